@@ -1,0 +1,33 @@
+# quorvane_add_test(NAME tst_x SOURCES a.cpp LIBS lib LABELS data [TIMEZONES UTC ...] [QUICK])
+# Every test runs offscreen; the test's own main gives it a private HOME.
+# With TIMEZONES the test is registered once per zone.
+function(quorvane_add_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS;TIMEZONES;ENVIRONMENT" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE quorvane_testsupport Qt5::Test ${ARG_LIBS})
+  set(env "QT_QPA_PLATFORM=offscreen" ${ARG_ENVIRONMENT})
+  if(ARG_TIMEZONES)
+    foreach(zone IN LISTS ARG_TIMEZONES)
+      string(REPLACE "/" "_" zoneName "${zone}")
+      add_test(NAME ${ARG_NAME}_${zoneName} COMMAND ${ARG_NAME})
+      set_tests_properties(${ARG_NAME}_${zoneName} PROPERTIES
+        LABELS "${ARG_LABELS}" ENVIRONMENT "${env};TZ=${zone}" TIMEOUT 300)
+    endforeach()
+  else()
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES
+      LABELS "${ARG_LABELS}" ENVIRONMENT "${env}" TIMEOUT 300)
+  endif()
+endfunction()
+
+# Registers every tst_*.cpp of the calling folder as one test of the area.
+function(quorvane_add_area_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;EXCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME_WE)
+    if(NOT name IN_LIST ARG_EXCLUDE)
+      quorvane_add_test(NAME ${name} SOURCES ${source} LIBS ${ARG_LIBS} LABELS ${ARG_LABELS})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+class ActionModel;
+class QWidget;
+
+// Doubles single quotes for a value placed between quotes in SQL text. Kept
+// for callers that compose text; every statement of this program binds its
+// values instead.
+QString escapeSQLQuotes(const QString &value);
+
+// The "MASTER" connection, the schema, its upgrades, reserved rows and resets.
+class DBHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const char *const MasterConnectionName;
+    static const int CurrentSchemaVersion = 5;
+
+    explicit DBHandler(QObject *parent = nullptr);
+
+    // True when "MASTER" is open on a usable database with the current schema;
+    // false when the user chose "Quit".
+    bool createAndOpenMasterDBConnection(QWidget *parent);
+
+    // Schema (all-or-nothing: false and no change when a statement fails).
+    bool createSQLiteTablesOnConnection(QSqlDatabase db);
+    QString getConfigValue(QSqlDatabase db, const QString &key);
+    QString setConfigValue(QSqlDatabase db, const QString &value, const QString &key);
+
+    // Upgrades: each version step commits whole or not at all.
+    bool fixupDB(QSqlDatabase db);
+    bool checkTableExists(QSqlDatabase db, const QString &table);
+    bool checkColumnExists(QSqlDatabase db, const QString &table, const QString &column);
+    bool fixupDateTimeColumn(QSqlDatabase db, const QString &table, const QString &column);
+    bool fixupDurationColumn(QSqlDatabase db, const QString &table, const QString &column);
+
+    // Reserved rows and resets.
+    bool preloadTablesOnConnection(QSqlDatabase db);
+    bool resetAllTables(QSqlDatabase db);
+    bool resetSyncWithPartner(QSqlDatabase db, const QString &syncPartnerUID, QWidget *confirmDialogAttachedTo);
+
+    // Project template files (".qvt"): one project with its live sub-projects
+    // and tasks. Imports add copies under new uids, whole or not at all.
+    bool exportProjectToTemplateFile(ActionModel *model, const QString &projectuid, const QString &filename);
+    bool importProjectFromTemplateFile(ActionModel *model, const QString &projectuid, const QString &filename);
+    bool importProjectFromIncludedTemplateFile(ActionModel *model, const QString &projectuid,
+                                               const QString &templatename);
+
+private:
+    enum class OpenOutcome { Opened, Failed };
+
+    OpenOutcome openMasterConnection();
+    bool isUsableDatabase(QSqlDatabase db);
+    bool prepareSchema(QSqlDatabase db);
+};

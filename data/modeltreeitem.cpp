@@ -1,0 +1,54 @@
+#include "modeltreeitem.h"
+
+ModelTreeItem::ModelTreeItem(const QList<QVariant> &data, ModelTreeItem *parent)
+    : itemData(data), parentNode(parent)
+{
+}
+
+ModelTreeItem::~ModelTreeItem()
+{
+    qDeleteAll(childItems);
+}
+
+void ModelTreeItem::appendChild(ModelTreeItem *child)
+{
+    childItems.append(child);
+}
+
+ModelTreeItem *ModelTreeItem::child(int row) const
+{
+    return row >= 0 && row < childItems.size() ? childItems.at(row) : nullptr;
+}
+
+int ModelTreeItem::childCount() const
+{
+    return childItems.size();
+}
+
+int ModelTreeItem::columnCount() const
+{
+    return itemData.size();
+}
+
+QVariant ModelTreeItem::data(int column) const
+{
+    return column >= 0 && column < itemData.size() ? itemData.at(column) : QVariant();
+}
+
+void ModelTreeItem::setData(int column, const QVariant &value)
+{
+    if (column >= 0 && column < itemData.size())
+        itemData[column] = value;
+}
+
+int ModelTreeItem::row() const
+{
+    if (!parentNode)
+        return 0;
+    return parentNode->childItems.indexOf(const_cast<ModelTreeItem *>(this));
+}
+
+ModelTreeItem *ModelTreeItem::parentItem() const
+{
+    return parentNode;
+}

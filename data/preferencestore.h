@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The user's preferences: a fresh default QSettings per call (organisation and
+// application name set by main), except for secret keys, which live in the
+// SecretStore and never in the settings file.
+class PreferenceStore
+{
+public:
+    static bool isSecretKey(const QString &key);
+    static const QStringList &secretKeys();
+
+    static bool contains(const QString &key);
+    static QVariant value(const QString &key, const QVariant &defaultValue = QVariant());
+    static int intValue(const QString &key, int defaultValue = 0);
+    static QString stringValue(const QString &key, const QString &defaultValue = QString());
+
+    // Written and flushed at once.
+    static void setValue(const QString &key, const QVariant &value);
+    static void remove(const QString &key);
+};

@@ -1,0 +1,152 @@
+#include "sqldialect.h"
+
+#include "dbschema.h"
+#include "sqlrunner.h"
+
+#include <QRegularExpression>
+
+SqlDialect::Kind SqlDialect::of(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? PostgreSQL : SQLite;
+}
+
+QString SqlDialect::driverName(Kind kind)
+{
+    return kind == PostgreSQL ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+}
+
+QString SqlDialect::columnDeclaration(Kind kind, const QString &sqliteDeclaration)
+{
+    if (kind == SQLite)
+        return sqliteDeclaration;
+    if (sqliteDeclaration == QLatin1String("integer not null primary key autoincrement"))
+        return QStringLiteral("serial primary key");
+    struct TypeMapping
+    {
+        QRegularExpression sqliteType;
+        QString postgresType;
+    };
+    // Dates are stored texts; fixed-width chars would pad; numbers keep their
+    // plain text form as double precision, as SQLite's numeric affinity does.
+    static const QList<TypeMapping> mappings = {
+        {QRegularExpression(QStringLiteral("^datetime\\b")), QStringLiteral("text")},
+        {QRegularExpression(QStringLiteral("^(character|char)\\((\\d+)\\)")), QStringLiteral("varchar(\\2)")},
+        {QRegularExpression(QStringLiteral("^number\\(\\d+(,\\d+)?\\)")), QStringLiteral("double precision")},
+        {QRegularExpression(QStringLiteral("^blob\\b")), QStringLiteral("bytea")},
+    };
+    QString declaration = sqliteDeclaration;
+    for (const TypeMapping &mapping : mappings)
+        declaration.replace(mapping.sqliteType, mapping.postgresType);
+    return declaration;
+}
+
+QString SqlDialect::createTableStatement(Kind kind, const DBTable &table)
+{
+    QStringList columns;
+    for (const DBColumn &column : table.columns)
+        columns << column.name + QLatin1Char(' ') + columnDeclaration(kind, column.declaration);
+    return table.createPrefix + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QStringList SqlDialect::createIndexStatements(Kind, const DBTable &table)
+{
+    QStringList statements;
+    for (const DBIndex &index : table.indexes) {
+        statements << QStringLiteral("create index %1 on %2(%3)").arg(index.name, table.name, index.columns);
+    }
+    return statements;
+}
+
+QString SqlDialect::addColumnStatement(Kind kind, const QString &table, const QString &column,
+                                       const QString &sqliteDeclaration)
+{
+    return QStringLiteral("alter table %1 add column %2 %3")
+        .arg(table, column, columnDeclaration(kind, sqliteDeclaration));
+}
+
+SqlStatement SqlDialect::tableCountQuery(Kind kind, const QString &table)
+{
+    if (kind == PostgreSQL) {
+        return SqlStatement(QStringLiteral("select count(*) from information_schema.tables "
+                                           "where table_schema = current_schema() and table_name = ?"),
+                            {table.toLower()});
+    }
+    return SqlStatement(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"), {table});
+}
+
+SqlStatement SqlDialect::columnNamesQuery(Kind kind, const QString &table)
+{
+    if (kind == PostgreSQL) {
+        return SqlStatement(QStringLiteral("select column_name from information_schema.columns "
+                                           "where table_schema = current_schema() and table_name = ? "
+                                           "order by ordinal_position"),
+                            {table.toLower()});
+    }
+    return SqlStatement(QStringLiteral("select name from pragma_table_info(?)"), {table});
+}
+
+bool SqlDialect::sameColumnName(Kind kind, const QString &stored, const QString &wanted)
+{
+    // PostgreSQL folds unquoted names to lower case.
+    return stored.compare(wanted, kind == PostgreSQL ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+}
+
+bool SqlDialect::syncIdentityAfterExplicitIds(QSqlDatabase db, const QString &table)
+{
+    if (of(db) != PostgreSQL)
+        return true; // SQLite's autoincrement already continues above the largest id
+    return SqlRunner::exec(db, SqlStatement(QStringLiteral(
+        "select setval(pg_get_serial_sequence('%1', 'id'), greatest((select max(id) from %1), 1))").arg(table)));
+}
+
+bool SqlDialect::isPlainIdentifier(const QString &name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return identifier.match(name).hasMatch();
+}
+
+QString SqlDialect::caseInsensitiveLike(const QSqlDatabase &db)
+{
+    return of(db) == PostgreSQL ? QStringLiteral("ilike") : QStringLiteral("like");
+}
+
+QString SqlDialect::caseInsensitiveLike(Kind kind)
+{
+    return kind == PostgreSQL ? QStringLiteral("ilike") : QStringLiteral("like");
+}
+
+QString SqlDialect::nullsOrder(Kind kind, bool descending)
+{
+    if (kind != PostgreSQL)
+        return QString();
+    return descending ? QStringLiteral(" nulls last") : QStringLiteral(" nulls first");
+}
+
+QString SqlDialect::isEmptyNumber(Kind kind, const QString &column)
+{
+    if (kind == PostgreSQL)
+        return QStringLiteral("(%1 is null)").arg(column);
+    return QStringLiteral("(%1 is null or %1='')").arg(column);
+}
+
+QString SqlDialect::isPresentNumber(Kind kind, const QString &column)
+{
+    if (kind == PostgreSQL)
+        return QStringLiteral("%1 is not null").arg(column);
+    return QStringLiteral("%1 is not null and %1 <> ''").arg(column);
+}
+
+QVariant SqlDialect::boundValueForColumn(Kind kind, const QString &table, const QString &column, const QVariant &value)
+{
+    if (kind != PostgreSQL || value.isNull() || !value.toString().isEmpty())
+        return value;
+    const DBTable *definition = DBSchema::table(table);
+    if (!definition)
+        return value;
+    static const QRegularExpression numeric(QStringLiteral("^(integer|int|number)\\b"));
+    for (const DBColumn &candidate : definition->columns) {
+        if (candidate.name.compare(column, Qt::CaseInsensitive) == 0)
+            return numeric.match(candidate.declaration).hasMatch() ? QVariant(QVariant::String) : value;
+    }
+    return value;
+}

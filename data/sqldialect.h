@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sqlstatement.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+
+struct DBTable;
+
+// The one place that knows how SQLite and PostgreSQL differ for this program.
+class SqlDialect
+{
+public:
+    enum Kind { SQLite, PostgreSQL };
+
+    static Kind of(const QSqlDatabase &db);
+    static QString driverName(Kind kind);
+
+    // Column declarations are written for SQLite; PostgreSQL gets the nearest types.
+    static QString columnDeclaration(Kind kind, const QString &sqliteDeclaration);
+    static QString createTableStatement(Kind kind, const DBTable &table);
+    static QStringList createIndexStatements(Kind kind, const DBTable &table);
+    static QString addColumnStatement(Kind kind, const QString &table, const QString &column,
+                                      const QString &sqliteDeclaration);
+
+    // Catalogue queries: a count of matching tables, and the column names of a table.
+    static SqlStatement tableCountQuery(Kind kind, const QString &table);
+    static SqlStatement columnNamesQuery(Kind kind, const QString &table);
+    static bool sameColumnName(Kind kind, const QString &stored, const QString &wanted);
+
+    // After rows with explicit ids, so that generated ids continue above them.
+    static bool syncIdentityAfterExplicitIds(QSqlDatabase db, const QString &table);
+
+    // The LIKE operator that ignores letter case, as SQLite's plain LIKE does.
+    static QString caseInsensitiveLike(const QSqlDatabase &db);
+
+    // LIKE that ignores letter case (SQLite's like does, PostgreSQL's does not).
+    static QString caseInsensitiveLike(Kind kind);
+    // Null placement after an order term, as SQLite sorts by default (nulls
+    // smallest), so that both backends list rows in the same order.
+    static QString nullsOrder(Kind kind, bool descending);
+    // Tests of a numeric column for "no value": SQLite rows may hold '' there,
+    // PostgreSQL rejects comparing a number with ''.
+    static QString isEmptyNumber(Kind kind, const QString &column);
+    static QString isPresentNumber(Kind kind, const QString &column);
+
+    // The value to bind for a column of the schema: an empty text in a numeric
+    // column stays '' on SQLite and becomes NULL on PostgreSQL, which accepts
+    // no text there.
+    static QVariant boundValueForColumn(Kind kind, const QString &table, const QString &column, const QVariant &value);
+
+    // Table and column names that reach SQL text must be plain identifiers.
+    static bool isPlainIdentifier(const QString &name);
+};

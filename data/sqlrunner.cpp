@@ -1,0 +1,131 @@
+#include "sqlrunner.h"
+
+#include "logging.h"
+
+#include <QHash>
+#include <QSqlError>
+
+bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
+{
+    QSqlQuery query(db);
+    bool ok = false;
+    if (statement.values.isEmpty()) {
+        // Statements without values run directly: PostgreSQL cannot prepare DDL.
+        ok = query.exec(statement.text);
+    } else if (query.prepare(statement.text)) {
+        for (const QVariant &value : statement.values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok)
+        qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
+    else
+        qCDebug(lcData).noquote() << "SQL:" << statement.text;
+    if (result)
+        *result = query;
+    return ok;
+}
+
+QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)
+{
+    QSqlQuery query;
+    if (exec(db, statement, &query) && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
+QStringList SqlRunner::column(QSqlDatabase db, const SqlStatement &statement)
+{
+    QStringList values;
+    QSqlQuery query;
+    if (exec(db, statement, &query)) {
+        while (query.next())
+            values << query.value(0).toString();
+    }
+    return values;
+}
+
+int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
+{
+    QSqlQuery query;
+    if (!exec(db, statement, &query))
+        return -1;
+    return query.numRowsAffected();
+}
+
+namespace {
+// Open transactions per connection name; touched on the GUI thread only.
+QHash<QString, int> &transactionDepth()
+{
+    static QHash<QString, int> depth;
+    return depth;
+}
+QHash<QString, bool> &transactionFailed()
+{
+    static QHash<QString, bool> failed;
+    return failed;
+}
+} // namespace
+
+ScopedTransaction::ScopedTransaction(QSqlDatabase db)
+    : m_db(db)
+{
+    const QString name = m_db.connectionName();
+    int &depth = transactionDepth()[name];
+    if (depth == 0) {
+        if (!m_db.transaction()) {
+            qCWarning(lcData) << "BEGIN failed:" << m_db.lastError().text();
+            transactionDepth().remove(name);
+            return;
+        }
+        m_outermost = true;
+        transactionFailed()[name] = false;
+    }
+    ++depth;
+    m_active = true;
+}
+
+ScopedTransaction::~ScopedTransaction()
+{
+    if (m_active && !m_done)
+        rollback();
+}
+
+bool ScopedTransaction::commit()
+{
+    if (!m_active || m_done)
+        return false;
+    m_done = true;
+    const QString name = m_db.connectionName();
+    int &depth = transactionDepth()[name];
+    --depth;
+    if (!m_outermost)
+        return !transactionFailed().value(name);
+    transactionDepth().remove(name);
+    if (transactionFailed().take(name)) {
+        m_db.rollback();
+        return false;
+    }
+    if (!m_db.commit()) {
+        qCWarning(lcData) << "COMMIT failed:" << m_db.lastError().text();
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
+void ScopedTransaction::rollback()
+{
+    if (!m_active || m_done)
+        return;
+    m_done = true;
+    const QString name = m_db.connectionName();
+    transactionFailed()[name] = true;
+    int &depth = transactionDepth()[name];
+    --depth;
+    if (m_outermost) {
+        transactionDepth().remove(name);
+        transactionFailed().remove(name);
+        m_db.rollback();
+    }
+}

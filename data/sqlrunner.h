@@ -1,0 +1,41 @@
+#pragma once
+
+#include "sqlstatement.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+// Prepares, binds and runs statements; failures go to the data log with the
+// driver's error text, never the bound values.
+class SqlRunner
+{
+public:
+    static bool exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result = nullptr);
+    // First column of the first row; an invalid QVariant when there is none.
+    static QVariant value(QSqlDatabase db, const SqlStatement &statement);
+    static QStringList column(QSqlDatabase db, const SqlStatement &statement);
+    // Rows changed by the last write of exec(); -1 when unknown.
+    static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
+};
+
+// One transaction per connection: the outermost scope begins and commits,
+// nested scopes join it. A scope left without commit() rolls the whole
+// transaction back.
+class ScopedTransaction
+{
+public:
+    explicit ScopedTransaction(QSqlDatabase db);
+    ~ScopedTransaction();
+    ScopedTransaction(const ScopedTransaction &) = delete;
+    ScopedTransaction &operator=(const ScopedTransaction &) = delete;
+
+    bool isActive() const { return m_active; }
+    bool commit();
+    void rollback();
+
+private:
+    QSqlDatabase m_db;
+    bool m_active = false;
+    bool m_outermost = false;
+    bool m_done = false;
+};

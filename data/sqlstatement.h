@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+// An SQL text with its values bound in order to its "?" placeholders.
+struct SqlStatement
+{
+    QString text;
+    QVariantList values;
+
+    SqlStatement() = default;
+    SqlStatement(const QString &sqlText, const QVariantList &boundValues = {})
+        : text(sqlText), values(boundValues) {}
+};

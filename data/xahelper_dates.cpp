@@ -1,0 +1,298 @@
+#include "xahelper.h"
+
+#include "logging.h"
+
+#include <QDate>
+#include <QHostInfo>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTime>
+
+namespace {
+
+const QString kStoredPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss +0000");
+const QString kLocalPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+constexpr int kLongFormLength = 25;
+constexpr int kShortFormLength = 19;
+
+// Quotes a text for a QDateTime pattern so that every character is copied
+// unchanged. Inside quotes "''" is a quote; a quote right after the opening
+// quote would read as an empty quoted run, so leading quotes go outside.
+QString quotedForDatePattern(QString text)
+{
+    QString quoted;
+    while (text.startsWith(QLatin1Char('\''))) {
+        quoted += QStringLiteral("''");
+        text.remove(0, 1);
+    }
+    if (!text.isEmpty())
+        quoted += QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return quoted;
+}
+
+// The offset of a long stored text in seconds east of UTC: sign, two hour
+// digits and two minute digits (the minutes count). Unreadable parts are 0.
+int offsetSecondsOfStoredText(const QString &offsetText)
+{
+    const int sign = offsetText.startsWith(QLatin1Char('-')) ? -1 : 1;
+    const int hours = qAbs(offsetText.left(3).toInt());
+    const int minutes = qAbs(offsetText.mid(3, 2).toInt());
+    return sign * (hours * 3600 + minutes * 60);
+}
+
+// Parses date and time apart so that a UTC clock time falling into a local
+// daylight-saving gap still reads (QDateTime::fromString works in local time).
+QDateTime utcFromShortForm(const QString &text)
+{
+    if (text.length() != kShortFormLength || text.at(10) != QLatin1Char(' '))
+        return QDateTime();
+    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QString offsetText(int offsetSeconds)
+{
+    const int totalMinutes = offsetSeconds / 60;
+    const int absMinutes = qAbs(totalMinutes);
+    return QStringLiteral("%1%2%3")
+        .arg(totalMinutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(absMinutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(absMinutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// an AM/PM marker counts only as a token of its own, not as a letter of
+// another word. "10:30PM" (time and marker joined) still has the token.
+const QRegularExpression &morningMarker()
+{
+    static const QRegularExpression re(QStringLiteral("(?<!\\p{L})(AM|am|A\\.M\\.|a\\.m\\.)(?!\\p{L})"));
+    return re;
+}
+
+const QRegularExpression &afternoonMarker()
+{
+    static const QRegularExpression re(QStringLiteral("(?<!\\p{L})(PM|pm|P\\.M\\.|p\\.m\\.)(?!\\p{L})"));
+    return re;
+}
+
+} // namespace
+
+QString XAHelper::createUID(const QString &suffix)
+{
+    // uids stay unique within the process. The last time handed out is
+    // remembered; a clock that has not moved on gets one millisecond past it.
+    static QMutex mutex;
+    static QDateTime lastTime;
+
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    {
+        QMutexLocker lock(&mutex);
+        if (lastTime.isValid() && now <= lastTime)
+            now = lastTime.addMSecs(1);
+        lastTime = now;
+    }
+    const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss zzz +0000/") + quotedForDatePattern(suffix);
+    return now.toString(pattern) + QHostInfo::localHostName();
+}
+
+QString XAHelper::sqlStringFromDateTime(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return QString();
+    return dateTime.toUTC().toString(kStoredPattern);
+}
+
+QString XAHelper::currentSQLDateTime()
+{
+    return sqlStringFromDateTime(QDateTime::currentDateTime());
+}
+
+QDateTime XAHelper::dateTimeFromSQLString(const QString &stored)
+{
+    QDateTime utc;
+    int offsetSeconds = 0;
+    if (stored.length() == kLongFormLength) {
+        utc = utcFromShortForm(stored.left(kShortFormLength));
+        offsetSeconds = offsetSecondsOfStoredText(stored.right(5));
+    } else if (stored.length() == kShortFormLength) {
+        utc = utcFromShortForm(stored);
+    }
+    if (!utc.isValid())
+        return QDateTime();
+    return utc.addSecs(-offsetSeconds).toLocalTime();
+}
+
+QString XAHelper::localDateTimeStringFromSQLString(const QString &stored)
+{
+    const QDateTime local = dateTimeFromSQLString(stored);
+    if (!local.isValid())
+        return QString();
+    return local.toString(kLocalPattern);
+}
+
+QString XAHelper::localeStringFromSQLString(const QString &stored, bool timeOnly, bool dateOnly)
+{
+    if (stored.isEmpty())
+        return QString();
+    const QDateTime local = dateTimeFromSQLString(stored);
+    if (!local.isValid())
+        return QString();
+    const QLocale locale;
+    if (timeOnly)
+        return locale.toString(local.time(), QLocale::ShortFormat);
+    if (dateOnly)
+        return locale.toString(local.date(), QLocale::ShortFormat);
+    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(local.time(), QLocale::ShortFormat);
+}
+
+QString XAHelper::localeDateStringFromSQLString(const QString &stored)
+{
+    const QDateTime local = dateTimeFromSQLString(stored);
+    if (!local.isValid())
+        return QString();
+    return QLocale().toString(local.date(), QLocale::ShortFormat);
+}
+
+int XAHelper::dateStateForSQLDates(const QString &first, const QString &second)
+{
+    const QDateTime firstDateTime = dateTimeFromSQLString(first);
+    // no first date, no state.
+    if (!firstDateTime.isValid())
+        return 0;
+    if (second.isEmpty())
+        return firstDateTime < QDateTime::currentDateTime() ? 1 : 0;
+    const QDateTime secondDateTime = dateTimeFromSQLString(second);
+    // An unreadable second text is no later date: the first is not before it.
+    if (!secondDateTime.isValid())
+        return 2;
+    return firstDateTime < secondDateTime ? 3 : 2;
+}
+
+QString XAHelper::getLocaleTimeZoneOffset()
+{
+    // the full offset, minutes included (India +0530, St John's -0330).
+    const int offsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
+    const QString text = offsetText(offsetSeconds);
+    qCDebug(lcData) << "OFFSET STRING: " << text << " COMPOSED FROM OFFSET: " << offsetSeconds / 60 << "minutes";
+    return text;
+}
+
+QString XAHelper::convertLocaleDateToSQLNotation(const QString &localeDate)
+{
+    qCDebug(lcData) << "QString XAHelper::convertLocaleDateToSQLNotation(QString localeDate)" << localeDate;
+
+    if (!localeDate.contains(QLatin1Char('-'))) {
+        // The order of the deprecated Qt::DateFormat values to try:
+        // text, default locale short and long, system locale short and long, ISO.
+        const QLocale defaultLocale;
+        const QLocale systemLocale = QLocale::system();
+        const QDate candidates[] = {
+            QDate::fromString(localeDate, Qt::TextDate),
+            defaultLocale.toDate(localeDate, QLocale::ShortFormat),
+            defaultLocale.toDate(localeDate, QLocale::LongFormat),
+            systemLocale.toDate(localeDate, QLocale::ShortFormat),
+            systemLocale.toDate(localeDate, QLocale::LongFormat),
+            QDate::fromString(localeDate, Qt::ISODate),
+            QDate::fromString(localeDate, QStringLiteral("d.M.yyyy")),
+        };
+        for (const QDate &date : candidates) {
+            if (date.isValid())
+                return date.toString(QStringLiteral("yyyy-MM-dd"));
+        }
+        return QString();
+    }
+
+    const QStringList parts = localeDate.split(QLatin1Char('-'));
+    if (parts.size() != 3)
+        return QString();
+    // No calendar check: 2016-2-30 gives 2016-02-30.
+    return QStringLiteral("%1-%2-%3")
+        .arg(parts.at(0).toInt(), 4, 10, QLatin1Char('0'))
+        .arg(parts.at(1).toInt(), 2, 10, QLatin1Char('0'))
+        .arg(parts.at(2).toInt(), 2, 10, QLatin1Char('0'));
+}
+
+QString XAHelper::convertLocaleTimeToSQLNotation(const QString &localeTime)
+{
+    qCDebug(lcData) << "QString XAHelper::convertLocaleTimeToSQLNotation(QString localeTime)" << localeTime;
+
+    const QString text = localeTime.trimmed();
+    const QRegularExpressionMatch morning = morningMarker().match(text);
+    const QRegularExpressionMatch afternoon = afternoonMarker().match(text);
+    bool isAfternoon = afternoon.hasMatch();
+    bool isMorning = morning.hasMatch();
+    if (isMorning && isAfternoon) {
+        // Both markers: the first one decides.
+        isAfternoon = afternoon.capturedStart() < morning.capturedStart();
+        isMorning = !isAfternoon;
+    }
+
+    // The time ends at the first blank or at the marker.
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    int cut = text.indexOf(blank);
+    if (cut < 0)
+        cut = text.length();
+    if (isMorning)
+        cut = qMin(cut, morning.capturedStart());
+    if (isAfternoon)
+        cut = qMin(cut, afternoon.capturedStart());
+    const QString time = text.left(cut).trimmed();
+
+    const QStringList parts = time.split(QLatin1Char(':'));
+    if (parts.size() > 3)
+        return QString();
+
+    int hour = parts.at(0).toInt();
+    // 12 AM is midnight, 12 PM noon; afternoon hours 1 to 11 move by 12.
+    if (isMorning && hour == 12)
+        hour = 0;
+    else if (isAfternoon && hour < 12)
+        hour += 12;
+    const int minute = parts.size() > 1 ? parts.at(1).toInt() : 0;
+    const int second = parts.size() > 2 ? parts.at(2).toInt() : 0;
+    return twoDigits(hour) + QLatin1Char(':') + twoDigits(minute) + QLatin1Char(':') + twoDigits(second);
+}
+
+QString XAHelper::convertLocaleDateTimeToSQLNotation(const QString &localeDateTime)
+{
+    qCDebug(lcData) << "QString XAHelper::convertLocaleDateTimeToSQLNotation(QString localeDateTime)"
+                    << localeDateTime;
+    if (localeDateTime.isEmpty())
+        return QString();
+
+    const QStringList parts = localeDateTime.split(QLatin1Char(' '));
+    QString date;
+    QString time;
+    QString offset;
+    switch (parts.size()) {
+    case 1:
+        date = convertLocaleDateToSQLNotation(parts.at(0));
+        time = QStringLiteral("00:00:00");
+        offset = getLocaleTimeZoneOffset();
+        break;
+    case 2:
+        date = convertLocaleDateToSQLNotation(parts.at(0));
+        time = convertLocaleTimeToSQLNotation(parts.at(1));
+        offset = getLocaleTimeZoneOffset();
+        break;
+    case 3:
+        date = convertLocaleDateToSQLNotation(parts.at(0));
+        time = convertLocaleTimeToSQLNotation(parts.at(1) + parts.at(2));
+        offset = getLocaleTimeZoneOffset();
+        break;
+    default:
+        break;
+    }
+    return date + QLatin1Char(' ') + time + QLatin1Char(' ') + offset;
+}

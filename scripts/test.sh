@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test, with a throw-away
+# PostgreSQL server for the server tests.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+install_packages
+build
+
+PG_BIN="$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)"
+PG_DIR="$(mktemp -d /tmp/quorvane-pg.XXXXXX)"
+PG_PORT="${QUORVANE_TEST_PG_PORT:-55432}"
+PG_PASSWORD="quorvane-test-$$"
+chmod 755 "$PG_DIR"
+run_pg() {
+  if [ "$(id -u)" -eq 0 ]; then su postgres -s /bin/sh -c "$*"; else sh -c "$*"; fi
+}
+[ "$(id -u)" -eq 0 ] && chown postgres "$PG_DIR"
+echo "$PG_PASSWORD" > "$PG_DIR/pw"
+run_pg "'$PG_BIN/initdb' -D '$PG_DIR/data' -U quorvane --pwfile='$PG_DIR/pw' --auth-local=trust --auth-host=scram-sha-256" >/dev/null
+run_pg "'$PG_BIN/pg_ctl' -D '$PG_DIR/data' -l '$PG_DIR/log' -w -o \"-p $PG_PORT -k '$PG_DIR' -c listen_addresses=127.0.0.1\" start" >/dev/null
+stop_pg() {
+  run_pg "'$PG_BIN/pg_ctl' -D '$PG_DIR/data' -m fast stop" >/dev/null 2>&1 || true
+  rm -rf "$PG_DIR"
+}
+trap stop_pg EXIT
+
+export QUORVANE_TEST_PG_HOST=127.0.0.1 QUORVANE_TEST_PG_PORT="$PG_PORT"
+export QUORVANE_TEST_PG_USER=quorvane QUORVANE_TEST_PG_PASSWORD="$PG_PASSWORD"
+export QUORVANE_REQUIRE_PG=1
+
+cd "$BUILD_DIR"
+ctest --output-on-failure --parallel "$(nproc)" "$@"

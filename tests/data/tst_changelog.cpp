@@ -1,0 +1,293 @@
+#include "dbhandler.h"
+#include "preferencestore.h"
+#include "schemainspector.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xadbhelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+
+namespace {
+struct LogRow
+{
+    QString changetype;
+    QString table;
+    QString uid;
+    QString dts;
+};
+
+QList<LogRow> changeLog()
+{
+    QSqlQuery query(TestDatabase::master());
+    query.exec(QStringLiteral("select changetype, tablename, uid, dts from aisynclog order by id"));
+    QList<LogRow> rows;
+    while (query.next())
+        rows << LogRow{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                       query.value(3).toString()};
+    return rows;
+}
+
+QList<QStringList> dispatchRows()
+{
+    QSqlQuery query(TestDatabase::master());
+    query.exec(QStringLiteral("select action, tablename, uid from aisyncdispatch order by id"));
+    QList<QStringList> rows;
+    while (query.next())
+        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
+    return rows;
+}
+
+QString taskName(const QString &uid)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select name from aiitems where uid=?"));
+    query.addBindValue(uid);
+    query.exec();
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+void exec(const QString &sql)
+{
+    QSqlQuery query(TestDatabase::master());
+    QVERIFY2(query.exec(sql), qPrintable(sql));
+}
+} // namespace
+
+class TestChangeLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void changeWithDatabaseWritesLogAndDispatch_data();
+    void changeWithDatabaseWritesLogAndDispatch();
+    void emptyUidWritesNothing();
+    void dispatchSurvivesAMissingChangeLog();
+    void statementAndLogRowCommitTogether_data();
+    void statementAndLogRowCommitTogether();
+    void failedChangeLogRollsTheStatementBack();
+    void runnersReadAndWrite_data();
+    void runnersReadAndWrite();
+    void webAttachmentKeepsItsLink_data();
+    void webAttachmentKeepsItsLink();
+    void dispatchRequestPushesOnlyWithACloudLogin_data();
+    void dispatchRequestPushesOnlyWithACloudLogin();
+};
+
+void TestChangeLog::init()
+{
+    QSettings().clear();
+}
+
+void TestChangeLog::cleanup()
+{
+    TestDatabase::closeMaster();
+}
+
+void TestChangeLog::changeWithDatabaseWritesLogAndDispatch_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestChangeLog::changeWithDatabaseWritesLogAndDispatch()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+
+    XADBHelper::addChangeOnTableForUIDOnDatabase(QStringLiteral("UPDATE"), QStringLiteral("aiitems"),
+                                                 QStringLiteral("O'Brien's task"), TestDatabase::master());
+
+    const QList<LogRow> log = changeLog();
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log.first().changetype, QStringLiteral("UPDATE"));
+    QCOMPARE(log.first().table, QStringLiteral("aiitems"));
+    QCOMPARE(log.first().uid, QStringLiteral("O'Brien's task"));
+    // Stored in UTC whatever the local zone is.
+    QCOMPARE(log.first().dts.size(), 25);
+    QVERIFY(log.first().dts.endsWith(QLatin1String(" +0000")));
+    const QDateTime logged = QDateTime::fromString(log.first().dts.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QDateTime loggedUtc = logged;
+    loggedUtc.setTimeSpec(Qt::UTC);
+    QVERIFY(loggedUtc >= before && loggedUtc <= QDateTime::currentDateTimeUtc().addSecs(1));
+    QCOMPARE(dispatchRows(), QList<QStringList>({{"UPDATE", "aiitems", "O'Brien's task"}}));
+}
+
+void TestChangeLog::emptyUidWritesNothing()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    XADBHelper::addChangeOnTableForUIDOnDatabase(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QString(),
+                                                 TestDatabase::master());
+    XADBHelper::addChangeOnTableForUIDOnDatabase(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QLatin1String(""),
+                                                 TestDatabase::master());
+    QVERIFY(changeLog().isEmpty());
+    QVERIFY(dispatchRows().isEmpty());
+}
+
+void TestChangeLog::dispatchSurvivesAMissingChangeLog()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    exec(QStringLiteral("drop table aisynclog"));
+    XADBHelper::addChangeOnTableForUIDOnDatabase(QStringLiteral("DELETE"), QStringLiteral("aiprojects"),
+                                                 QStringLiteral("p1"), TestDatabase::master());
+    QCOMPARE(dispatchRows(), QList<QStringList>({{"DELETE", "aiprojects", "p1"}}));
+}
+
+void TestChangeLog::statementAndLogRowCommitTogether_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("logRows");
+    QTest::addColumn<QString>("name");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        const QString b = QString::fromLatin1(backend);
+        QTest::addRow("%s: update logged", backend)
+            << b << "update aiitems set name=? where uid='t1'" << "aiitems" << true << 1 << "Renamed";
+        QTest::addRow("%s: no table, no log row", backend)
+            << b << "update aiitems set name=? where uid='t1'" << "" << true << 0 << "Renamed";
+        QTest::addRow("%s: failing statement", backend)
+            << b << "update aiitems set no_such_column=? where uid='t1'" << "aiitems" << false << 0 << "Task";
+        QTest::addRow("%s: no row matched", backend)
+            << b << "update aiitems set name=? where uid='missing'" << "aiitems" << false << 0 << "Task";
+    }
+}
+
+void TestChangeLog::statementAndLogRowCommitTogether()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, sql);
+    QFETCH(QString, table);
+    QFETCH(bool, result);
+    QFETCH(int, logRows);
+    QFETCH(QString, name);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    exec(QStringLiteral("insert into aiitems (uid, name) values ('t1', 'Task')"));
+
+    QCOMPARE(XADBHelper::addChangeOnTableForUID(SqlStatement(sql, {QStringLiteral("Renamed")}), QStringLiteral("UPDATE"),
+                                                table, QStringLiteral("t1")),
+             result);
+    QCOMPARE(changeLog().size(), logRows);
+    QCOMPARE(taskName(QStringLiteral("t1")), name);
+    QVERIFY(dispatchRows().isEmpty());
+}
+
+void TestChangeLog::failedChangeLogRollsTheStatementBack()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    exec(QStringLiteral("insert into aiitems (uid, name) values ('t1', 'Task')"));
+    exec(QStringLiteral("drop table aisynclog"));
+    QVERIFY(!XADBHelper::addChangeOnTableForUID(
+        SqlStatement(QStringLiteral("update aiitems set name=? where uid='t1'"), {QStringLiteral("Renamed")}),
+        QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t1")));
+    QCOMPARE(taskName(QStringLiteral("t1")), QStringLiteral("Task"));
+}
+
+void TestChangeLog::runnersReadAndWrite_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestChangeLog::runnersReadAndWrite()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    const QString evil = QStringLiteral("x'); delete from aiprojects; --");
+    QVERIFY(XADBHelper::runSQLNoLog(
+        SqlStatement(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"), {QStringLiteral("a"), evil})));
+    QVERIFY(XADBHelper::runSQLOnDatabase(
+        SqlStatement(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"), {QStringLiteral("b"), "Second"}),
+        TestDatabase::master()));
+    QVERIFY(!XADBHelper::runSQLNoLog(SqlStatement(QStringLiteral("insert into no_table values (1)"))));
+    QVERIFY(changeLog().isEmpty());
+
+    QCOMPARE(XADBHelper::getValueFromSQL(SqlStatement(QStringLiteral("select name from aiitems where uid=?"),
+                                                      {QStringLiteral("a")})).toString(),
+             evil);
+    QVERIFY(!XADBHelper::getValueFromSQL(SqlStatement(QStringLiteral("select name from aiitems where uid='none'")))
+                 .isValid());
+    QCOMPARE(XADBHelper::getValueFromSQL(SqlStatement(QStringLiteral("select uid from aiitems order by uid")))
+                 .toString(),
+             QStringLiteral("a"));
+    const QStringList uids = {QStringLiteral("a"), QStringLiteral("b")};
+    QCOMPARE(XADBHelper::getStringListFromSQL(SqlStatement(QStringLiteral("select uid from aiitems order by uid"))),
+             uids);
+    QCOMPARE(XADBHelper::getStringListFromSQLVerbose(
+                 SqlStatement(QStringLiteral("select uid from aiitems order by uid"))),
+             uids);
+    QVERIFY(XADBHelper::getStringListFromSQL(SqlStatement(QStringLiteral("select uid from no_table"))).isEmpty());
+    QCOMPARE(SchemaInspector(TestDatabase::master()).rowCount(QStringLiteral("aiprojects")), 3);
+}
+
+void TestChangeLog::webAttachmentKeepsItsLink_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestChangeLog::webAttachmentKeepsItsLink()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    const QString url = QStringLiteral("https://example.org/o'reilly?a=1&b=2");
+    QVERIFY(XADBHelper::addWebAttachmentToUID(url, QStringLiteral("task-1")));
+
+    QSqlQuery query(TestDatabase::master());
+    QVERIFY(query.exec(QStringLiteral("select uid, itemuid, link, att_type from aiattachments")));
+    QVERIFY(query.next());
+    const QString attachmentUid = query.value(0).toString();
+    QVERIFY(!attachmentUid.isEmpty());
+    QCOMPARE(query.value(1).toString(), QStringLiteral("task-1"));
+    QCOMPARE(query.value(2).toString(), url);
+    QCOMPARE(query.value(3).toString(), QStringLiteral("URL"));
+    QVERIFY(!query.next());
+
+    const QList<LogRow> log = changeLog();
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log.first().changetype, QStringLiteral("INSERT"));
+    QCOMPARE(log.first().table, QStringLiteral("aiattachments"));
+    QCOMPARE(log.first().uid, attachmentUid);
+}
+
+void TestChangeLog::dispatchRequestPushesOnlyWithACloudLogin_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("pushes");
+    QTest::newRow("logged in") << "token-123" << true;
+    QTest::newRow("deactivated") << "deactivated" << false;
+    QTest::newRow("no token") << "" << false;
+}
+
+void TestChangeLog::dispatchRequestPushesOnlyWithACloudLogin()
+{
+    QFETCH(QString, token);
+    QFETCH(bool, pushes);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    if (!token.isEmpty())
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudToken"), token);
+    PreferenceStore::setValue(QStringLiteral("prefPrivateCloudServer"), QStringLiteral("127.0.0.1"));
+    PreferenceStore::setValue(QStringLiteral("prefPrivateCloudAccessUID"), QStringLiteral("member-1"));
+
+    XAPrivateCloudSyncController controller;
+    QSignalSpy pushRequested(&controller, &XAPrivateCloudSyncController::pushRequested);
+    controller.dispatchSyncRequest(QStringLiteral("INSERT"), QStringLiteral("aiitems"), QStringLiteral("t'1"));
+
+    QCOMPARE(dispatchRows(), QList<QStringList>({{"INSERT", "aiitems", "t'1"}}));
+    if (pushes)
+        QVERIFY(pushRequested.wait(2000));
+    else
+        QVERIFY(!pushRequested.wait(400));
+    QVERIFY(!QSettings().allKeys().contains(QStringLiteral("prefPrivateCloudToken")));
+}
+
+QUORVANE_TEST_MAIN(TestChangeLog)
+#include "tst_changelog.moc"

@@ -1,0 +1,391 @@
+#include "dbhandler.h"
+#include "dbschema.h"
+#include "fakedialogs.h"
+#include "logcapture.h"
+#include "preferencestore.h"
+#include "schemainspector.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xadbhelper.h"
+
+#include <QCryptographicHash>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QByteArray fileDigest(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QString settingsFileText()
+{
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList expectedTables()
+{
+    QStringList names;
+    for (const DBTable &table : DBSchema::tables())
+        names << table.name;
+    names.sort();
+    return names;
+}
+
+QStringList expectedIndexes()
+{
+    QStringList names;
+    for (const DBTable &table : DBSchema::tables()) {
+        for (const DBIndex &index : table.indexes)
+            names << index.name.toLower();
+    }
+    names.sort();
+    return names;
+}
+
+QVariantList row(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery query(db);
+    query.exec(sql);
+    QVariantList values;
+    if (query.next()) {
+        for (int i = 0; i < query.record().count(); ++i)
+            values << query.value(i);
+    }
+    return values;
+}
+} // namespace
+
+class TestDBHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newDatabaseHasTheWholeSchema_data();
+    void newDatabaseHasTheWholeSchema();
+    void newDatabaseAppliesColumnDefaults_data();
+    void newDatabaseAppliesColumnDefaults();
+    void reopeningChangesNothing();
+    void firstStartCreatesTheDefaultFile();
+    void missingStoredFileFallsBackToDefault();
+    void nonDatabaseFileIsRefusedAndLeftAlone();
+    void unknownSelectionAsksUntilAFileIsSelected();
+    void cancelledFileDialogAsksAgain();
+    void wrongServerPasswordIsRefused();
+    void passwordNeverReachesSettingsOrLog();
+    void escapeSQLQuotesDoublesQuotes_data();
+    void escapeSQLQuotesDoublesQuotes();
+    void preloadInsertsOnlyMissingReservedRows();
+    void resetAllTablesKeepsReservedRowsAndConfig_data();
+    void resetAllTablesKeepsReservedRowsAndConfig();
+    void resetSyncWithPartnerDeletesExactlyThatPartner_data();
+    void resetSyncWithPartnerDeletesExactlyThatPartner();
+};
+
+void TestDBHandler::init()
+{
+    TestDatabase::closeMaster();
+    QSettings().clear();
+}
+
+void TestDBHandler::cleanup()
+{
+    TestDatabase::closeMaster();
+}
+
+void TestDBHandler::newDatabaseHasTheWholeSchema_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestDBHandler::newDatabaseHasTheWholeSchema()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    const SchemaInspector inspector(TestDatabase::master());
+
+    QCOMPARE(inspector.tables(), expectedTables());
+    QCOMPARE(inspector.tables().size(), 17);
+    for (const DBTable &table : DBSchema::tables()) {
+        QStringList expected;
+        for (const QString &name : table.columnNames())
+            expected << name.toLower();
+        QCOMPARE(inspector.columns(table.name), expected);
+    }
+    QCOMPARE(inspector.indexes(), expectedIndexes());
+    QCOMPARE(inspector.indexes().size(), 51);
+    QCOMPARE(inspector.indexColumns(QStringLiteral("aiitemsorting_manualOrder")),
+             QStringList({"aitype", "aiprojects_uid", "super_uid", "uid"}));
+    QCOMPARE(inspector.configVersion(), QStringLiteral("5"));
+    QCOMPARE(inspector.rowCount(QStringLiteral("aiconfig")), 1);
+
+    QSqlQuery query(TestDatabase::master());
+    QVERIFY(query.exec(QStringLiteral("select id, uid, name, colorder, viewsettings, defaults_behaviour "
+                                      "from aiprojects order by id")));
+    const QList<QStringList> expected = {
+        {"-1", "GLOBAL INBOX", "Inbox", "-1", "2491", "0"},
+        {"65534", "GLOBAL COMPLETED", "Completed", "65534", "", "0"},
+        {"65535", "GLOBAL DELETED", "Trash", "65535", "", "0"},
+    };
+    for (const QStringList &reserved : expected) {
+        QVERIFY(query.next());
+        for (int column = 0; column < reserved.size(); ++column)
+            QCOMPARE(query.value(column).toString(), reserved.at(column));
+    }
+    QVERIFY(!query.next());
+    QCOMPARE(inspector.rowCount(QStringLiteral("aisynclog")), 0);
+}
+
+void TestDBHandler::newDatabaseAppliesColumnDefaults_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestDBHandler::newDatabaseAppliesColumnDefaults()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("insert into aiitems (uid, name) values ('t1', 'Task')")));
+    QVERIFY(query.exec(QStringLiteral("insert into aiprojects (uid, name) values ('p1', 'Project')")));
+    QVERIFY(query.exec(QStringLiteral("insert into aiitemsorting (uid) values ('s1')")));
+    QCOMPARE(row(db, QStringLiteral("select priority, flagged from aiitems where uid='t1'")),
+             QVariantList({1, 0}));
+    QCOMPARE(row(db, QStringLiteral("select defaults_behaviour from aiprojects where uid='p1'")).value(0).toInt(), 0);
+    QCOMPARE(row(db, QStringLiteral("select aitype from aiitemsorting where uid='s1'")).value(0).toString(),
+             QStringLiteral("P"));
+    // New rows get ids above the reserved ones.
+    QVERIFY(row(db, QStringLiteral("select id from aiprojects where uid='p1'")).value(0).toInt() > 65535);
+    QCOMPARE(row(db, QStringLiteral("select duration from aiitems where uid='t1'")).value(0).isNull(), true);
+}
+
+void TestDBHandler::reopeningChangesNothing()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    const QString path = TestDatabase::master().databaseName();
+    TestDatabase::closeMaster();
+    const QByteArray before = fileDigest(path);
+
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(TestDatabase::master().databaseName(), path);
+    TestDatabase::closeMaster();
+    QCOMPARE(fileDigest(path), before);
+}
+
+void TestDBHandler::firstStartCreatesTheDefaultFile()
+{
+    FakeDialogPresenter dialogs;
+    const QString expectedPath = QDir::homePath() + QStringLiteral("/Documents/QuorvaneMe/quorvaneme.qvd");
+    QFile::remove(expectedPath);
+
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QVERIFY(dialogs.askedTitles.isEmpty());
+    QCOMPARE(TestDatabase::master().databaseName(), expectedPath);
+    QVERIFY(QFile::exists(expectedPath));
+    QCOMPARE(SchemaInspector(TestDatabase::master()).configVersion(), QStringLiteral("5"));
+
+    QSettings settings;
+    QCOMPARE(settings.value("prefDBDatabaseSelection").toInt(), 0);
+    QCOMPARE(settings.value("prefDBServerAddress").toString(), expectedPath);
+    QCOMPARE(settings.value("prefDBDatabaseName").toString(), expectedPath);
+    QCOMPARE(settings.value("prefDBLoginUser").toString(), QStringLiteral("ai1"));
+    QVERIFY(!settings.contains("prefDBLoginPassword"));
+    QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefDBLoginPassword")), QString());
+}
+
+void TestDBHandler::missingStoredFileFallsBackToDefault()
+{
+    FakeDialogPresenter dialogs;
+    const QString missing = QDir::homePath() + QStringLiteral("/moved-away/old.qvd");
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), missing);
+
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QVERIFY(dialogs.askedTitles.isEmpty());
+    QCOMPARE(TestDatabase::master().databaseName(), XADBHelper::defaultDatabaseFilePath(false));
+    QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefDBDatabaseName")), missing);
+}
+
+void TestDBHandler::nonDatabaseFileIsRefusedAndLeftAlone()
+{
+    FakeDialogPresenter dialogs;
+    dialogs.answers << DialogPresenter::Cancel;
+    const QString path = TestDatabase::freshSQLitePath();
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("These are my notes, not a database.\n");
+    }
+    const QByteArray before = fileDigest(path);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+
+    QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Database Not Accessible"}));
+    QCOMPARE(fileDigest(path), before);
+}
+
+void TestDBHandler::unknownSelectionAsksUntilAFileIsSelected()
+{
+    FakeDialogPresenter dialogs;
+    FakeFileChooser chooser;
+    const QString path = TestDatabase::freshSQLitePath();
+    QFile(path).open(QIODevice::WriteOnly);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 2);
+    dialogs.answers << DialogPresenter::Confirm;
+    chooser.paths << path;
+
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles.size(), 1);
+    QCOMPARE(PreferenceStore::intValue(QStringLiteral("prefDBDatabaseSelection")), 0);
+    QCOMPARE(TestDatabase::master().databaseName(), path);
+}
+
+void TestDBHandler::cancelledFileDialogAsksAgain()
+{
+    FakeDialogPresenter dialogs;
+    FakeFileChooser chooser;
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 7);
+    dialogs.answers << DialogPresenter::Info << DialogPresenter::Confirm << DialogPresenter::Cancel;
+
+    QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles.size(), 3);
+    QCOMPARE(chooser.captions.size(), 2);
+    QCOMPARE(PreferenceStore::intValue(QStringLiteral("prefDBDatabaseSelection")), 7);
+}
+
+void TestDBHandler::wrongServerPasswordIsRefused()
+{
+    QUORVANE_REQUIRE_BACKEND(QString::fromLatin1(TestDatabase::PostgreSQL));
+    FakeDialogPresenter dialogs;
+    TestDatabase::pointPreferencesAtServer(TestDatabase::createServerDatabase());
+    PreferenceStore::setValue(QStringLiteral("prefDBLoginPassword"), QStringLiteral("not-the-password"));
+
+    QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles.size(), 1);
+}
+
+void TestDBHandler::passwordNeverReachesSettingsOrLog()
+{
+    QUORVANE_REQUIRE_BACKEND(QString::fromLatin1(TestDatabase::PostgreSQL));
+    const QString password = QString::fromLocal8Bit(qgetenv("QUORVANE_TEST_PG_PASSWORD"));
+    QVERIFY(!password.isEmpty());
+    LogCapture log;
+    TestDatabase::pointPreferencesAtServer(TestDatabase::createServerDatabase());
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+
+    QVERIFY(!log.text().isEmpty());
+    QVERIFY(!log.text().contains(password));
+    QVERIFY(!settingsFileText().contains(password));
+}
+
+void TestDBHandler::escapeSQLQuotesDoublesQuotes_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("one quote") << "it's" << "it''s";
+    QTest::newRow("two adjacent") << "a''b" << "a''''b";
+    QTest::newRow("no quote") << "plain" << "plain";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("double quotes untouched") << "say \"hi\"" << "say \"hi\"";
+}
+
+void TestDBHandler::escapeSQLQuotesDoublesQuotes()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, escaped);
+    QCOMPARE(escapeSQLQuotes(value), escaped);
+}
+
+void TestDBHandler::preloadInsertsOnlyMissingReservedRows()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QSqlDatabase db = TestDatabase::master();
+    DBHandler handler;
+    QVERIFY(handler.preloadTablesOnConnection(db));
+    QCOMPARE(SchemaInspector(db).rowCount(QStringLiteral("aiprojects")), 3);
+
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("delete from aiprojects where id in (65535, 65534)")));
+    QVERIFY(handler.preloadTablesOnConnection(db));
+    QCOMPARE(SchemaInspector(db).rowCount(QStringLiteral("aiprojects")), 3);
+    QCOMPARE(row(db, QStringLiteral("select uid, name from aiprojects where id=65535")),
+             QVariantList({"GLOBAL DELETED", "Trash"}));
+}
+
+void TestDBHandler::resetAllTablesKeepsReservedRowsAndConfig_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestDBHandler::resetAllTablesKeepsReservedRowsAndConfig()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QSqlQuery query(db);
+    const QStringList fill = {
+        "insert into aiprojects (uid, name) values ('p1', 'Project')",
+        "insert into aiitems (uid, name, aiprojects_uid) values ('t1', 'Task', 'p1')",
+        "insert into aicontexts (uid, subject) values ('c1', 'Home')",
+        "insert into aiitemcontext (uid, itemuid, contextuid) values ('l1', 't1', 'c1')",
+        "insert into aisynclog (uid, changetype, tablename) values ('t1', 'INSERT', 'aiitems')",
+        "insert into aisync (syncpartner) values ('phone')",
+        "insert into aiitemsorting (uid, itemuid) values ('o1', 't1')",
+        "insert into aikanbanstreams (uid, name) values ('k1', 'Stream')",
+    };
+    for (const QString &statement : fill)
+        QVERIFY2(query.exec(statement), qPrintable(statement));
+
+    QVERIFY(DBHandler().resetAllTables(db));
+    const SchemaInspector inspector(db);
+    QCOMPARE(inspector.rowCount(QStringLiteral("aiprojects")), 3);
+    for (const char *table : {"aiitems", "aicontexts", "aiitemcontext", "aisynclog", "aisync"})
+        QCOMPARE(inspector.rowCount(QString::fromLatin1(table)), 0);
+    QCOMPARE(inspector.rowCount(QStringLiteral("aiitemsorting")), 1);
+    QCOMPARE(inspector.rowCount(QStringLiteral("aikanbanstreams")), 1);
+    QCOMPARE(inspector.configVersion(), QStringLiteral("5"));
+}
+
+void TestDBHandler::resetSyncWithPartnerDeletesExactlyThatPartner_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestDBHandler::resetSyncWithPartnerDeletesExactlyThatPartner()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    FakeDialogPresenter dialogs;
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("insert into aisync (syncpartner) values ('Ann''s phone')")));
+    QVERIFY(query.exec(QStringLiteral("insert into aisync (syncpartner) values ('Ann''s phone')")));
+    QVERIFY(query.exec(QStringLiteral("insert into aisync (syncpartner) values ('Ann')")));
+
+    DBHandler handler;
+    QVERIFY(handler.resetSyncWithPartner(db, QStringLiteral("Ann's phone"), nullptr));
+    QVERIFY(dialogs.askedTitles.isEmpty());
+    QCOMPARE(row(db, QStringLiteral("select count(*), min(syncpartner) from aisync")), QVariantList({1, "Ann"}));
+
+    QWidget window;
+    QVERIFY(handler.resetSyncWithPartner(db, QStringLiteral("Ann"), &window));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Application Sync Reset Completed"}));
+    QCOMPARE(SchemaInspector(db).rowCount(QStringLiteral("aisync")), 0);
+}
+
+QUORVANE_TEST_MAIN(TestDBHandler)
+#include "tst_dbhandler.moc"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "dialogpresenter.h"
+#include "filechooser.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// Answers modal questions from a script and records what was asked.
+// An unscripted question is answered with Cancel.
+class FakeDialogPresenter : public DialogPresenter
+{
+public:
+    FakeDialogPresenter() { install(this); }
+    ~FakeDialogPresenter() override { install(previous); }
+
+    DialogPresenter *previous = current();
+
+    QQueue<int> answers;
+    QStringList askedTitles;
+    QStringList messageHeadings;
+
+    int execDialog(const QString &title, const QString &, const QString &, const QString &,
+                   const QString &, const QString &, const QString &) override
+    {
+        askedTitles << title;
+        return answers.isEmpty() ? Cancel : answers.dequeue();
+    }
+    void showMessage(const QString &heading, const QString &, const QString &) override
+    {
+        messageHeadings << heading;
+    }
+};
+
+// Returns scripted paths; an unscripted dialog is a cancel (empty path).
+class FakeFileChooser : public FileChooser
+{
+public:
+    FakeFileChooser() { install(this); }
+    ~FakeFileChooser() override { install(previous); }
+
+    FileChooser *previous = current();
+
+    QQueue<QString> paths;
+    QStringList captions;
+
+    QString saveFileName(QWidget *, const QString &caption, const QString &, const QString &) override
+    {
+        return next(caption);
+    }
+    QString openFileName(QWidget *, const QString &caption, const QString &, const QString &) override
+    {
+        return next(caption);
+    }
+
+private:
+    QString next(const QString &caption)
+    {
+        captions << caption;
+        return paths.isEmpty() ? QString() : paths.dequeue();
+    }
+};

@@ -1,0 +1,110 @@
+#include "testdatabase.h"
+
+#include "dbhandler.h"
+#include "preferencestore.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QtTest>
+
+const char *const TestDatabase::SQLite = "sqlite";
+const char *const TestDatabase::PostgreSQL = "postgres";
+
+namespace {
+QString env(const char *name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+} // namespace
+
+void TestDatabase::addBackendRows()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::newRow(SQLite) << QString::fromLatin1(SQLite);
+    QTest::newRow(PostgreSQL) << QString::fromLatin1(PostgreSQL);
+}
+
+bool TestDatabase::postgresConfigured()
+{
+    return !env("QUORVANE_TEST_PG_HOST").isEmpty();
+}
+
+bool TestDatabase::backendAvailable(const QString &backend)
+{
+    if (backend != QLatin1String(PostgreSQL) || postgresConfigured())
+        return true;
+    if (!qEnvironmentVariableIsEmpty("QUORVANE_REQUIRE_PG")) {
+        QTest::qFail("PostgreSQL server required but QUORVANE_TEST_PG_HOST is not set", __FILE__, __LINE__);
+        return false;
+    }
+    QTest::qSkip("no PostgreSQL test server configured", __FILE__, __LINE__);
+    return false;
+}
+
+QString TestDatabase::createServerDatabase()
+{
+    const QString name = QStringLiteral("qtest_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("TESTADMIN"));
+        admin.setHostName(env("QUORVANE_TEST_PG_HOST"));
+        admin.setPort(env("QUORVANE_TEST_PG_PORT").toInt());
+        admin.setUserName(env("QUORVANE_TEST_PG_USER"));
+        admin.setPassword(env("QUORVANE_TEST_PG_PASSWORD"));
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open())
+            qWarning() << "cannot reach the test server:" << admin.lastError().text();
+        QSqlQuery query(admin);
+        if (!query.exec(QStringLiteral("create database ") + name))
+            qWarning() << "create database failed:" << query.lastError().text();
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("TESTADMIN"));
+    return name;
+}
+
+void TestDatabase::pointPreferencesAtServer(const QString &databaseName)
+{
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
+    PreferenceStore::setValue(QStringLiteral("prefDBServerAddress"),
+                              env("QUORVANE_TEST_PG_HOST") + QLatin1Char(':') + env("QUORVANE_TEST_PG_PORT"));
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), databaseName);
+    PreferenceStore::setValue(QStringLiteral("prefDBLoginUser"), env("QUORVANE_TEST_PG_USER"));
+    PreferenceStore::setValue(QStringLiteral("prefDBLoginPassword"), env("QUORVANE_TEST_PG_PASSWORD"));
+}
+
+QString TestDatabase::freshSQLitePath()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/databases");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".qvd");
+}
+
+bool TestDatabase::openFreshMaster(const QString &backend)
+{
+    closeMaster();
+    if (backend == QLatin1String(PostgreSQL)) {
+        pointPreferencesAtServer(createServerDatabase());
+    } else {
+        PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+        const QString path = freshSQLitePath();
+        QFile(path).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
+        PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    }
+    return DBHandler().createAndOpenMasterDBConnection(nullptr);
+}
+
+QSqlDatabase TestDatabase::master()
+{
+    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+}
+
+void TestDatabase::closeMaster()
+{
+    const QString name = QString::fromLatin1(DBHandler::MasterConnectionName);
+    if (!QSqlDatabase::contains(name))
+        return;
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Real databases for data tests: an SQLite file in the test's HOME, or a new
+// database on the PostgreSQL server named by QUORVANE_TEST_PG_HOST/PORT/USER/
+// PASSWORD (started by the test script).
+class TestDatabase
+{
+public:
+    static const char *const SQLite;
+    static const char *const PostgreSQL;
+
+    // Adds a "backend" column with one row per backend to a _data() function.
+    static void addBackendRows();
+    // Skips (or fails, when QUORVANE_REQUIRE_PG is set) a PostgreSQL row
+    // without a server; returns false then.
+    static bool backendAvailable(const QString &backend);
+
+    static bool postgresConfigured();
+    // A fresh, empty server database; returns its name.
+    static QString createServerDatabase();
+
+    // Points the preferences at a fresh database of that backend and opens
+    // "MASTER" through DBHandler.
+    static bool openFreshMaster(const QString &backend);
+    static void pointPreferencesAtServer(const QString &databaseName);
+    static QSqlDatabase master();
+    static void closeMaster();
+    static QString freshSQLitePath();
+};
+
+#define QUORVANE_REQUIRE_BACKEND(backend)                 \
+    do {                                                  \
+        if (!TestDatabase::backendAvailable(backend))     \
+            return;                                       \
+    } while (false)
