@@ -1,0 +1,3 @@
+#include "iologging.h"
+
+Q_LOGGING_CATEGORY(lcIo, "quorvane.io", QtInfoMsg)
