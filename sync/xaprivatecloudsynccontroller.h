@@ -2,23 +2,210 @@
 
 #include "syncdispatcher.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QNetworkReply>
 #include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSslError>
+#include <QVariantMap>
 
-// The private-cloud client. Models hand it every logged change; it keeps the
-// dispatch backlog and pushes when a cloud login exists.
+#include <memory>
+#include <set>
+
+class QNetworkAccessManager;
+class QNetworkConfigurationManager;
+class QTimer;
+
+// Whether the machine is online; a pass is not started while it is not.
+class OnlineState
+{
+public:
+    virtual ~OnlineState() = default;
+    virtual bool isOnline() const = 0;
+};
+
+// The bearer's answer; a machine of which the bearer knows nothing counts as
+// online, so that a pass is never blocked by missing information.
+class NetworkOnlineState : public OnlineState
+{
+public:
+    NetworkOnlineState();
+    ~NetworkOnlineState() override;
+    bool isOnline() const override;
+
+private:
+    std::unique_ptr<QNetworkConfigurationManager> m_manager;
+};
+
+// The client of the private cloud: pushes the aisyncdispatch backlog to the
+// server's scripts and pulls the changes of other devices and shared projects,
+// in passes driven by the automatic-update timer. Everything runs on the GUI
+// thread, chained by network replies and single-shot timers.
 class XAPrivateCloudSyncController : public QObject, public SyncDispatcher
 {
     Q_OBJECT
 
 public:
     explicit XAPrivateCloudSyncController(QObject *parent = nullptr);
+    ~XAPrivateCloudSyncController() override;
 
+    // The connection the client's SQL runs on; "MASTER" until one is set.
+    void setDatabase(const QSqlDatabase &database);
+    void setOnlineState(std::unique_ptr<OnlineState> onlineState);
+
+    // Connection settings (request frame, reply judging).
+    bool verifySyncConnection(bool autoOpenConnection = false);
+    bool hasValidConnection();
+    bool reloadSyncConnection();
+    bool accessCloud(const QString &restScript, const QString &json);
+
+    // Push of the backlog.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
-    bool hasCloudLogin() const;
+    bool transferRecordFromTableToCloud(const QString &table, const QString &uid, const QString &changetype,
+                                        const QString &restScript);
+    int backlogCount() const;
+
+    // Pull of remote changes.
+    QString processInsertOrUpdateOnTable(const QString &table, const QVariantMap &recordmap);
+    void storeLastSyncId(qint64 lid);
+    bool isUIDOnTable(const QString &uid, const QString &table) const;
+
+    // Passes, timer, full push and resets.
+    void enableAutoUpdate(int checkFrequency);
+    void disableAutoUpdate();
+    QStringList uidListForTable(const QString &table) const;
+    void clearSyncBacklog();
+    void removeSharedProjects();
+    void resetSyncMember();
 
 signals:
-    void pushRequested();
+    void cloudSyncConnectionStatusChanged();
+    void cloudSyncStarted();
+    void cloudSyncStatusUpdate(int pull, int push);
+    void cloudSyncFailed(int errorCode);
+    void cloudSyncCompleted();
+    void reloadAfterSyncCompleted();
+
+public slots:
+    void networkReplyCleanUp(QNetworkReply *pReply);
+    void dispatchProcessNextPushRequest();
+    void checkCloudForUpdates();
+    void dispatchProcessNextPullRequest();
+    void processCloudMergeList();
 
 private slots:
-    void pushNextChange();
+    void _clearSyncBacklogCompleted();
+    void replyAccessCloudRequestFinished(QNetworkReply *pReply);
+    void replyCheckCloudForUpdatesRequestFinished(QNetworkReply *pReply);
+    void replyCheckCloudForUpdatesRequestSslErrors(QNetworkReply *pReply, const QList<QSslError> &errors);
+    void processCloudUpdateList();
+    void replyProcessCloudUpdateListRequestFinished(QNetworkReply *pReply);
+    void _processCloudMergeListForTable(const QString &table);
+    void processCloudMergeListPull();
+    void replyProcessCloudMergeListRequestFinished(QNetworkReply *pReply);
+    void processCloudPullRecord(const QString &table, const QString &uid, const QString &userdbname = QString());
+    void replyprocessCloudPullRecordRequestFinished(QNetworkReply *pReply);
+    void replyprocessCloudPullRecordSslErrors(QNetworkReply *pReply, const QList<QSslError> &errors);
+    void finalizeProcessOngoing(const QString &actiontable, const QString &processedUID);
+    void finalizeProcessNextPullRequest();
+
+private:
+    using QueryItems = QList<QPair<QString, QString>>;
+
+    // A queued change, a pass or a refused row waits a little, so that a burst
+    // of edits of one record goes out once; the next row or entry after a
+    // reply follows at once, paced by the server's replies.
+    static constexpr int QueuedStepDelayMs = 200;
+    static constexpr int ChainedStepDelayMs = 0;
+    static constexpr int RequestTimeoutMs = 60000;
+    // Attempts of a row the server refuses before it is set aside.
+    static constexpr int MaxPushAttempts = 3;
+
+    struct BacklogRow
+    {
+        qint64 id = -1;
+        QString action;
+        QString tablename;
+        QString uid;
+    };
+
+    // Request frame and replies.
+    QSqlDatabase database() const;
+    QNetworkAccessManager *createManager();
+    QUrl scriptUrl(const QString &scriptPath, const QueryItems &items) const;
+    QNetworkReply *postScript(QNetworkAccessManager *manager, const QString &scriptPath,
+                              const QueryItems &items = {}, const QByteArray &body = QByteArray());
+    QueryItems versionAndLastIdItems() const;
+    // True (and the reply ended) when the reply carries a network error.
+    bool endedWithNetworkError(QNetworkReply *pReply);
+    static QVariantMap decodeReply(QNetworkReply *pReply);
+    static bool replySucceeded(const QVariantMap &reply);
+    static void rejectSslErrors(QNetworkReply *pReply, const QList<QSslError> &errors);
+    static void finishReply(QNetworkReply *pReply);
+
+    // Script table.
+    static QString pushScriptFor(const QString &table, const QString &action);
+    static bool isSynchronisedTable(const QString &table);
+
+    // Push.
+    bool nextPendingBacklogRow(BacklogRow *row, bool *ok) const;
+    void dropBacklogRowsOfRecord(const QString &table, const QString &uid);
+    void removeConfirmedBacklogRows(const QString &action, const QString &table, const QString &uid);
+    void handlePushRejection();
+    void finishPushStep(int nextStepDelayMs);
+    void restartAutoUpdateAfterPush();
+
+    // Records.
+    enum class RecordRead { Found, Missing, Failed };
+    RecordRead readRecord(const QString &table, const QString &uid, QVariantMap *record) const;
+    void removeJoinedProject(const QString &projectUID);
+    bool deleteRowByUID(const QString &table, const QString &uid);
+
+    // Pull.
+    void takeChangeList(QNetworkReply *pReply, const QDateTime &requestTime);
+    void resolvePullEntry(qint64 id);
+    void endPull();
+
+    std::unique_ptr<OnlineState> _onlineState;
+    QSqlDatabase _database;
+
+    QString _token;
+    QString _server;
+    QString _accessUID;
+    int _ignoreProxy = 0;
+    int _useSSL = 0;
+
+    QNetworkAccessManager *_updateCheckManager = nullptr;
+    QNetworkAccessManager *_updateListManager = nullptr;
+    QNetworkAccessManager *_mergeListManager = nullptr;
+    QNetworkAccessManager *_pushManager = nullptr;
+    QNetworkAccessManager *_recordManager = nullptr;
+
+    QList<QVariantMap> _pullQueue;
+    QList<QVariantMap> _pullInFlight;
+    // Change ids of the current list not yet applied or skipped; the stored
+    // last sync id never passes the lowest of them.
+    std::set<qint64> _pullUnresolvedIds;
+    qint64 _pullHighestListId = 0;
+
+    int _restoreAutoUpdateInterval = -1;
+    QTimer *_autoUpdateTimer = nullptr;
+
+    bool _updateCheckOngoing = false;
+    bool _updateListOngoing = false;
+    bool _fullPushOngoing = false;
+    QDateTime _lastUpdateListRequest;
+    QDateTime _lastMergeListRequest;
+    bool _pushOngoing = false;
+    bool _pullOngoing = false;
+    bool _pushAfterCheckScheduled = false;
+
+    // The backlog row under way, rows the server refused and how often, and
+    // refused rows set aside until the next update check.
+    BacklogRow _pushRow;
+    QHash<qint64, int> _pushRejections;
+    QSet<qint64> _pushSetAside;
 };

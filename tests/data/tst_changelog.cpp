@@ -278,14 +278,17 @@ void TestChangeLog::dispatchRequestPushesOnlyWithACloudLogin()
     PreferenceStore::setValue(QStringLiteral("prefPrivateCloudAccessUID"), QStringLiteral("member-1"));
 
     XAPrivateCloudSyncController controller;
-    QSignalSpy pushRequested(&controller, &XAPrivateCloudSyncController::pushRequested);
+    // Each push step reports the backlog before it takes a row.
+    QSignalSpy pushStep(&controller, &XAPrivateCloudSyncController::cloudSyncStatusUpdate);
     controller.dispatchSyncRequest(QStringLiteral("INSERT"), QStringLiteral("aiitems"), QStringLiteral("t'1"));
 
     QCOMPARE(dispatchRows(), QList<QStringList>({{"INSERT", "aiitems", "t'1"}}));
-    if (pushes)
-        QVERIFY(pushRequested.wait(2000));
-    else
-        QVERIFY(!pushRequested.wait(400));
+    if (pushes) {
+        QVERIFY(pushStep.wait(2000));
+        QCOMPARE(pushStep.first().at(1).toInt(), 1);
+    } else {
+        QVERIFY(!pushStep.wait(400));
+    }
     QVERIFY(!QSettings().allKeys().contains(QStringLiteral("prefPrivateCloudToken")));
 }
 

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "sqlstatement.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+class QDomElement;
+class QXmlStreamWriter;
+
+// The local-network sync server of the phone applications: a line protocol
+// over one TCP connection at a time, with XML change documents in both
+// directions. Everything runs on the GUI thread.
+class SyncServer : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    explicit SyncServer(QObject *parent = nullptr);
+    ~SyncServer() override;
+
+    void setDatabase(const QSqlDatabase &database);
+
+    // A line, or a document collected from the peer, longer than this many
+    // bytes drops the connection.
+    void setMaximumMessageSize(int bytes);
+
+    // The tables of every change document, in document order.
+    static const QStringList &synchronisedTables();
+    // Four decimal digits, "0000" to "9998".
+    static QString makePairingCode();
+
+    // Change documents written from the database.
+    QString getChangesForSyncPartner(const QString &partner);
+    void getUpdatesOnTableForSyncPartner(QXmlStreamWriter &document, const QString &table, const QString &partner,
+                                         const SqlStatement &condition);
+    void getDeletesOnTableForSyncPartner(QXmlStreamWriter &document, const QString &table, const QString &partner,
+                                         const SqlStatement &condition);
+    void getLocalAttachmentList(QXmlStreamWriter &document);
+    QStringList getAttachmentListForSyncPartner(const QString &partner);
+    QString getChangedAttachment(const QString &uid);
+
+    // Pushed documents. The whole document applies in one transaction; the
+    // partner's sync time (the time its change document was built) is recorded
+    // with it. False, and nothing changed, when any part fails.
+    bool processPushedMessage(const QString &partner, const QString &message, const QString &syncTime);
+    bool processInsertUpdateOnTable(const QDomElement &element, const QString &table);
+    bool processDeletesOnTable(const QDomElement &element, const QString &table);
+    bool isUIDOnTable(const QString &uid, const QString &table);
+
+    static QString encodeSyncValue(const QString &text);
+    static QString decodeSyncValue(const QString &text);
+
+    // Partner bookkeeping in aisync.
+    QDateTime getLastSyncDateForSyncPartner(const QString &partner);
+    bool updateSyncStatusForPartner(const QString &partner, const QString &syncTime);
+
+signals:
+    // The exchange ended and the connection was closed by the server.
+    void closeConnection();
+    // The pairing code is to be shown to the desktop user, and hidden again.
+    void pairingAlertRequested(const QString &title, const QString &message);
+    void pairingAlertDismissed();
+
+public slots:
+    void displayError(QAbstractSocket::SocketError socketError);
+    void readFortune();
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    enum class LineOutcome { Continue, Stop };
+
+    // Connection handling.
+    void resetConnectionState();
+    void dropConnection(const char *reason);
+    void endExchange();
+    bool takeNextLine(QString *line);
+    void write(const QString &text);
+
+    // Protocol.
+    LineOutcome handleLine(const QString &line);
+    LineOutcome answerFirstSync();
+    LineOutcome answerGetSync(const QString &line);
+    LineOutcome answerGetAttachments();
+    LineOutcome applyPushedAttachment();
+    LineOutcome collectLine(const QString &line);
+    bool ensurePartnerApproved();
+    bool approvePartner();
+    bool askUserToApprove(const QString &partner);
+
+    // Change document helpers.
+    QString syncSinceText(const QString &partner);
+    bool applyDocumentElements(const QDomElement &root);
+    bool execPrepared(const SqlStatement &statement, QSqlQuery **result = nullptr);
+
+    QString _receivedMessage;
+    QSqlDatabase _database;
+    QPointer<QTcpSocket> _socket;
+    bool _pushInProgress = false;
+    QString _syncPartner;
+    QStringList _serverSideAttachmentList;
+
+    // Per connection: the unterminated rest of the peer's data, whether the
+    // current partner may be served, the code shown for this connection and
+    // the time at which the partner's change document was built.
+    QByteArray _pendingData;
+    bool _partnerApproved = false;
+    bool _awaitingApproval = false;
+    QString _pairingCode;
+    QString _syncTime;
+    int _maximumMessageSize = 256 * 1024 * 1024;
+    // Statements prepared while one pushed document is applied.
+    QHash<QString, QSqlQuery> _preparedStatements;
+};

@@ -1,0 +1,240 @@
+#include "syncserver.h"
+
+#include "dbschema.h"
+#include "logging.h"
+#include "sqlrunner.h"
+
+#include <QDomDocument>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString kUid = QStringLiteral("uid");
+const QString kId = QStringLiteral("id");
+// Names from a pushed document are cut to this length in traces.
+constexpr int kTracedNameLength = 64;
+
+bool clearsColumnWhenEmpty(const QString &column)
+{
+    static const QStringList names = {
+        QStringLiteral("completed_dt"), QStringLiteral("review_dt"), QStringLiteral("end_dt"),
+        QStringLiteral("start_dt"),     QStringLiteral("repeat"),    QStringLiteral("super_uid"),
+        QStringLiteral("deleted_flag")};
+    return names.contains(column, Qt::CaseInsensitive);
+}
+
+// A table that a pushed document may write: a synchronised table the schema has.
+const DBTable *writableTable(const QString &table)
+{
+    if (!SyncServer::synchronisedTables().contains(table))
+        return nullptr;
+    return DBSchema::table(table);
+}
+
+// The schema's spelling of a column named by a pushed document, or empty.
+QString schemaColumn(const DBTable &table, const QString &name)
+{
+    for (const DBColumn &column : table.columns) {
+        if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+            return column.name;
+    }
+    return QString();
+}
+
+QVariant boundValue(const DBColumn &column, const QString &text)
+{
+    if (text.isEmpty()) {
+        if (clearsColumnWhenEmpty(column.name))
+            return QVariant(QVariant::String);
+        return QVariant(QString(QLatin1String("")));
+    }
+    if (column.declaration.startsWith(QLatin1String("blob")))
+        return text.toUtf8();
+    return text;
+}
+
+const DBColumn *columnNamed(const DBTable &table, const QString &name)
+{
+    for (const DBColumn &column : table.columns) {
+        if (column.name == name)
+            return &column;
+    }
+    return nullptr;
+}
+
+QString traced(const QString &name)
+{
+    return name.left(kTracedNameLength);
+}
+} // namespace
+
+bool SyncServer::processPushedMessage(const QString &partner, const QString &message, const QString &syncTime)
+{
+    QDomDocument document;
+    QString errorText;
+    int errorLine = 0;
+    int errorColumn = 0;
+    if (!document.setContent(message, false, &errorText, &errorLine, &errorColumn)) {
+        qCWarning(lcSync) << "Error parsing pushed message - no valid sync document.";
+        qCWarning(lcSync).noquote() << "Line: " << errorLine << " Column: " << errorColumn;
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("SYNC")) {
+        qCWarning(lcSync) << "Found wrong document root - no valid sync document.";
+        return false;
+    }
+
+    bool applied = false;
+    {
+        ScopedTransaction transaction(_database);
+        applied = transaction.isActive() && applyDocumentElements(root)
+                  && updateSyncStatusForPartner(partner, syncTime) && transaction.commit();
+    }
+    _preparedStatements.clear();
+    if (!applied)
+        qCWarning(lcSync) << "Pushed document not applied; the partner's sync time stays as it was.";
+    return applied;
+}
+
+bool SyncServer::applyDocumentElements(const QDomElement &root)
+{
+    for (QDomElement section = root.firstChildElement(); !section.isNull(); section = section.nextSiblingElement()) {
+        const QString name = section.tagName();
+        if (name == QLatin1String("INSERT_UPDATE") || name == QLatin1String("DELETE")) {
+            const bool updates = name == QLatin1String("INSERT_UPDATE");
+            for (QDomElement table = section.firstChildElement(); !table.isNull(); table = table.nextSiblingElement()) {
+                if (!(updates ? processInsertUpdateOnTable(table, table.tagName())
+                              : processDeletesOnTable(table, table.tagName())))
+                    return false;
+            }
+        } else if (name == QLatin1String("ATTACHMENT_LIST")) {
+            for (QDomElement list = section.firstChildElement(QStringLiteral("ATTACHMENT_UID_LIST")); !list.isNull();
+                 list = list.nextSiblingElement(QStringLiteral("ATTACHMENT_UID_LIST"))) {
+                for (QDomElement record = list.firstChildElement(); !record.isNull();
+                     record = record.nextSiblingElement()) {
+                    if (!record.hasAttribute(kUid))
+                        continue;
+                    const QString uid = record.attribute(kUid);
+                    _serverSideAttachmentList.removeAll(uid);
+                    _serverSideAttachmentList.removeAll(decodeSyncValue(uid));
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool SyncServer::processInsertUpdateOnTable(const QDomElement &element, const QString &table)
+{
+    const DBTable *schema = writableTable(table);
+    if (!schema) {
+        qCWarning(lcSync).noquote() << "SyncServer: skipped records of a table that is not synchronised:"
+                                    << traced(table);
+        return true;
+    }
+    for (QDomElement record = element.firstChildElement(); !record.isNull(); record = record.nextSiblingElement()) {
+        if (!record.hasAttribute(kUid))
+            continue;
+        const QString uid = record.attribute(kUid);
+        QStringList columns;
+        QVariantList values;
+        bool unknownColumn = false;
+        const QDomNamedNodeMap attributes = record.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            const QString column = schemaColumn(*schema, attribute.name());
+            if (column.isEmpty()) {
+                qCWarning(lcSync).noquote() << "SyncServer: skipped a record with an unknown column of" << table
+                                            << ":" << traced(attribute.name());
+                unknownColumn = true;
+                break;
+            }
+            if (column == kId)
+                continue; // local to each database
+            columns << column;
+            values << boundValue(*columnNamed(*schema, column), attribute.value());
+        }
+        if (unknownColumn)
+            continue;
+
+        SqlStatement statement;
+        if (isUIDOnTable(uid, table)) {
+            const int uidIndex = columns.indexOf(kUid);
+            columns.removeAt(uidIndex);
+            values.removeAt(uidIndex);
+            if (columns.isEmpty())
+                continue;
+            statement.text = QStringLiteral("update %1 set %2 = ? where uid = ?").arg(table, columns.join(QStringLiteral(" = ?, ")));
+            statement.values = values;
+            statement.values << uid;
+        } else {
+            QStringList placeholders;
+            for (int i = 0; i < columns.size(); ++i)
+                placeholders << QStringLiteral("?");
+            statement.text = QStringLiteral("insert into %1 (%2) values (%3)")
+                                 .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+            statement.values = values;
+        }
+        if (!execPrepared(statement))
+            return false;
+    }
+    return true;
+}
+
+bool SyncServer::processDeletesOnTable(const QDomElement &element, const QString &table)
+{
+    if (!writableTable(table)) {
+        qCWarning(lcSync).noquote() << "SyncServer: skipped deletes of a table that is not synchronised:"
+                                    << traced(table);
+        return true;
+    }
+    for (QDomElement record = element.firstChildElement(); !record.isNull(); record = record.nextSiblingElement()) {
+        if (!record.hasAttribute(kUid))
+            continue;
+        const QString uid = record.attribute(kUid);
+        if (isUIDOnTable(uid, table)
+            && !execPrepared(SqlStatement(QStringLiteral("delete from %1 where uid = ?").arg(table), {uid})))
+            return false;
+    }
+    return true;
+}
+
+bool SyncServer::isUIDOnTable(const QString &uid, const QString &table)
+{
+    if (!DBSchema::table(table))
+        return false;
+    QSqlQuery *query = nullptr;
+    if (!execPrepared(SqlStatement(QStringLiteral("select uid from %1 where uid = ?").arg(table), {uid}), &query))
+        return false;
+    bool found = false;
+    while (!found && query->next())
+        found = query->value(0).toString() == uid;
+    query->finish();
+    return found;
+}
+
+bool SyncServer::execPrepared(const SqlStatement &statement, QSqlQuery **result)
+{
+    // Documents repeat the same few statements for every record: prepare each once.
+    auto cached = _preparedStatements.find(statement.text);
+    if (cached == _preparedStatements.end()) {
+        QSqlQuery query(_database);
+        if (!query.prepare(statement.text)) {
+            qCWarning(lcSync).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
+            return false;
+        }
+        cached = _preparedStatements.insert(statement.text, query);
+    }
+    QSqlQuery &query = cached.value();
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bindValue(i, statement.values.at(i));
+    if (!query.exec()) {
+        qCWarning(lcSync).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
+        return false;
+    }
+    if (result)
+        *result = &query;
+    return true;
+}

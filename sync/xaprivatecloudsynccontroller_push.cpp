@@ -1,0 +1,240 @@
+// The push of the aisyncdispatch backlog, one row at a time, oldest first.
+#include "xaprivatecloudsynccontroller.h"
+
+#include "json.h"
+#include "logging.h"
+#include "sqlrunner.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+const QString Insert = QStringLiteral("INSERT");
+const QString Update = QStringLiteral("UPDATE");
+const QString Delete = QStringLiteral("DELETE");
+
+struct PushScripts
+{
+    QString insert;
+    QString update;
+    QString remove;
+};
+
+const QHash<QString, PushScripts> &pushScripts()
+{
+    static const QHash<QString, PushScripts> scripts = {
+        {QStringLiteral("aiprojects"), {"list/create.php", "list/update.php", "list/delete.php"}},
+        {QStringLiteral("aicontexts"), {"context/create.php", "context/update.php", {}}},
+        {QStringLiteral("aiitemcontext"), {"contextassignment/create.php", "contextassignment/update.php", {}}},
+        {QStringLiteral("aiprojectcontext"), {"contextassignment/create_p.php", "contextassignment/update_p.php", {}}},
+        {QStringLiteral("aiattachments"), {"attachment/create.php", "attachment/update.php", "attachment/delete.php"}},
+        {QStringLiteral("aiitems"), {"task/create.php", "task/update.php", "task/delete.php"}},
+        {QStringLiteral("aiitemsorting"), {"sorting/create.php", "sorting/create.php", "sorting/delete.php"}},
+        {QStringLiteral("aiitemprogress"), {"progress/create.php", "progress/create.php", "progress/delete.php"}},
+        {QStringLiteral("aiitemdependencies"),
+         {"taskdependencies/create.php", "taskdependencies/update.php", "taskdependencies/delete.php"}},
+        {QStringLiteral("aikanbanstreams"),
+         {"kanbanstreams/create.php", "kanbanstreams/update.php", "kanbanstreams/delete.php"}},
+        {QStringLiteral("aisyncmembers"), {"member/create.php", "member/update.php", "member/delete.php"}},
+    };
+    return scripts;
+}
+} // namespace
+
+QString XAPrivateCloudSyncController::pushScriptFor(const QString &table, const QString &action)
+{
+    const auto found = pushScripts().constFind(table);
+    if (found == pushScripts().constEnd())
+        return QString();
+    if (action == Insert)
+        return found->insert;
+    if (action == Update)
+        return found->update;
+    if (action == Delete)
+        return found->remove;
+    return QString();
+}
+
+bool XAPrivateCloudSyncController::isSynchronisedTable(const QString &table)
+{
+    return pushScripts().contains(table);
+}
+
+void XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype, const QString &table,
+                                                       const QString &uid)
+{
+    qCDebug(lcSync) << Q_FUNC_INFO << changetype << table;
+    SqlRunner::exec(database(), SqlStatement(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) "
+                                                            "values (?, ?, ?)"),
+                                             {changetype, table, uid}));
+    if (verifySyncConnection())
+        QTimer::singleShot(QueuedStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
+}
+
+int XAPrivateCloudSyncController::backlogCount() const
+{
+    return SqlRunner::value(database(), SqlStatement(QStringLiteral("select count(*) from aisyncdispatch"))).toInt();
+}
+
+bool XAPrivateCloudSyncController::nextPendingBacklogRow(BacklogRow *row, bool *ok) const
+{
+    // Rows set aside are skipped; asking for one more row than there are set
+    // aside always reaches the first pending one.
+    QSqlQuery query;
+    *ok = SqlRunner::exec(database(),
+                          SqlStatement(QStringLiteral("select id, action, tablename, uid from aisyncdispatch "
+                                                      "order by id asc limit %1")
+                                           .arg(_pushSetAside.size() + 1)),
+                          &query);
+    while (*ok && query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        if (_pushSetAside.contains(id))
+            continue;
+        *row = BacklogRow{id, query.value(1).toString(), query.value(2).toString(), query.value(3).toString()};
+        return true;
+    }
+    return false;
+}
+
+void XAPrivateCloudSyncController::dispatchProcessNextPushRequest()
+{
+    if (_pushOngoing)
+        return;
+    _pushOngoing = true;
+    emit cloudSyncStatusUpdate(_pullQueue.size(), backlogCount());
+
+    bool ok = false;
+    if (!nextPendingBacklogRow(&_pushRow, &ok)) {
+        _pushOngoing = false;
+        if (!ok)
+            return; // the backlog could not be read; the next pass tries again
+        if (_fullPushOngoing) {
+            _fullPushOngoing = false;
+            _updateListOngoing = false;
+        }
+        qCDebug(lcSync) << "PROCESS SYNC BACKLOG: EMPTY";
+        restartAutoUpdateAfterPush();
+        emit cloudSyncCompleted();
+        return;
+    }
+
+    const QString script = pushScriptFor(_pushRow.tablename, _pushRow.action);
+    if (script.isEmpty()) {
+        dropBacklogRowsOfRecord(_pushRow.tablename, _pushRow.uid);
+        finishPushStep(ChainedStepDelayMs);
+        return;
+    }
+    transferRecordFromTableToCloud(_pushRow.tablename, _pushRow.uid, _pushRow.action, script);
+}
+
+bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const QString &table, const QString &uid,
+                                                                  const QString &changetype,
+                                                                  const QString &restScript)
+{
+    QString body;
+    if (changetype == Delete) {
+        body = Json::encode({{QStringLiteral("table"), table}, {QStringLiteral("uid"), uid}});
+    } else if (changetype == Insert || changetype == Update) {
+        QVariantMap record;
+        switch (readRecord(table, uid, &record)) {
+        case RecordRead::Failed:
+            // A failed read is no proof that the record is gone: keep its rows.
+            _pushOngoing = false;
+            return false;
+        case RecordRead::Missing:
+            dropBacklogRowsOfRecord(table, uid);
+            finishPushStep(ChainedStepDelayMs);
+            return true;
+        case RecordRead::Found:
+            body = Json::encode(record);
+            break;
+        }
+    } else {
+        dropBacklogRowsOfRecord(table, uid);
+        finishPushStep(ChainedStepDelayMs);
+        return true;
+    }
+
+    if (!accessCloud(restScript, body)) {
+        _pushOngoing = false;
+        return false;
+    }
+    return true;
+}
+
+void XAPrivateCloudSyncController::dropBacklogRowsOfRecord(const QString &table, const QString &uid)
+{
+    qCDebug(lcSync) << "DROPPING BACKLOG ROWS:" << table;
+    SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ?"),
+                                             {table, uid}));
+}
+
+void XAPrivateCloudSyncController::removeConfirmedBacklogRows(const QString &action, const QString &table,
+                                                              const QString &uid)
+{
+    // One confirmed send carries the latest state, so it confirms every
+    // pending insert and update of the record.
+    if (action == Insert || action == Update) {
+        SqlRunner::exec(database(),
+                        SqlStatement(QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ? "
+                                                    "and action in ('INSERT', 'UPDATE')"),
+                                     {table, uid}));
+    } else {
+        SqlRunner::exec(database(),
+                        SqlStatement(QStringLiteral("delete from aisyncdispatch where action = ? and tablename = ? "
+                                                    "and uid = ?"),
+                                     {action, table, uid}));
+    }
+}
+
+void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply *pReply)
+{
+    if (!pReply)
+        return;
+    if (endedWithNetworkError(pReply)) {
+        // The row stays at the head; the next pass or queued change sends it again.
+        _pushOngoing = false;
+        return;
+    }
+    const QVariantMap reply = decodeReply(pReply);
+    finishReply(pReply);
+    if (!replySucceeded(reply)) {
+        handlePushRejection();
+        return;
+    }
+    _pushRejections.remove(_pushRow.id);
+    removeConfirmedBacklogRows(reply.value(QStringLiteral("action")).toString(),
+                               reply.value(QStringLiteral("table")).toString(),
+                               reply.value(QStringLiteral("uid")).toString());
+    finishPushStep(ChainedStepDelayMs);
+}
+
+// A refused row is tried again a few times, then set aside until the next
+// update check, so that it holds up neither the later rows nor the pull.
+void XAPrivateCloudSyncController::handlePushRejection()
+{
+    const int attempts = ++_pushRejections[_pushRow.id];
+    if (attempts >= MaxPushAttempts) {
+        qCWarning(lcSync) << "PUSH REFUSED - SETTING ASIDE:" << _pushRow.action << _pushRow.tablename;
+        _pushRejections.remove(_pushRow.id);
+        _pushSetAside.insert(_pushRow.id);
+    }
+    finishPushStep(QueuedStepDelayMs);
+}
+
+void XAPrivateCloudSyncController::finishPushStep(int nextStepDelayMs)
+{
+    _pushOngoing = false;
+    QTimer::singleShot(nextStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
+}
+
+void XAPrivateCloudSyncController::restartAutoUpdateAfterPush()
+{
+    if (_autoUpdateTimer->isActive())
+        return;
+    if (_restoreAutoUpdateInterval == 0)
+        enableAutoUpdate(10000);
+    else if (_restoreAutoUpdateInterval > 0)
+        enableAutoUpdate(_restoreAutoUpdateInterval);
+}

@@ -1,0 +1,180 @@
+// Reading records for the push and writing pulled records. Table and column
+// names reach SQL text only after they were found in the schema; every value
+// is bound.
+#include "xaprivatecloudsynccontroller.h"
+
+#include "dbschema.h"
+#include "logging.h"
+#include "sqlrunner.h"
+#include "xahelper.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace {
+const QStringList &dateColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("start_dt"),  QStringLiteral("end_dt"),     QStringLiteral("completed_dt"),
+        QStringLiteral("review_dt"), QStringLiteral("repeat_dt"),  QStringLiteral("created_dt"),
+        QStringLiteral("deleted_dt"),
+    };
+    return columns;
+}
+
+// Columns whose empty text is stored as NULL.
+bool emptyMeansNull(const QString &column)
+{
+    static const QStringList columns = {
+        QStringLiteral("completed_dt"), QStringLiteral("review_dt"), QStringLiteral("end_dt"),
+        QStringLiteral("start_dt"),     QStringLiteral("repeat"),    QStringLiteral("super_uid"),
+        QStringLiteral("deleted_flag"),
+    };
+    return columns.contains(column, Qt::CaseInsensitive);
+}
+
+// The schema's spelling of a column, or the empty text when the table has none.
+QString schemaColumn(const DBTable &table, const QString &key)
+{
+    for (const DBColumn &column : table.columns) {
+        if (column.name.compare(key, Qt::CaseInsensitive) == 0)
+            return column.name;
+    }
+    return QString();
+}
+} // namespace
+
+XAPrivateCloudSyncController::RecordRead XAPrivateCloudSyncController::readRecord(const QString &table,
+                                                                                  const QString &uid,
+                                                                                  QVariantMap *record) const
+{
+    if (!isSynchronisedTable(table))
+        return RecordRead::Missing;
+    QSqlQuery query;
+    if (!SqlRunner::exec(database(), SqlStatement(QStringLiteral("select * from %1 where uid = ?").arg(table), {uid}),
+                         &query))
+        return RecordRead::Failed;
+    bool found = false;
+    while (query.next()) {
+        found = true;
+        const QSqlRecord row = query.record();
+        for (int i = 0; i < row.count(); ++i) {
+            const QString name = row.fieldName(i);
+            const QVariant value = row.value(i);
+            if (dateColumns().contains(name, Qt::CaseInsensitive))
+                record->insert(name, XAHelper::dateTimeFromSQLString(value.toString()));
+            else // SQL NULL goes out as JSON null on either backend
+                record->insert(name, value.isNull() ? QVariant() : value);
+        }
+    }
+    return found ? RecordRead::Found : RecordRead::Missing;
+}
+
+bool XAPrivateCloudSyncController::isUIDOnTable(const QString &uid, const QString &table) const
+{
+    if (!DBSchema::table(table))
+        return false;
+    return SqlRunner::value(database(),
+                            SqlStatement(QStringLiteral("select count(*) from %1 where uid = ?").arg(table), {uid}))
+               .toInt()
+           > 0;
+}
+
+bool XAPrivateCloudSyncController::deleteRowByUID(const QString &table, const QString &uid)
+{
+    if (!isSynchronisedTable(table))
+        return false;
+    return SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from %1 where uid = ?").arg(table), {uid}));
+}
+
+// A joined shared project whose membership ended leaves with its tasks and
+// their attachments and context assignments; nothing of it is logged.
+void XAPrivateCloudSyncController::removeJoinedProject(const QString &projectUID)
+{
+    qCDebug(lcSync) << "REMOVE SHARED PROJECT: " << projectUID;
+    const QString informonprogress =
+        SqlRunner::value(database(), SqlStatement(QStringLiteral("select informonprogress from aiprojects where uid = ?"),
+                                                  {projectUID}))
+            .toString();
+    if (informonprogress.isEmpty())
+        return;
+    qCDebug(lcSync) << "SHARED PROJECT FOUND - REMOVING PROJECT CONTENTS";
+    const QStringList tasks = SqlRunner::column(
+        database(), SqlStatement(QStringLiteral("select uid from aiitems where aiprojects_uid = ?"), {projectUID}));
+    qCDebug(lcSync) << "PROCESSING TASKS: " << tasks.size();
+    for (const QString &task : tasks) {
+        SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from aiattachments where itemuid = ?"), {task}));
+        SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from aiitemcontext where itemuid = ?"), {task}));
+        SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from aiitems where uid = ?"), {task}));
+    }
+    SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from aiprojects where uid = ?"), {projectUID}));
+}
+
+QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString &table, const QVariantMap &recordmap)
+{
+    const DBTable *schema = isSynchronisedTable(table) ? DBSchema::table(table) : nullptr;
+    const QString uid = recordmap.value(QStringLiteral("uid")).toString();
+    if (!schema || recordmap.size() < 3 || uid.isEmpty())
+        return QString();
+
+    ScopedTransaction transaction(database());
+    QVariantMap record = recordmap;
+    if (table == QLatin1String("aisyncmembers")) {
+        if (record.contains(QStringLiteral("deleted_flag")) && record.value(QStringLiteral("deleted_flag")).toInt() == 1)
+            removeJoinedProject(record.value(QStringLiteral("accessuid")).toString());
+        record.remove(QStringLiteral("ownerdbname"));
+        record.remove(QStringLiteral("informonprogress"));
+    }
+
+    const bool update = isUIDOnTable(uid, table);
+    QStringList columns;
+    QVariantList values;
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        const QString &key = it.key();
+        if (key == QLatin1String("id") || key == QLatin1String("userdbname") || (update && key == QLatin1String("uid")))
+            continue;
+        const QString wanted = (table == QLatin1String("aiitems") && key == QLatin1String("repeatpattern"))
+                                   ? QStringLiteral("repeat")
+                                   : key;
+        const QString column = schemaColumn(*schema, wanted);
+        if (column.isEmpty()) {
+            qCWarning(lcSync) << "PULL FAILED: no column" << key << "in" << table;
+            return QString();
+        }
+        QVariant value;
+        if (!it.value().isNull()) {
+            QString text = it.value().toString();
+            if (!update && table == QLatin1String("aiattachments") && column == QLatin1String("attachment"))
+                text = QUrl::fromPercentEncoding(text.toUtf8());
+            if (!(text.isEmpty() && emptyMeansNull(column)))
+                value = text;
+        }
+        columns << column;
+        values << value;
+    }
+    if (columns.isEmpty())
+        return QString();
+
+    bool written = false;
+    if (update) {
+        values << uid;
+        written = SqlRunner::execCountingRows(
+                      database(), SqlStatement(QStringLiteral("update %1 set %2 = ? where uid = ?")
+                                                   .arg(table, columns.join(QStringLiteral(" = ?, "))),
+                                               values))
+                  > 0;
+    } else {
+        QStringList placeholders;
+        for (int i = 0; i < columns.size(); ++i)
+            placeholders << QStringLiteral("?");
+        written = SqlRunner::exec(database(), SqlStatement(QStringLiteral("insert into %1 (%2) values (%3)")
+                                                               .arg(table, columns.join(QStringLiteral(", ")),
+                                                                    placeholders.join(QStringLiteral(", "))),
+                                                           values));
+    }
+    // A record that was not written is not applied: its entry stays unresolved.
+    if (!written || !transaction.commit())
+        return QString();
+    return uid;
+}

@@ -1,0 +1,63 @@
+#include "cloudtestsupport.h"
+
+#include "preferencestore.h"
+#include "sqlrunner.h"
+#include "testcloudserver.h"
+#include "testdatabase.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+namespace CloudTest {
+void configureClient(const TestCloudServer &server, const QString &token, const QString &accessUID)
+{
+    PreferenceStore::setValue(QStringLiteral("prefPrivateCloudToken"), token);
+    PreferenceStore::setValue(QStringLiteral("prefPrivateCloudServer"), server.address());
+    PreferenceStore::setValue(QStringLiteral("prefPrivateCloudAccessUID"), accessUID);
+}
+
+bool insertRow(const QString &table, const QVariantMap &values)
+{
+    QStringList placeholders;
+    for (int i = 0; i < values.size(); ++i)
+        placeholders << QStringLiteral("?");
+    return SqlRunner::exec(TestDatabase::master(),
+                                    SqlStatement(QStringLiteral("insert into %1 (%2) values (%3)")
+                                                     .arg(table, values.keys().join(QLatin1Char(',')),
+                                                          placeholders.join(QLatin1Char(','))),
+                                                 values.values()));
+}
+
+QVariant columnValue(const QString &table, const QString &uid, const QString &column)
+{
+    return SqlRunner::value(TestDatabase::master(),
+                            SqlStatement(QStringLiteral("select %1 from %2 where uid = ?").arg(column, table), {uid}));
+}
+
+int rowCount(const QString &table)
+{
+    return SqlRunner::value(TestDatabase::master(), SqlStatement(QStringLiteral("select count(*) from %1").arg(table)))
+        .toInt();
+}
+
+QList<QStringList> dispatchRows()
+{
+    QSqlQuery query(TestDatabase::master());
+    query.exec(QStringLiteral("select action, tablename, uid from aisyncdispatch order by id"));
+    QList<QStringList> rows;
+    while (query.next())
+        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
+    return rows;
+}
+
+QVariantMap parseJson(const QByteArray &body)
+{
+    return QJsonDocument::fromJson(body).object().toVariantMap();
+}
+
+qint64 lastSyncId()
+{
+    return PreferenceStore::value(QStringLiteral("prefPrivateCloudLastSyncID"), 0).toLongLong();
+}
+} // namespace CloudTest
