@@ -1,0 +1,273 @@
+#pragma once
+
+#include "actionmodelquery.h"
+#include "treeitemmodel.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DataObject;
+class SyncDispatcher;
+
+// The item model of tasks for one view: a project, a context, a reserved or
+// review list, or a search. It loads the matching tasks into a tree of
+// ActionItem nodes, answers questions about single records by uid and writes
+// every change together with its change-log row.
+class ActionModel : public TreeItemModel
+{
+    Q_OBJECT
+
+public:
+    enum LoadFlag { LoadByProjectUID = 0, LoadByContextUID = 1, LoadDashboardList = 2, LoadBySharedProjectUID = 4 };
+    enum { ColumnCount = 27 };
+    enum Column {
+        NameColumn = 0,
+        UIDColumn = 2,
+        ProjectUIDColumn = 3,
+        StartColumn = 5,
+        EndColumn = 6,
+        DelegatedToColumn = 12,
+        ReviewColumn = 15,
+        RepeatColumn = 20,
+        RepeatDateColumn = 26,
+    };
+    enum Role { NameRole = 257, UIDRole, ReviewTextRole, ReviewDateRole };
+
+    struct NotificationEvent
+    {
+        QString uid;
+        QString name;
+        QString projectuid;
+        QString projectName;
+        QString comment;
+        QDateTime reviewDT;
+        QDateTime startDT;
+        QDateTime endDT;
+        QDateTime repeatDT;
+        bool flag = false;
+    };
+
+    ActionModel(QSqlDatabase database, const QString &selectedProjectUID, int loadflag, const QString &searchstring,
+                const QDateTime &fromDate, const QDateTime &tillDate, int aidflag, int completedflag,
+                int showTaskStructureFlag, const QString &scopebarProjectUID, const QString &scopebarContextUID,
+                int taskSortOrder, int authenticationLevel, int inPlaceSubfoldersFilter, int reviewScope,
+                int durationMin, int durationMax, int showRepeatTemplates, bool showRecentlyCompleted,
+                QObject *parent = nullptr);
+    ~ActionModel() override;
+
+    // Item model.
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // View parameters and columns.
+    ActionModel *cloneForPrint(bool showRecentlyCompleted) const;
+    int loadflag() const { return m_loadflag; }
+    QString selectedProjectUID() const { return m_selectedProjectUID; }
+    QString scopebarProjectUID() const { return m_scopebarProjectUID; }
+    QString scopebarContextUID() const { return m_scopebarContextUID; }
+    QString searchstring() const { return m_searchstring; }
+    QDateTime fromDate() const { return m_fromDate; }
+    QDateTime tillDate() const { return m_tillDate; }
+    int reviewScope() const { return m_reviewScope; }
+    QString insertProjectUID() const { return m_insertProjectUID; }
+    static int columnForFieldName(const QString &fieldName);
+    static QString fieldNameForColumn(int column);
+    // First column of the first row, or an invalid value.
+    QVariant runQuery(const SqlStatement &sql);
+
+    // The composer of this model's view statements.
+    ActionModelQuery queryComposer() const;
+    ActionModelQuery::Level topLevel() const;
+
+    // Tree building and reloads.
+    void reloadItems();
+    void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level);
+    static QList<QVariant> itemDataFromQuery(const QSqlQuery &query, const QString &repeatDate);
+    void reloadIndex(const QModelIndex &index);
+    void reloadItemAtIndex(const QModelIndex &index);
+    void reloadItemWithUID(const QString &uid, bool fullReloadIfNotFound);
+    bool removeRowFromView(int row, const QModelIndex &parent);
+    QModelIndex sectionHeaderForIndex(const QModelIndex &index) const;
+    bool isFlatModel() const;
+    void _isFlatModelCheck();
+
+    // Queries over the loaded tree.
+    QModelIndex indexForUID(const QString &uid, const QString &projectuid) const;
+    QModelIndexList flatListOfAllIndexes(const QModelIndex &index) const;
+    QModelIndexList listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const;
+    QStringList getUIDListForModel() const;
+    QStringList getProjectUIDListForModel() const;
+    QStringList getContextUIDListForModel(bool includeRoles);
+    QList<NotificationEvent> getNotificationListForModel();
+    QList<QVariant> loadItemByUID(const QString &uid);
+    int firstSectionRowForIndex(const QModelIndex &index, bool asChild) const;
+    void setDataForVisibleInstances(ActionItem *start, const QString &uid, int column, const QVariant &value);
+
+    // Change logging.
+    // True when the aisynclog row was written.
+    bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID);
+    void setSyncController(SyncDispatcher *controller);
+    SyncDispatcher *cloudSyncController() const { return m_syncController; }
+    bool runCommand(const SqlStatement &sql);
+
+    // Completing, deleting and restoring.
+    void checkAndMarkAsCompleted(const QString &uid);
+    void checkAndMarkAsDeleted(const QString &uid);
+    void completeItem(const QString &uid, const QString &completionDate);
+    void uncompleteItem(const QString &uid);
+    void undeleteItem(const QString &uid);
+
+    // Writing task fields.
+    bool setValueForUID(const QString &uid, const QString &field, const QVariant &value);
+
+    // Task queries by uid.
+    QString getNameForUID(const QString &uid);
+    QString getCreatedDateForUID(const QString &uid);
+    QString getEndDateForUID(const QString &uid);
+    QString getReviewDateForUID(const QString &uid);
+    QString getDurationForUID(const QString &uid);
+    QString getProjectUIDForUID(const QString &uid);
+    QString getSuperUIDForUID(const QString &uid);
+    QString getCommentForUID(const QString &uid);
+    bool hasSubtasks(const QString &uid);
+    bool hasOpenSubtasks(const QString &uid);
+    bool hasUndeletedSubtasks(const QString &uid);
+    QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid);
+    int getAttachmentCountForUID(const QString &uid);
+    QStringList getAttachmentListForUID(const QString &uid, bool filesOnly);
+    QString getAttachmentLinkForUID(const QString &uid);
+    QList<DataObject *> getAttachmentNameListForUID(const QString &uid);
+    QList<QStringList> getContextRACIUIDListForUID(const QString &uid, const QString &contextType);
+    QStringList getContextUIDListForUID(const QString &uid, const QString &contextType);
+    QString getContextsForUID(const QString &uid, const QString &contextType);
+
+    // Project queries by uid.
+    QString getProjectNameForProjectUID(const QString &uid, bool shorttext);
+    QString getProjectCommentForProjectUID(const QString &uid);
+    QString getProjectCreatedDTSForProjectUID(const QString &uid);
+    QString getProjectModifiedDTSForProjectUID(const QString &uid);
+    QString getProjectStartDTSForProjectUID(const QString &uid);
+    QString getProjectEndDTSForProjectUID(const QString &uid);
+    QString getProjectReviewDTSForProjectUID(const QString &uid);
+    QString getProjectCategoryForProjectUID(const QString &uid);
+    QString getProjectFlaggedForProjectUID(const QString &uid);
+    int getProjectStatusForProjectUID(const QString &uid);
+    int getProjectRunstatusForProjectUID(const QString &uid);
+    int getProjectViewSettingsForProjectUID(const QString &uid);
+    int getProjectDefaultsBehaviourForProjectUID(const QString &uid);
+    QString getDefaultTaskPriorityForProjectUID(const QString &uid);
+    QString getDefaultTaskTypeForProjectUID(const QString &uid);
+    QString getProjectProtectionLevelForProjectUID(const QString &uid);
+    int getProjectPublishFlagForProjectUID(const QString &uid);
+    QString getProjectShareTypeForProjectUID(const QString &uid);
+    QString getSyncAccessTypeForProjectUID(const QString &uid);
+    bool projectExists(const QString &uid);
+    QList<QStringList> getContextRACIUIDListForProjectUID(const QString &uid, const QString &contextType);
+    QStringList getSubprojectsUIDListForProjectUID(const QString &uid, bool directChildrenOnly);
+    QStringList getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase connection = QSqlDatabase());
+
+    // Context queries by uid.
+    QString getContextNameForContextUID(const QString &uid);
+    QString getContextCommentForContextUID(const QString &uid);
+    QString getContextCreatedDTSForContextUID(const QString &uid);
+    QString getContextModifiedDTSForContextUID(const QString &uid);
+    QString getContextFlaggedForContextUID(const QString &uid);
+    int getContextStatusForContextUID(const QString &uid);
+    int getContextTypeForContextUID(const QString &uid);
+    int getContextViewSettingsForContextUID(const QString &uid);
+    QString getContextValueForContextUID(const QString &uid, const QString &field);
+    QStringList getSubcontextsUIDListForContextUID(const QString &uid, bool directChildrenOnly);
+    QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase connection = QSqlDatabase());
+
+signals:
+    void repeatPatternChanged();
+    void reviewDateChanged();
+
+private:
+    struct LoadRun;
+
+    // Loading.
+    void appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    void appendTaskRows(ActionItem *parent, QSqlQuery &query);
+    // All levels from one statement, nested by their super_uid links.
+    void appendTaskTree(ActionItem *parent, QSqlQuery &query, const QString &superUID);
+    void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    void placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    ActionItem *appendNode(ActionItem *parent, const QList<QVariant> &values);
+    ActionItem *insertNode(ActionItem *parent, int row, const QList<QVariant> &values);
+    ActionItem *appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
+                                 const QString &ownerUID);
+    // Takes a node out of the tree; it stays alive until the reload after next.
+    void detachNode(ActionItem *node);
+    QModelIndex indexForNode(ActionItem *node) const;
+    // Depth-first below start, each node (with its row) before its children.
+    void forEachNode(const ActionItem *start, const std::function<void(ActionItem *, int)> &visit) const;
+    static bool isSectionUID(const QString &uid);
+
+    // Writes.
+    // Runs an update of a task with its change-log row in one transaction.
+    bool writeWithChangeLog(const SqlStatement &sql, const QString &uid, bool requireChangedRow);
+    QVariant boundValueForField(const QString &field, const QVariant &value) const;
+    QString nodeTextForValue(const QVariant &value) const;
+
+    // Reads by uid.
+    QString lastText(const SqlStatement &sql);
+    int lastNumber(const SqlStatement &sql);
+    bool hasRowWithUID(const SqlStatement &sql);
+    QString singleCharacterOrZero(const SqlStatement &sql);
+    QList<QStringList> contextRoleList(const QString &linkTable, const QString &ownerColumn, const QString &uid,
+                                       const QString &contextType);
+    void collectSubtasks(const QString &uid, const QString &projectuid, QSet<QString> &visited,
+                         QStringList &result);
+    void collectFolders(const QString &table, const QString &orderBy, const QString &uid, bool directChildrenOnly,
+                        QSet<QString> &visited, QStringList &result);
+    void collectProjectTasks(const QString &uid, QSqlDatabase connection, QSet<QString> &visited,
+                             QStringList &result);
+
+    QSqlDatabase db;
+    bool plainLikeSearch = false;
+    SyncDispatcher *m_syncController = nullptr;
+    QSqlDatabase loadDb;
+    QString rootSuperUID;
+    QString m_selectedProjectUID;
+    int m_loadflag;
+    int options = 0;
+    QDateTime m_fromDate;
+    QDateTime m_tillDate;
+    int aidflag;
+    int completedflag;
+    int showTaskStructureFlag;
+    int inPlaceSubfoldersFilter;
+    QString m_scopebarProjectUID;
+    QString m_scopebarContextUID;
+    int authenticationLevel;
+    int m_reviewScope;
+    int durationMin;
+    int durationMax;
+    int showRepeatTemplates;
+    bool showRecentlyCompleted;
+    QString m_insertProjectUID;
+    QString m_searchstring;
+    int taskSortOrder;
+    bool flatModel = true;
+    int loadedItemCount = 0;
+
+    // Nodes taken out of the tree: views may still hold them until they
+    // rebuild, so each generation is freed at the reload after the next one.
+    std::vector<std::unique_ptr<ActionItem>> m_detachedNodes;
+    std::vector<std::unique_ptr<ActionItem>> m_retiredNodes;
+};
+
+Q_DECLARE_METATYPE(ActionModel::NotificationEvent)

@@ -1,0 +1,418 @@
+#include "actionmodel.h"
+
+#include "logging.h"
+#include "sqlrunner.h"
+#include "xahelper.h"
+
+#include <QHash>
+#include <QStack>
+
+namespace {
+const QString SectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
+const QString RepeatingTasks = QStringLiteral("INTERNAL REPEATING TASKS");
+const QString RecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const int RecentlyCompletedLimit = 14;
+
+QVariant textOf(const QVariant &value)
+{
+    return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value.toString());
+}
+} // namespace
+
+// State of one whole build: the folders already visited end a cycle among
+// subprojects or subcontexts.
+struct ActionModel::LoadRun
+{
+    QSqlDatabase db;
+    QSet<QString> visitedFolders;
+};
+
+void ActionModel::reloadItems()
+{
+    qCDebug(lcData) << "ActionModel::reloadItems()";
+    beginResetModel();
+    m_retiredNodes.clear();
+    m_retiredNodes.swap(m_detachedNodes);
+    for (ActionItem *child : qAsConst(rootItem->childItems))
+        m_detachedNodes.emplace_back(child);
+    rootItem->childItems.clear();
+    setupModelDataFromDatabase(loadDb, rootItem, topLevel());
+    endResetModel();
+}
+
+void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level)
+{
+    LoadRun run{db, {level.selectedProjectUID}};
+    appendLevel(run, parent, level);
+    _isFlatModelCheck();
+    qCDebug(lcData) << "ActionModel::setupModelDataFromDatabase done.";
+}
+
+void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &requested)
+{
+    qCDebug(lcData) << "ActionModel::setupModelDataFromDatabase with super_uid=" << requested.superUID
+                    << " and selectedProjectUID=" << requested.selectedProjectUID;
+    ActionModelQuery::Level level = requested;
+    // A scope-bar context makes the view flat.
+    if (!level.scopebarContextUID.isEmpty())
+        level.showTaskStructureFlag = 1;
+    if (level.loadflag == LoadDashboardList && (inPlaceSubfoldersFilter & 1))
+        level.subprojectUIDs = getSubprojectsUIDListForProjectUID(level.selectedProjectUID, false);
+
+    const ActionModelQuery composer = queryComposer();
+    QSqlQuery query;
+    if (ActionModelQuery::loadsSubtasks(level)) {
+        // Every level of the project in one statement; the tree is built from
+        // the super_uid links, each level keeping the statement's order.
+        ActionModelQuery::Level allLevels = level;
+        allLevels.showTaskStructureFlag = 1;
+        if (SqlRunner::exec(run.db, composer.composeModelSQL(false, allLevels), &query))
+            appendTaskTree(parent, query, level.superUID);
+    } else if (SqlRunner::exec(run.db, composer.composeModelSQL(false, level), &query)) {
+        appendTaskRows(parent, query);
+    }
+
+    if (level.superUID.isEmpty() && level.searchstring.isEmpty()
+        && (((inPlaceSubfoldersFilter & 1) && (level.loadflag == 0 || level.loadflag == 4))
+            || ((inPlaceSubfoldersFilter & 2) && level.loadflag == 1)))
+        appendSubfolderSections(run, parent, level);
+    placeRepeatOccurrences(run, parent, level);
+    if (showRecentlyCompleted && level.loadflag != LoadDashboardList && level.superUID.isEmpty())
+        appendRecentlyCompletedSection(run, parent, level);
+}
+
+void ActionModel::appendTaskRows(ActionItem *parent, QSqlQuery &query)
+{
+    while (query.next()) {
+        const QList<QVariant> values = itemDataFromQuery(query, QString());
+        qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
+        appendNode(parent, values);
+    }
+}
+
+void ActionModel::appendTaskTree(ActionItem *parent, QSqlQuery &query, const QString &superUID)
+{
+    const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
+    QHash<QString, QList<QList<QVariant>>> rowsBySuperUID;
+    while (query.next()) {
+        QList<QVariant> values = itemDataFromQuery(query, QString());
+        rowsBySuperUID[values.at(superColumn).toString()].append(values);
+    }
+    // Each uid is expanded once: a super_uid cycle cannot repeat a subtree.
+    QSet<QString> expanded{superUID};
+    QStack<QPair<ActionItem *, QString>> pending;
+    pending.push({parent, superUID});
+    while (!pending.isEmpty()) {
+        const auto next = pending.pop();
+        for (const QList<QVariant> &values : rowsBySuperUID.value(next.second)) {
+            const QString uid = values.at(UIDColumn).toString();
+            qCDebug(lcData) << "FOUND: " << uid << values.at(NameColumn);
+            ActionItem *node = appendNode(next.first, values);
+            if (!uid.isEmpty() && !expanded.contains(uid) && rowsBySuperUID.contains(uid)) {
+                expanded.insert(uid);
+                pending.push({node, uid});
+            }
+        }
+    }
+}
+
+void ActionModel::appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level)
+{
+    qCDebug(lcData) << "LOADING SUBFOLDERS";
+    const bool projects = level.loadflag != LoadByContextUID;
+    const QStringList folders = projects ? getSubprojectsUIDListForProjectUID(level.selectedProjectUID, true)
+                                         : getSubcontextsUIDListForContextUID(level.selectedProjectUID, true);
+    qCDebug(lcData) << "FOUND SUBS [" << level.selectedProjectUID << "]: " << folders;
+    const bool withHeaders = level.scopebarProjectUID.isEmpty() && level.scopebarContextUID.isEmpty();
+    for (const QString &folder : folders) {
+        if (run.visitedFolders.contains(folder))
+            continue;
+        run.visitedFolders.insert(folder);
+        ++loadedItemCount;
+        ActionModelQuery::Level folderLevel = level;
+        folderLevel.superUID.clear();
+        folderLevel.selectedProjectUID = folder;
+        folderLevel.durationMin = -1;
+        folderLevel.durationMax = -1;
+        folderLevel.subprojectUIDs.clear();
+        ActionItem *target = parent;
+        if (withHeaders) {
+            const QString title = projects ? getProjectNameForProjectUID(folder, true)
+                                           : getContextNameForContextUID(folder);
+            target = appendSectionRow(parent, title, SectionHeader, folder);
+            qCDebug(lcData) << "APPENDED SECTION: " << title << " with uid: " << folder;
+        }
+        appendLevel(run, target, folderLevel);
+    }
+}
+
+void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level)
+{
+    const QString uid = level.selectedProjectUID;
+    const bool review = level.loadflag == LoadDashboardList && ActionModelQuery::isReviewWindowUID(uid);
+    QDateTime from = level.fromDate;
+    QDateTime till = level.tillDate;
+    if (review) {
+        from = ActionModelQuery::reviewStartDateForReviewUID(uid);
+        till = ActionModelQuery::reviewEndDateForReviewUID(uid);
+    }
+    if (!review && !(uid == NextSteps && from.isValid() && till.isValid() && (m_reviewScope & 1)))
+        return;
+
+    const ActionModelQuery composer = queryComposer();
+    const SqlStatement repeating =
+        composer.repeatingTasksSQL(from, till, level.completedflag, level.authenticationLevel);
+    qCDebug(lcData).noquote() << "INTERNAL REVIEW NEXT STEPS: " << repeating.text;
+    QSqlQuery query;
+    if (!SqlRunner::exec(run.db, repeating, &query))
+        return;
+
+    // Occurrences that already exist as tasks, read once for the whole window.
+    QSet<QString> materialised;
+    QSqlQuery stored;
+    if (SqlRunner::exec(run.db, composer.materialisedOccurrencesSQL(from, till), &stored)) {
+        while (stored.next())
+            materialised.insert(stored.value(0).toString() + QLatin1Char('\n') + stored.value(1).toString());
+    }
+    QSet<QString> linkedToScopeContext;
+    if (level.scopebarProjectUID.isEmpty() && !level.scopebarContextUID.isEmpty()) {
+        const QStringList linked =
+            SqlRunner::column(run.db, composer.tasksLinkedToContextSQL(level.scopebarContextUID));
+        linkedToScopeContext = QSet<QString>(linked.begin(), linked.end());
+    }
+    // The first node of each uid in the tree as loaded so far.
+    QHash<QString, ActionItem *> loadedNodes;
+    forEachNode(rootItem, [&](ActionItem *node, int) {
+        const QString nodeUID = node->data(UIDColumn).toString();
+        if (!loadedNodes.contains(nodeUID))
+            loadedNodes.insert(nodeUID, node);
+    });
+
+    const bool templatesWanted = uid == NextSteps && showRepeatTemplates != 0;
+    ActionItem *templatesSection = nullptr;
+    while (query.next()) {
+        const QList<QVariant> values = itemDataFromQuery(query, QString());
+        const QString taskUID = values.at(UIDColumn).toString();
+        qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn);
+        if (!level.scopebarProjectUID.isEmpty()) {
+            if (values.at(ProjectUIDColumn).toString() != level.scopebarProjectUID)
+                continue;
+        } else if (!level.scopebarContextUID.isEmpty() && !linkedToScopeContext.contains(taskUID)) {
+            continue;
+        }
+        ActionItem *ownNode = loadedNodes.take(taskUID);
+        auto takeOwnNodeOut = [&]() {
+            if (ownNode) {
+                detachNode(ownNode);
+                ownNode = nullptr;
+            }
+        };
+
+        const QDateTime start = XAHelper::dateTimeFromSQLString(values.at(StartColumn).toString());
+        const QDateTime end = XAHelper::dateTimeFromSQLString(values.at(EndColumn).toString());
+        const QString repeat = values.at(RepeatColumn).toString();
+        bool movedToTemplates = false;
+        QDateTime occurrence;
+        if (XAHelper::repeatsInTimespan(start, end, repeat, from, till, &occurrence, false)) {
+            if (templatesWanted) {
+                if (!templatesSection)
+                    templatesSection = appendSectionRow(parent, tr("Repeat Templates"), RepeatingTasks,
+                                                        QStringLiteral("NOPROJECTUID"));
+                takeOwnNodeOut();
+                appendNode(templatesSection, values);
+                movedToTemplates = true;
+            }
+            qCDebug(lcData) << "LOOPING FOR REPETITIONS:" << values.at(NameColumn) << start << end;
+            // The rule stays anchored at the task's own start; only the
+            // window's lower bound moves past each occurrence found.
+            QDateTime previous;
+            while (occurrence.isValid() && (!previous.isValid() || occurrence > previous)) {
+                const QString occurrenceText = XAHelper::sqlStringFromDateTime(occurrence);
+                const bool exists = materialised.contains(taskUID + QLatin1Char('\n') + occurrenceText);
+                qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn)
+                                << " calc repeat on:" << occurrence << "FOUND INSTANCES: " << int(exists);
+                if (!exists) {
+                    takeOwnNodeOut();
+                    QList<QVariant> occurrenceValues = values;
+                    occurrenceValues[RepeatDateColumn] = occurrenceText;
+                    insertNode(rootItem, 0, occurrenceValues);
+                }
+                previous = occurrence;
+                occurrence = QDateTime();
+                if (!XAHelper::repeatsInTimespan(start, end, repeat, previous.addDays(1), till, &occurrence, false))
+                    occurrence = QDateTime();
+            }
+        }
+
+        const QString reviewText = values.at(ReviewColumn).toString();
+        if (!movedToTemplates && !reviewText.isEmpty()) {
+            const QDateTime reviewDate = XAHelper::dateTimeFromSQLString(reviewText);
+            if (from <= reviewDate && reviewDate <= till) {
+                takeOwnNodeOut();
+                insertNode(rootItem, 0, values);
+                if (showRepeatTemplates != 0) {
+                    if (templatesSection)
+                        insertNode(parent, templatesSection->row(), values);
+                    else
+                        appendNode(parent, values);
+                }
+                qCDebug(lcData) << "ADDED REPEATING ENTRY FOR REVIEW " << reviewDate;
+            }
+        }
+    }
+}
+
+void ActionModel::appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent,
+                                                 const ActionModelQuery::Level &level)
+{
+    ActionItem *section =
+        appendSectionRow(parent, tr("Recently Completed"), RecentlyCompleted, level.selectedProjectUID);
+    QSqlQuery query;
+    const SqlStatement sql = queryComposer().recentlyCompletedSQL(level.selectedProjectUID, level.searchstring,
+                                                                  level.authenticationLevel);
+    if (SqlRunner::exec(run.db, sql, &query)) {
+        while (section->childCount() < RecentlyCompletedLimit && query.next())
+            appendNode(section, itemDataFromQuery(query, QString()));
+    }
+    if (section->childCount() == 0)
+        detachNode(section);
+}
+
+QList<QVariant> ActionModel::itemDataFromQuery(const QSqlQuery &query, const QString &repeatDate)
+{
+    QList<QVariant> values;
+    values.reserve(ColumnCount);
+    values << textOf(query.value(1)) << textOf(query.value(2)) << textOf(query.value(0));
+    for (int column = 3; column < RepeatDateColumn; ++column)
+        values << textOf(query.value(column));
+    values << (repeatDate.isEmpty() ? textOf(query.value(RepeatDateColumn)) : QVariant(repeatDate));
+    return values;
+}
+
+ActionItem *ActionModel::appendNode(ActionItem *parent, const QList<QVariant> &values)
+{
+    auto *node = new ActionItem(values, parent);
+    parent->appendChild(node);
+    return node;
+}
+
+ActionItem *ActionModel::insertNode(ActionItem *parent, int row, const QList<QVariant> &values)
+{
+    auto *node = new ActionItem(values, parent);
+    parent->childItems.insert(row, node);
+    return node;
+}
+
+ActionItem *ActionModel::appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
+                                          const QString &ownerUID)
+{
+    QList<QVariant> values = {title, QStringLiteral("I"), sectionUID, ownerUID};
+    for (int column = 4; column < ColumnCount; ++column)
+        values << fieldNameForColumn(column);
+    return appendNode(parent, values);
+}
+
+void ActionModel::detachNode(ActionItem *node)
+{
+    if (ActionItem *parent = node->parentItem())
+        parent->childItems.removeOne(node);
+    m_detachedNodes.emplace_back(node);
+}
+
+bool ActionModel::isSectionUID(const QString &uid)
+{
+    return uid == SectionHeader || uid == RepeatingTasks || uid == RecentlyCompleted;
+}
+
+QModelIndex ActionModel::indexForNode(ActionItem *node) const
+{
+    if (!node || node == rootItem)
+        return QModelIndex();
+    return createIndex(node->row(), 0, node);
+}
+
+void ActionModel::reloadIndex(const QModelIndex &index)
+{
+    qCDebug(lcData) << "void ActionModel::reloadIndex(const QModelIndex &index)" << index.isValid();
+    if (!index.isValid())
+        return;
+    emit dataChanged(this->index(index.row(), 0, index.parent()),
+                     this->index(index.row(), ColumnCount - 1, index.parent()));
+}
+
+void ActionModel::reloadItemAtIndex(const QModelIndex &index)
+{
+    qCDebug(lcData) << "void ActionModel::reloadItemAtIndex(QModelIndex index)";
+    if (!index.isValid())
+        return;
+    ActionItem *node = itemForIndex(index);
+    QSqlQuery query;
+    if (SqlRunner::exec(db, ActionModelQuery::taskByUIDSQL(node->data(UIDColumn).toString()), &query)) {
+        while (query.next()) {
+            const QList<QVariant> values = itemDataFromQuery(query, QString());
+            for (int column = 0; column < values.size(); ++column)
+                node->setData(column, values.at(column));
+        }
+    }
+    reloadIndex(index);
+}
+
+void ActionModel::reloadItemWithUID(const QString &uid, bool fullReloadIfNotFound)
+{
+    qCDebug(lcData) << "void ActionModel::reloadItemWithUID(QString uid)" << uid << fullReloadIfNotFound;
+    if (uid.isEmpty())
+        return;
+    const QModelIndex found = indexForUID(uid, QString());
+    if (found.isValid()) {
+        reloadItemAtIndex(found);
+    } else if (fullReloadIfNotFound) {
+        reloadItems();
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
+}
+
+bool ActionModel::removeRowFromView(int row, const QModelIndex &parent)
+{
+    ActionItem *parentNode = nodeForIndex(parent);
+    ActionItem *node = parentNode ? parentNode->child(row) : nullptr;
+    if (!node)
+        return false;
+    qCDebug(lcData) << "ActionModel::removeRowFromView: delete id " << node->data(UIDColumn) << "from parent "
+                    << parent.row() << "/" << parent.column();
+    beginRemoveRows(parent, row, row);
+    detachNode(node);
+    endRemoveRows();
+    return true;
+}
+
+QModelIndex ActionModel::sectionHeaderForIndex(const QModelIndex &index) const
+{
+    qCDebug(lcData) << "QModelIndex ActionModel::sectionHeaderForIndex(const QModelIndex &index)";
+    for (QModelIndex current = index; current.isValid(); current = current.parent()) {
+        const ActionItem *node = itemForIndex(current);
+        qCDebug(lcData) << "PARSING: " << node->data(UIDColumn) << " / " << node->data(ProjectUIDColumn);
+        if (isSectionUID(node->data(UIDColumn).toString()))
+            return current;
+    }
+    return QModelIndex();
+}
+
+bool ActionModel::isFlatModel() const
+{
+    qCDebug(lcData) << "bool ActionModel::isFlatModel()";
+    return flatModel;
+}
+
+void ActionModel::_isFlatModelCheck()
+{
+    qCDebug(lcData) << "void ActionModel::_isFlatModelCheck()";
+    flatModel = true;
+    for (const ActionItem *child : qAsConst(rootItem->childItems)) {
+        if (child->data(UIDColumn).toString() != RecentlyCompleted && child->childCount() > 0) {
+            flatModel = false;
+            return;
+        }
+    }
+}

@@ -1,0 +1,348 @@
+#include "actionmodel.h"
+
+#include "dbschema.h"
+#include "logging.h"
+#include "sqlrunner.h"
+
+namespace {
+SqlStatement byUID(const char *sql, const QString &uid)
+{
+    return SqlStatement(QString::fromLatin1(sql), {uid});
+}
+
+bool isReservedUID(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
+}
+
+// The view lists that have no project row of their own.
+bool isViewUID(const QString &uid)
+{
+    static const QStringList uids = {
+        QStringLiteral("INTERNAL REVIEW OVERDUE"), QStringLiteral("INTERNAL PROJECT DASHBOARD"),
+        QStringLiteral("INTERNAL REVIEW NEXT STEPS"), QStringLiteral("INTERNAL REVIEW TODAY"),
+        QStringLiteral("INTERNAL REVIEW TOMORROW"), QStringLiteral("INTERNAL REVIEW THIS WEEK"),
+        QStringLiteral("INTERNAL REVIEW NEXT WEEK"), QStringLiteral("INTERNAL REVIEW DURATION"),
+        QStringLiteral("INTERNAL REVIEW FLAGGED"), QStringLiteral("INTERNAL REVIEW PRIORITY"),
+        QStringLiteral("INTERNAL REVIEW REPEATING"), QStringLiteral("INTERNAL REVIEW SOMEDAY"),
+        QStringLiteral("INTERNAL REVIEW EVERYTHING")};
+    return uids.contains(uid);
+}
+
+struct ViewName
+{
+    const char *uid;
+    const char *shortName;
+    const char *longName;
+};
+
+const ViewName viewNames[] = {
+    {"GLOBAL INBOX", QT_TRANSLATE_NOOP("ActionModel", "Inbox"), QT_TRANSLATE_NOOP("ActionModel", "Inbox")},
+    {"GLOBAL COMPLETED", QT_TRANSLATE_NOOP("ActionModel", "COMPLETED"), QT_TRANSLATE_NOOP("ActionModel", "COMPLETED")},
+    {"GLOBAL DELETED", QT_TRANSLATE_NOOP("ActionModel", "TRASH"), QT_TRANSLATE_NOOP("ActionModel", "TRASH")},
+    {"INTERNAL REVIEW OVERDUE", QT_TRANSLATE_NOOP("ActionModel", "Overdue"), QT_TRANSLATE_NOOP("ActionModel", "Overdue")},
+    {"INTERNAL PROJECT DASHBOARD", QT_TRANSLATE_NOOP("ActionModel", "Dashboard"),
+     QT_TRANSLATE_NOOP("ActionModel", "Project Dashboard")},
+    {"INTERNAL REVIEW NEXT STEPS", QT_TRANSLATE_NOOP("ActionModel", "Next Steps"),
+     QT_TRANSLATE_NOOP("ActionModel", "Next Actions")},
+    {"INTERNAL REVIEW TODAY", QT_TRANSLATE_NOOP("ActionModel", "Today"), QT_TRANSLATE_NOOP("ActionModel", "Today")},
+    {"INTERNAL REVIEW TOMORROW", QT_TRANSLATE_NOOP("ActionModel", "Tomorrow"), QT_TRANSLATE_NOOP("ActionModel", "Tomorrow")},
+    {"INTERNAL REVIEW THIS WEEK", QT_TRANSLATE_NOOP("ActionModel", "This Week"),
+     QT_TRANSLATE_NOOP("ActionModel", "This Week")},
+    {"INTERNAL REVIEW NEXT WEEK", QT_TRANSLATE_NOOP("ActionModel", "Next Week"),
+     QT_TRANSLATE_NOOP("ActionModel", "Next Week")},
+    {"INTERNAL REVIEW DURATION", QT_TRANSLATE_NOOP("ActionModel", "Duration"),
+     QT_TRANSLATE_NOOP("ActionModel", "Review by Duration")},
+    {"INTERNAL REVIEW FLAGGED", QT_TRANSLATE_NOOP("ActionModel", "Flagged"),
+     QT_TRANSLATE_NOOP("ActionModel", "Review Flagged")},
+    {"INTERNAL REVIEW PRIORITY", QT_TRANSLATE_NOOP("ActionModel", "Priority"),
+     QT_TRANSLATE_NOOP("ActionModel", "Review by Priority")},
+    {"INTERNAL REVIEW REPEATING", QT_TRANSLATE_NOOP("ActionModel", "Repeating"),
+     QT_TRANSLATE_NOOP("ActionModel", "Review Repeating")},
+    {"INTERNAL REVIEW SOMEDAY", QT_TRANSLATE_NOOP("ActionModel", "Someday"),
+     QT_TRANSLATE_NOOP("ActionModel", "Review Someday")},
+    {"INTERNAL REVIEW EVERYTHING", QT_TRANSLATE_NOOP("ActionModel", "Everything"),
+     QT_TRANSLATE_NOOP("ActionModel", "Review Everything")},
+};
+} // namespace
+
+QString ActionModel::singleCharacterOrZero(const SqlStatement &sql)
+{
+    const QString value = lastText(sql);
+    return value.size() == 1 ? value : QStringLiteral("0");
+}
+
+QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shorttext)
+{
+    qCDebug(lcData) << "QString ActionModel::getProjectNameForProjectUID(QString uid, bool shorttext)" << uid
+                    << shorttext;
+    if (!m_scopebarContextUID.isEmpty() && shorttext)
+        return tr("Filtered by Context");
+    if (!m_scopebarProjectUID.isEmpty() && shorttext)
+        return tr("Filtered by Project");
+    if (!m_searchstring.isEmpty())
+        return tr("Search Results");
+    for (const ViewName &view : viewNames) {
+        if (uid == QLatin1String(view.uid))
+            return tr(shorttext ? view.shortName : view.longName);
+    }
+    return lastText(byUID("select name from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getProjectCommentForProjectUID(const QString &uid)
+{
+    return lastText(byUID("select comment from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getProjectCreatedDTSForProjectUID(const QString &uid)
+{
+    return lastText(byUID("select created_dt from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getProjectModifiedDTSForProjectUID(const QString &uid)
+{
+    return lastText(byUID("select modified_dt from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getProjectStartDTSForProjectUID(const QString &uid)
+{
+    return lastText(byUID("select start_dt from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getProjectEndDTSForProjectUID(const QString &uid)
+{
+    return lastText(byUID("select end_dt from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getProjectReviewDTSForProjectUID(const QString &uid)
+{
+    return lastText(byUID("select review_dt from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getProjectCategoryForProjectUID(const QString &uid)
+{
+    if (isViewUID(uid))
+        return QStringLiteral("");
+    return lastText(byUID("select category from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getProjectFlaggedForProjectUID(const QString &uid)
+{
+    if (isViewUID(uid))
+        return QStringLiteral("");
+    return lastText(byUID("select flagged from aiprojects where uid=?", uid));
+}
+
+int ActionModel::getProjectStatusForProjectUID(const QString &uid)
+{
+    if (isViewUID(uid))
+        return -1;
+    return lastNumber(byUID("select status from aiprojects where uid=?", uid));
+}
+
+int ActionModel::getProjectRunstatusForProjectUID(const QString &uid)
+{
+    if (isViewUID(uid))
+        return -1;
+    return lastNumber(byUID("select runstatus from aiprojects where uid=?", uid));
+}
+
+int ActionModel::getProjectViewSettingsForProjectUID(const QString &uid)
+{
+    return lastNumber(byUID("select viewsettings from aiprojects where uid=?", uid));
+}
+
+int ActionModel::getProjectDefaultsBehaviourForProjectUID(const QString &uid)
+{
+    return lastNumber(byUID("select defaults_behaviour from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getDefaultTaskPriorityForProjectUID(const QString &uid)
+{
+    return singleCharacterOrZero(byUID("select task_priority from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getDefaultTaskTypeForProjectUID(const QString &uid)
+{
+    return singleCharacterOrZero(byUID("select task_type from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::getProjectProtectionLevelForProjectUID(const QString &uid)
+{
+    return singleCharacterOrZero(byUID("select protectionlevel from aiprojects where uid=?", uid));
+}
+
+int ActionModel::getProjectPublishFlagForProjectUID(const QString &uid)
+{
+    if (isReservedUID(uid))
+        return -1;
+    QSqlQuery query;
+    QString shared;
+    QString publishFlag;
+    if (SqlRunner::exec(db, byUID("select informonprogress, publish_flag from aiprojects where uid=?", uid), &query)) {
+        while (query.next()) {
+            shared = query.value(0).toString();
+            publishFlag = query.value(1).toString();
+        }
+    }
+    if (shared.isEmpty())
+        return -1;
+    return publishFlag.trimmed().toInt(nullptr, 10);
+}
+
+QString ActionModel::getProjectShareTypeForProjectUID(const QString &uid)
+{
+    if (isReservedUID(uid))
+        return QStringLiteral("I");
+    return lastText(byUID("select informonprogress from aiprojects where uid=?", uid)).isEmpty() ? QStringLiteral("P")
+                                                                                               : QStringLiteral("S");
+}
+
+QString ActionModel::getSyncAccessTypeForProjectUID(const QString &uid)
+{
+    const QString access = runQuery(byUID("select accesstype from aisyncmembers  where accessuid=? "
+                                          " and (deleted_flag=0 or deleted_flag is null) ",
+                                          uid))
+                               .toString();
+    if (access.isEmpty())
+        return QStringLiteral("");
+    const QString shared = runQuery(byUID("select informonprogress from aiprojects where uid=?"
+                                          " and (deleted_flag=0 or deleted_flag is null) ",
+                                          uid))
+                               .toString();
+    if (shared.isEmpty())
+        return QStringLiteral("2");
+    return access.size() > 7 ? access.right(1) : QStringLiteral("1");
+}
+
+bool ActionModel::projectExists(const QString &uid)
+{
+    qCDebug(lcData) << "bool ActionModel::projectExists(QString uid)";
+    if (isReservedUID(uid))
+        return true;
+    return runQuery(byUID("select uid from aiprojects where uid=?", uid)).isValid();
+}
+
+QList<QStringList> ActionModel::getContextRACIUIDListForProjectUID(const QString &uid, const QString &contextType)
+{
+    qCDebug(lcData) << "QList<QStringList> ActionModel::getContextRACIUIDListForProjectUID(QString uid, QString contextType)"
+                    << uid << contextType;
+    return contextRoleList(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), uid, contextType);
+}
+
+QStringList ActionModel::getSubprojectsUIDListForProjectUID(const QString &uid, bool directChildrenOnly)
+{
+    QSet<QString> visited{uid};
+    QStringList result;
+    collectFolders(QStringLiteral("aiprojects"), QStringLiteral("colorder, name"), uid, directChildrenOnly, visited,
+                   result);
+    return result;
+}
+
+QStringList ActionModel::getSubcontextsUIDListForContextUID(const QString &uid, bool directChildrenOnly)
+{
+    QSet<QString> visited{uid};
+    QStringList result;
+    collectFolders(QStringLiteral("aicontexts"), QStringLiteral("subject"), uid, directChildrenOnly, visited, result);
+    return result;
+}
+
+void ActionModel::collectFolders(const QString &table, const QString &orderBy, const QString &uid,
+                                 bool directChildrenOnly, QSet<QString> &visited, QStringList &result)
+{
+    const SqlStatement sql(QStringLiteral("select uid from %1 where super_uid=? and (deleted_flag=0 or deleted_flag is null)"
+                                          " order by %2")
+                               .arg(table, orderBy),
+                           {uid});
+    qCDebug(lcData).noquote() << sql.text;
+    for (const QString &child : SqlRunner::column(db, sql)) {
+        // A folder met before ends the walk there: stored cycles stay finite.
+        if (visited.contains(child))
+            continue;
+        visited.insert(child);
+        result << child;
+        if (!directChildrenOnly)
+            collectFolders(table, orderBy, child, false, visited, result);
+    }
+}
+
+QStringList ActionModel::getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase connection)
+{
+    qCDebug(lcData) << "bool ActionModel::getTasksUIDListForProjectUID(QString uid)" << uid;
+    QSet<QString> visited{uid};
+    QStringList result;
+    collectProjectTasks(uid, connection.isValid() ? connection : db, visited, result);
+    return result;
+}
+
+void ActionModel::collectProjectTasks(const QString &uid, QSqlDatabase connection, QSet<QString> &visited,
+                                      QStringList &result)
+{
+    for (const QString &task : SqlRunner::column(connection, byUID("select uid from aiitems where aiprojects_uid=?", uid))) {
+        if (task.isEmpty() || visited.contains(task))
+            continue;
+        visited.insert(task);
+        result << task;
+        collectProjectTasks(task, connection, visited, result);
+    }
+}
+
+QString ActionModel::getContextNameForContextUID(const QString &uid)
+{
+    return lastText(byUID("select subject from aicontexts where uid=?", uid));
+}
+
+QString ActionModel::getContextCommentForContextUID(const QString &uid)
+{
+    return lastText(byUID("select comment from aicontexts where uid=?", uid));
+}
+
+QString ActionModel::getContextCreatedDTSForContextUID(const QString &uid)
+{
+    return lastText(byUID("select created_dt from aicontexts where uid=?", uid));
+}
+
+QString ActionModel::getContextModifiedDTSForContextUID(const QString &uid)
+{
+    return lastText(byUID("select modified_dt from aicontexts where uid=?", uid));
+}
+
+QString ActionModel::getContextFlaggedForContextUID(const QString &uid)
+{
+    return lastText(byUID("select flagged from aicontexts where uid=?", uid));
+}
+
+int ActionModel::getContextStatusForContextUID(const QString &uid)
+{
+    return lastNumber(byUID("select status from aicontexts where uid=?", uid));
+}
+
+int ActionModel::getContextTypeForContextUID(const QString &uid)
+{
+    return lastNumber(byUID("select type from aicontexts where uid=?", uid));
+}
+
+int ActionModel::getContextViewSettingsForContextUID(const QString &uid)
+{
+    return lastNumber(byUID("select viewsettings from aicontexts where uid=?", uid));
+}
+
+QString ActionModel::getContextValueForContextUID(const QString &uid, const QString &field)
+{
+    // The column name reaches the statement text: only columns of aicontexts pass.
+    if (!DBSchema::isKnownColumn(QStringLiteral("aicontexts"), field))
+        return QStringLiteral("");
+    return lastText(SqlStatement(QStringLiteral("select %1 from aicontexts where uid=?").arg(field), {uid}));
+}
+
+QStringList ActionModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase connection)
+{
+    qCDebug(lcData) << "bool ActionModel::getTasksUIDListForContextUID(QString uid)" << uid;
+    QStringList tasks;
+    for (const QString &task : SqlRunner::column(connection.isValid() ? connection : db,
+                                                 byUID("select itemuid from aiitemcontext where contextuid=?", uid))) {
+        if (!task.isEmpty())
+            tasks << task;
+    }
+    return tasks;
+}

@@ -1,0 +1,289 @@
+#include "actionmodel.h"
+
+#include "dataobject.h"
+#include "logging.h"
+#include "sqlrunner.h"
+#include "xadbhelper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+SqlStatement byUID(const char *sql, const QString &uid)
+{
+    return SqlStatement(QString::fromLatin1(sql), {uid});
+}
+
+struct AttachmentLook
+{
+    QString name;
+    QString icon;
+};
+
+const QString ImageIcon = QStringLiteral("qrc:/QMLUI/Map/pics/1191-file-type-image");
+const QString LinkIcon = QStringLiteral("qrc:/QMLUI/Map/pics/1195-file-type-html");
+const QString PaperclipIcon = QStringLiteral("qrc:/QMLUI/Map/pics/770-paperclip20px");
+
+AttachmentLook attachmentLook(const QString &type, const QString &link)
+{
+    if (type == QLatin1String("PictureMemo"))
+        return {ActionModel::tr("Image"), ImageIcon};
+    if (type == QLatin1String("VoiceMemo"))
+        return {ActionModel::tr("Audio"), QStringLiteral("qrc:/QMLUI/Map/pics/1194-file-type-sound-recording")};
+    if (type == QLatin1String("URL")) {
+        static const QList<QPair<QString, const char *>> schemes = {
+            {QStringLiteral("http:"), QT_TRANSLATE_NOOP("ActionModel", "Web Link")},
+            {QStringLiteral("https:"), QT_TRANSLATE_NOOP("ActionModel", "SSL Link")},
+            {QStringLiteral("message:"), QT_TRANSLATE_NOOP("ActionModel", "Mail Link")},
+            {QStringLiteral("ical:"), QT_TRANSLATE_NOOP("ActionModel", "iCal Link")}};
+        for (const auto &scheme : schemes) {
+            if (link.startsWith(scheme.first))
+                return {ActionModel::tr(scheme.second), LinkIcon};
+        }
+        return {ActionModel::tr("URL"), LinkIcon};
+    }
+    if (type == QLatin1String("FILE")) {
+        const QString extension = link.mid(link.lastIndexOf(QLatin1Char('.')) + 1);
+        static const QStringList images = {QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("gif"),
+                                           QStringLiteral("jpeg")};
+        if (images.contains(extension))
+            return {ActionModel::tr("Image"), ImageIcon};
+        if (extension == QLatin1String("eml"))
+            return {ActionModel::tr("Mail"), QStringLiteral("qrc:/QMLUI/Map/pics/730-envelope20px")};
+        return {ActionModel::tr("File"), PaperclipIcon};
+    }
+    return {ActionModel::tr("Attachment"), PaperclipIcon};
+}
+} // namespace
+
+QString ActionModel::lastText(const SqlStatement &sql)
+{
+    QSqlQuery query;
+    QString value = QStringLiteral("");
+    if (SqlRunner::exec(db, sql, &query)) {
+        while (query.next())
+            value = query.value(0).toString();
+    }
+    return value;
+}
+
+int ActionModel::lastNumber(const SqlStatement &sql)
+{
+    return lastText(sql).toInt(nullptr, 10);
+}
+
+bool ActionModel::hasRowWithUID(const SqlStatement &sql)
+{
+    QSqlQuery query;
+    if (!SqlRunner::exec(db, sql, &query))
+        return false;
+    while (query.next()) {
+        if (!query.value(0).toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString ActionModel::getNameForUID(const QString &uid)
+{
+    return lastText(byUID("select name from aiitems where uid=?", uid));
+}
+
+QString ActionModel::getCreatedDateForUID(const QString &uid)
+{
+    return lastText(byUID("select created_dt from aiitems where uid=?", uid));
+}
+
+QString ActionModel::getEndDateForUID(const QString &uid)
+{
+    return lastText(byUID("select end_dt from aiitems where uid=?", uid));
+}
+
+QString ActionModel::getReviewDateForUID(const QString &uid)
+{
+    return lastText(byUID("select review_dt from aiitems where uid=?", uid));
+}
+
+QString ActionModel::getDurationForUID(const QString &uid)
+{
+    return lastText(byUID("select duration from aiitems where uid=?", uid));
+}
+
+QString ActionModel::getProjectUIDForUID(const QString &uid)
+{
+    return lastText(byUID("select aiprojects_uid from aiitems where uid=?", uid));
+}
+
+QString ActionModel::getSuperUIDForUID(const QString &uid)
+{
+    return lastText(byUID("select super_uid from aiitems where uid=?", uid));
+}
+
+QString ActionModel::getCommentForUID(const QString &uid)
+{
+    QSqlQuery query;
+    QString note = QStringLiteral("");
+    if (SqlRunner::exec(db, byUID("select comment, delegatedto from aiitems where uid=?", uid), &query)) {
+        while (query.next()) {
+            const QString comment = query.value(0).toString();
+            // delegatedto other than 0 marks a rich-text note.
+            note = query.value(1).toString().toInt() != 0 ? comment : XADBHelper::plainTextToHTML(comment);
+        }
+    }
+    return note;
+}
+
+bool ActionModel::hasSubtasks(const QString &uid)
+{
+    return hasRowWithUID(byUID("select uid from aiitems where super_uid=?", uid));
+}
+
+bool ActionModel::hasOpenSubtasks(const QString &uid)
+{
+    return hasRowWithUID(byUID("select uid from aiitems where completed_dt is null and (deleted_flag=0 or deleted_flag is null)"
+                               " and super_uid=?",
+                               uid));
+}
+
+bool ActionModel::hasUndeletedSubtasks(const QString &uid)
+{
+    return hasRowWithUID(byUID("select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?", uid));
+}
+
+QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid)
+{
+    qCDebug(lcData) << "bool ActionModel::getSubtasksUIDListForTaskUID(QString uid, QString projectuid)" << uid
+                    << projectuid;
+    QSet<QString> visited{uid};
+    QStringList result;
+    collectSubtasks(uid, projectuid, visited, result);
+    return result;
+}
+
+void ActionModel::collectSubtasks(const QString &uid, const QString &projectuid, QSet<QString> &visited,
+                                  QStringList &result)
+{
+    SqlStatement sql;
+    if (uid == QLatin1String("INTERNAL SECTION HEADER")) {
+        sql = byUID("select uid from aiitems where aiprojects_uid=?", projectuid);
+    } else {
+        sql = byUID("select uid from aiitems where super_uid=?", uid);
+        if (!projectuid.isEmpty()) {
+            sql.text += QStringLiteral(" and aiprojects_uid=?");
+            sql.values << projectuid;
+        }
+    }
+    for (const QString &child : SqlRunner::column(db, sql)) {
+        // A uid met before ends the walk there: stored cycles stay finite.
+        if (child.isEmpty() || visited.contains(child))
+            continue;
+        visited.insert(child);
+        result << child;
+        collectSubtasks(child, projectuid, visited, result);
+    }
+}
+
+int ActionModel::getAttachmentCountForUID(const QString &uid)
+{
+    return lastNumber(byUID("select count(*) from aiattachments where itemuid=?", uid));
+}
+
+QStringList ActionModel::getAttachmentListForUID(const QString &uid, bool filesOnly)
+{
+    qCDebug(lcData) << "QStringList ActionModel::getAttachmentListForUID(QString uid, bool filesOnly)" << uid
+                    << filesOnly;
+    SqlStatement sql = byUID("select uid from aiattachments where itemuid=?", uid);
+    if (filesOnly)
+        sql.text += QStringLiteral(" and att_type <> 'URL'");
+    return SqlRunner::column(db, sql);
+}
+
+QString ActionModel::getAttachmentLinkForUID(const QString &uid)
+{
+    qCDebug(lcData) << "getAttachmentLinkForUID:" << uid;
+    return lastText(byUID("select link from aiattachments where uid=? order by link", uid));
+}
+
+QList<DataObject *> ActionModel::getAttachmentNameListForUID(const QString &uid)
+{
+    qCDebug(lcData) << "getAttachmentNameListForUID:" << uid;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QString suffix = screen && screen->logicalDotsPerInch() > 148 ? QStringLiteral("@2x") : QString();
+    QList<DataObject *> attachments;
+    QSqlQuery query;
+    if (!SqlRunner::exec(db, byUID("select uid, link, rating, comment, att_type from aiattachments where itemuid=? order by link", uid),
+                         &query))
+        return attachments;
+    while (query.next()) {
+        const QString link = query.value(1).toString();
+        const QString type = query.value(4).toString();
+        const AttachmentLook look = attachmentLook(type, link);
+        attachments << new DataObject(look.name, link, look.icon + suffix + QStringLiteral(".png"),
+                                      query.value(0).toString(), type, nullptr);
+    }
+    return attachments;
+}
+
+QList<QStringList> ActionModel::contextRoleList(const QString &linkTable, const QString &ownerColumn,
+                                                const QString &uid, const QString &contextType)
+{
+    QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, %1 ic "
+                                 " where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null)"
+                                 " and (ic.deleted_flag=0 or ic.deleted_flag is null)")
+                      .arg(linkTable);
+    QVariantList values;
+    if (contextType == QLatin1String("ALL")) {
+        sql += QStringLiteral(" and (ic.type = '' or ic.type is null or ic.type ='R' or ic.type='A' or ic.type ='C' or ic.type='I') ");
+    } else if (contextType.isEmpty()) {
+        sql += QStringLiteral(" and (ic.type = '' or ic.type is null) ");
+    } else {
+        sql += QStringLiteral(" and ic.type = ? ");
+        values << contextType;
+    }
+    sql += QStringLiteral(" and ic.%1=? order by ic.type desc").arg(ownerColumn)
+        + SqlDialect::nullsOrder(SqlDialect::of(db), true) + QStringLiteral(", cs.subject");
+    values << uid;
+    QList<QStringList> links;
+    QSqlQuery query;
+    if (SqlRunner::exec(db, SqlStatement(sql, values), &query)) {
+        while (query.next())
+            links << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
+    }
+    return links;
+}
+
+QList<QStringList> ActionModel::getContextRACIUIDListForUID(const QString &uid, const QString &contextType)
+{
+    return contextRoleList(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), uid, contextType);
+}
+
+QStringList ActionModel::getContextUIDListForUID(const QString &uid, const QString &contextType)
+{
+    SqlStatement sql(QStringLiteral("select cs.uid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
+                                    " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
+                                    " and (ic.deleted_flag=0 or ic.deleted_flag is null) and "));
+    if (contextType.isEmpty()) {
+        sql.text += QStringLiteral("(ic.type = '' or ic.type is null) and");
+    } else if (contextType != QLatin1String("ALL")) {
+        sql.text += QStringLiteral(" ic.type = ? and");
+        sql.values << contextType;
+    }
+    sql.text += QStringLiteral(" ic.itemuid=? order by cs.subject");
+    sql.values << uid;
+    return SqlRunner::column(db, sql);
+}
+
+QString ActionModel::getContextsForUID(const QString &uid, const QString &contextType)
+{
+    SqlStatement sql(QStringLiteral("select cs.subject from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
+                                    " and (ic.deleted_flag=0 or ic.deleted_flag is null) and "));
+    if (contextType.isEmpty()) {
+        sql.text += QStringLiteral("(ic.type = '' or ic.type is null)");
+    } else {
+        sql.text += QStringLiteral(" ic.type = ?");
+        sql.values << contextType;
+    }
+    sql.text += QStringLiteral(" and ic.itemuid=? order by cs.subject");
+    sql.values << uid;
+    return SqlRunner::column(db, sql).join(QStringLiteral(", "));
+}

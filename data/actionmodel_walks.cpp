@@ -1,0 +1,194 @@
+#include "actionmodel.h"
+
+#include "logging.h"
+#include "sqlrunner.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+
+namespace {
+// Bound values per statement of an IN list, well below every backend's limit.
+const int InListChunk = 500;
+
+QStringList withoutDuplicates(const QStringList &values)
+{
+    QStringList unique;
+    QSet<QString> seen;
+    for (const QString &value : values) {
+        if (!seen.contains(value)) {
+            seen.insert(value);
+            unique << value;
+        }
+    }
+    return unique;
+}
+} // namespace
+
+void ActionModel::forEachNode(const ActionItem *start, const std::function<void(ActionItem *, int)> &visit) const
+{
+    for (int row = 0; row < start->childItems.size(); ++row) {
+        ActionItem *child = start->childItems.at(row);
+        visit(child, row);
+        forEachNode(child, visit);
+    }
+}
+
+QModelIndex ActionModel::indexForUID(const QString &uid, const QString &projectuid) const
+{
+    qCDebug(lcData) << "QModelIndex ActionModel::indexForUID(QString uid, QString projectuid)" << uid << projectuid;
+    const bool sectionByFolder = uid == QLatin1String("INTERNAL SECTION HEADER");
+    ActionItem *found = nullptr;
+    std::function<bool(const ActionItem *)> search = [&](const ActionItem *start) {
+        for (ActionItem *child : start->childItems) {
+            const bool matches = child->data(UIDColumn).toString() == uid
+                && (!sectionByFolder
+                    || (!projectuid.isEmpty() && child->data(ProjectUIDColumn).toString() == projectuid));
+            if (matches) {
+                found = child;
+                return true;
+            }
+            if (search(child))
+                return true;
+        }
+        return false;
+    };
+    search(rootItem);
+    qCDebug(lcData) << (found ? "FOUND INDEX" : "NOT FOUND");
+    return indexForNode(found);
+}
+
+QModelIndexList ActionModel::flatListOfAllIndexes(const QModelIndex &index) const
+{
+    qCDebug(lcData) << "QModelIndexList ActionModel::flatListOfAllIndexes(const QModelIndex &index)" << index.row()
+                    << index.column();
+    QModelIndexList indexes;
+    if (index.isValid())
+        indexes << index;
+    const ActionItem *start = nodeForIndex(index);
+    forEachNode(start, [&](ActionItem *node, int row) { indexes << createIndex(row, 0, node); });
+    return indexes;
+}
+
+QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const
+{
+    qCDebug(lcData) << "QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex &index)";
+    QModelIndexList sections;
+    for (const QModelIndex &candidate : flatListOfAllIndexes(index)) {
+        if (itemForIndex(candidate)->data(UIDColumn).toString() == QLatin1String("INTERNAL RECENTLY COMPLETED"))
+            sections << candidate;
+    }
+    return sections;
+}
+
+QStringList ActionModel::getUIDListForModel() const
+{
+    QStringList uids;
+    forEachNode(rootItem, [&](ActionItem *node, int) {
+        const QString uid = node->data(UIDColumn).toString();
+        if (!uid.isEmpty())
+            uids << uid;
+    });
+    return withoutDuplicates(uids);
+}
+
+QStringList ActionModel::getProjectUIDListForModel() const
+{
+    QStringList uids;
+    forEachNode(rootItem, [&](ActionItem *node, int) {
+        const QString uid = node->data(ProjectUIDColumn).toString();
+        if (!uid.isEmpty())
+            uids << uid;
+    });
+    return withoutDuplicates(uids);
+}
+
+QStringList ActionModel::getContextUIDListForModel(bool includeRoles)
+{
+    const QStringList taskUIDs = getUIDListForModel();
+    QString head = QStringLiteral("select distinct ac.uid from aiitemcontext aii, aicontexts ac where ac.uid=aii.contextuid ");
+    if (!includeRoles)
+        head += QStringLiteral(" and (aii.type is null or aii.type='')");
+    head += QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) and (aii.deleted_flag=0 or aii.deleted_flag is null)"
+                           " and aii.itemuid in (");
+    QStringList contexts;
+    for (int first = 0; first < taskUIDs.size(); first += InListChunk) {
+        const QStringList chunk = taskUIDs.mid(first, InListChunk);
+        QStringList marks;
+        SqlStatement sql;
+        for (const QString &uid : chunk) {
+            marks << QStringLiteral("?");
+            sql.values << uid;
+        }
+        sql.text = head + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+        qCDebug(lcData).noquote() << sql.text;
+        contexts += SqlRunner::column(db, sql);
+    }
+    return withoutDuplicates(contexts);
+}
+
+QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()
+{
+    qCDebug(lcData) << "QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()";
+    QList<NotificationEvent> events;
+    QHash<QString, QString> projectNames;
+    forEachNode(rootItem, [&](ActionItem *node, int) {
+        const QString uid = node->data(UIDColumn).toString();
+        if (uid.isEmpty())
+            return;
+        NotificationEvent event;
+        event.uid = uid;
+        event.name = node->data(NameColumn).toString();
+        event.projectuid = node->data(ProjectUIDColumn).toString();
+        if (!projectNames.contains(event.projectuid))
+            projectNames.insert(event.projectuid, getProjectNameForProjectUID(event.projectuid, true));
+        event.projectName = projectNames.value(event.projectuid);
+        const QString comment = node->data(columnForFieldName(QStringLiteral("comment"))).toString();
+        const bool richText = node->data(DelegatedToColumn).toString().toInt() != 0;
+        event.comment = richText ? XADBHelper::htmlToPlainText(comment, true) : comment;
+        event.reviewDT = XAHelper::dateTimeFromSQLString(node->data(ReviewColumn).toString());
+        event.startDT = XAHelper::dateTimeFromSQLString(node->data(StartColumn).toString());
+        event.endDT = XAHelper::dateTimeFromSQLString(node->data(EndColumn).toString());
+        event.repeatDT = XAHelper::dateTimeFromSQLString(node->data(RepeatDateColumn).toString());
+        qCDebug(lcData) << "FOUND REMINDER EVENT: " << event.uid << event.repeatDT << event.reviewDT;
+        events << event;
+    });
+    qCDebug(lcData) << "FOUND " << events.size() << " events for " << rootItem->childCount() << " entries in model";
+    return events;
+}
+
+QList<QVariant> ActionModel::loadItemByUID(const QString &uid)
+{
+    qCDebug(lcData) << "QList<QVariant> ActionModel::loadItemByUID(QString uid)" << uid;
+    QList<QVariant> values;
+    QSqlQuery query;
+    if (SqlRunner::exec(db, ActionModelQuery::taskByUIDSQL(uid), &query)) {
+        while (query.next())
+            values += itemDataFromQuery(query, QString());
+    }
+    return values;
+}
+
+int ActionModel::firstSectionRowForIndex(const QModelIndex &index, bool asChild) const
+{
+    if (!index.isValid())
+        return -1;
+    const ActionItem *node = itemForIndex(index);
+    const ActionItem *owner = asChild ? node : node->parentItem();
+    if (!owner)
+        return -1;
+    for (int row = 0; row < owner->childCount(); ++row) {
+        if (isSectionUID(owner->child(row)->data(UIDColumn).toString()))
+            return row;
+    }
+    return -1;
+}
+
+void ActionModel::setDataForVisibleInstances(ActionItem *start, const QString &uid, int column, const QVariant &value)
+{
+    qCDebug(lcData) << "QStringList ActionModel::getVisibleInstances(const QModelIndex &index)";
+    forEachNode(start, [&](ActionItem *node, int) {
+        if (node->data(UIDColumn).toString() == uid && !node->data(RepeatDateColumn).toString().isEmpty()) {
+            qCDebug(lcData) << "INSTANCE UPDATED";
+            node->setData(column, value);
+        }
+    });
+}

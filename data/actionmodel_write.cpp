@@ -1,0 +1,132 @@
+#include "actionmodel.h"
+
+#include "dbschema.h"
+#include "logging.h"
+#include "sqlrunner.h"
+#include "xahelper.h"
+
+namespace {
+const QString Tasks = QStringLiteral("aiitems");
+const int LastColumnOfRowSignal = 21;
+} // namespace
+
+void ActionModel::checkAndMarkAsCompleted(const QString &uid)
+{
+    qCDebug(lcData) << "void ActionModel::checkAndMarkAsCompleted(QString uid)";
+    ScopedTransaction transaction(db);
+    if (!runQuery(SqlStatement(QStringLiteral("select uid from aiitems where uid=? and completed_dt is null"), {uid}))
+             .isValid())
+        return;
+    if (writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                                        {XAHelper::currentSQLDateTime(), uid}),
+                           uid, false))
+        transaction.commit();
+}
+
+void ActionModel::checkAndMarkAsDeleted(const QString &uid)
+{
+    qCDebug(lcData) << "void ActionModel::checkAndMarkAsDeleted(QString uid)";
+    ScopedTransaction transaction(db);
+    if (!runQuery(SqlStatement(QStringLiteral("select uid from aiitems where uid=? and (deleted_flag is null or deleted_flag = 0)"),
+                               {uid}))
+             .isValid())
+        return;
+    if (writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
+                                        {XAHelper::currentSQLDateTime(), uid}),
+                           uid, false))
+        transaction.commit();
+}
+
+void ActionModel::completeItem(const QString &uid, const QString &completionDate)
+{
+    qCDebug(lcData) << "void ActionModel::completeItem(QString uid, QString completionDate)" << uid << completionDate;
+    const QString completed = completionDate.isEmpty() ? XAHelper::currentSQLDateTime() : completionDate;
+    writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set completed_dt = ? where uid=?"), {completed, uid}),
+                       uid, false);
+}
+
+void ActionModel::uncompleteItem(const QString &uid)
+{
+    qCDebug(lcData) << "void ActionModel::uncompleteItem(QString uid)";
+    writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set completed_dt = null where uid=?"), {uid}), uid,
+                       false);
+}
+
+void ActionModel::undeleteItem(const QString &uid)
+{
+    qCDebug(lcData) << "void undeleteItem(QString uid)";
+    writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set deleted_flag = null, deleted_dt=null where uid=?"),
+                                    {uid}),
+                       uid, false);
+}
+
+QVariant ActionModel::boundValueForField(const QString &field, const QVariant &value) const
+{
+    QVariant stored;
+    if (!value.isValid() || value.isNull())
+        stored = QVariant(QVariant::String);
+    else if (value.type() == QVariant::DateTime)
+        stored = XAHelper::sqlStringFromDateTime(value.toDateTime());
+    else if (value.type() == QVariant::Bool)
+        stored = QString::number(value.toBool() ? 1 : 0); // the integer columns test 1 and 0
+    else
+        stored = value.toString();
+    return SqlDialect::boundValueForColumn(SqlDialect::of(db), Tasks, field, stored);
+}
+
+QString ActionModel::nodeTextForValue(const QVariant &value) const
+{
+    if (value.type() == QVariant::DateTime)
+        return XAHelper::sqlStringFromDateTime(value.toDateTime());
+    if (value.type() == QVariant::Bool)
+        return QString::number(value.toBool() ? 1 : 0);
+    return value.toString();
+}
+
+bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    Q_UNUSED(role) // every role writes the field
+    qCDebug(lcData) << "bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int role)";
+    if (!value.isValid() || !index.isValid())
+        return false;
+    ActionItem *node = itemForIndex(index);
+    const QString uid = node->data(UIDColumn).toString();
+    qCDebug(lcData) << "ActionModel::setData for uid: " << uid;
+    const QString field = fieldNameForColumn(index.column());
+    if (field.isEmpty())
+        return false;
+    const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral(" = ? where uid=?"),
+                           {boundValueForField(field, value), uid});
+    if (!writeWithChangeLog(sql, uid, true)) {
+        qCDebug(lcData) << "SQL NOT VALID";
+        return false;
+    }
+    qCDebug(lcData) << "UPDATE SUCCESSFUL - creating log entries";
+    const bool plainValue = value.type() != QVariant::DateTime && value.type() != QVariant::Bool;
+    node->setData(index.column(), plainValue ? value : QVariant(nodeTextForValue(value)));
+
+    emit dataChanged(index, index);
+    emit dataChanged(index.sibling(index.row(), 0), index.sibling(index.row(), LastColumnOfRowSignal));
+    if (!node->data(RepeatColumn).toString().isEmpty())
+        setDataForVisibleInstances(rootItem, uid, index.column(), nodeTextForValue(value));
+    if (index.column() == ReviewColumn)
+        emit reviewDateChanged();
+    if (index.column() == StartColumn || index.column() == EndColumn || index.column() == RepeatColumn)
+        emit repeatPatternChanged();
+    qCDebug(lcData) << "UPDATE SUCCESSFUL - log entries created";
+    return true;
+}
+
+bool ActionModel::setValueForUID(const QString &uid, const QString &field, const QVariant &value)
+{
+    qCDebug(lcData) << "bool ActionModel::setValueForUID(QString uid, QString field, QVariant value)";
+    // The field name reaches the statement text: only columns of aiitems pass.
+    if (!DBSchema::isKnownColumn(Tasks, field))
+        return false;
+    const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral("=? where uid=?"),
+                           {boundValueForField(field, value), uid});
+    if (!writeWithChangeLog(sql, uid, true))
+        return false;
+    reloadItems();
+    return true;
+}

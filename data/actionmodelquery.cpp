@@ -1,0 +1,604 @@
+#include "actionmodelquery.h"
+
+#include "logging.h"
+#include "xahelper.h"
+
+namespace {
+const QString DeletedGlobal = QStringLiteral("GLOBAL DELETED");
+const QString CompletedGlobal = QStringLiteral("GLOBAL COMPLETED");
+const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString Overdue = QStringLiteral("INTERNAL REVIEW OVERDUE");
+const QString Today = QStringLiteral("INTERNAL REVIEW TODAY");
+const QString Tomorrow = QStringLiteral("INTERNAL REVIEW TOMORROW");
+const QString ThisWeek = QStringLiteral("INTERNAL REVIEW THIS WEEK");
+const QString Someday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
+const QString DurationReview = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString LiveRow = QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
+
+void append(SqlStatement &into, const SqlStatement &part)
+{
+    into.text += part.text;
+    into.values += part.values;
+}
+
+void append(SqlStatement &into, const QString &text, const QVariantList &values = {})
+{
+    into.text += text;
+    into.values += values;
+}
+
+// The reserved and review uids with a body of their own; every other uid
+// loads like a project.
+bool hasListBody(const QString &uid)
+{
+    static const QStringList uids = {
+        DeletedGlobal, CompletedGlobal, NextSteps, Overdue, Today, Tomorrow, ThisWeek, Someday, DurationReview,
+        QStringLiteral("INTERNAL REVIEW FLAGGED"), QStringLiteral("INTERNAL REVIEW PRIORITY"),
+        QStringLiteral("INTERNAL REVIEW REPEATING"), QStringLiteral("INTERNAL REVIEW EVERYTHING")};
+    return uids.contains(uid);
+}
+
+QString sqlDate(const QDateTime &dateTime)
+{
+    return XAHelper::sqlStringFromDateTime(dateTime);
+}
+
+// Completion terms: A (open/completed), B (open also when ''), C (leading blank).
+QString completionTermA(int completedflag)
+{
+    if (completedflag == 1)
+        return QStringLiteral("and completed_dt is null ");
+    if (completedflag == 2)
+        return QStringLiteral("and completed_dt is not null ");
+    return QString();
+}
+
+QString completionTermB(int completedflag)
+{
+    if (completedflag == 1)
+        return QStringLiteral("and (completed_dt='' or completed_dt is null) ");
+    if (completedflag == 2)
+        return QStringLiteral("and completed_dt is not null ");
+    return QString();
+}
+
+QString completionTermC(int completedflag, const QString &prefix = QString())
+{
+    if (completedflag == 1)
+        return QStringLiteral(" and %1completed_dt is null ").arg(prefix);
+    if (completedflag == 2)
+        return QStringLiteral(" and %1completed_dt is not null ").arg(prefix);
+    return QString();
+}
+
+QString dotted(const QString &prefix)
+{
+    return prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
+}
+
+// A LIKE pattern that finds the text literally: its own wildcards are escaped.
+QString literalContainsPattern(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+} // namespace
+
+ActionModelQuery::ActionModelQuery(SqlDialect::Kind dialect, const View &view)
+    : m_dialect(dialect), m_view(view)
+{
+}
+
+const QStringList &ActionModelQuery::selectFieldNames()
+{
+    static const QStringList names = {
+        QStringLiteral("uid"), QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("aiprojects_uid"),
+        QStringLiteral("priority"), QStringLiteral("start_dt"), QStringLiteral("end_dt"),
+        QStringLiteral("completed_dt"), QStringLiteral("flagged"), QStringLiteral("category"),
+        QStringLiteral("task_type"), QStringLiteral("task_owner"), QStringLiteral("delegatedto"),
+        QStringLiteral("informonprogress"), QStringLiteral("comment"), QStringLiteral("review_dt"),
+        QStringLiteral("consulted"), QStringLiteral("location"), QStringLiteral("url"),
+        QStringLiteral("deleted_flag"), QStringLiteral("repeat"), QStringLiteral("duration"),
+        QStringLiteral("super_uid"), QStringLiteral("protectionlevel"), QStringLiteral("progresspercent"),
+        QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt")};
+    return names;
+}
+
+bool ActionModelQuery::isReviewWindowUID(const QString &uid)
+{
+    return uid == Today || uid == Tomorrow || uid == ThisWeek || uid == Overdue;
+}
+
+bool ActionModelQuery::loadsSubtasks(const Level &level)
+{
+    return level.searchstring.isEmpty()
+        && (level.loadflag == 0 || level.loadflag == 4)
+        && level.selectedProjectUID != CompletedGlobal && level.selectedProjectUID != DeletedGlobal
+        && !level.selectedProjectUID.startsWith(QLatin1String("INTERNAL"))
+        && level.showTaskStructureFlag == 0 && level.scopebarContextUID.isEmpty();
+}
+
+SqlStatement ActionModelQuery::composeSQLColumns(bool justCount, const QString &prefix,
+                                                 bool includeManualOrderColumn) const
+{
+    const QString p = dotted(prefix);
+    SqlStatement columns;
+    if (justCount) {
+        columns.text = p + QStringLiteral("uid, ") + p + QStringLiteral("repeat_super_uid ");
+        return columns;
+    }
+    QStringList fields;
+    for (const QString &field : selectFieldNames())
+        fields << p + field;
+    columns.text = fields.join(QStringLiteral(", ")) + QLatin1Char(' ');
+    if (!includeManualOrderColumn)
+        return columns;
+
+    // The manual position comes as a value in the select list, so that both
+    // backends can order by its name (PostgreSQL cannot use an alias inside an
+    // expression of the order clause).
+    append(columns, QStringLiteral(", coalesce((select min(sorting) from aiitemsorting aso where "));
+    if (m_view.selectedProjectUID.startsWith(QLatin1String("INTERNAL"))) {
+        append(columns, QStringLiteral(" aso.aitype='I' and aso.aiprojects_uid=?"), {m_view.selectedProjectUID});
+        if (m_view.selectedProjectUID == NextSteps) {
+            if (m_view.fromDate.isValid())
+                append(columns, QStringLiteral(" and aso.ai_from=?"), {m_view.fromDate.toString(QStringLiteral("yyyyMMdd"))});
+            if (m_view.tillDate.isValid())
+                append(columns, QStringLiteral(" and aso.ai_till=?"), {m_view.tillDate.toString(QStringLiteral("yyyyMMdd"))});
+        } else if (m_view.selectedProjectUID == DurationReview) {
+            if (m_view.durationMin > 0)
+                append(columns, QStringLiteral(" and aso.ai_from=?"), {QString::number(m_view.durationMin)});
+            if (m_view.durationMax > 0)
+                append(columns, QStringLiteral(" and aso.ai_till=?"), {QString::number(m_view.durationMax)});
+        }
+    } else if (m_view.loadflag == 1) {
+        append(columns, QStringLiteral(" aso.aitype='C' and aso.aiprojects_uid=?"), {m_view.selectedProjectUID});
+    } else {
+        append(columns, QStringLiteral(" aso.aitype='P' and aso.aiprojects_uid=") + p + QStringLiteral("aiprojects_uid"));
+    }
+    append(columns, QStringLiteral(" and aso.itemuid=") + p + QStringLiteral("uid), 999999999) as manualOrder "));
+    return columns;
+}
+
+SqlStatement ActionModelQuery::composeAIDFilterSQL(int aidflag, const QString &prefix) const
+{
+    const QString p = dotted(prefix);
+    QString term = QStringLiteral(" (");
+    bool any = false;
+    auto next = [&]() -> QString {
+        const QString joint = any ? QStringLiteral(" or ") : QString();
+        any = true;
+        return joint;
+    };
+    SqlStatement statement;
+    if (aidflag & 1)
+        term += next() + p + QStringLiteral("task_type=0 or ") + p + QStringLiteral("task_type is null ");
+    if (aidflag & 2)
+        term += next() + p + QStringLiteral("task_type=1 ");
+    if (aidflag & 4)
+        term += next() + p + QStringLiteral("task_type=2 ");
+    if (aidflag & 8) {
+        const QString endOfToday = sqlDate(QDateTime(QDate::currentDate(), QTime(23, 59)));
+        term += next() + QStringLiteral("( ") + p + QStringLiteral("task_type=0 or ") + p
+            + QStringLiteral("task_type is null ) and (start_dt <= ? or review_dt <= ?)");
+        statement.values << endOfToday << endOfToday;
+    }
+    statement.text = term + QStringLiteral(") ");
+    return statement;
+}
+
+SqlStatement ActionModelQuery::composeDateRangeSQL(const QString &field, const QDateTime &fromDate,
+                                                   const QDateTime &tillDate, int completedflag) const
+{
+    const bool fromValid = fromDate.isValid();
+    const bool tillValid = tillDate.isValid();
+    // A till of 9999-12-31 means an open end: tasks without the date count too.
+    const bool openEnd = tillValid && tillDate == QDateTime(QDate(9999, 12, 31), QTime(0, 0));
+    const QString from = sqlDate(fromDate);
+    const QString till = sqlDate(tillDate);
+
+    SqlStatement range(QStringLiteral(" ("));
+    if (completedflag == 1 || completedflag == 2) {
+        append(range, completedflag == 1 ? QStringLiteral("completed_dt is null ")
+                                         : QStringLiteral("completed_dt is not null "));
+        if (!fromValid && !tillValid) {
+            append(range, QStringLiteral("and ") + field + QStringLiteral(" is null "));
+        } else {
+            if (fromValid)
+                append(range, QStringLiteral("and (") + field + QStringLiteral(" >= ? "), {from});
+            if (openEnd)
+                append(range, QStringLiteral("or ") + field + QStringLiteral(" is null"));
+            else if (tillValid)
+                append(range, QStringLiteral("and ") + field + QStringLiteral(" <= ? and ") + field
+                                  + QStringLiteral(" <>'' "),
+                       {till});
+            if (fromValid)
+                append(range, QStringLiteral(")"));
+        }
+    } else if (completedflag == 3) {
+        // A completed task counts by its completion date.
+        if (!fromValid && !tillValid) {
+            append(range, QStringLiteral("and ") + field + QStringLiteral(" is null "));
+        } else {
+            if (fromValid)
+                append(range, QStringLiteral(" ((") + field + QStringLiteral(" >= ? or completed_dt >=?) "),
+                       {from, from});
+            if (openEnd)
+                append(range, QStringLiteral("or ") + field + QStringLiteral(" is null"));
+            else if (tillValid)
+                append(range, QStringLiteral("and ((") + field + QStringLiteral(" <= ? and ") + field
+                                  + QStringLiteral(" <>'') or (completed_dt <= ? and completed_dt <>'') )"),
+                       {till, till});
+            if (fromValid)
+                append(range, QStringLiteral(")"));
+        }
+    }
+    append(range, QStringLiteral(")"));
+    return range;
+}
+
+SqlStatement ActionModelQuery::composeSearchSQL(const QString &text) const
+{
+    const QString pattern = literalContainsPattern(text);
+    static const QStringList fields = {QStringLiteral("name"), QStringLiteral("location"), QStringLiteral("task"),
+                                       QStringLiteral("comment")};
+    QStringList terms;
+    SqlStatement search;
+    for (const QString &field : fields) {
+        if (m_view.plainLikeSearch)
+            terms << field + QLatin1Char(' ') + SqlDialect::caseInsensitiveLike(m_dialect)
+                    + QStringLiteral(" ? escape '\\'");
+        else
+            terms << QStringLiteral("upper(%1) like upper(?) escape '\\'").arg(field);
+        search.values << pattern;
+    }
+    search.text = QStringLiteral(" ( ") + terms.join(QStringLiteral(" or ")) + QStringLiteral(" ) ");
+    return search;
+}
+
+QDateTime ActionModelQuery::reviewStartDateForReviewUID(const QString &uid)
+{
+    const QDate today = QDate::currentDate();
+    if (uid == Today)
+        return QDateTime(today, QTime(0, 0));
+    if (uid == Tomorrow)
+        return QDateTime(today.addDays(1), QTime(0, 0));
+    if (uid == ThisWeek)
+        return QDateTime(today.addDays(-today.dayOfWeek()), QTime(0, 0));
+    if (uid == Overdue)
+        return QDateTime(QDate(1901, 1, 1), QTime(0, 0));
+    if (uid == Someday)
+        return QDateTime();
+    return QDateTime(today, QTime(0, 0));
+}
+
+QDateTime ActionModelQuery::reviewEndDateForReviewUID(const QString &uid)
+{
+    const QDate today = QDate::currentDate();
+    if (uid == Today)
+        return QDateTime(today, QTime(23, 59));
+    if (uid == Tomorrow)
+        return QDateTime(today.addDays(1), QTime(23, 59));
+    if (uid == ThisWeek)
+        return QDateTime(today.addDays(7 - today.dayOfWeek()), QTime(23, 59));
+    if (uid == Overdue)
+        return QDateTime(today, QTime(0, 0));
+    if (uid == Someday)
+        return QDateTime();
+    return QDateTime::currentDateTime();
+}
+
+QString ActionModelQuery::emptyNumberTerm(const QString &column) const
+{
+    return SqlDialect::isEmptyNumber(m_dialect, column);
+}
+
+QString ActionModelQuery::presentNumberTerm(const QString &column) const
+{
+    return SqlDialect::isPresentNumber(m_dialect, column);
+}
+
+SqlStatement ActionModelQuery::protectionTerm(int authenticationLevel, const QString &prefix) const
+{
+    const QString column = dotted(prefix) + QStringLiteral("protectionlevel");
+    const QString empty = emptyNumberTerm(column);
+    return SqlStatement(QStringLiteral(" and (") + column + QStringLiteral(" <= ? or ") + empty + QStringLiteral(")"),
+                        {authenticationLevel});
+}
+
+SqlStatement ActionModelQuery::scopeFilter(const Level &level) const
+{
+    SqlStatement filter;
+    if (!level.scopebarProjectUID.isEmpty())
+        append(filter, QStringLiteral(" and aiprojects_uid=?"), {level.scopebarProjectUID});
+    if (level.scopebarContextUID == QLatin1String("INTERNAL DISPLAY NONE")) {
+        // Tasks whose every context link is deleted, and tasks without links.
+        append(filter, QStringLiteral(
+            " and uid in ( select distinct aill.uid from aiitems aill left outer join aiitemcontext aillc"
+            " on aill.uid=aillc.itemuid where (contextuid is not null and aillc.deleted_flag = 1)"
+            " except select distinct aill.uid from aiitems aill left outer join aiitemcontext aillc"
+            " on aill.uid=aillc.itemuid where (contextuid is not null and (aillc.deleted_flag = 0 or aillc.deleted_flag is null))"
+            " union select distinct aill.uid from aiitems aill left outer join aiitemcontext aillc"
+            " on aill.uid=aillc.itemuid where (aillc.contextuid is null and (aillc.deleted_flag=0 or aillc.deleted_flag is null)) )"));
+    } else if (!level.scopebarContextUID.isEmpty()) {
+        append(filter, QStringLiteral(" and uid in (select itemuid from aiitemcontext aillc where contextuid=? "
+                                      " and (aillc.deleted_flag = 0 or aillc.deleted_flag is null))"),
+               {level.scopebarContextUID});
+    }
+    return filter;
+}
+
+QString ActionModelQuery::orderClause(bool contextQuery) const
+{
+    const QString p = contextQuery ? QStringLiteral("ai.") : QString();
+    const QString open = QStringLiteral(" order by coalesce(%1completed_dt, 'ZZZZZZ') desc, ").arg(p);
+    const QString asc = SqlDialect::nullsOrder(m_dialect, false);
+    const QString desc = SqlDialect::nullsOrder(m_dialect, true);
+    switch (m_view.taskSortOrder) {
+    case 0:
+        return open + QStringLiteral("%1flagged desc, %1priority desc, %1review_dt asc").arg(p) + asc;
+    case 1:
+        return open + QStringLiteral("%1priority desc, %1review_dt asc").arg(p) + asc;
+    case 2:
+        return open + QStringLiteral("%1created_dt desc").arg(p) + desc;
+    case 3:
+        return open + QStringLiteral("coalesce(%1review_dt, %1end_dt, 'ZZZZZ')").arg(p);
+    case 4:
+        return open + QStringLiteral("upper(%1name) asc").arg(p) + asc
+            + QStringLiteral(", %1flagged desc, %1priority desc").arg(p);
+    case 5:
+        return QStringLiteral(" order by manualOrder asc");
+    case 6:
+        return open + QStringLiteral("coalesce(%1review_dt, end_dt, 'ZZZZZ') desc").arg(p);
+    default:
+        return QString();
+    }
+}
+
+SqlStatement ActionModelQuery::durationTerms(int durationMin, int durationMax) const
+{
+    SqlStatement terms;
+    if (durationMin == -1 && durationMax == -1)
+        return SqlStatement(QStringLiteral("and ") + emptyNumberTerm(QStringLiteral("duration")) + QLatin1Char(' '));
+    if (durationMin == 0)
+        append(terms, QStringLiteral("and ") + presentNumberTerm(QStringLiteral("duration")) + QLatin1Char(' '));
+    else if (durationMin > 0)
+        append(terms, QStringLiteral("and duration > ? "), {durationMin});
+    if (durationMax == 0)
+        append(terms, QStringLiteral("and ") + presentNumberTerm(QStringLiteral("duration")) + QLatin1Char(' '));
+    else if (durationMax > 0)
+        append(terms, QStringLiteral("and duration <= ? "), {durationMax});
+    return terms;
+}
+
+SqlStatement ActionModelQuery::nextStepsTerms(const Level &level) const
+{
+    SqlStatement terms;
+    const int scope = m_view.reviewScope;
+    static const QList<QPair<int, QString>> fields = {
+        {1, QStringLiteral("review_dt")}, {2, QStringLiteral("start_dt")}, {4, QStringLiteral("end_dt")}};
+    if (!level.fromDate.isValid() && !level.tillDate.isValid()) {
+        for (const auto &field : fields) {
+            if (scope & field.first)
+                append(terms, QStringLiteral(" and %1 is null ").arg(field.second));
+        }
+        append(terms, completionTermC(level.completedflag));
+        return terms;
+    }
+    SqlStatement windows;
+    for (const auto &field : fields) {
+        if (!(scope & field.first))
+            continue;
+        if (!windows.text.isEmpty())
+            append(windows, QStringLiteral(" or "));
+        append(windows, composeDateRangeSQL(field.second, level.fromDate, level.tillDate, level.completedflag));
+    }
+    if (!windows.text.isEmpty()) {
+        append(terms, QStringLiteral(" and ("));
+        append(terms, windows);
+        append(terms, QStringLiteral(")"));
+    }
+    return terms;
+}
+
+SqlStatement ActionModelQuery::projectLikeBody(const Level &level) const
+{
+    const QString uid = level.selectedProjectUID;
+    const QString live = QStringLiteral("from aiitems ai where") + LiveRow;
+    const QString a = completionTermA(level.completedflag);
+    SqlStatement body;
+    if (uid == DeletedGlobal) {
+        // The whole condition in parentheses: the terms that follow (protection
+        // above all) apply to every row of the trash.
+        if (level.superUID.isEmpty())
+            return SqlStatement(QStringLiteral("from aiitems ai where (super_uid='GLOBAL DELETED' or deleted_flag=1)"));
+        return SqlStatement(QStringLiteral("from aiitems ai where super_uid=? and deleted_flag=1"), {level.superUID});
+    }
+    if (uid == CompletedGlobal)
+        return SqlStatement(QStringLiteral("from aiitems ai where completed_dt is not null and (deleted_flag=0 or deleted_flag is null)"));
+    if (uid == NextSteps) {
+        body.text = live;
+        append(body, nextStepsTerms(level));
+        return body;
+    }
+    if (uid == Overdue)
+        return SqlStatement(live + a + QStringLiteral("and review_dt <= ?"),
+                            {sqlDate(reviewEndDateForReviewUID(uid))});
+    if (uid == Today || uid == Tomorrow || uid == ThisWeek)
+        return SqlStatement(live + a + QStringLiteral("and review_dt >= ? and review_dt <= ?"),
+                            {sqlDate(reviewStartDateForReviewUID(uid)), sqlDate(reviewEndDateForReviewUID(uid))});
+    if (uid == Someday)
+        return SqlStatement(live + a + QStringLiteral("and review_dt is null"));
+    if (uid == DurationReview) {
+        body.text = live;
+        append(body, durationTerms(level.durationMin, level.durationMax));
+        append(body, a);
+        return body;
+    }
+    if (uid == QLatin1String("INTERNAL REVIEW FLAGGED"))
+        return SqlStatement(live + QStringLiteral("and flagged=1 ") + a);
+    if (uid == QLatin1String("INTERNAL REVIEW PRIORITY"))
+        return SqlStatement(live + QStringLiteral("and priority>0 ") + a);
+    if (uid == QLatin1String("INTERNAL REVIEW REPEATING"))
+        return SqlStatement(live + QStringLiteral("and (repeat is not null and repeat <> '') ") + a);
+    if (uid == QLatin1String("INTERNAL REVIEW EVERYTHING"))
+        return SqlStatement(live + a);
+
+    // A project, a shared project, the inbox or another reserved uid.
+    body.text = QStringLiteral("from aiitems ai where");
+    if (level.showTaskStructureFlag == 0) {
+        if (level.superUID.isEmpty())
+            append(body, QStringLiteral(" (super_uid='' or super_uid is null) and"));
+        else
+            append(body, QStringLiteral(" (super_uid=?) and"), {level.superUID});
+    }
+    append(body, LiveRow + completionTermB(level.completedflag));
+    if (level.loadflag == 2 && !level.subprojectUIDs.isEmpty()) {
+        const QStringList uids = QStringList(uid) + level.subprojectUIDs;
+        QStringList marks;
+        QVariantList values;
+        for (const QString &member : uids) {
+            marks << QStringLiteral("?");
+            values << member;
+        }
+        append(body, QStringLiteral(" and aiprojects_uid in (") + marks.join(QStringLiteral(", ")) + QStringLiteral(") "),
+               values);
+    } else {
+        append(body, QStringLiteral(" and aiprojects_uid=?"), {uid});
+    }
+    return body;
+}
+
+SqlStatement ActionModelQuery::composeModelSQL(bool justCount, const Level &level) const
+{
+    qCDebug(lcData) << "QString ActionModel::composeModelSQL" << level.selectedProjectUID << level.fromDate
+                    << level.tillDate << m_view.reviewScope;
+    qCDebug(lcData) << "using sort order: " << m_view.taskSortOrder;
+    const bool manualOrder = m_view.taskSortOrder == 5;
+    SqlStatement sql(QStringLiteral("select "));
+
+    if (!level.searchstring.isEmpty()) {
+        qCDebug(lcData) << "LOAD FOR SEARCH";
+        append(sql, composeSQLColumns(justCount, QString(), false));
+        append(sql, QStringLiteral("from aiitems where "));
+        append(sql, composeSearchSQL(level.searchstring));
+        append(sql, QStringLiteral("and (deleted_flag=0 or deleted_flag is null) ") + completionTermA(level.completedflag));
+        append(sql, scopeFilter(level));
+        append(sql, protectionTerm(level.authenticationLevel, QString()));
+        return sql;
+    }
+
+    const bool hasAIDTerm = level.aidflag != 0 && level.aidflag != 7;
+    if (level.loadflag == 0 || level.loadflag == 2 || level.loadflag == 4) {
+        qCDebug(lcData) << "LOAD FOR PROJECT " << level.selectedProjectUID << level.loadflag << m_view.taskSortOrder;
+        if (level.options != 0 && !hasListBody(level.selectedProjectUID))
+            return SqlStatement();
+        append(sql, composeSQLColumns(justCount, QStringLiteral("ai"), manualOrder));
+        append(sql, projectLikeBody(level));
+        append(sql, scopeFilter(level));
+        append(sql, protectionTerm(level.authenticationLevel, QString()));
+        if (hasAIDTerm) {
+            append(sql, QStringLiteral(" and "));
+            append(sql, composeAIDFilterSQL(level.aidflag, QString()));
+        }
+        if (level.selectedProjectUID == CompletedGlobal)
+            append(sql, QStringLiteral(" order by completed_dt desc") + SqlDialect::nullsOrder(m_dialect, true));
+        else if (level.loadflag == 2 && level.completedflag == 2)
+            append(sql, QStringLiteral(" order by completed_dt desc") + SqlDialect::nullsOrder(m_dialect, true)
+                            + QStringLiteral(" limit 7"));
+        else if (level.loadflag == 2)
+            append(sql, QStringLiteral(" order by completed_dt") + SqlDialect::nullsOrder(m_dialect, false)
+                            + QStringLiteral(", flagged desc, priority desc, end_dt asc")
+                            + SqlDialect::nullsOrder(m_dialect, false) + QStringLiteral(" limit 7"));
+        else
+            append(sql, orderClause(false));
+        return sql;
+    }
+
+    if (level.loadflag == 1) {
+        // Every task linked to the context once; written without "distinct"
+        // so that PostgreSQL accepts the order clause's expressions.
+        qCDebug(lcData) << "LOAD FOR CONTEXT";
+        append(sql, composeSQLColumns(justCount, QStringLiteral("ai"), manualOrder));
+        append(sql, QStringLiteral("from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null) ")
+                        + completionTermC(level.completedflag, QStringLiteral("ai."))
+                        + QStringLiteral(" and ai.uid in (select ac.itemuid from aiitemcontext ac where"
+                                         " (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.contextuid=?)"),
+               {level.selectedProjectUID});
+        if (!level.scopebarProjectUID.isEmpty())
+            append(sql, QStringLiteral(" and ai.aiprojects_uid=?"), {level.scopebarProjectUID});
+        if (!level.scopebarContextUID.isEmpty())
+            append(sql, QStringLiteral(" and ai.uid in (select itemuid from aiitemcontext where contextuid=?"
+                                       " and (deleted_flag=0 or deleted_flag is null))"),
+                   {level.scopebarContextUID});
+        append(sql, protectionTerm(level.authenticationLevel, QStringLiteral("ai")));
+        if (hasAIDTerm) {
+            append(sql, QStringLiteral(" and "));
+            append(sql, composeAIDFilterSQL(level.aidflag, QStringLiteral("ai")));
+        }
+        append(sql, orderClause(true));
+        return sql;
+    }
+    return SqlStatement();
+}
+
+SqlStatement ActionModelQuery::repeatingTasksSQL(const QDateTime &fromDate, const QDateTime &tillDate,
+                                                 int completedflag, int authenticationLevel) const
+{
+    const QString from = sqlDate(fromDate);
+    const QString till = sqlDate(tillDate);
+    SqlStatement sql(QStringLiteral("select "));
+    append(sql, composeSQLColumns(false, QString(), false));
+    append(sql, QStringLiteral(" from aiitems where (( start_dt <= ? and (end_dt is null or end_dt = '' or end_dt >= ?) ) "
+                               " or ( review_dt >= ? and review_dt <=? )) and repeat is not null and repeat <> ''"),
+           {till, from, from, till});
+    append(sql, completionTermC(completedflag) + QStringLiteral(" and (deleted_flag=0 or deleted_flag is null)"));
+    append(sql, protectionTerm(authenticationLevel, QString()));
+    return sql;
+}
+
+SqlStatement ActionModelQuery::materialisedOccurrencesSQL(const QDateTime &fromDate, const QDateTime &tillDate) const
+{
+    // A day on either side: occurrences keep their task's time of day.
+    return SqlStatement(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
+                                       " and repeat_super_uid <> '' and repeat_dt >= ? and repeat_dt <= ?"),
+                        {sqlDate(QDateTime(fromDate.date().addDays(-1), QTime(0, 0))),
+                         sqlDate(QDateTime(tillDate.date().addDays(2), QTime(0, 0)))});
+}
+
+SqlStatement ActionModelQuery::recentlyCompletedSQL(const QString &projectUID, const QString &searchstring,
+                                                    int authenticationLevel) const
+{
+    SqlStatement sql(QStringLiteral("select "));
+    append(sql, composeSQLColumns(false, QString(), false));
+    append(sql, QStringLiteral(" from aiitems where completed_dt is not null and (deleted_flag=0 or deleted_flag is null)"
+                               " and aiprojects_uid=?"),
+           {projectUID});
+    if (!searchstring.isEmpty()) {
+        append(sql, QStringLiteral(" and "));
+        append(sql, composeSearchSQL(searchstring));
+    }
+    // Hidden levels stay hidden here as in the view itself.
+    append(sql, protectionTerm(authenticationLevel, QString()));
+    append(sql, QStringLiteral(" order by completed_dt desc") + SqlDialect::nullsOrder(m_dialect, true)
+                    + QStringLiteral(" limit 14"));
+    return sql;
+}
+
+SqlStatement ActionModelQuery::tasksLinkedToContextSQL(const QString &contextUID) const
+{
+    return SqlStatement(QStringLiteral("select ic.itemuid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
+                                       " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
+                                       " and (ic.deleted_flag=0 or ic.deleted_flag is null) and ic.contextuid=?"),
+                        {contextUID});
+}
+
+SqlStatement ActionModelQuery::taskByUIDSQL(const QString &uid)
+{
+    return SqlStatement(QStringLiteral("select ") + selectFieldNames().join(QStringLiteral(", "))
+                            + QStringLiteral(" from aiitems where uid=?"),
+                        {uid});
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// One undoable change, made by the controller that changed a task and replayed
+// by the main controller's undo and redo.
+class UndoRedoObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    UndoRedoObject(int kind, const QString &text1, const QString &text2, const QVariant &value1,
+                   const QVariant &value2, QObject *parent = nullptr, const QVariant &value3 = QVariant());
+
+    int kind() const { return m_kind; }
+    QString text1() const { return m_text1; }
+    QString text2() const { return m_text2; }
+    QVariant value1() const { return m_value1; }
+    QVariant value2() const { return m_value2; }
+    QVariant value3() const { return m_value3; }
+
+private:
+    int m_kind;
+    QString m_text1;
+    QString m_text2;
+    QVariant m_value1;
+    QVariant m_value2;
+    QVariant m_value3;
+};

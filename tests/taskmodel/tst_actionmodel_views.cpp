@@ -1,0 +1,339 @@
+#include "actionmodel.h"
+#include "taskfixture.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "viewcase.h"
+
+#include <QSettings>
+
+using namespace TaskFixture;
+
+class TestActionModelViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyViewKindListsItsTasks_data();
+    void everyViewKindListsItsTasks();
+    void searchFindsTextLiterally_data();
+    void searchFindsTextLiterally();
+    void parentCycleLoadsAndWalksEnd_data();
+    void parentCycleLoadsAndWalksEnd();
+    void printCloneLeavesOutRecentlyCompleted_data();
+    void printCloneLeavesOutRecentlyCompleted();
+    void emptyModelHasHeadersOnly();
+    void rolesAnswerNameUidAndReviewDate_data();
+    void rolesAnswerNameUidAndReviewDate();
+};
+
+void TestActionModelViews::init()
+{
+    QSettings().clear();
+}
+
+void TestActionModelViews::cleanup()
+{
+    TestDatabase::closeMaster();
+}
+
+void TestActionModelViews::everyViewKindListsItsTasks_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<ViewCase>("view");
+    QTest::addColumn<QStringList>("expected");
+
+    struct Row
+    {
+        const char *name;
+        ViewCase view;
+        QStringList expected;
+    };
+    ViewCase projectTree;
+    projectTree.uid = QStringLiteral("P-ALPHA");
+    projectTree.inPlaceSubfolders = 1;
+    ViewCase flatByName = projectTree;
+    flatByName.inPlaceSubfolders = 0;
+    flatByName.structure = 1;
+    flatByName.sortOrder = 4;
+    ViewCase manual = projectTree;
+    manual.inPlaceSubfolders = 0;
+    manual.sortOrder = 5;
+    ViewCase withoutContext = flatByName;
+    withoutContext.structure = 0;
+    withoutContext.scopeContext = QStringLiteral("INTERNAL DISPLAY NONE");
+    ViewCase scopedToOffice = manual;
+    scopedToOffice.sortOrder = 0;
+    scopedToOffice.scopeContext = QStringLiteral("C-OFFICE");
+    ViewCase informationOnly = manual;
+    informationOnly.sortOrder = 0;
+    informationOnly.aidflag = 2;
+    informationOnly.structure = 1;
+    ViewCase context;
+    context.uid = QStringLiteral("C-OFFICE");
+    context.loadflag = 1;
+    context.inPlaceSubfolders = 2;
+    ViewCase shared;
+    shared.uid = QStringLiteral("P-SHARED");
+    shared.loadflag = 4;
+    ViewCase todayPanel;
+    todayPanel.uid = QStringLiteral("INTERNAL REVIEW TODAY");
+    todayPanel.loadflag = 2;
+    ViewCase projectPanel = todayPanel;
+    projectPanel.uid = QStringLiteral("P-ALPHA");
+    projectPanel.inPlaceSubfolders = 1;
+    ViewCase nextSteps;
+    nextSteps.uid = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+    nextSteps.from = at(0, 0);
+    nextSteps.till = at(20, 23, 59);
+    nextSteps.reviewScope = 1;
+    ViewCase overdue;
+    overdue.uid = QStringLiteral("INTERNAL REVIEW OVERDUE");
+    overdue.structure = 1;
+    overdue.sortOrder = 6;
+    ViewCase tomorrow;
+    tomorrow.uid = QStringLiteral("INTERNAL REVIEW TOMORROW");
+    ViewCase someday;
+    someday.uid = QStringLiteral("INTERNAL REVIEW SOMEDAY");
+    someday.sortOrder = 4;
+    ViewCase flagged;
+    flagged.uid = QStringLiteral("INTERNAL REVIEW FLAGGED");
+    ViewCase priority = someday;
+    priority.uid = QStringLiteral("INTERNAL REVIEW PRIORITY");
+    ViewCase repeating;
+    repeating.uid = QStringLiteral("INTERNAL REVIEW REPEATING");
+    ViewCase duration;
+    duration.uid = QStringLiteral("INTERNAL REVIEW DURATION");
+    duration.durationMin = 0;
+    duration.durationMax = 60;
+    ViewCase trash;
+    trash.uid = QStringLiteral("GLOBAL DELETED");
+    ViewCase completed;
+    completed.uid = QStringLiteral("GLOBAL COMPLETED");
+    completed.completedflag = 2;
+    ViewCase inbox;
+    inbox.uid = QStringLiteral("GLOBAL INBOX");
+    inbox.structure = 1;
+    inbox.showRecentlyCompleted = false;
+    ViewCase delta;
+    delta.uid = QStringLiteral("P-DELTA");
+    delta.sortOrder = 4;
+    ViewCase deltaLevelFive = delta;
+    deltaLevelFive.authenticationLevel = 5;
+
+    const QList<Row> rows = {
+        {"project tree with folders", projectTree,
+         {"T-A1", ">T-A1a", ">>T-A1a1", "T-A2", "T-A4", "HEADER:P-BETA", ">T-B1", ">HEADER:P-GAMMA", ">>T-G1",
+          "COMPLETED:P-ALPHA", ">T-A5"}},
+        {"project flat by name", flatByName,
+         {"T-A2", "T-X1", "T-X2", "T-A1a1", "T-A4", "T-A1a", "T-A1", "COMPLETED:P-ALPHA", ">T-A5"}},
+        {"project in manual order", manual,
+         {"T-A4", "T-A2", "T-A1", ">T-A1a", ">>T-A1a1", "COMPLETED:P-ALPHA", ">T-A5"}},
+        {"project tasks without context", withoutContext,
+         {"T-X1", "T-X2", "T-A1a1", "T-A1a", "T-A1", "COMPLETED:P-ALPHA", ">T-A5"}},
+        {"project scoped to a context", scopedToOffice, {"T-A2", "T-A4", "COMPLETED:P-ALPHA", ">T-A5"}},
+        {"project information only", informationOnly, {"T-A2", "COMPLETED:P-ALPHA", ">T-A5"}},
+        {"context with subcontexts", context, {"T-A2", "T-A4", "HEADER:C-DESK", ">T-G1"}},
+        {"shared project", shared, {"T-S1"}},
+        {"today panel", todayPanel, {"T-R1@0", "T-A1"}},
+        {"project panel with subprojects", projectPanel, {"T-A1", "T-A2", "T-A4", "T-G1", "T-B1"}},
+        {"next steps", nextSteps, {"T-R1@14", "T-R1@0", "T-A1", "T-A2", "T-R1-M"}},
+        {"overdue", overdue, {"T-O1"}},
+        {"tomorrow", tomorrow, {"T-A2"}},
+        {"someday", someday,
+         {"T-B1", "T-X1", "T-X2", "T-G1", "T-A1a1", "T-I1", "T-L0", "T-L1", "T-L2", "T-L3", "T-A4", "T-LN", "T-A1a",
+          "T-S1", "T-R1"}},
+        {"flagged", flagged, {"T-A1"}},
+        {"priority", priority, {"T-A2", "T-A4", "T-A1a", "T-O1", "T-R1-M", "T-A1"}},
+        {"repeating", repeating, {"T-R1"}},
+        {"duration up to an hour", duration, {"T-A2"}},
+        {"trash", trash, {"T-A7", "T-A1b"}},
+        {"completed", completed, {"T-A5"}},
+        {"inbox", inbox, {"T-I1"}},
+        {"protection level 3", delta, {"T-L0", "T-L1", "T-L2", "T-L3", "T-LN", "T-O1", "T-R1", "T-R1-M"}},
+        {"protection level 5", deltaLevelFive,
+         {"T-L0", "T-L1", "T-L2", "T-L3", "T-L4", "T-L5", "T-LN", "T-O1", "T-R1", "T-R1-M"}},
+    };
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const Row &row : rows)
+            QTest::addRow("%s: %s", backend, row.name) << QString::fromLatin1(backend) << row.view << row.expected;
+    }
+}
+
+void TestActionModelViews::everyViewKindListsItsTasks()
+{
+    QFETCH(QString, backend);
+    QFETCH(ViewCase, view);
+    QFETCH(QStringList, expected);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+
+    const auto model = view.build(TestDatabase::master());
+    QCOMPARE(describe(*model), expected);
+}
+
+void TestActionModelViews::searchFindsTextLiterally_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        const QString name = QString::fromLatin1(backend);
+        QTest::addRow("%s: quote", backend) << name << QStringLiteral("o'brien") << QStringList{"S-QUOTE"};
+        QTest::addRow("%s: percent", backend) << name << QStringLiteral("100%") << QStringList{"S-PERCENT"};
+        QTest::addRow("%s: underscore", backend) << name << QStringLiteral("a_b") << QStringList{"S-UNDERSCORE"};
+        QTest::addRow("%s: non-ASCII", backend) << name << QStringLiteral("müller straße") << QStringList{"S-UMLAUT"};
+        QTest::addRow("%s: note and location", backend) << name << QStringLiteral("harbour")
+                                                        << QStringList{"S-LOCATION", "S-NOTE"};
+    }
+}
+
+void TestActionModelViews::searchFindsTextLiterally()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    const QList<QPair<QString, QString>> named = {{"S-QUOTE", "Ask O'Brien"},      {"S-PERCENT", "100% done"},
+                                                  {"S-PLAIN", "1000 done"},         {"S-UNDERSCORE", "a_b rule"},
+                                                  {"S-NO-UNDERSCORE", "axb rule"}, {"S-UMLAUT", "Müller Straße 4"}};
+    for (const auto &entry : named) {
+        Task task;
+        task.uid = entry.first;
+        task.name = entry.second;
+        task.project = QStringLiteral("P-ONE");
+        QVERIFY(insertTask(db, task));
+    }
+    Task located;
+    located.uid = QStringLiteral("S-LOCATION");
+    located.name = QStringLiteral("Meet");
+    located.location = QStringLiteral("Harbour gate");
+    located.project = QStringLiteral("P-ONE");
+    QVERIFY(insertTask(db, located));
+    Task noted = located;
+    noted.uid = QStringLiteral("S-NOTE");
+    noted.location.clear();
+    noted.comment = QStringLiteral("<p>by the HARBOUR</p>");
+    QVERIFY(insertTask(db, noted));
+
+    ViewCase search;
+    search.uid = QStringLiteral("P-ONE");
+    search.search = text;
+    search.showRecentlyCompleted = false;
+    const auto model = search.build(db);
+    QStringList found = describe(*model);
+    found.sort();
+    QCOMPARE(found, expected);
+    QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("P-ONE"), false), QStringLiteral("Search Results"));
+}
+
+void TestActionModelViews::parentCycleLoadsAndWalksEnd_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestActionModelViews::parentCycleLoadsAndWalksEnd()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(buildViewFixture(db));
+    // Two projects that are each other's parent.
+    QVERIFY(exec(db, QStringLiteral("update aiprojects set super_uid='P-GAMMA' where uid='P-ALPHA'")));
+
+    ViewCase view;
+    view.uid = QStringLiteral("P-ALPHA");
+    view.inPlaceSubfolders = 1;
+    const auto model = view.build(db);
+    QCOMPARE(describe(*model).mid(0, 9), QStringList({"T-A1", ">T-A1a", ">>T-A1a1", "T-A2", "T-A4", "HEADER:P-BETA",
+                                                      ">T-B1", ">HEADER:P-GAMMA", ">>T-G1"}));
+    QCOMPARE(model->getSubtasksUIDListForTaskUID(QStringLiteral("T-X1"), QString()), QStringList{"T-X2"});
+    QCOMPARE(model->getSubtasksUIDListForTaskUID(QStringLiteral("T-A1"), QString()),
+             QStringList({"T-A1a", "T-A1a1", "T-A1b"}));
+    QCOMPARE(model->getSubprojectsUIDListForProjectUID(QStringLiteral("P-ALPHA"), false),
+             QStringList({"P-BETA", "P-GAMMA"}));
+    QCOMPARE(model->getTasksUIDListForProjectUID(QStringLiteral("T-X1")).size(), 0);
+}
+
+void TestActionModelViews::printCloneLeavesOutRecentlyCompleted_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestActionModelViews::printCloneLeavesOutRecentlyCompleted()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    ViewCase view;
+    view.uid = QStringLiteral("P-ALPHA");
+    const auto model = view.build(TestDatabase::master());
+    const std::unique_ptr<ActionModel> clone(model->cloneForPrint(false));
+    QStringList expected = describe(*model);
+    QCOMPARE(expected.mid(expected.size() - 2), QStringList({"COMPLETED:P-ALPHA", ">T-A5"}));
+    expected.removeLast();
+    expected.removeLast();
+    QCOMPARE(describe(*clone), expected);
+    QCOMPARE(model->listOfAllRecentlyCompletedIndexes(QModelIndex()).size(), 1);
+    QVERIFY(clone->listOfAllRecentlyCompletedIndexes(QModelIndex()).isEmpty());
+}
+
+void TestActionModelViews::emptyModelHasHeadersOnly()
+{
+    ActionModel model(QSqlDatabase(), QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0,
+                      0, 0, 0, -1, -1, 0, true);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 27);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Task"));
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("UID"));
+    QCOMPARE(model.headerData(26, Qt::Horizontal).toString(), QStringLiteral("repeat_dt"));
+    QCOMPARE(model.reviewScope(), 7);
+    QCOMPARE(ActionModel::columnForFieldName(QStringLiteral("Name")), -1);
+    QCOMPARE(ActionModel::columnForFieldName(QStringLiteral("name")), 0);
+    QCOMPARE(ActionModel::columnForFieldName(QStringLiteral("uid")), 2);
+    QCOMPARE(ActionModel::fieldNameForColumn(3), QStringLiteral("aiprojects_uid"));
+    QCOMPARE(ActionModel::fieldNameForColumn(27), QString());
+    const QModelIndex noRow = model.index(-1, 5);
+    QVERIFY(!noRow.isValid());
+    QCOMPARE(noRow.model(), &model);
+    QCOMPARE(noRow.column(), 0);
+    QCOMPARE(model.roleNames().size(), 4);
+}
+
+void TestActionModelViews::rolesAnswerNameUidAndReviewDate_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestActionModelViews::rolesAnswerNameUidAndReviewDate()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    ViewCase view;
+    view.uid = QStringLiteral("P-ALPHA");
+    view.structure = 1;
+    view.sortOrder = 4;
+    const auto model = view.build(TestDatabase::master());
+    const QModelIndex supplier = model->indexForUID(QStringLiteral("T-A2"), QString());
+    const QModelIndex outline = model->indexForUID(QStringLiteral("T-A1a"), QString());
+    QCOMPARE(model->data(supplier, ActionModel::NameRole).toString(), QStringLiteral("Call supplier"));
+    QCOMPARE(model->data(supplier, ActionModel::UIDRole).toString(), QStringLiteral("T-A2"));
+    QCOMPARE(model->data(supplier, ActionModel::ReviewDateRole).toDateTime(), at(1, 9));
+    QCOMPARE(model->data(supplier, ActionModel::ReviewTextRole).toString(), XAHelper::sqlStringFromDateTime(at(1, 9)));
+    QVERIFY(!model->data(outline, ActionModel::ReviewDateRole).isValid());
+    QCOMPARE(model->data(outline, ActionModel::ReviewTextRole).toString(), QString());
+    QCOMPARE(model->data(supplier.sibling(supplier.row(), 21)).toString(), QStringLiteral("30"));
+    QCOMPARE(model->data(supplier.sibling(supplier.row(), 10)).toString(), QStringLiteral("1"));
+}
+
+QUORVANE_TEST_MAIN(TestActionModelViews)
+#include "tst_actionmodel_views.moc"
