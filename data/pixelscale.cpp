@@ -1,0 +1,24 @@
+#include "pixelscale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+double pixelScaleFactor()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return 1;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1;
+    const qreal dpi = screen->logicalDotsPerInch();
+    if (dpi > 248)
+        return 3;
+    if (dpi > 148)
+        return 2;
+    return 1;
+}
+
+const char *pixelScaleSuffix()
+{
+    return pixelScaleFactor() != 1 ? "@2x" : "";
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The factor by which pixel sizes grow on high-density screens: 3 when the
+// primary screen's logical DPI is above 248, 2 when above 148, else 1 (also
+// before the GUI application or a screen exists).
+double pixelScaleFactor();
+
+// "@2x" when the pixel scale factor is not 1, else the empty text: the suffix
+// of the double-size images in the resources.
+const char *pixelScaleSuffix();

@@ -1,0 +1,3 @@
+#include "windowslogging.h"
+
+Q_LOGGING_CATEGORY(lcWindows, "quorvane.windows", QtInfoMsg)
