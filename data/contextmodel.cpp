@@ -1,0 +1,339 @@
+#include "contextmodel.h"
+
+#include "logging.h"
+#include "pixelscale.h"
+#include "sqldialect.h"
+#include "sqlrunner.h"
+#include "syncdispatcher.h"
+#include "xahelper.h"
+
+#include <QPixmap>
+#include <QSet>
+#include <QSqlQuery>
+
+const QString ContextModel::QuickAddPlaceholderUID = QStringLiteral("QUICK ADD TEMP");
+
+namespace {
+const QString LiveRows = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+
+// A null QString binds as NULL; the link role is an empty text, never NULL.
+QString textValue(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+struct ContextRow
+{
+    QString uid;
+    QString superUID;
+    QList<QVariant> values; // subject, type, uid, (level), link uid, viewsettings
+};
+} // namespace
+
+ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType,
+                           QObject *parent, bool forProject, const QString &searchstring)
+    : TreeItemModel(parent),
+      database(db),
+      selectedItemUID(selectedItemUID),
+      contextType(contextType),
+      forProject(forProject)
+{
+    rootItem = new ModelTreeItem({QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"),
+                                  QStringLiteral("Level"), QStringLiteral("isSelected"),
+                                  QStringLiteral("viewsettings")});
+    QSet<QString> visited;
+    setupModelDataFromDatabase(0, rootItem, QString(), searchstring, &visited);
+}
+
+ContextModel::~ContextModel() = default;
+
+void ContextModel::setupModelDataFromDatabase(int level, ModelTreeItem *parent, const QString &superUID,
+                                              const QString &searchstring, QSet<QString> *visited)
+{
+    qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase with super_uid=" << superUID
+                    << " and selectedItemUID=" << selectedItemUID << ", contextType=" << contextType;
+
+    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings, (select uid from ")
+                  + linkTable()
+                  + (forProject ? QStringLiteral(" where projectuid=?") : QStringLiteral(" where itemuid=?"))
+                  + QStringLiteral(" and contextuid=aicontexts.uid and ") + LiveRows + QStringLiteral(" and ");
+    QVariantList values = {selectedItemUID};
+    if (contextType.isEmpty()) {
+        sql += QStringLiteral("(type='' or type is null)");
+    } else {
+        sql += QStringLiteral("type=?");
+        values << contextType;
+    }
+    sql += QStringLiteral(" limit 1) from aicontexts where ");
+    if (!searchstring.isEmpty()) {
+        sql += QStringLiteral("subject ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ? and ");
+        values << QLatin1Char('%') + searchstring + QLatin1Char('%');
+    } else if (superUID.isEmpty()) {
+        sql += QStringLiteral("(super_uid='' or super_uid is null) and ");
+    } else {
+        sql += QStringLiteral("super_uid=? and ");
+        values << superUID;
+    }
+    sql += LiveRows + QStringLiteral(" order by subject");
+
+    QSqlQuery query;
+    if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
+        return;
+    QList<ContextRow> rows;
+    while (query.next()) {
+        rows << ContextRow{query.value(0).toString(), query.value(1).toString(),
+                           {query.value(2).toString(), query.value(3).toString(), query.value(0).toString(), level,
+                            query.value(5), query.value(4).toString()}};
+    }
+    for (const ContextRow &row : rows) {
+        auto *node = new ModelTreeItem(row.values, parent);
+        parent->appendChild(node);
+        // A parent cycle in synced data ends the walk instead of the stack.
+        if (searchstring.isEmpty() && !visited->contains(row.uid)) {
+            visited->insert(row.uid);
+            setupModelDataFromDatabase(level + 1, parent, row.uid, searchstring, visited);
+        }
+    }
+    qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase done.";
+}
+
+QString ContextModel::linkTable() const
+{
+    return forProject ? QStringLiteral("aiprojectcontext") : QStringLiteral("aiitemcontext");
+}
+
+SqlStatement ContextModel::linkInsert(const QString &contextUID, const QString &linkUID) const
+{
+    return SqlStatement(forProject ? QStringLiteral("insert into aiprojectcontext (projectuid, contextuid, uid, type) "
+                                                    "values (?, ?, ?, ?)")
+                                   : QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid, type) "
+                                                    "values (?, ?, ?, ?)"),
+                        {selectedItemUID, contextUID, linkUID, textValue(contextType)});
+}
+
+bool ContextModel::isQuickAddPlaceholder() const
+{
+    return selectedItemUID == QuickAddPlaceholderUID;
+}
+
+QVariant ContextModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const ModelTreeItem *node = itemForIndex(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case SubjectRole:
+    case NameRole:
+        return node->data(TagColumn);
+    case Qt::DecorationRole:
+        return QPixmap(node->parentItem() == rootItem ? QStringLiteral(":images/FocusActivityLevel-2-12.png")
+                                                      : QStringLiteral(":images/FocusActivity-2-12.png"));
+    case Qt::EditRole:
+        return node->data(index.column());
+    case IsSelectedRole:
+        return node->data(SelectedColumn).toBool();
+    case IsSelectedImagePathRole: {
+        const bool selected = node->data(SelectedColumn).toBool();
+        QString path = QStringLiteral("qrc:/QMLUI/Map/pics/CheckBox2")
+                       + (darkCheckBoxes ? QStringLiteral("Dark") : QStringLiteral("White"))
+                       + (selected ? QStringLiteral("Checked16px") : QStringLiteral("Unchecked16px"));
+        return path + QLatin1String(pixelScaleSuffix()) + QStringLiteral(".png");
+    }
+    case LevelRole:
+        return node->data(LevelColumn);
+    case IsOpenedRole:
+        return false;
+    case HasChildrenRole:
+        return node->childCount() > 0;
+    case UidRole:
+        return node->data(UIDColumn);
+    case ViewSettingsRole:
+        return node->data(ViewSettingsColumn);
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> ContextModel::roleNames() const
+{
+    return {{SubjectRole, "subject"},   {IsSelectedRole, "isSelected"},
+            {IsSelectedImagePathRole, "isSelectedImagePath"},
+            {NameRole, "name"},         {LevelRole, "level"},
+            {IsOpenedRole, "isOpened"}, {HasChildrenRole, "hasChildren"},
+            {UidRole, "uid"},           {ViewSettingsRole, "viewsettings"}};
+}
+
+void ContextModel::setDarkCheckBoxes(bool dark)
+{
+    darkCheckBoxes = dark;
+}
+
+void ContextModel::setCloudSyncController(SyncDispatcher *controller)
+{
+    cloudSyncController = controller;
+}
+
+bool ContextModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID)
+{
+    return addChangeOnTableForUID(changetype, table, UID, database, cloudSyncController);
+}
+
+bool ContextModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID,
+                                          QSqlDatabase db, SyncDispatcher *dispatcher)
+{
+    if (UID.isEmpty())
+        return true;
+    const bool logged = SqlRunner::exec(
+        db, SqlStatement(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                         {changetype, table, UID, XAHelper::currentSQLDateTime()}));
+    if (dispatcher)
+        dispatcher->dispatchSyncRequest(changetype, table, UID);
+    else
+        qCDebug(lcData) << "ADDING CHANGE TO TABLE w/o CLOUD SYNC DISPATCH";
+    return logged;
+}
+
+bool ContextModel::runLoggedWrite(QSqlDatabase db, SyncDispatcher *dispatcher, const SqlStatement &statement,
+                                  const QString &changetype, const QString &table, const QString &uid)
+{
+    ScopedTransaction transaction(db);
+    if (SqlRunner::execCountingRows(db, statement) <= 0)
+        return false;
+    return addChangeOnTableForUID(changetype, table, uid, db, dispatcher) && transaction.commit();
+}
+
+void ContextModel::switchSelectionOnItem(int numIndex)
+{
+    qCDebug(lcData) << "void ContextModel::switchSelectionOnItem(int numIndex)" << numIndex;
+    ModelTreeItem *node = rootItem->child(numIndex);
+    if (!node)
+        return;
+    const QString contextUID = node->data(UIDColumn).toString();
+    const QString linkUID = node->data(SelectedColumn).toString();
+    qCDebug(lcData) << "aiitemcontextuid:" << linkUID << "contextuid:" << contextUID;
+
+    if (isQuickAddPlaceholder()) {
+        // The placeholder's links belong to no task yet: written plainly, never logged.
+        if (!forProject && linkUID.isEmpty()) {
+            const QString newLinkUID = XAHelper::createUID(QString());
+            if (SqlRunner::exec(database, linkInsert(contextUID, newLinkUID)))
+                node->setData(SelectedColumn, newLinkUID);
+        } else if (!forProject) {
+            const SqlStatement unlink(QStringLiteral("delete from aiitemcontext where uid=?"), {linkUID});
+            if (SqlRunner::execCountingRows(database, unlink) > 0)
+                node->setData(SelectedColumn, QString());
+        }
+    } else if (linkUID.isEmpty()) {
+        const QString newLinkUID = XAHelper::createUID(QString());
+        if (runLoggedWrite(database, cloudSyncController, linkInsert(contextUID, newLinkUID), QStringLiteral("INSERT"),
+                           linkTable(), newLinkUID))
+            node->setData(SelectedColumn, newLinkUID);
+    } else {
+        const SqlStatement unlink(QStringLiteral("update ") + linkTable()
+                                      + QStringLiteral(" set deleted_flag = 1 where uid=?"),
+                                  {linkUID});
+        if (runLoggedWrite(database, cloudSyncController, unlink, QStringLiteral("UPDATE"), linkTable(), linkUID))
+            node->setData(SelectedColumn, QString());
+    }
+    const QModelIndex changed = index(numIndex, 0);
+    emit dataChanged(changed, changed);
+}
+
+void ContextModel::switchSelectionOnIndex(const QModelIndex &index)
+{
+    Q_UNUSED(index)
+    qCDebug(lcData) << "void ContextModel::switchSelectionOnIndex(const QModelIndex &index)";
+}
+
+void ContextModel::setNeedsRefresh()
+{
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
+QString ContextModel::appendContext(const QString &tag, const QString &super_uid)
+{
+    const QString uid = XAHelper::createUID(QString());
+    const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
+                              {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid)});
+    // A failed insert made no context: the uid would name nothing.
+    return runLoggedWrite(database, cloudSyncController, insert, QStringLiteral("INSERT"),
+                          QStringLiteral("aicontexts"), uid)
+               ? uid
+               : QString();
+}
+
+void ContextModel::assignContextToSelectedTask(const QString &contextuid)
+{
+    const QString linkUID = XAHelper::createUID(QString());
+    if (isQuickAddPlaceholder()) {
+        if (!forProject)
+            SqlRunner::exec(database, linkInsert(contextuid, linkUID));
+        return;
+    }
+    runLoggedWrite(database, cloudSyncController, linkInsert(contextuid, linkUID), QStringLiteral("INSERT"),
+                   linkTable(), linkUID);
+}
+
+void ContextModel::removeQuickAddTemps()
+{
+    SqlRunner::exec(database, SqlStatement(QStringLiteral("delete from aiitemcontext where itemuid=?"),
+                                           {QuickAddPlaceholderUID}));
+}
+
+QString ContextModel::contextNameForUID(const QString &uid)
+{
+    QSqlQuery query;
+    QString subject;
+    if (SqlRunner::exec(database, SqlStatement(QStringLiteral("select subject from aicontexts where uid=?"), {uid}),
+                        &query)) {
+        while (query.next())
+            subject = query.value(0).toString();
+    }
+    return subject;
+}
+
+bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    Q_UNUSED(role)
+    if (!index.isValid())
+        return false;
+    ModelTreeItem *node = itemForIndex(index);
+    qCDebug(lcData) << "ContextModel::setData:" << " oldValue:" << node->data(TagColumn);
+    // A blank name is a cancelled rename: the old name stays.
+    if (value.toString().trimmed().isEmpty())
+        return false;
+    const QString uid = node->data(UIDColumn).toString();
+    if (!runLoggedWrite(database, cloudSyncController,
+                        SqlStatement(QStringLiteral("update aicontexts set subject=? where uid=?"),
+                                     {value.toString(), uid}),
+                        QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid))
+        return false;
+    node->setData(index.column(), value);
+    emit dataChanged(index, index);
+    return true;
+}
+
+bool ContextModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    Q_UNUSED(count)
+    ModelTreeItem *parentNode = nodeForIndex(parent);
+    ModelTreeItem *node = parentNode->child(row);
+    if (!node)
+        return false;
+    const QString uid = node->data(UIDColumn).toString();
+    qCDebug(lcData) << "ContextModel::removeRows: delete uid " << uid;
+    if (!runLoggedWrite(database, cloudSyncController,
+                        SqlStatement(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), {uid}),
+                        QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid))
+        return false;
+    // Only the one row is taken out, whatever count asks for.
+    beginRemoveRows(parent, row, row);
+    parentNode->childItems.removeAt(row);
+    detachedNodes.emplace_back(node);
+    endRemoveRows();
+    return true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "sqlstatement.h"
+#include "treeitemmodel.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class SyncDispatcher;
+
+// The contexts of the context and people pickers, flat and indented by depth,
+// each ticked when the selected task or project is linked to it in the
+// model's link role. Ticking writes or soft-deletes the link at once.
+class ContextModel : public TreeItemModel
+{
+    Q_OBJECT
+
+public:
+    enum Columns { TagColumn, TypeColumn, UIDColumn, LevelColumn, SelectedColumn, ViewSettingsColumn };
+    enum Roles {
+        SubjectRole = Qt::UserRole + 1,
+        IsSelectedRole,
+        IsSelectedImagePathRole,
+        NameRole,
+        LevelRole,
+        IsOpenedRole,
+        HasChildrenRole,
+        UidRole,
+        ViewSettingsRole
+    };
+
+    // The task uid while a quick-add form is open; its links are never logged.
+    static const QString QuickAddPlaceholderUID;
+
+    ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType,
+                 QObject *parent = nullptr, bool forProject = false, const QString &searchstring = QString());
+    ~ContextModel() override;
+
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void setDarkCheckBoxes(bool dark);
+    void setCloudSyncController(SyncDispatcher *controller);
+
+    Q_INVOKABLE QString appendContext(const QString &tag = tr("untitled"), const QString &super_uid = QString());
+    Q_INVOKABLE void assignContextToSelectedTask(const QString &contextuid);
+    void removeQuickAddTemps();
+    QString contextNameForUID(const QString &uid);
+
+    // One change-log row, then the push request of the sync client when there
+    // is one. False when the log row could not be written.
+    bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID);
+    static bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID,
+                                       QSqlDatabase db, SyncDispatcher *dispatcher);
+    // Runs a write and its change-log row in one transaction. A statement that
+    // fails or changes no row is no change: nothing is logged, false.
+    static bool runLoggedWrite(QSqlDatabase db, SyncDispatcher *dispatcher, const SqlStatement &statement,
+                               const QString &changetype, const QString &table, const QString &uid);
+
+public slots:
+    void switchSelectionOnItem(int numIndex);
+    void switchSelectionOnIndex(const QModelIndex &index);
+    void setNeedsRefresh();
+
+private:
+    void setupModelDataFromDatabase(int level, ModelTreeItem *parent, const QString &superUID,
+                                    const QString &searchstring, QSet<QString> *visited);
+    QString linkTable() const;
+    SqlStatement linkInsert(const QString &contextUID, const QString &linkUID) const;
+    bool isQuickAddPlaceholder() const;
+
+    QSqlDatabase database;
+    QString selectedItemUID;
+    QString contextType;
+    bool forProject = false;
+    bool darkCheckBoxes = false;
+    SyncDispatcher *cloudSyncController = nullptr;
+    // Rows taken out by removeRows stay alive until the model goes, since
+    // views may still hold their indexes.
+    std::vector<std::unique_ptr<ModelTreeItem>> detachedNodes;
+};

@@ -1,0 +1,278 @@
+#pragma once
+
+#include "sqlstatement.h"
+#include "treeitemmodel.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class SyncDispatcher;
+
+// The library: projects, contexts and built-in lists with a task count per
+// row. A flat list behind a tree interface: every row is a child of the root,
+// the nesting is the LEVEL column, and the sub-rows of an opened row follow it.
+// The model also writes the user's structural edits of projects and contexts.
+class ProjectListModel : public TreeItemModel
+{
+    Q_OBJECT
+
+public:
+    enum ModelType { FocusModelType = 0, ProjectModelType = 1, ContextModelType = 2, ProjectPickerModelType = 3 };
+    enum Columns {
+        ProjectColumn,
+        TypeColumn,
+        IDColumn,
+        CountColumn,
+        CategoryColumn,
+        FlaggedColumn,
+        StatusColumn,
+        RunStatusColumn,
+        TaskPriorityColumn,
+        TaskTypeColumn,
+        ViewSettingsColumn,
+        InformOnProgressColumn,
+        PublishFlagColumn,
+        ISharedItColumn,
+        LevelColumn,
+        SuperUIDColumn,
+        HasChildrenColumn,
+        IsOpenedColumn,
+        ColumnCount
+    };
+    enum Roles {
+        SubjectRole = Qt::UserRole + 1,
+        NameRole = Qt::UserRole + 4,
+        SubtitleRole,
+        LevelRole,
+        IsOpenedRole,
+        HasChildrenRole,
+        UidRole,
+        SuperUidRole,
+        CountRole,
+        IconPathRole,
+        IconPathSelectedRole,
+        StatusRole,
+        RunStatusRole,
+        ViewSettingsRole,
+        InformOnProgressRole,
+        PublishFlagRole,
+        ISharedItRole,
+        ModelTypeRole
+    };
+
+    ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring, int sortOrder,
+                     int authenticationLevel, int modelType, QObject *parent = nullptr);
+    ~ProjectListModel() override;
+
+    // Rows and roles.
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    Q_INVOKABLE int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    Q_INVOKABLE QModelIndex indexForUID(const QString &uid) const;
+    QModelIndex findIndexForUID(ProjectItem *node, const QString &uid) const;
+    void setDatabase(QSqlDatabase db, bool reload);
+    void setAuthenticationLevel(int level, bool reload);
+    void setCheckedStyleFlag(bool flag);
+    void setUIStyle(int style);
+    void setCloudSyncController(SyncDispatcher *controller);
+    void setProjectFilterFlags(bool showPaused, bool showCanceled, bool showCompleted);
+    void setSortOrder(int order);
+    void setContextSortOrder(int order);
+    bool runCommand(const SqlStatement &sql);
+    QVariant queryValue(const SqlStatement &sql);
+    static QString fieldNameForColumn(int column);
+    static QString escapeSQLQuotes(const QString &value);
+    void printModel(ProjectItem *node, int depth) const;
+
+    // Builds and single-row refreshes.
+    bool hasSubprojects(const QString &uid);
+    bool hasSubcontexts(const QString &uid);
+    QString sharingStateForProjectUID(const QString &uid);
+    Q_INVOKABLE void reloadProjects();
+    Q_INVOKABLE void reloadContexts();
+    Q_INVOKABLE void reloadSharedProjects();
+    void reloadItems(QSqlDatabase db);
+    void reloadProjectFromDatabaseForUID(const QString &uid);
+    void reloadContextFromDatabaseForUID(const QString &uid);
+    void reloadIndex(const QModelIndex &index);
+
+    // Counts and task lists.
+    QString countItemsForProject(const QString &uid, int authenticationLevel);
+    QString countItemsForContext(const QString &uid, int authenticationLevel);
+    void updateCountForIndex(const QModelIndex &index);
+    void recountNodes(ProjectItem *node);
+    int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions);
+    int countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
+                      bool onlyCountActions);
+    int countOpenTasks(const QDateTime &startdts, const QDateTime &enddts);
+    int countDeletedTasks();
+    int countSharedProjects();
+    QStringList completedTaskUIDs();
+    QStringList trashTaskUIDs();
+    QList<QString> itemsOverdue();
+
+    // Collapse state and uid lists.
+    void collapseProject(const QString &uid);
+    void collapseContext(const QString &uid);
+    void expandProject(const QString &uid);
+    void expandContext(const QString &uid);
+    void collapseAllProjects();
+    void collapseAllContexts();
+    void expandAllProjects();
+    void expandAllContexts();
+    void collapseInactiveProjects();
+    QStringList collapsedProjectUIDList() const;
+    QStringList collapsedContextUIDList() const;
+    void setCollapsedProjectUIDList(const QStringList &list, bool reload);
+    void setCollapsedContextUIDList(const QStringList &list, bool reload);
+    void loadProjectTreeCollapsedState(bool reload);
+    void loadContextTreeCollapsedState(bool reload);
+    void saveProjectTreeCollapsedState();
+    void saveContextTreeCollapsedState();
+    QStringList getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
+    QStringList getSubcontextUIDListForContextUID(const QString &uid);
+    // The live descendants of a project in db, each followed by its own.
+    static QStringList subprojectUIDsOnDatabase(const QString &uid, QSqlDatabase db);
+    QStringList inactiveProjectUIDList();
+    QStringList getUndeletedTasksForProjectUID(const QString &uid);
+
+    // Adding and change logging.
+    Q_INVOKABLE QString appendContext(const QString &tag, const QString &super_uid = QString());
+    Q_INVOKABLE QString appendProject(const QString &tag, const QString &super_uid = QString());
+    QString appendRowAsChildReturningUID(const QModelIndex &parent, const QString &name, const QString &type,
+                                         int category);
+    bool appendRowAsSibling(const QModelIndex &sibling, const QString &name, const QString &type, int category);
+    bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID);
+
+    // Moving, order and renaming.
+    Q_INVOKABLE bool transferAIProjectSuperUID(const QString &targetProjectUID, const QString &sourceProjectUID);
+    Q_INVOKABLE bool moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid);
+    Q_INVOKABLE bool transferAIContextSuperUID(const QString &targetContextUID, const QString &sourceContextUID);
+    Q_INVOKABLE bool moveAIContextUIDToAIContextUID(const QString &droptargetUID, const QString &contextuid);
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // Deleting and the trash.
+    bool removeContext(const QString &uid);
+    bool removeProject(const QString &uid);
+    void removeContextAssignments(const QString &uid);
+    void checkAndMarkItemAsDeleted(const QString &uid);
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    void moveAllCompletedToTrash();
+    void purgeDeletedItems();
+    void moveAllOverdueToToday();
+
+public slots:
+    void fullReloadFromDB();
+    void recountItemsForAllProjects();
+    void recountItemsForAllContexts();
+    void recountItemsForAllArchives();
+    void removeProjectSortOrder();
+    void saveProjectSortOrder(const QString &aiprojects_uid, int sorting);
+    void removeContextSortOrder();
+    void saveContextSortOrder(const QString &aicontexts_uid, int sorting);
+
+signals:
+    void projectListDidReload();
+
+private:
+    struct SectionRows;
+    // What differs between the project tree and the context tree.
+    struct TreeKind
+    {
+        QString table;
+        QStringList ProjectListModel::*collapsed;
+        QString settingsArray;
+        QString settingsKey;
+        QString settingsCountKey;
+        QString reloadTrace;
+        QString groupNodeUID;
+        QString sortPrefix;
+    };
+    // Task counts of every row of a section, read with one statement.
+    struct CountTable
+    {
+        bool read = false;
+        QHash<QString, QString> counts;
+        QString text(const QString &uid) const;
+    };
+
+    // Builds.
+    void setupModelDataFromDatabase(ProjectItem *parent);
+    void setupModelDataForProjectsFromDatabase(ProjectItem *parent, const QString &super_uid, int level);
+    void setupModelDataForContextsFromDatabase(ProjectItem *parent, const QString &super_uid, int level);
+    void setupModelDataForSharedProjectsFromDatabase(ProjectItem *parent);
+    void appendSectionRows(const SectionRows &listed, const QList<int> &rows, const SectionRows &live,
+                           ProjectItem *parent, int level, QSet<QString> *visited);
+    ProjectItem *appendBuiltInRow(ProjectItem *parent, const QString &title, const QString &kind,
+                                  const QString &uid, const QVariant &count, const QString &level);
+    QString projectOrderClause() const;
+    QString sharedProjectOrderClause() const;
+    QString contextOrderClause() const;
+    static QString manualOrderJoin(const QString &table, const QString &prefix);
+    QString runStatusFilter() const;
+    void reloadAndAnnounce();
+
+    // Counts.
+    QSqlDatabase countDatabase() const;
+    static QString protectionClause();
+    CountTable projectCounts(int level);
+    CountTable contextCounts(int level);
+    QSet<QString> uidsWithLiveChildren(const QString &table);
+    QHash<QString, QString> memberAccessTypes();
+    static QString sharingStateCode(const QString &accesstype, const QString &informonprogress);
+    void recountRows(ProjectItem *node, const CountTable &projects, const CountTable &contexts);
+    int periodCount(const QString &signature, const QString &condition, const QVariantList &values);
+
+    // Collapse state.
+    const TreeKind &projectTree() const;
+    const TreeKind &contextTree() const;
+    void collapse(const TreeKind &tree, const QString &uid);
+    void expand(const TreeKind &tree, const QString &uid);
+    void replaceCollapsedList(const TreeKind &tree, const QStringList &list);
+    void loadTreeCollapsedState(const TreeKind &tree, bool reload);
+    void saveTreeCollapsedState(const TreeKind &tree);
+    static QStringList descendantUIDs(const QString &table, const QString &uid, QSqlDatabase db);
+
+    // Edits.
+    bool runLoggedWrite(const SqlStatement &statement, const QString &changetype, const QString &table,
+                        const QString &uid);
+    QString insertRow(const QString &type, const QString &name, const QString &parentUID, const QVariant &category);
+    bool moveUnderDropTarget(const TreeKind &tree, const QString &droptargetUID, const QString &uid);
+    bool transferSuperUID(const TreeKind &tree, const QString &targetUID, const QString &sourceUID);
+    void removeSortOrder(const QString &prefix);
+    void saveSortOrder(const QString &prefix, const QString &uid, int sorting);
+    bool writeEachLogged(const QStringList &uids, const QString &statement, const QVariantList &leadingValues,
+                         const QString &changetype, const QString &table);
+    void appendNode(ProjectItem *parentNode, const QModelIndex &parentIndex, const QList<QVariant> &values);
+    void releaseDetachedNodes();
+
+    QSqlDatabase database;
+    QString searchstring;
+    QStringList collapsedProjectUIDs;
+    QStringList collapsedContextUIDs;
+    int authenticationLevel = 0;
+    int textSizeStyle = 0;
+    int uiStyle = 0;
+    bool showPausedProjects = true;
+    bool showCanceledProjects = true;
+    bool showCompletedProjects = true;
+    int projectSortOrder = 0;
+    int contextSortOrder = 0;
+    int modelType = ProjectModelType;
+    bool checkedStyleFlag = true;
+    ProjectItem *inboxNode = nullptr;
+    ProjectItem *joinedProjectsNode = nullptr;
+    ProjectItem *archivesNode = nullptr;
+    ProjectItem *completedNode = nullptr;
+    ProjectItem *trashNode = nullptr;
+    SyncDispatcher *cloudSyncController = nullptr;
+    // Rows taken out by removeRows live until the next rebuild, since views
+    // may still hold their indexes until then.
+    std::vector<std::unique_ptr<ProjectItem>> detachedNodes;
+};

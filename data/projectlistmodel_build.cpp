@@ -1,0 +1,476 @@
+#include "projectlistmodel.h"
+
+#include "logging.h"
+#include "sqldialect.h"
+#include "sqlrunner.h"
+
+#include <QSqlQuery>
+
+namespace {
+const QString LiveRows = QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
+const QString OwnProjectsOnly = QStringLiteral(" and (informonprogress is null or informonprogress = '') ");
+const QString DeletedSection = QStringLiteral("GLOBAL DELETED");
+
+QString text(const QSqlQuery &query, int column)
+{
+    return query.value(column).toString();
+}
+} // namespace
+
+// The rows of one section as read from the database, grouped by parent uid
+// in the order of the section's sort clause.
+struct ProjectListModel::SectionRows
+{
+    QList<QList<QVariant>> rows;
+    QHash<QString, QList<int>> childrenOf;
+
+    void add(const QString &superUID, const QList<QVariant> &values)
+    {
+        childrenOf[superUID.isNull() ? QString(QLatin1String("")) : superUID] << rows.size();
+        rows << values;
+    }
+    QList<int> all() const
+    {
+        QList<int> positions;
+        for (int i = 0; i < rows.size(); ++i)
+            positions << i;
+        return positions;
+    }
+};
+
+void ProjectListModel::fullReloadFromDB()
+{
+    qCDebug(lcData) << "void ProjectListModel::fullReloadFromDB()";
+    beginResetModel();
+    qDeleteAll(rootItem->childItems);
+    rootItem->childItems.clear();
+    releaseDetachedNodes();
+    inboxNode = joinedProjectsNode = archivesNode = completedNode = trashNode = nullptr;
+    setupModelDataFromDatabase(rootItem);
+    endResetModel();
+    emit projectListDidReload();
+}
+
+void ProjectListModel::releaseDetachedNodes()
+{
+    detachedNodes.clear();
+}
+
+void ProjectListModel::reloadAndAnnounce()
+{
+    fullReloadFromDB();
+    emit projectListDidReload();
+}
+
+void ProjectListModel::setupModelDataFromDatabase(ProjectItem *parent)
+{
+    qCDebug(lcData) << "ProjectListModel::setupModelDataFromDatabase, model type" << modelType;
+    switch (modelType) {
+    case FocusModelType:
+        if (countSharedProjects() > 0) {
+            joinedProjectsNode = appendBuiltInRow(parent, tr("JOINED PROJECTS"), QStringLiteral("I"),
+                                                  QStringLiteral("INTERNAL JOINED PROJECTS"), QStringLiteral("-1"),
+                                                  QStringLiteral("-2"));
+            joinedProjectsNode->setData(HasChildrenColumn, QStringLiteral("0"));
+            joinedProjectsNode->setData(IsOpenedColumn, QStringLiteral("0"));
+            setupModelDataForSharedProjectsFromDatabase(parent);
+        }
+        break;
+    case ProjectPickerModelType:
+        inboxNode = appendBuiltInRow(parent, tr("Inbox"), QStringLiteral("I"), QStringLiteral("GLOBAL INBOX"),
+                                     QStringLiteral("-1"), QStringLiteral("0"));
+        setupModelDataForProjectsFromDatabase(parent, QString(), 0);
+        break;
+    case ProjectModelType:
+        setupModelDataForProjectsFromDatabase(parent, QString(), 0);
+        if (searchstring.isEmpty()) {
+            archivesNode = appendBuiltInRow(parent, tr("ARCHIVES"), QStringLiteral("I"),
+                                            QStringLiteral("INTERNAL ARCHIVES"), QStringLiteral("-1"),
+                                            QStringLiteral("-2"));
+            completedNode = appendBuiltInRow(parent, tr("COMPLETED"), QStringLiteral("F"),
+                                             QStringLiteral("GLOBAL COMPLETED"),
+                                             countItemsForProject(QStringLiteral("GLOBAL COMPLETED"),
+                                                                  authenticationLevel),
+                                             QStringLiteral("0"));
+            trashNode = appendBuiltInRow(parent, tr("TRASH"), QStringLiteral("F"), DeletedSection,
+                                         countItemsForProject(DeletedSection, authenticationLevel),
+                                         QStringLiteral("0"));
+        }
+        break;
+    case ContextModelType:
+        setupModelDataForContextsFromDatabase(parent, QString(), 0);
+        break;
+    default:
+        break;
+    }
+    qCDebug(lcData) << "ProjectListModel::setupModelDataFromDatabase done.";
+}
+
+ProjectItem *ProjectListModel::appendBuiltInRow(ProjectItem *parent, const QString &title, const QString &kind,
+                                                const QString &uid, const QVariant &count, const QString &level)
+{
+    const QString zero = QStringLiteral("0");
+    const QString empty = QStringLiteral("");
+    auto *node = new ProjectItem({title, kind, uid, count, zero, zero, zero, zero, zero, zero, zero, empty, empty,
+                                  empty, level, empty, false, false},
+                                 parent);
+    parent->appendChild(node);
+    return node;
+}
+
+QString ProjectListModel::manualOrderJoin(const QString &table, const QString &prefix)
+{
+    // One grouped read of the order rows instead of a lookup per row.
+    return QStringLiteral(" left join (select aiprojects_uid as sortkey, min(sorting) as manualorder "
+                          "from aiitemsorting group by aiprojects_uid) aso on aso.sortkey = ('")
+           + prefix + QStringLiteral("' || ") + table + QStringLiteral(".uid) ");
+}
+
+QString ProjectListModel::projectOrderClause() const
+{
+    switch (projectSortOrder) {
+    case 0:
+        return QStringLiteral("  order by coalesce(aso.manualorder, 999999999) asc");
+    case 2:
+        return QStringLiteral(" order by runstatus, name");
+    case 3:
+        return QStringLiteral(" order by start_dt desc, flagged desc, name");
+    case 4:
+        return QStringLiteral(" order by end_dt desc, flagged desc, name");
+    case 5:
+        return QStringLiteral(" order by flagged desc, category, runstatus, status desc, name");
+    default:
+        return QStringLiteral(" order by upper(name), flagged desc, category, runstatus, status desc");
+    }
+}
+
+QString ProjectListModel::sharedProjectOrderClause() const
+{
+    switch (projectSortOrder) {
+    case 1:
+        return QStringLiteral(" order by runstatus, name");
+    case 2:
+        return QStringLiteral(" order by colorder, name");
+    case 3:
+        return QStringLiteral(" order by start_dt desc, flagged desc, name");
+    case 4:
+        return QStringLiteral(" order by end_dt desc, flagged desc, name");
+    default:
+        return QStringLiteral(" order by flagged desc, category, runstatus, status desc, name");
+    }
+}
+
+QString ProjectListModel::contextOrderClause() const
+{
+    switch (contextSortOrder) {
+    case 0:
+        return QStringLiteral("  order by coalesce(aso.manualorder, 999999999) asc");
+    case 7:
+        return QStringLiteral(" order by adr_acronym, subject");
+    case 8:
+        return QStringLiteral(" order by location_name, subject");
+    default:
+        return QStringLiteral(" order by upper(subject)");
+    }
+}
+
+QString ProjectListModel::runStatusFilter() const
+{
+    QString filter;
+    if (!showPausedProjects)
+        filter += QStringLiteral(" and (runstatus <> 1 or runstatus is null) ");
+    if (!showCanceledProjects)
+        filter += QStringLiteral(" and (runstatus <> 2 or runstatus is null) ");
+    if (!showCompletedProjects)
+        filter += QStringLiteral(" and (runstatus <> 3 or runstatus is null) ");
+    return filter;
+}
+
+void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent, const QString &super_uid,
+                                                             int level)
+{
+    qCDebug(lcData) << "ProjectListModel::setupModelDataFromDatabase with superUID=" << super_uid;
+    const QString select =
+        QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
+                       "task_type, informonprogress, publish_flag, super_uid from aiprojects")
+        + (projectSortOrder == 0 ? manualOrderJoin(QStringLiteral("aiprojects"), QStringLiteral("PSORT "))
+                                 : QString())
+        + QStringLiteral(" where uid not like 'GLOBAL%' and");
+    const QString order = projectOrderClause();
+    const CountTable counts = projectCounts(authenticationLevel);
+    const QSet<QString> parents = uidsWithLiveChildren(QStringLiteral("aiprojects"));
+    const QHash<QString, QString> accessTypes = memberAccessTypes();
+
+    auto read = [&](const SqlStatement &statement, SectionRows *section) {
+        QSqlQuery query;
+        if (!SqlRunner::exec(database, statement, &query))
+            return;
+        while (query.next()) {
+            const QString uid = text(query, 0);
+            // Own projects carry no informonprogress, so a member row makes them shared by us.
+            section->add(text(query, 12),
+                         {text(query, 1), QStringLiteral("P"), uid, counts.text(uid), text(query, 4), text(query, 5),
+                          text(query, 6), text(query, 7), text(query, 8), text(query, 9), text(query, 3),
+                          text(query, 10), text(query, 11), sharingStateCode(accessTypes.value(uid), QString()), 0,
+                          text(query, 12), parents.contains(uid), !collapsedProjectUIDs.contains(uid)});
+        }
+    };
+
+    SectionRows live;
+    if (searchstring.isEmpty())
+        read(SqlStatement(select + LiveRows + runStatusFilter() + OwnProjectsOnly + order), &live);
+    SectionRows listed;
+    if (super_uid == DeletedSection) {
+        read(SqlStatement(select + QStringLiteral(" deleted_flag=1 ") + OwnProjectsOnly + order), &listed);
+    } else if (!searchstring.isEmpty()) {
+        read(SqlStatement(select + QStringLiteral(" name ") + SqlDialect::caseInsensitiveLike(database)
+                              + QStringLiteral(" ? and") + LiveRows + runStatusFilter() + OwnProjectsOnly + order,
+                          {QLatin1Char('%') + searchstring + QLatin1Char('%')}),
+             &listed);
+    } else {
+        QSet<QString> visited;
+        appendSectionRows(live, live.childrenOf.value(super_uid.isNull() ? QString(QLatin1String("")) : super_uid),
+                          live, parent, level, &visited);
+        return;
+    }
+    QSet<QString> visited;
+    appendSectionRows(listed, listed.all(), live, parent, level, &visited);
+}
+
+void ProjectListModel::setupModelDataForContextsFromDatabase(ProjectItem *parent, const QString &super_uid,
+                                                             int level)
+{
+    qCDebug(lcData) << "ProjectListModel::setupModelDataForContextsFromDatabase with super_uid=" << super_uid;
+    const QString select =
+        QStringLiteral("select uid, subject, type, viewsettings, flagged, status, super_uid from aicontexts")
+        + (contextSortOrder == 0 ? manualOrderJoin(QStringLiteral("aicontexts"), QStringLiteral("CSORT "))
+                                 : QString())
+        + QStringLiteral(" where");
+    const QString order = contextOrderClause();
+    const CountTable counts = contextCounts(authenticationLevel);
+    const QSet<QString> parents = uidsWithLiveChildren(QStringLiteral("aicontexts"));
+    const QString none = QStringLiteral("-1");
+    const QString empty = QStringLiteral("");
+
+    auto read = [&](const SqlStatement &statement, SectionRows *section) {
+        QSqlQuery query;
+        if (!SqlRunner::exec(database, statement, &query))
+            return;
+        while (query.next()) {
+            const QString uid = text(query, 0);
+            section->add(text(query, 6),
+                         {text(query, 1), QStringLiteral("C"), uid, counts.text(uid), text(query, 2), text(query, 4),
+                          text(query, 5), none, none, none, text(query, 3), empty, empty, empty, 0, text(query, 6),
+                          parents.contains(uid), !collapsedContextUIDs.contains(uid)});
+        }
+    };
+
+    // The search text does not filter contexts; it only keeps sub-rows out.
+    SectionRows live;
+    read(SqlStatement(select + LiveRows + order), &live);
+    QSet<QString> visited;
+    if (super_uid == DeletedSection) {
+        SectionRows listed;
+        read(SqlStatement(select + QStringLiteral(" deleted_flag=1 ") + order), &listed);
+        appendSectionRows(listed, listed.all(), live, parent, level, &visited);
+        return;
+    }
+    appendSectionRows(live, live.childrenOf.value(super_uid.isNull() ? QString(QLatin1String("")) : super_uid), live,
+                      parent, level, &visited);
+}
+
+void ProjectListModel::appendSectionRows(const SectionRows &listed, const QList<int> &rows, const SectionRows &live,
+                                         ProjectItem *parent, int level, QSet<QString> *visited)
+{
+    for (int position : rows) {
+        QList<QVariant> values = listed.rows.at(position);
+        values[LevelColumn] = level;
+        parent->appendChild(new ProjectItem(values, parent));
+        const QString uid = values.at(IDColumn).toString();
+        // A parent cycle in synced data ends the walk instead of the stack.
+        if (searchstring.isEmpty() && values.at(IsOpenedColumn).toBool() && !visited->contains(uid)) {
+            visited->insert(uid);
+            appendSectionRows(live, live.childrenOf.value(uid), live, parent, level + 1, visited);
+        }
+    }
+}
+
+void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(ProjectItem *parent)
+{
+    qCDebug(lcData) << "ProjectListModel::setupModelDataForSharedProjectsFromDatabase";
+    const CountTable counts = projectCounts(authenticationLevel);
+    QSqlQuery query;
+    const SqlStatement statement(
+        QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
+                       "task_type, informonprogress, publish_flag from aiprojects  where uid not like 'GLOBAL%' and")
+        + LiveRows + QStringLiteral("and (informonprogress is not null and informonprogress <> '') ")
+        + sharedProjectOrderClause());
+    if (!SqlRunner::exec(database, statement, &query))
+        return;
+    while (query.next()) {
+        const QString uid = text(query, 0);
+        parent->appendChild(new ProjectItem({text(query, 1), QStringLiteral("S"), uid, counts.text(uid), text(query, 4),
+                                             text(query, 5), text(query, 6), text(query, 7), text(query, 8),
+                                             text(query, 9), text(query, 3), text(query, 10), text(query, 11),
+                                             QStringLiteral("")},
+                                            parent));
+    }
+}
+
+QSet<QString> ProjectListModel::uidsWithLiveChildren(const QString &table)
+{
+    QSet<QString> parents;
+    const QStringList uids = SqlRunner::column(
+        database, SqlStatement(QStringLiteral("select distinct super_uid from ") + table
+                               + QStringLiteral(" where super_uid is not null and") + LiveRows));
+    for (const QString &uid : uids)
+        parents.insert(uid);
+    return parents;
+}
+
+bool ProjectListModel::hasSubprojects(const QString &uid)
+{
+    const QString count = queryValue(SqlStatement(QStringLiteral("select count(*) from aiprojects  where super_uid=? and")
+                                                      + LiveRows,
+                                                  {uid}))
+                              .toString();
+    return !count.isEmpty() && count != QLatin1String("0");
+}
+
+bool ProjectListModel::hasSubcontexts(const QString &uid)
+{
+    const QString count = queryValue(SqlStatement(QStringLiteral("select count(*) from aicontexts  where super_uid=? and")
+                                                      + LiveRows,
+                                                  {uid}))
+                              .toString();
+    return !count.isEmpty() && count != QLatin1String("0");
+}
+
+QHash<QString, QString> ProjectListModel::memberAccessTypes()
+{
+    QHash<QString, QString> accessTypes;
+    QSqlQuery query;
+    if (SqlRunner::exec(database, SqlStatement(QStringLiteral("select accessuid, accesstype from aisyncmembers where")
+                                               + LiveRows + QStringLiteral("order by id")),
+                        &query)) {
+        // The first member row of a project decides, as a single lookup would.
+        while (query.next()) {
+            if (!accessTypes.contains(text(query, 0)))
+                accessTypes.insert(text(query, 0), text(query, 1));
+        }
+    }
+    return accessTypes;
+}
+
+QString ProjectListModel::sharingStateCode(const QString &accesstype, const QString &informonprogress)
+{
+    if (accesstype.isEmpty())
+        return QString(QLatin1String(""));
+    if (informonprogress.isEmpty())
+        return QStringLiteral("2"); // an own project that has members
+    return accesstype.length() > 7 ? accesstype.right(1) : QStringLiteral("1");
+}
+
+QString ProjectListModel::sharingStateForProjectUID(const QString &uid)
+{
+    const QString accesstype =
+        queryValue(SqlStatement(QStringLiteral("select accesstype from aisyncmembers  where accessuid=? and") + LiveRows
+                                    + QStringLiteral("order by id"),
+                                {uid}))
+            .toString();
+    if (accesstype.isEmpty())
+        return QString(QLatin1String(""));
+    const QString info =
+        queryValue(SqlStatement(QStringLiteral("select informonprogress from aiprojects where uid=? and") + LiveRows,
+                                {uid}))
+            .toString();
+    return sharingStateCode(accesstype, info);
+}
+
+void ProjectListModel::reloadProjects()
+{
+    qCDebug(lcData) << "void ProjectListModel::reloadProjects()";
+    reloadAndAnnounce();
+}
+
+void ProjectListModel::reloadContexts()
+{
+    qCDebug(lcData) << "void ProjectListModel::reloadContexts()";
+    reloadAndAnnounce();
+}
+
+void ProjectListModel::reloadSharedProjects()
+{
+    qCDebug(lcData) << "void ProjectListModel::reloadSharedProjects()";
+    reloadAndAnnounce();
+}
+
+void ProjectListModel::reloadItems(QSqlDatabase db)
+{
+    qCDebug(lcData) << "ProjectListModel::reloadItems()";
+    database = db;
+    fullReloadFromDB();
+}
+
+void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
+{
+    qCDebug(lcData) << "void ProjectListModel::reloadProjectFromDatabaseForUID(QString uid)" << uid;
+    const QModelIndex index = indexForUID(uid);
+    if (!index.isValid())
+        return;
+    QSqlQuery query;
+    if (!SqlRunner::exec(database,
+                         SqlStatement(QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, "
+                                                     "runstatus, task_priority, task_type, informonprogress, "
+                                                     "publish_flag, super_uid  from aiprojects  where uid=?"),
+                                      {uid}),
+                         &query))
+        return;
+    ProjectItem *node = itemForIndex(index);
+    while (query.next()) {
+        node->setData(ProjectColumn, text(query, 1));
+        node->setData(CountColumn, countItemsForProject(uid, authenticationLevel));
+        node->setData(CategoryColumn, text(query, 4));
+        node->setData(FlaggedColumn, text(query, 5));
+        node->setData(StatusColumn, text(query, 6));
+        node->setData(RunStatusColumn, text(query, 7));
+        node->setData(ViewSettingsColumn, text(query, 3));
+        node->setData(InformOnProgressColumn, text(query, 10));
+        node->setData(PublishFlagColumn, text(query, 11));
+        node->setData(ISharedItColumn, sharingStateForProjectUID(uid));
+    }
+    reloadIndex(index);
+}
+
+void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
+{
+    qCDebug(lcData) << "void ProjectListModel::reloadContextFromDatabaseForUID(QString uid)" << uid;
+    const QModelIndex index = indexForUID(uid);
+    if (!index.isValid())
+        return;
+    QSqlQuery query;
+    if (!SqlRunner::exec(database,
+                         SqlStatement(QStringLiteral("select uid, subject, type, viewsettings, flagged, status, "
+                                                     "super_uid  from aicontexts  where uid=?"),
+                                      {uid}),
+                         &query))
+        return;
+    ProjectItem *node = itemForIndex(index);
+    while (query.next()) {
+        node->setData(ProjectColumn, text(query, 1));
+        node->setData(CountColumn, countItemsForContext(uid, authenticationLevel));
+        node->setData(CategoryColumn, text(query, 2));
+        node->setData(FlaggedColumn, text(query, 4));
+        node->setData(StatusColumn, text(query, 5));
+        node->setData(ViewSettingsColumn, text(query, 3));
+    }
+    reloadIndex(index);
+}
+
+void ProjectListModel::reloadIndex(const QModelIndex &index)
+{
+    qCDebug(lcData) << "void ProjectListModel::reloadIndex(const QModelIndex &index)";
+    if (!index.isValid())
+        return;
+    emit dataChanged(index.sibling(index.row(), ProjectColumn), index.sibling(index.row(), SuperUIDColumn));
+}

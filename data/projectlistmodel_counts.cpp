@@ -1,0 +1,265 @@
+#include "projectlistmodel.h"
+
+#include "dbhandler.h"
+#include "logging.h"
+#include "sqlrunner.h"
+#include "xahelper.h"
+
+#include <QSqlQuery>
+
+namespace {
+const QString CompletedList = QStringLiteral("GLOBAL COMPLETED");
+const QString DeletedList = QStringLiteral("GLOBAL DELETED");
+const QString LiveTasks = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null)");
+const QString OpenTaskCondition = QStringLiteral(" and (completed_dt = '' or completed_dt is null) ");
+
+// The stored date-time texts of a period, or none when either end is unset.
+bool periodBounds(const QDateTime &startdts, const QDateTime &enddts, QVariantList *values)
+{
+    if (!startdts.isValid() || !enddts.isValid())
+        return false;
+    *values << XAHelper::sqlStringFromDateTime(startdts) << XAHelper::sqlStringFromDateTime(enddts);
+    return true;
+}
+} // namespace
+
+QString ProjectListModel::CountTable::text(const QString &uid) const
+{
+    if (!read)
+        return QString(QLatin1String(""));
+    return counts.value(uid, QStringLiteral("0"));
+}
+
+QSqlDatabase ProjectListModel::countDatabase() const
+{
+    // Counts follow the connection by name, so a re-opened database is counted.
+    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+}
+
+QString ProjectListModel::protectionClause()
+{
+    // A task without a level is always counted. The level column is an
+    // integer on PostgreSQL, so the empty text is found through its text form.
+    return QStringLiteral(" and (ai.protectionlevel <= ? or ai.protectionlevel is null "
+                          "or cast(ai.protectionlevel as text)='')");
+}
+
+QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel)
+{
+    qCDebug(lcData) << "QString ProjectListModel::countItemsForProject(QString uid, int authenticationLevel)" << uid
+                    << authenticationLevel;
+    SqlStatement statement;
+    if (uid == CompletedList) {
+        statement.text = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (completed_dt is not null "
+                                        "and ")
+                         + LiveTasks + QLatin1Char(')');
+    } else if (uid == DeletedList) {
+        statement.text = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (deleted_flag = 1 or "
+                                        "super_uid='GLOBAL DELETED' or aiprojects_uid='GLOBAL DELETED')");
+    } else {
+        statement.text = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.aiprojects_uid=? and ")
+                         + LiveTasks + QStringLiteral(" and ai.completed_dt is null)");
+        statement.values << uid;
+    }
+    statement.text += protectionClause();
+    statement.values << authenticationLevel;
+    const QVariant count = SqlRunner::value(countDatabase(), statement);
+    return count.isValid() ? count.toString() : QString(QLatin1String(""));
+}
+
+QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel)
+{
+    qCDebug(lcData) << "QString ProjectListModel::countItemsForContext(QString uid, int authenticationLevel)" << uid
+                    << authenticationLevel;
+    const SqlStatement statement(
+        QStringLiteral("select count(distinct ai.uid) from aiitemcontext ac, aiitems ai where ac.contextuid=? and "
+                       "ac.itemuid=ai.uid and ")
+            + LiveTasks
+            + QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) and ai.completed_dt is null")
+            + protectionClause(),
+        {uid, authenticationLevel});
+    const QVariant count = SqlRunner::value(countDatabase(), statement);
+    return count.isValid() ? count.toString() : QString(QLatin1String(""));
+}
+
+ProjectListModel::CountTable ProjectListModel::projectCounts(int level)
+{
+    CountTable table;
+    QSqlQuery query;
+    table.read = SqlRunner::exec(
+        countDatabase(),
+        SqlStatement(QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where ")
+                         + LiveTasks + QStringLiteral(" and ai.completed_dt is null") + protectionClause()
+                         + QStringLiteral(" group by ai.aiprojects_uid"),
+                     {level}),
+        &query);
+    while (table.read && query.next())
+        table.counts.insert(query.value(0).toString(), query.value(1).toString());
+    return table;
+}
+
+ProjectListModel::CountTable ProjectListModel::contextCounts(int level)
+{
+    CountTable table;
+    QSqlQuery query;
+    table.read = SqlRunner::exec(
+        countDatabase(),
+        SqlStatement(QStringLiteral("select ac.contextuid, count(distinct ai.uid) from aiitemcontext ac, aiitems ai "
+                                    "where ac.itemuid=ai.uid and ")
+                         + LiveTasks
+                         + QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) and "
+                                          "ai.completed_dt is null")
+                         + protectionClause() + QStringLiteral(" group by ac.contextuid"),
+                     {level}),
+        &query);
+    while (table.read && query.next())
+        table.counts.insert(query.value(0).toString(), query.value(1).toString());
+    return table;
+}
+
+void ProjectListModel::updateCountForIndex(const QModelIndex &index)
+{
+    qCDebug(lcData) << "void ProjectListModel::updateCountForIndex(const QModelIndex &index)";
+    if (!index.isValid())
+        return;
+    ProjectItem *node = itemForIndex(index);
+    const QString uid = node->data(IDColumn).toString();
+    const bool context = node->data(TypeColumn).toString() == QLatin1String("C") && uid != CompletedList
+                         && uid != DeletedList;
+    node->setData(CountColumn, context ? countItemsForContext(uid, authenticationLevel)
+                                       : countItemsForProject(uid, authenticationLevel));
+    emit dataChanged(index, index);
+}
+
+void ProjectListModel::recountNodes(ProjectItem *node)
+{
+    recountRows(node, projectCounts(authenticationLevel), contextCounts(authenticationLevel));
+}
+
+void ProjectListModel::recountRows(ProjectItem *node, const CountTable &projects, const CountTable &contexts)
+{
+    for (ProjectItem *child : qAsConst(node->childItems)) {
+        const QString kind = child->data(TypeColumn).toString();
+        const QString uid = child->data(IDColumn).toString();
+        if (kind == QLatin1String("C"))
+            child->setData(CountColumn, contexts.text(uid));
+        else if (kind == QLatin1String("P"))
+            child->setData(CountColumn, projects.text(uid));
+        else if (uid == CompletedList || uid == DeletedList)
+            child->setData(CountColumn, countItemsForProject(uid, authenticationLevel));
+        if (child->childCount() > 0)
+            recountRows(child, projects, contexts);
+    }
+}
+
+void ProjectListModel::recountItemsForAllProjects()
+{
+    qCDebug(lcData) << "void ProjectListModel::recountItemsForAllProjects()";
+    if (inboxNode)
+        inboxNode->setData(CountColumn, countItemsForProject(QStringLiteral("GLOBAL INBOX"), authenticationLevel));
+    // Every project row is a child of the root.
+    recountNodes(rootItem);
+}
+
+void ProjectListModel::recountItemsForAllContexts()
+{
+    qCDebug(lcData) << "void ProjectListModel::recountItemsForAllContexts()";
+    recountNodes(rootItem);
+}
+
+void ProjectListModel::recountItemsForAllArchives()
+{
+    qCDebug(lcData) << "void ProjectListModel::recountItemsForAllArchives()";
+    if (archivesNode)
+        recountNodes(archivesNode);
+}
+
+int ProjectListModel::periodCount(const QString &signature, const QString &condition, const QVariantList &values)
+{
+    qCDebug(lcData).noquote() << signature;
+    return queryValue(SqlStatement(QStringLiteral("select count(*) from aiitems where  (deleted_flag=0 or deleted_flag "
+                                                  "is null) ")
+                                       + condition,
+                                   values))
+        .toInt();
+}
+
+int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions)
+{
+    QString condition = QStringLiteral(" and (completed_dt is not null) ");
+    QVariantList values;
+    if (periodBounds(startdts, enddts, &values))
+        condition += QStringLiteral(" and ( ( completed_dt >= ? and completed_dt <=? ) )");
+    if (onlyCountActions)
+        condition += QStringLiteral(" and task_type = 0");
+    return periodCount(QStringLiteral("int ProjectListModel::countCompletedTasks(QDateTime startdts, QDateTime enddts, "
+                                      "bool onlyCountActions)"),
+                       condition, values);
+}
+
+int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
+                                    bool onlyCountActions)
+{
+    QString condition = includeCompleted ? QString() : OpenTaskCondition;
+    QVariantList values;
+    if (periodBounds(startdts, enddts, &values)) {
+        condition += QStringLiteral(" and ( ( review_dt >= ? and review_dt <=? )  or  ( end_dt >= ? and end_dt <=? ) )");
+        values << values.at(0) << values.at(1); // the due date is checked in the same period
+    }
+    if (onlyCountActions)
+        condition += QStringLiteral(" and task_type = 0");
+    return periodCount(QStringLiteral("int ProjectListModel::countDueTasks(QDateTime startdts, QDateTime enddts, bool "
+                                      "includeCompleted, bool onlyCountActions) "),
+                       condition, values);
+}
+
+int ProjectListModel::countOpenTasks(const QDateTime &startdts, const QDateTime &enddts)
+{
+    QString condition = OpenTaskCondition;
+    QVariantList values;
+    if (periodBounds(startdts, enddts, &values))
+        condition += QStringLiteral(" and ( ( review_dt >= ? and review_dt <=? ) )");
+    return periodCount(QStringLiteral("int ProjectListModel::countOpenTasks(QDateTime startdts, QDateTime enddts) "),
+                       condition, values);
+}
+
+int ProjectListModel::countDeletedTasks()
+{
+    qCDebug(lcData) << "int ProjectListModel::countDeletedTasks()";
+    return queryValue(SqlStatement(QStringLiteral("select count(*) from aiitems where deleted_flag=1"))).toInt();
+}
+
+int ProjectListModel::countSharedProjects()
+{
+    qCDebug(lcData) << "int ProjectListModel::countSharedProjects()";
+    return queryValue(SqlStatement(QStringLiteral("select count(*) from aiprojects where uid not like 'GLOBAL%' and "
+                                                  "(deleted_flag=0 or deleted_flag is null) and (informonprogress is "
+                                                  "not null and informonprogress <> '') ")))
+        .toInt();
+}
+
+QStringList ProjectListModel::completedTaskUIDs()
+{
+    return SqlRunner::column(database, SqlStatement(QStringLiteral("select uid from aiitems where completed_dt is not "
+                                                                   "null and (deleted_flag=0 or deleted_flag is null)")));
+}
+
+QStringList ProjectListModel::trashTaskUIDs()
+{
+    return SqlRunner::column(database,
+                             SqlStatement(QStringLiteral("select distinct ai.uid from aiitems ai where "
+                                                         "(ai.super_uid='GLOBAL DELETED' or (ai.deleted_flag=1) or "
+                                                         "ai.aiprojects_uid='GLOBAL DELETED')")
+                                              + protectionClause(),
+                                          {authenticationLevel}));
+}
+
+QList<QString> ProjectListModel::itemsOverdue()
+{
+    qCDebug(lcData) << "QList<QString> ProjectListModel::itemsOverdue()";
+    const QDateTime startOfToday(QDate::currentDate(), QTime(0, 0));
+    return SqlRunner::column(database,
+                             SqlStatement(QStringLiteral("select uid from aiitems where review_dt < ? and completed_dt "
+                                                         "is null and (deleted_flag=0 or deleted_flag is null)"),
+                                          {XAHelper::sqlStringFromDateTime(startOfToday)}));
+}

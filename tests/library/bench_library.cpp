@@ -1,0 +1,169 @@
+// Library build benchmark: builds the three library models over a generated
+// database and prints the build time as a ratio to a plain scan of the same
+// rows through the same driver, and the statements each build runs.
+//
+//   bench_library [projects] [contexts] [tasks]     (default 1000 500 20000)
+
+#include "dbhandler.h"
+#include "projectlistmodel.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+
+#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+int statementCount = 0;
+QtMessageHandler previousHandler = nullptr;
+
+// Every statement of the data layer leaves one "SQL" trace in its category.
+void countStatements(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "quorvane.data") == 0) {
+        if (message.startsWith(QLatin1String("SQL:")) || message.startsWith(QLatin1String("SQL FAILED:")))
+            ++statementCount;
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+void exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        qFatal("generation failed: %s", qPrintable(sql));
+}
+
+void generate(QSqlDatabase db, int projects, int contexts, int tasks)
+{
+    db.transaction();
+    QSqlQuery query(db);
+    // Projects: a tenth at the top, the rest as children of earlier projects.
+    const int topProjects = std::max(1, projects / 10);
+    for (int i = 0; i < projects; ++i) {
+        const QString parent = i < topProjects ? QString() : QStringLiteral("P%1").arg((i - topProjects) / 3);
+        // Every fiftieth project is one joined from another member.
+        exec(query, QStringLiteral("insert into aiprojects (uid, name, super_uid, runstatus, category, flagged, status, "
+                                   "informonprogress) values (?, ?, ?, ?, ?, 0, 0, ?)"),
+             {QStringLiteral("P%1").arg(i), QStringLiteral("Project %1").arg(i), parent, i % 4, i % 3,
+              i % 50 == 49 ? QVariant(QStringLiteral("member")) : QVariant(QVariant::String)});
+        exec(query, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"),
+             {QStringLiteral("S%1").arg(i), QStringLiteral("PSORT P%1").arg(i), projects - i});
+    }
+    for (int i = 0; i < projects / 20; ++i) {
+        exec(query, QStringLiteral("insert into aisyncmembers (uid, accesstype, accessuid) values (?, 'owner', ?)"),
+             {QStringLiteral("M%1").arg(i), QStringLiteral("P%1").arg(i * 7)});
+    }
+    const int topContexts = std::max(1, contexts / 5);
+    for (int i = 0; i < contexts; ++i) {
+        const QString parent = i < topContexts ? QString() : QStringLiteral("C%1").arg(i % topContexts);
+        exec(query, QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
+             {QStringLiteral("C%1").arg(i), QStringLiteral("Context %1").arg(i), parent});
+    }
+    for (int i = 0; i < tasks; ++i) {
+        const QString uid = QStringLiteral("T%1").arg(i);
+        exec(query, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, completed_dt, deleted_flag, "
+                                   "protectionlevel) values (?, ?, ?, ?, ?, ?)"),
+             {uid, QStringLiteral("Task %1").arg(i), QStringLiteral("P%1").arg(i % projects),
+              i % 7 == 0 ? QVariant(QStringLiteral("2020-01-01 10:00:00 +0000")) : QVariant(QVariant::String),
+              i % 11 == 0 ? 1 : 0, i % 6});
+        exec(query, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, '')"),
+             {QStringLiteral("L%1").arg(i), uid, QStringLiteral("C%1").arg(i % contexts)});
+    }
+    db.commit();
+}
+
+// Reads every value of every row of the tables a build touches.
+void plainScan(QSqlDatabase db)
+{
+    for (const char *table : {"aiprojects", "aicontexts", "aiitems", "aiitemcontext", "aiitemsorting", "aisyncmembers"}) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.exec(QStringLiteral("select * from ") + QLatin1String(table));
+        const int columns = query.record().count();
+        while (query.next()) {
+            for (int column = 0; column < columns; ++column)
+                query.value(column);
+        }
+    }
+}
+
+void buildLibrary(QSqlDatabase db)
+{
+    for (int type : {ProjectListModel::FocusModelType, ProjectListModel::ProjectModelType,
+                     ProjectListModel::ContextModelType}) {
+        ProjectListModel model(db, QString(), QString(), 0, 5, type);
+    }
+}
+
+template<typename Operation>
+double medianMilliseconds(Operation operation)
+{
+    QList<double> times;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        operation();
+        times << timer.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+void report(QSqlDatabase db, int projects, int contexts, int tasks)
+{
+    generate(db, projects, contexts, tasks);
+    const double scan = medianMilliseconds([&] { plainScan(db); });
+    const double build = medianMilliseconds([&] { buildLibrary(db); });
+
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.data.debug=true"));
+    previousHandler = qInstallMessageHandler(countStatements);
+    QList<int> statements;
+    for (int type : {ProjectListModel::FocusModelType, ProjectListModel::ProjectModelType,
+                     ProjectListModel::ContextModelType}) {
+        statementCount = 0;
+        ProjectListModel model(db, QString(), QString(), 0, 5, type);
+        statements << statementCount;
+    }
+    qInstallMessageHandler(previousHandler);
+    QLoggingCategory::setFilterRules(QString());
+
+    std::printf("library build: %d projects, %d contexts, %d tasks (SQLite)\n", projects, contexts, tasks);
+    std::printf("plain scan        %8.1f ms\n", scan);
+    std::printf("library build     %8.1f ms   ratio %.2f x plain scan\n", build, build / scan);
+    std::printf("statements/build  focus %d, projects %d, contexts %d\n", statements.at(0), statements.at(1),
+                statements.at(2));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment environment;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    environment.configureApplication();
+    const QStringList arguments = app.arguments();
+    const int projects = arguments.value(1, QStringLiteral("1000")).toInt();
+    const int contexts = arguments.value(2, QStringLiteral("500")).toInt();
+    const int tasks = arguments.value(3, QStringLiteral("20000")).toInt();
+    if (projects < 1 || contexts < 1 || tasks < 0) {
+        std::fprintf(stderr, "usage: bench_library [projects] [contexts] [tasks]\n");
+        return 2;
+    }
+
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        return 1;
+    report(TestDatabase::master(), projects, contexts, tasks);
+    TestDatabase::closeMaster();
+    return 0;
+}
+

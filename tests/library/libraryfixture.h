@@ -1,0 +1,127 @@
+#pragma once
+
+#include "syncdispatcher.h"
+#include "testdatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QtTest>
+
+// Rows for the library tests, written with bound values on "MASTER".
+namespace LibraryFixture {
+
+inline bool run(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning() << sql << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+inline QVariant nullText()
+{
+    return QVariant(QVariant::String);
+}
+
+inline QVariant nullInt()
+{
+    return QVariant(QVariant::Int);
+}
+
+inline bool addProject(const QString &uid, const QString &name, const QString &superUID = QString(), int runstatus = 0,
+                       const QString &informonprogress = QString())
+{
+    return run(QStringLiteral("insert into aiprojects (uid, name, super_uid, runstatus, informonprogress, category, "
+                              "flagged, status) values (?, ?, ?, ?, ?, 0, 0, 0)"),
+               {uid, name, superUID.isEmpty() ? nullText() : superUID, runstatus,
+                informonprogress.isEmpty() ? nullText() : informonprogress});
+}
+
+inline bool addContext(const QString &uid, const QString &subject, const QString &superUID = QString())
+{
+    return run(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
+               {uid, subject, superUID.isEmpty() ? nullText() : superUID});
+}
+
+struct Task
+{
+    QString uid;
+    QString project;
+    bool completed = false;
+    int deleted = 0;
+    QVariant protection = nullInt();
+    QString superUID;
+    QString reviewDate;
+};
+
+inline bool addTask(const Task &task)
+{
+    return run(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, completed_dt, deleted_flag, "
+                              "protectionlevel, super_uid, review_dt) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {task.uid, QStringLiteral("Task ") + task.uid, task.project,
+                task.completed ? QVariant(QStringLiteral("2024-01-02 10:00:00 +0000")) : nullText(), task.deleted,
+                task.protection, task.superUID.isEmpty() ? nullText() : task.superUID,
+                task.reviewDate.isEmpty() ? nullText() : task.reviewDate});
+}
+
+inline bool addLink(const QString &uid, const QString &item, const QString &context, const QString &type = QString(),
+                    int deleted = 0)
+{
+    return run(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) "
+                              "values (?, ?, ?, ?, ?)"),
+               {uid, item, context, type.isNull() ? QStringLiteral("") : type, deleted});
+}
+
+inline QVariant value(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(sql);
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    return query.exec() && query.next() ? query.value(0) : QVariant();
+}
+
+inline QStringList column(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(sql);
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    QStringList result;
+    if (query.exec()) {
+        while (query.next())
+            result << query.value(0).toString();
+    }
+    return result;
+}
+
+inline int count(const QString &sql, const QVariantList &values = {})
+{
+    return value(sql, values).toInt();
+}
+
+// Change-log rows as "changetype table uid", oldest first.
+inline QStringList changeLog()
+{
+    return column(QStringLiteral("select changetype || ' ' || tablename || ' ' || uid from aisynclog order by id"));
+}
+
+// Records every change a model hands to the sync client.
+class RecordingDispatcher : public SyncDispatcher
+{
+public:
+    QStringList requests;
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
+    {
+        requests << changetype + QLatin1Char(' ') + table + QLatin1Char(' ') + uid;
+    }
+};
+
+} // namespace LibraryFixture

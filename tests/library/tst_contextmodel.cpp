@@ -1,0 +1,319 @@
+#include "contextmodel.h"
+#include "libraryfixture.h"
+#include "testenvironment.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace LibraryFixture;
+
+namespace {
+// Subjects with their levels, in row order.
+QStringList rowsOf(const ContextModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        rows << index.data(ContextModel::SubjectRole).toString() + QLatin1Char('/')
+                    + index.data(ContextModel::LevelRole).toString();
+    }
+    return rows;
+}
+
+int rowOf(const ContextModel &model, const QString &uid)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, 0).data(ContextModel::UidRole).toString() == uid)
+            return row;
+    }
+    return -1;
+}
+} // namespace
+
+class TestContextModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rowsFollowTheirParentsInSubjectOrder_data();
+    void rowsFollowTheirParentsInSubjectOrder();
+    void searchListsMatchesFlat_data();
+    void searchListsMatchesFlat();
+    void tickingWritesAndLogsTheLink_data();
+    void tickingWritesAndLogsTheLink();
+    void onlyLinksOfTheModelsRoleTick();
+    void placeholderLinksAreNeverLogged();
+    void rowOutsideTheListChangesNothing();
+    void setDataRenamesTheContext();
+    void blankNameKeepsTheOldName();
+    void removeRowsDetachesOnlyOneRow();
+    void appendContextInsertsAndLogs();
+    void failedInsertGivesNoUid();
+    void rolesReadTheRowValues();
+};
+
+void TestContextModel::init()
+{
+    QSettings().clear();
+}
+
+void TestContextModel::cleanup()
+{
+    TestDatabase::closeMaster();
+}
+
+void TestContextModel::rowsFollowTheirParentsInSubjectOrder_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestContextModel::rowsFollowTheirParentsInSubjectOrder()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(addContext("b", "B"));
+    QVERIFY(addContext("a", "A"));
+    QVERIFY(addContext("a2", "A2", "a"));
+    QVERIFY(addContext("a1", "A1", "a"));
+    QVERIFY(addContext("a1x", "A1x", "a1"));
+    QVERIFY(addContext("gone", "Gone"));
+    QVERIFY(run("update aicontexts set deleted_flag=1 where uid='gone'"));
+    // A parent cycle is not reachable from the top level and must not hang the build.
+    QVERIFY(addContext("x", "X", "y"));
+    QVERIFY(addContext("y", "Y", "x"));
+
+    ContextModel model(TestDatabase::master(), "task", QString());
+    QCOMPARE(rowsOf(model), QStringList({"A/0", "A1/1", "A1x/2", "A2/1", "B/0"}));
+    QCOMPARE(model.columnCount(), 6);
+    QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("isSelected"));
+}
+
+void TestContextModel::searchListsMatchesFlat_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestContextModel::searchListsMatchesFlat()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(addContext("home", "Home"));
+    QVERIFY(addContext("work", "Work"));
+    QVERIFY(addContext("office", "Home office", "work"));
+    QVERIFY(addContext("desk", "Desk", "office"));
+
+    ContextModel model(TestDatabase::master(), "task", QString(), nullptr, false, "home");
+    QCOMPARE(rowsOf(model), QStringList({"Home/0", "Home office/0"}));
+}
+
+void TestContextModel::tickingWritesAndLogsTheLink_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("forProject");
+    QTest::addColumn<QString>("table");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        QTest::addRow("%s task", backend) << QString::fromLatin1(backend) << false << "aiitemcontext";
+        QTest::addRow("%s project", backend) << QString::fromLatin1(backend) << true << "aiprojectcontext";
+    }
+}
+
+void TestContextModel::tickingWritesAndLogsTheLink()
+{
+    QFETCH(QString, backend);
+    QFETCH(bool, forProject);
+    QFETCH(QString, table);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(addContext("c1", "Home"));
+    RecordingDispatcher dispatcher;
+    ContextModel model(TestDatabase::master(), "owner's item", QString(), nullptr, forProject);
+    model.setCloudSyncController(&dispatcher);
+    model.setDarkCheckBoxes(true);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const QModelIndex row = model.index(0, 0);
+    QVERIFY(!row.data(ContextModel::IsSelectedRole).toBool());
+
+    model.switchSelectionOnItem(0);
+    const QString ownerColumn = forProject ? "projectuid" : "itemuid";
+    const QStringList links = column("select uid from " + table + " where " + ownerColumn
+                                     + "=? and contextuid='c1' and type='' and (deleted_flag=0 or deleted_flag is null)",
+                                     {"owner's item"});
+    QCOMPARE(links.size(), 1);
+    QVERIFY(row.data(ContextModel::IsSelectedRole).toBool());
+    QVERIFY(row.data(ContextModel::IsSelectedImagePathRole).toString().startsWith(
+        "qrc:/QMLUI/Map/pics/CheckBox2DarkChecked16px"));
+    QCOMPARE(changeLog(), QStringList({"INSERT " + table + " " + links.first()}));
+    QCOMPARE(dispatcher.requests, QStringList({"INSERT " + table + " " + links.first()}));
+    QCOMPARE(changed.count(), 1);
+
+    model.switchSelectionOnItem(0);
+    QCOMPARE(count("select deleted_flag from " + table + " where uid=?", {links.first()}), 1);
+    QVERIFY(!row.data(ContextModel::IsSelectedRole).toBool());
+    QVERIFY(row.data(ContextModel::IsSelectedImagePathRole).toString().contains("DarkUnchecked16px"));
+    QCOMPARE(changeLog().last(), "UPDATE " + table + " " + links.first());
+    QCOMPARE(changeLog().size(), 2);
+
+    // A model built afterwards reads the same state.
+    ContextModel again(TestDatabase::master(), "owner's item", QString(), nullptr, forProject);
+    QVERIFY(!again.index(0, 0).data(ContextModel::IsSelectedRole).toBool());
+}
+
+void TestContextModel::onlyLinksOfTheModelsRoleTick()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("plain", "Plain"));
+    QVERIFY(addContext("acc", "Accountable"));
+    QVERIFY(addContext("resp", "Responsible"));
+    QVERIFY(addLink("l1", "t1", "plain", ""));
+    QVERIFY(addLink("l2", "t1", "acc", "A"));
+    QVERIFY(addLink("l3", "t1", "resp", "R"));
+    QVERIFY(addLink("l4", "t1", "plain", "R", 1));
+
+    ContextModel model(TestDatabase::master(), "t1", "R");
+    QVERIFY(!model.index(rowOf(model, "plain"), 0).data(ContextModel::IsSelectedRole).toBool());
+    QVERIFY(!model.index(rowOf(model, "acc"), 0).data(ContextModel::IsSelectedRole).toBool());
+    QVERIFY(model.index(rowOf(model, "resp"), 0).data(ContextModel::IsSelectedRole).toBool());
+
+    model.switchSelectionOnItem(rowOf(model, "acc"));
+    QCOMPARE(count("select count(*) from aiitemcontext where contextuid='acc' and type='R'"), 1);
+}
+
+void TestContextModel::placeholderLinksAreNeverLogged()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("c1", "Home"));
+    QVERIFY(addContext("c2", "Work"));
+    RecordingDispatcher dispatcher;
+    ContextModel model(TestDatabase::master(), ContextModel::QuickAddPlaceholderUID, QString());
+    model.setCloudSyncController(&dispatcher);
+
+    model.switchSelectionOnItem(0);
+    QCOMPARE(count("select count(*) from aiitemcontext where itemuid='QUICK ADD TEMP'"), 1);
+    QVERIFY(model.index(0, 0).data(ContextModel::IsSelectedRole).toBool());
+    model.switchSelectionOnItem(0);
+    // Really deleted, not flagged.
+    QCOMPARE(count("select count(*) from aiitemcontext"), 0);
+    QVERIFY(!model.index(0, 0).data(ContextModel::IsSelectedRole).toBool());
+
+    model.assignContextToSelectedTask("c2");
+    QCOMPARE(count("select count(*) from aiitemcontext where itemuid='QUICK ADD TEMP'"), 1);
+    model.removeQuickAddTemps();
+    QCOMPARE(count("select count(*) from aiitemcontext"), 0);
+    QVERIFY(changeLog().isEmpty());
+    QVERIFY(dispatcher.requests.isEmpty());
+
+    // For a project the placeholder writes nothing at all.
+    ContextModel projectModel(TestDatabase::master(), ContextModel::QuickAddPlaceholderUID, QString(), nullptr, true);
+    projectModel.switchSelectionOnItem(0);
+    projectModel.assignContextToSelectedTask("c1");
+    QCOMPARE(count("select count(*) from aiprojectcontext"), 0);
+}
+
+void TestContextModel::rowOutsideTheListChangesNothing()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("c1", "Home"));
+    ContextModel model(TestDatabase::master(), "t1", QString());
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.switchSelectionOnItem(model.rowCount());
+    model.switchSelectionOnItem(-1);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(count("select count(*) from aiitemcontext"), 0);
+    QVERIFY(changeLog().isEmpty());
+}
+
+void TestContextModel::setDataRenamesTheContext()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("c1", "Home"));
+    ContextModel model(TestDatabase::master(), "t1", QString());
+
+    // Whatever the column, the subject is what gets written.
+    QVERIFY(model.setData(model.index(0, 5), "Home's desk"));
+    QCOMPARE(value("select subject from aicontexts where uid='c1'").toString(), QStringLiteral("Home's desk"));
+    QCOMPARE(model.index(0, 5).data(Qt::EditRole).toString(), QStringLiteral("Home's desk"));
+    QCOMPARE(changeLog(), QStringList({"UPDATE aicontexts c1"}));
+    QCOMPARE(model.contextNameForUID("c1"), QStringLiteral("Home's desk"));
+}
+
+void TestContextModel::blankNameKeepsTheOldName()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("c1", "Home"));
+    ContextModel model(TestDatabase::master(), "t1", QString());
+    QVERIFY(!model.setData(model.index(0, 0), "   "));
+    QVERIFY(!model.setData(model.index(0, 0), QString()));
+    QCOMPARE(value("select subject from aicontexts where uid='c1'").toString(), QStringLiteral("Home"));
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Home"));
+    QVERIFY(changeLog().isEmpty());
+}
+
+void TestContextModel::removeRowsDetachesOnlyOneRow()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    for (const char *subject : {"A", "B", "C", "D"})
+        QVERIFY(addContext(QString::fromLatin1(subject).toLower(), subject));
+    ContextModel model(TestDatabase::master(), "t1", QString());
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+    QVERIFY(model.removeRows(1, 2));
+    QCOMPARE(rowsOf(model), QStringList({"A/0", "C/0", "D/0"}));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.first().at(1).toInt(), 1);
+    QCOMPARE(removed.first().at(2).toInt(), 1);
+    QCOMPARE(column("select uid from aicontexts where deleted_flag=1"), QStringList({"b"}));
+    QCOMPARE(changeLog(), QStringList({"UPDATE aicontexts b"}));
+    QVERIFY(!model.removeRows(7, 1));
+}
+
+void TestContextModel::appendContextInsertsAndLogs()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("c1", "Home"));
+    ContextModel model(TestDatabase::master(), "t1", QString());
+    const QString top = model.appendContext();
+    const QString child = model.appendContext("O'Hara", "c1");
+    QVERIFY(!top.isEmpty());
+    QCOMPARE(value("select subject from aicontexts where uid=?", {top}).toString(), QStringLiteral("untitled"));
+    QVERIFY(value("select super_uid from aicontexts where uid=?", {top}).isNull());
+    QCOMPARE(value("select subject from aicontexts where uid=?", {child}).toString(), QStringLiteral("O'Hara"));
+    QCOMPARE(value("select super_uid from aicontexts where uid=?", {child}).toString(), QStringLiteral("c1"));
+    QCOMPARE(changeLog(), QStringList({"INSERT aicontexts " + top, "INSERT aicontexts " + child}));
+    // The rows stay as built; a new model shows the new contexts.
+    QCOMPARE(model.rowCount(), 1);
+}
+
+void TestContextModel::failedInsertGivesNoUid()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    ContextModel model(TestDatabase::master(), "t1", QString());
+    QVERIFY(run("drop table aicontexts"));
+    QCOMPARE(model.appendContext("Lost"), QString());
+    QVERIFY(changeLog().isEmpty());
+}
+
+void TestContextModel::rolesReadTheRowValues()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("c1", "Home"));
+    ContextModel model(TestDatabase::master(), "t1", QString());
+    const QHash<int, QByteArray> roles = model.roleNames();
+    QCOMPARE(roles.size(), 9);
+    QCOMPARE(roles.value(257), QByteArray("subject"));
+    QCOMPARE(roles.value(265), QByteArray("viewsettings"));
+    const QModelIndex row = model.index(0, 0);
+    QCOMPARE(row.data(ContextModel::IsOpenedRole).toBool(), false);
+    QCOMPARE(row.data(ContextModel::HasChildrenRole).toBool(), false);
+    QVERIFY(row.data(ContextModel::IsSelectedImagePathRole).toString().startsWith(
+        "qrc:/QMLUI/Map/pics/CheckBox2WhiteUnchecked16px"));
+    QVERIFY(row.data(ContextModel::IsSelectedImagePathRole).toString().endsWith(".png"));
+    QVERIFY(!model.data(QModelIndex(), Qt::DisplayRole).isValid());
+}
+
+QUORVANE_TEST_MAIN(TestContextModel)
+#include "tst_contextmodel.moc"
