@@ -22,7 +22,8 @@ install_packages() {
   fi
 }
 
+# Extra cmake options may follow, e.g. build -DQUORVANE_IO_ASAN=ON
 build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

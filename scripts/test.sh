@@ -3,7 +3,8 @@
 # PostgreSQL server for the server tests.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
-build
+# The mail parser tests also run under AddressSanitizer.
+build -DQUORVANE_IO_ASAN=ON
 
 PG_BIN="$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)"
 PG_DIR="$(mktemp -d /tmp/quorvane-pg.XXXXXX)"

@@ -1,0 +1,376 @@
+// Every list change of the task view, the go-to commands and the relays of
+// project, context and task changes.
+#include "mainwindowqmlintegrated.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aiquickaddinspector.h"
+#include "applogging.h"
+#include "projectlistmodel.h"
+#include "xahelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QAction>
+#include <QTimer>
+
+namespace {
+const QString Inbox = QStringLiteral("GLOBAL INBOX");
+const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString ProjectDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+constexpr int ReloadSelectionDelayMs = 100;
+constexpr int UidColumn = 2;
+constexpr int TypeColumn = 1;
+
+enum LibraryTab { FocusTab = 0, ProjectsTab = 1, ContextsTab = 2 };
+
+int loadKindForType(const QString &typeIdentifier)
+{
+    if (typeIdentifier == QLatin1String("C"))
+        return 1;
+    if (typeIdentifier == QLatin1String("S"))
+        return 4;
+    return 0;
+}
+
+// List ids of older versions, still found in stored links and settings.
+QString currentListUID(const QString &uid)
+{
+    static const QHash<QString, QString> renamed = {
+        {QStringLiteral("GLOBAL REVIEW BY DATE"), NextSteps},
+        {QStringLiteral("GLOBAL REVIEW BY DURATION"), QStringLiteral("INTERNAL REVIEW DURATION")},
+        {QStringLiteral("GLOBAL PROJECT DASHBOARD"), ProjectDashboard},
+        {QStringLiteral("GLOBAL REVIEW SOMEDAY"), QStringLiteral("INTERNAL REVIEW SOMEDAY")},
+        {QStringLiteral("GLOBAL REVIEW FLAGGED"), QStringLiteral("INTERNAL REVIEW FLAGGED")},
+        {QStringLiteral("GLOBAL REVIEW ALL"), QStringLiteral("INTERNAL REVIEW EVERYTHING")},
+        {QStringLiteral("GLOBAL REVIEW REPEATING"), QStringLiteral("INTERNAL REVIEW REPEATING")},
+    };
+    return renamed.value(uid, uid);
+}
+} // namespace
+
+void MainWindowQMLIntegrated::projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID,
+                                                      const QString &loadFilter)
+{
+    qCDebug(lcApp) << "projectSelectionChanged" << typeIdentifier << loadByUID << loadFilter;
+    if (!_dock)
+        return;
+    AIActionMapWidget *taskView = _dock->mapWidget();
+    taskView->prepareModelChange();
+    _dock->resetSearch(false);
+
+    const int loadKind = loadKindForType(typeIdentifier);
+    setAIDFilterActions(0);
+
+    QString uid = loadByUID;
+    ActionModel *model = _dock->actionModel();
+    if (loadKind == 0 && model && !model->projectExists(uid))
+        uid = Inbox;
+    _dock->reloadItemsBySelection(uid, true, loadKind, 0, taskView->itemSortOrder(), loadFilter);
+    taskView->deselectAll(QString());
+
+    // The dock may have replaced its model for the new list.
+    model = _dock->actionModel();
+    const bool projectList = typeIdentifier == QLatin1String("P") || typeIdentifier == QLatin1String("S");
+    const bool readOnly = projectList && model && XAHelper::isProjectReadOnly(model, false, uid);
+    if (_quickAddInspector)
+        _quickAddInspector->showForProject(projectList && !readOnly ? uid : Inbox, false, 0, 0, false);
+
+    for (int action = ActionDashboardDaily; action <= ActionDashboardPriority; ++action)
+        menuAction(MenuAction(action))->setEnabled(uid == ProjectDashboard);
+}
+
+void MainWindowQMLIntegrated::projectSelectionChanged(const QModelIndex &qmi, const QString &uid)
+{
+    const QString type = qmi.sibling(qmi.row(), TypeColumn).data().toString();
+    const QString rowUID = qmi.sibling(qmi.row(), UidColumn).data().toString();
+    projectSelectionChanged(type, uid.isEmpty() ? rowUID : uid, QString());
+}
+
+void MainWindowQMLIntegrated::projectSelectionChanged(const QModelIndex &qmi)
+{
+    projectSelectionChanged(qmi, QString());
+}
+
+void MainWindowQMLIntegrated::projectSelectionChanged(const QModelIndex &qmi, const QModelIndex &)
+{
+    projectSelectionChanged(qmi, QString());
+}
+
+void MainWindowQMLIntegrated::goToUID(const QString &projectUID, const QString &, bool selectFirstChild)
+{
+    QString uid = projectUID;
+    ProjectListModel *library = mapWidget() ? mapWidget()->projectModel() : nullptr;
+    if (selectFirstChild && library) {
+        const QModelIndex entry = library->indexForUID(projectUID);
+        const QModelIndex firstChild = entry.isValid() ? library->index(0, UidColumn, entry) : QModelIndex();
+        const QString childUID = firstChild.data().toString();
+        if (!childUID.isEmpty())
+            uid = childUID;
+    }
+    projectSelectionChanged(QStringLiteral("P"), uid, QString());
+}
+
+void MainWindowQMLIntegrated::_reloadCurrentProjectSelection()
+{
+    if (!_dock)
+        return;
+    using Restore = void (*)(AIActionDockWidget *);
+    Restore restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsList(); };
+    if (_dock->displaysAsListWithPreview())
+        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsListWithPreview(); };
+    else if (_dock->displaysAsMap())
+        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMap(0); };
+    else if (_dock->displaysAsMapWithPreview())
+        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMapWithPreview(0); };
+    else if (_dock->displaysAsWBS())
+        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMap(1); };
+    else if (_dock->displaysAsWBSWithPreview())
+        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMapWithPreview(1); };
+
+    AIActionMapWidget *taskView = _dock->mapWidget();
+    projectSelectionChanged(taskView->selectedLibraryTabType(), taskView->selectedLibraryUID(), QString());
+    restoreStyle(_dock);
+}
+
+void MainWindowQMLIntegrated::reloadCurrentProjectSelection()
+{
+    QTimer::singleShot(ReloadSelectionDelayMs, this, &MainWindowQMLIntegrated::_reloadCurrentProjectSelection);
+}
+
+void MainWindowQMLIntegrated::selectLibraryTab(int tab)
+{
+    if (mapWidget())
+        mapWidget()->selectLibraryTab(tab);
+}
+
+void MainWindowQMLIntegrated::goToProject(const QString &uid)
+{
+    const QString listUID = currentListUID(uid);
+    using GoTo = void (MainWindowQMLIntegrated::*)();
+    static const QList<QPair<QString, GoTo>> fixedLists = {
+        {Inbox, &MainWindowQMLIntegrated::goToInbox},
+        {QStringLiteral("INTERNAL REVIEW EVERYTHING"), &MainWindowQMLIntegrated::goToReviewEverything},
+        {QStringLiteral("INTERNAL REVIEW FLAGGED"), &MainWindowQMLIntegrated::goToReviewFlagged},
+        {QStringLiteral("INTERNAL REVIEW PRIORITY"), &MainWindowQMLIntegrated::goToReviewPriority},
+        {QStringLiteral("INTERNAL REVIEW REPEATING"), &MainWindowQMLIntegrated::goToReviewRepeating},
+        {QStringLiteral("INTERNAL REVIEW DURATION"), &MainWindowQMLIntegrated::goToReviewDuration},
+        {ProjectDashboard, &MainWindowQMLIntegrated::goToProjectDashboard},
+    };
+    for (const auto &fixed : fixedLists) {
+        if (listUID == fixed.first) {
+            (this->*fixed.second)();
+            return;
+        }
+    }
+    if (listUID.startsWith(QLatin1String("INTERNAL REVIEW")))
+        goToUID(NextSteps, listUID, false);
+    else
+        goToUID(listUID, QString(), false);
+}
+
+void MainWindowQMLIntegrated::goToContext(const QString &uid)
+{
+    selectLibraryTab(ContextsTab);
+    goToUID(QStringLiteral("INTERNAL CONTEXTS"), QString(), true);
+    projectSelectionChanged(QStringLiteral("C"), uid, QString());
+}
+
+void MainWindowQMLIntegrated::goToReviewNextStepsForDate(const QString &sqlDate)
+{
+    selectLibraryTab(FocusTab);
+    projectSelectionChanged(QStringLiteral("P"), NextSteps, sqlDate);
+}
+
+void MainWindowQMLIntegrated::goToInbox()
+{
+    selectLibraryTab(FocusTab);
+    goToUID(Inbox);
+}
+
+void MainWindowQMLIntegrated::goToProjectDashboard()
+{
+    selectLibraryTab(FocusTab);
+    goToUID(ProjectDashboard);
+}
+
+void MainWindowQMLIntegrated::goToReviewNextSteps()
+{
+    selectLibraryTab(FocusTab);
+    goToUID(NextSteps);
+}
+
+void MainWindowQMLIntegrated::goToReviewNextStepsToday()
+{
+    selectLibraryTab(FocusTab);
+    goToUID(NextSteps, QStringLiteral("INTERNAL REVIEW TODAY"));
+}
+
+void MainWindowQMLIntegrated::goToReviewForTask(const QString &)
+{
+    selectLibraryTab(FocusTab);
+    goToUID(NextSteps);
+}
+
+void MainWindowQMLIntegrated::goToReviewDuration()
+{
+    selectLibraryTab(FocusTab);
+    goToUID(QStringLiteral("INTERNAL REVIEW DURATION"));
+}
+
+void MainWindowQMLIntegrated::goToReviewEverything()
+{
+    selectLibraryTab(FocusTab);
+    goToUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"));
+}
+
+void MainWindowQMLIntegrated::goToReviewFlagged()
+{
+    selectLibraryTab(FocusTab);
+    goToUID(QStringLiteral("INTERNAL REVIEW FLAGGED"));
+}
+
+void MainWindowQMLIntegrated::goToReviewPriority()
+{
+    selectLibraryTab(FocusTab);
+    goToUID(QStringLiteral("INTERNAL REVIEW PRIORITY"));
+}
+
+void MainWindowQMLIntegrated::goToReviewRepeating()
+{
+    selectLibraryTab(FocusTab);
+    goToUID(QStringLiteral("INTERNAL REVIEW REPEATING"));
+}
+
+void MainWindowQMLIntegrated::goToProjects()
+{
+    selectLibraryTab(ProjectsTab);
+    goToUID(QStringLiteral("INTERNAL PROJECTS"), QString(), true);
+}
+
+void MainWindowQMLIntegrated::goToCompleted()
+{
+    selectLibraryTab(ProjectsTab);
+    goToUID(QStringLiteral("GLOBAL COMPLETED"));
+}
+
+void MainWindowQMLIntegrated::goToTrash()
+{
+    selectLibraryTab(ProjectsTab);
+    goToUID(QStringLiteral("GLOBAL DELETED"));
+}
+
+void MainWindowQMLIntegrated::goToContexts()
+{
+    selectLibraryTab(ContextsTab);
+    goToUID(QStringLiteral("INTERNAL CONTEXTS"), QString(), true);
+}
+
+void MainWindowQMLIntegrated::projectDataChanged(const QString &uid)
+{
+    if (!_dock)
+        return;
+    AIActionMapWidget *taskView = _dock->mapWidget();
+    if (taskView->rootItemSectionProjectUID() == uid)
+        taskView->reloadRootNode();
+    _dock->updateTopView();
+    taskView->reloadValuesForCurrentSettingsInspector();
+}
+
+void MainWindowQMLIntegrated::projectDataChanged(const QModelIndex &qmi, const QModelIndex &)
+{
+    if (!_dock)
+        return;
+    const QString uid = qmi.sibling(qmi.row(), UidColumn).data().toString();
+    AIActionMapWidget *taskView = _dock->mapWidget();
+    if (taskView->rootItemSectionProjectUID() == uid)
+        taskView->reloadRootNode();
+    _dock->updateTopView();
+}
+
+void MainWindowQMLIntegrated::contextDataChanged(const QString &)
+{
+    if (!_dock)
+        return;
+    _dock->updateTopView();
+    _dock->mapWidget()->reloadValuesForCurrentSettingsInspector();
+}
+
+void MainWindowQMLIntegrated::projectWithUIDInvalidated(const QString &projectUID)
+{
+    if (mapWidget())
+        mapWidget()->reloadProject(projectUID);
+}
+
+void MainWindowQMLIntegrated::contextWithUIDInvalidated(const QString &contextuid)
+{
+    if (mapWidget())
+        mapWidget()->reloadContext(contextuid);
+}
+
+void MainWindowQMLIntegrated::recountItemsForAllContexts()
+{
+    reloadContexts();
+}
+
+void MainWindowQMLIntegrated::reloadContexts()
+{
+    if (mapWidget())
+        mapWidget()->reloadContext(QString());
+}
+
+void MainWindowQMLIntegrated::changePropagatorForTasks(const QString &modifiedTaskUID)
+{
+    emit propagateChangesToTask(modifiedTaskUID);
+}
+
+void MainWindowQMLIntegrated::changePropagatorForProjects(const QString &modifiedProjectUID)
+{
+    if (modifiedProjectUID.isEmpty())
+        emit propagateChangesToAllProjects();
+    else
+        emit propagateChangesToProject(modifiedProjectUID);
+}
+
+void MainWindowQMLIntegrated::changeModel(ActionModel *newModel)
+{
+    if (newModel)
+        newModel->setSyncController(_privateCloudSyncController);
+    if (_quickAddInspector)
+        _quickAddInspector->setModel(newModel);
+}
+
+int MainWindowQMLIntegrated::itemSorting() const
+{
+    return mapWidget() ? mapWidget()->itemSortOrder() : 0;
+}
+
+void MainWindowQMLIntegrated::projectTreeExpandAll()
+{
+    if (mapWidget())
+        mapWidget()->projectTreeExpandAll();
+}
+
+void MainWindowQMLIntegrated::projectTreeExpandActive()
+{
+    if (mapWidget())
+        mapWidget()->projectTreeExpandActive();
+}
+
+void MainWindowQMLIntegrated::projectTreeCollapseAll()
+{
+    if (mapWidget())
+        mapWidget()->projectTreeCollapseAll();
+}
+
+void MainWindowQMLIntegrated::contextTreeExpandAll()
+{
+    if (mapWidget())
+        mapWidget()->contextTreeExpandAll();
+}
+
+void MainWindowQMLIntegrated::contextTreeCollapseAll()
+{
+    if (mapWidget())
+        mapWidget()->contextTreeCollapseAll();
+}

@@ -1,0 +1,317 @@
+// Construction of the main controller and the completion of the start-up.
+#include "mainwindowqmlintegrated.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aiquickaddinspector.h"
+#include "applogging.h"
+#include "dbhandler.h"
+#include "preferenceshandler.h"
+#include "preferencestore.h"
+#include "sceneinvoke.h"
+#include "pixelscale.h"
+#include "startup.h"
+#include "xaglobalshandler.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QTimer>
+
+namespace {
+const QString FirstRunKey = QStringLiteral("firstRunDialog2Disabled");
+constexpr int FinalizeDelayMs = 1;
+constexpr int PreloadDelayMs = 200;
+constexpr int PreloadPhase2DelayMs = 3000;
+constexpr int CloudUpdateIntervalMs = 10000;
+
+QSqlDatabase masterDatabase()
+{
+    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+}
+
+// "show on startup" settings: 0 hides, 1 shows, anything else keeps the stored state.
+void applyStartupVisibility(int choice, const QString &stateKey)
+{
+    if (choice == 0)
+        PreferenceStore::setValue(stateKey, false);
+    else if (choice == 1)
+        PreferenceStore::setValue(stateKey, true);
+}
+} // namespace
+
+MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
+    : QObject(parent)
+    , _preferencesHandler(std::make_unique<PreferencesHandler>())
+{
+    connectPreferenceSignals();
+    // The cloud client gets the database once "MASTER" is open (see mainQMLObjectCreated).
+    _privateCloudSyncController = new XAPrivateCloudSyncController(this);
+
+    _firstRun = !PreferenceStore::contains(FirstRunKey);
+    if (PreferenceStore::intValue(QStringLiteral("displayTaskStyleSet"), -1) == -1)
+        PreferenceStore::setValue(QStringLiteral("displayTaskStyleSet"), 3);
+    for (const QString &key : {QStringLiteral("libraryShowPausedProjects"), QStringLiteral("libraryShowCanceledProjects"),
+                               QStringLiteral("libraryShowCompletedProjects")}) {
+        if (!PreferenceStore::contains(key))
+            PreferenceStore::setValue(key, 1);
+    }
+}
+
+MainWindowQMLIntegrated::~MainWindowQMLIntegrated() = default;
+
+void MainWindowQMLIntegrated::connectPreferenceSignals()
+{
+    struct Row
+    {
+        const char *signal;
+        const char *slot;
+    };
+    static const Row rows[] = {
+        {SIGNAL(reviewSettingsChanged()), SLOT(reviewSettingsChanged())},
+        {SIGNAL(calSidebarSettingsChanged()), SLOT(calSidebarSettingsChanged())},
+        {SIGNAL(displaySettingsChanged()), SLOT(displaySettingsChanged())},
+        {SIGNAL(databasePreferencesChanged()), SLOT(databasePreferencesChanged())},
+    };
+    for (const Row &row : rows)
+        connect(_preferencesHandler.get(), row.signal, this, row.slot);
+}
+
+void MainWindowQMLIntegrated::setEngine(QQmlApplicationEngine *engine)
+{
+    _engine = engine;
+    if (!_engine)
+        return;
+    // The scenes find these names before the task view fills them.
+    QQmlContext *context = _engine->rootContext();
+    for (const char *name : {"QtHandler", "focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
+        context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject *>(nullptr));
+}
+
+void MainWindowQMLIntegrated::setSplashView(QQuickView *view)
+{
+    _splashView = view;
+}
+
+QAction *MainWindowQMLIntegrated::menuAction(MenuAction action) const
+{
+    return _menuActions.at(action);
+}
+
+AIActionDockWidget *MainWindowQMLIntegrated::dock() const
+{
+    return _dock;
+}
+
+AIActionMapWidget *MainWindowQMLIntegrated::mapWidget() const
+{
+    return _dock ? _dock->mapWidget() : nullptr;
+}
+
+bool MainWindowQMLIntegrated::isFirstRun() const
+{
+    return _firstRun;
+}
+
+bool MainWindowQMLIntegrated::windowShowFrameOnStartup() const
+{
+    return false;
+}
+
+bool MainWindowQMLIntegrated::windowEnableVibrancy() const
+{
+    return false;
+}
+
+QString MainWindowQMLIntegrated::windowTitle() const
+{
+    return fullProductLabel();
+}
+
+void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)
+{
+    qCDebug(lcApp) << "splash status" << status;
+}
+
+void MainWindowQMLIntegrated::closeSplashView()
+{
+    if (_splashView)
+        _splashView->hide();
+}
+
+void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUrl &qmlUrl)
+{
+    qCDebug(lcApp) << "main scene created" << qmlUrl;
+    if (!qmlObject) {
+        qCDebug(lcApp) << "+ BAIL > No Object";
+        return;
+    }
+    if (!_engine) {
+        qCDebug(lcApp) << "+ BAIL > No Engine";
+        return;
+    }
+    _startingUp = true;
+    _rootObject = qmlObject;
+    setMainWindowRootObject(qmlObject);
+    _rootObject->setProperty("pixelScaleFactor", pixelScaleFactor());
+    if (globalsHandler())
+        _rootObject->setProperty("fontRenderType", globalsHandler()->uiFeatureRenderStyle());
+
+    QQmlContext *context = _engine->rootContext();
+    if (!context)
+        return;
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globalsHandler());
+    context->setContextProperty(QStringLiteral("QtMainWindowHandler"), this);
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), pixelScaleFactor());
+    context->setContextProperty(QStringLiteral("QtPreferencesHandler"), _preferencesHandler.get());
+    context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
+    QCoreApplication::processEvents();
+
+    _quickAddInspector = std::make_unique<AIQuickAddInspector>();
+    _quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
+
+    _privateCloudSyncController->setDatabase(masterDatabase());
+    _dock = new AIActionDockWidget(masterDatabase(), this);
+    _dock->setCloudSyncController(_privateCloudSyncController);
+    _dock->mapWidget()->setPrivateCloudSyncController(_privateCloudSyncController);
+    connect(_dock, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
+    _quickAddInspector->setModel(_dock->actionModel());
+
+    createMenuActions();
+    createUIConnections();
+
+    _privateCloudSyncController->enableAutoUpdate(CloudUpdateIntervalMs);
+
+    sizeWindowAtStart();
+    setRootContextProperties();
+    _rootObject->setProperty("applicationHandler", QVariant::fromValue<QObject *>(this));
+    loadAppFrontend();
+}
+
+void MainWindowQMLIntegrated::sizeWindowAtStart()
+{
+    if (!_firstRun) {
+        readWindowSettings();
+        return;
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect rect = firstRunWindowRect(screen ? screen->geometry() : QRect(), pixelScaleFactor());
+    _rootObject->setProperty("x", rect.x());
+    _rootObject->setProperty("y", rect.y());
+    _rootObject->setProperty("width", rect.width());
+    _rootObject->setProperty("height", rect.height());
+}
+
+void MainWindowQMLIntegrated::setRootContextProperties()
+{
+    QQmlContext *context = _engine->rootContext();
+    context->setContextProperty(QStringLiteral("QtHandler"), _dock->mapWidget());
+    context->setContextProperty(QStringLiteral("qtPlatformID"), QStringLiteral("WIN"));
+    context->setContextProperty(QStringLiteral("qtShowOverlayOnStartup"), _firstRun);
+    context->setContextProperty(QStringLiteral("qtEnableInlineSidebars"), 1);
+
+    applyStartupVisibility(onStartupShowLibraryStyle(), QStringLiteral("MainWindow/projectDock"));
+    context->setContextProperty(QStringLiteral("qtProjectDockVisible"),
+                                PreferenceStore::value(QStringLiteral("MainWindow/projectDock"), true).toBool());
+    applyStartupVisibility(onStartupShowCalendarStyle(), QStringLiteral("MainWindow/calendarDock"));
+    context->setContextProperty(QStringLiteral("qtCalendarDockVisible"),
+                                PreferenceStore::value(QStringLiteral("MainWindow/calendarDock"), true).toBool());
+
+    // Placeholders until the task view sets the real models.
+    for (const char *name : {"sideBarFilterCalendarButtonModel", "sideBarFilterDurationButtonModel",
+                             "calendarSelectionModel"})
+        context->setContextProperty(QString::fromLatin1(name), 0);
+}
+
+QRect MainWindowQMLIntegrated::firstRunWindowRect(const QRect &screen, qreal scale)
+{
+    QRect rect = screen.adjusted(120, 100, -120, -100);
+    rect.setWidth(qMin(rect.width(), int(1480 * scale)));
+    rect.setHeight(qMin(rect.height(), int(880 * scale)));
+    return rect;
+}
+
+void MainWindowQMLIntegrated::loadAppFrontend()
+{
+    invokeSceneFunction(_rootObject, "loadMapExtContainer");
+}
+
+void MainWindowQMLIntegrated::finalizeStartup()
+{
+    QTimer::singleShot(FinalizeDelayMs, this, &MainWindowQMLIntegrated::_finalizeStartup);
+}
+
+void MainWindowQMLIntegrated::_finalizeStartup()
+{
+    if (!_dock)
+        return;
+    AIActionMapWidget *taskView = _dock->mapWidget();
+    taskView->initSceneView(_engine, _rootObject);
+
+    readSidebarSettings();
+    loadLibrarySettings();
+    displaySettingsChanged();
+    setItemSorting(-1);
+    loadTaskListSettings();
+    loadProjectDashboardMenuFromSettings();
+
+    taskView->selectLibraryTab(0);
+    goToUID(QStringLiteral("GLOBAL INBOX"), QString());
+
+    if (_rootObject) {
+        if (QObject *loader = _rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))
+            loader->setProperty("visible", true);
+        _rootObject->setProperty("visible", true);
+    }
+
+    taskView->setGlobalEventStoreDisplayEnabled(
+        PreferenceStore::intValue(QStringLiteral("calsidebarScopeSelection"), 1) == 0);
+
+    QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
+    QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
+    _startingUp = false;
+}
+
+void MainWindowQMLIntegrated::delayedStartupOptions()
+{
+    QObject *container = _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    invokeSceneFunction(container, "preloadInspector");
+    if (_firstRun && _dock)
+        _dock->showStartHerePicker();
+}
+
+void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
+{
+    QObject *container = _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    for (const char *function : {"preloadProjectInspector", "preloadContextInspector", "preloadDashboardInspector",
+                                 "preloadRibbonBackstage"})
+        invokeSceneFunction(container, function);
+}
+
+void MainWindowQMLIntegrated::disableFirstRun()
+{
+    _firstRun = false;
+    PreferenceStore::setValue(FirstRunKey, QStringLiteral("1"));
+}
+
+void MainWindowQMLIntegrated::reenableFirstRun()
+{
+    if (!PreferenceStore::contains(FirstRunKey))
+        return;
+    _firstRun = true;
+    PreferenceStore::remove(FirstRunKey);
+    if (_dock)
+        _dock->showStartHerePicker();
+}
+
+void MainWindowQMLIntegrated::showWelcomeDialog()
+{
+    if (_dock)
+        _dock->mapWidget()->showStartHerePicker();
+}

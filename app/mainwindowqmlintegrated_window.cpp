@@ -1,0 +1,216 @@
+// Window size, sidebars, window requests of the scenes and the orderly exit.
+#include "mainwindowqmlintegrated.h"
+
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aiquickaddinspector.h"
+#include "applogging.h"
+#include "preferencestore.h"
+#include "sceneinvoke.h"
+#include "pixelscale.h"
+#include "startup.h"
+#include "xadbhelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+const QString WidthKey = QStringLiteral("MainWindow/width");
+const QString HeightKey = QStringLiteral("MainWindow/height");
+const QString ProjectDockKey = QStringLiteral("MainWindow/projectDock");
+const QString CalendarDockKey = QStringLiteral("MainWindow/calendarDock");
+} // namespace
+
+QRect MainWindowQMLIntegrated::windowRectForScreen(const QRect &screen, const QVariant &storedWidth,
+                                                   const QVariant &storedHeight, qreal scale)
+{
+    const double screenWidth = screen.width();
+    const double screenHeight = screen.height();
+    double width = screenWidth / 2;
+    double height = screenHeight / 2;
+    if (storedWidth.isValid() && storedHeight.isValid()) {
+        width = storedWidth.toDouble();
+        height = storedHeight.toDouble();
+    }
+    width = qMax(width, 1100 * scale);
+    height = qMax(height, 650 * scale);
+    const double x = screenWidth / 2 - width / 2;
+    const double y = qMax(screenHeight / 2 - height / 2 - 60 * scale, 30 * scale);
+    return QRect(int(x), int(y), int(width), int(height));
+}
+
+QRect MainWindowQMLIntegrated::savedWindowRect() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const bool stored = PreferenceStore::contains(WidthKey) && PreferenceStore::contains(HeightKey);
+    return windowRectForScreen(screen ? screen->geometry() : QRect(),
+                               stored ? PreferenceStore::value(WidthKey) : QVariant(),
+                               stored ? PreferenceStore::value(HeightKey) : QVariant(), pixelScaleFactor());
+}
+
+void MainWindowQMLIntegrated::readWindowSettings()
+{
+    if (!_rootObject)
+        return;
+    const QRect rect = savedWindowRect();
+    _rootObject->setProperty("x", rect.x());
+    _rootObject->setProperty("y", rect.y());
+    _rootObject->setProperty("width", rect.width());
+    _rootObject->setProperty("height", rect.height());
+}
+
+void MainWindowQMLIntegrated::writeSettings()
+{
+    if (!_rootObject)
+        return;
+    PreferenceStore::setValue(WidthKey, _rootObject->property("width"));
+    PreferenceStore::setValue(HeightKey, _rootObject->property("height"));
+}
+
+void MainWindowQMLIntegrated::readSidebarSettings()
+{
+    if (!_dock)
+        return;
+    AIActionMapWidget *taskView = _dock->mapWidget();
+    if (PreferenceStore::contains(ProjectDockKey)) {
+        const bool visible = PreferenceStore::value(ProjectDockKey, true).toBool();
+        taskView->loadProjectDockWidth(taskView->getProjectDockWidthFromSettings());
+        _dock->setLibraryVisible(visible);
+        menuAction(ActionShowLibrary)->setChecked(visible);
+    }
+    const bool calendarVisible = PreferenceStore::value(CalendarDockKey, true).toBool();
+    if (PreferenceStore::contains(CalendarDockKey))
+        taskView->loadCalendarDockWidth(taskView->getCalendarDockWidthFromSettings());
+    _dock->setCalendarDockVisible(calendarVisible);
+    menuAction(ActionShowCalendar)->setChecked(calendarVisible);
+}
+
+void MainWindowQMLIntegrated::closeAllPickers()
+{
+    if (_quickAddInspector)
+        _quickAddInspector->closeAllPicker();
+    if (_dock) {
+        _dock->closeAllPicker();
+        _dock->mapWidget()->hideContextMenu();
+    }
+}
+
+void MainWindowQMLIntegrated::raise()
+{
+    closeAllPickers();
+    invokeSceneFunction(_rootObject, "raise");
+}
+
+void MainWindowQMLIntegrated::minimizeWindow()
+{
+    closeAllPickers();
+    invokeSceneFunction(_rootObject, "showMinimized");
+}
+
+void MainWindowQMLIntegrated::maximizeToggle()
+{
+    closeAllPickers();
+}
+
+void MainWindowQMLIntegrated::mapRequestsClosePicker()
+{
+    if (_quickAddInspector)
+        _quickAddInspector->closeAllPicker();
+}
+
+void MainWindowQMLIntegrated::minimizationChanged(bool minimized)
+{
+    PreferenceStore::setValue(QStringLiteral("ribbonUIMinimized"), minimized);
+}
+
+bool MainWindowQMLIntegrated::hasFullScreenSupport() const
+{
+    return false;
+}
+
+// Full screen is not offered on this desktop (hasFullScreenSupport).
+void MainWindowQMLIntegrated::viewShowFullScreenTriggered()
+{
+}
+
+void MainWindowQMLIntegrated::viewFullScreenChanged()
+{
+}
+
+void MainWindowQMLIntegrated::setWindowTitleBarColor(const QColor &)
+{
+}
+
+void MainWindowQMLIntegrated::setUIStyle(int style)
+{
+    if (_dock)
+        _dock->setUIStyle(style);
+}
+
+void MainWindowQMLIntegrated::setUIStyle()
+{
+    setUIStyle(0);
+}
+
+bool MainWindowQMLIntegrated::isWindows7OrLater() const
+{
+    // The taskbar layer answers for itself on this desktop; only the old
+    // Windows releases the check was made for are excluded, and none run here.
+    return true;
+}
+
+bool MainWindowQMLIntegrated::parseStartupParameter(const QString &parameter)
+{
+    if (parameter.size() < 12 || !parameter.startsWith(QLatin1String("quorvane://")))
+        return false;
+    if (_dock)
+        _dock->addNewItem(QUrl(parameter), QString());
+    return true;
+}
+
+void MainWindowQMLIntegrated::quit()
+{
+    closingAppWindow();
+}
+
+void MainWindowQMLIntegrated::closingAppWindow()
+{
+    _privateCloudSyncController->disableAutoUpdate();
+    if (_dock)
+        _dock->mapWidget()->saveCachedUpdate();
+    writeSettings();
+    if (_quickAddInspector)
+        _quickAddInspector->hide();
+    for (const QString &path : qAsConst(_temporaryFiles)) {
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+    _temporaryFiles.clear();
+    if (PreferenceStore::intValue(QStringLiteral("prefBackupFrequencySelection"), 0) == 1)
+        XADBHelper::backupDatabase();
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void MainWindowQMLIntegrated::close()
+{
+    QCoreApplication::exit(0);
+}
+
+void MainWindowQMLIntegrated::closeActiveWindow()
+{
+    if (QWidget *active = QApplication::activeWindow()) {
+        active->close();
+        return;
+    }
+    if (QWindow *focused = QGuiApplication::focusWindow()) {
+        focused->close();
+        return;
+    }
+    close();
+}

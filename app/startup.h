@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class QObject;
+class XAGlobalsHandler;
+
+// Program-wide values of the start-up unit: set once, read everywhere.
+QString mainQMLFileURL();
+QString newUUIDString();
+QString currentVersionString();
+QString fullProductLabel();
+
+XAGlobalsHandler *globalsHandler();
+void setGlobalsHandler(XAGlobalsHandler *handler);
+
+// "de", "fr" or empty for English.
+QString activeLanguageCode();
+void setActiveLanguageCode(const QString &code);
+// The code for the setting "appLanguage": 0 follows the system's language.
+QString languageCodeForSetting(int appLanguage, QLocale::Language systemLanguage);
+// Loads and installs the scene translations, then the program's.
+void installTranslators(const QString &code);
+
+// The root item of the main window scene. Setting it lets the scene answer
+// the program's questions; until then (and once it is gone) widget dialogs do.
+QObject *mainWindowRootObject();
+void setMainWindowRootObject(QObject *root);
+
+// "UUID" once, "appOpenCounter", "lastOpenedVersion", "currentVersionOpenCounter".
+void updateLaunchCounters();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QPlatformWindow;
+class QQuickItem;
+
+// The global scene object every scene receives as "XAGlobalsHandler": the
+// program's fonts, colour and language helpers and the platform name.
+class XAGlobalsHandler : public QObject
+{
+    Q_OBJECT
+    // Scenes branch on this instead of Qt.platform.os; the desktop build
+    // reports "windows" so Linux takes the desktop branch.
+    Q_PROPERTY(QString platformName READ platformName WRITE setPlatformName NOTIFY platformNameChanged)
+
+public:
+    explicit XAGlobalsHandler(QObject *parent = nullptr);
+    ~XAGlobalsHandler() override;
+
+    QString platformName() const;
+    void setPlatformName(const QString &name);
+
+    Q_INVOKABLE int uiFeatureRenderStyle() const;
+    Q_INVOKABLE QFont thinFont(int pixelSize);
+    Q_INVOKABLE QFont ultraLightFont(int pixelSize);
+    Q_INVOKABLE QFont lightFont(int pixelSize);
+    Q_INVOKABLE QFont baseFont(int pixelSize, bool capital);
+    Q_INVOKABLE QFont baseFont(int pixelSize);
+    Q_INVOKABLE QFont regularFont(int pixelSize);
+    Q_INVOKABLE QFont semiBoldFont(int pixelSize);
+    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
+    Q_INVOKABLE QString systemLanguageString() const;
+    Q_INVOKABLE QString activeLanguage() const;
+
+public slots:
+    void setRootObject(QQuickItem *item);
+    void setVibrancy(QPlatformWindow *window);
+    void windowPrefsWidthChanged(int width);
+    void windowPrefsHeightChanged(int height);
+
+signals:
+    void platformNameChanged();
+
+private:
+    QFont fontWithPixelSize(const QString &family, const QString &style, int pixelSize);
+
+    QPointer<QQuickItem> _rootItem;
+    QFontDatabase _fontDatabase;
+    QString _platformName = QStringLiteral("windows");
+};

@@ -1,0 +1,293 @@
+#include "xaqmlhelper.h"
+
+#include "applogging.h"
+#include "sceneinvoke.h"
+#include "startup.h"
+
+#include <QEventLoop>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace {
+const char *const MessageHandler = "messageDialogHandler";
+const char *const InputHandler = "messageInputHandler";
+const char *const RatingHandler = "messageRatingInputHandler";
+
+// Every dialog object that waits for an answer, in arrival order; the first
+// one is the dialog the scene shows.
+QList<XAQMLHelper *> &waitingDialogs()
+{
+    static QList<XAQMLHelper *> dialogs;
+    return dialogs;
+}
+} // namespace
+
+XAQMLHelper::XAQMLHelper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+XAQMLHelper::~XAQMLHelper()
+{
+    waitingDialogs().removeAll(this);
+}
+
+int XAQMLHelper::execDialogForApplication(const QString &title, const QString &text, const QString &informativeText,
+                                          const QString &detailedText, const QString &infoButtonLabel,
+                                          const QString &cancelButtonLabel, const QString &confirmButtonLabel)
+{
+    return runDialog(MessageHandler, {"prepMessageDialog", {title, text, informativeText, detailedText}},
+                     {"showMessageDialogWithButtons", {infoButtonLabel, cancelButtonLabel, confirmButtonLabel}});
+}
+
+int XAQMLHelper::execInputForApplication(const QString &title, const QString &text, const QString &informativeText,
+                                         const QString &detailedText, const QString &infoButtonLabel,
+                                         const QString &cancelButtonLabel, const QString &confirmButtonLabel,
+                                         const QString &inputValue)
+{
+    return runDialog(InputHandler, {"prepInputDialog", {title, text, informativeText, detailedText, inputValue}},
+                     {"showInputDialogWithButtons", {infoButtonLabel, cancelButtonLabel, confirmButtonLabel}});
+}
+
+int XAQMLHelper::execRatingInputForApplication(const QString &title, const QString &text,
+                                               const QString &informativeTextForLocalReview,
+                                               const QString &informativeTextForAppStoreReview,
+                                               const QString &replyText, const QString &detailedText,
+                                               const QString &, const QString &, const QString &,
+                                               const QString &reviewText, int initialRating)
+{
+    return runDialog(RatingHandler,
+                     {"prepRatingInputDialog",
+                      {title, text, informativeTextForLocalReview, informativeTextForAppStoreReview, replyText,
+                       detailedText, reviewText, initialRating}},
+                     {"showRatingInputDialogWithDefaultButtons", {}});
+}
+
+int XAQMLHelper::runDialog(const char *handlerProperty, const SceneCall &prepare, const SceneCall &show)
+{
+    QObject *root = mainWindowRootObject();
+    if (!root || _runningLoop)
+        return 0;
+
+    _handlerProperty = handlerProperty;
+    _sceneCalls = {prepare, show};
+    _result = 0;
+    _answered = false;
+    QEventLoop loop;
+    _runningLoop = &loop;
+    // A scene that goes away can no longer answer.
+    connect(root, &QObject::destroyed, &loop, [this] { answer(0); });
+
+    waitingDialogs().append(this);
+    if (waitingDialogs().first() == this && !presentOnScene())
+        answer(0);
+    if (!_answered)
+        loop.exec();
+    _runningLoop = nullptr;
+    return _result;
+}
+
+bool XAQMLHelper::presentOnScene()
+{
+    QObject *root = mainWindowRootObject();
+    if (!root)
+        return false;
+    root->setProperty(_handlerProperty, QVariant::fromValue<QObject *>(this));
+    for (const SceneCall &call : qAsConst(_sceneCalls)) {
+        if (!invokeSceneFunction(root, call.function, call.arguments)) {
+            qCWarning(lcApp) << "scene dialog function missing:" << call.function;
+            root->setProperty(_handlerProperty, 0);
+            return false;
+        }
+    }
+    return true;
+}
+
+void XAQMLHelper::answer(int code)
+{
+    if (_answered)
+        return;
+    _result = code;
+    _answered = true;
+    const bool wasShown = !waitingDialogs().isEmpty() && waitingDialogs().first() == this;
+    waitingDialogs().removeAll(this);
+    if (_runningLoop)
+        _runningLoop->exit(code);
+    if (wasShown)
+        presentNextWaiting();
+}
+
+void XAQMLHelper::presentNextWaiting()
+{
+    while (!waitingDialogs().isEmpty()) {
+        XAQMLHelper *next = waitingDialogs().first();
+        if (next->presentOnScene())
+            return;
+        next->_result = 0;
+        next->_answered = true;
+        waitingDialogs().removeFirst();
+        if (next->_runningLoop)
+            next->_runningLoop->exit(0);
+    }
+}
+
+void XAQMLHelper::buttonClicked(const char *handlerProperty, int code)
+{
+    QObject *root = mainWindowRootObject();
+    if (!root)
+        return;
+    root->setProperty(handlerProperty, 0);
+    const bool shown = !waitingDialogs().isEmpty() && waitingDialogs().first() == this;
+    if (_runningLoop && shown && qstrcmp(_handlerProperty, handlerProperty) == 0)
+        answer(code);
+}
+
+void XAQMLHelper::dialogCancelButtonClicked()
+{
+    buttonClicked(MessageHandler, 0);
+}
+
+void XAQMLHelper::dialogConfirmButtonClicked()
+{
+    buttonClicked(MessageHandler, 1);
+}
+
+void XAQMLHelper::dialogInfoButtonClicked()
+{
+    buttonClicked(MessageHandler, 2);
+}
+
+void XAQMLHelper::inputCancelButtonClicked()
+{
+    buttonClicked(InputHandler, 0);
+}
+
+void XAQMLHelper::inputConfirmButtonClicked()
+{
+    buttonClicked(InputHandler, 1);
+}
+
+void XAQMLHelper::inputInfoButtonClicked()
+{
+    buttonClicked(InputHandler, 2);
+}
+
+void XAQMLHelper::ratingInputCancelButtonClicked()
+{
+    buttonClicked(RatingHandler, 0);
+}
+
+void XAQMLHelper::ratingInputConfirmButtonClicked()
+{
+    buttonClicked(RatingHandler, 1);
+}
+
+void XAQMLHelper::ratingInputInfoButtonClicked()
+{
+    buttonClicked(RatingHandler, 2);
+}
+
+QVariant XAQMLHelper::lastSceneValue(const char *function)
+{
+    QVariant value;
+    if (!_runningLoop)
+        invokeSceneFunction(mainWindowRootObject(), function, {}, &value);
+    return value;
+}
+
+QString XAQMLHelper::inputGetLastValue()
+{
+    return lastSceneValue("inputGetLastValue").toString();
+}
+
+QString XAQMLHelper::ratingInputGetLastRatingValue()
+{
+    return lastSceneValue("ratingInputGetLastRatingValue").toString();
+}
+
+QString XAQMLHelper::ratingInputGetLastReviewValue()
+{
+    return lastSceneValue("ratingInputGetLastReviewValue").toString();
+}
+
+QString XAQMLHelper::ratingInputGetLastReplyValue()
+{
+    return lastSceneValue("ratingInputGetLastReplyValue").toString();
+}
+
+bool XAQMLHelper::ratingInputGetLastRateOnAppStoreValue()
+{
+    return lastSceneValue("ratingInputGetLastRateOnAppStoreValue").toBool();
+}
+
+QString XAQMLHelper::getPathFromQMLFolder(const QString &filename, bool)
+{
+    return QStringLiteral("qrc:/QMLUI/") + filename;
+}
+
+bool XAQMLHelper::hideAllPicker()
+{
+    QObject *root = mainWindowRootObject();
+    auto *container = root ? root->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    return invokeSceneFunction(container, "hideAllPicker");
+}
+
+void XAQMLHelper::setAppImportPath(QQmlEngine *engine)
+{
+    if (!engine)
+        return;
+    qCDebug(lcApp) << "import paths" << engine->importPathList();
+    qCDebug(lcApp) << "plugin paths" << engine->pluginPathList();
+}
+
+int XAQMLDialogPresenter::execDialog(const QString &title, const QString &heading, const QString &text,
+                                     const QString &fourthText, const QString &infoButton,
+                                     const QString &cancelButton, const QString &confirmButton)
+{
+    XAQMLHelper helper;
+    return helper.execDialogForApplication(title, heading, text, fourthText, infoButton, cancelButton,
+                                           confirmButton);
+}
+
+void XAQMLDialogPresenter::showMessage(const QString &heading, const QString &informativeText,
+                                       const QString &confirmButton)
+{
+    XAQMLHelper helper;
+    helper.execDialogForApplication(heading, heading, informativeText, QString(), QString(), QString(),
+                                    confirmButton);
+}
+
+QPixmap reflectedPreviewPixmap(const QString &imagePath)
+{
+    const QImage source(imagePath);
+    if (source.isNull())
+        return QPixmap();
+    const int width = source.width();
+    const int height = source.height();
+
+    QImage mask(width, height, QImage::Format_ARGB32);
+    {
+        QLinearGradient gradient(0, 0, 0, height);
+        gradient.setColorAt(0, QColor(QStringLiteral("#cccccc")));
+        gradient.setColorAt(0.25, Qt::black);
+        QPainter painter(&mask);
+        painter.fillRect(mask.rect(), gradient);
+    }
+    QImage mirrored = source.mirrored(false, true).convertToFormat(QImage::Format_ARGB32);
+    mirrored.setAlphaChannel(mask);
+
+    QPixmap result(width, int(height * 1.25));
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, source);
+    // Qt 5.15 has no separate high-quality antialiasing; Antialiasing is it.
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setOpacity(0.24);
+    painter.drawImage(QPointF(0, height + 2), mirrored, QRectF(0, 0, width, height * 0.25),
+                      Qt::ThresholdDither);
+    return result;
+}

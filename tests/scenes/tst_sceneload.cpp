@@ -1,0 +1,84 @@
+#include "mainwindowqmlintegrated.h"
+#include "preferenceshandler.h"
+#include "quorvanemain.h"
+#include "startup.h"
+#include "testenvironment.h"
+#include "xaglobalshandler.h"
+
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtTest>
+
+// Loads every scene compiled into the program and fails on any error or warning.
+class TestSceneLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerSceneTypes();
+        setGlobalsHandler(&m_globals);
+        s_messages.clear();
+        m_previousHandler = qInstallMessageHandler(&TestSceneLoad::collect);
+    }
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(m_previousHandler);
+    }
+
+    void scene_data()
+    {
+        QTest::addColumn<QString>("url");
+        QDirIterator files(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QTest::newRow(qPrintable(path)) << QStringLiteral("qrc") + path;
+        }
+    }
+    void scene()
+    {
+        QFETCH(QString, url);
+        QQmlEngine engine;
+        QStringList warnings;
+        connect(&engine, &QQmlEngine::warnings, this, [&warnings](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                warnings << error.toString();
+        });
+        // The context objects the scenes read.
+        MainWindowQMLIntegrated controller;
+        PreferencesHandler preferences;
+        QQmlContext *context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("XAGlobalsHandler"), &m_globals);
+        context->setContextProperty(QStringLiteral("QtMainWindowHandler"), &controller);
+        context->setContextProperty(QStringLiteral("QtWindowHandler"), &controller);
+        context->setContextProperty(QStringLiteral("QtPreferencesHandler"), &preferences);
+        context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+
+        s_messages.clear();
+        QQmlComponent component(&engine, QUrl(url));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCoreApplication::processEvents();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(QLatin1Char('\n'))));
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            s_messages << message;
+    }
+
+    static QStringList s_messages;
+    XAGlobalsHandler m_globals;
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+QStringList TestSceneLoad::s_messages;
+
+QUORVANE_TEST_MAIN(TestSceneLoad)
+#include "tst_sceneload.moc"
