@@ -29,4 +29,20 @@ export QUORVANE_TEST_PG_USER=quorvane QUORVANE_TEST_PG_PASSWORD="$PG_PASSWORD"
 export QUORVANE_REQUIRE_PG=1
 
 cd "$BUILD_DIR"
+
+# Benchmarks run once on small sizes so that they keep working; their figures
+# are printed, not judged. They run before the tests so the test summary ends
+# the output.
+run_bench() {
+  local exe="$1"; shift
+  [ -x "$exe" ] || return 0
+  echo "== $(basename "$exe") $*"
+  local home; home="$(mktemp -d)"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen "$exe" "$@"
+  rm -rf "$home"
+}
+run_bench tests/taskmodel/bench_taskmodel 1000
+run_bench tests/library/bench_library 200 100 2000
+run_bench tests/sync/local/bench_localsync 1000
+
 ctest --output-on-failure --parallel "$(nproc)" "$@"
