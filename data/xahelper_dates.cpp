@@ -272,27 +272,16 @@ QString XAHelper::convertLocaleDateTimeToSQLNotation(const QString &localeDateTi
         return QString();
 
     const QStringList parts = localeDateTime.split(QLatin1Char(' '));
-    QString date;
-    QString time;
-    QString offset;
-    switch (parts.size()) {
-    case 1:
-        date = convertLocaleDateToSQLNotation(parts.at(0));
-        time = QStringLiteral("00:00:00");
-        offset = getLocaleTimeZoneOffset();
-        break;
-    case 2:
-        date = convertLocaleDateToSQLNotation(parts.at(0));
+    if (parts.size() > 3)
+        return QStringLiteral("  ");
+    const QString date = convertLocaleDateToSQLNotation(parts.at(0));
+    QString time = QStringLiteral("00:00:00");
+    if (parts.size() == 2)
         time = convertLocaleTimeToSQLNotation(parts.at(1));
-        offset = getLocaleTimeZoneOffset();
-        break;
-    case 3:
-        date = convertLocaleDateToSQLNotation(parts.at(0));
+    else if (parts.size() == 3)
         time = convertLocaleTimeToSQLNotation(parts.at(1) + parts.at(2));
-        offset = getLocaleTimeZoneOffset();
-        break;
-    default:
-        break;
-    }
+    // The offset in force on that date, so a winter date read in summer keeps its clock time.
+    const QDateTime local = QDateTime::fromString(date + QLatin1Char(' ') + time, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString offset = local.isValid() ? offsetText(local.offsetFromUtc()) : getLocaleTimeZoneOffset();
     return date + QLatin1Char(' ') + time + QLatin1Char(' ') + offset;
 }

@@ -59,6 +59,7 @@ private slots:
     void convertLocaleTimeToSQLNotation();
     void convertLocaleDateTimeToSQLNotation_data();
     void convertLocaleDateTimeToSQLNotation();
+    void convertLocaleDateTimeToSQLNotation_readsBack_data();
     void convertLocaleDateTimeToSQLNotation_readsBack();
 };
 
@@ -542,7 +543,7 @@ void TestXAHelperDates::convertLocaleTimeToSQLNotation()
 void TestXAHelperDates::convertLocaleDateTimeToSQLNotation_data()
 {
     QTest::addColumn<QString>("localeDateTime");
-    QTest::addColumn<QString>("expected"); // date and time; the local offset follows
+    QTest::addColumn<QString>("expected"); // date and time; the offset of that local time follows
 
     QTest::newRow("date alone") << QStringLiteral("2016-10-03") << QStringLiteral("2016-10-03 00:00:00");
     QTest::newRow("date and time") << QStringLiteral("2016-10-03 22:30") << QStringLiteral("2016-10-03 22:30:00");
@@ -556,8 +557,13 @@ void TestXAHelperDates::convertLocaleDateTimeToSQLNotation()
 {
     QFETCH(QString, localeDateTime);
     QFETCH(QString, expected);
-    QCOMPARE(XAHelper::convertLocaleDateTimeToSQLNotation(localeDateTime),
-             expected + QLatin1Char(' ') + XAHelper::getLocaleTimeZoneOffset());
+    const QDateTime local = QDateTime::fromString(expected, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const int offsetMinutes = (local.isValid() ? local : QDateTime::currentDateTime()).offsetFromUtc() / 60;
+    const QString offset = QStringLiteral("%1%2%3")
+                               .arg(offsetMinutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                               .arg(qAbs(offsetMinutes) / 60, 2, 10, QLatin1Char('0'))
+                               .arg(qAbs(offsetMinutes) % 60, 2, 10, QLatin1Char('0'));
+    QCOMPARE(XAHelper::convertLocaleDateTimeToSQLNotation(localeDateTime), expected + QLatin1Char(' ') + offset);
 
     QCOMPARE(XAHelper::convertLocaleDateTimeToSQLNotation(QString()), QString());
     // More than three parts: all three pieces stay empty.
@@ -565,23 +571,23 @@ void TestXAHelperDates::convertLocaleDateTimeToSQLNotation()
              QStringLiteral("  "));
 }
 
+void TestXAHelperDates::convertLocaleDateTimeToSQLNotation_readsBack_data()
+{
+    QTest::addColumn<QString>("localeDateTime");
+    QTest::addColumn<QDateTime>("clock");
+    QTest::newRow("autumn evening") << QStringLiteral("2016-10-03 10:30 PM") << QDateTime(QDate(2016, 10, 3), QTime(22, 30));
+    QTest::newRow("winter midnight") << QStringLiteral("2017-01-15") << QDateTime(QDate(2017, 1, 15), QTime(0, 0));
+    QTest::newRow("summer noon") << QStringLiteral("2017-07-15 12:00") << QDateTime(QDate(2017, 7, 15), QTime(12, 0));
+}
+
 void TestXAHelperDates::convertLocaleDateTimeToSQLNotation_readsBack()
 {
-    // The text carries the current local offset (minutes included), so
-    // the reader gives back the local clock time whenever that offset is the
-    // one of the date itself; in every case it is the clock time at that offset.
-    const QString stored = XAHelper::convertLocaleDateTimeToSQLNotation(QStringLiteral("2016-10-03 10:30 PM"));
+    // Whatever the season now, the stored text reads back as the same local clock time.
+    QFETCH(QString, localeDateTime);
+    QFETCH(QDateTime, clock);
+    const QString stored = XAHelper::convertLocaleDateTimeToSQLNotation(localeDateTime);
     QCOMPARE(stored.length(), 25);
-    const int currentOffset = QDateTime::currentDateTime().offsetFromUtc();
-    const QDateTime expected =
-        QDateTime(QDate(2016, 10, 3), QTime(22, 30), Qt::OffsetFromUTC, currentOffset).toLocalTime();
-    QCOMPARE(XAHelper::dateTimeFromSQLString(stored), expected);
-
-    const QDateTime localClock(QDate(2016, 10, 3), QTime(22, 30), Qt::LocalTime);
-    if (localClock.offsetFromUtc() == currentOffset)
-        QCOMPARE(XAHelper::dateTimeFromSQLString(stored), localClock);
-    if (currentZone() == QLatin1String("Asia/Kolkata"))
-        QCOMPARE(XAHelper::localDateTimeStringFromSQLString(stored), QStringLiteral("2016-10-03 22:30:00"));
+    QCOMPARE(XAHelper::dateTimeFromSQLString(stored), clock);
 }
 
 QUORVANE_TEST_MAIN(TestXAHelperDates)
