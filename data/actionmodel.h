@@ -40,6 +40,24 @@ public:
         RepeatDateColumn = 26,
     };
     enum Role { NameRole = 257, UIDRole, ReviewTextRole, ReviewDateRole };
+    // Where on a task row a drop landed; None when no row was hit.
+    enum DroppedOnNodeSegment : int {
+        DroppedOnNodeSegmentNone = -1,
+        DroppedOnNodeSegmentOnTop = 0,
+        DroppedOnNodeSegmentAbove = 1,
+        DroppedOnNodeSegmentBelow = 2,
+    };
+    // Files above this size are not read into an attachment.
+    static const qint64 MaxAttachmentBytes = 256 * 1024 * 1024;
+
+    // The key under which one list keeps its manual order (aiitemsorting).
+    struct ManualOrderScope
+    {
+        QString aitype;
+        QString aitypeUID;
+        QString aiFrom;
+        QString aiTill;
+    };
 
     struct NotificationEvent
     {
@@ -81,6 +99,9 @@ public:
     QDateTime tillDate() const { return m_tillDate; }
     int reviewScope() const { return m_reviewScope; }
     QString insertProjectUID() const { return m_insertProjectUID; }
+    // The connection every write of this model runs on; bulk callers open
+    // one transaction on it around several writes.
+    QSqlDatabase database() const { return db; }
     static int columnForFieldName(const QString &fieldName);
     static QString fieldNameForColumn(int column);
     // First column of the first row, or an invalid value.
@@ -130,6 +151,110 @@ public:
 
     // Writing task fields.
     bool setValueForUID(const QString &uid, const QString &field, const QVariant &value);
+
+    // Inserting tasks. Each returns the new uid, or the empty text when no
+    // row was written.
+    QString appendRowAsChild(int row, const QModelIndex &parent, int aidType, const QString &tag, const QString &url,
+                             const QString &nextReview, const QString &addToProject, bool addToCurrentView);
+    QString appendRowAsSibling(int insertBeforeRow, const QModelIndex &index, int aidType, const QString &tag,
+                               const QString &url, const QString &nextReview, const QString &addToProject,
+                               bool addToCurrentView);
+    QString appendRowAsSiblingUsingTemplate(int row, const QModelIndex &index, const QString &templateUID);
+    QString appendRowToCollection(const QString &collectionUID, const QString &tag, const QString &url,
+                                  const QString &nextReview, const QString &startdts, const QString &enddts,
+                                  const QString &comment, const QString &superuid);
+
+    // Moving, re-parenting and converting tasks.
+    bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress,
+                             bool disableReload = false);
+    // Refuses a parent that is the task itself or lies below it.
+    bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
+                           bool disableReload);
+    bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
+    // The new project's uid; the empty text when nothing was converted.
+    QString convertUIDToProject(const QString &uid);
+    QString createProjectWithUID(const QString &name);
+
+    // Repeat occurrences.
+    bool createRepeatPatternInstance(const QModelIndex &index);
+
+    // Attachments. With linkOnly a "file://" link is stored as a link and the
+    // file is not read (links from imports and sync).
+    bool addAttachmentToUID(const QString &link, const QString &toUID, bool linkOnly = false);
+    void removeAttachment(const QString &uid);
+    QString saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile);
+    QString saveAttachmentToTempForUID(const QString &uid);
+
+    // Context links and progress entries.
+    bool assignContextToUID(const QString &contextuid, const QString &itemuid, const QString &type);
+    bool removeContextForTypeFromUID(const QString &contextuid, const QString &itemuid, const QString &type);
+    bool removeContextForTypeFromProjectUID(const QString &contextuid, const QString &projectuid, const QString &type);
+    void transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid);
+    void transferProjectContextsToItemUID(const QString &projectuid, const QString &itemuid);
+    void copyContextsFromUIDToUID(const QString &fromuid, const QString &touid, const QString &type);
+    // Every role in the order "", "R", "A", "C", "I".
+    void copyAllContextRolesFromUIDToUID(const QString &fromuid, const QString &touid);
+    bool addProgressForUID(const QString &uid, const QString &processedby, const QString &results,
+                           const QString &nextsteps, int progress);
+
+    // Manual sort order.
+    bool isManuallySorted() const { return taskSortOrder == 5; }
+    // The scope of this view for tasks of the given project.
+    ManualOrderScope manualOrderScopeForProject(const QString &projectUID) const;
+    // False when no row was written.
+    bool saveManualSortOrderIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                               const QString &ai_till, const QString &super_uid, const QString &uid, int sorting);
+    // False when nothing was written (empty list, reference not loaded, a failed row).
+    bool saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                       const QString &ai_till, const QStringList &inject_uid_list,
+                                       const QString &inject_relative_to_uid, int inject_position);
+    void removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                       const QString &ai_till, const QString &super_uid, const QString &itemUID);
+    void removeManualSortingForProjectUID(const QString &aitype_uid);
+    void removeAllManualSorting();
+    // Clears one level's order and injects the moved tasks in one
+    // transaction; the old rows stay when nothing new would be written.
+    bool reorderManualSortingForTasksIn(const ManualOrderScope &scope, const QString &super_uid,
+                                        const QStringList &inject_uid_list, const QString &inject_relative_to_uid,
+                                        int inject_position);
+
+    // Field updates by uid: true when a row was changed (and logged).
+    bool setCommentForUID(const QString &uid, const QString &comment);
+    bool setFlagForUID(const QString &uid, bool flag);
+    bool setPriorityForUID(const QString &uid, int priority);
+    bool setDurationForUID(const QString &duration, const QString &uid);
+    bool setReviewDateForUID(const QString &date, const QString &uid);
+    bool setReviewDateForUID(const QDateTime &date, const QString &uid);
+    bool setStartDateForUID(const QString &date, const QString &uid);
+    bool setStartDateForUID(const QDateTime &date, const QString &uid);
+    bool setEndDateForUID(const QString &date, const QString &uid);
+    bool setEndDateForUID(const QDateTime &date, const QString &uid);
+    bool setInformOnProgressForUID(const QString &informOnProgress, const QString &uid);
+    bool setProjectNameForProjectUID(const QString &uid, const QString &name);
+    bool setProjectTitleForProjectUID(const QString &title, const QString &projectuid, bool invalidatesModel);
+    bool setProjectCommentForProjectUID(const QString &uid, const QString &comment);
+    bool setProjectCategoryForProjectUID(const QString &uid, int category);
+    bool setProjectDefaultsBehaviourForProjectUID(const QString &uid, int behaviour);
+    bool detDefaultTaskPriorityForProjectUID(const QString &uid, int priority);
+    bool setDefaultTaskTypeForProjectUID(const QString &uid, int taskType);
+    bool setProjectStatusForProjectUID(const QString &uid, int status);
+    bool setProjectRunStatusForProjectUID(const QString &uid, int status);
+    bool setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings);
+    bool setFlagForProjectUID(const QString &uid, bool flag);
+    bool setProjectStartDTSForProjectUID(const QString &uid, const QString &sqldts);
+    bool setProjectStartDTSForProjectUID(const QString &uid, const QDateTime &date);
+    bool setProjectEndDTSForProjectUID(const QString &uid, const QString &sqldts);
+    bool setProjectEndDTSForProjectUID(const QString &uid, const QDateTime &date);
+    bool setProjectReviewDTSForProjectUID(const QString &uid, const QString &sqldts);
+    void setProjectViewSettingsHighBitsForProjectUID(const QString &uid, int value);
+    bool setContextNameForContextUID(const QString &uid, const QString &name);
+    // Any column of aicontexts but its keys.
+    bool setContextNameForContextUID(const QString &uid, const QString &field, const QString &name);
+    bool setContextCommentForContextUID(const QString &uid, const QString &comment);
+    bool setContextStatusForContextUID(const QString &uid, int status);
+    bool setContextTypeForContextUID(const QString &uid, int contexttype);
+    bool setContextViewSettingsForContextUID(const QString &uid, int viewsettings);
+    bool setFlagForContextUID(const QString &uid, bool flag);
 
     // Task queries by uid.
     QString getNameForUID(const QString &uid);
@@ -219,6 +344,27 @@ private:
     // Writes.
     // Runs an update of a task with its change-log row in one transaction.
     bool writeWithChangeLog(const SqlStatement &sql, const QString &uid, bool requireChangedRow);
+    // Any write of a record with its change-log row in one transaction.
+    bool writeWithChangeLog(const SqlStatement &sql, const QString &changetype, const QString &table,
+                            const QString &uid, bool requireChangedRow);
+    // One column of a record by uid, with its "UPDATE" row; the column is
+    // named by this class, never by a caller.
+    bool updateFieldForUID(const QString &table, const QString &column, const QVariant &value, const QString &uid);
+    // Row of the first section among the node's children; -1 when none.
+    static int firstSectionRowOf(const ActionItem *owner);
+    // A node put into the loaded tree with the insert signals; a position
+    // outside the children appends.
+    ActionItem *insertNodeAnnounced(ActionItem *parent, int position, const QList<QVariant> &values);
+    struct NewTaskRow;
+    QString insertNewTask(const NewTaskRow &task);
+    // The project of a new task: the forced one, else the reference's, else
+    // the Inbox for lists that are not projects.
+    QString projectForNewTask(const QString &addToProject, const QString &firstProject) const;
+    // True when uid is ancestorUID or lies below it; openOnly stops at the
+    // first completed or deleted task. A stored cycle ends the walk.
+    bool superChainReaches(const QString &ancestorUID, const QString &uid, bool openOnly);
+    bool writeProjectOfTask(const QString &uid, const QString &projectuid);
+    void removeManualSortingRows(const SqlStatement &select);
     QVariant boundValueForField(const QString &field, const QVariant &value) const;
     QString nodeTextForValue(const QVariant &value) const;
 

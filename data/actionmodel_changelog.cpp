@@ -33,12 +33,23 @@ bool ActionModel::runCommand(const SqlStatement &sql)
 
 bool ActionModel::writeWithChangeLog(const SqlStatement &sql, const QString &uid, bool requireChangedRow)
 {
-    // The task row and its change-log row commit together or not at all.
+    return writeWithChangeLog(sql, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid, requireChangedRow);
+}
+
+bool ActionModel::writeWithChangeLog(const SqlStatement &sql, const QString &changetype, const QString &table,
+                                     const QString &uid, bool requireChangedRow)
+{
+    // The record and its change-log row commit together or not at all.
     ScopedTransaction transaction(db);
     const int changedRows = SqlRunner::execCountingRows(db, sql);
-    if (changedRows < 0 || (requireChangedRow && changedRows == 0))
+    if (changedRows < 0)
         return false;
-    if (!addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
+    if (requireChangedRow && changedRows == 0) {
+        // Nothing was written: no log row, and an enclosing bulk write goes on.
+        transaction.commit();
+        return false;
+    }
+    if (!addChangeOnTableForUID(changetype, table, uid))
         return false;
     return transaction.commit();
 }

@@ -172,7 +172,11 @@ int ActionModel::firstSectionRowForIndex(const QModelIndex &index, bool asChild)
     if (!index.isValid())
         return -1;
     const ActionItem *node = itemForIndex(index);
-    const ActionItem *owner = asChild ? node : node->parentItem();
+    return firstSectionRowOf(asChild ? node : node->parentItem());
+}
+
+int ActionModel::firstSectionRowOf(const ActionItem *owner)
+{
     if (!owner)
         return -1;
     for (int row = 0; row < owner->childCount(); ++row) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 class ActionModel;
+class QDropEvent;
 class QPainter;
 
 // Shared helpers without state: stored date-time texts, uids, durations,
@@ -104,4 +105,21 @@ public:
     static bool repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &repeat,
                                   const QDateTime &from, const QDateTime &till,
                                   QDateTime *nextRepeatFoundAt, bool excludeFromDate);
+
+    // Moves and drops on a task view, written through the view's model. The
+    // segment is an ActionModel::DroppedOnNodeSegment value (-1: no row hit).
+    // A move or drop into (or out of) a read-only shared project is refused.
+    static bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
+                                   ActionModel *actionmodel);
+    static QStringList moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
+                                            ActionModel *actionmodel, bool resetInformOnProgress);
+    static QString addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, ActionModel *actionmodel,
+                                         const QString &lastSelectionUID, int loadflag, const QString &title,
+                                         const QString &urlstring, const QDateTime &reviewDropDate);
+    static QModelIndex processTextDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
+                                              ActionModel *actionmodel, const QString &lastSelectionUID, int loadflag,
+                                              const QDateTime &reviewDropDate, const QString &reviewDuration);
+    static QModelIndex processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
+                                             ActionModel *actionmodel, const QString &lastSelectionUID, int loadflag,
+                                             const QDateTime &reviewDropDate, const QString &reviewDuration);
 };

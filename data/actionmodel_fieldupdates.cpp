@@ -1,0 +1,273 @@
+#include "actionmodel.h"
+
+#include "dbschema.h"
+#include "logging.h"
+#include "sqlrunner.h"
+#include "xahelper.h"
+
+namespace {
+const QString Tasks = QStringLiteral("aiitems");
+const QString Projects = QStringLiteral("aiprojects");
+const QString Contexts = QStringLiteral("aicontexts");
+
+QVariant flagValue(bool flag)
+{
+    return QString::number(flag ? 1 : 0);
+}
+
+QVariant numberValue(int number)
+{
+    return QString::number(number, 10);
+}
+
+// An empty date or duration text clears the field.
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
+}
+
+bool isBlank(const QString &title)
+{
+    return title.trimmed().isEmpty();
+}
+} // namespace
+
+bool ActionModel::updateFieldForUID(const QString &table, const QString &column, const QVariant &value,
+                                    const QString &uid)
+{
+    const SqlStatement sql(QStringLiteral("update %1 set %2=? where uid=?").arg(table, column),
+                           {SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value), uid});
+    qCDebug(lcData).noquote() << sql.text;
+    // An update that matches no row is no change and leaves no log row.
+    return writeWithChangeLog(sql, QStringLiteral("UPDATE"), table, uid, true);
+}
+
+bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
+{
+    qCDebug(lcData) << "bool ActionModel::setCommentForUID(QString uid, QString comment)" << uid;
+    if (!updateFieldForUID(Tasks, QStringLiteral("comment"), comment, uid))
+        return false;
+    reloadItems();
+    return true;
+}
+
+bool ActionModel::setFlagForUID(const QString &uid, bool flag)
+{
+    qCDebug(lcData) << "bool ActionModel::setFlagForUID(QString uid, bool flag)" << uid << flag;
+    if (!updateFieldForUID(Tasks, QStringLiteral("flagged"), flagValue(flag), uid))
+        return false;
+    reloadItems();
+    return true;
+}
+
+bool ActionModel::setPriorityForUID(const QString &uid, int priority)
+{
+    qCDebug(lcData) << "bool ActionModel::setPriorityForUID(QString uid, int priority)" << uid << priority;
+    if (!updateFieldForUID(Tasks, QStringLiteral("priority"), numberValue(priority), uid))
+        return false;
+    reloadItems();
+    return true;
+}
+
+bool ActionModel::setDurationForUID(const QString &duration, const QString &uid)
+{
+    qCDebug(lcData) << "bool ActionModel::setDurationForUID(QString duration, QString uid)" << duration << uid;
+    if (!updateFieldForUID(Tasks, QStringLiteral("duration"), textOrNull(duration), uid))
+        return false;
+    reloadItemWithUID(uid, false);
+    return true;
+}
+
+bool ActionModel::setReviewDateForUID(const QString &date, const QString &uid)
+{
+    qCDebug(lcData) << "bool ActionModel::setReviewDateForUID(QString date, QString uid)" << date << uid;
+    if (!updateFieldForUID(Tasks, QStringLiteral("review_dt"), textOrNull(date), uid))
+        return false;
+    reloadItemWithUID(uid, false);
+    return true;
+}
+
+bool ActionModel::setReviewDateForUID(const QDateTime &date, const QString &uid)
+{
+    return setReviewDateForUID(XAHelper::sqlStringFromDateTime(date), uid);
+}
+
+bool ActionModel::setStartDateForUID(const QString &date, const QString &uid)
+{
+    qCDebug(lcData) << "bool ActionModel::setStartDateForUID(QString date, QString uid)" << date << uid;
+    return updateFieldForUID(Tasks, QStringLiteral("start_dt"), textOrNull(date), uid);
+}
+
+bool ActionModel::setStartDateForUID(const QDateTime &date, const QString &uid)
+{
+    return setStartDateForUID(XAHelper::sqlStringFromDateTime(date), uid);
+}
+
+bool ActionModel::setEndDateForUID(const QString &date, const QString &uid)
+{
+    qCDebug(lcData) << "bool ActionModel::setEndDateForUID(QString date, QString uid)" << date << uid;
+    return updateFieldForUID(Tasks, QStringLiteral("end_dt"), textOrNull(date), uid);
+}
+
+bool ActionModel::setEndDateForUID(const QDateTime &date, const QString &uid)
+{
+    return setEndDateForUID(XAHelper::sqlStringFromDateTime(date), uid);
+}
+
+bool ActionModel::setInformOnProgressForUID(const QString &informOnProgress, const QString &uid)
+{
+    qCDebug(lcData) << "bool ActionModel::setInformOnProgressForUID(QString informOnProgress, QString uid)" << uid;
+    // The sharing text follows the project; the task's own log row comes from
+    // the move that asks for it.
+    runCommand(SqlStatement(QStringLiteral("update aiitems set informonprogress=? where uid=?"),
+                            {informOnProgress, uid}));
+    return true;
+}
+
+bool ActionModel::setProjectNameForProjectUID(const QString &uid, const QString &name)
+{
+    qCDebug(lcData) << "bool ActionModel::setProjectNameForProjectUID(QString uid, QString name)" << uid;
+    // The built-in lists keep their names; a blank name is a cancel.
+    if (uid.isEmpty() || uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"))
+        || isBlank(name))
+        return false;
+    return updateFieldForUID(Projects, QStringLiteral("name"), name, uid);
+}
+
+bool ActionModel::setProjectTitleForProjectUID(const QString &title, const QString &projectuid, bool invalidatesModel)
+{
+    qCDebug(lcData) << "bool ActionModel::setProjectTitleForProjectUID(QString title, QString projectuid, bool invalidatesModel)"
+                    << projectuid << invalidatesModel;
+    if (isBlank(title) || !updateFieldForUID(Projects, QStringLiteral("name"), title, projectuid))
+        return false;
+    reloadItems();
+    if (invalidatesModel) {
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
+    return true;
+}
+
+bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QString &comment)
+{
+    return updateFieldForUID(Projects, QStringLiteral("comment"), comment, uid);
+}
+
+bool ActionModel::setProjectCategoryForProjectUID(const QString &uid, int category)
+{
+    return updateFieldForUID(Projects, QStringLiteral("category"), numberValue(category), uid);
+}
+
+bool ActionModel::setProjectDefaultsBehaviourForProjectUID(const QString &uid, int behaviour)
+{
+    return updateFieldForUID(Projects, QStringLiteral("defaults_behaviour"), numberValue(behaviour), uid);
+}
+
+bool ActionModel::detDefaultTaskPriorityForProjectUID(const QString &uid, int priority)
+{
+    return updateFieldForUID(Projects, QStringLiteral("task_priority"), numberValue(priority), uid);
+}
+
+bool ActionModel::setDefaultTaskTypeForProjectUID(const QString &uid, int taskType)
+{
+    return updateFieldForUID(Projects, QStringLiteral("task_type"), numberValue(taskType), uid);
+}
+
+bool ActionModel::setProjectStatusForProjectUID(const QString &uid, int status)
+{
+    return updateFieldForUID(Projects, QStringLiteral("status"), numberValue(status), uid);
+}
+
+bool ActionModel::setProjectRunStatusForProjectUID(const QString &uid, int status)
+{
+    return updateFieldForUID(Projects, QStringLiteral("runstatus"), numberValue(status), uid);
+}
+
+bool ActionModel::setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings)
+{
+    return updateFieldForUID(Projects, QStringLiteral("viewsettings"), numberValue(viewsettings), uid);
+}
+
+bool ActionModel::setFlagForProjectUID(const QString &uid, bool flag)
+{
+    return updateFieldForUID(Projects, QStringLiteral("flagged"), flagValue(flag), uid);
+}
+
+bool ActionModel::setProjectStartDTSForProjectUID(const QString &uid, const QString &sqldts)
+{
+    return updateFieldForUID(Projects, QStringLiteral("start_dt"), textOrNull(sqldts), uid);
+}
+
+bool ActionModel::setProjectStartDTSForProjectUID(const QString &uid, const QDateTime &date)
+{
+    return setProjectStartDTSForProjectUID(uid, XAHelper::sqlStringFromDateTime(date));
+}
+
+bool ActionModel::setProjectEndDTSForProjectUID(const QString &uid, const QString &sqldts)
+{
+    return updateFieldForUID(Projects, QStringLiteral("end_dt"), textOrNull(sqldts), uid);
+}
+
+bool ActionModel::setProjectEndDTSForProjectUID(const QString &uid, const QDateTime &date)
+{
+    return setProjectEndDTSForProjectUID(uid, XAHelper::sqlStringFromDateTime(date));
+}
+
+bool ActionModel::setProjectReviewDTSForProjectUID(const QString &uid, const QString &sqldts)
+{
+    return updateFieldForUID(Projects, QStringLiteral("review_dt"), textOrNull(sqldts), uid);
+}
+
+void ActionModel::setProjectViewSettingsHighBitsForProjectUID(const QString &uid, int value)
+{
+    qCDebug(lcData) << "void ActionModel::setProjectViewSettingsHighBitsForProjectUID(QString uid, int value)" << uid
+                    << value;
+    const int old = lastNumber(SqlStatement(QStringLiteral("select viewsettings from aiprojects where uid=?"), {uid}));
+    // The view options of a new project; its creation is logged already.
+    runCommand(SqlStatement(QStringLiteral("update aiprojects set viewsettings=? where uid=?"),
+                            {QString::number(XAHelper::viewSettingsWithViewOptions(value, old)), uid}));
+}
+
+bool ActionModel::setContextNameForContextUID(const QString &uid, const QString &name)
+{
+    return setContextNameForContextUID(uid, QStringLiteral("subject"), name);
+}
+
+bool ActionModel::setContextNameForContextUID(const QString &uid, const QString &field, const QString &name)
+{
+    qCDebug(lcData) << "bool ActionModel::setContextNameForContextUID(QString uid, QString field, QString name)" << uid
+                    << field;
+    // The column name reaches the statement text: only plain columns of
+    // aicontexts pass, never its keys.
+    static const QStringList keys = {QStringLiteral("id"), QStringLiteral("uid")};
+    if (!DBSchema::isKnownColumn(Contexts, field) || keys.contains(field, Qt::CaseInsensitive))
+        return false;
+    if (field.compare(QLatin1String("subject"), Qt::CaseInsensitive) == 0 && isBlank(name))
+        return false;
+    return updateFieldForUID(Contexts, field, name, uid);
+}
+
+bool ActionModel::setContextCommentForContextUID(const QString &uid, const QString &comment)
+{
+    return updateFieldForUID(Contexts, QStringLiteral("comment"), comment, uid);
+}
+
+bool ActionModel::setContextStatusForContextUID(const QString &uid, int status)
+{
+    return updateFieldForUID(Contexts, QStringLiteral("status"), numberValue(status), uid);
+}
+
+bool ActionModel::setContextTypeForContextUID(const QString &uid, int contexttype)
+{
+    return updateFieldForUID(Contexts, QStringLiteral("type"), numberValue(contexttype), uid);
+}
+
+bool ActionModel::setContextViewSettingsForContextUID(const QString &uid, int viewsettings)
+{
+    return updateFieldForUID(Contexts, QStringLiteral("viewsettings"), numberValue(viewsettings), uid);
+}
+
+bool ActionModel::setFlagForContextUID(const QString &uid, bool flag)
+{
+    return updateFieldForUID(Contexts, QStringLiteral("flagged"), flagValue(flag), uid);
+}

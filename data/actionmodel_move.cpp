@@ -1,0 +1,160 @@
+#include "actionmodel.h"
+
+#include "logging.h"
+#include "sqlrunner.h"
+#include "xahelper.h"
+
+#include <QSet>
+
+namespace {
+const QString Projects = QStringLiteral("aiprojects");
+} // namespace
+
+bool ActionModel::writeProjectOfTask(const QString &uid, const QString &projectuid)
+{
+    return writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
+                                           {projectuid, uid}),
+                              uid, true);
+}
+
+bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress,
+                                      bool disableReload)
+{
+    qCDebug(lcData) << "bool ActionModel::setProjectUIDForUID(QString uid, QString projectuid, bool resetInformOnProgress)"
+                    << uid << projectuid << resetInformOnProgress << disableReload;
+    // The task's own subtasks keep their project: moving a branch is the
+    // caller's walk.
+    if (!writeProjectOfTask(uid, projectuid))
+        return false;
+    if (!disableReload) {
+        reloadItems();
+        if (resetInformOnProgress) {
+            emit layoutAboutToBeChanged();
+            emit layoutChanged();
+        }
+    }
+    return true;
+}
+
+bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
+                                    bool disableReload)
+{
+    qCDebug(lcData) << "bool ActionModel::setSuperUIDForUID(QString super_uid, QString uid, QString projectuid, bool disableReload)"
+                    << super_uid << uid << projectuid << disableReload;
+    // A task never hangs below itself or below one of its own subtasks.
+    if (!super_uid.isEmpty() && superChainReaches(uid, super_uid, false)) {
+        qCDebug(lcData) << "REFUSED: the new parent lies in the task's own subtree";
+        return false;
+    }
+    SqlStatement sql(QStringLiteral("update aiitems set super_uid = ?"),
+                     {super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid)});
+    if (!projectuid.isEmpty()) {
+        sql.text += QStringLiteral(", aiprojects_uid=?");
+        sql.values << projectuid;
+    }
+    sql.text += QStringLiteral(" where uid=?");
+    sql.values << uid;
+    qCDebug(lcData).noquote() << sql.text;
+    if (!writeWithChangeLog(sql, uid, true))
+        return false;
+    if (!disableReload) {
+        reloadItems();
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
+    return true;
+}
+
+bool ActionModel::superChainReaches(const QString &ancestorUID, const QString &uid, bool openOnly)
+{
+    SqlStatement parentOf(QStringLiteral("select super_uid from aiitems where uid=?"));
+    if (openOnly)
+        parentOf.text += QStringLiteral(" and completed_dt is null and (deleted_flag=0 or deleted_flag is null)");
+    QSet<QString> visited;
+    QString current = uid;
+    // A uid met twice is a stored cycle: the walk ends there.
+    while (!current.isEmpty() && !visited.contains(current)) {
+        if (current == ancestorUID)
+            return true;
+        visited.insert(current);
+        parentOf.values = {current};
+        const QVariant parent = runQuery(parentOf);
+        if (!parent.isValid())
+            return false;
+        current = parent.toString();
+    }
+    return false;
+}
+
+bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID)
+{
+    qCDebug(lcData) << "bool isUIDSuperOfUID(QString dropUID, QString dropTargetUID)" << dropUID << dropTargetUID;
+    // The walk upwards stops at the first completed or deleted task.
+    return superChainReaches(dropUID, dropTargetUID, true);
+}
+
+QString ActionModel::createProjectWithUID(const QString &name)
+{
+    qCDebug(lcData) << "QString ActionModel::createProjectWithUID(QString name)";
+    const QString uid = XAHelper::createUID(QString());
+    if (!writeWithChangeLog(SqlStatement(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {uid, name}),
+                            QStringLiteral("INSERT"), Projects, uid, true))
+        return QString();
+    return uid;
+}
+
+QString ActionModel::convertUIDToProject(const QString &uid)
+{
+    qCDebug(lcData) << "QString ActionModel::convertUIDToProject(QString uid)" << uid;
+    QSqlQuery task;
+    if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select name, priority, protectionlevel, flagged, task_type, "
+                                                         "consulted, start_dt, end_dt, comment from aiitems where uid=?"),
+                                          {uid}),
+                         &task)
+        || !task.next()) {
+        qCDebug(lcData) << "NO TASK TO CONVERT";
+        return QString();
+    }
+    // Project columns and the task's columns they take over.
+    static const QList<QPair<QString, int>> takenOver = {
+        {QStringLiteral("task_priority"), 1}, {QStringLiteral("task_protectionlevel"), 2},
+        {QStringLiteral("flagged"), 3},       {QStringLiteral("task_type"), 4},
+        {QStringLiteral("viewsettings"), 5},  {QStringLiteral("start_dt"), 6},
+        {QStringLiteral("end_dt"), 7},        {QStringLiteral("comment"), 8}};
+    SqlStatement update(QStringLiteral("update aiprojects set "));
+    QStringList assignments;
+    for (const auto &column : takenOver) {
+        assignments << column.first + QStringLiteral("=?");
+        // An empty value of the task is stored as the empty text.
+        const QString value = task.value(column.second).toString();
+        update.values << SqlDialect::boundValueForColumn(SqlDialect::of(db), Projects, column.first,
+                                                         value.isNull() ? QString(QLatin1String("")) : value);
+    }
+    update.text += assignments.join(QStringLiteral(", ")) + QStringLiteral(" where uid=?");
+    const QString name = task.value(0).toString();
+    const QStringList subtasks = hasSubtasks(uid) ? getSubtasksUIDListForTaskUID(uid, QString()) : QStringList();
+
+    // The project, the moved subtasks and the deleted task commit together:
+    // a failed step leaves the task and its subtasks as they were.
+    ScopedTransaction transaction(db);
+    const QString project = createProjectWithUID(name);
+    if (project.isEmpty())
+        return QString();
+    update.values << project;
+    if (!writeWithChangeLog(update, QStringLiteral("UPDATE"), Projects, project, true))
+        return QString();
+    for (const QString &subtask : subtasks) {
+        if (!writeProjectOfTask(subtask, project))
+            return QString();
+    }
+    // The direct subtasks become top-level tasks; deeper levels keep their parents.
+    if (!subtasks.isEmpty()
+        && !runCommand(SqlStatement(QStringLiteral("update aiitems set super_uid=NULL where super_uid=?"), {uid})))
+        return QString();
+    checkAndMarkAsDeleted(uid);
+    if (!transaction.commit())
+        return QString();
+    if (!subtasks.isEmpty())
+        reloadItems();
+    return project;
+}

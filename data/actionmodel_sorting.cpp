@@ -1,0 +1,243 @@
+#include "actionmodel.h"
+
+#include "logging.h"
+#include "sqlrunner.h"
+#include "xahelper.h"
+
+namespace {
+const QString Sorting = QStringLiteral("aiitemsorting");
+const QString RecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString DurationReview = QStringLiteral("INTERNAL REVIEW DURATION");
+
+enum InjectPosition { InjectBefore = 0, InjectAfter = 1, InjectFirst = 2, InjectLast = 3 };
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
+}
+
+// The numbers of one renumbered level: each task with its position, all
+// below one parent task (empty for the top level).
+struct ManualOrderPlan
+{
+    QString superUID;
+    QList<QPair<QString, int>> rows;
+};
+
+bool isSectionRowUID(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("INTERNAL "));
+}
+
+// Works out where the moved tasks go among the loaded rows of their level,
+// without writing anything. Nothing is planned when the reference task is
+// not loaded.
+ManualOrderPlan planInjection(ActionModel &model, const QString &aitype, const QStringList &moved,
+                              const QString &reference, int requestedPosition)
+{
+    ManualOrderPlan plan;
+    if (moved.isEmpty())
+        return plan;
+    int position = requestedPosition;
+    if (reference.isEmpty() && position != InjectFirst)
+        position = InjectLast;
+
+    QModelIndex owner; // the top level
+    if (!reference.isEmpty()) {
+        const QModelIndex found = model.indexForUID(reference, QString());
+        if (!found.isValid())
+            return plan;
+        if (position == InjectFirst || position == InjectLast) {
+            owner = found;
+            plan.superUID = reference;
+        } else {
+            owner = found.parent();
+            if (aitype == QLatin1String("P"))
+                plan.superUID = model.getSuperUIDForUID(reference);
+        }
+    }
+    qCDebug(lcData) << "PARSE CHILDREN " << model.rowCount(owner);
+    qCDebug(lcData) << "MOVING " << moved.first() << " TO " << position << " RELATIVE TO " << reference;
+
+    int n = 0;
+    auto injectMoved = [&](const char *trace) {
+        qCDebug(lcData) << trace;
+        for (const QString &uid : moved)
+            plan.rows.append({uid, n});
+        ++n;
+    };
+    for (int row = 0; row < model.rowCount(owner); ++row) {
+        if (position == InjectFirst && row == 0)
+            injectMoved("+++ inject first");
+        const QString uid = model.index(row, ActionModel::UIDColumn, owner).data().toString();
+        qCDebug(lcData) << "+++ GOT CHILD " << "+++ WITH UID " << uid;
+        if (uid.isEmpty())
+            continue;
+        // The recently-completed section and what follows it get no numbers.
+        if (uid == RecentlyCompleted)
+            break;
+        // Other section rows are not tasks and keep no order rows.
+        if (isSectionRowUID(uid))
+            continue;
+        const bool isReference = uid == reference;
+        if (isReference && position == InjectBefore)
+            injectMoved("+++ inject before");
+        if (!moved.contains(uid))
+            plan.rows.append({uid, n++});
+        if (isReference && position == InjectAfter)
+            injectMoved("+++ inject after");
+    }
+    if (position == InjectLast)
+        injectMoved("+++ inject last");
+    return plan;
+}
+
+// All rows of one renumbering commit together; false when nothing was written.
+bool writePlan(ActionModel &model, const ActionModel::ManualOrderScope &scope, const ManualOrderPlan &plan)
+{
+    if (plan.rows.isEmpty())
+        return false;
+    ScopedTransaction transaction(model.database());
+    for (const auto &row : plan.rows) {
+        if (!model.saveManualSortOrderIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, plan.superUID,
+                                         row.first, row.second))
+            return false;
+    }
+    return transaction.commit();
+}
+} // namespace
+
+ActionModel::ManualOrderScope ActionModel::manualOrderScopeForProject(const QString &projectUID) const
+{
+    ManualOrderScope scope;
+    const bool reviewList = m_selectedProjectUID.startsWith(QLatin1String("INTERNAL"));
+    if (reviewList) {
+        scope.aitype = QStringLiteral("I");
+    } else {
+        switch (m_loadflag) {
+        case LoadByProjectUID: scope.aitype = QStringLiteral("P"); break;
+        case LoadByContextUID: scope.aitype = QStringLiteral("C"); break;
+        case LoadDashboardList: scope.aitype = QStringLiteral("I"); break;
+        case LoadBySharedProjectUID: scope.aitype = QStringLiteral("S"); break;
+        default: break;
+        }
+    }
+    scope.aitypeUID = reviewList || m_loadflag == LoadByContextUID ? m_selectedProjectUID : projectUID;
+    if (m_selectedProjectUID == NextSteps) {
+        if (m_fromDate.isValid())
+            scope.aiFrom = m_fromDate.toString(QStringLiteral("yyyyMMdd"));
+        if (m_tillDate.isValid())
+            scope.aiTill = m_tillDate.toString(QStringLiteral("yyyyMMdd"));
+    } else if (m_selectedProjectUID == DurationReview) {
+        if (durationMin > 0)
+            scope.aiFrom = QString::number(durationMin);
+        if (durationMax > 0)
+            scope.aiTill = QString::number(durationMax);
+    }
+    return scope;
+}
+
+bool ActionModel::saveManualSortOrderIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
+                                        const QString &ai_till, const QString &super_uid, const QString &uid,
+                                        int sorting)
+{
+    qCDebug(lcData) << "void ActionModel::saveManualSortOrderIn(QString aitype, QString aitype_uid, QString ai_from, QString ai_till, QString super_uid, QString uid, int sorting)"
+                    << aitype << aitype_uid << ai_from << ai_till << super_uid << uid << sorting;
+    // The table has no key besides id: every call adds a row, on both backends.
+    const QString rowUID = XAHelper::createUID(QString());
+    return writeWithChangeLog(SqlStatement(QStringLiteral("insert into aiitemsorting(uid, AITYPE, aiprojects_uid, AI_FROM, "
+                                                          "AI_TILL, super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                           {rowUID, aitype, aitype_uid, textOrNull(ai_from), textOrNull(ai_till),
+                                            super_uid.isNull() ? QString(QLatin1String("")) : super_uid, uid, sorting}),
+                              QStringLiteral("INSERT"), Sorting, rowUID, true);
+}
+
+bool ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid,
+                                                const QString &ai_from, const QString &ai_till,
+                                                const QStringList &inject_uid_list,
+                                                const QString &inject_relative_to_uid, int inject_position)
+{
+    qCDebug(lcData) << "void ActionModel::saveManualSortOrderForTasksIn(QString aitype, QString aitype_uid, QString ai_from, QString ai_till, QStringList inject_uid_list, QString inject_relative_to_uid, int inject_position)"
+                    << aitype << aitype_uid << ai_from << ai_till << inject_uid_list.size() << inject_relative_to_uid
+                    << inject_position;
+    const ManualOrderPlan plan = planInjection(*this, aitype, inject_uid_list, inject_relative_to_uid, inject_position);
+    return writePlan(*this, {aitype, aitype_uid, ai_from, ai_till}, plan);
+}
+
+void ActionModel::removeManualSortingRows(const SqlStatement &select)
+{
+    qCDebug(lcData).noquote() << select.text;
+    ScopedTransaction transaction(db);
+    for (const QString &uid : SqlRunner::column(db, select)) {
+        if (uid.isEmpty())
+            continue;
+        if (!writeWithChangeLog(SqlStatement(QStringLiteral("delete from aiitemsorting where uid=?"), {uid}),
+                                QStringLiteral("DELETE"), Sorting, uid, false))
+            return;
+    }
+    transaction.commit();
+}
+
+void ActionModel::removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid,
+                                                const QString &ai_from, const QString &ai_till,
+                                                const QString &super_uid, const QString &itemUID)
+{
+    qCDebug(lcData) << "void ActionModel::removeManualSortingForTasksIn(QString aitype, QString aitype_uid, QString ai_from, QString ai_till, QString super_uid, QString itemUID)"
+                    << aitype << aitype_uid << ai_from << ai_till << super_uid << itemUID;
+    SqlStatement select(QStringLiteral("select uid from aiitemsorting where  (AITYPE=? and aiprojects_uid=? "),
+                        {aitype, aitype_uid});
+    if (!ai_from.isEmpty()) {
+        select.text += QStringLiteral(" and (AI_FROM = ?)");
+        select.values << ai_from;
+    }
+    if (!ai_till.isEmpty()) {
+        select.text += QStringLiteral(" and (AI_TILL = ?)");
+        select.values << ai_till;
+    }
+    if (aitype == QLatin1String("P") || aitype == QLatin1String("S")) {
+        if (!super_uid.isEmpty()) {
+            select.text += QStringLiteral(" and super_uid=?");
+            select.values << super_uid;
+        } else {
+            select.text += QStringLiteral(" and (super_uid is null or super_uid = '')");
+        }
+    }
+    select.text += QStringLiteral(" ) ");
+    // In project and context lists the moved task's own rows go at any level.
+    if (!itemUID.isEmpty() && aitype == QLatin1String("P")) {
+        select.text += QStringLiteral(" or ((AITYPE=? or AITYPE='') and aiprojects_uid=? and itemuid=?) ");
+        select.values << aitype << aitype_uid << itemUID;
+    } else if (!itemUID.isEmpty() && aitype == QLatin1String("C")) {
+        select.text += QStringLiteral(" or (AITYPE=? and aiprojects_uid=? and itemuid=?) ");
+        select.values << aitype << aitype_uid << itemUID;
+    }
+    removeManualSortingRows(select);
+}
+
+void ActionModel::removeManualSortingForProjectUID(const QString &aitype_uid)
+{
+    qCDebug(lcData) << "void ActionModel::removeManualSortingForProjectUID(QString aitype_uid)" << aitype_uid;
+    removeManualSortingRows(SqlStatement(QStringLiteral("select uid from aiitemsorting where aiprojects_uid=?"), {aitype_uid}));
+}
+
+void ActionModel::removeAllManualSorting()
+{
+    qCDebug(lcData) << "void ActionModel::removeAllManualSorting()";
+    removeManualSortingRows(SqlStatement(QStringLiteral("select uid from aiitemsorting")));
+}
+
+bool ActionModel::reorderManualSortingForTasksIn(const ManualOrderScope &scope, const QString &super_uid,
+                                                 const QStringList &inject_uid_list,
+                                                 const QString &inject_relative_to_uid, int inject_position)
+{
+    // The old order of the level stays unless a new one can be written: the
+    // numbers are worked out before anything is removed.
+    const ManualOrderPlan plan = planInjection(*this, scope.aitype, inject_uid_list, inject_relative_to_uid,
+                                               inject_position);
+    if (plan.rows.isEmpty())
+        return false;
+    ScopedTransaction transaction(db);
+    removeManualSortingForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, super_uid, QString());
+    return writePlan(*this, scope, plan) && transaction.commit();
+}
