@@ -3,7 +3,10 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "sqlrunner.h"
+#include "sqlvalues.h"
 #include "xahelper.h"
+
+using SqlValues::textOrNull;
 
 namespace {
 const QString Tasks = QStringLiteral("aiitems");
@@ -18,12 +21,6 @@ QVariant flagValue(bool flag)
 QVariant numberValue(int number)
 {
     return QString::number(number, 10);
-}
-
-// An empty date or duration text clears the field.
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
 }
 
 bool isBlank(const QString &title)
@@ -120,7 +117,7 @@ bool ActionModel::setInformOnProgressForUID(const QString &informOnProgress, con
     // The sharing text follows the project; the task's own log row comes from
     // the move that asks for it.
     runCommand(SqlStatement(QStringLiteral("update aiitems set informonprogress=? where uid=?"),
-                            {informOnProgress, uid}));
+                            {SqlValues::textOrEmpty(informOnProgress), uid}));
     return true;
 }
 

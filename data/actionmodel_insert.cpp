@@ -2,7 +2,11 @@
 
 #include "logging.h"
 #include "sqlrunner.h"
+#include "sqlvalues.h"
 #include "xahelper.h"
+
+using SqlValues::textOrEmpty;
+using SqlValues::textOrNull;
 
 namespace {
 const QString Tasks = QStringLiteral("aiitems");
@@ -13,17 +17,6 @@ const int FlaggedColumn = 8;
 const int PriorityColumn = 4;
 const int TaskTypeColumn = 10;
 const int ProtectionColumn = 23;
-
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
-}
-
-// Written as the empty text, never as NULL.
-QString textOrEmpty(const QString &text)
-{
-    return text.isNull() ? QString(QLatin1String("")) : text;
-}
 
 int numberIn(const ActionItem *node, int column)
 {
@@ -287,8 +280,7 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
                      + QStringLiteral(", created_dt"));
     for (const QString &field : fields) {
         const QString value = values.at(columnForFieldName(field)).toString();
-        sql.values << (value.isEmpty() ? QVariant(QVariant::String)
-                                       : SqlDialect::boundValueForColumn(SqlDialect::of(db), Tasks, field, value));
+        sql.values << SqlDialect::boundValueForColumn(SqlDialect::of(db), Tasks, field, textOrNull(value));
     }
     sql.values << XAHelper::currentSQLDateTime();
     closeInsert(sql);

@@ -2,6 +2,7 @@
 
 #include "logging.h"
 #include "sqlrunner.h"
+#include "sqlvalues.h"
 #include "xahelper.h"
 
 namespace {
@@ -10,6 +11,7 @@ QString roleLetter(const QVariant &stored)
 {
     return stored.toString().trimmed();
 }
+
 } // namespace
 
 bool ActionModel::assignContextToUID(const QString &contextuid, const QString &itemuid, const QString &type)
@@ -29,7 +31,7 @@ bool ActionModel::assignContextToUID(const QString &contextuid, const QString &i
     const QString uid = XAHelper::createUID(QString());
     if (!writeWithChangeLog(SqlStatement(QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid, type) "
                                                         "values (?, ?, ?, ?)"),
-                                         {itemuid, contextuid, uid, type}),
+                                         {itemuid, contextuid, uid, SqlValues::textOrEmpty(type)}),
                             QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"), uid, true))
         return false;
     return transaction.commit();
@@ -41,7 +43,7 @@ bool ActionModel::removeContextForTypeFromUID(const QString &contextuid, const Q
                     << contextuid << itemuid << type;
     // The empty role matches only links stored with the empty role.
     const QString uid = lastText(SqlStatement(QStringLiteral("select uid from aiitemcontext where itemuid=? and contextuid=? and type=?"),
-                                              {itemuid, contextuid, type}));
+                                              {itemuid, contextuid, SqlValues::textOrEmpty(type)}));
     if (!uid.isEmpty()) {
         writeWithChangeLog(SqlStatement(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid=?"), {uid}),
                            QStringLiteral("UPDATE"), QStringLiteral("aiitemcontext"), uid, true);
@@ -55,7 +57,7 @@ bool ActionModel::removeContextForTypeFromProjectUID(const QString &contextuid, 
     qCDebug(lcData) << "bool ActionModel::removeContextForTypeFromProjectUID(QString contextuid, QString projectuid, QString type)"
                     << contextuid << projectuid << type;
     const QString uid = lastText(SqlStatement(QStringLiteral("select uid from aiprojectcontext where projectuid=? and contextuid=? and type=?"),
-                                              {projectuid, contextuid, type}));
+                                              {projectuid, contextuid, SqlValues::textOrEmpty(type)}));
     if (!uid.isEmpty()) {
         writeWithChangeLog(SqlStatement(QStringLiteral("update aiprojectcontext set deleted_flag=1 where uid=?"), {uid}),
                            QStringLiteral("UPDATE"), QStringLiteral("aiprojectcontext"), uid, true);

@@ -2,6 +2,7 @@
 
 #include "logging.h"
 #include "sqlrunner.h"
+#include "sqlvalues.h"
 #include "xahelper.h"
 
 #include <QSet>
@@ -47,7 +48,7 @@ bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid
         return false;
     }
     SqlStatement sql(QStringLiteral("update aiitems set super_uid = ?"),
-                     {super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid)});
+                     {SqlValues::textOrNull(super_uid)});
     if (!projectuid.isEmpty()) {
         sql.text += QStringLiteral(", aiprojects_uid=?");
         sql.values << projectuid;
@@ -128,7 +129,7 @@ QString ActionModel::convertUIDToProject(const QString &uid)
         // An empty value of the task is stored as the empty text.
         const QString value = task.value(column.second).toString();
         update.values << SqlDialect::boundValueForColumn(SqlDialect::of(db), Projects, column.first,
-                                                         value.isNull() ? QString(QLatin1String("")) : value);
+                                                         SqlValues::textOrEmpty(value));
     }
     update.text += assignments.join(QStringLiteral(", ")) + QStringLiteral(" where uid=?");
     const QString name = task.value(0).toString();

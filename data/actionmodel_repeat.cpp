@@ -2,6 +2,7 @@
 
 #include "logging.h"
 #include "sqlrunner.h"
+#include "sqlvalues.h"
 #include "xahelper.h"
 
 namespace {
@@ -61,9 +62,8 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
                      + QStringLiteral("?, ").repeated(fields.size() + 2) + QStringLiteral("?)"));
     for (int field = 0; field < fields.size(); ++field) {
         const QString &value = values.at(field);
-        sql.values << (value.isEmpty() ? QVariant(QVariant::String)
-                                       : SqlDialect::boundValueForColumn(SqlDialect::of(db), QStringLiteral("aiitems"),
-                                                                         fields.at(field), value));
+        sql.values << SqlDialect::boundValueForColumn(SqlDialect::of(db), QStringLiteral("aiitems"), fields.at(field),
+                                                      SqlValues::textOrNull(value));
     }
     sql.values << repeatingUID << occurrence << XAHelper::currentSQLDateTime();
     qCDebug(lcData).noquote() << sql.text;

@@ -2,6 +2,7 @@
 
 #include "logging.h"
 #include "sqlrunner.h"
+#include "sqlvalues.h"
 #include "xahelper.h"
 
 namespace {
@@ -11,11 +12,6 @@ const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString DurationReview = QStringLiteral("INTERNAL REVIEW DURATION");
 
 enum InjectPosition { InjectBefore = 0, InjectAfter = 1, InjectFirst = 2, InjectLast = 3 };
-
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
-}
 
 // The numbers of one renumbered level: each task with its position, all
 // below one parent task (empty for the top level).
@@ -148,8 +144,9 @@ bool ActionModel::saveManualSortOrderIn(const QString &aitype, const QString &ai
     const QString rowUID = XAHelper::createUID(QString());
     return writeWithChangeLog(SqlStatement(QStringLiteral("insert into aiitemsorting(uid, AITYPE, aiprojects_uid, AI_FROM, "
                                                           "AI_TILL, super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                                           {rowUID, aitype, aitype_uid, textOrNull(ai_from), textOrNull(ai_till),
-                                            super_uid.isNull() ? QString(QLatin1String("")) : super_uid, uid, sorting}),
+                                           {rowUID, aitype, aitype_uid, SqlValues::textOrNull(ai_from),
+                                            SqlValues::textOrNull(ai_till), SqlValues::textOrEmpty(super_uid), uid,
+                                            sorting}),
                               QStringLiteral("INSERT"), Sorting, rowUID, true);
 }
 

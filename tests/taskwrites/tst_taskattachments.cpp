@@ -69,6 +69,8 @@ private slots:
     void removingDeletesAndLogs_data();
     void removingDeletesAndLogs();
     void temporaryCopiesGoToAPrivateFolder();
+    void attachmentAndItsLogCommitTogether_data();
+    void attachmentAndItsLogCommitTogether();
 
 private:
     QTemporaryDir m_files;
@@ -307,6 +309,29 @@ void TestTaskAttachments::temporaryCopiesGoToAPrivateFolder()
     QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
     QCOMPARE(readFile(first), QByteArray("%PDF"));
+}
+
+void TestTaskAttachments::attachmentAndItsLogCommitTogether_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestTaskAttachments::attachmentAndItsLogCommitTogether()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(openWithOwner(backend));
+    QVERIFY(insertReceivedAttachment(QStringLiteral("A-1"), QStringLiteral("FILE"), QStringLiteral("file:///x/a.txt"), "a"));
+    const QString source = m_files.filePath(QStringLiteral("kept.txt"));
+    QVERIFY(writeFile(source, "kept"));
+    const auto model = projectView(QStringLiteral("P-A"));
+    QVERIFY(breakChangeLog());
+
+    QVERIFY(!model->addAttachmentToUID(QUrl::fromLocalFile(source).toString(), Owner));
+    QVERIFY(!model->addAttachmentToUID(QStringLiteral("https://example.org"), Owner));
+    model->removeAttachment(QStringLiteral("A-1"));
+
+    QCOMPARE(column(QStringLiteral("select uid from aiattachments")), QStringList{"A-1"});
 }
 
 QUORVANE_TEST_MAIN(TestTaskAttachments)
