@@ -1,0 +1,106 @@
+#include "importrowwriter.h"
+
+#include "dbhandler.h"
+#include "dbschema.h"
+#include "iologging.h"
+#include "sqldialect.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace {
+QSqlDatabase master()
+{
+    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+}
+
+// Values are bound; an empty text in a numeric column becomes what the
+// backend accepts there.
+QVariantList boundValues(const QString &table, const ImportRowWriter::Columns &columns)
+{
+    const SqlDialect::Kind kind = SqlDialect::of(master());
+    QVariantList values;
+    for (const auto &column : columns)
+        values << SqlDialect::boundValueForColumn(kind, table, column.first, column.second);
+    return values;
+}
+
+bool knownColumns(const QString &table, const ImportRowWriter::Columns &columns)
+{
+    for (const auto &column : columns) {
+        if (!DBSchema::isKnownColumn(table, column.first))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+ImportRowWriter::ImportRowWriter()
+    : m_transaction(master())
+{
+    m_failed = !m_transaction.isActive();
+}
+
+QString ImportRowWriter::insertRow(const QString &table, const Columns &columns)
+{
+    if (m_failed || !knownColumns(table, columns)) {
+        m_failed = true;
+        return QString();
+    }
+    const QString uid = XAHelper::createUID(QString());
+    QStringList names{QStringLiteral("uid")};
+    QStringList marks{QStringLiteral("?")};
+    for (const auto &column : columns) {
+        names << column.first;
+        marks << QStringLiteral("?");
+    }
+    const SqlStatement statement(QStringLiteral("insert into %1 (%2) values (%3)")
+                                     .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                                 QVariantList{uid} + boundValues(table, columns));
+    return write(statement, QStringLiteral("INSERT"), table, uid) ? uid : QString();
+}
+
+bool ImportRowWriter::updateRow(const QString &table, const QString &uid, const Columns &columns)
+{
+    if (m_failed || !knownColumns(table, columns)) {
+        m_failed = true;
+        return false;
+    }
+    QStringList assignments;
+    for (const auto &column : columns)
+        assignments << column.first + QStringLiteral(" = ?");
+    const SqlStatement statement(
+        QStringLiteral("update %1 set %2 where uid = ?").arg(table, assignments.join(QStringLiteral(", "))),
+        boundValues(table, columns) + QVariantList{uid});
+    return write(statement, QStringLiteral("UPDATE"), table, uid);
+}
+
+bool ImportRowWriter::addWebAttachment(const QString &link, const QString &taskUID)
+{
+    if (m_failed)
+        return false;
+    if (!XADBHelper::addWebAttachmentToUID(link, taskUID))
+        m_failed = true;
+    return !m_failed;
+}
+
+bool ImportRowWriter::write(const SqlStatement &statement, const QString &changetype, const QString &table,
+                            const QString &uid)
+{
+    if (!XADBHelper::addChangeOnTableForUID(statement, changetype, table, uid)) {
+        qCWarning(lcIo) << "Import write failed on" << table << "for" << uid;
+        m_failed = true;
+    }
+    return !m_failed;
+}
+
+bool ImportRowWriter::commit()
+{
+    if (m_failed) {
+        m_transaction.rollback();
+        return false;
+    }
+    return m_transaction.commit();
+}

@@ -1,0 +1,123 @@
+// Import benchmark: a generated OmniFocus CSV export and FreeMind map of the
+// same size, each imported into a fresh SQLite database, printed as a ratio
+// to inserting as many rows (each with its change-log row) in one plain
+// transaction through the same driver.
+//
+//   bench_import [rows]     (default 10000)
+
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xaimportmanager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
+#include <cstdio>
+
+namespace {
+QByteArray generatedCSV(int rows)
+{
+    QByteArray text = "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n";
+    for (int i = 0; i < rows; ++i) {
+        // Groups of ten: one parent action and nine subtasks below it.
+        const QByteArray id = i % 10 == 0 ? QByteArray::number(1000 + i / 10) + ".1"
+                                          : QByteArray::number(1000 + i / 10) + ".1." + QByteArray::number(i % 10);
+        text += id + ",Action,\"Task " + QByteArray::number(i) + ", with comma\",Project " + QByteArray::number(i % 20)
+            + ",Context " + QByteArray::number(i % 7) + ",2024-03-01,2024-03-05 17:30 +0100,,90m," + QByteArray::number(i % 2)
+            + ",\"A note\nover two lines\"\n";
+    }
+    return text;
+}
+
+QByteArray generatedMap(int nodes)
+{
+    QByteArray text = "<map version=\"1.0.1\"><node TEXT=\"Benchmark\">";
+    for (int i = 0; i < nodes - 1; i += 10) {
+        text += "<node TEXT=\"Group " + QByteArray::number(i) + "\">";
+        for (int j = 1; j < 10 && i + j < nodes - 1; ++j)
+            text += "<node TEXT=\"Node " + QByteArray::number(i + j) + "\" LINK=\"\"/>";
+        text += "</node>";
+    }
+    return text + "</node></map>";
+}
+
+QString written(const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir::homePath() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// As many rows and change-log rows, bound and inserted in one transaction.
+qint64 plainInsertMs(int rows)
+{
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        qFatal("no database");
+    QSqlDatabase db = TestDatabase::master();
+    QElapsedTimer timer;
+    timer.start();
+    db.transaction();
+    QSqlQuery task(db);
+    task.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, task_type, created_dt) "
+                                "values (?, ?, ?, 0, ?)"));
+    QSqlQuery log(db);
+    log.prepare(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values ('INSERT', 'aiitems', ?, ?)"));
+    for (int i = 0; i < rows; ++i) {
+        const QString uid = QStringLiteral("T%1").arg(i);
+        task.addBindValue(uid);
+        task.addBindValue(QStringLiteral("P"));
+        task.addBindValue(QStringLiteral("Task %1").arg(i));
+        task.addBindValue(QStringLiteral("2024-03-01 10:00:00 +0000"));
+        log.addBindValue(uid);
+        log.addBindValue(QStringLiteral("2024-03-01 10:00:00 +0000"));
+        if (!task.exec() || !log.exec())
+            qFatal("plain insert failed");
+    }
+    db.commit();
+    return timer.elapsed();
+}
+
+// The time of the import and the rows it wrote (one change-log row each).
+template<typename Import>
+QPair<qint64, int> importMs(Import import)
+{
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        qFatal("no database");
+    QSqlQuery count(TestDatabase::master());
+    count.exec(QStringLiteral("select count(*) from aisynclog"));
+    const int before = count.next() ? count.value(0).toInt() : 0;
+    QElapsedTimer timer;
+    timer.start();
+    if (import().isEmpty())
+        qFatal("import failed");
+    const qint64 elapsed = timer.elapsed();
+    count.exec(QStringLiteral("select count(*) from aisynclog"));
+    return {elapsed, (count.next() ? count.value(0).toInt() : 0) - before};
+}
+
+void report(const char *name, const QPair<qint64, int> &import)
+{
+    const qint64 plain = std::max<qint64>(1, plainInsertMs(import.second));
+    std::printf("%s: %d rows in %lld ms; plain insert %lld ms; %.2fx (target 5x)\n", name, import.second,
+                static_cast<long long>(import.first), static_cast<long long>(plain), double(import.first) / plain);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    environment.configureApplication();
+    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+
+    const QString csv = written(QStringLiteral("bench.csv"), generatedCSV(rows));
+    const QString map = written(QStringLiteral("bench.mm"), generatedMap(rows));
+    XAImportManager manager;
+    report("CSV import", importMs([&] { return manager.processOmniFocusCSVFile(csv); }));
+    report("FreeMind import", importMs([&] { return manager.processMindMapFile(map); }));
+    TestDatabase::closeMaster();
+    return 0;
+}

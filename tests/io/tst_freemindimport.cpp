@@ -1,0 +1,286 @@
+#include "actionmodel.h"
+#include "importfixture.h"
+#include "projectlistmodel.h"
+#include "testenvironment.h"
+#include "xaimportmanager.h"
+
+#include <QDir>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace ImportFixture;
+
+class TestFreeMindImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mapBecomesProjectTasksNotesAndLinks_data();
+    void mapBecomesProjectTasksNotesAndLinks();
+    void threeLevelsShowInTheLibraryAndTheTaskView();
+    void encodingFollowsTheDocument_data();
+    void encodingFollowsTheDocument();
+    void startSlotTakesOnlyMapFiles_data();
+    void startSlotTakesOnlyMapFiles();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void faultInTheMiddleLeavesTheDatabaseAsItWas_data();
+    void faultInTheMiddleLeavesTheDatabaseAsItWas();
+    void sameFileTwiceGivesTwoProjects();
+};
+
+namespace {
+QString writtenMap(const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir::homePath() + QStringLiteral("/maps/") + name;
+    QDir().mkpath(QFileInfo(path).path());
+    return writeFile(path, bytes) ? path : QString();
+}
+} // namespace
+
+void TestFreeMindImport::init()
+{
+    QSettings().clear();
+}
+
+void TestFreeMindImport::cleanup()
+{
+    TestDatabase::closeMaster();
+}
+
+void TestFreeMindImport::mapBecomesProjectTasksNotesAndLinks_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestFreeMindImport::mapBecomesProjectTasksNotesAndLinks()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    FakeDialogPresenter dialogs;
+    XAImportManager manager;
+    QSignalSpy completed(&manager, &XAImportManager::importCompleted);
+    const int projectsBefore = count(QStringLiteral("aiprojects"));
+
+    const QString projectUID = manager.processMindMapFile(fixturePath(QStringLiteral("garden.mm")));
+
+    QVERIFY(!projectUID.isEmpty());
+    QCOMPARE(dialogs.messageHeadings, QStringList());
+    QCOMPARE(completed.count(), 0); // only the CSV import announces itself
+    QCOMPARE(count(QStringLiteral("aiprojects")), projectsBefore + 1);
+    QCOMPARE(value(QStringLiteral("select name from aiprojects where uid = ?"), {projectUID}).toString(),
+             QStringLiteral("Garden Plan"));
+
+    const QMap<QString, Task> tasks = tasksByName();
+    QCOMPARE(tasks.keys(), QStringList({"", "Beds", "Buy seeds at O'Malley's", "K\u00fcrbis & Co", "Second root",
+                                        "Sow carrots", "Water"}));
+    struct Expected
+    {
+        QString name;
+        QString parent;
+        QStringList links;
+        QString noteText; // a text the HTML note holds; empty for no note
+    };
+    const QList<Expected> expected{
+        {"Beds", "", {}, ""},
+        {"Sow carrots", "Beds", {"https://seeds.example/carrots?kind=early&pack=2"}, ""},
+        {"Buy seeds at O'Malley's", "Sow carrots", {}, ""},
+        {"Water", "Beds", {""}, "Every <b>morning</b> &amp; evening"},
+        {"", "", {}, "Later note wins"},
+        {"K\u00fcrbis & Co", "", {}, ""},
+        {"Second root", "", {}, ""},
+    };
+    for (const Expected &e : expected) {
+        const Task task = tasks.value(e.name);
+        QVERIFY2(task.project == projectUID, qPrintable(e.name));
+        QCOMPARE(task.parentName, e.parent);
+        QCOMPARE(task.links, e.links);
+        if (e.noteText.isEmpty()) {
+            QVERIFY2(task.comment.isEmpty() && task.delegatedto.isEmpty(), qPrintable(e.name));
+        } else {
+            QVERIFY2(task.comment.startsWith(QLatin1String("<html>")), qPrintable(task.comment));
+            QVERIFY2(task.comment.contains(e.noteText), qPrintable(task.comment));
+            QCOMPARE(task.delegatedto, QStringLiteral("1"));
+        }
+    }
+    // The later of two rich contents remains; the root's note goes nowhere.
+    QVERIFY(!tasks.value("").comment.contains(QLatin1String("Rich")));
+    QCOMPARE(value(QStringLiteral("select count(*) from aiitems where comment like '%Root note%'")).toInt(), 0);
+    QCOMPARE(count(QStringLiteral("aiattachments")), 2);
+
+    // One change-log row per row written, and per note update.
+    QCOMPARE(changeLog(), (QMap<QString, int>{{"INSERT aiprojects", 1},
+                                              {"INSERT aiitems", 7},
+                                              {"UPDATE aiitems", 3},
+                                              {"INSERT aiattachments", 2}}));
+    QSet<QString> uids{projectUID};
+    for (const Task &task : tasks)
+        uids.insert(task.uid);
+    QCOMPARE(uids.size(), 8);
+    for (const QVariantMap &row : rows(QStringLiteral("select created_dt from aiitems")))
+        QVERIFY(QDateTime::fromString(row.value("created_dt").toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss +0000")).isValid());
+
+    // The task model hands the stored HTML on unchanged.
+    ActionModel model(TestDatabase::master(), projectUID, ActionModel::LoadByProjectUID, QString(), QDateTime(),
+                      QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1, -1, 0, true);
+    QCOMPARE(model.getCommentForUID(tasks.value("Water").uid), tasks.value("Water").comment);
+}
+
+void TestFreeMindImport::threeLevelsShowInTheLibraryAndTheTaskView()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    XAImportManager manager;
+    const QString projectUID = manager.processMindMapFile(fixturePath(QStringLiteral("garden.mm")));
+    QVERIFY(!projectUID.isEmpty());
+
+    ProjectListModel library(TestDatabase::master(), QString(), QString(), 1, 0, ProjectListModel::ProjectModelType);
+    const QModelIndex project = library.indexForUID(projectUID);
+    QVERIFY(project.isValid());
+    QCOMPARE(project.data(ProjectListModel::NameRole).toString(), QStringLiteral("Garden Plan"));
+
+    ActionModel tasks(TestDatabase::master(), projectUID, ActionModel::LoadByProjectUID, QString(), QDateTime(),
+                      QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1, -1, 0, true);
+    const QModelIndex beds = tasks.indexForUID(tasksByName().value("Beds").uid, projectUID);
+    QVERIFY(beds.isValid());
+    QModelIndex sow;
+    for (int row = 0; row < tasks.rowCount(beds); ++row) {
+        if (tasks.index(row, 0, beds).data().toString() == QLatin1String("Sow carrots"))
+            sow = tasks.index(row, 0, beds);
+    }
+    QVERIFY(sow.isValid());
+    QCOMPARE(tasks.rowCount(sow), 1);
+    QCOMPARE(tasks.index(0, 0, sow).data().toString(), QStringLiteral("Buy seeds at O'Malley's"));
+}
+
+void TestFreeMindImport::encodingFollowsTheDocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray body = "<map><node TEXT=\"Projekt\"><node TEXT=\"K\xc3\xbcrbis\"/></node></map>";
+    QTest::newRow("UTF-8 without declaration or mark") << body;
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf") + body;
+    QTest::newRow("Latin-1 named in the declaration")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                      "<map><node TEXT=\"Projekt\"><node TEXT=\"K\xfcrbis\"/></node></map>");
+}
+
+void TestFreeMindImport::encodingFollowsTheDocument()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    XAImportManager manager;
+    QVERIFY(!manager.processMindMapFile(writtenMap(QStringLiteral("encoded.mm"), bytes)).isEmpty());
+    QCOMPARE(tasksByName().keys(), QStringList({"K\u00fcrbis"}));
+}
+
+void TestFreeMindImport::startSlotTakesOnlyMapFiles_data()
+{
+    QTest::addColumn<QString>("chosenName");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("extension in capitals") << "Garden.MM" << true;
+    QTest::newRow("another extension") << "garden.xml" << false;
+    QTest::newRow("dialog cancelled") << "" << false;
+}
+
+void TestFreeMindImport::startSlotTakesOnlyMapFiles()
+{
+    QFETCH(QString, chosenName);
+    QFETCH(bool, imported);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QFile fixture(fixturePath(QStringLiteral("garden.mm")));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QString path = chosenName.isEmpty() ? QString() : writtenMap(chosenName, fixture.readAll());
+    FakeDialogPresenter dialogs;
+    FakeFileChooser files;
+    files.paths << path;
+    XAImportManager manager;
+    const int projectsBefore = count(QStringLiteral("aiprojects"));
+
+    const QString projectUID = manager.startMindMapImport();
+
+    QCOMPARE(files.captions, QStringList({"Select MindMap (*.mm)"}));
+    QCOMPARE(!projectUID.isEmpty(), imported);
+    QCOMPARE(count(QStringLiteral("aiprojects")), projectsBefore + (imported ? 1 : 0));
+    QCOMPARE(dialogs.messageHeadings, QStringList());
+}
+
+void TestFreeMindImport::badFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("not well-formed") << "broken.mm" << QByteArray("<map><node TEXT=\"a\"></map>") << "Import failed";
+    QTest::newRow("another root") << "other.mm" << QByteArray("<mindmap><node TEXT=\"a\"/></mindmap>")
+                                  << "Import failed";
+    QTest::newRow("empty file") << "empty.mm" << QByteArray() << "Import failed";
+    QTest::newRow("not XML at all") << "binary.mm" << QByteArray("\x00\x01\x02PK\x03\x04", 8) << "Import failed";
+    QTest::newRow("nested too deeply") << "deep.mm"
+                                       << "<map>" + QByteArray("<node TEXT=\"n\">").repeated(2000)
+                                              + QByteArray("</node>").repeated(2000) + "</map>"
+                                       << "Import failed";
+    QTest::newRow("missing file") << "" << QByteArray() << "error";
+}
+
+void TestFreeMindImport::badFilesChangeNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, heading);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    XAImportManager manager;
+    QVERIFY(!manager.processMindMapFile(fixturePath(QStringLiteral("garden.mm"))).isEmpty());
+    const QStringList before = snapshot();
+    FakeDialogPresenter dialogs;
+
+    const QString path = name.isEmpty() ? QDir::homePath() + QStringLiteral("/maps/gone.mm") : writtenMap(name, bytes);
+    QCOMPARE(manager.processMindMapFile(path), QString());
+
+    QCOMPARE(dialogs.messageHeadings, QStringList({heading}));
+    QCOMPARE(snapshot(), before);
+}
+
+void TestFreeMindImport::faultInTheMiddleLeavesTheDatabaseAsItWas_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestFreeMindImport::faultInTheMiddleLeavesTheDatabaseAsItWas()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    XAImportManager manager;
+    QVERIFY(!manager.processMindMapFile(fixturePath(QStringLiteral("garden.mm"))).isEmpty());
+    QVERIFY(installFaultOnTaskName(backend));
+    const QStringList before = snapshot();
+    FakeDialogPresenter dialogs;
+
+    const QString path = writtenMap(QStringLiteral("fault.mm"),
+                                    "<map><node TEXT=\"Faulty\"><node TEXT=\"A\" LINK=\"https://a.example\">"
+                                    "<richcontent TYPE=\"NOTE\"><html><body>a</body></html></richcontent></node>"
+                                    "<node TEXT=\"BOOM\"/><node TEXT=\"C\"/></node></map>");
+    QCOMPARE(manager.processMindMapFile(path), QString());
+
+    QCOMPARE(dialogs.messageHeadings, QStringList({"Import failed"}));
+    QCOMPARE(snapshot(), before);
+    // The connection is usable again afterwards.
+    QVERIFY(!manager.processMindMapFile(fixturePath(QStringLiteral("garden.mm"))).isEmpty());
+}
+
+void TestFreeMindImport::sameFileTwiceGivesTwoProjects()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    XAImportManager manager;
+    const QString first = manager.processMindMapFile(fixturePath(QStringLiteral("garden.mm")));
+    const QString second = manager.processMindMapFile(fixturePath(QStringLiteral("garden.mm")));
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+    QCOMPARE(value(QStringLiteral("select count(*) from aiprojects where name = ?"), {"Garden Plan"}).toInt(), 2);
+    QCOMPARE(count(QStringLiteral("aiitems")), 14);
+}
+
+QUORVANE_TEST_MAIN(TestFreeMindImport)
+#include "tst_freemindimport.moc"
