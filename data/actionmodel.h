@@ -48,7 +48,7 @@ public:
         DroppedOnNodeSegmentBelow = 2,
     };
     // Files above this size are not read into an attachment.
-    static const qint64 MaxAttachmentBytes = 256 * 1024 * 1024;
+    static constexpr qint64 MaxAttachmentBytes = 256 * 1024 * 1024;
 
     // The key under which one list keeps its manual order (aiitemsorting).
     struct ManualOrderScope

@@ -48,6 +48,23 @@ struct ActionModel::NewTaskRow
     QString informOnProgress;
     QString review;
 
+    // The project and its sharing text (non-empty marks a shared project).
+    void setProject(ActionModel &model, const QString &projectUID)
+    {
+        project = projectUID;
+        informOnProgress =
+            model.runQuery(SqlStatement(QStringLiteral("select informonprogress from aiprojects where uid=?"), {project}))
+                .toString();
+    }
+
+    // The project's presets; a given AID type wins over the preset one.
+    void takeProjectPresets(ActionModel &model, int aidType)
+    {
+        taskType = aidType >= 0 ? aidType : model.getDefaultTaskTypeForProjectUID(project).toInt();
+        priority = model.getDefaultTaskPriorityForProjectUID(project).toInt();
+        protection = model.getProjectProtectionLevelForProjectUID(project).toInt();
+    }
+
     QList<QVariant> nodeValues() const
     {
         QList<QVariant> values;
@@ -127,17 +144,15 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         node = rootItem;
         firstProject = m_insertProjectUID;
     }
-    task.project = projectForNewTask(addToProject, firstProject);
-    task.informOnProgress =
-        runQuery(SqlStatement(QStringLiteral("select informonprogress from aiprojects where uid=?"), {task.project}))
-            .toString();
+    task.setProject(*this, projectForNewTask(addToProject, firstProject));
     if (task.superUID == SectionHeader) {
         // A section of a subproject: a top-level task of that subproject.
         task.superUID.clear();
         position = firstSectionRowOf(node);
     }
     if (parentCompleted) {
-        // Nothing new goes below a completed task.
+        // Nothing new goes below a completed task; the sharing text stays
+        // that of the project chosen first.
         node = rootItem;
         task.superUID.clear();
         task.project = projectForNewTask(QString(), m_insertProjectUID);
@@ -146,9 +161,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
 
     const int behaviour = getProjectDefaultsBehaviourForProjectUID(task.project);
     if (behaviour == 2) {
-        task.taskType = aidType >= 0 ? aidType : getDefaultTaskTypeForProjectUID(task.project).toInt();
-        task.priority = getDefaultTaskPriorityForProjectUID(task.project).toInt();
-        task.protection = getProjectProtectionLevelForProjectUID(task.project).toInt();
+        task.takeProjectPresets(*this, aidType);
     } else if (behaviour == 1 && parent.isValid()) {
         const ActionItem *parentNode = itemForIndex(parent);
         task.taskType = numberIn(parentNode, TaskTypeColumn);
@@ -206,17 +219,11 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     }
     if (node && insertBeforeRow == -1)
         position = firstSectionRowOf(node);
-    task.project = projectForNewTask(addToProject, firstProject);
-    task.informOnProgress =
-        runQuery(SqlStatement(QStringLiteral("select informonprogress from aiprojects where uid=?"), {task.project}))
-            .toString();
+    task.setProject(*this, projectForNewTask(addToProject, firstProject));
     // A row directly inside a section lies at the top level of its project.
     if (isSectionUID(task.superUID))
         task.superUID.clear();
-
-    task.taskType = aidType >= 0 ? aidType : getDefaultTaskTypeForProjectUID(task.project).toInt();
-    task.priority = getDefaultTaskPriorityForProjectUID(task.project).toInt();
-    task.protection = getProjectProtectionLevelForProjectUID(task.project).toInt();
+    task.takeProjectPresets(*this, aidType);
 
     const QString uid = insertNewTask(task);
     if (!uid.isEmpty()) {

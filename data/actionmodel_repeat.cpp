@@ -6,20 +6,9 @@
 #include "xahelper.h"
 
 namespace {
-// The fields an occurrence copies from its repeating task, in select order.
-const QStringList &occurrenceFields()
-{
-    static const QStringList fields = {
-        QStringLiteral("uid"),          QStringLiteral("name"),          QStringLiteral("type"),
-        QStringLiteral("aiprojects_uid"), QStringLiteral("priority"),    QStringLiteral("start_dt"),
-        QStringLiteral("end_dt"),       QStringLiteral("completed_dt"),  QStringLiteral("flagged"),
-        QStringLiteral("category"),     QStringLiteral("task_type"),     QStringLiteral("task_owner"),
-        QStringLiteral("delegatedto"),  QStringLiteral("informonprogress"), QStringLiteral("comment"),
-        QStringLiteral("review_dt"),    QStringLiteral("consulted"),     QStringLiteral("location"),
-        QStringLiteral("url"),          QStringLiteral("deleted_flag"),  QStringLiteral("repeat"),
-        QStringLiteral("duration"),     QStringLiteral("super_uid"),     QStringLiteral("protectionlevel")};
-    return fields;
-}
+// The fields an occurrence copies from its repeating task: those of a task
+// row up to protectionlevel, in select order.
+const int OccurrenceFieldCount = 24;
 
 enum OccurrenceField { UIDField = 0, StartField = 5, EndField = 6, ReviewField = 15, RepeatField = 20, SuperField = 22 };
 } // namespace
@@ -35,7 +24,7 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
         return false;
     const QString occurrence = node->data(RepeatDateColumn).toString();
 
-    const QStringList &fields = occurrenceFields();
+    const QStringList fields = ActionModelQuery::selectFieldNames().mid(0, OccurrenceFieldCount);
     QSqlQuery repeating;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select ") + fields.join(QStringLiteral(", "))
                                               + QStringLiteral(" from aiitems where uid=?"),
