@@ -193,7 +193,7 @@ const MenuActionSpec MenuActionSpecs[] = {
     {QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&Quick Add"), QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Add a task in the Quick Add window"), "Ctrl+Shift+A", NoKey, QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "Quick Add")},
 };
 static_assert(std::size(MenuActionSpecs) == MainWindowQMLIntegrated::MenuActionCount,
-              "one specification per command");
+              "one entry per command");
 
 // This shortcut is the same in every language.
 const char *const UntranslatedShortcut = "Ctrl+Alt++";

@@ -76,15 +76,6 @@ QString dotted(const QString &prefix)
     return prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
 }
 
-// A LIKE pattern that finds the text literally: its own wildcards are escaped.
-QString literalContainsPattern(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
 } // namespace
 
 ActionModelQuery::ActionModelQuery(SqlDialect::Kind dialect, const View &view)
@@ -242,7 +233,7 @@ SqlStatement ActionModelQuery::composeDateRangeSQL(const QString &field, const Q
 
 SqlStatement ActionModelQuery::composeSearchSQL(const QString &text) const
 {
-    const QString pattern = literalContainsPattern(text);
+    const QString pattern = SqlDialect::literalContainsPattern(text);
     static const QStringList fields = {QStringLiteral("name"), QStringLiteral("location"), QStringLiteral("task"),
                                        QStringLiteral("comment")};
     QStringList terms;
@@ -250,9 +241,9 @@ SqlStatement ActionModelQuery::composeSearchSQL(const QString &text) const
     for (const QString &field : fields) {
         if (m_view.plainLikeSearch)
             terms << field + QLatin1Char(' ') + SqlDialect::caseInsensitiveLike(m_dialect)
-                    + QStringLiteral(" ? escape '\\'");
+                    + QStringLiteral(" ?") + SqlDialect::likeEscape();
         else
-            terms << QStringLiteral("upper(%1) like upper(?) escape '\\'").arg(field);
+            terms << QStringLiteral("upper(%1) like upper(?)").arg(field) + SqlDialect::likeEscape();
         search.values << pattern;
     }
     search.text = QStringLiteral(" ( ") + terms.join(QStringLiteral(" or ")) + QStringLiteral(" ) ");

@@ -66,8 +66,9 @@ void ContextModel::setupModelDataFromDatabase(int level, ModelTreeItem *parent, 
     }
     sql += QStringLiteral(" limit 1) from aicontexts where ");
     if (!searchstring.isEmpty()) {
-        sql += QStringLiteral("subject ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ? and ");
-        values << QLatin1Char('%') + searchstring + QLatin1Char('%');
+        sql += QStringLiteral("subject ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ?")
+               + SqlDialect::likeEscape() + QStringLiteral(" and ");
+        values << SqlDialect::literalContainsPattern(searchstring);
     } else if (superUID.isEmpty()) {
         sql += QStringLiteral("(super_uid='' or super_uid is null) and ");
     } else {

@@ -224,8 +224,9 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent
         read(SqlStatement(select + QStringLiteral(" deleted_flag=1 ") + OwnProjectsOnly + order), &listed);
     } else if (!searchstring.isEmpty()) {
         read(SqlStatement(select + QStringLiteral(" name ") + SqlDialect::caseInsensitiveLike(database)
-                              + QStringLiteral(" ? and") + LiveRows + runStatusFilter() + OwnProjectsOnly + order,
-                          {QLatin1Char('%') + searchstring + QLatin1Char('%')}),
+                              + QStringLiteral(" ?") + SqlDialect::likeEscape() + QStringLiteral(" and") + LiveRows
+                              + runStatusFilter() + OwnProjectsOnly + order,
+                          {SqlDialect::literalContainsPattern(searchstring)}),
              &listed);
     } else {
         QSet<QString> visited;

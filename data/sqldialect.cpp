@@ -150,3 +150,17 @@ QVariant SqlDialect::boundValueForColumn(Kind kind, const QString &table, const 
     }
     return value;
 }
+
+QString SqlDialect::literalContainsPattern(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString SqlDialect::likeEscape()
+{
+    return QStringLiteral(" escape '\\'");
+}

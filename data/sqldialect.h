@@ -34,6 +34,10 @@ public:
 
     // The LIKE operator that ignores letter case, as SQLite's plain LIKE does.
     static QString caseInsensitiveLike(const QSqlDatabase &db);
+    // A LIKE pattern that finds the text literally anywhere: its own wildcards
+    // are escaped; use it with likeEscape() after the placeholder.
+    static QString literalContainsPattern(const QString &text);
+    static QString likeEscape();
 
     // LIKE that ignores letter case (SQLite's like does, PostgreSQL's does not).
     static QString caseInsensitiveLike(Kind kind);
