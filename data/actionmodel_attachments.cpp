@@ -163,6 +163,9 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
 {
     qCDebug(lcData) << "ActionModel::saveAttachmentToFolderForUID(QString uid, QString folder, bool createTempFile):"
                     << uid << createTempFile;
+    // No folder named is no folder: never the working directory.
+    if (folder.isEmpty())
+        return QString();
     QSqlQuery query;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select attachment, link, att_type from aiattachments where uid=?"),
                                           {uid}),

@@ -290,6 +290,9 @@ void TestTaskAttachments::removingDeletesAndLogs()
     QVERIFY(QDir().mkpath(folder));
     QCOMPARE(model->saveAttachmentToFolderForUID(QStringLiteral("A-1"), folder, false), QString());
     QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+    QVERIFY(insertReceivedAttachment(QStringLiteral("A-2"), QStringLiteral("FILE"), QStringLiteral("file:///x/y.txt"), "y"));
+    QCOMPARE(model->saveAttachmentToFolderForUID(QStringLiteral("A-2"), QString(), false), QString());
+    QVERIFY(!QFile::exists(QStringLiteral("y.txt")));
 }
 
 void TestTaskAttachments::temporaryCopiesGoToAPrivateFolder()
