@@ -1,3 +1,4 @@
+#include "syncrows.h"
 #include "dbhandler.h"
 #include "preferencestore.h"
 #include "schemainspector.h"
@@ -27,16 +28,6 @@ QList<LogRow> changeLog()
     while (query.next())
         rows << LogRow{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                        query.value(3).toString()};
-    return rows;
-}
-
-QList<QStringList> dispatchRows()
-{
-    QSqlQuery query(TestDatabase::master());
-    query.exec(QStringLiteral("select action, tablename, uid from aisyncdispatch order by id"));
-    QList<QStringList> rows;
-    while (query.next())
-        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
     return rows;
 }
 
@@ -116,7 +107,7 @@ void TestChangeLog::changeWithDatabaseWritesLogAndDispatch()
     QDateTime loggedUtc = logged;
     loggedUtc.setTimeSpec(Qt::UTC);
     QVERIFY(loggedUtc >= before && loggedUtc <= QDateTime::currentDateTimeUtc().addSecs(1));
-    QCOMPARE(dispatchRows(), QList<QStringList>({{"UPDATE", "aiitems", "O'Brien's task"}}));
+    QCOMPARE(SyncRows::dispatch(), QList<QStringList>({{"UPDATE", "aiitems", "O'Brien's task"}}));
 }
 
 void TestChangeLog::emptyUidWritesNothing()
@@ -127,7 +118,7 @@ void TestChangeLog::emptyUidWritesNothing()
     XADBHelper::addChangeOnTableForUIDOnDatabase(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QLatin1String(""),
                                                  TestDatabase::master());
     QVERIFY(changeLog().isEmpty());
-    QVERIFY(dispatchRows().isEmpty());
+    QVERIFY(SyncRows::dispatch().isEmpty());
 }
 
 void TestChangeLog::dispatchSurvivesAMissingChangeLog()
@@ -136,7 +127,7 @@ void TestChangeLog::dispatchSurvivesAMissingChangeLog()
     exec(QStringLiteral("drop table aisynclog"));
     XADBHelper::addChangeOnTableForUIDOnDatabase(QStringLiteral("DELETE"), QStringLiteral("aiprojects"),
                                                  QStringLiteral("p1"), TestDatabase::master());
-    QCOMPARE(dispatchRows(), QList<QStringList>({{"DELETE", "aiprojects", "p1"}}));
+    QCOMPARE(SyncRows::dispatch(), QList<QStringList>({{"DELETE", "aiprojects", "p1"}}));
 }
 
 void TestChangeLog::statementAndLogRowCommitTogether_data()
@@ -177,7 +168,7 @@ void TestChangeLog::statementAndLogRowCommitTogether()
              result);
     QCOMPARE(changeLog().size(), logRows);
     QCOMPARE(taskName(QStringLiteral("t1")), name);
-    QVERIFY(dispatchRows().isEmpty());
+    QVERIFY(SyncRows::dispatch().isEmpty());
 }
 
 void TestChangeLog::failedChangeLogRollsTheStatementBack()
@@ -282,7 +273,7 @@ void TestChangeLog::dispatchRequestPushesOnlyWithACloudLogin()
     QSignalSpy pushStep(&controller, &XAPrivateCloudSyncController::cloudSyncStatusUpdate);
     controller.dispatchSyncRequest(QStringLiteral("INSERT"), QStringLiteral("aiitems"), QStringLiteral("t'1"));
 
-    QCOMPARE(dispatchRows(), QList<QStringList>({{"INSERT", "aiitems", "t'1"}}));
+    QCOMPARE(SyncRows::dispatch(), QList<QStringList>({{"INSERT", "aiitems", "t'1"}}));
     if (pushes) {
         QVERIFY(pushStep.wait(2000));
         QCOMPARE(pushStep.first().at(1).toInt(), 1);

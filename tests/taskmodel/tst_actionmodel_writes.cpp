@@ -1,3 +1,4 @@
+#include "syncrows.h"
 #include "actionmodel.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
@@ -11,22 +12,6 @@
 using namespace TaskFixture;
 
 namespace {
-QStringList changeLogRows()
-{
-    QSqlQuery query(TestDatabase::master());
-    query.exec(QStringLiteral("select changetype, tablename, uid, dts from aisynclog order by id"));
-    QStringList rows;
-    while (query.next()) {
-        const QString dts = query.value(3).toString();
-        // Stored in UTC whatever the zone.
-        if (dts.size() != 25 || !dts.endsWith(QLatin1String(" +0000")))
-            rows << QStringLiteral("bad dts ") + dts;
-        rows << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString() + QLatin1Char(' ')
-                + query.value(2).toString();
-    }
-    return rows;
-}
-
 QString stored(const QString &uid, const QString &field)
 {
     QSqlQuery query(TestDatabase::master());
@@ -137,7 +122,7 @@ void TestActionModelWrites::setDataWritesTheStoredForm()
 
     QCOMPARE(stored(QStringLiteral("T-A2"), field), expectedStored);
     QCOMPARE(model->data(cell).toString(), expectedNode);
-    QCOMPARE(changeLogRows(), QStringList{"UPDATE aiitems T-A2"});
+    QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitems T-A2"});
     QCOMPARE(changed.size(), 2);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), cell);
     QCOMPARE(changed.at(1).at(1).toModelIndex().column(), 21);
@@ -165,7 +150,7 @@ void TestActionModelWrites::setDataOnAMissingTaskChangesNothing()
     QVERIFY(!model->setData(row, QStringLiteral("Lost")));
     QVERIFY(!model->setData(row, QVariant()));
     QCOMPARE(model->data(row).toString(), QStringLiteral("Call supplier"));
-    QVERIFY(changeLogRows().isEmpty());
+    QVERIFY(SyncRows::changeLog().isEmpty());
     QVERIFY(changed.isEmpty());
 }
 
@@ -205,7 +190,7 @@ void TestActionModelWrites::setValueForUIDTakesKnownColumnsOnly()
 
     QCOMPARE(model->setValueForUID(QStringLiteral("T-A2"), field, value), written);
     QCOMPARE(reset.size(), written ? 1 : 0);
-    QCOMPARE(changeLogRows(), written ? QStringList{"UPDATE aiitems T-A2"} : QStringList());
+    QCOMPARE(SyncRows::changeLog(), written ? QStringList{"UPDATE aiitems T-A2"} : QStringList());
     if (written)
         QCOMPARE(stored(QStringLiteral("T-A2"), field), expectedStored);
     QCOMPARE(stored(QStringLiteral("T-A2"), QStringLiteral("name")), QStringLiteral("Call supplier"));
@@ -246,7 +231,7 @@ void TestActionModelWrites::completingDeletingAndRestoring()
     QCOMPARE(stored(QStringLiteral("T-A6"), QStringLiteral("deleted_dt")), QStringLiteral("<null>"));
     QVERIFY(stored(QStringLiteral("T-A6"), QStringLiteral("completed_dt")) != QLatin1String("<null>"));
 
-    QCOMPARE(changeLogRows(), QStringList({"UPDATE aiitems T-A1", "UPDATE aiitems T-A5", "UPDATE aiitems T-A5",
+    QCOMPARE(SyncRows::changeLog(), QStringList({"UPDATE aiitems T-A1", "UPDATE aiitems T-A5", "UPDATE aiitems T-A5",
                                            "UPDATE aiitems T-A6", "UPDATE aiitems T-A6"}));
 }
 
@@ -271,7 +256,7 @@ void TestActionModelWrites::removeRowsSoftDeletesTheTask()
     QCOMPARE(model->rowCount(), rows - 1);
     QCOMPARE(removed.size(), 1);
     QCOMPARE(stored(QStringLiteral("T-A1a1"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
-    QCOMPARE(changeLogRows(), QStringList{"UPDATE aiitems T-A1a1"});
+    QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitems T-A1a1"});
     QVERIFY(!model->indexForUID(QStringLiteral("T-A1a1"), QString()).isValid());
 }
 
@@ -301,7 +286,7 @@ void TestActionModelWrites::controllerHearsOfEveryChange()
         dispatched << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString() + QLatin1Char(' ')
                 + query.value(2).toString();
     QCOMPARE(dispatched, QStringList{"UPDATE aiitems T-A2"});
-    QCOMPARE(changeLogRows(), QStringList{"UPDATE aiitems T-A2"});
+    QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitems T-A2"});
 }
 
 void TestActionModelWrites::singleRowReloadShowsTheStoredState_data()

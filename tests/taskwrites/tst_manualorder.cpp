@@ -138,7 +138,7 @@ void TestManualOrder::injectionNumbersTheLevel()
     QStringList logged;
     for (const QString &uid : uids)
         logged << QStringLiteral("INSERT aiitemsorting ") + uid;
-    QCOMPARE(changeLogRows(), logged);
+    QCOMPARE(SyncRows::changeLog(), logged);
 }
 
 void TestManualOrder::rowsCarryTheListScope_data()
@@ -162,7 +162,7 @@ void TestManualOrder::rowsCarryTheListScope()
     QCOMPARE(stored(QStringLiteral("aiitemsorting"), uid, QStringLiteral("AI_FROM")), QStringLiteral("<null>"));
     QCOMPARE(stored(QStringLiteral("aiitemsorting"), uid, QStringLiteral("AI_TILL")), QStringLiteral("20240105"));
     QCOMPARE(stored(QStringLiteral("aiitemsorting"), uid, QStringLiteral("super_uid")), QString());
-    QCOMPARE(changeLogRows(), QStringList{"INSERT aiitemsorting " + uid});
+    QCOMPARE(SyncRows::changeLog(), QStringList{"INSERT aiitemsorting " + uid});
 }
 
 void TestManualOrder::reorderKeepsTheOldRowsWithoutAPlace_data()
@@ -186,13 +186,13 @@ void TestManualOrder::reorderKeepsTheOldRowsWithoutAPlace()
     // The reference is not loaded: nothing is removed, nothing written.
     QVERIFY(!model->reorderManualSortingForTasksIn(scope, QString(), {QStringLiteral("Y")}, QStringLiteral("NOT-LOADED"), 0));
     QCOMPARE(orderRows(), before);
-    QVERIFY(changeLogRows().isEmpty());
+    QVERIFY(SyncRows::changeLog().isEmpty());
 
     // With a place the level is renumbered whole.
     const QStringList oldUIDs = column(QStringLiteral("select uid from aiitemsorting order by id"));
     QVERIFY(model->reorderManualSortingForTasksIn(scope, QString(), {QStringLiteral("Y")}, QStringLiteral("A"), 0));
     QCOMPARE(orderRows(), QStringList({"Y:0:", "A:1:", "B:2:", "C:3:"}));
-    const QStringList log = changeLogRows();
+    const QStringList log = SyncRows::changeLog();
     QCOMPARE(log.size(), oldUIDs.size() + 4);
     for (int row = 0; row < oldUIDs.size(); ++row)
         QCOMPARE(log.at(row), QStringLiteral("DELETE aiitemsorting ") + oldUIDs.at(row));
@@ -235,7 +235,7 @@ void TestManualOrder::removalsFollowTheScope()
 
     QCOMPARE(column(QStringLiteral("select uid from aiitemsorting order by id")),
              QStringList({"child-X", "context-B", "other-list"}));
-    QStringList deleted = changeLogRows();
+    QStringList deleted = SyncRows::changeLog();
     deleted.sort();
     QCOMPARE(deleted, QStringList({"DELETE aiitemsorting child-B", "DELETE aiitemsorting top-A",
                                    "DELETE aiitemsorting top-B", "DELETE aiitemsorting untyped-B"}));
@@ -244,7 +244,7 @@ void TestManualOrder::removalsFollowTheScope()
     QCOMPARE(column(QStringLiteral("select uid from aiitemsorting order by id")), QStringList{"other-list"});
     model->removeAllManualSorting();
     QCOMPARE(count(QStringLiteral("select count(*) from aiitemsorting")), 0);
-    QCOMPARE(changeLogRows().size(), 7);
+    QCOMPARE(SyncRows::changeLog().size(), 7);
 }
 
 void TestManualOrder::scopeFollowsTheView_data()

@@ -111,7 +111,7 @@ void TestRepeatOccurrences::occurrenceBecomesATaskOfItsOwn()
                                    "order by contextuid"),
                     {uid}),
              QStringList({"C-A:A", "C-C:C", "C-I:I", "C-PLAIN:", "C-R:R"}));
-    const QStringList log = changeLogRows();
+    const QStringList log = SyncRows::changeLog();
     QCOMPARE(log.size(), 6);
     QCOMPARE(log.first(), QStringLiteral("INSERT aiitems ") + uid);
     QCOMPARE(log.filter(QStringLiteral("INSERT aiitemcontext")).size(), 5);
@@ -156,7 +156,7 @@ void TestRepeatOccurrences::rowsThatAreNoOccurrenceStayVirtual()
     QVERIFY(unnamed.isValid());
     QVERIFY(!project->createRepeatPatternInstance(unnamed));
     QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), tasks + 1);
-    QVERIFY(changeLogRows().isEmpty());
+    QVERIFY(SyncRows::changeLog().isEmpty());
 }
 
 QUORVANE_TEST_MAIN(TestRepeatOccurrences)

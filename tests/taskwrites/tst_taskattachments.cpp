@@ -115,7 +115,7 @@ void TestTaskAttachments::fileWithABlankRoundTrips()
     const QString uid = attachmentUID();
     QCOMPARE(stored(QStringLiteral("aiattachments"), uid, QStringLiteral("link")), link);
     QCOMPARE(stored(QStringLiteral("aiattachments"), uid, QStringLiteral("att_type")), QStringLiteral("FILE"));
-    QCOMPARE(changeLogRows(), QStringList{"INSERT aiattachments " + uid});
+    QCOMPARE(SyncRows::changeLog(), QStringList{"INSERT aiattachments " + uid});
 
     const QString folder = m_files.filePath(QStringLiteral("out-") + backend + QString::number(encodedLink));
     QVERIFY(QDir().mkpath(folder));
@@ -161,7 +161,7 @@ void TestTaskAttachments::filesThatCannotBeStoredAreRefused()
     QVERIFY(!model->addAttachmentToUID(QUrl::fromLocalFile(path).toString(), Owner));
 
     QCOMPARE(count(QStringLiteral("select count(*) from aiattachments")), 0);
-    QCOMPARE(changeLogRows(), QStringList());
+    QCOMPARE(SyncRows::changeLog(), QStringList());
 }
 
 void TestTaskAttachments::linksFromImportsAreNotRead_data()
@@ -285,7 +285,7 @@ void TestTaskAttachments::removingDeletesAndLogs()
     model->removeAttachment(QStringLiteral("A-GONE"));
 
     QCOMPARE(count(QStringLiteral("select count(*) from aiattachments")), 0);
-    QCOMPARE(changeLogRows(), QStringList({"DELETE aiattachments A-1", "DELETE aiattachments A-GONE"}));
+    QCOMPARE(SyncRows::changeLog(), QStringList({"DELETE aiattachments A-1", "DELETE aiattachments A-GONE"}));
     const QString folder = m_files.filePath(QStringLiteral("none-") + backend);
     QVERIFY(QDir().mkpath(folder));
     QCOMPARE(model->saveAttachmentToFolderForUID(QStringLiteral("A-1"), folder, false), QString());

@@ -166,7 +166,7 @@ void TestTaskDrops::twoURLsAndATextMakeThreeTasks()
     QStringList expected = {"INSERT aiitems " + added.at(0), "INSERT aiattachments " + attachments.at(0),
                             "INSERT aiitems " + added.at(1), "INSERT aiattachments " + attachments.at(1),
                             "INSERT aiitems " + added.at(2)};
-    QCOMPARE(changeLogRows(), expected);
+    QCOMPARE(SyncRows::changeLog(), expected);
     // The view shows them where they were dropped.
     QCOMPARE(describe(*model).mid(0, 5), QStringList({added.at(2), "T1", ">T1a", ">" + added.at(0), ">" + added.at(1)}));
 }
@@ -253,7 +253,7 @@ void TestTaskDrops::textDropsFollowTheTarget()
     if (expected.isEmpty()) {
         QVERIFY(added.isEmpty());
         QVERIFY(!made.isValid());
-        QVERIFY(changeLogRows().isEmpty());
+        QVERIFY(SyncRows::changeLog().isEmpty());
         return;
     }
     QCOMPARE(added.size(), 1);
@@ -275,7 +275,7 @@ void TestTaskDrops::textDropsFollowTheTarget()
     // Rows written into the loaded view come back as the new task's index.
     if (made.isValid())
         QCOMPARE(model->data(made.sibling(made.row(), ActionModel::UIDColumn)).toString(), uid);
-    QCOMPARE(changeLogRows().first(), QStringLiteral("INSERT aiitems ") + uid);
+    QCOMPARE(SyncRows::changeLog().first(), QStringLiteral("INSERT aiitems ") + uid);
 }
 
 void TestTaskDrops::urlDropsTakeTitleAndNoteFromTheImporter_data()

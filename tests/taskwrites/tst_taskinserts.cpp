@@ -127,7 +127,7 @@ void TestTaskInserts::presetsFollowTheProjectDefaults()
     QCOMPARE(task(uid, QStringLiteral("super_uid")), child ? Parent : QStringLiteral("<null>"));
     QCOMPARE(task(uid, QStringLiteral("url")), QString());
     QCOMPARE(task(uid, QStringLiteral("created_dt")).size(), 25);
-    QCOMPARE(changeLogRows(), QStringList{"INSERT aiitems " + uid});
+    QCOMPARE(SyncRows::changeLog(), QStringList{"INSERT aiitems " + uid});
     // The loaded tree shows the new row where it belongs, announced.
     const QModelIndex shown = model->indexForUID(uid, QString());
     QVERIFY(shown.isValid());
@@ -176,7 +176,7 @@ void TestTaskInserts::contextLinksFollowTheDefaults()
                                      {uid});
     QCOMPARE(links.join(QLatin1Char(',')), expectedLinks);
     // One log row per written row: the task, then each new link.
-    const QStringList log = changeLogRows();
+    const QStringList log = SyncRows::changeLog();
     QCOMPARE(log.first(), QStringLiteral("INSERT aiitems ") + uid);
     QCOMPARE(log.size(), 1 + links.size());
     for (int row = 1; row < log.size(); ++row)
@@ -224,7 +224,7 @@ void TestTaskInserts::failedInsertReturnsNothingAndLogsNothing()
     QVERIFY(inserted.isEmpty());
     if (broken == QLatin1String("insert")) {
         QVERIFY(execDirect(QStringLiteral("alter table aiitems_away rename to aiitems")));
-        QCOMPARE(changeLogRows(), QStringList());
+        QCOMPARE(SyncRows::changeLog(), QStringList());
     }
     QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), 1);
     QCOMPARE(count(QStringLiteral("select count(*) from aiattachments")), 0);
@@ -461,13 +461,13 @@ void TestTaskInserts::duplicateCopiesTheTemplate()
                                    "order by contextuid"),
                     {copy}),
              QStringList({"C-X:", "C-Y:A"}));
-    QCOMPARE(changeLogRows().first(), QStringLiteral("INSERT aiitems ") + copy);
-    QCOMPARE(changeLogRows().size(), 3);
+    QCOMPARE(SyncRows::changeLog().first(), QStringLiteral("INSERT aiitems ") + copy);
+    QCOMPARE(SyncRows::changeLog().size(), 3);
 
     // A template that names no task makes nothing.
     QCOMPARE(model->appendRowAsSiblingUsingTemplate(0, QModelIndex(), QStringLiteral("NO-SUCH-TASK")), QString());
     QCOMPARE(model->appendRowAsSiblingUsingTemplate(0, QModelIndex(), QString()), QString());
-    QCOMPARE(changeLogRows().size(), 3);
+    QCOMPARE(SyncRows::changeLog().size(), 3);
 }
 
 void TestTaskInserts::collectionInsertWritesOnlyWhatIsGiven_data()

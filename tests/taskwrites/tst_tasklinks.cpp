@@ -71,13 +71,13 @@ void TestTaskLinks::duplicateAssignmentKeepsOneLink()
     QVERIFY(model->assignContextToUID(QStringLiteral("C-DESK"), QStringLiteral("T-A1"), QString()));
     QCOMPARE(liveLinks(QStringLiteral("T-A1")), QStringLiteral("C-DESK:"));
     const QString first = column(QStringLiteral("select uid from aiitemcontext where itemuid='T-A1'")).value(0);
-    QCOMPARE(changeLogRows(), QStringList{"INSERT aiitemcontext " + first});
+    QCOMPARE(SyncRows::changeLog(), QStringList{"INSERT aiitemcontext " + first});
 
     // A person who is responsible is not made accountable on top.
     QVERIFY(model->assignContextToUID(QStringLiteral("C-ANNA"), QStringLiteral("T-A1"), QStringLiteral("R")));
     QVERIFY(model->assignContextToUID(QStringLiteral("C-ANNA"), QStringLiteral("T-A1"), QStringLiteral("A")));
     QCOMPARE(liveLinks(QStringLiteral("T-A1")), QStringLiteral("C-ANNA:R,C-DESK:"));
-    QCOMPARE(changeLogRows().size(), 2);
+    QCOMPARE(SyncRows::changeLog().size(), 2);
 
     // After a removal the same context gets a new link row.
     QVERIFY(model->removeContextForTypeFromUID(QStringLiteral("C-DESK"), QStringLiteral("T-A1"), QString()));
@@ -86,7 +86,7 @@ void TestTaskLinks::duplicateAssignmentKeepsOneLink()
                                                    "and contextuid='C-DESK' order by id"));
     QCOMPARE(desk.size(), 2);
     QVERIFY(desk.at(0) != desk.at(1));
-    QCOMPARE(changeLogRows().mid(2), QStringList({"UPDATE aiitemcontext " + first, "INSERT aiitemcontext " + desk.at(1)}));
+    QCOMPARE(SyncRows::changeLog().mid(2), QStringList({"UPDATE aiitemcontext " + first, "INSERT aiitemcontext " + desk.at(1)}));
 }
 
 void TestTaskLinks::removingFindsTheRoleAsStored_data()
@@ -106,11 +106,11 @@ void TestTaskLinks::removingFindsTheRoleAsStored()
 
     QVERIFY(model->removeContextForTypeFromUID(QStringLiteral("C-OFFICE"), QStringLiteral("T-A2"), QString()));
     QCOMPARE(liveLinks(QStringLiteral("T-A2")), QStringLiteral("C-OFFICE:"));
-    QVERIFY(changeLogRows().isEmpty());
+    QVERIFY(SyncRows::changeLog().isEmpty());
 
     QVERIFY(model->removeContextForTypeFromUID(QStringLiteral("C-ANNA"), QStringLiteral("T-A4"), QStringLiteral("A")));
     QCOMPARE(liveLinks(QStringLiteral("T-A4")), QStringLiteral("C-OFFICE:R"));
-    QCOMPARE(changeLogRows(), QStringList{"UPDATE aiitemcontext T-A4-C-ANNA"});
+    QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitemcontext T-A4-C-ANNA"});
 
     QVERIFY(exec(db, QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type) values "
                                     "('PC-1', 'P-ALPHA', 'C-ANNA', 'I')")));
@@ -120,7 +120,7 @@ void TestTaskLinks::removingFindsTheRoleAsStored()
     QVERIFY(model->removeContextForTypeFromProjectUID(QStringLiteral("C-ANNA"), QStringLiteral("P-ALPHA"), QStringLiteral("I")));
     QCOMPARE(stored(QStringLiteral("aiprojectcontext"), QStringLiteral("PC-1"), QStringLiteral("deleted_flag")),
              QStringLiteral("1"));
-    QCOMPARE(changeLogRows().last(), QStringLiteral("UPDATE aiprojectcontext PC-1"));
+    QCOMPARE(SyncRows::changeLog().last(), QStringLiteral("UPDATE aiprojectcontext PC-1"));
 }
 
 void TestTaskLinks::copiesFollowTheRoles_data()
@@ -148,7 +148,7 @@ void TestTaskLinks::copiesFollowTheRoles()
     model->transferInheritedContextsToItemUID(QStringLiteral("T-A4"), QStringLiteral("T-A7"));
     QCOMPARE(liveLinks(QStringLiteral("T-A7")), QStringLiteral("C-ANNA:A,C-OFFICE:R"));
     // One log row per new link, nothing for the skipped one.
-    QCOMPARE(changeLogRows().size(), 4);
+    QCOMPARE(SyncRows::changeLog().size(), 4);
 }
 
 void TestTaskLinks::progressEntriesUpdateLoadedTasks_data()
@@ -174,7 +174,7 @@ void TestTaskLinks::progressEntriesUpdateLoadedTasks()
     QCOMPARE(task(QStringLiteral("T-A2"), QStringLiteral("progresspercent")), QStringLiteral("40"));
     QCOMPARE(task(QStringLiteral("T-B1"), QStringLiteral("progresspercent")), QStringLiteral("<null>"));
     const QStringList entries = column(QStringLiteral("select uid from aiitemprogress order by id"));
-    QCOMPARE(changeLogRows(), QStringList({"INSERT aiitemprogress " + entries.at(0), "UPDATE aiitems T-A2",
+    QCOMPARE(SyncRows::changeLog(), QStringList({"INSERT aiitemprogress " + entries.at(0), "UPDATE aiitems T-A2",
                                            "INSERT aiitemprogress " + entries.at(1)}));
 }
 
@@ -301,7 +301,7 @@ void TestTaskLinks::fieldUpdatesWriteAndLog()
         QCOMPARE(value == QLatin1String("<null>") ? value : QString::number(value.toDouble()), expected);
     else
         QCOMPARE(value, expected);
-    QCOMPARE(changeLogRows(), logged ? QStringList{"UPDATE " + table + QLatin1Char(' ') + uid} : QStringList());
+    QCOMPARE(SyncRows::changeLog(), logged ? QStringList{"UPDATE " + table + QLatin1Char(' ') + uid} : QStringList());
     QCOMPARE(reset.size(), resets);
     // Row-reload fields refresh their loaded row.
     if (result && (field == QLatin1String("duration") || field == QLatin1String("review_dt")))

@@ -171,7 +171,7 @@ void TestTaskMoves::dropSegmentsChooseParentAndProject()
     QStringList expectedLog;
     for (const QString &uid : logged)
         expectedLog << QStringLiteral("UPDATE aiitems ") + uid;
-    QCOMPARE(changeLogRows(), expectedLog);
+    QCOMPARE(SyncRows::changeLog(), expectedLog);
     // The caller reloads the view after a move.
     QVERIFY(reset.isEmpty());
 }
@@ -208,7 +208,7 @@ void TestTaskMoves::readOnlySharedProjectsRefuseMoves()
 
     QCOMPARE(placeOf(QStringLiteral("T2")), QStringLiteral("P-A/"));
     QCOMPARE(placeOf(QStringLiteral("R1")), QStringLiteral("P-RO/"));
-    QVERIFY(changeLogRows().isEmpty());
+    QVERIFY(SyncRows::changeLog().isEmpty());
 
     // A writable shared project takes tasks and gives them its sharing text.
     QCOMPARE(XAHelper::moveUIDListToProject({QStringLiteral("T2")}, QStringLiteral("P-RW"), model.get(), true),
@@ -258,7 +258,7 @@ void TestTaskMoves::manualOrderFollowsTheDrop()
                                    "coalesce(super_uid, '') from aiitemsorting order by id")),
              expected);
     // The move, the removed order rows and the new ones, all logged.
-    const QStringList log = changeLogRows();
+    const QStringList log = SyncRows::changeLog();
     QCOMPARE(log.first(), QStringLiteral("UPDATE aiitems T3"));
     const bool below = segment == ActionModel::DroppedOnNodeSegmentBelow;
     QCOMPARE(log.filter(QStringLiteral("INSERT aiitemsorting")).size(), below ? 3 : expected.size());
@@ -292,7 +292,7 @@ void TestTaskMoves::movingToAProjectReturnsTheMovedRows()
                                             QStringLiteral("P-B"), model.get(), false),
              QStringList({"T1a", "T1a1"}));
     QCOMPARE(placeOf(QStringLiteral("T1a1")), QStringLiteral("P-B/T1a"));
-    QCOMPARE(changeLogRows(), QStringList({"UPDATE aiitems T1a", "UPDATE aiitems T2", "UPDATE aiitems T1a",
+    QCOMPARE(SyncRows::changeLog(), QStringList({"UPDATE aiitems T1a", "UPDATE aiitems T2", "UPDATE aiitems T1a",
                                            "UPDATE aiitems T1a1"}));
 }
 
@@ -323,7 +323,7 @@ void TestTaskMoves::superTestWalksUpOpenTasks()
     QVERIFY(!model->isUIDSuperOfUID(QStringLiteral("T1"), QStringLiteral("T1a1")));
     QVERIFY(!model->setSuperUIDForUID(QStringLiteral("T1a1"), QStringLiteral("T1"), QString(), true));
     QVERIFY(!model->setSuperUIDForUID(QStringLiteral("X1"), QStringLiteral("X2"), QString(), true));
-    QVERIFY(changeLogRows().isEmpty());
+    QVERIFY(SyncRows::changeLog().isEmpty());
 }
 
 void TestTaskMoves::parentChangesReloadUnlessAskedNot_data()
@@ -355,7 +355,7 @@ void TestTaskMoves::parentChangesReloadUnlessAskedNot()
     QCOMPARE(layout.size(), 1);
     QVERIFY(!model->setProjectUIDForUID(QStringLiteral("NO-SUCH-TASK"), QStringLiteral("P-B"), true));
     QCOMPARE(reset.size(), 2);
-    QCOMPARE(changeLogRows(), QStringList({"UPDATE aiitems T1a", "UPDATE aiitems T3", "UPDATE aiitems T3"}));
+    QCOMPARE(SyncRows::changeLog(), QStringList({"UPDATE aiitems T1a", "UPDATE aiitems T3", "UPDATE aiitems T3"}));
 }
 
 void TestTaskMoves::convertingMakesAProjectOfTheBranch_data()
@@ -393,7 +393,7 @@ void TestTaskMoves::convertingMakesAProjectOfTheBranch()
     QCOMPARE(placeOf(QStringLiteral("T1a1")), project + QStringLiteral("/T1a"));
     QCOMPARE(task(QStringLiteral("T1"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
     QCOMPARE(reset.size(), 1);
-    QStringList log = changeLogRows();
+    QStringList log = SyncRows::changeLog();
     QCOMPARE(log.mid(0, 2), QStringList({"INSERT aiprojects " + project, "UPDATE aiprojects " + project}));
     QCOMPARE(log.last(), QStringLiteral("UPDATE aiitems T1"));
     log = log.mid(2, 3);
@@ -439,7 +439,7 @@ void TestTaskMoves::failedConversionLeavesTheTaskAlone()
     QCOMPARE(placeOf(QStringLiteral("T1a1")), QStringLiteral("P-A/T1a"));
     QCOMPARE(task(QStringLiteral("T1"), QStringLiteral("deleted_flag")), QStringLiteral("<null>"));
     if (broken == QLatin1String("projects"))
-        QVERIFY(changeLogRows().isEmpty());
+        QVERIFY(SyncRows::changeLog().isEmpty());
 }
 
 void TestTaskMoves::aMoveCommitsWholeOrNotAtAll_data()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "syncrows.h"
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
 #include "actionmodel.h"
@@ -11,21 +12,6 @@
 // Readers of the stored state after task writes, on "MASTER".
 namespace WritesFixture {
 
-// Every aisynclog row in order, as "changetype table uid".
-inline QStringList changeLogRows()
-{
-    QSqlQuery query(TestDatabase::master());
-    query.exec(QStringLiteral("select changetype, tablename, uid, dts from aisynclog order by id"));
-    QStringList rows;
-    while (query.next()) {
-        const QString dts = query.value(3).toString();
-        if (dts.size() != 25 || !dts.endsWith(QLatin1String(" +0000")))
-            rows << QStringLiteral("bad dts ") + dts;
-        rows << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString() + QLatin1Char(' ')
-                + query.value(2).toString();
-    }
-    return rows;
-}
 
 inline void clearChangeLog()
 {

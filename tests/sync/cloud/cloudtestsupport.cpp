@@ -1,3 +1,4 @@
+#include "syncrows.h"
 #include "cloudtestsupport.h"
 
 #include "preferencestore.h"
@@ -43,12 +44,7 @@ int rowCount(const QString &table)
 
 QList<QStringList> dispatchRows()
 {
-    QSqlQuery query(TestDatabase::master());
-    query.exec(QStringLiteral("select action, tablename, uid from aisyncdispatch order by id"));
-    QList<QStringList> rows;
-    while (query.next())
-        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
-    return rows;
+    return SyncRows::dispatch();
 }
 
 QVariantMap parseJson(const QByteArray &body)
