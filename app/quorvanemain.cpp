@@ -2,12 +2,14 @@
 
 #include "applogging.h"
 #include "dbhandler.h"
+#include "dialogpresenter.h"
 #include "mainwindowqmlintegrated.h"
 #include "scenetypes.h"
 #include "singleinstance.h"
 #include "pixelscale.h"
 #include "startup.h"
 #include "startupvalues.h"
+#include "taskviewscenetypes.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 
@@ -36,12 +38,14 @@ QFont splashFont(const QString &style, int pixelSize)
     font.setPixelSize(pixelSize);
     return font;
 }
+} // namespace
 
 QQuickView *showSplash(MainWindowQMLIntegrated *controller, qreal scale)
 {
     auto *splash = new QQuickView;
     splash->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), globalsHandler());
     QObject::connect(splash, &QQuickView::statusChanged, controller, &MainWindowQMLIntegrated::splashQMLStatusChanged);
+    qCDebug(lcApp) << "LOADING SPLASH FROM " << SplashScene;
     splash->setSource(QUrl(SplashScene));
     if (!splash->errors().isEmpty())
         qCWarning(lcApp) << "SPLASH ERROR ++++++++++++" << splash->errors().constFirst().toString();
@@ -68,15 +72,16 @@ QQuickView *showSplash(MainWindowQMLIntegrated *controller, qreal scale)
 
 void showSplashMessage(QQuickView *splash, const QString &message)
 {
+    qCDebug(lcApp) << "SPLASH MESSAGE " << message;
     if (QObject *root = splash->rootObject())
         root->setProperty("displayMessage", message);
     QCoreApplication::processEvents();
 }
-} // namespace
 
 void registerSceneTypes()
 {
     registerDataSceneTypes();
+    registerTaskViewSceneTypes();
 }
 
 int quorvaneMain(int argc, char *argv[])
@@ -121,6 +126,11 @@ int quorvaneMain(int argc, char *argv[])
     showSplashMessage(splash, QCoreApplication::translate("main", "Establishing Database Connections..."));
     if (!DBHandler().createAndOpenMasterDBConnection(nullptr)) {
         qCDebug(lcApp) << "db connection failed.";
+        // Without this the program would vanish with no word to the user.
+        DialogPresenter::current()->showMessage(
+            QCoreApplication::translate("main", "Database connection failed"),
+            QCoreApplication::translate("main", "The program cannot work without its database and will close now."),
+            QCoreApplication::translate("main", "Close"));
         return -1;
     }
 

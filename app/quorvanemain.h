@@ -1,8 +1,20 @@
 #pragma once
 
+#include <QtGlobal>
+
+class MainWindowQMLIntegrated;
+class QQuickView;
+class QString;
+
 // The program: one instance per user, splash, database, scene types, launch
 // counters and the main window scene. Returns the process exit code.
 int quorvaneMain(int argc, char *argv[]);
 
 // The native types the scenes create, each as "com.zanderwick." + type name, 1.0.
 void registerSceneTypes();
+
+// The start-up splash window, shown with its root properties set for the
+// pixel scale factor; start-up deletes it once the main scene has loaded.
+QQuickView *showSplash(MainWindowQMLIntegrated *controller, qreal scale);
+// Writes the splash's progress line and lets it repaint once.
+void showSplashMessage(QQuickView *splash, const QString &message);

@@ -56,6 +56,15 @@ private slots:
         context->setContextProperty(QStringLiteral("QtWindowHandler"), &controller);
         context->setContextProperty(QStringLiteral("QtPreferencesHandler"), &preferences);
         context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+        // Start-up's window values, and the task view controller before it exists.
+        context->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(nullptr));
+        context->setContextProperty(QStringLiteral("__showOnStartup"), false);
+        context->setContextProperty(QStringLiteral("__showAsVibrancy"), false);
+        for (const char *name : {"__x", "__y", "__width", "__height"})
+            context->setContextProperty(QString::fromLatin1(name), 600);
+        // Placed later by the task view controller and the context picker.
+        context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
+        context->setContextProperty(QStringLiteral("contextModel"), static_cast<QObject *>(nullptr));
 
         s_messages.clear();
         QQmlComponent component(&engine, QUrl(url));

@@ -1,35 +1,79 @@
-import QtQuick 2.15
+import QtQuick 2.7
 
-// The start-up splash: product label and the progress of the start-up.
+// The start-up window: logo, maker line, product label and one progress line.
+// Start-up sets every property but hidpi and the render type; the defaults
+// show only until it does.
 Rectangle {
-    id: splash_
+    id: splashFrame
 
     property real pixelScaleFactor: 1
-    property string baseColor: "#3e84d4"
-    property string productLabel: ""
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property string displayMessage: qsTr("Loading Startup Files...")
+    property color baseColor: "orange"
+    property string productLabel: "Quorvane"
     property font productLabelFont
     property font startupCompanyFont
     property font startupInfoFont
-    property string displayMessage: ""
+    property int globalFontRenderType: XAGlobalsHandler.uiFeatureRenderStyle()
 
-    color: baseColor
+    color: "white"
+    border.width: 1
+    border.color: "white"
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12 * splash_.pixelScaleFactor
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 1
+        color: splashFrame.baseColor
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: "white"
-            font: splash_.productLabelFont
-            text: splash_.productLabel
+        Image {
+            id: startupProductLogo
+
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * splashFrame.pixelScaleFactor
+            anchors.top: parent.top
+            anchors.topMargin: 8 * splashFrame.pixelScaleFactor
+            width: 22 * splashFrame.pixelScaleFactor
+            height: 22 * splashFrame.pixelScaleFactor
+            source: "images/XAStartupCheck22px" + splashFrame.hidpi + ".png"
         }
 
         Text {
-            anchors.horizontalCenter: parent.horizontalCenter
+            id: startupCompanyLabel
+
+            anchors.left: startupProductLogo.right
+            anchors.leftMargin: 4 * splashFrame.pixelScaleFactor
+            anchors.top: startupProductLogo.top
+            anchors.bottom: startupProductLogo.bottom
+            verticalAlignment: Text.AlignVCenter
             color: "white"
-            font: splash_.startupInfoFont
-            text: splash_.displayMessage
+            font: splashFrame.startupCompanyFont
+            renderType: splashFrame.globalFontRenderType
+            text: "Zanderwick Ltd"
+        }
+
+        Text {
+            id: startupProductLabel
+
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: "white"
+            font: splashFrame.productLabelFont
+            renderType: splashFrame.globalFontRenderType
+            text: splashFrame.productLabel
+        }
+
+        Text {
+            id: startupInfoLabel
+
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            color: "white"
+            font: splashFrame.startupInfoFont
+            renderType: splashFrame.globalFontRenderType
+            text: splashFrame.displayMessage
         }
     }
 }

@@ -1,0 +1,436 @@
+#include "scenefixture.h"
+#include "testenvironment.h"
+#include "xaqmlhelper.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+const char *const MessageDialog = "messageDialog_";
+const char *const InputDialog = "textInputDialog_";
+const char *const RatingDialog = "ratingInputDialog_";
+
+// The slots of the dialog runner, counted; the handler property is left as
+// it is, so every call the scene makes shows.
+class RecordingDialogHandler : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void dialogCancelButtonClicked() { calls << QStringLiteral("cancel"); }
+    void dialogConfirmButtonClicked() { calls << QStringLiteral("confirm"); }
+    void dialogInfoButtonClicked() { calls << QStringLiteral("info"); }
+    void inputCancelButtonClicked() { calls << QStringLiteral("cancel"); }
+    void inputConfirmButtonClicked() { calls << QStringLiteral("confirm"); }
+    void inputInfoButtonClicked() { calls << QStringLiteral("info"); }
+    void ratingInputCancelButtonClicked() { calls << QStringLiteral("cancel"); }
+    void ratingInputConfirmButtonClicked() { calls << QStringLiteral("confirm"); }
+    void ratingInputInfoButtonClicked() { calls << QStringLiteral("info"); }
+
+public:
+    QStringList calls;
+};
+} // namespace
+
+class TestSceneDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setGlobalsHandler(&m_globals);
+        m_scene = std::make_unique<MainWindowScene>(&m_taskView, &m_controller, &m_globals);
+        QVERIFY(m_scene->root);
+        QVERIFY2(m_scene->warnings.isEmpty(), qPrintable(m_scene->warnings.join(QLatin1Char('\n'))));
+        setMainWindowRootObject(m_scene->root);
+    }
+    void cleanupTestCase()
+    {
+        setMainWindowRootObject(nullptr);
+    }
+    void cleanup()
+    {
+        QVERIFY2(m_scene->warnings.isEmpty(), qPrintable(m_scene->warnings.join(QLatin1Char('\n'))));
+    }
+
+    void protocol_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("result");
+        const QStringList all = {QStringLiteral("Info"), QStringLiteral("Cancel"), QStringLiteral("OK")};
+        const struct
+        {
+            const char *action;
+            int result;
+        } actions[] = {{"ok", 1}, {"return", 1}, {"cancel", 0}, {"escape", 0}, {"close", 0}, {"info", 2}};
+        for (const char *dialog : {MessageDialog, InputDialog, RatingDialog}) {
+            for (const auto &action : actions) {
+                QTest::addRow("%s %s", dialog, action.action)
+                    << QString::fromLatin1(dialog) << QString::fromLatin1(action.action) << all << action.result;
+            }
+        }
+        // Keys work with the buttons they stand for hidden.
+        QTest::newRow("message return without OK") << QString::fromLatin1(MessageDialog) << QStringLiteral("return")
+                                                   << QStringList({QString(), QStringLiteral("Cancel"), QString()})
+                                                   << 1;
+        QTest::newRow("message escape without Cancel")
+            << QString::fromLatin1(MessageDialog) << QStringLiteral("escape")
+            << QStringList({QString(), QString(), QStringLiteral("OK")}) << 0;
+    }
+    void protocol()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, action);
+        QFETCH(QStringList, labels);
+        QFETCH(int, result);
+        const QByteArray name = dialog.toLatin1();
+
+        // Through the runner: the answer the caller gets.
+        actLater(name, action);
+        QCOMPARE(runDialog(name, labels), result);
+        QTRY_VERIFY(!m_scene->dialog(name)->property("visible").toBool());
+
+        // With a recording handler: exactly one call per ending.
+        RecordingDialogHandler recorder;
+        m_scene->root->setProperty(handlerProperty(name), QVariant::fromValue<QObject *>(&recorder));
+        actLater(name, action);
+        showDirectly(name, labels);
+        QTRY_VERIFY(!recorder.calls.isEmpty());
+        QVERIFY(!m_scene->dialog(name)->property("visible").toBool());
+        QTest::qWait(50);
+        const char *expected[] = {"cancel", "confirm", "info"};
+        QCOMPARE(recorder.calls, QStringList(QString::fromLatin1(expected[result])));
+        m_scene->root->setProperty(handlerProperty(name), 0);
+    }
+
+    void inputDialogDeliversTheText()
+    {
+        QTimer::singleShot(50, this, [this] {
+            QQuickItem *field = m_scene->dialogContent(InputDialog)->findChild<QQuickItem *>(QStringLiteral("dialogInput"));
+            QTRY_VERIFY(field->hasActiveFocus());
+            QCOMPARE(field->property("selectedText").toString(), QString());
+            typeText(field->window(), " v2");
+            QTest::keyClick(field->window(), Qt::Key_Return);
+        });
+        XAQMLHelper helper;
+        QCOMPARE(helper.execInputForApplication(QStringLiteral("Save Template"), QStringLiteral("Save Template"),
+                                                QString(), QString(), QString(), QStringLiteral("Cancel"),
+                                                QStringLiteral("Save Template"), QStringLiteral("Plan")),
+                 1);
+        QCOMPARE(helper.inputGetLastValue(), QStringLiteral("Plan v2"));
+    }
+
+    void overlappingRequestsAreBothAnswered()
+    {
+        int innerResult = -1;
+        QTimer::singleShot(50, this, [&] {
+            // The first dialog is open; a second question of the same kind
+            // waits for it and is answered afterwards.
+            QTimer::singleShot(100, this, [this] { act(MessageDialog, QStringLiteral("ok")); });
+            QTimer::singleShot(400, this, [this] { act(MessageDialog, QStringLiteral("info")); });
+            XAQMLHelper inner;
+            innerResult = inner.execDialogForApplication(QStringLiteral("Second"), QStringLiteral("Second"), QString(),
+                                                         QString(), QStringLiteral("Info"), QStringLiteral("Cancel"),
+                                                         QStringLiteral("OK"));
+        });
+        XAQMLHelper outer;
+        QCOMPARE(outer.execDialogForApplication(QStringLiteral("First"), QStringLiteral("First"), QString(), QString(),
+                                                QStringLiteral("Info"), QStringLiteral("Cancel"), QStringLiteral("OK")),
+                 1);
+        QTRY_COMPARE(innerResult, 2);
+        QCOMPARE(m_scene->dialog(MessageDialog)->property("title").toString(), QStringLiteral("Second"));
+    }
+
+    void starColours_data()
+    {
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<int>("hover");
+        QTest::addColumn<QStringList>("colours");
+        const QString active = QStringLiteral("#4d9adf");
+        const QString rest = QStringLiteral("#c3c3c7");
+        const QString hover = QStringLiteral("#919195");
+        QTest::newRow("0 stars") << 0 << 0 << QStringList({rest, rest, rest, rest, rest});
+        QTest::newRow("1 star") << 1 << 0 << QStringList({active, rest, rest, rest, rest});
+        QTest::newRow("4 stars") << 4 << 0 << QStringList({active, active, active, active, rest});
+        QTest::newRow("5 stars") << 5 << 0 << QStringList({active, active, active, active, active});
+        QTest::newRow("4 stars, hover on 2") << 4 << 2 << QStringList({hover, hover, rest, rest, rest});
+        QTest::newRow("1 star, hover on 5") << 1 << 5 << QStringList({hover, hover, hover, hover, hover});
+    }
+    void starColours()
+    {
+        QFETCH(int, rating);
+        QFETCH(int, hover);
+        QFETCH(QStringList, colours);
+        openRating(rating);
+        QQuickItem *content = m_scene->dialogContent(RatingDialog);
+        if (hover > 0)
+            QTest::mouseMove(content->window(), centreOf(cell(hover - 1)));
+        QTRY_COMPARE(shownStarColours(), colours);
+        closeRating();
+    }
+
+    void clickOnStarTwoGivesTwo()
+    {
+        openRating(4);
+        QQuickWindow *window = m_scene->dialogContent(RatingDialog)->window();
+        QTest::mouseMove(window, centreOf(cell(1)));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(cell(1)));
+        QCOMPARE(m_scene->dialog(RatingDialog)->property("currentRating").toInt(), 2);
+        // Shown at once, with the pointer still on the star.
+        const QString active = QStringLiteral("#4d9adf");
+        const QString rest = QStringLiteral("#c3c3c7");
+        QCOMPARE(shownStarColours(), QStringList({active, active, rest, rest, rest}));
+        QVariant value;
+        QMetaObject::invokeMethod(m_scene->root, "ratingInputGetLastRatingValue", Q_RETURN_ARG(QVariant, value));
+        QCOMPARE(value.toInt(), 2);
+        closeRating();
+
+        // The next opening starts again from the host's rating.
+        openRating(4);
+        QCOMPARE(m_scene->dialog(RatingDialog)->property("currentRating").toInt(), 4);
+        closeRating();
+    }
+
+    void ratingFormFields()
+    {
+        m_scene->dialog(RatingDialog)->setProperty("replyValue", QStringLiteral("old@example.org"));
+        openRating(3);
+        QObject *dialog = m_scene->dialog(RatingDialog);
+        QCOMPARE(dialog->property("replyValue").toString(), QString());
+        QCOMPARE(dialog->property("confirmButtonLabel").toString(), QStringLiteral("Send Rating"));
+        QQuickItem *review = m_scene->dialogContent(RatingDialog)->findChild<QQuickItem *>(QStringLiteral("dialogReviewInput"));
+        QTRY_VERIFY(review->hasActiveFocus());
+        // Return in the review area starts a new line; the dialog stays.
+        typeText(review->window(), "good");
+        QTest::keyClick(review->window(), Qt::Key_Return);
+        typeText(review->window(), "tool");
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("reviewValue").toString(), QStringLiteral("good\ntool"));
+        closeRating();
+
+        // A store answer switches the form and the confirm label.
+        m_taskView.storeAnswer = true;
+        openRating(5);
+        QCOMPARE(dialog->property("rateOnAppStore").toBool(), true);
+        QCOMPARE(dialog->property("confirmButtonLabel").toString(), QStringLiteral("Rate on AppStore"));
+        closeRating();
+        m_taskView.storeAnswer = false;
+    }
+
+    void noRatingOfZeroStars()
+    {
+        RecordingDialogHandler recorder;
+        m_scene->root->setProperty("messageRatingInputHandler", QVariant::fromValue<QObject *>(&recorder));
+        openRating(0);
+        QQuickItem *content = m_scene->dialogContent(RatingDialog);
+        QVERIFY(!content->findChild<QQuickItem *>(QStringLiteral("confirmButton"))->isEnabled());
+        content->findChild<QQuickItem *>(QStringLiteral("dialogReplyInput"))->forceActiveFocus();
+        QTest::keyClick(content->window(), Qt::Key_Return);
+        QVERIFY(m_scene->dialog(RatingDialog)->property("visible").toBool());
+        QVERIFY(recorder.calls.isEmpty());
+        closeRating();
+        QCOMPARE(recorder.calls, QStringList(QStringLiteral("cancel")));
+        m_scene->root->setProperty("messageRatingInputHandler", 0);
+    }
+
+    void messageButtonLayout_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("spacer");
+        QTest::newRow("info only") << QStringList({QStringLiteral("Help"), QString(), QString()})
+                                   << QStringList({QStringLiteral("infoButton")}) << true;
+        QTest::newRow("cancel and OK") << QStringList({QString(), QStringLiteral("Cancel"), QStringLiteral("OK")})
+                                       << QStringList({QStringLiteral("cancelButton"), QStringLiteral("confirmButton")})
+                                       << false;
+        QTest::newRow("all three") << QStringList({QStringLiteral("Info"), QStringLiteral("Cancel"), QStringLiteral("OK")})
+                                   << QStringList({QStringLiteral("infoButton"), QStringLiteral("cancelButton"),
+                                                   QStringLiteral("confirmButton")})
+                                   << true;
+    }
+    void messageButtonLayout()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, spacer);
+        showDirectly(MessageDialog, labels);
+        QQuickItem *content = m_scene->dialogContent(MessageDialog);
+        QTRY_VERIFY(m_scene->dialog(MessageDialog)->property("visible").toBool() && content->window()
+                    && content->window()->isExposed());
+        QStringList visible;
+        for (const char *name : {"infoButton", "cancelButton", "confirmButton"}) {
+            QQuickItem *button = content->findChild<QQuickItem *>(QLatin1String(name));
+            if (button->isVisible())
+                visible << QLatin1String(name);
+            // Short labels take the minimum width.
+            if (button->isVisible())
+                QCOMPARE(button->width(), 128.0);
+        }
+        QCOMPARE(visible, shown);
+        QQuickItem *spacerItem = content->findChild<QQuickItem *>(QStringLiteral("infoButtonSpacer"));
+        QCOMPARE(spacerItem->isVisible(), spacer);
+        if (spacer)
+            QCOMPARE(spacerItem->width(), 32.0);
+        // The confirm button sits at the right edge of the inner frame.
+        if (shown.contains(QStringLiteral("confirmButton"))) {
+            QQuickItem *confirm = content->findChild<QQuickItem *>(QStringLiteral("confirmButton"));
+            QCOMPARE(confirm->mapToItem(content, QPointF(confirm->width(), 0)).x(), content->width() - 8);
+        }
+        QMetaObject::invokeMethod(m_scene->dialog(MessageDialog), "reject");
+        QTRY_VERIFY(!m_scene->dialog(MessageDialog)->property("visible").toBool());
+    }
+
+    void dialogWidthClass_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("480") << 480 << false;
+        QTest::newRow("481") << 481 << true;
+    }
+    void dialogWidthClass()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        m_scene->root->setWidth(width);
+        for (const char *name : {MessageDialog, InputDialog, RatingDialog})
+            QCOMPARE(m_scene->dialog(name)->property("wideDisplaySize").toBool(), wide);
+        QCOMPARE(m_scene->dialogContent(MessageDialog)->implicitWidth(), wide ? 480.0 : 320.0);
+        QCOMPARE(m_scene->dialogContent(MessageDialog)->implicitHeight(), wide ? 188.0 : 268.0);
+        m_scene->root->setWidth(1100);
+    }
+
+private:
+    static const char *handlerProperty(const QByteArray &dialog)
+    {
+        if (dialog == MessageDialog)
+            return "messageDialogHandler";
+        return dialog == InputDialog ? "messageInputHandler" : "messageRatingInputHandler";
+    }
+
+    int runDialog(const QByteArray &dialog, const QStringList &labels)
+    {
+        XAQMLHelper helper;
+        if (dialog == MessageDialog)
+            return helper.execDialogForApplication(QStringLiteral("Title"), QStringLiteral("Text"), QString(),
+                                                   QString(), labels.at(0), labels.at(1), labels.at(2));
+        if (dialog == InputDialog)
+            return helper.execInputForApplication(QStringLiteral("Title"), QStringLiteral("Text"), QString(), QString(),
+                                                  labels.at(0), labels.at(1), labels.at(2), QStringLiteral("value"));
+        // The rating dialog keeps its own labels; the Info label is set here.
+        m_scene->dialog(RatingDialog)->setProperty("infoButtonLabel", labels.at(0));
+        return helper.execRatingInputForApplication(QStringLiteral("Rate"), QStringLiteral("Rate"), QString(),
+                                                    QString(), QString(), QString(), QString(), QString(), QString(),
+                                                    QString(), 4);
+    }
+
+    void showDirectly(const QByteArray &dialog, const QStringList &labels)
+    {
+        if (dialog == RatingDialog) {
+            m_scene->dialog(RatingDialog)->setProperty("infoButtonLabel", labels.at(0));
+            openRating(4);
+            return;
+        }
+        const char *show = dialog == MessageDialog ? "showMessageDialogWithButtons" : "showInputDialogWithButtons";
+        QMetaObject::invokeMethod(m_scene->root, show, Q_ARG(QVariant, labels.at(0)), Q_ARG(QVariant, labels.at(1)),
+                                  Q_ARG(QVariant, labels.at(2)));
+    }
+
+    void openRating(int rating)
+    {
+        QMetaObject::invokeMethod(m_scene->root, "prepRatingInputDialog", Q_ARG(QVariant, QStringLiteral("Rate")),
+                                  Q_ARG(QVariant, QStringLiteral("Rate")), Q_ARG(QVariant, QString()),
+                                  Q_ARG(QVariant, QString()), Q_ARG(QVariant, QStringLiteral("Reply")),
+                                  Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()), Q_ARG(QVariant, rating));
+        QMetaObject::invokeMethod(m_scene->root, "showRatingInputDialogWithDefaultButtons");
+        QQuickItem *content = m_scene->dialogContent(RatingDialog);
+        QTRY_VERIFY(m_scene->dialog(RatingDialog)->property("visible").toBool() && content->window()
+                    && content->window()->isExposed());
+    }
+
+    void closeRating()
+    {
+        QMetaObject::invokeMethod(m_scene->dialog(RatingDialog), "reject");
+        QTRY_VERIFY(!m_scene->dialog(RatingDialog)->property("visible").toBool());
+    }
+
+    // Repeater rows are found through the item tree.
+    static QQuickItem *findItem(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *cell(int index) const
+    {
+        return findItem(m_scene->dialogContent(RatingDialog), QStringLiteral("starCell%1").arg(index));
+    }
+
+    QStringList shownStarColours() const
+    {
+        QStringList colours;
+        for (int i = 0; i < 5; ++i) {
+            QQuickItem *star = findItem(m_scene->dialogContent(RatingDialog), QStringLiteral("star%1").arg(i));
+            colours << star->property("color").value<QColor>().name();
+        }
+        return colours;
+    }
+
+    static void typeText(QWindow *window, const char *text)
+    {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+    }
+
+    static QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    void actLater(const QByteArray &dialog, const QString &action)
+    {
+        QTimer::singleShot(50, this, [this, dialog, action] { act(dialog, action); });
+    }
+
+    // Ends the open dialog the way a user would.
+    void act(const QByteArray &dialog, const QString &action)
+    {
+        QQuickItem *content = m_scene->dialogContent(dialog);
+        QTRY_VERIFY(m_scene->dialog(dialog)->property("visible").toBool() && content->window()
+                    && content->window()->isExposed());
+        QQuickWindow *window = content->window();
+        const auto click = [&](const char *name) {
+            QQuickItem *button = content->findChild<QQuickItem *>(QLatin1String(name));
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(button));
+        };
+        if (action == QLatin1String("ok")) {
+            click("confirmButton");
+        } else if (action == QLatin1String("cancel")) {
+            click("cancelButton");
+        } else if (action == QLatin1String("info")) {
+            click("infoButton");
+        } else if (action == QLatin1String("close")) {
+            window->close();
+        } else {
+            // In the rating dialog Return belongs to the reply field.
+            if (dialog == RatingDialog)
+                content->findChild<QQuickItem *>(QStringLiteral("dialogReplyInput"))->forceActiveFocus();
+            QTest::keyClick(window, action == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Escape);
+        }
+    }
+
+    XAGlobalsHandler m_globals;
+    RecordingTaskView m_taskView;
+    MainWindowQMLIntegrated m_controller;
+    std::unique_ptr<MainWindowScene> m_scene;
+};
+
+QUORVANE_TEST_MAIN(TestSceneDialogs)
+#include "tst_scene_dialogs.moc"
