@@ -117,6 +117,11 @@ public:
     // bottom, at most 1480 by 880 (times the scale).
     static QRect firstRunWindowRect(const QRect &screen, qreal scale);
 
+    // The history of undoable changes; records name rows of one database.
+    void clearUndoHistory();
+    int undoStackSize() const;
+    int redoStackSize() const;
+
 signals:
     void propagateChangesToTask(QString modifiedTaskUID);
     void propagateChangesToAllProjects();
@@ -154,6 +159,12 @@ public slots:
     void closingAppWindow();
     void close();
     void closeActiveWindow();
+
+    // The scene's file browser, reached by name, and its two answers.
+    void _addAttachmentOnMobileToItem(const QString &uid);
+    void _saveAttachmentsForSelectionOnMobile();
+    void _addAttachmentWithPathToItem(const QString &filename, const QString &uid);
+    void _saveAttachmentsForSelectionWithPath(const QString &dir);
 
     // Navigation.
     void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID,
@@ -271,6 +282,11 @@ public slots:
     void setCalendarDockWidth(int width);
     void projectDockResized();
 
+    // Undo and redo.
+    void gotNewUndoObject(UndoRedoObject *undoObject);
+    void undo();
+    void redo();
+
 private:
     void connectPreferenceSignals();
     void createMenuActions();
@@ -282,6 +298,14 @@ private:
     const CodedAction *sendingAction(const CodedAction *begin, const CodedAction *end) const;
     void setAIDFilterActions(int filter);
     bool reopenDatabase();
+    void openFilePicker(const QString &mode, const QString &uid);
+    QStringList selectedTaskUIDs() const;
+    bool routeToTextEditor(bool isUndo);
+    void replay(UndoRedoObject *record, bool isUndo);
+    void replayCompletion(ActionModel *model, const QString &uid, const QVariant &target, bool isUndo);
+    void replayParentMove(ActionModel *model, const QString &uid, const QString &parent, const QStringList &projects,
+                          bool isUndo);
+    void reloadAfterReplay();
 
     bool _startingUp = false;
     QQmlApplicationEngine *_engine = nullptr;

@@ -184,9 +184,7 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
                           "could not be opened again."),
             tr("Close"));
     }
-    // Undo records name rows of the database they were made in.
-    _undoStack.clear();
-    _redoStack.clear();
+    clearUndoHistory();
     if (_dock) {
         _dock->mapWidget()->changeDB(masterDatabase());
         _dock->mapWidget()->setModel(_dock->actionModel(), false);

@@ -52,6 +52,7 @@ const Connection UIConnections[] = {
     {Party::TaskView, SIGNAL(appWindowClosing()), Party::Controller, SLOT(closingAppWindow())},
     {Party::TaskView, SIGNAL(itemNeedsReload(QString)), Party::Controller, SLOT(changePropagatorForTasks(QString))},
     {Party::TaskView, SIGNAL(reloadAfterImportRequested()), Party::Controller, SLOT(changePropagatorForProjects())},
+    {Party::TaskView, SIGNAL(undoableActionTriggered(UndoRedoObject*)), Party::Controller, SLOT(gotNewUndoObject(UndoRedoObject*))},
 };
 } // namespace
 

@@ -44,5 +44,7 @@ run_bench() {
 run_bench tests/taskmodel/bench_taskmodel 1000
 run_bench tests/library/bench_library 200 100 2000
 run_bench tests/sync/local/bench_localsync 1000
+run_bench tests/io/bench_import 1000
+run_bench tests/taskview/bench_taskview 200
 
 ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -1,41 +1,191 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QModelIndex>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 class ActionModel;
+class CalendarBarList;
 class ProjectListModel;
+class QItemSelectionModel;
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
+class UndoRedoObject;
+class XACalendarModel;
 class XAPrivateCloudSyncController;
 
-// The task view controller: builds the task view scene from the task model
-// and keeps the library sidebar. Only the members the main controller uses
-// exist so far; the scene side and the library side grow here.
+// The controller behind the task view: builds the list, mind map, WBS and
+// dashboard scenes from the task model, keeps their geometry and styles, and
+// serves the library sidebar, pickers and commands. One class; its
+// implementation is split by concern over the aiactionmapwidget_*.cpp files.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
 
 public:
+    enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
+    Q_ENUM(XA_MapStyles)
+
+    enum AIActionBarButton {
+        AddButton = 0,
+        QuickAddButton = 1,
+        DeleteButton = 2,
+        ShowCompletedToggleButton = 3,
+        AuthorizeButton = 4,
+        UIStylePickerButton = 5
+    };
+    Q_ENUM(AIActionBarButton)
+
     explicit AIActionMapWidget(QObject *parent = nullptr);
+    ~AIActionMapWidget() override;
 
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
-    void setModel(ActionModel *model, bool restore = false);
+    // State and life cycle (aiactionmapwidget_state.cpp).
     ActionModel *model() const;
-    void changeDB(QSqlDatabase db);
-    // The library's project tree; exists once the scene is set up.
+    QItemSelectionModel *selectionModel() const;
     ProjectListModel *projectModel() const;
+    void changeDB(QSqlDatabase db);
+    void setMapStyle(XA_MapStyles style);
+    XA_MapStyles mapStyle() const;
+    void setNodeStyle(int style);
+    void setColorMarkerStyle(int style);
+    int notePreviewLines() const;
+    void setMemberAccessLevel(int level);
+    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    QPoint mapToGlobal(const QPoint &p) const;
+    QString nodeComponentPath() const;
 
-    // Current list options held for the loaders.
+    // Scene set-up and metrics (aiactionmapwidget_scene.cpp).
+    void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
+    void setScaleFactor(double scale, bool reload);
+    Q_INVOKABLE int itemSpacingX() const;
+    Q_INVOKABLE int itemSpacingY() const;
+    Q_INVOKABLE int treeItemSpacingX() const;
+    Q_INVOKABLE int leftMapInset() const;
+    Q_INVOKABLE int topMapInset() const;
+    Q_INVOKABLE QString platform() const;
+    Q_INVOKABLE QString todayTitle() const;
+    Q_INVOKABLE QString currentProjectUID() const;
+    Q_INVOKABLE QFont baseFont(int pixelSize);
+    Q_INVOKABLE QFont lightFont(int pixelSize);
+    Q_INVOKABLE QFont thinFont(int pixelSize);
+    Q_INVOKABLE QFont ultraLightFont(int pixelSize);
+    Q_INVOKABLE QFont regularFont(int pixelSize);
+    Q_INVOKABLE QFont semiBoldFont(int pixelSize);
+    Q_INVOKABLE QString qmlBaseFont() const;
+    Q_INVOKABLE QString qmlLightFont() const;
+    Q_INVOKABLE QString qmlSemiBoldFont() const;
+    void applyTreeFontSettingsToNode(QQuickItem *node, bool isSectionHeader, bool isTopLevel, bool hasChildren,
+                                     int level);
+    // The metrics the layout reads, in scene pixels.
+    int nodeWidth() const { return _nodeWidth; }
+    int nodeHeight() const { return _nodeHeight; }
+    int nodeInset() const { return _nodeInset; }
+    int wbsIndentX() const { return _wbsIndentX; }
+    int wbsSpacingY() const { return _wbsSpacingY; }
+
+    // Nodes and connections (aiactionmapwidget_nodes.cpp).
+    QQuickItem *createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
+                              const QString &nodeType, const QString &title, int x, int y);
+    QQuickItem *createMapConnection(int x1, int y1, int x2, int y2, int lineStyle);
+
+    // Scene layout (aiactionmapwidget_layout.cpp).
+    void resetSceneView();
+    void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, int parentX, int parentY);
+    const QList<QQuickItem *> &nodeList() const { return _nodeList; }
+    const QList<QQuickItem *> &connectionList() const { return _connectionList; }
+    QStringList collapsedItemKeys() const { return _collapsedItemKeys; }
+    int mapWidth() const { return _mapWidth; }
+    int mapHeight() const { return _mapHeight; }
+    bool documentIsLoading() const { return _documentIsLoading; }
+
+    // Map geometry and scrolling (aiactionmapwidget_geometry.cpp).
+    QQuickItem *nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const;
+    QQuickItem *nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const;
+    QQuickItem *nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const;
+    QQuickItem *nodeForIndex(const QModelIndex &index) const;
+    QQuickItem *nodeForUID(const QString &uid) const;
+    QRect visualRect(QObject *node) const;
+    QModelIndex indexAt(const QPoint &pos) const;
+    QPoint adjustPointByScrollPosition(const QPoint &pos) const;
+    void repaint();
+    QImage grabMapImage();
+
+    // Top bar and visual styles (aiactionmapwidget_topbar.cpp).
+    void setEnabled(AIActionBarButton button, bool enabled = true);
+    void setChecked(AIActionBarButton button, bool checked = true);
+    static QString objectNameForActionBarButton(AIActionBarButton button);
+    int actionBarTop() const;
+    int topBarBottom() const;
+    void setTopBarBackgroundColor(const QString &htmlColor);
+    void setTopBarDarkColorMode(bool darkOnLightBackground);
+    void setDuration(const QString &duration);
+    void setProgress(int progresspercent);
+    Q_INVOKABLE int uiStyle() const;
+    Q_INVOKABLE int inspectorUiStyle() const;
+    Q_INVOKABLE int inspectorUiBackgroundStyle() const;
+    Q_INVOKABLE int filterBarUiStyle() const;
+    Q_INVOKABLE int filterBarUiBackgroundStyle() const;
+    void setUiStyle(int style);
+    void setInspectorUiStyle(int style);
+    void setInspectorUiBackgroundStyle(int style);
+    void setFilterBarUiStyle(int style);
+    void setFilterBarUiBackgroundStyle(int style);
+    Q_INVOKABLE void loadBarUIStyle();
+    Q_INVOKABLE void loadInspectorUIStyle();
+    Q_INVOKABLE void loadInspectorUIBackgroundStyle();
+    Q_INVOKABLE void loadFilterBarUIStyle();
+    Q_INVOKABLE void loadFilterBarUIBackgroundStyle();
+    Q_INVOKABLE int uiFeatureRenderStyle() const;
+    void setBackgroundColor(const QColor &color);
+    void setBackgroundImage(const QString &arg, bool repeats);
+
+    // Selection and editing as the scene build needs them (aiactionmapwidget_selection.cpp).
+    Q_INVOKABLE int selectionCount() const;
+    QModelIndex currentIndex() const;
+    QQuickItem *currentItem() const;
+    Q_INVOKABLE bool isEditing() const;
+    void setReadOnly(bool readOnly);
+    QStringList selectedItemUIDs() const;
+    QString currentUID() const;
+    QString currentTitle() const;
+    void selectIndex(const QModelIndex &index);
+    void selectItem(QQuickItem *item);
+    void selectAll();
+    void focusItem(QQuickItem *item);
+    int indexOfNextTaskInNodemap(int index, int breakIndex) const;
+    int indexOfPrevTaskInNodemap(int index, int breakIndex) const;
+    Q_INVOKABLE bool autohideTaskInspector() const;
+
+    // Edit gate and title edits (aiactionmapwidget_editing.cpp).
+    Q_INVOKABLE bool makeEditable(const QModelIndex &index);
+
+    // Completion, deletion and restore (aiactionmapwidget_completion.cpp).
+    Q_INVOKABLE bool completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs = false);
+    Q_INVOKABLE void uncompleteItemAtIndex(const QModelIndex &itemindex);
+    Q_INVOKABLE void deleteItem(const QString &uid);
+    Q_INVOKABLE void deleteItemAtIndex(const QModelIndex &itemindex);
+    Q_INVOKABLE void undeleteItem(const QString &uid);
+
+    // Library side (aiactionmapwidget_library.cpp).
+    void setCurrentProjectUID(const QString &uid, int listType);
+    void setNotePreviewLines(int lines);
     int itemSortOrder() const;
     void setItemSortOrder(int order);
     int aidFilter() const;
     void setAIDFilter(int filter);
-
-    // Library sidebar.
     QString selectedLibraryTabType() const;
     QString selectedLibraryUID() const;
     void presetProjectLoadOptions(bool showOnHold, bool showCancelled, bool showCompleted);
@@ -48,12 +198,114 @@ public:
     int getCalendarDockWidthFromSettings() const;
     int qmlPerspectiveButtonState() const;
     bool qmlRibbonUIVisible() const;
+    Q_INVOKABLE int onStartupShowTaskInspectorStyle() const;
+    Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &containerName,
+                                          const QString &typeFilter, bool forItem, bool pillActionEdit);
 
 public slots:
-    void selectLibraryTab(int tab);
+    // State and life cycle.
+    void setModel(ActionModel *model, bool restore = false);
     void prepareModelChange();
-    void deselectAll(const QString &except);
+    void dbConnectionDidChange();
+    void _dbConnectionDidChange();
+    void setProjectModelInvalidated();
+    void setContextModelInvalidated();
+    void _requestReload();
+    void _requestFullReload();
+    void _reloadFromModel();
+    void viewAsList();
+    void viewAsMindMap();
+    void viewAsWBS();
+
+    // Scene set-up.
+    void layoutChanged();
+    bool isWideDevice() const;
+
+    // Node values and reloads.
+    void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                          bool loadInspector = false);
+    void reloadNode(const QModelIndex &index);
+    void reloadNode(const QString &uid);
     void reloadRootNode();
+    void reloadTask(const QString &uid);
+    void reloadFromModel(ActionModel *model, bool restore = false);
+    void reload(bool restore = true);
+    void reloadAndFocusDocument();
+
+    // Scene layout.
+    void reloadTaskmap(bool restore);
+
+    // Map geometry and scrolling.
+    void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust = false, bool forceYAdjust = false);
+    void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
+    void centerOn(int x, int y);
+    void ensureVisible(QQuickItem *node);
+    void adjustNodeToWidth(QQuickItem *node, int width = -1);
+    void adjustNodemapToWidth(int width = -1);
+    void collapseItem(const QString &uid, const QString &projectuid);
+    void expandItem(const QString &uid, const QString &projectuid);
+    void setupFlickableForList();
+    void setupFlickableForMap();
+    void lockScrollInList();
+    void unlockScrollInList();
+    void scrollBarMoved(int value = 0);
+    void zoomSliderValueChanged(int value);
+    int rootObjectWidth() const;
+    void update(const QModelIndex &index);
+    void update();
+    void syncDisplayWithSelectionModel();
+
+    // Top bar and visual styles.
+    void initTopBar();
+    void uiStyleSelectionChanged(int style);
+    void hideAccessoryButtons();
+    void toggleSideBarLeftTriggered();
+    void toggleSideBarRightTriggered();
+
+    // Selection and editing.
+    void _syncDisplayWithSelectionModel();
+    void deselectAll(const QString &except);
+    void setFocus(bool focus);
+    void edit();
+    void endEdit(bool success);
+    void saveCachedUpdate();
+    void hideContextMenu();
+    void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers);
+    void clearSelection();
+    void clearFocus();
+    void selectionWillChange();
+    void keysUpPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysDownPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysEditPressed();
+    void keysDeletePressed();
+    void keysEscapePressed();
+    void keysExpandPressed();
+    void keysCollapsePressed();
+    void keysToggleCompletedPressed();
+    void keysToggleQuickLook();
+    void keysSelectAll();
+    void regularKeyPressed(const QString &text);
+    int itemDoubleClickDefaultBehaviour();
+    void _startEditCurrentItem();
+    void undoText();
+    void redoText();
+
+    // Completion, deletion and restore.
+    void toggleCompletedForIndex(const QModelIndex &itemindex);
+    void delSelectedItem();
+    void duplicateCurrentItem(bool autoEdit = true);
+
+    // Library side.
+    void closeAllPickers(void *except = nullptr);
+    void hideLibraryInspector();
+    void initPickerBarList();
+    void initScopeBar();
+    void initRibbonUIFromSettings();
+    void updateInboxCounter();
+    void reloadCloudSyncStatus();
+    void loadInspectorValues();
+    void reloadDashboard();
+    void selectLibraryTab(int tab);
     void reloadValuesForCurrentSettingsInspector();
     void reloadProject(const QString &uid);
     void reloadContext(const QString &uid);
@@ -76,46 +328,266 @@ public slots:
     void contextTreeExpandAll();
     void contextTreeCollapseAll();
     void showStartHerePicker();
-    void saveCachedUpdate();
-    void hideContextMenu();
+    bool processRatingOnAppStore(int rating);
 
 signals:
+    // Items and lists.
+    void itemDateChanged();
     void itemNeedsReload(QString uid);
+    void itemCountInListChanged(QString changedActionItemUID, QString sourceProjectUID);
+    void itemCountInListChanged(QString changedActionItemUID);
+    void itemCountForContextUIDChanged(QString contextUID);
     void itemListNeedsReload();
+    void selectionChanged(QModelIndex index);
+    void requestReload();
     void reloadAfterImportRequested();
+    void reloadByDateBarSelection();
+    void reloadByDurationBarSelection();
+    void reloadPrevFromHistory();
+    void reloadNextFromHistory();
     void actionListDisplayTypeChanged();
+    void scrollDragViewUpdated();
+    void escapePressed();
+    // Attachments and notes.
+    void attachmentsChangedForUID(QString uid);
+    void openViewerForAttachment(QString uid);
+    void saveAllAttachmentsRequested();
+    void addAttachmentToItemRequested(QString uid);
+    void goToAttachmentForItemRequested(QString uid);
+    void addAttachmentToSelection();
+    void showCommentInspectorRequested(QString uid);
+    void showCommentInspectorForProjectRequested(QString uid);
+    void showCommentInspectorForContextRequested(QString uid);
+    // Library and navigation.
+    void authenticationLevelChanged(int level);
     void toggleProjectDashboardRequested(int order);
     void projectInvalidated(QString projectUID);
     void contextInvalidated(QString contextUID);
     void contextModelInvalidated();
+    void scopeBarNeedsReloadForContexts();
     void projectDashboardSettingsChanged();
     void goToProjectRequested(QString projectuid);
     void goToContextRequested(QString contextuid);
     void goToReviewNextStepsForDateRequested(QString sqldate);
     void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
+    void projectDockResized();
     void projectSortOrderChanged(int sortorder);
     void contextSortOrderChanged(int sortorder);
     void taskSortOrderChanged(int sortorder);
     void aidFilterChanged(int filter);
     void showActionsCompact();
     void showActionsExpanded();
+    void convertItemToProjectRequested(QString uid);
+    void undoableActionTriggered(UndoRedoObject *undoObject);
+    // Windows and panels.
     void deactivateFirstRun();
+    void toggleQuicklook();
+    void showTaskInspectorRequested();
+    void showLibraryInspectorRequested();
     void closeActionBarPickerRequested();
     void toggleViewLibrary();
     void toggleViewCalendar();
+    void requestShowCalendarPreferences();
+    void requestShowPreferences(int page);
+    void uistylePickerRequested();
+    void uistyleChanged(int newstyle);
     void appWindowClosing();
+    // Cloud.
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+    // Ribbon commands.
+    void printButtonPressed();
     void exitButtonPressed();
+    void addAndEditButtonPressed();
+    void addPlainButtonPressed();
+    void addTopLevelButtonPressed();
+    void quickAddButtonPressed();
+    void deleteButtonPressed();
+    void showCompletedToggleButtonPressed();
+    void authorizeButtonPressed();
+    void requestDuplicate();
+    void requestDuplicatePlain();
+    void shareButtonPressed();
+    void exportAsReportButtonPressed();
+    void sendCurrentTaskByMailButtonPressed();
+    void sendListByMailButtonPressed();
+    void importFromOSXReminderButtonPressed();
+    void importFromOutlookButtonPressed();
+    void importFromGoogleTasksButtonPressed();
+    void importMindMapButtonPressed();
+    void importMindManagerMapButtonPressed();
+    void showOnlineManualButtonPressed();
+    void showOnlineSupportButtonPressed();
+    void checkForUpdatesButtonPressed();
+    void automateMoveAllOverdueToToday();
+    void automateMoveAllCompletedToTrash();
+    void automateEmptyTrash();
+
+private slots:
+    // A model reset leaves every node's index stale until the rebuild.
+    void markNodesStale();
+    void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 private:
+    // Scene lookups (aiactionmapwidget_scene.cpp): below _sceneRoot, or null.
+    QQuickItem *sceneItem(const QString &objectName) const;
+    QObject *sceneObject(const QString &objectName) const;
+    // A scene function called by name; an invalid answer when it is missing.
+    static QVariant callScene(QObject *target, const char *function, const QVariantList &arguments = {});
+    static int callSceneInt(QObject *target, const char *function, const QVariantList &arguments = {});
+    QFont nativeFont(const QString &family, const QString &style, int pixelSize);
+    QObject *globalsHandlerObject() const;
     QObject *libraryScene() const;
 
+    // Nodes (aiactionmapwidget_nodes.cpp).
+    // What the nodes show of their project; asked once per project during a build.
+    struct ProjectFacts
+    {
+        bool readOnly = false;
+        QString name;
+        QString category;
+    };
+    ProjectFacts projectFacts(const QString &projectUID);
+    QQmlComponent *componentForPath(const QString &path);
+    void loadRootValuesInNode(QQuickItem *node, const QModelIndex &index);
+    void loadTaskValuesInNode(QQuickItem *node, const QModelIndex &index, bool loadInspector);
+    // Takes a node out of the scene; deleted once control returns to the event loop.
+    static void retireNode(QQuickItem *node);
+
+    // Layout (aiactionmapwidget_layout.cpp).
+    QQuickItem *createRootNode(int x, int y);
+    void layoutMindMapRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
+    void layoutWBSRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
+    void layoutListRow(const QModelIndex &child, QQuickItem *parentNode, int level);
+    void layoutDashboardRow(const QModelIndex &child, QQuickItem *parentNode, int level);
+    // Marks a node with children collapsed or walks into them; true when walked.
+    bool descendOrCollapse(const QModelIndex &child, QQuickItem *node, int level, int childX, int childY);
+    void setLeftSideBarForList();
+    void centerWBSRoot(int rootStartY);
+    bool currentListIsBuiltIn() const;
+    static QString collapsedKey(const QString &uid, const QString &projectUID);
+
+    // Selection (aiactionmapwidget_selection.cpp).
+    QString uidForIndex(const QModelIndex &index) const;
+    void selectRangeToNode(QQuickItem *clicked);
+    void walkSelection(bool down, bool extend);
+    void callOnCurrentNode(const char *function, const QVariantList &arguments);
+    // Editing (aiactionmapwidget_editing.cpp).
+    // The task's own project allows changes: not a read-only share, not above the access level.
+    bool taskAllowsChanges(const QString &uid) const;
+    QObject *activeEditor() const;
+    // Completion (aiactionmapwidget_completion.cpp).
+    QString fieldText(const QModelIndex &index, const char *fieldName) const;
+    void _completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
+    void _deleteItemAtIndex(const QModelIndex &itemindex);
+    void reopenItem(const QModelIndex &itemindex);
+    void markDeletedWithSubtasks(const QString &uid);
+    void emitUndoRecord(int kind, const QString &uid, const QString &field, const QVariant &before,
+                        const QVariant &after);
+
+    // Scene objects.
     QPointer<QObject> _mainSceneRoot;
-    QQmlEngine *_engine = nullptr;
-    ActionModel *_model = nullptr;
-    ProjectListModel *_projectModel = nullptr;
-    XAPrivateCloudSyncController *_privateCloudSyncController = nullptr;
-    int _itemSortOrder = 5;
+    QPointer<QQuickItem> _sceneRoot;
+    QPointer<QQmlEngine> _engine;
+
+    // Filter bar.
+    CalendarBarList *_dateBarList = nullptr;
+    CalendarBarList *_durationBarList = nullptr;
+    QString _pickerBarCalendarDTS;
+    int _reviewPreSelection = 6;
+    int _reviewByDurationPreSelection = 2;
     int _aidFilter = 7;
+
+    // Access and sync.
+    int _memberAccessLevel = 0;
+    bool _runsOnTinyScreen = true;
+    XAPrivateCloudSyncController *_privateCloudSyncController = nullptr;
+
+    QString _containerSceneFile;
+    QFontDatabase _fontDatabase;
+    QItemSelectionModel *_selectionModel = nullptr;
+
+    // Top bar and background.
+    int _backgroundKind = 0;
+    QString _topBarBackgroundColor;
+    bool _topBarDarkColorMode = true;
+    QString _topBarDurationText;
+    int _topBarProgress = 0;
+    bool _projectJoinedAsManager = true;
+    QColor _backgroundColor;
+    QString _backgroundImagePath;
+    bool _backgroundImageRepeats = false;
+
+    // View style.
+    int _notePreviewLines = 0;
+    XA_MapStyles _mapStyle = XA_MapStyleWBS;
+    int _nodeStyle = 0;
+    int _colorMarkerStyle = 0;
+
+    // Current list.
+    QString _currentProjectUID;
+    int _currentListKind = 0;
+    bool _documentIsLoading = false;
+
+    // Metrics.
+    int _nodeWidth = 0;
+    int _nodeHeight = 44;
+    int _itemSpacingX = 0;
+    int _itemSpacingY = 0;
+    int _treeItemSpacingX = 0;
+    int _nodeInset = 0;
+    int _wbsIndentX = 0;
+    int _wbsSpacingY = 0;
+
+    // Dashboard.
+    int _dashboardPanelWidth = 480;
+
+    // Layout state.
+    int _layoutY = 0;
+    int _layoutColumnX = 0;
+    int _mapWidth = 0;
+    int _mapHeight = 0;
+    int _wbsFirstRowY = 0;
+
+    bool _projectIsReadOnly = true;
+    QString _selectionAnchorUID;
+    double _scaleFactor = 1.0;
+
+    // UI styles; the background styles are used only while the user setting is negative.
+    int _uiStyle = 0;
+    int _inspectorUiStyle = 0;
+    int _inspectorUiBackgroundStyle = 0;
+    int _filterBarUiStyle = 0;
+    int _filterBarUiBackgroundStyle = 0;
+
+    // Scene contents (owned).
+    QList<QQuickItem *> _nodeList;
+    QList<QQuickItem *> _connectionList;
+    QList<QQuickItem *> _dashboardPanelList;
+    QStringList _collapsedItemKeys;
+
+    // Models.
+    ProjectListModel *_focusModel = nullptr;
+    ProjectListModel *_projectModel = nullptr;
+    ProjectListModel *_contextModel = nullptr;
+    XACalendarModel *_calendarModel = nullptr;
+    QPointer<ActionModel> _model;
+
+    // Component paths; the components are compiled once per engine.
+    QString _dashboardFrameComponentPath;
+    QString _dashboardGraphCompletionPath;
+    QString _nodeComponentPath;
+    QString _contextPillComponentPath;
+    QString _connectionComponentPath;
+    QHash<QString, QQmlComponent *> _componentCache;
+    QHash<QString, ProjectFacts> _buildProjectFacts;
+
+    // One rebuild for any number of resets before it runs.
+    QTimer _staleRebuildTimer;
+
+    // Library side.
+    int _itemSortOrder = 5;
     bool _calendarDockVisible = true;
     bool _projectDockVisible = true;
     int _perspective = 0;

@@ -1,0 +1,166 @@
+// The one history of undoable changes: records from the task view and the
+// dock arrive here, undo and redo replay them on the dock's task model. A
+// focused text editor takes the commands first.
+#include "mainwindowqmlintegrated.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "applogging.h"
+#include "undoredoobject.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace {
+enum UndoKind { KindDeleted = 3, KindCompleted = 5, KindField = 7, KindParent = 8, KindParents = 9 };
+const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+} // namespace
+
+void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undoObject)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject undo) with action: "
+                   << undoObject->kind() << " on " << undoObject->text1();
+    qCDebug(lcApp) << "old value: " << undoObject->value1() << " changed to: " << undoObject->value2();
+    _undoStack.append(undoObject);
+    // A redo after a new change would apply an older state on top of it.
+    _redoStack.clear();
+}
+
+void MainWindowQMLIntegrated::undo()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::undo() with " << _undoStack.size() << " items on stack";
+    if (routeToTextEditor(true) || _undoStack.isEmpty())
+        return;
+    UndoRedoObject *record = _undoStack.last();
+    qCDebug(lcApp) << "UNDO ITEM: " << record->kind() << record->text2() << record->value1() << record->value2()
+                   << record->text1();
+    replay(record, true);
+    _redoStack.append(_undoStack.takeLast());
+    reloadAfterReplay();
+}
+
+void MainWindowQMLIntegrated::redo()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::redo()";
+    if (routeToTextEditor(false) || _redoStack.isEmpty())
+        return;
+    UndoRedoObject *record = _redoStack.last();
+    qCDebug(lcApp) << "REDO ITEM: " << record->kind() << record->text2() << record->value1() << record->value2()
+                   << record->text1();
+    replay(record, false);
+    _undoStack.append(_redoStack.takeLast());
+    reloadAfterReplay();
+}
+
+void MainWindowQMLIntegrated::clearUndoHistory()
+{
+    _undoStack.clear();
+    _redoStack.clear();
+}
+
+int MainWindowQMLIntegrated::undoStackSize() const
+{
+    return _undoStack.size();
+}
+
+int MainWindowQMLIntegrated::redoStackSize() const
+{
+    return _redoStack.size();
+}
+
+// A native line or text editor with the focus, or a title being edited in the
+// task view, gets the command instead of the history.
+bool MainWindowQMLIntegrated::routeToTextEditor(bool isUndo)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        isUndo ? line->undo() : line->redo();
+        return true;
+    }
+    if (auto *text = qobject_cast<QTextEdit *>(focus)) {
+        isUndo ? text->undo() : text->redo();
+        return true;
+    }
+    if (focus || !_dock)
+        return false;
+    AIActionMapWidget *taskView = _dock->mapWidget();
+    if (taskView->selectionCount() != 1 || !taskView->isEditing())
+        return false;
+    isUndo ? taskView->undoText() : taskView->redoText();
+    return true;
+}
+
+void MainWindowQMLIntegrated::replay(UndoRedoObject *record, bool isUndo)
+{
+    ActionModel *model = _dock ? _dock->actionModel() : nullptr;
+    if (!model)
+        return;
+    const QString uid = record->text1();
+    const QVariant target = isUndo ? record->value1() : record->value2();
+    switch (record->kind()) {
+    case KindDeleted:
+        if (target.toString() == QLatin1String("1"))
+            model->checkAndMarkAsDeleted(uid);
+        else
+            model->undeleteItem(uid);
+        break;
+    case KindCompleted:
+        replayCompletion(model, uid, target, isUndo);
+        break;
+    case KindField:
+        if (record->text2() == QLatin1String("review_dt"))
+            model->setReviewDateForUID(target.toString(), uid);
+        else if (record->text2() == QLatin1String("duration"))
+            model->setDurationForUID(target.toString(), uid);
+        break;
+    case KindParent:
+        replayParentMove(model, uid, target.toString(), record->value3().toStringList(), isUndo);
+        break;
+    case KindParents: {
+        const QStringList uids = record->value2().toStringList();
+        const QStringList parents = (isUndo ? record->value1() : record->value3()).toStringList();
+        for (int i = 0; i < uids.size(); ++i)
+            model->setSuperUIDForUID(parents.value(i), uids.at(i), QString(), false);
+        break;
+    }
+    default:
+        return;
+    }
+    _dock->reloadWithFilterApplied(true, true);
+}
+
+// Undoing a reopening writes the old completion time back; completing again
+// (redo) takes the current time.
+void MainWindowQMLIntegrated::replayCompletion(ActionModel *model, const QString &uid, const QVariant &target,
+                                               bool isUndo)
+{
+    if (target.toString().isEmpty())
+        model->uncompleteItem(uid);
+    else if (isUndo)
+        model->completeItem(uid, target.toString());
+    else
+        model->checkAndMarkAsCompleted(uid);
+}
+
+// projects holds the task's project before and after the move, when the move
+// crossed projects; the task's subtasks went along and come back with it.
+void MainWindowQMLIntegrated::replayParentMove(ActionModel *model, const QString &uid, const QString &parent,
+                                               const QStringList &projects, bool isUndo)
+{
+    if (projects.size() == 2) {
+        const QString project = isUndo ? projects.at(0) : projects.at(1);
+        QStringList branch = model->getSubtasksUIDListForTaskUID(uid, QString());
+        branch << uid;
+        for (const QString &each : qAsConst(branch))
+            model->setProjectUIDForUID(each, project, false, true);
+    }
+    model->setSuperUIDForUID(parent, uid, QString(), false);
+}
+
+void MainWindowQMLIntegrated::reloadAfterReplay()
+{
+    if (_dock && _dock->mapWidget()->selectedLibraryUID() == DashboardUID)
+        reloadCurrentProjectSelection();
+}

@@ -1,0 +1,108 @@
+// The edit gate and in-place title edits: whether a task may be changed, the
+// start and end of an edit, and the text commands relayed to the editor.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "actionmodelquery.h"
+#include "taskviewlogging.h"
+#include "xahelper.h"
+
+#include <QQuickItem>
+#include <QTimer>
+
+namespace {
+constexpr int StartEditDelayMs = 10;
+}
+
+bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const
+{
+    if (!_model || uid.isEmpty())
+        return false;
+    // The list shown may not be the task's project (review lists, contexts,
+    // the dashboard): the task's own stored project and protection decide.
+    const QList<QVariant> row = _model->loadItemByUID(uid);
+    if (row.isEmpty() || XAHelper::isProjectReadOnly(_model, false, row.value(3).toString()))
+        return false;
+    const QString protection = row.value(ActionModel::columnForFieldName(QStringLiteral("protectionlevel"))).toString();
+    return protection.isEmpty() || protection.toInt() <= _model->topLevel().authenticationLevel;
+}
+
+bool AIActionMapWidget::makeEditable(const QModelIndex &index)
+{
+    if (!_model || !index.isValid() || XAHelper::isProjectReadOnly(_model, false, _currentProjectUID)
+        || !taskAllowsChanges(fieldText(index, "uid")))
+        return false;
+    const QString repeatSuperUID = fieldText(index, "repeat_super_uid");
+    const QString repeatDate = fieldText(index, "repeat_dt");
+    if (repeatDate.isEmpty() || !repeatSuperUID.isEmpty())
+        return true;
+    // A computed occurrence of a repeating task: stored as a task of its own first.
+    if (!_model->createRepeatPatternInstance(index))
+        return false;
+    update(index);
+    emit itemCountInListChanged(fieldText(index, "uid"), index.sibling(index.row(), 3).data(Qt::EditRole).toString());
+    return true;
+}
+
+void AIActionMapWidget::edit()
+{
+    if (_projectIsReadOnly)
+        return;
+    saveCachedUpdate();
+    QQuickItem *node = currentItem();
+    if (!node || !makeEditable(node->property("itemModelIndex").value<QModelIndex>()))
+        return;
+    ensureVisible(node);
+    callScene(node, "select", {false});
+    QTimer::singleShot(StartEditDelayMs, this, &AIActionMapWidget::_startEditCurrentItem);
+}
+
+void AIActionMapWidget::_startEditCurrentItem()
+{
+    callScene(currentItem(), "startEdit");
+}
+
+void AIActionMapWidget::endEdit(bool success)
+{
+    callScene(_sceneRoot, "endMenuGridEdit", {success});
+    QQuickItem *node = currentItem();
+    if (!node)
+        return;
+    callScene(node, "endEdit", {success});
+    callScene(sceneItem(QStringLiteral("mapExtInspector")), "deactivateEdit");
+}
+
+bool AIActionMapWidget::isEditing() const
+{
+    return activeEditor() != nullptr;
+}
+
+// The node's own title editor, else the inspector's; none without a current node.
+QObject *AIActionMapWidget::activeEditor() const
+{
+    QQuickItem *node = currentItem();
+    if (!node)
+        return nullptr;
+    if (node->property("isEditing").toBool())
+        return node;
+    QQuickItem *inspector = sceneItem(QStringLiteral("mapExtInspector"));
+    return inspector && inspector->property("isEditing").toBool() ? inspector : nullptr;
+}
+
+void AIActionMapWidget::undoText()
+{
+    callScene(activeEditor(), "undo");
+}
+
+void AIActionMapWidget::redoText()
+{
+    callScene(activeEditor(), "redo");
+}
+
+void AIActionMapWidget::saveCachedUpdate()
+{
+}
+
+void AIActionMapWidget::hideContextMenu()
+{
+}

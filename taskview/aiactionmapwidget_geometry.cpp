@@ -1,0 +1,397 @@
+// Map geometry and scrolling: document sizing, scrolling to nodes, hit tests,
+// node lookups, list widths, collapsing and expanding, and the map image.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "pixelscale.h"
+#include "taskviewlogging.h"
+
+#include <QEventLoop>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+
+namespace {
+const QString SectionHeaderUID = QStringLiteral("INTERNAL SECTION HEADER");
+const QString RecentlyCompletedUID = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+constexpr int CollapseRebuildDelayMs = 100;
+constexpr int RetiredNodeColor = 6;
+constexpr int GrabTimeoutMs = 5000;
+
+bool withinX(const QQuickItem *node, int x)
+{
+    return node->x() <= x && x <= node->x() + node->width();
+}
+
+// The new scroll offset that shows [start, start + size) inside a view of
+// viewSize over content of contentSize.
+int revealOffset(int start, int size, int offset, int viewSize, int contentSize)
+{
+    int newOffset = start < offset ? start - 10 : start + size - viewSize + 20;
+    if (newOffset + viewSize > contentSize + 10)
+        newOffset = contentSize - viewSize;
+    return qMax(newOffset, 0);
+}
+
+int centeredOffset(int centre, int viewSize, int contentSize)
+{
+    int offset = centre - viewSize / 2;
+    if (offset + viewSize > contentSize)
+        offset = contentSize - viewSize;
+    return qMax(offset, 0);
+}
+} // namespace
+
+void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
+{
+    QQuickItem *container = sceneItem(QStringLiteral("mapContainer"));
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!container || !scrollView)
+        return;
+    const double psf = pixelScaleFactor();
+    const double viewportWidth = scrollView->property("viewportWidth").toDouble();
+    const double viewportHeight = scrollView->property("viewportHeight").toDouble();
+
+    switch (_mapStyle) {
+    case XA_MapStyleList: {
+        if (maxY < 0 || !_sceneRoot)
+            return;
+        scrollView->setProperty("__readjustingSize", true);
+        if (forceYAdjust)
+            container->setHeight(maxY);
+        if (forceXAdjust)
+            container->setWidth(maxX);
+        const int w = int(viewportWidth - psf * (_runsOnTinyScreen ? 4 : 12));
+        if (maxY > viewportHeight) {
+            container->setHeight(maxY);
+        } else {
+            const double h = viewportHeight - _sceneRoot->property("actionBarHeight").toDouble();
+            if (h != viewportHeight)
+                container->setHeight(h);
+        }
+        container->setWidth(w - psf * 22);
+        if (w != _mapWidth || forceXAdjust) {
+            _mapWidth = w;
+            adjustNodemapToWidth(w);
+        }
+        scrollView->setProperty("__readjustingSize", false);
+        break;
+    }
+    case XA_MapStyleDashboard: {
+        scrollView->setProperty("__readjustingSize", true);
+        _dashboardPanelWidth = int(viewportWidth);
+        const int panelWidth = int(viewportWidth - psf * 24);
+        for (QQuickItem *panel : qAsConst(_dashboardPanelList)) {
+            if (panel)
+                panel->setWidth(panelWidth);
+        }
+        for (QQuickItem *node : qAsConst(_nodeList)) {
+            if (node)
+                node->setWidth(panelWidth - psf * 4);
+        }
+        container->setWidth(maxX);
+        container->setHeight(maxY);
+        scrollView->setProperty("__readjustingSize", false);
+        break;
+    }
+    default: {
+        // A map smaller than the view still fills it.
+        const int margin = int(psf * 32);
+        container->setWidth(maxX < viewportWidth ? viewportWidth - margin : maxX);
+        container->setHeight(maxY < viewportHeight ? viewportHeight - margin : maxY);
+        break;
+    }
+    }
+}
+
+void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
+{
+    closeAllPickers(nullptr);
+    if (maxXOverride >= 0)
+        _mapWidth = maxXOverride;
+    if (maxYOverride >= 0)
+        _mapHeight = maxYOverride;
+    setMapSizeByMax(_mapWidth, _mapHeight, false, false);
+}
+
+void AIActionMapWidget::centerOn(int x, int y)
+{
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!scrollView || !_sceneRoot)
+        return;
+    const int width = int(_sceneRoot->width());
+    const int height = int(_sceneRoot->height());
+    callScene(scrollView, "mapSetX", {centeredOffset(x, width, callSceneInt(scrollView, "mapWidth"))});
+    callScene(scrollView, "mapSetY", {centeredOffset(y, height, callSceneInt(scrollView, "mapHeight"))});
+}
+
+void AIActionMapWidget::ensureVisible(QQuickItem *node)
+{
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!node || !scrollView)
+        return;
+    const int x = int(node->x());
+    const int y = int(node->y());
+    const int w = int(node->width());
+    const int h = int(node->height());
+    const int mapX = callSceneInt(scrollView, "mapX");
+    const int mapY = callSceneInt(scrollView, "mapY");
+    const int vw = int(scrollView->property("viewportWidth").toDouble());
+    const int vh = int(scrollView->property("viewportHeight").toDouble());
+
+    const bool visibleX = x > mapX && x + w < mapX + vw;
+    const bool visibleY = y > mapY && y + h < mapY + vh;
+    if (_mapStyle != XA_MapStyleList && !visibleX)
+        callScene(scrollView, "mapSetX", {revealOffset(x, w, mapX, vw, callSceneInt(scrollView, "mapWidth"))});
+    if (!visibleY)
+        callScene(scrollView, "mapSetY", {revealOffset(y, h, mapY, vh, callSceneInt(scrollView, "mapHeight"))});
+}
+
+QPoint AIActionMapWidget::adjustPointByScrollPosition(const QPoint &pos) const
+{
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return pos;
+    return pos + QPoint(callSceneInt(scrollView, "mapX"), callSceneInt(scrollView, "mapY"));
+}
+
+QQuickItem *AIActionMapWidget::nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                         QQuickItem *ignoreNode) const
+{
+    const QPoint p = adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
+    // The hidden list root is never hit.
+    for (int i = _mapStyle == XA_MapStyleList ? 1 : 0; i < _nodeList.size(); ++i) {
+        QQuickItem *node = _nodeList.at(i);
+        if (!node || node == ignoreNode || !withinX(node, p.x()))
+            continue;
+        if (node->y() <= p.y() && p.y() <= node->y() + node->height())
+            return node;
+    }
+    return nullptr;
+}
+
+QQuickItem *AIActionMapWidget::nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                            QQuickItem *ignoreNode) const
+{
+    const QPoint p = adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
+    const int first = _mapStyle == XA_MapStyleList ? 1 : 0;
+    for (int i = _nodeList.size() - 1; i >= first; --i) {
+        QQuickItem *node = _nodeList.at(i);
+        if (!node || node == ignoreNode || !withinX(node, p.x()))
+            continue;
+        if (node->y() + node->height() + _nodeInset < p.y())
+            return node;
+    }
+    return nullptr;
+}
+
+QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                            QQuickItem *ignoreNode) const
+{
+    const QPoint p = adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
+    for (int i = _mapStyle == XA_MapStyleList ? 1 : 0; i < _nodeList.size(); ++i) {
+        QQuickItem *node = _nodeList.at(i);
+        if (!node || node == ignoreNode || !withinX(node, p.x()))
+            continue;
+        if (node->y() - _nodeInset - node->height() < p.y() && p.y() <= node->y() + node->height())
+            return node;
+    }
+    return nullptr;
+}
+
+QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    for (QQuickItem *node : _nodeList) {
+        if (!node)
+            continue;
+        const QModelIndex nodeIndex = node->property("itemModelIndex").value<QModelIndex>();
+        if (nodeIndex.isValid() && nodeIndex.parent() == index.parent() && nodeIndex.row() == index.row())
+            return node;
+    }
+    return nullptr;
+}
+
+QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
+{
+    for (QQuickItem *node : _nodeList) {
+        if (node && node->property("itemUID").toString() == uid)
+            return node;
+    }
+    return nullptr;
+}
+
+QRect AIActionMapWidget::visualRect(QObject *node) const
+{
+    auto *item = qobject_cast<QQuickItem *>(node);
+    if (!item)
+        return QRect();
+    const int x = int(item->x());
+    const int y = int(item->y());
+    const int w = int(item->width());
+    const int h = int(item->height());
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return QRect(x, y, w, h);
+    return QRect(x + callSceneInt(scrollView, "mapItemX", {x}), y + callSceneInt(scrollView, "mapItemY", {y}), w, h);
+}
+
+QModelIndex AIActionMapWidget::indexAt(const QPoint &pos) const
+{
+    const QQuickItem *node = nodeAtPos(pos, false, nullptr);
+    if (!node || !_model)
+        return QModelIndex();
+    return _model->indexForUID(node->property("itemUID").toString(), node->property("itemProjectUID").toString());
+}
+
+void AIActionMapWidget::adjustNodeToWidth(QQuickItem *node, int width)
+{
+    if (width == -1)
+        width = _mapWidth;
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    const int containerWidth = scrollView ? int(scrollView->width()) : _mapWidth + 22;
+    if (!node || _mapStyle == XA_MapStyleMindMap || _mapStyle == XA_MapStyleWBS)
+        return;
+    const double nodeWidth = width - node->x();
+    if (node->width() != nodeWidth)
+        node->setWidth(nodeWidth);
+    node->setProperty("_itemContainerWidth", containerWidth);
+}
+
+void AIActionMapWidget::adjustNodemapToWidth(int width)
+{
+    if (width == -1)
+        width = _mapWidth;
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    const int containerWidth = scrollView ? int(scrollView->width()) : _mapWidth + 22;
+    for (QQuickItem *node : qAsConst(_nodeList)) {
+        if (!node)
+            continue;
+        const double nodeWidth = width - node->x();
+        if (node->width() != nodeWidth)
+            node->setWidth(nodeWidth);
+        node->setProperty("_itemContainerWidth", containerWidth);
+    }
+}
+
+void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectuid)
+{
+    const QString key = collapsedKey(uid, projectuid);
+    if (_collapsedItemKeys.contains(key))
+        return;
+    _collapsedItemKeys << key;
+
+    QQuickItem *own = nodeForUID(uid);
+    if (_mapStyle != XA_MapStyleList || uid == SectionHeaderUID || uid == RecentlyCompletedUID || !own || !_model) {
+        QTimer::singleShot(CollapseRebuildDelayMs, this, &AIActionMapWidget::reloadAndFocusDocument);
+        return;
+    }
+    // In the list the rows go in place, without a rebuild.
+    int removedHeight = 0;
+    const QStringList descendants = _model->getSubtasksUIDListForTaskUID(uid, projectuid);
+    for (const QString &descendant : descendants) {
+        QQuickItem *node = nodeForUID(descendant);
+        if (!node)
+            continue;
+        node->setProperty("itemBackgroundColor", RetiredNodeColor);
+        removedHeight += int(node->height()) + _nodeInset;
+        _nodeList.removeOne(node);
+        retireNode(node);
+    }
+    own->setProperty("itemIsCollapsed", true);
+    for (int i = _nodeList.indexOf(own) + 1; i < _nodeList.size(); ++i) {
+        if (QQuickItem *node = _nodeList.at(i))
+            node->setY(node->y() - removedHeight);
+    }
+}
+
+void AIActionMapWidget::expandItem(const QString &uid, const QString &projectuid)
+{
+    if (_collapsedItemKeys.removeOne(collapsedKey(uid, projectuid)))
+        QTimer::singleShot(CollapseRebuildDelayMs, this, &AIActionMapWidget::reloadAndFocusDocument);
+}
+
+void AIActionMapWidget::setupFlickableForList()
+{
+    callScene(sceneItem(QStringLiteral("mapScrollView")), "setupFlickableForList");
+}
+
+void AIActionMapWidget::setupFlickableForMap()
+{
+    callScene(sceneItem(QStringLiteral("mapScrollView")), "setupFlickableForMap");
+}
+
+void AIActionMapWidget::lockScrollInList()
+{
+    callScene(sceneItem(QStringLiteral("mapScrollView")), "lockFlickable");
+}
+
+void AIActionMapWidget::unlockScrollInList()
+{
+    callScene(sceneItem(QStringLiteral("mapScrollView")), "unlockFlickable");
+}
+
+void AIActionMapWidget::scrollBarMoved(int)
+{
+    closeAllPickers(nullptr);
+    hideContextMenu();
+}
+
+void AIActionMapWidget::zoomSliderValueChanged(int)
+{
+}
+
+int AIActionMapWidget::rootObjectWidth() const
+{
+    return _sceneRoot ? int(_sceneRoot->width()) : 0;
+}
+
+void AIActionMapWidget::repaint()
+{
+    if (_sceneRoot && _sceneRoot->window())
+        _sceneRoot->window()->update();
+}
+
+void AIActionMapWidget::update(const QModelIndex &index)
+{
+    if (isEditing())
+        return;
+    saveCachedUpdate();
+    if (index.isValid())
+        reloadNode(index);
+    else
+        QTimer::singleShot(CollapseRebuildDelayMs, this, [this] { reload(); });
+}
+
+void AIActionMapWidget::update()
+{
+}
+
+void AIActionMapWidget::syncDisplayWithSelectionModel()
+{
+    QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+}
+
+QImage AIActionMapWidget::grabMapImage()
+{
+    QQuickItem *container = sceneItem(QStringLiteral("mapContainer"));
+    if (!container || !container->window() || container->width() <= 0 || container->height() <= 0)
+        return QImage();
+    const QSharedPointer<QQuickItemGrabResult> grab = container->grabToImage();
+    if (!grab)
+        return QImage();
+    // The scene graph renders the grab on its next frame.
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(grab.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+    timeout.start(GrabTimeoutMs);
+    container->window()->update();
+    loop.exec();
+    if (timeout.isActive())
+        return grab->image();
+    qCWarning(lcTaskView) << "grabMapImage: the scene did not render the map";
+    return QImage();
+}

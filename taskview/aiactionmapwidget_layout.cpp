@@ -1,0 +1,383 @@
+// Scene layout: the full rebuild of the task view scene from the task model,
+// with the list, mind map, WBS and dashboard placements.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "pixelscale.h"
+#include "preferencestore.h"
+#include "taskviewlogging.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
+
+namespace {
+const QString SectionHeaderUID = QStringLiteral("INTERNAL SECTION HEADER");
+const QString RecentlyCompletedUID = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString InboxUID = QStringLiteral("GLOBAL INBOX");
+// Nodes are painted with this marker just before they go.
+constexpr int RetiredNodeColor = 6;
+
+struct Row
+{
+    QString name;
+    QString type;
+    QString uid;
+    QString projectUID;
+};
+
+Row rowAt(const QModelIndex &index)
+{
+    const auto text = [&index](int column) { return index.sibling(index.row(), column).data(Qt::EditRole).toString(); };
+    return {text(0), text(1), text(2), text(3)};
+}
+
+bool hasTreeItem(const QModelIndex &index)
+{
+    return index.isValid() && index.internalPointer();
+}
+} // namespace
+
+QString AIActionMapWidget::collapsedKey(const QString &uid, const QString &projectUID)
+{
+    return uid + QLatin1Char(';') + projectUID;
+}
+
+bool AIActionMapWidget::currentListIsBuiltIn() const
+{
+    return (_currentProjectUID.startsWith(QLatin1String("GLOBAL")) && _currentProjectUID != InboxUID)
+        || (_currentProjectUID.startsWith(QLatin1String("INTERNAL"))
+            && !_currentProjectUID.startsWith(QLatin1String("INTERNAL REVIEW")));
+}
+
+void AIActionMapWidget::reloadTaskmap(bool restore)
+{
+    qCDebug(lcTaskView) << "reloadTaskmap" << restore;
+    // This build serves any rebuild that a model reset asked for.
+    _staleRebuildTimer.stop();
+
+    QString rememberedUID;
+    bool wasEditing = false;
+    int rememberedX = 0;
+    int rememberedY = 0;
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (restore) {
+        QQuickItem *current = selectionCount() == 1 ? currentItem() : nullptr;
+        if (current) {
+            rememberedUID = current->property("itemUID").toString();
+            wasEditing = isEditing();
+        }
+        rememberedX = callSceneInt(scrollView, "mapX");
+        rememberedY = callSceneInt(scrollView, "mapY");
+    } else if (_selectionModel) {
+        _selectionModel->clear();
+    }
+
+    resetSceneView();
+
+    if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
+        container->setProperty("swipeActionOngoing_", false);
+        callScene(container, _projectIsReadOnly ? "disableDropMode" : "enableDropMode");
+    }
+    initScopeBar();
+    initTopBar();
+    updateInboxCounter();
+    if (_sceneRoot)
+        _sceneRoot->setProperty("isValidDropTarget", !_projectIsReadOnly && !currentListIsBuiltIn());
+    setLeftSideBarForList();
+
+    _buildProjectFacts.clear();
+    _documentIsLoading = true;
+    _mapWidth = 0;
+    _mapHeight = 0;
+
+    const double psf = pixelScaleFactor();
+    if (_model && _model->rowCount(QModelIndex()) >= 1) {
+        const bool list = _mapStyle == XA_MapStyleList;
+        int rootX = int(psf * 12);
+        if (list) {
+            setupFlickableForList();
+            rootX = int(psf * (_runsOnTinyScreen ? 4 : 12)) - _treeItemSpacingX;
+        } else {
+            setupFlickableForMap();
+        }
+        const int rootY = int(psf * 12);
+        if (QQuickItem *root = createRootNode(rootX, rootY)) {
+            root->setVisible(!list);
+            _wbsFirstRowY = _itemSpacingY + rootY + _nodeHeight;
+            _layoutY = rootY;
+            _layoutColumnX = rootX;
+            _nodeList.append(root);
+            int startX = 0;
+            int startY = 0;
+            if (_mapStyle == XA_MapStyleMindMap) {
+                startX = rootX + _nodeWidth;
+                startY = rootY + _nodeHeight / 2;
+            } else if (_mapStyle == XA_MapStyleWBS) {
+                startX = rootX + _nodeWidth / 2;
+                startY = rootY + _nodeHeight;
+            }
+            parseTree(_model->index(-1, 0), root, 0, startX, startY);
+            if (_mapStyle == XA_MapStyleWBS)
+                centerWBSRoot(startY);
+        }
+    }
+
+    _documentIsLoading = false;
+    _buildProjectFacts.clear();
+    if (_mapStyle == XA_MapStyleMindMap) {
+        _mapHeight += _nodeHeight;
+        _mapWidth += _nodeWidth;
+    }
+    setMapSizeByMax(_mapWidth, _mapHeight, true, true);
+
+    if (restore) {
+        QQuickItem *node = rememberedUID.isEmpty() ? nullptr : nodeForUID(rememberedUID);
+        if (node) {
+            callScene(node, "select", {false});
+            emit selectionChanged(node->property("itemType").toString() == QLatin1String("I")
+                                      ? QModelIndex()
+                                      : _model->indexForUID(rememberedUID, QString()));
+        }
+        if (scrollView) {
+            if (scrollView->width() < _mapWidth)
+                callScene(scrollView, "mapSetX", {rememberedX});
+            if (scrollView->height() < _mapHeight)
+                callScene(scrollView, "mapSetY", {rememberedY});
+        }
+        if (node)
+            ensureVisible(node);
+        setFocus(false);
+        if (node && wasEditing)
+            edit();
+    }
+    QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+}
+
+QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
+{
+    const QString selected = _model->selectedProjectUID();
+    switch (_model->loadflag()) {
+    case ActionModel::LoadByProjectUID:
+    case ActionModel::LoadBySharedProjectUID:
+        return createMapNode(_model->index(-1, 0), SectionHeaderUID, selected, QStringLiteral("I"),
+                             _model->getProjectNameForProjectUID(selected, false), x, y);
+    case ActionModel::LoadByContextUID:
+        return createMapNode(_model->index(-1, 0), SectionHeaderUID, selected, QStringLiteral("C"),
+                             _model->getContextNameForContextUID(selected), x, y);
+    default:
+        return createMapNode(_model->index(-1, 0), QStringLiteral("puid"), QStringLiteral("puid"), QStringLiteral("I"),
+                             QStringLiteral("ROOT"), x, y);
+    }
+}
+
+void AIActionMapWidget::setLeftSideBarForList()
+{
+    QQuickItem *sideBar = sceneItem(QStringLiteral("mapSideBarLeft"));
+    if (!sideBar || !_model)
+        return;
+    const QString list = _model->selectedProjectUID();
+    if (list == QLatin1String("INTERNAL REVIEW DURATION")) {
+        sideBar->setProperty("sideBarButtonType", 1);
+        callScene(sideBar, "showSideBarLeft", {_reviewByDurationPreSelection, false});
+    } else if (list == QLatin1String("INTERNAL REVIEW NEXT STEPS") || list == QLatin1String("INTERNAL REVIEW SOMEDAY")) {
+        sideBar->setProperty("sideBarButtonType", 0);
+        if (_pickerBarCalendarDTS.size() >= 10) {
+            callScene(sideBar, "expandSideBarLeft", {false, _pickerBarCalendarDTS});
+        } else {
+            if (list == QLatin1String("INTERNAL REVIEW SOMEDAY"))
+                _reviewPreSelection = 0;
+            callScene(sideBar, "showSideBarLeft", {_reviewPreSelection, true});
+        }
+    } else {
+        callScene(sideBar, "hideSideBarLeft");
+    }
+}
+
+void AIActionMapWidget::centerWBSRoot(int rootStartY)
+{
+    QQuickItem *root = _nodeList.value(0);
+    if (!root)
+        return;
+    const int newX = _mapWidth / 2 - _nodeWidth / 2;
+    const int shift = newX - int(root->x());
+    root->setX(newX);
+    // The lines to the top-level nodes keep their far ends.
+    for (QQuickItem *line : qAsConst(_connectionList)) {
+        if (int(line->y()) == rootStartY) {
+            line->setX(_mapWidth / 2);
+            line->setWidth(line->width() - shift);
+        }
+    }
+}
+
+void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, int parentX,
+                                  int parentY)
+{
+    if (!_model || _model->rowCount(parent) < 1)
+        return;
+    ++level;
+    for (int i = 0; i < _model->rowCount(parent); ++i) {
+        const QModelIndex child = _model->index(i, 0, parent);
+        if (!hasTreeItem(child))
+            break;
+        switch (_mapStyle) {
+        case XA_MapStyleMindMap:
+            layoutMindMapRow(child, parentNode, level, parentX, parentY);
+            break;
+        case XA_MapStyleWBS:
+            layoutWBSRow(child, parentNode, level, parentX, parentY);
+            break;
+        case XA_MapStyleList:
+            layoutListRow(child, parentNode, level);
+            break;
+        case XA_MapStyleDashboard:
+            layoutDashboardRow(child, parentNode, level);
+            break;
+        }
+    }
+}
+
+bool AIActionMapWidget::descendOrCollapse(const QModelIndex &child, QQuickItem *node, int level, int childX,
+                                          int childY)
+{
+    if (_model->rowCount(child) < 1)
+        return false;
+    const Row row = rowAt(child);
+    node->setProperty("itemHasChildren", true);
+    const bool collapsed = _collapsedItemKeys.contains(collapsedKey(row.uid, row.projectUID));
+    node->setProperty("itemIsCollapsed", collapsed);
+    if (collapsed)
+        return false;
+    parseTree(child, node, level, childX, childY);
+    return true;
+}
+
+void AIActionMapWidget::layoutMindMapRow(const QModelIndex &child, QQuickItem *, int level, int parentX, int parentY)
+{
+    const Row row = rowAt(child);
+    if (row.uid == RecentlyCompletedUID)
+        return;
+    const int x = (_itemSpacingX + _nodeWidth) * level;
+    const int y = _layoutY;
+    QQuickItem *node = createMapNode(child, row.uid, row.projectUID, row.type, row.name, x, y);
+    if (!node)
+        return;
+    _nodeList.append(node);
+    applyTreeFontSettingsToNode(node, !row.type.isEmpty(), level == 1, _model->rowCount(child) > 0, level);
+    if (QQuickItem *line = createMapConnection(parentX, parentY, x, y + _nodeHeight / 2, 0))
+        _connectionList.append(line);
+    _mapHeight = qMax(_mapHeight, _layoutY);
+    _mapWidth = qMax(_mapWidth, x);
+    // The first child sits on its parent's row; the children move the cursor.
+    if (!descendOrCollapse(child, node, level, x + _nodeWidth, _layoutY + _nodeHeight / 2))
+        _layoutY = int(pixelScaleFactor() * _itemSpacingY + _nodeHeight + _layoutY);
+}
+
+void AIActionMapWidget::layoutWBSRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX,
+                                     int parentY)
+{
+    const Row row = rowAt(child);
+    if (row.uid == RecentlyCompletedUID)
+        return;
+    const double psf = pixelScaleFactor();
+    int x;
+    int y;
+    if (level == 1) {
+        x = _layoutColumnX;
+        y = int((psf - 1) * (_wbsFirstRowY - _nodeHeight) + _wbsFirstRowY);
+        _layoutY = y;
+    } else {
+        x = int(parentNode->x()) + _wbsIndentX;
+        y = _layoutY;
+    }
+    QQuickItem *node = createMapNode(child, row.uid, row.projectUID, row.type, row.name, x, y);
+    if (!node)
+        return;
+    _nodeList.append(node);
+    applyTreeFontSettingsToNode(node, !row.type.isEmpty(), level == 1, _model->rowCount(child) > 0, level);
+    QQuickItem *line = level == 1 ? createMapConnection(parentX, parentY, x + _nodeWidth / 2, y, 1)
+                                  : createMapConnection(parentX, parentY, x, y + _nodeHeight / 2, 2);
+    if (line)
+        _connectionList.append(line);
+    if (_layoutColumnX < _nodeWidth + x)
+        _layoutColumnX = _wbsIndentX + _nodeWidth + x;
+    _layoutY = int(psf * _wbsSpacingY + _nodeHeight + _layoutY);
+    _mapHeight = qMax(_mapHeight, _layoutY);
+    _mapWidth = qMax(_mapWidth, _layoutColumnX);
+    descendOrCollapse(child, node, level, int(x + psf * 16), y + _nodeHeight);
+}
+
+void AIActionMapWidget::layoutListRow(const QModelIndex &child, QQuickItem *parentNode, int level)
+{
+    const Row row = rowAt(child);
+    const int x = int(parentNode->x()) + _treeItemSpacingX;
+    const int y = _layoutY;
+    QQuickItem *node = createMapNode(child, row.uid, row.projectUID, row.type, row.name, x, y);
+    if (!node)
+        return;
+    _nodeList.append(node);
+    node->setProperty("_itemLevel", level);
+    applyTreeFontSettingsToNode(node, !row.type.isEmpty(), level == 1, _model->rowCount(child) > 0, level);
+    const int height = int(node->height());
+    // The context pills were built with the node's values.
+    if (_layoutColumnX < _nodeWidth + x)
+        _layoutColumnX = _nodeWidth + x + _treeItemSpacingX;
+    _layoutY += _nodeInset + height;
+    _mapHeight = qMax(_mapHeight, _layoutY);
+    _mapWidth = qMax(_mapWidth, _layoutColumnX);
+    descendOrCollapse(child, node, level, x + _treeItemSpacingX / 2, y + _nodeHeight);
+}
+
+void AIActionMapWidget::layoutDashboardRow(const QModelIndex &child, QQuickItem *parentNode, int level)
+{
+    const Row row = rowAt(child);
+    const double psf = pixelScaleFactor();
+    QQuickItem *node = createMapNode(child, row.uid, row.projectUID, row.type, row.name, 1, _layoutY);
+    if (!node)
+        return;
+    _nodeList.append(node);
+    node->setParent(parentNode);
+    node->setParentItem(parentNode);
+    node->setWidth(_dashboardPanelWidth - psf * 28);
+    node->setX(psf);
+    applyTreeFontSettingsToNode(node, !row.type.isEmpty(), level == 1, false, level);
+    _layoutY += int(node->height()) + 1;
+}
+
+void AIActionMapWidget::resetSceneView()
+{
+    for (QQuickItem *node : qAsConst(_nodeList)) {
+        if (!node)
+            continue;
+        node->setProperty("itemBackgroundColor", RetiredNodeColor);
+        retireNode(node);
+    }
+    _nodeList.clear();
+    for (QQuickItem *line : qAsConst(_connectionList))
+        retireNode(line);
+    _connectionList.clear();
+    for (QQuickItem *panel : qAsConst(_dashboardPanelList))
+        retireNode(panel);
+    _dashboardPanelList.clear();
+    unlockScrollInList();
+
+    if (_sceneRoot) {
+        const bool dashboard = _currentProjectUID == DashboardUID;
+        const bool builtIn = _currentProjectUID.startsWith(QLatin1String("GLOBAL"))
+            || _currentProjectUID.startsWith(QLatin1String("INTERNAL"));
+        callScene(_sceneRoot, "setProjectSettingsOverlayEnabled", {!builtIn && _currentListKind == 0});
+        callScene(_sceneRoot, "setContextSettingsOverlayEnabled", {!builtIn && _currentListKind == 1});
+        callScene(_sceneRoot, "setDashboardSettingsOverlayEnabled", {dashboard});
+    }
+    loadProjectDashboardMenuFromSettings();
+    callScene(sceneItem(QStringLiteral("mapSideBarRight")), "initSideBar",
+              {PreferenceStore::value(QStringLiteral("SideBarInspectorVisible"), false).toBool()});
+    for (const QString &bar : {QStringLiteral("mapExtRibbonBar"), QStringLiteral("mapExtTopBar")}) {
+        if (QQuickItem *item = sceneItem(bar))
+            item->setProperty("currentMapStyle", int(_mapStyle));
+    }
+    loadBarUIStyle();
+    loadInspectorUIStyle();
+    reloadCloudSyncStatus();
+}

@@ -1,0 +1,382 @@
+// Task nodes and connection lines: creation from the cached node components,
+// and the row values copied into a node or the side inspector.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "pixelscale.h"
+#include "preferencestore.h"
+#include "progressmodel.h"
+#include "taskviewlogging.h"
+#include "xadbhelper.h"
+#include "xahelper.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+// Model columns read for a node.
+enum Column {
+    Name = 0,
+    Type = 1,
+    UID = 2,
+    ProjectUID = 3,
+    Priority = 4,
+    Start = 5,
+    End = 6,
+    Completed = 7,
+    Flagged = 8,
+    AIDType = 10,
+    Note = 14,
+    Review = 15,
+    ColorMarker = 16,
+    DeletedFlag = 19,
+    Repeat = 20,
+    Duration = 21,
+    SuperUID = 22,
+    ProtectionLevel = 23,
+    Progress = 24,
+    RepeatMasterUID = 25,
+    RepeatDate = 26,
+};
+
+const QString RecentlyCompletedUID = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+
+// Without a review date the scene's pickers start on these positions.
+constexpr int ReviewDayIndexToday = 700;
+constexpr int ReviewHourIndexDefault = 14;
+constexpr int ReviewMinuteIndexDefault = 7;
+
+QString cellText(const QModelIndex &index, int column)
+{
+    return index.sibling(index.row(), column).data(Qt::EditRole).toString();
+}
+
+void logComponentErrors(const char *heading, const QQmlComponent *component)
+{
+    if (!component->isError())
+        return;
+    qCDebug(lcTaskView) << heading;
+    for (const QQmlError &error : component->errors())
+        qCDebug(lcTaskView).noquote() << "ERROR: " + error.toString();
+}
+
+// Year, month, day of a stored date-time; the month 0-based for the scene's date functions.
+void setDateParts(QQuickItem *node, const char *prefix, const QString &stored)
+{
+    const QDateTime dateTime = XAHelper::dateTimeFromSQLString(stored).toLocalTime();
+    const bool valid = !stored.isEmpty() && dateTime.isValid();
+    const QString name = QString::fromLatin1(prefix);
+    node->setProperty(qPrintable(name + QLatin1String("Year")), valid ? dateTime.date().year() : 0);
+    node->setProperty(qPrintable(name + QLatin1String("Month")), valid ? dateTime.date().month() - 1 : 0);
+    node->setProperty(qPrintable(name + QLatin1String("Day")), valid ? dateTime.date().day() : 0);
+}
+} // namespace
+
+AIActionMapWidget::ProjectFacts AIActionMapWidget::projectFacts(const QString &projectUID)
+{
+    // Outside a build the answers may have changed since the last one.
+    if (_documentIsLoading) {
+        const auto cached = _buildProjectFacts.constFind(projectUID);
+        if (cached != _buildProjectFacts.constEnd())
+            return *cached;
+    }
+    ProjectFacts facts;
+    facts.readOnly = XAHelper::isProjectReadOnly(_model, false, projectUID);
+    facts.name = _model->getProjectNameForProjectUID(projectUID, true);
+    facts.category = _model->getProjectCategoryForProjectUID(projectUID);
+    if (_documentIsLoading)
+        _buildProjectFacts.insert(projectUID, facts);
+    return facts;
+}
+
+QQmlComponent *AIActionMapWidget::componentForPath(const QString &path)
+{
+    if (!_engine)
+        return nullptr;
+    QQmlComponent *component = _componentCache.value(path);
+    if (!component) {
+        component = new QQmlComponent(_engine, QUrl(path), QQmlComponent::PreferSynchronous, this);
+        _componentCache.insert(path, component);
+    }
+    return component;
+}
+
+QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
+                                             const QString &nodeType, const QString &title, int x, int y)
+{
+    QQmlComponent *component = componentForPath(_nodeComponentPath);
+    if (!component)
+        return nullptr;
+    logComponentErrors("ERRORS LOADING NODE", component);
+
+    QQuickItem *container = sceneItem(QStringLiteral("mapContainer"));
+    auto *context = new QQmlContext(_engine->rootContext());
+    const QList<QPair<QString, QVariant>> properties = {
+        {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
+        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
+        {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
+        {QStringLiteral("qtLayoutExpanded"), _notePreviewLines > 0},
+        {QStringLiteral("qtLayoutDisplayNotePreviewLines"), _notePreviewLines},
+        {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},
+        {QStringLiteral("qtCurrentProjectType"), _model ? _model->loadflag() : 0},
+        {QStringLiteral("qtItemType"), nodeType},
+        {QStringLiteral("qtItemUID"), uid},
+        {QStringLiteral("qtItemProjectUID"), projectUID},
+        {QStringLiteral("qtInputDisplayDateSetting"), PreferenceStore::intValue(QStringLiteral("itemListDisplayDate"), 0)},
+        {QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(container)},
+    };
+    for (const auto &property : properties)
+        context->setContextProperty(property.first, property.second);
+
+    auto *node = qobject_cast<QQuickItem *>(component->create(context));
+    if (!node) {
+        qCDebug(lcTaskView).noquote() << "ERROR CREATING MAP NODE: " + component->errorString();
+        delete context;
+        return nullptr;
+    }
+    // The context lives exactly as long as its node.
+    context->setParent(node);
+
+    node->setObjectName(uid);
+    node->setProperty("itemUID", uid);
+    node->setProperty("itemModelIndex", QVariant::fromValue(index));
+    node->setProperty("isFlatModel", _model && _model->isFlatModel());
+    int renderType = 0;
+    if (QObject *globals = globalsHandlerObject())
+        QMetaObject::invokeMethod(globals, "uiFeatureRenderStyle", Q_RETURN_ARG(int, renderType));
+    node->setProperty("_globalFontRenderType", renderType);
+    if (container) {
+        node->setParent(container);
+        node->setParentItem(container);
+    }
+    node->setProperty("pixelScaleFactor", pixelScaleFactor());
+
+    callScene(node, "setMapStyle", {int(_mapStyle)});
+    callScene(node, "setNodeStyle", {_nodeStyle});
+    callScene(node, "setColorMarkerStyle", {_colorMarkerStyle});
+    callScene(node, "setNotesFont",
+              {XAHelper::taskNotesFontName(), double(XAHelper::taskNotesFontSize()) * pixelScaleFactor(),
+               XAHelper::taskNotesFontFlag() & 1});
+    if (_mapStyle == XA_MapStyleMindMap || _mapStyle == XA_MapStyleWBS)
+        callScene(node, "setCollapsedIndicatorStyle", {1});
+    callScene(node, "setTitle", {title});
+
+    if (_projectIsReadOnly) {
+        callScene(node, "disableEditMode");
+        callScene(node, "disableDragMode");
+        callScene(node, "disableDropMode");
+    } else if (!nodeType.isEmpty()) {
+        if (projectUID.startsWith(QLatin1String("GLOBAL")) || projectUID.startsWith(QLatin1String("INTERNAL")))
+            callScene(node, "disableEditMode");
+    } else if (_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
+               && _currentProjectUID != QLatin1String("GLOBAL INBOX")) {
+        // The trash and the completed list accept no drops on tasks.
+        callScene(node, "disableDropMode");
+    }
+    node->setProperty("itemIsReadOnly", _model && projectFacts(projectUID).readOnly);
+    node->setX(x);
+    node->setY(y);
+    _nodeHeight = int(node->height());
+    _nodeWidth = int(node->width());
+    loadValuesInNode(node, nodeType, index, false);
+    return node;
+}
+
+QQuickItem *AIActionMapWidget::createMapConnection(int x1, int y1, int x2, int y2, int lineStyle)
+{
+    QQmlComponent *component = componentForPath(_connectionComponentPath);
+    if (!component)
+        return nullptr;
+    logComponentErrors("ERRORS LOADING CONNECTION", component);
+
+    auto *context = new QQmlContext(_engine->rootContext());
+    auto *line = qobject_cast<QQuickItem *>(component->create(context));
+    if (!line) {
+        qCDebug(lcTaskView).noquote() << "ERROR CREATING MAP CONNECTION: " + component->errorString();
+        delete context;
+        return nullptr;
+    }
+    context->setParent(line);
+    if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
+        line->setParent(container);
+        line->setParentItem(container);
+    }
+    line->setX(x1);
+    line->setY(y1);
+    line->setWidth(x2 - x1);
+    line->setHeight(y2 - y1);
+    line->setProperty("lineStyle", lineStyle);
+    return line;
+}
+
+void AIActionMapWidget::retireNode(QQuickItem *node)
+{
+    if (!node)
+        return;
+    // The call may come from script running inside this very node.
+    node->setVisible(false);
+    node->deleteLater();
+}
+
+void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                                         bool loadInspector)
+{
+    if (!node || !_model)
+        return;
+    if (loadInspector)
+        node->setProperty("itemIsLoading", true);
+    node->setProperty("itemModelIndex", QVariant::fromValue(index));
+    if (nodetype == QLatin1String("I"))
+        loadRootValuesInNode(node, index);
+    else if (nodetype.isEmpty())
+        loadTaskValuesInNode(node, index, loadInspector);
+    if (loadInspector) {
+        callScene(node, "initUIFromValues");
+        node->setProperty("itemIsLoading", false);
+    }
+}
+
+void AIActionMapWidget::loadRootValuesInNode(QQuickItem *node, const QModelIndex &index)
+{
+    const QString uid = cellText(index, UID);
+    const QString projectUID = index.isValid() ? cellText(index, ProjectUID) : _model->selectedProjectUID();
+    node->setProperty("itemProjectUID", projectUID);
+
+    QString title;
+    int status = 0;
+    int runstatus = 0;
+    QString iconPath;
+    if (uid == RecentlyCompletedUID) {
+        title = cellText(index, Name);
+    } else {
+        const int loadflag = _model->loadflag();
+        const QString kind = loadflag == ActionModel::LoadByProjectUID || loadflag == ActionModel::LoadBySharedProjectUID
+                                 ? QStringLiteral("P")
+                                 : loadflag == ActionModel::LoadByContextUID ? QStringLiteral("C") : QString();
+        QString category;
+        QString flagged;
+        if (kind == QLatin1String("C")) {
+            title = _model->getContextNameForContextUID(projectUID);
+            category = QString::number(_model->getContextTypeForContextUID(projectUID));
+        } else {
+            title = _model->getProjectNameForProjectUID(projectUID, true);
+            status = _model->getProjectStatusForProjectUID(projectUID);
+            runstatus = _model->getProjectRunstatusForProjectUID(projectUID);
+            category = _model->getProjectCategoryForProjectUID(projectUID);
+            flagged = _model->getProjectFlaggedForProjectUID(projectUID);
+        }
+        iconPath = XAHelper::iconPathForNode(projectUID, kind, category, flagged, false, true);
+    }
+    callScene(node, "setTitle", {title});
+    callScene(node, "setStatus", {status});
+    callScene(node, "setRunstatus", {runstatus});
+    node->setProperty("itemIconPathSelected", iconPath);
+}
+
+void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex &index, bool loadInspector)
+{
+    const QString uid = cellText(index, UID);
+    const QString projectUID = cellText(index, ProjectUID);
+    const QString note = cellText(index, Note);
+    const QString review = cellText(index, Review);
+    const QString duration = cellText(index, Duration);
+    const QString repeat = cellText(index, Repeat);
+
+    const ProjectFacts project = projectFacts(projectUID);
+    node->setProperty("itemIsReadOnly", project.readOnly);
+    node->setProperty("itemUID", uid);
+    node->setProperty("itemCurrentListUID", _currentProjectUID);
+    node->setProperty("itemTitle", cellText(index, Name));
+    node->setProperty("itemCompleted", !cellText(index, Completed).isEmpty());
+    node->setProperty("itemDeleted", cellText(index, DeletedFlag) == QLatin1String("1"));
+    node->setProperty("itemSuperUID", cellText(index, SuperUID));
+    node->setProperty("itemProjectUID", projectUID);
+    node->setProperty("itemProjectName", project.name);
+    node->setProperty("itemType", cellText(index, Type));
+    node->setProperty("itemIsFlagged", cellText(index, Flagged).toInt());
+    node->setProperty("itemPriority", cellText(index, Priority).toInt());
+    node->setProperty("itemAIDType", cellText(index, AIDType).toInt());
+    node->setProperty("itemAttachmentCount", _model->getAttachmentCountForUID(uid));
+    node->setProperty("itemHasNote", !note.isEmpty());
+    node->setProperty("itemNotePreview", XADBHelper::htmlToPlainText(note, true));
+    node->setProperty("itemNote", note);
+    node->setProperty("itemBackgroundColor", cellText(index, ColorMarker).toInt());
+    node->setProperty("itemProgress", cellText(index, Progress).toInt());
+    node->setProperty("itemDuration", XAHelper::durationText(duration, true));
+    node->setProperty("itemDurationInMinutes", duration.toInt(nullptr, 10));
+    node->setProperty("itemProjectType", project.category);
+
+    node->setProperty("itemReviewDTS", XAHelper::localeStringFromSQLString(review, false, false));
+    node->setProperty("itemReviewSQLDTS", review);
+    const QDateTime reviewAt = XAHelper::dateTimeFromSQLString(review).toLocalTime();
+    const bool hasReview = !review.isEmpty() && reviewAt.isValid();
+    const QDateTime todayMidnight(QDate::currentDate(), QTime(0, 0));
+    node->setProperty("itemReviewDayIndex",
+                      ReviewDayIndexToday + (hasReview ? int(todayMidnight.daysTo(reviewAt)) : 0));
+    node->setProperty("itemReviewHourIndex", hasReview ? reviewAt.time().hour() : ReviewHourIndexDefault);
+    node->setProperty("itemReviewMinuteIndex", hasReview ? reviewAt.time().minute() : ReviewMinuteIndexDefault);
+    node->setProperty("itemReviewDTSIsOverdue", XAHelper::dateStateForSQLDates(review, QString()));
+    node->setProperty("itemReviewYear", hasReview ? reviewAt.date().year() : 2016);
+    node->setProperty("itemReviewMonth", hasReview ? reviewAt.date().month() : 1);
+    node->setProperty("itemReviewDay", hasReview ? reviewAt.date().day() : 1);
+    node->setProperty("itemReviewHour", hasReview ? reviewAt.time().hour() : 9);
+    node->setProperty("itemReviewMinutes", hasReview ? reviewAt.time().minute() : 0);
+
+    const QString start = cellText(index, Start);
+    node->setProperty("itemStartDTS", XAHelper::localeStringFromSQLString(start, false, true));
+    node->setProperty("itemStartSQLDTS", start);
+    setDateParts(node, "itemStart", start);
+    node->setProperty("itemStartDTSIsOverdue", XAHelper::dateStateForSQLDates(start, QString()));
+    const QString end = cellText(index, End);
+    node->setProperty("itemEndDTS", XAHelper::localeStringFromSQLString(end, false, true));
+    node->setProperty("itemEndSQLDTS", end);
+    setDateParts(node, "itemEnd", end);
+    node->setProperty("itemEndDTSIsOverdue", XAHelper::dateStateForSQLDates(end, QString()));
+
+    node->setProperty("itemRepeatPattern", repeat);
+    int repeatIcon = 0;
+    QString repeatText;
+    if (repeat.isEmpty()) {
+        if (!cellText(index, RepeatMasterUID).isEmpty()) {
+            repeatIcon = 1;
+            repeatText = XAHelper::localeStringFromSQLString(review, false, false);
+        }
+    } else {
+        repeatIcon = cellText(index, RepeatDate).isEmpty() ? 2 : 3;
+        repeatText = XAHelper::repeatPatternText(repeat);
+    }
+    node->setProperty("itemRepeatReviewDTS", repeatText);
+    node->setProperty("itemRepeatReviewIcon", repeatIcon);
+    node->setProperty("itemCompletedDTS", XAHelper::localeStringFromSQLString(cellText(index, Completed), false, false));
+    node->setProperty("itemCreatedDTS",
+                      XAHelper::localeStringFromSQLString(_model->getCreatedDateForUID(uid), false, false));
+
+    if (!loadInspector) {
+        node->setProperty("contextPillCount",
+                          reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
+                                                true, false));
+        return;
+    }
+    const int level = cellText(index, ProtectionLevel).toInt();
+    node->setProperty("protectionLevel", level);
+    node->setProperty("protectionLevelHR", tr("L%1: %2").arg(level).arg(XAHelper::protectionLevelName(level)));
+    node->setProperty("contextPillCount",
+                      reloadContextsForNode(node, uid, QStringLiteral("extInspectorContextPillRect"), QString(), true,
+                                            true));
+    for (const char *role : {"R", "A", "C", "I"}) {
+        const QString letter = QString::fromLatin1(role);
+        node->setProperty(qPrintable(QStringLiteral("raci_%1_PillCount").arg(letter)),
+                          reloadContextsForNode(node, uid, QStringLiteral("extInspectorRACI_%1_PillRect").arg(letter),
+                                                letter, true, true));
+    }
+    // The inspector keeps one history model: the previous one goes with the next load.
+    const QVariant previous = node->property("progressHistoryModel");
+    node->setProperty("progressHistoryModel",
+                      QVariant::fromValue<QObject *>(
+                          new ProgressModel(QSqlDatabase::database(QStringLiteral("MASTER")), uid, node)));
+    if (QObject *old = previous.value<QObject *>())
+        old->deleteLater();
+}

@@ -1,0 +1,102 @@
+// Node reloads: single nodes refreshed in place, and the entry points of the
+// full rebuild.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "taskviewlogging.h"
+
+#include <QQuickItem>
+
+namespace {
+const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+constexpr int MissingNodeRebuildDelayMs = 50;
+} // namespace
+
+void AIActionMapWidget::reloadNode(const QModelIndex &index)
+{
+    saveCachedUpdate();
+    if (_nodeList.isEmpty() || !_model)
+        return;
+    const QString uid = index.sibling(index.row(), 2).data(Qt::EditRole).toString();
+    emit itemNeedsReload(uid);
+
+    if (_model->selectedProjectUID() != DashboardUID) {
+        QQuickItem *node = nodeForUID(uid);
+        if (!node) {
+            QTimer::singleShot(MissingNodeRebuildDelayMs, this, [this] { reload(); });
+            return;
+        }
+        loadValuesInNode(node, node->property("itemType").toString(), index, false);
+        if (node->property("isSelected").toBool())
+            loadInspectorValues();
+        adjustNodeToWidth(node, -1);
+        return;
+    }
+    // On the dashboard one task can show in several panels.
+    for (QQuickItem *node : qAsConst(_nodeList)) {
+        if (!node || node->property("itemUID").toString() != uid)
+            continue;
+        loadValuesInNode(node, node->property("itemType").toString(), index, false);
+        if (node->property("isSelected").toBool())
+            loadInspectorValues();
+    }
+}
+
+void AIActionMapWidget::reloadNode(const QString &uid)
+{
+    if (!_model)
+        return;
+    const QModelIndex index = _model->indexForUID(uid, QString());
+    if (index.isValid())
+        reloadNode(index);
+}
+
+void AIActionMapWidget::reloadRootNode()
+{
+    QQuickItem *root = _nodeList.value(0);
+    if (!root || !_model || _model->loadflag() != ActionModel::LoadByProjectUID)
+        return;
+    const QString uid = _model->selectedProjectUID();
+    callScene(root, "setTitle", {_model->getProjectNameForProjectUID(uid, true)});
+    callScene(root, "setStatus", {_model->getProjectStatusForProjectUID(uid)});
+    callScene(root, "setRunstatus", {_model->getProjectRunstatusForProjectUID(uid)});
+}
+
+void AIActionMapWidget::reloadTask(const QString &uid)
+{
+    if (!_model)
+        return;
+    const QModelIndex index = _model->indexForUID(uid, QString());
+    if (index.isValid())
+        _model->reloadItemAtIndex(index);
+}
+
+void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
+{
+    if (!model)
+        return;
+    if (model->selectedProjectUID() == DashboardUID) {
+        reloadDashboard();
+        return;
+    }
+    if (model != _model) {
+        // Attaching builds the scene through this same path.
+        setModel(model, restore);
+        return;
+    }
+    reloadTaskmap(restore);
+}
+
+void AIActionMapWidget::reload(bool restore)
+{
+    hideContextMenu();
+    reloadFromModel(_model, restore);
+}
+
+void AIActionMapWidget::reloadAndFocusDocument()
+{
+    hideContextMenu();
+    reloadFromModel(_model, true);
+    setFocus(false);
+    callScene(sceneItem(QStringLiteral("mapContainer")), "setFocus");
+}

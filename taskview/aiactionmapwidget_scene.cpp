@@ -1,0 +1,282 @@
+// Scene set-up and metrics: binding to the container scene, the context
+// properties, the layout metrics, the fonts and the scene lookups.
+#include "aiactionmapwidget.h"
+
+#include "pixelscale.h"
+#include "preferencestore.h"
+#include "projectlistmodel.h"
+#include "taskviewlogging.h"
+#include "actionmodel.h"
+#include "calendarbarlist.h"
+#include "xacalendarmodel.h"
+#include "xahelper.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace {
+constexpr int MinimumFontPixelSize = 6;
+constexpr int WideDeviceMinimum = 700;
+
+enum LibraryKind { FocusLists = 0, Projects = 1, Contexts = 2 };
+} // namespace
+
+QQuickItem *AIActionMapWidget::sceneItem(const QString &objectName) const
+{
+    if (!_sceneRoot)
+        return nullptr;
+    if (_sceneRoot->objectName() == objectName)
+        return _sceneRoot;
+    return _sceneRoot->findChild<QQuickItem *>(objectName);
+}
+
+QObject *AIActionMapWidget::sceneObject(const QString &objectName) const
+{
+    if (!_sceneRoot)
+        return nullptr;
+    return _sceneRoot->findChild<QObject *>(objectName);
+}
+
+QVariant AIActionMapWidget::callScene(QObject *target, const char *function, const QVariantList &arguments)
+{
+    if (!target || arguments.size() > 4)
+        return QVariant();
+    // Scene functions take and answer variants; a missing one is skipped silently.
+    QByteArray signature = QByteArray(function) + '(';
+    for (int i = 0; i < arguments.size(); ++i)
+        signature += i == 0 ? "QVariant" : ",QVariant";
+    signature += ')';
+    if (target->metaObject()->indexOfMethod(signature.constData()) < 0)
+        return QVariant();
+    QVariant answer;
+    QGenericArgument args[4];
+    for (int i = 0; i < arguments.size(); ++i)
+        args[i] = Q_ARG(QVariant, arguments.at(i));
+    QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, answer), args[0], args[1], args[2], args[3]);
+    return answer;
+}
+
+int AIActionMapWidget::callSceneInt(QObject *target, const char *function, const QVariantList &arguments)
+{
+    return int(callScene(target, function, arguments).toDouble());
+}
+
+QObject *AIActionMapWidget::globalsHandlerObject() const
+{
+    if (!_engine)
+        return nullptr;
+    return _engine->rootContext()->contextProperty(QStringLiteral("XAGlobalsHandler")).value<QObject *>();
+}
+
+void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot)
+{
+    qCDebug(lcTaskView) << "initSceneView";
+    _nodeList.clear();
+    _connectionList.clear();
+    qDeleteAll(_componentCache);
+    _componentCache.clear();
+
+    _engine = engine;
+    _mainSceneRoot = mainSceneRoot;
+    _runsOnTinyScreen = mainSceneRoot && mainSceneRoot->property("runsOnTinyScreen").toBool();
+    _sceneRoot = mainSceneRoot ? mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    if (!engine)
+        return;
+
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), pixelScaleFactor());
+    initRibbonUIFromSettings();
+
+    const bool projectDock = PreferenceStore::value(QStringLiteral("MainWindow/projectDock"), true).toBool();
+    const bool calendarDock = PreferenceStore::value(QStringLiteral("MainWindow/calendarDock"), true).toBool();
+
+    const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
+    const auto libraryModel = [this, &db](int kind) {
+        auto *library = new ProjectListModel(db, QString(), QString(), 0, 0, kind, nullptr);
+        library->setCloudSyncController(_privateCloudSyncController);
+        return library;
+    };
+    if (!_focusModel) {
+        _focusModel = libraryModel(FocusLists);
+        _projectModel = libraryModel(Projects);
+        _contextModel = libraryModel(Contexts);
+        _calendarModel = new XACalendarModel(nullptr);
+    }
+
+    const QList<QPair<QString, QVariant>> properties = {
+        {QStringLiteral("qtEnableInlineSidebars"), true},
+        {QStringLiteral("qtProjectDockVisible"), projectDock},
+        {QStringLiteral("qtCalendarDockVisible"), calendarDock},
+        {QStringLiteral("focusSelectionModel"), QVariant::fromValue<QObject *>(_focusModel)},
+        {QStringLiteral("projectSelectionModel"), QVariant::fromValue<QObject *>(_projectModel)},
+        {QStringLiteral("contextSelectionModel"), QVariant::fromValue<QObject *>(_contextModel)},
+        {QStringLiteral("calendarSelectionModel"), QVariant::fromValue<QObject *>(_calendarModel)},
+        {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},
+        {QStringLiteral("sideBarFilterCalendarButtonModel"), QVariant::fromValue<QObject *>(_dateBarList)},
+        {QStringLiteral("sideBarFilterDurationButtonModel"), QVariant::fromValue<QObject *>(_durationBarList)},
+        {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
+        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
+        {QStringLiteral("QtApplicationHandler"), QVariant::fromValue(parent())},
+    };
+    for (const auto &property : properties)
+        context->setContextProperty(property.first, property.second);
+
+    if (_backgroundKind == 2)
+        setBackgroundImage(_backgroundImagePath, _backgroundImageRepeats);
+    else
+        setBackgroundColor(_backgroundColor);
+
+    if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView")))
+        connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
+
+    const int inspectorAtStart = onStartupShowTaskInspectorStyle();
+    if (inspectorAtStart == 0 || inspectorAtStart == 1)
+        PreferenceStore::setValue(QStringLiteral("SideBarInspectorVisible"), inspectorAtStart);
+    reloadCloudSyncStatus();
+}
+
+void AIActionMapWidget::setScaleFactor(double scale, bool reload)
+{
+    _scaleFactor = scale;
+    const int b = int(pixelScaleFactor() * scale);
+    _nodeWidth = 300 * b;
+    _nodeHeight = 40 * b;
+    _itemSpacingX = 40 * b;
+    _itemSpacingY = 20 * b;
+    _treeItemSpacingX = (_runsOnTinyScreen ? 16 : 18) * b;
+    _nodeInset = _nodeStyle == 1 ? 0 : 4 * b;
+    _wbsIndentX = 32 * b;
+    _wbsSpacingY = 20 * b;
+    if (reload) {
+        hideContextMenu();
+        reloadFromModel(_model, true);
+    }
+}
+
+int AIActionMapWidget::itemSpacingX() const
+{
+    return int(_itemSpacingX / pixelScaleFactor());
+}
+
+int AIActionMapWidget::itemSpacingY() const
+{
+    return int(_itemSpacingY / pixelScaleFactor());
+}
+
+int AIActionMapWidget::treeItemSpacingX() const
+{
+    return int(_treeItemSpacingX / pixelScaleFactor());
+}
+
+int AIActionMapWidget::leftMapInset() const
+{
+    const QQuickItem *background = sceneItem(QStringLiteral("mapBackground"));
+    return background ? int(background->x()) : 0;
+}
+
+int AIActionMapWidget::topMapInset() const
+{
+    const QQuickItem *ribbon = sceneItem(QStringLiteral("mapExtRibbonBar"));
+    return ribbon && ribbon->isVisible() ? int(ribbon->height()) : 0;
+}
+
+void AIActionMapWidget::layoutChanged()
+{
+    QTimer::singleShot(50, this, [this] { reload(); });
+}
+
+QString AIActionMapWidget::platform() const
+{
+    return QStringLiteral("windows");
+}
+
+bool AIActionMapWidget::isWideDevice() const
+{
+    if (!_sceneRoot)
+        return false;
+    const double minimum = WideDeviceMinimum * pixelScaleFactor();
+    return _sceneRoot->width() > minimum && _sceneRoot->height() > minimum;
+}
+
+QString AIActionMapWidget::todayTitle() const
+{
+    return tr("Today");
+}
+
+QString AIActionMapWidget::currentProjectUID() const
+{
+    return _currentProjectUID;
+}
+
+QFont AIActionMapWidget::nativeFont(const QString &family, const QString &style, int pixelSize)
+{
+    QFont font = _fontDatabase.font(family, style, 11);
+    font.setPixelSize(qMax(pixelSize, MinimumFontPixelSize));
+    return font;
+}
+
+QFont AIActionMapWidget::baseFont(int pixelSize)
+{
+    return nativeFont(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), pixelSize);
+}
+
+QFont AIActionMapWidget::lightFont(int pixelSize)
+{
+    return nativeFont(QStringLiteral("Segoe UI Light"), QStringLiteral("Light"), pixelSize);
+}
+
+QFont AIActionMapWidget::thinFont(int pixelSize)
+{
+    return lightFont(pixelSize);
+}
+
+QFont AIActionMapWidget::ultraLightFont(int pixelSize)
+{
+    return lightFont(pixelSize);
+}
+
+QFont AIActionMapWidget::regularFont(int pixelSize)
+{
+    return nativeFont(QStringLiteral("Segoe UI Semilight"), QStringLiteral("Light"), pixelSize);
+}
+
+QFont AIActionMapWidget::semiBoldFont(int pixelSize)
+{
+    return nativeFont(QStringLiteral("Segoe UI Semibold"), QStringLiteral("Demi Bold"), pixelSize);
+}
+
+QString AIActionMapWidget::qmlBaseFont() const
+{
+    return QStringLiteral(".Helvetica Neue DeskInterface");
+}
+
+QString AIActionMapWidget::qmlLightFont() const
+{
+    return QStringLiteral("Helvetica Neue");
+}
+
+QString AIActionMapWidget::qmlSemiBoldFont() const
+{
+    return QStringLiteral("Helvetica Neue Medium");
+}
+
+void AIActionMapWidget::applyTreeFontSettingsToNode(QQuickItem *node, bool isSectionHeader, bool, bool, int level)
+{
+    if (!node)
+        return;
+    QFont label;
+    if (isSectionHeader)
+        label = XAHelper::sectionHeaderFontWithSize(-1);
+    else if (level == 1)
+        label = XAHelper::topLevelFontWithSize(-1);
+    else if (level == 2)
+        label = XAHelper::taskGroupFontWithSize(-1);
+    else
+        label = XAHelper::singleTaskFontWithSize(-1);
+    callScene(node, "setNodeLabelFont", {label});
+    callScene(node, "setNotesFont",
+              {XAHelper::taskNotesFontName(), double(XAHelper::taskNotesFontSize()) * pixelScaleFactor(),
+               XAHelper::taskNotesFontFlag() & 1});
+}

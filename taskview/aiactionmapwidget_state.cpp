@@ -1,0 +1,243 @@
+// State and life cycle: construction, the model and database hand-over,
+// deferred reload requests and the view-style switches.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "projectlistmodel.h"
+#include "preferencestore.h"
+#include "taskviewlogging.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlDatabase>
+
+namespace {
+const QString RecentlyCompletedUID = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+constexpr int StyleSwitchDelayMs = 50;
+constexpr int StaleRebuildDelayMs = 50;
+} // namespace
+
+AIActionMapWidget::AIActionMapWidget(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("ActionMapWidget"));
+    _containerSceneFile = QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml");
+    _topBarBackgroundColor = QStringLiteral("transparent");
+    setMapStyle(XA_MapStyleWBS);
+
+    _reviewPreSelection = PreferenceStore::intValue(QStringLiteral("reviewPreSelection"), 6);
+    _reviewByDurationPreSelection = PreferenceStore::intValue(QStringLiteral("reviewByDurationPreSelection"), 2);
+
+    initPickerBarList();
+    setScaleFactor(1.0, false);
+
+    _staleRebuildTimer.setSingleShot(true);
+    _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
+    connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
+}
+
+AIActionMapWidget::~AIActionMapWidget() = default;
+
+ActionModel *AIActionMapWidget::model() const
+{
+    return _model;
+}
+
+QItemSelectionModel *AIActionMapWidget::selectionModel() const
+{
+    return _selectionModel;
+}
+
+ProjectListModel *AIActionMapWidget::projectModel() const
+{
+    return _projectModel;
+}
+
+void AIActionMapWidget::setModel(ActionModel *model, bool restore)
+{
+    qCDebug(lcTaskView) << "setModel" << model << restore;
+    if (_model)
+        disconnect(_model, nullptr, this, nullptr);
+    if (model) {
+        connect(model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { layoutChanged(); });
+        connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::markNodesStale);
+    }
+    _model = model;
+
+    // Others (the dock) may still hold the previous selection model until
+    // they ask again, so it goes once control returns to the event loop.
+    if (_selectionModel)
+        _selectionModel->deleteLater();
+    _selectionModel = new QItemSelectionModel(model, this);
+
+    // After every model change the recently completed sections start collapsed.
+    _collapsedItemKeys.clear();
+    if (model) {
+        const QModelIndexList completed = model->listOfAllRecentlyCompletedIndexes(QModelIndex());
+        for (const QModelIndex &index : completed) {
+            if (index.isValid())
+                _collapsedItemKeys << collapsedKey(RecentlyCompletedUID,
+                                                   index.sibling(index.row(), 3).data(Qt::EditRole).toString());
+        }
+    }
+    reloadFromModel(model, restore);
+}
+
+void AIActionMapWidget::prepareModelChange()
+{
+    hideLibraryInspector();
+    if (_projectIsReadOnly)
+        return;
+    saveCachedUpdate();
+    endEdit(true);
+}
+
+void AIActionMapWidget::dbConnectionDidChange()
+{
+    QTimer::singleShot(50, this, &AIActionMapWidget::_dbConnectionDidChange);
+}
+
+void AIActionMapWidget::_dbConnectionDidChange()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
+    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+        if (library)
+            library->reloadItems(db);
+    }
+}
+
+void AIActionMapWidget::changeDB(QSqlDatabase db)
+{
+    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+        if (library)
+            library->setDatabase(db, false);
+    }
+}
+
+void AIActionMapWidget::setProjectModelInvalidated()
+{
+    if (_projectModel)
+        _projectModel->reloadProjects();
+}
+
+void AIActionMapWidget::setContextModelInvalidated()
+{
+    emit contextModelInvalidated();
+}
+
+void AIActionMapWidget::_requestReload()
+{
+    emit requestReload();
+}
+
+void AIActionMapWidget::_requestFullReload()
+{
+    closeAllPickers();
+    emit reloadAfterImportRequested();
+}
+
+void AIActionMapWidget::_reloadFromModel()
+{
+    if (QQuickItem *background = sceneItem(QStringLiteral("mapBackground")))
+        background->update();
+}
+
+void AIActionMapWidget::markNodesStale()
+{
+    // The nodes' model indexes died with the reset: the scene shows them as
+    // loading until the one rebuild that any number of resets share.
+    for (QQuickItem *node : qAsConst(_nodeList)) {
+        if (node)
+            node->setProperty("itemIsLoading", true);
+    }
+    if (!_nodeList.isEmpty())
+        _staleRebuildTimer.start();
+}
+
+void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (_documentIsLoading || !topLeft.isValid())
+        return;
+    if (topLeft.parent() == bottomRight.parent() && topLeft.row() == bottomRight.row())
+        reloadNode(topLeft);
+    else
+        QTimer::singleShot(50, this, [this] { reload(); });
+}
+
+void AIActionMapWidget::setMapStyle(XA_MapStyles style)
+{
+    _mapStyle = style;
+    const bool map = style == XA_MapStyleMindMap || style == XA_MapStyleWBS;
+    _nodeComponentPath = map ? QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml")
+                             : QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml");
+    _connectionComponentPath = QStringLiteral("qrc:/QMLUI/Map/ConnectionViewBasic.qml");
+    _contextPillComponentPath = QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml");
+    _dashboardFrameComponentPath = QStringLiteral("qrc:/QMLUI/Map/DashboardFrame.qml");
+    _dashboardGraphCompletionPath = QStringLiteral("qrc:/QMLUI/Map/DashboardGraphCompletion.qml");
+}
+
+AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
+{
+    return _mapStyle;
+}
+
+QString AIActionMapWidget::nodeComponentPath() const
+{
+    return _nodeComponentPath;
+}
+
+void AIActionMapWidget::viewAsList()
+{
+    setMapStyle(XA_MapStyleList);
+    QTimer::singleShot(StyleSwitchDelayMs, this, [this] { reload(); });
+    emit actionListDisplayTypeChanged();
+}
+
+void AIActionMapWidget::viewAsMindMap()
+{
+    setMapStyle(XA_MapStyleMindMap);
+    QTimer::singleShot(StyleSwitchDelayMs, this, [this] { reload(); });
+    emit actionListDisplayTypeChanged();
+}
+
+void AIActionMapWidget::viewAsWBS()
+{
+    setMapStyle(XA_MapStyleWBS);
+    QTimer::singleShot(StyleSwitchDelayMs, this, [this] { reload(); });
+    emit actionListDisplayTypeChanged();
+}
+
+void AIActionMapWidget::setNodeStyle(int style)
+{
+    _nodeStyle = style;
+    // Without the pixel scale factor, unlike the other metrics.
+    _nodeInset = style == 1 ? 0 : int(4 * _scaleFactor);
+}
+
+void AIActionMapWidget::setColorMarkerStyle(int style)
+{
+    _colorMarkerStyle = style;
+}
+
+int AIActionMapWidget::notePreviewLines() const
+{
+    return _notePreviewLines;
+}
+
+void AIActionMapWidget::setMemberAccessLevel(int level)
+{
+    _memberAccessLevel = level;
+}
+
+void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+{
+    _privateCloudSyncController = controller;
+}
+
+QPoint AIActionMapWidget::mapToGlobal(const QPoint &p) const
+{
+    const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    return window ? window->mapToGlobal(p) : p;
+}

@@ -1,0 +1,3 @@
+#include "taskviewlogging.h"
+
+Q_LOGGING_CATEGORY(lcTaskView, "quorvane.taskview", QtInfoMsg)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "taskviewscene.h"
+
+#include <QItemSelectionModel>
+
+// Shows a list in the task view as the user edits it, and finds its rows.
+namespace TaskViewActions {
+
+inline ActionModel *showList(TaskViewScene &scene, const ViewCase &view)
+{
+    scene.controller.setCurrentProjectUID(view.uid, view.loadflag);
+    scene.controller.setMapStyle(AIActionMapWidget::XA_MapStyleList);
+    scene.controller.setReadOnly(false);
+    ActionModel *model = scene.load(view);
+    scene.controller.setModel(model);
+    return model;
+}
+
+inline QModelIndex rowOf(const TaskViewScene &scene, const QString &uid)
+{
+    return scene.controller.model()->indexForUID(uid, QString());
+}
+
+// The uids of the selected rows, sorted.
+inline QStringList selectedUIDs(const TaskViewScene &scene)
+{
+    QStringList uids = scene.controller.selectedItemUIDs();
+    uids.sort();
+    return uids;
+}
+
+// The uids of the nodes that show themselves selected, sorted.
+inline QStringList markedNodes(const TaskViewScene &scene)
+{
+    QStringList uids;
+    for (const QQuickItem *node : scene.controller.nodeList()) {
+        if (node->property("isSelected").toBool())
+            uids << node->property("itemUID").toString();
+    }
+    uids.sort();
+    return uids;
+}
+
+} // namespace TaskViewActions
