@@ -20,6 +20,7 @@ class AIQuickAddInspector;
 class ActionModel;
 class PreferencesHandler;
 class QAction;
+class QMimeData;
 class QQmlApplicationEngine;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
@@ -116,6 +117,14 @@ public:
     // The first window: the screen less 120 left and right and 100 top and
     // bottom, at most 1480 by 880 (times the scale).
     static QRect firstRunWindowRect(const QRect &screen, qreal scale);
+
+    // Title and note of a task pasted from the clipboard.
+    struct PastedTask
+    {
+        QString title;
+        QString note;
+    };
+    static PastedTask pastedTaskFromMimeData(const QMimeData *data);
 
     // The history of undoable changes; records name rows of one database.
     void clearUndoHistory();
@@ -282,6 +291,22 @@ public slots:
     void setCalendarDockWidth(int width);
     void projectDockResized();
 
+    // Task commands.
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+    void deleteItem();
+    void pasteAsTask();
+    bool duplicate(bool autoEdit = true);
+    void duplicatePlain();
+    void delSelectedItem();
+    void endEdit(bool success);
+    void _endEditSuccess();
+    void convertItemToProject(const QString &uid = QString());
+    void _convertItemToProject(const QString &uid);
+    void addURLToDatabase(const QUrl &url);
+
     // Undo and redo.
     void gotNewUndoObject(UndoRedoObject *undoObject);
     void undo();
@@ -300,6 +325,7 @@ private:
     bool reopenDatabase();
     void openFilePicker(const QString &mode, const QString &uid);
     QStringList selectedTaskUIDs() const;
+    bool titleIsEdited() const;
     bool routeToTextEditor(bool isUndo);
     void replay(UndoRedoObject *record, bool isUndo);
     void replayCompletion(ActionModel *model, const QString &uid, const QVariant &target, bool isUndo);

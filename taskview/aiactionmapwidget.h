@@ -171,6 +171,7 @@ public:
 
     // Edit gate and title edits (aiactionmapwidget_editing.cpp).
     Q_INVOKABLE bool makeEditable(const QModelIndex &index);
+    Q_INVOKABLE QString selectedText() const;
 
     // Completion, deletion and restore (aiactionmapwidget_completion.cpp).
     Q_INVOKABLE bool completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs = false);
@@ -287,8 +288,41 @@ public slots:
     void regularKeyPressed(const QString &text);
     int itemDoubleClickDefaultBehaviour();
     void _startEditCurrentItem();
+    void editCurrentProject();
+    void _startEditCurrentProject();
+    void endMenuGridEdit(bool success);
+    bool hasSelectedText() const;
+    void copySelectedText();
+    void cutSelectedText();
+    void pasteText();
+    void selectAllText();
     void undoText();
     void redoText();
+    bool isUndoTextAvailable() const;
+    bool isRedoTextAvailable() const;
+    void copyTextToClipboard(const QString &text);
+
+    // Field edits and action bar relays (aiactionmapwidget_fieldedits.cpp).
+    void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                            const QString &newValue);
+    void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
+    void selectionSetFieldToValue(const QString &field, const QVariant &value);
+    void setFlaggedForItem(const QModelIndex &updateIndex, bool flagged);
+    void addProgress(const QString &uid, int percent, const QString &results);
+    void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
+    void clearCommentForItem(const QString &uid);
+    void _clearCommentForItem();
+    void qmlAddButtonPressed(bool autoEdit = true);
+    void qmlAddTopLevelButtonPressed();
+    void qmlQuickAddButtonPressed();
+    void qmlDeleteButtonPressed();
+    void qmlShowCompletedToggleButtonPressed();
+    void addPinchAction(int pinchCenterX, int pinchCenterY);
+
+    // Notes cached until the next commit point (aiactionmapwidget_notes.cpp).
+    void cachedCommentChangedByIndex(const QModelIndex &index, const QString &newValue);
+    void cachedProjectCommentChanged(const QString &projectuid, const QString &newValue);
+    void cachedContextCommentChanged(const QString &contextuid, const QString &newValue);
 
     // Completion, deletion and restore.
     void toggleCompletedForIndex(const QModelIndex &itemindex);
@@ -425,6 +459,11 @@ signals:
     void automateEmptyTrash();
 
 private slots:
+    void _qmlAddAndEditButtonPressed();
+    void _qmlAddPlainButtonPressed();
+    void _qmlAddTopLevelButtonPressed();
+    void _qmlDeleteButtonPressed();
+    void _qmlShowCompletedToggleButtonPressed();
     // A model reset leaves every node's index stale until the rebuild.
     void markNodesStale();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
@@ -477,6 +516,15 @@ private:
     // The task's own project allows changes: not a read-only share, not above the access level.
     bool taskAllowsChanges(const QString &uid) const;
     QObject *activeEditor() const;
+    QObject *inspector() const;
+    // Notes (aiactionmapwidget_notes.cpp).
+    void cacheListComment(const QString &uid, const QString &newValue, bool isContext);
+    void saveCachedTaskComment();
+    void writeTaskNote(const QString &uid, const QString &note);
+    // Field edits (aiactionmapwidget_fieldedits.cpp).
+    void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
+    void setProjectDate(const QString &field, const QString &sqldts);
+    void relayActionBarButton(void (AIActionMapWidget::*relay)());
     // Completion (aiactionmapwidget_completion.cpp).
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
     void _completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
@@ -552,6 +600,18 @@ private:
 
     bool _projectIsReadOnly = true;
     QString _selectionAnchorUID;
+
+    // The task whose note the deferred clearing empties.
+    QString _commentToClearUID;
+
+    // Notes waiting for the next commit point.
+    bool _cachedCommentPending = false;
+    QString _cachedCommentUID;
+    QString _cachedComment;
+    bool _cachedListCommentPending = false;
+    bool _cachedListCommentIsContext = false;
+    QString _cachedListCommentUID;
+    QString _cachedListComment;
     double _scaleFactor = 1.0;
 
     // UI styles; the background styles are used only while the user setting is negative.

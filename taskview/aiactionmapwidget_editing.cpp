@@ -7,12 +7,15 @@
 #include "taskviewlogging.h"
 #include "xahelper.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTimer>
 
 namespace {
 constexpr int StartEditDelayMs = 10;
-}
+constexpr int StartProjectEditDelayMs = 150;
+} // namespace
 
 bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const
 {
@@ -62,14 +65,36 @@ void AIActionMapWidget::_startEditCurrentItem()
     callScene(currentItem(), "startEdit");
 }
 
-void AIActionMapWidget::endEdit(bool success)
+void AIActionMapWidget::editCurrentProject()
+{
+    if (_projectIsReadOnly)
+        return;
+    saveCachedUpdate();
+    QTimer::singleShot(StartProjectEditDelayMs, this, &AIActionMapWidget::_startEditCurrentProject);
+}
+
+void AIActionMapWidget::_startEditCurrentProject()
+{
+    QQuickItem *grid = sceneItem(QStringLiteral("menu_content_"));
+    if (!grid)
+        return;
+    setFocus(true);
+    callScene(grid, "startEdit");
+}
+
+void AIActionMapWidget::endMenuGridEdit(bool success)
 {
     callScene(_sceneRoot, "endMenuGridEdit", {success});
+}
+
+void AIActionMapWidget::endEdit(bool success)
+{
+    endMenuGridEdit(success);
     QQuickItem *node = currentItem();
     if (!node)
         return;
     callScene(node, "endEdit", {success});
-    callScene(sceneItem(QStringLiteral("mapExtInspector")), "deactivateEdit");
+    callScene(inspector(), "deactivateEdit");
 }
 
 bool AIActionMapWidget::isEditing() const
@@ -85,8 +110,57 @@ QObject *AIActionMapWidget::activeEditor() const
         return nullptr;
     if (node->property("isEditing").toBool())
         return node;
-    QQuickItem *inspector = sceneItem(QStringLiteral("mapExtInspector"));
-    return inspector && inspector->property("isEditing").toBool() ? inspector : nullptr;
+    QObject *editor = inspector();
+    return editor && editor->property("isEditing").toBool() ? editor : nullptr;
+}
+
+QObject *AIActionMapWidget::inspector() const
+{
+    return sceneItem(QStringLiteral("mapExtInspector"));
+}
+
+bool AIActionMapWidget::hasSelectedText() const
+{
+    QQuickItem *node = currentItem();
+    return node && (callScene(node, "hasSelectedText").toBool() || callScene(inspector(), "hasSelectedText").toBool());
+}
+
+QString AIActionMapWidget::selectedText() const
+{
+    QQuickItem *node = currentItem();
+    if (!node)
+        return QString();
+    const QString text = callScene(node, "selectedText").toString();
+    return text.isEmpty() ? callScene(inspector(), "selectedText").toString() : text;
+}
+
+void AIActionMapWidget::copySelectedText()
+{
+    if (hasSelectedText())
+        copyTextToClipboard(selectedText());
+}
+
+void AIActionMapWidget::cutSelectedText()
+{
+    QQuickItem *node = currentItem();
+    if (!node)
+        return;
+    QObject *source = callScene(node, "hasSelectedText").toBool() ? node : inspector();
+    const QString text = callScene(source, "selectedText").toString();
+    callScene(source, "deleteSelectedText");
+    if (!text.isEmpty())
+        copyTextToClipboard(text);
+}
+
+void AIActionMapWidget::pasteText()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    callScene(activeEditor(), "pasteText", {text});
+}
+
+void AIActionMapWidget::selectAllText()
+{
+    callScene(activeEditor(), "selectAll");
 }
 
 void AIActionMapWidget::undoText()
@@ -99,8 +173,19 @@ void AIActionMapWidget::redoText()
     callScene(activeEditor(), "redo");
 }
 
-void AIActionMapWidget::saveCachedUpdate()
+bool AIActionMapWidget::isUndoTextAvailable() const
 {
+    return callScene(activeEditor(), "isUndoAvailable").toBool();
+}
+
+bool AIActionMapWidget::isRedoTextAvailable() const
+{
+    return callScene(activeEditor(), "isRedoAvailable").toBool();
+}
+
+void AIActionMapWidget::copyTextToClipboard(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void AIActionMapWidget::hideContextMenu()

@@ -1,0 +1,231 @@
+// Task commands of the main controller: the text clipboard commands routed by
+// focus, paste as task, duplicate, delete and convert to project.
+#include "mainwindowqmlintegrated.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "applogging.h"
+#include "dialogpresenter.h"
+#include "xahelper.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+constexpr int EndEditDelayMs = 10;
+
+enum class TextCommand { Cut, Copy, Paste, SelectAll, Delete };
+
+// A native editor with the focus takes the command; true when there was one.
+bool applyToFocusedEditor(TextCommand command)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        switch (command) {
+        case TextCommand::Cut: line->cut(); break;
+        case TextCommand::Copy: line->copy(); break;
+        case TextCommand::Paste: line->paste(); break;
+        case TextCommand::SelectAll: line->selectAll(); break;
+        case TextCommand::Delete: line->del(); break;
+        }
+    } else if (auto *text = qobject_cast<QTextEdit *>(focus)) {
+        switch (command) {
+        case TextCommand::Cut: text->cut(); break;
+        case TextCommand::Copy: text->copy(); break;
+        case TextCommand::Paste: text->paste(); break;
+        case TextCommand::SelectAll: text->selectAll(); break;
+        case TextCommand::Delete: text->textCursor().deleteChar(); break;
+        }
+    }
+    return focus != nullptr;
+}
+
+int firstHtmlBreak(const QString &html)
+{
+    for (const char *form : {"<br>", "<br />", "<br/>"}) {
+        const int at = html.indexOf(QLatin1String(form));
+        if (at > 0)
+            return at;
+    }
+    return -1;
+}
+} // namespace
+
+MainWindowQMLIntegrated::PastedTask MainWindowQMLIntegrated::pastedTaskFromMimeData(const QMimeData *data)
+{
+    PastedTask task;
+    if (!data)
+        return task;
+    if (data->hasText()) {
+        const QString text = data->text();
+        const int lineFeed = text.indexOf(QLatin1Char('\n'));
+        if (lineFeed <= 0) {
+            task.title = text;
+            return task;
+        }
+        task.title = text.left(lineFeed);
+        // Plain text becomes a note in HTML: escaped first, so "<" and "&" stay text.
+        task.note = text.toHtmlEscaped()
+                        .replace(QLatin1Char('\n'), QLatin1String("<br>"))
+                        .replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
+    } else if (data->hasHtml()) {
+        const QString html = data->html();
+        const int lineBreak = firstHtmlBreak(html);
+        task.title = QTextDocumentFragment::fromHtml(lineBreak > 0 ? html.left(lineBreak) : html).toPlainText();
+        if (lineBreak > 0)
+            task.note = html;
+    }
+    return task;
+}
+
+void MainWindowQMLIntegrated::cut()
+{
+    if (!applyToFocusedEditor(TextCommand::Cut) && titleIsEdited())
+        mapWidget()->cutSelectedText();
+}
+
+void MainWindowQMLIntegrated::copy()
+{
+    if (!applyToFocusedEditor(TextCommand::Copy) && titleIsEdited())
+        mapWidget()->copySelectedText();
+}
+
+void MainWindowQMLIntegrated::paste()
+{
+    if (!applyToFocusedEditor(TextCommand::Paste) && titleIsEdited())
+        mapWidget()->pasteText();
+}
+
+void MainWindowQMLIntegrated::selectAll()
+{
+    if (applyToFocusedEditor(TextCommand::SelectAll) || !_dock || mapWidget()->selectionCount() != 1)
+        return;
+    if (mapWidget()->isEditing())
+        mapWidget()->selectAllText();
+    else
+        mapWidget()->selectAll();
+}
+
+void MainWindowQMLIntegrated::deleteItem()
+{
+    applyToFocusedEditor(TextCommand::Delete);
+}
+
+// Exactly one task selected, and its title open in the task view.
+bool MainWindowQMLIntegrated::titleIsEdited() const
+{
+    return _dock && mapWidget()->selectionCount() == 1 && mapWidget()->isEditing();
+}
+
+void MainWindowQMLIntegrated::pasteAsTask()
+{
+    ActionModel *model = _dock ? _dock->actionModel() : nullptr;
+    if (!model)
+        return;
+    const PastedTask pasted = pastedTaskFromMimeData(QApplication::clipboard()->mimeData(QClipboard::Clipboard));
+    const QString uid = model->appendRowToCollection(_dock->currentListUID(), tr("PASTED: ") + pasted.title, QString(),
+                                                     QString(), QString(), QString(), pasted.note, QString());
+    if (uid.isEmpty())
+        return;
+    model->reloadItems();
+    const QModelIndex index = model->indexForUID(uid, QString());
+    if (index.isValid())
+        mapWidget()->selectIndex(index);
+    raise();
+}
+
+bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
+{
+    AIActionMapWidget *taskView = _dock ? mapWidget() : nullptr;
+    if (!taskView || taskView->selectionCount() != 1 || taskView->currentUID().isEmpty() || !taskView->model())
+        return false;
+    const QString uid = taskView->currentUID();
+    const QModelIndex index = taskView->model()->indexForUID(uid, QString());
+    const QString newUID = taskView->model()->appendRowAsSiblingUsingTemplate(-1, index, uid);
+    taskView->clearSelection();
+    taskView->reloadAndFocusDocument();
+    if (QQuickItem *node = taskView->nodeForUID(newUID)) {
+        taskView->focusItem(node);
+        if (autoEdit)
+            taskView->edit();
+    }
+    return true;
+}
+
+void MainWindowQMLIntegrated::duplicatePlain()
+{
+    duplicate(false);
+}
+
+void MainWindowQMLIntegrated::delSelectedItem()
+{
+    if (_dock)
+        mapWidget()->delSelectedItem();
+}
+
+void MainWindowQMLIntegrated::endEdit(bool success)
+{
+    qCDebug(lcApp) << "endEdit" << success;
+    QTimer::singleShot(EndEditDelayMs, this, &MainWindowQMLIntegrated::_endEditSuccess);
+}
+
+void MainWindowQMLIntegrated::_endEditSuccess()
+{
+    if (_dock)
+        mapWidget()->endEdit(true);
+}
+
+void MainWindowQMLIntegrated::convertItemToProject(const QString &uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::convertItemToProject(QString uid) " << uid;
+    const QString target = uid.isEmpty() && _dock ? mapWidget()->currentUID() : uid;
+    const QString title = tr("Convert to Project");
+    if (target.isEmpty()) {
+        DialogPresenter::current()->execDialog(
+            title, tr("Convert Tasks to Project"),
+            tr("You need to select the top level task that has to be converted to a project.<br/><br/>All subtasks "
+               "will be moved to the new project automatically."),
+            QString(), QString(), tr("Close"), QString());
+        return;
+    }
+    ActionModel *model = _dock ? _dock->actionModel() : nullptr;
+    if (!model)
+        return;
+    const bool withSubtasks = model->hasSubtasks(target);
+    const int answer = DialogPresenter::current()->execDialog(
+        title, withSubtasks ? tr("Convert Task with Subtasks to Project") : tr("Convert Task to Project"),
+        withSubtasks ? tr("This action will convert the selected task into a new project and move all subtasks "
+                          "(including completed and deleted) to the new Project. This action cannot be undone.")
+                     : tr("This action will convert the selected task into a new project. This action cannot be "
+                          "undone."),
+        QString(), QString(), tr("Cancel"), tr("Convert to Project"));
+    qCDebug(lcApp) << "DIALOG RETURN VALUE: " << answer;
+    if (answer == DialogPresenter::Confirm)
+        _convertItemToProject(target);
+}
+
+void MainWindowQMLIntegrated::_convertItemToProject(const QString &uid)
+{
+    ActionModel *model = _dock ? _dock->actionModel() : nullptr;
+    // The task is looked up by uid now: the list may have been reloaded during the question.
+    if (!model || XAHelper::isProjectReadOnly(model, false, model->getProjectUIDForUID(uid)))
+        return;
+    const QString projectUID = model->convertUIDToProject(uid);
+    if (projectUID.isEmpty())
+        return;
+    reloadLibraryWithViewOptions(true, false);
+    mapWidget()->selectLibraryTab(1);
+    projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
+}
+
+void MainWindowQMLIntegrated::addURLToDatabase(const QUrl &url)
+{
+    if (_dock && !url.toString().isEmpty())
+        _dock->addNewItem(url, url.toString());
+}

@@ -1,0 +1,230 @@
+// Single field edits from the scenes: titles, picker values, dates, the flag,
+// progress, context pills and note clearing, and the action bar relays. Every
+// write checks the task's own project first.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "dialogpresenter.h"
+#include "preferencestore.h"
+#include "taskviewlogging.h"
+#include "xahelper.h"
+
+#include <QQuickItem>
+#include <QTimer>
+
+namespace {
+constexpr int ActionBarDelayMs = 100;
+const QString RootItemType = QStringLiteral("I");
+
+struct PillRow
+{
+    const char *container;
+    const char *filter;
+    const char *countProperty;
+};
+
+const PillRow InspectorPillRows[] = {
+    {"extInspectorContextPillRect", "", "contextPillCount"},
+    {"extInspectorRACI_R_PillRect", "R", "raci_R_PillCount"},
+    {"extInspectorRACI_A_PillRect", "A", "raci_A_PillCount"},
+    {"extInspectorRACI_C_PillRect", "C", "raci_C_PillCount"},
+    {"extInspectorRACI_I_PillRect", "I", "raci_I_PillCount"},
+};
+} // namespace
+
+void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                                           const QString &newValue)
+{
+    if (!index.isValid())
+        return;
+    saveCachedUpdate();
+    if (!makeEditable(index))
+        return;
+    if (itemType.isEmpty()) {
+        if (!_projectIsReadOnly)
+            writeTextIfChanged(index, field, newValue);
+        return;
+    }
+    const QString projectUID = index.sibling(index.row(), 2).data(Qt::DisplayRole).toString();
+    if (itemType != RootItemType || projectUID.isEmpty() || XAHelper::isProjectReadOnly(_model, false, projectUID))
+        return;
+    _model->setProjectTitleForProjectUID(newValue, projectUID, true);
+    emit projectInvalidated(projectUID);
+}
+
+// An unchanged value is not written, so nothing is logged for sync.
+void AIActionMapWidget::writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue)
+{
+    const QModelIndex cell = index.sibling(index.row(), ActionModel::columnForFieldName(field));
+    if (cell.data(Qt::EditRole).toString() != newValue)
+        _model->setData(cell, newValue);
+}
+
+void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+{
+    if (_documentIsLoading || !_model)
+        return;
+    saveCachedUpdate();
+    if (updateProject) {
+        setProjectDate(field, sqldts);
+        return;
+    }
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || !makeEditable(index))
+        return;
+    const QString uid = fieldText(index, "uid");
+    const QModelIndex cell = index.sibling(index.row(), ActionModel::columnForFieldName(field));
+    if (cell.data(Qt::EditRole).toString() == sqldts)
+        return;
+    _model->setData(cell, sqldts.isEmpty() ? QVariant(QVariant::String)
+                                           : QVariant(XAHelper::dateTimeFromSQLString(sqldts)));
+    reloadNode(uid);
+    emit itemDateChanged();
+}
+
+void AIActionMapWidget::setProjectDate(const QString &field, const QString &sqldts)
+{
+    if (_projectIsReadOnly || XAHelper::isProjectReadOnly(_model, false, _currentProjectUID))
+        return;
+    if (field == QLatin1String("review_dt"))
+        _model->setProjectReviewDTSForProjectUID(_currentProjectUID, sqldts);
+    else if (field == QLatin1String("start_dt"))
+        _model->setProjectStartDTSForProjectUID(_currentProjectUID, sqldts);
+    else if (field == QLatin1String("end_dt"))
+        _model->setProjectEndDTSForProjectUID(_currentProjectUID, sqldts);
+}
+
+void AIActionMapWidget::selectionSetFieldToValue(const QString &field, const QVariant &value)
+{
+    const QString uid = currentUID();
+    if (uid.isEmpty() || !taskAllowsChanges(uid))
+        return;
+    const QModelIndex index = _model->indexForUID(uid, QString());
+    if (!index.isValid())
+        return;
+    _model->setData(index.sibling(index.row(), ActionModel::columnForFieldName(field)), value);
+    update(_model->indexForUID(uid, QString()));
+}
+
+void AIActionMapWidget::setFlaggedForItem(const QModelIndex &updateIndex, bool flagged)
+{
+    if (_projectIsReadOnly || !updateIndex.isValid() || !makeEditable(updateIndex))
+        return;
+    const QModelIndex cell = updateIndex.sibling(updateIndex.row(), ActionModel::columnForFieldName(QStringLiteral("flagged")));
+    const int flags = cell.data(Qt::DisplayRole).toInt();
+    _model->setData(cell, flagged ? flags | 1 : flags & ~1);
+}
+
+void AIActionMapWidget::addProgress(const QString &uid, int percent, const QString &results)
+{
+    if (_projectIsReadOnly || !taskAllowsChanges(uid))
+        return;
+    const QString author = PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudEmail"));
+    _model->addProgressForUID(uid, author, results, QString(), percent);
+}
+
+void AIActionMapWidget::removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
+                                                     const QString &itemUID)
+{
+    if (!taskAllowsChanges(itemUID))
+        return;
+    _model->removeContextForTypeFromUID(pillUID, itemUID, pillType);
+    reloadContextsForNode(nodeForUID(itemUID), itemUID, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true,
+                          false);
+    QQuickItem *openInspector = sceneItem(QStringLiteral("mapExtInspector"));
+    if (openInspector && openInspector->property("itemUID").toString() == itemUID) {
+        for (const PillRow &row : InspectorPillRows) {
+            const int count = reloadContextsForNode(openInspector, itemUID, QString::fromLatin1(row.container),
+                                                    QString::fromLatin1(row.filter), true, true);
+            openInspector->setProperty(row.countProperty, count);
+        }
+    }
+    emit itemCountForContextUIDChanged(pillUID);
+}
+
+void AIActionMapWidget::clearCommentForItem(const QString &uid)
+{
+    _commentToClearUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForItem);
+}
+
+void AIActionMapWidget::_clearCommentForItem()
+{
+    closeAllPickers();
+    const QString uid = _commentToClearUID;
+    if (uid.isEmpty() || !_model || !taskAllowsChanges(uid))
+        return;
+    if (selectionCount() != 1)
+        changeSelectionByIndex(QString(), _model->indexForUID(uid, QString()), 0);
+    const QString heading = tr("Clear comment");
+    const int answer = DialogPresenter::current()->execDialog(
+        heading, heading, tr("Do you really want to clear the comment field for this task? This action cannot be undone."),
+        QString(), QString(), tr("Cancel"), tr("Clear comment"));
+    if (answer != DialogPresenter::Confirm || !_model)
+        return;
+    saveCachedUpdate();
+    writeTaskNote(uid, QString());
+}
+
+void AIActionMapWidget::qmlAddButtonPressed(bool autoEdit)
+{
+    relayActionBarButton(autoEdit ? &AIActionMapWidget::_qmlAddAndEditButtonPressed
+                                  : &AIActionMapWidget::_qmlAddPlainButtonPressed);
+}
+
+void AIActionMapWidget::qmlAddTopLevelButtonPressed()
+{
+    relayActionBarButton(&AIActionMapWidget::_qmlAddTopLevelButtonPressed);
+}
+
+void AIActionMapWidget::qmlDeleteButtonPressed()
+{
+    relayActionBarButton(&AIActionMapWidget::_qmlDeleteButtonPressed);
+}
+
+void AIActionMapWidget::qmlShowCompletedToggleButtonPressed()
+{
+    relayActionBarButton(&AIActionMapWidget::_qmlShowCompletedToggleButtonPressed);
+}
+
+void AIActionMapWidget::qmlQuickAddButtonPressed()
+{
+    closeAllPickers();
+    emit quickAddButtonPressed();
+}
+
+void AIActionMapWidget::relayActionBarButton(void (AIActionMapWidget::*relay)())
+{
+    closeAllPickers();
+    QTimer::singleShot(ActionBarDelayMs, this, relay);
+}
+
+void AIActionMapWidget::_qmlAddAndEditButtonPressed()
+{
+    emit addAndEditButtonPressed();
+}
+
+void AIActionMapWidget::_qmlAddPlainButtonPressed()
+{
+    emit addPlainButtonPressed();
+}
+
+void AIActionMapWidget::_qmlAddTopLevelButtonPressed()
+{
+    emit addTopLevelButtonPressed();
+}
+
+void AIActionMapWidget::_qmlDeleteButtonPressed()
+{
+    emit deleteButtonPressed();
+}
+
+void AIActionMapWidget::_qmlShowCompletedToggleButtonPressed()
+{
+    emit showCompletedToggleButtonPressed();
+}
+
+void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)
+{
+    qCDebug(lcTaskView) << "addPinchAction" << pinchCenterX << pinchCenterY;
+}

@@ -1,0 +1,277 @@
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "mainwindowqmlintegrated.h"
+#include "quorvanemain.h"
+#include "startup.h"
+#include "syncrows.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "undoredoobject.h"
+#include "xaglobalshandler.h"
+#include "xahelper.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QQmlApplicationEngine>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+using Controller = MainWindowQMLIntegrated;
+
+namespace {
+bool exec(const QString &sql)
+{
+    QSqlQuery query(TestDatabase::master());
+    if (query.exec(sql))
+        return true;
+    qWarning() << "statement failed:" << sql << query.lastError().text();
+    return false;
+}
+
+QString stored(const QString &uid, const QString &expression)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(expression));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<missing>");
+}
+
+const QString OldCompletion = QStringLiteral("2024-01-02 03:04:05");
+const QString Review = QStringLiteral("2030-05-06 09:00:00");
+} // namespace
+
+class TestUndoRedo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        registerSceneTypes();
+        setGlobalsHandler(&m_globals);
+        m_controller = std::make_unique<Controller>();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_controller->setEngine(m_engine.get());
+        connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
+                &Controller::mainQMLObjectCreated);
+        m_engine->load(QUrl(mainQMLFileURL()));
+        QTRY_VERIFY(m_engine->rootObjects().value(0)
+                    && m_engine->rootObjects().constFirst()->property("visible").toBool());
+        QVERIFY(exec(QStringLiteral("insert into aiprojects (uid, name, type) values ('P-B', 'B', 'P')")));
+    }
+
+    void cleanupTestCase()
+    {
+        setMainWindowRootObject(nullptr);
+    }
+
+    void init()
+    {
+        m_controller->clearUndoHistory();
+        QVERIFY(exec(QStringLiteral("delete from aiitems")));
+        QVERIFY(exec(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name) values "
+                                    "('U1', 'GLOBAL INBOX', 'First'), ('U2', 'GLOBAL INBOX', 'Second')")));
+        QVERIFY(exec(QStringLiteral("delete from aisynclog")));
+    }
+
+    // Select, complete, undo, redo, delete, restore over the real database.
+    void scriptedRun()
+    {
+        AIActionMapWidget *taskView = m_controller->mapWidget();
+        showList(QStringLiteral("GLOBAL INBOX"));
+        const QModelIndex row = taskView->model()->indexForUID(QStringLiteral("U1"), QString());
+        QVERIFY(row.isValid());
+        taskView->changeSelectionByIndex(QString(), row, 0);
+        QCOMPARE(taskView->selectedItemUIDs(), QStringList{QStringLiteral("U1")});
+
+        taskView->keysToggleCompletedPressed();
+        const QString completion = stored(QStringLiteral("U1"), QStringLiteral("completed_dt"));
+        QVERIFY(!completion.isEmpty());
+        m_controller->undo();
+        QCOMPARE(stored(QStringLiteral("U1"), QStringLiteral("completed_dt")), QString());
+        m_controller->redo();
+        QVERIFY(!stored(QStringLiteral("U1"), QStringLiteral("completed_dt")).isEmpty());
+
+        taskView->deleteItem(QStringLiteral("U2"));
+        QCOMPARE(stored(QStringLiteral("U2"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
+        m_controller->undo();
+        QCOMPARE(stored(QStringLiteral("U2"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
+        m_controller->redo();
+        QCOMPARE(stored(QStringLiteral("U2"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
+
+        showList(QStringLiteral("GLOBAL DELETED"));
+        taskView->undeleteItem(QStringLiteral("U2"));
+        QCOMPARE(stored(QStringLiteral("U2"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
+        QCOMPARE(m_controller->undoStackSize(), 3);
+        QCOMPARE(m_controller->redoStackSize(), 0);
+
+        // Every change went to the change log for the sync partners.
+        QStringList logged = SyncRows::changeLog();
+        logged.removeDuplicates();
+        logged.sort();
+        QCOMPARE(logged, (QStringList{"UPDATE aiitems U1", "UPDATE aiitems U2"}));
+        QVERIFY(SyncRows::changeLog().size() >= 7);
+    }
+
+    void replayEachKind_data()
+    {
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value1");
+        QTest::addColumn<QVariant>("value2");
+        QTest::addColumn<QVariant>("value3");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("afterUndo");
+        QTest::addColumn<QString>("afterRedo");
+
+        const QString completed = QStringLiteral("coalesce(completed_dt, '')");
+        const QString deleted = QStringLiteral("coalesce(deleted_flag, 0)");
+        QTest::newRow("completion") << QStringList{"update aiitems set completed_dt='" + OldCompletion + "' where uid='U1'"}
+                                    << 5 << "U1" << "completed_dt" << QVariant(QString())
+                                    << QVariant(QDateTime::currentDateTime()) << QVariant() << completed << ""
+                                    << "now";
+        // Undoing a reopening brings the old completion time back.
+        QTest::newRow("reopening") << QStringList() << 5 << "U1" << "completed_dt" << QVariant(OldCompletion)
+                                   << QVariant(QString()) << QVariant() << completed << OldCompletion << "";
+        QTest::newRow("deletion") << QStringList{"update aiitems set deleted_flag=1 where uid='U1'"} << 3 << "U1"
+                                  << "deleted_flag" << QVariant("0") << QVariant("1") << QVariant() << deleted << "0"
+                                  << "1";
+        QTest::newRow("restore") << QStringList() << 3 << "U1" << "deleted_flag" << QVariant("1") << QVariant(QString())
+                                 << QVariant() << deleted << "1" << "0";
+        QTest::newRow("duration") << QStringList{"update aiitems set duration=45, review_dt='" + Review + "' where uid='U1'"}
+                                  << 7 << "U1" << "duration" << QVariant("30") << QVariant("45") << QVariant()
+                                  << "coalesce(duration, '') || ' ' || review_dt" << "30 " + Review
+                                  << "45 " + Review;
+        QTest::newRow("review date") << QStringList{"update aiitems set review_dt='" + Review + "' where uid='U1'"} << 7
+                                     << "U1" << "review_dt" << QVariant(QString()) << QVariant(Review) << QVariant()
+                                     << "coalesce(review_dt, '')" << "" << Review;
+        QTest::newRow("new parent") << QStringList{"update aiitems set super_uid='U1' where uid='U2'"} << 8 << "U2"
+                                    << "super_uid" << QVariant(QString()) << QVariant("U1") << QVariant()
+                                    << "coalesce(super_uid, '')" << "" << "U1";
+        // A move across projects takes the task and its subtasks back.
+        QTest::newRow("new parent in another project")
+            << QStringList{"insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('U3', 'P-B', 'Third', 'U2')",
+                           "update aiitems set aiprojects_uid='P-B', super_uid='U4' where uid='U2'",
+                           "insert into aiitems (uid, aiprojects_uid, name) values ('U4', 'P-B', 'Fourth')"}
+            << 8 << "U2" << "super_uid" << QVariant(QString()) << QVariant("U4")
+            << QVariant(QStringList{"GLOBAL INBOX", "P-B"})
+            << "coalesce(super_uid, '') || ' ' || aiprojects_uid || ' ' || (select aiprojects_uid from aiitems "
+               "where uid='U3')"
+            << " GLOBAL INBOX GLOBAL INBOX" << "U4 P-B P-B";
+        QTest::newRow("several parents")
+            << QStringList{"insert into aiitems (uid, aiprojects_uid, name) values ('U3', 'GLOBAL INBOX', 'Third')",
+                           "update aiitems set super_uid='U3' where uid in ('U1', 'U2')"}
+            << 9 << "" << "super_uid" << QVariant(QStringList{"", "U1"}) << QVariant(QStringList{"U1", "U2"})
+            << QVariant(QStringList{"U3", "U3"})
+            << "coalesce(super_uid, '') || ' ' || (select coalesce(super_uid, '') from aiitems where uid='U2')"
+            << " U1" << "U3 U3";
+    }
+
+    void replayEachKind()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(int, kind);
+        QFETCH(QString, uid);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value1);
+        QFETCH(QVariant, value2);
+        QFETCH(QVariant, value3);
+        QFETCH(QString, check);
+        QFETCH(QString, afterUndo);
+        QFETCH(QString, afterRedo);
+
+        for (const QString &statement : setup)
+            QVERIFY(exec(statement));
+        m_controller->gotNewUndoObject(new UndoRedoObject(kind, uid, field, value1, value2, this, value3));
+        const QString checked = uid.isEmpty() ? QStringLiteral("U1") : uid;
+
+        m_controller->undo();
+        QCOMPARE(stored(checked, check), afterUndo);
+        QCOMPARE(m_controller->redoStackSize(), 1);
+        m_controller->redo();
+        if (afterRedo == QLatin1String("now"))
+            QVERIFY(stored(checked, check) > OldCompletion);
+        else
+            QCOMPARE(stored(checked, check), afterRedo);
+        QCOMPARE(m_controller->undoStackSize(), 1);
+    }
+
+    void newRecordClearsRedo()
+    {
+        m_controller->gotNewUndoObject(deletion(QStringLiteral("U1")));
+        m_controller->undo();
+        QCOMPARE(m_controller->redoStackSize(), 1);
+        m_controller->gotNewUndoObject(deletion(QStringLiteral("U2")));
+        QCOMPARE(m_controller->redoStackSize(), 0);
+        // The older restore must not be replayed over the newer state.
+        m_controller->redo();
+        QCOMPARE(stored(QStringLiteral("U1"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("1"));
+    }
+
+    void tenChangesAreUndoneNewestFirst()
+    {
+        for (int i = 1; i <= 10; ++i)
+            m_controller->gotNewUndoObject(new UndoRedoObject(7, QStringLiteral("U1"), QStringLiteral("duration"),
+                                                              QString::number(i - 1), QString::number(i), this));
+        for (int i = 10; i >= 1; --i) {
+            m_controller->undo();
+            QCOMPARE(stored(QStringLiteral("U1"), QStringLiteral("duration")), QString::number(i - 1));
+        }
+        QCOMPARE(m_controller->redoStackSize(), 10);
+    }
+
+    void emptyUndoChangesNothing()
+    {
+        m_controller->undo();
+        m_controller->redo();
+        QCOMPARE(m_controller->undoStackSize(), 0);
+        QCOMPARE(m_controller->redoStackSize(), 0);
+        QVERIFY(SyncRows::changeLog().isEmpty());
+    }
+
+    void focusedLineEditTakesTheCommands()
+    {
+        m_controller->gotNewUndoObject(deletion(QStringLiteral("U1")));
+        QLineEdit editor;
+        editor.show();
+        // The main window may hold the activation: hand it over directly.
+        QApplication::setActiveWindow(&editor);
+        editor.setFocus();
+        QTRY_VERIFY(editor.hasFocus());
+        QTest::keyClicks(&editor, QStringLiteral("abc"));
+        m_controller->undo();
+        QCOMPARE(editor.text(), QString());
+        m_controller->redo();
+        QCOMPARE(editor.text(), QStringLiteral("abc"));
+        QCOMPARE(m_controller->undoStackSize(), 1);
+        QCOMPARE(stored(QStringLiteral("U1"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
+    }
+
+private:
+    // The task view shows the list, as the dock would after a selection.
+    void showList(const QString &uid)
+    {
+        auto *model = new ActionModel(TestDatabase::master(), uid, 0, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+                                      QString(), QString(), 0, 3, 0, 7, -1, -1, 0, true, this);
+        m_controller->mapWidget()->setCurrentProjectUID(uid, 0);
+        m_controller->mapWidget()->setReadOnly(false);
+        m_controller->mapWidget()->setModel(model);
+    }
+
+    UndoRedoObject *deletion(const QString &uid)
+    {
+        return new UndoRedoObject(3, uid, QStringLiteral("deleted_flag"), QStringLiteral("1"), QString(), this);
+    }
+
+    XAGlobalsHandler m_globals;
+    std::unique_ptr<Controller> m_controller;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+QUORVANE_TEST_MAIN(TestUndoRedo)
+#include "tst_undoredo.moc"

@@ -1,0 +1,250 @@
+#include "fakedialogs.h"
+#include "syncrows.h"
+#include "taskviewactions.h"
+#include "taskviewscene.h"
+#include "testenvironment.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace TaskViewActions;
+
+namespace {
+const QString ClearComment = QStringLiteral("Clear comment");
+
+// F-tasks of one project with flags, notes and a context link, next to a
+// shared project this member may only read (RO1, with a note and a link).
+bool buildFieldFixture(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    auto task = [](const char *uid, int flagged = 0, const char *project = "P-FIELDS") {
+        Task t;
+        t.uid = QString::fromLatin1(uid);
+        t.name = QStringLiteral("Task ") + t.uid;
+        t.project = QString::fromLatin1(project);
+        t.flagged = flagged;
+        t.review = at(1, 9);
+        t.comment = QStringLiteral("note of ") + t.uid;
+        return t;
+    };
+    bool ok = insertProject(db, QStringLiteral("P-FIELDS"), QStringLiteral("Fields"))
+        && insertContext(db, QStringLiteral("C-DESK"), QStringLiteral("Desk"))
+        && exec(db, QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag, type) "
+                                   "values ('P-RO', 'Read only', 'owner', '0', 'P')"));
+    for (const Task &t : {task("F0", 0), task("F1", 1), task("F6", 6), task("F7", 7), task("F8"), task("F9"),
+                          task("RO1", 0, "P-RO")})
+        ok = ok && insertTask(db, t);
+    return ok && linkContext(db, QStringLiteral("F8"), QStringLiteral("C-DESK"), QStringLiteral("R"))
+        && linkContext(db, QStringLiteral("RO1"), QStringLiteral("C-DESK"), QStringLiteral("R"));
+}
+
+QString stored(const QString &uid, const char *column)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(QLatin1String(column)));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<missing>");
+}
+
+QString linkDeleted(const QString &taskUID)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select coalesce(deleted_flag, 0) from aiitemcontext where itemuid=?"));
+    query.addBindValue(taskUID);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<missing>");
+}
+
+ViewCase fieldsProject()
+{
+    return TaskViewFixture::project(QStringLiteral("P-FIELDS"));
+}
+
+// Reloads the model before it answers, as a sync pass during the question would.
+class ReloadingDialogPresenter : public FakeDialogPresenter
+{
+public:
+    QPointer<ActionModel> model;
+
+    int execDialog(const QString &title, const QString &heading, const QString &text, const QString &fourth,
+                   const QString &info, const QString &cancel, const QString &confirm) override
+    {
+        if (model)
+            model->reloadItems();
+        return FakeDialogPresenter::execDialog(title, heading, text, fourth, info, cancel, confirm);
+    }
+};
+} // namespace
+
+class TestTaskViewFieldEdits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TaskViewScene::prepareProcess();
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(buildFieldFixture(TestDatabase::master()));
+    }
+
+    void init()
+    {
+        m_scene = std::make_unique<TaskViewScene>();
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aisynclog")));
+    }
+
+    void cleanup()
+    {
+        m_scene.reset();
+        const QStringList warnings = TaskViewScene::takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("unchanged title writes nothing") << "Task F0" << QStringList();
+        QTest::newRow("new title") << "Renamed" << QStringList{"UPDATE aiitems F0"};
+    }
+
+    void title()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, logged);
+        showList(*m_scene, fieldsProject());
+        m_scene->controller.dataChangedByIndex(rowOf(*m_scene, QStringLiteral("F0")), QString(), QStringLiteral("name"),
+                                               title);
+        QCOMPARE(stored(QStringLiteral("F0"), "name"), title);
+        QCOMPARE(SyncRows::changeLog(), logged);
+    }
+
+    void flag_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("set on 6") << "F6" << true << "7";
+        QTest::newRow("clear on 7") << "F7" << false << "6";
+        QTest::newRow("set on 0") << "F0" << true << "1";
+        QTest::newRow("clear on 1") << "F1" << false << "0";
+    }
+
+    void flag()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, flagged);
+        QFETCH(QString, expected);
+        showList(*m_scene, fieldsProject());
+        m_scene->controller.setFlaggedForItem(rowOf(*m_scene, uid), flagged);
+        QCOMPARE(stored(uid, "flagged"), expected);
+        // Put it back for the next row of the table.
+        m_scene->controller.setFlaggedForItem(rowOf(*m_scene, uid), !flagged);
+    }
+
+    void clearedDateStoresNull()
+    {
+        showList(*m_scene, fieldsProject());
+        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F9")), 0);
+        QSignalSpy dated(&m_scene->controller, &AIActionMapWidget::itemDateChanged);
+        m_scene->controller.dateChanged(QStringLiteral("review_dt"), QString(), false);
+        QCOMPARE(stored(QStringLiteral("F9"), "coalesce(review_dt, 'NULL')"), QStringLiteral("NULL"));
+        QCOMPARE(dated.size(), 1);
+        // Set again: the stored text is the date given.
+        const QString sqldts = XAHelper::sqlStringFromDateTime(TaskFixture::at(3, 14));
+        m_scene->controller.dateChanged(QStringLiteral("review_dt"), sqldts, false);
+        QCOMPARE(stored(QStringLiteral("F9"), "review_dt"), sqldts);
+    }
+
+    void pickerValueChangesOnlyTheCurrentTask()
+    {
+        showList(*m_scene, fieldsProject());
+        for (const char *uid : {"F0", "F1", "F6"})
+            m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QString::fromLatin1(uid)),
+                                                       int(Qt::ControlModifier));
+        QCOMPARE(m_scene->controller.selectionCount(), 3);
+        m_scene->controller.selectionSetFieldToValue(QStringLiteral("priority"), 4);
+        QCOMPARE(stored(QStringLiteral("F0"), "priority"), QStringLiteral("4"));
+        QCOMPARE(stored(QStringLiteral("F1"), "priority"), QStringLiteral("0"));
+        QCOMPARE(stored(QStringLiteral("F6"), "priority"), QStringLiteral("0"));
+    }
+
+    void removingAPillMarksTheLinkDeleted()
+    {
+        showList(*m_scene, fieldsProject());
+        QSignalSpy counts(&m_scene->controller, &AIActionMapWidget::itemCountForContextUIDChanged);
+        m_scene->controller.removeContextForTypeFromItem(QStringLiteral("C-DESK"), QStringLiteral("R"),
+                                                         QStringLiteral("F8"));
+        QCOMPARE(linkDeleted(QStringLiteral("F8")), QStringLiteral("1"));
+        QCOMPARE(counts.size(), 1);
+    }
+
+    void clearingANoteReducesTheSelectionThenAsks()
+    {
+        showList(*m_scene, fieldsProject());
+        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F0")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F1")),
+                                                   int(Qt::ControlModifier));
+        FakeDialogPresenter dialogs;
+        dialogs.answers << 1;
+        m_scene->controller.clearCommentForItem(QStringLiteral("F1"));
+        QTRY_COMPARE(dialogs.askedTitles, QStringList{ClearComment});
+        QCOMPARE(m_scene->controller.selectedItemUIDs(), QStringList{QStringLiteral("F1")});
+        QCOMPARE(stored(QStringLiteral("F1"), "coalesce(comment, '') || ' ' || delegatedto"), QStringLiteral(" 1"));
+        QCOMPARE(stored(QStringLiteral("F0"), "comment"), QStringLiteral("note of F0"));
+    }
+
+    void reloadDuringTheClearQuestionClearsTheRightTask()
+    {
+        ActionModel *model = showList(*m_scene, fieldsProject());
+        ReloadingDialogPresenter dialogs;
+        dialogs.model = model;
+        dialogs.answers << 1;
+        m_scene->controller.clearCommentForItem(QStringLiteral("F6"));
+        QTRY_COMPARE(dialogs.askedTitles, QStringList{ClearComment});
+        QCOMPARE(stored(QStringLiteral("F6"), "coalesce(comment, '')"), QString());
+        QCOMPARE(stored(QStringLiteral("F7"), "comment"), QStringLiteral("note of F7"));
+    }
+
+    // A review list is not read-only, but the task's own project is.
+    void readOnlySharedTaskInNextStepsIsRefused()
+    {
+        showList(*m_scene, TaskViewFixture::nextSteps());
+        const QModelIndex row = rowOf(*m_scene, QStringLiteral("RO1"));
+        QVERIFY(row.isValid());
+        FakeDialogPresenter dialogs;
+        dialogs.answers << 1;
+        m_scene->controller.dataChangedByIndex(row, QString(), QStringLiteral("name"), QStringLiteral("Changed"));
+        m_scene->controller.setFlaggedForItem(row, true);
+        m_scene->controller.changeSelectionByIndex(QString(), row, 0);
+        m_scene->controller.selectionSetFieldToValue(QStringLiteral("priority"), 4);
+        m_scene->controller.dateChanged(QStringLiteral("review_dt"), QString(), false);
+        m_scene->controller.addProgress(QStringLiteral("RO1"), 50, QStringLiteral("half"));
+        m_scene->controller.removeContextForTypeFromItem(QStringLiteral("C-DESK"), QStringLiteral("R"),
+                                                         QStringLiteral("RO1"));
+        m_scene->controller.clearCommentForItem(QStringLiteral("RO1"));
+        QTest::qWait(20);
+        QVERIFY(dialogs.askedTitles.isEmpty());
+        QCOMPARE(SyncRows::changeLog(), QStringList());
+        QCOMPARE(linkDeleted(QStringLiteral("RO1")), QStringLiteral("0"));
+        QCOMPARE(stored(QStringLiteral("RO1"), "comment"), QStringLiteral("note of RO1"));
+    }
+
+    void actionBarRelaysAfterADelay()
+    {
+        QSignalSpy add(&m_scene->controller, &AIActionMapWidget::addPlainButtonPressed);
+        QSignalSpy quick(&m_scene->controller, &AIActionMapWidget::quickAddButtonPressed);
+        m_scene->controller.qmlAddButtonPressed(false);
+        m_scene->controller.qmlQuickAddButtonPressed();
+        QCOMPARE(quick.size(), 1);
+        QCOMPARE(add.size(), 0);
+        QTRY_COMPARE(add.size(), 1);
+    }
+
+private:
+    std::unique_ptr<TaskViewScene> m_scene;
+};
+
+QUORVANE_TEST_MAIN(TestTaskViewFieldEdits)
+#include "tst_taskviewfieldedits.moc"
