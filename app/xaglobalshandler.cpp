@@ -1,15 +1,13 @@
 #include "xaglobalshandler.h"
 
 #include "applogging.h"
+#include "scenefonts.h"
 #include "startup.h"
 
 #include <QQuickItem>
 #include <QSettings>
 
 namespace {
-constexpr int FontPointSize = 11;
-constexpr int SmallestPixelSize = 6;
-
 void storeWindowSize(const QString &key, int value)
 {
     QSettings settings;
@@ -46,31 +44,24 @@ int XAGlobalsHandler::uiFeatureRenderStyle() const
     return 0;
 }
 
-QFont XAGlobalsHandler::fontWithPixelSize(const QString &family, const QString &style, int pixelSize)
-{
-    QFont font = _fontDatabase.font(family, style, FontPointSize);
-    font.setPixelSize(qMax(SmallestPixelSize, pixelSize));
-    return font;
-}
-
 QFont XAGlobalsHandler::thinFont(int pixelSize)
 {
-    return lightFont(pixelSize);
+    return SceneFonts::light(pixelSize);
 }
 
 QFont XAGlobalsHandler::ultraLightFont(int pixelSize)
 {
-    return lightFont(pixelSize);
+    return SceneFonts::light(pixelSize);
 }
 
 QFont XAGlobalsHandler::lightFont(int pixelSize)
 {
-    return fontWithPixelSize(QStringLiteral("Segoe UI Light"), QStringLiteral("Light"), pixelSize);
+    return SceneFonts::light(pixelSize);
 }
 
 QFont XAGlobalsHandler::baseFont(int pixelSize, bool capital)
 {
-    QFont font = fontWithPixelSize(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), pixelSize);
+    QFont font = SceneFonts::base(pixelSize);
     if (capital)
         font.setCapitalization(QFont::AllUppercase);
     return font;
@@ -83,14 +74,14 @@ QFont XAGlobalsHandler::baseFont(int pixelSize)
 
 QFont XAGlobalsHandler::regularFont(int pixelSize)
 {
-    QFont font = fontWithPixelSize(QStringLiteral("Segoe UI Semilight"), QStringLiteral("Light"), pixelSize);
+    QFont font = SceneFonts::semiLight(pixelSize);
     font.setWeight(QFont::Bold);
     return font;
 }
 
 QFont XAGlobalsHandler::semiBoldFont(int pixelSize)
 {
-    return fontWithPixelSize(QStringLiteral("Segoe UI Semibold"), QStringLiteral("Demi Bold"), pixelSize);
+    return SceneFonts::semiBold(pixelSize);
 }
 
 QColor XAGlobalsHandler::addAlphaToColor(const QColor &color, int alpha) const

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontDatabase>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -48,9 +47,7 @@ signals:
     void platformNameChanged();
 
 private:
-    QFont fontWithPixelSize(const QString &family, const QString &style, int pixelSize);
 
     QPointer<QQuickItem> _rootItem;
-    QFontDatabase _fontDatabase;
     QString _platformName = QStringLiteral("windows");
 };

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontDatabase>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -475,7 +474,6 @@ private:
     // A scene function called by name; an invalid answer when it is missing.
     static QVariant callScene(QObject *target, const char *function, const QVariantList &arguments = {});
     static int callSceneInt(QObject *target, const char *function, const QVariantList &arguments = {});
-    QFont nativeFont(const QString &family, const QString &style, int pixelSize);
     QObject *globalsHandlerObject() const;
     QObject *libraryScene() const;
 
@@ -553,7 +551,6 @@ private:
     XAPrivateCloudSyncController *_privateCloudSyncController = nullptr;
 
     QString _containerSceneFile;
-    QFontDatabase _fontDatabase;
     QItemSelectionModel *_selectionModel = nullptr;
 
     // Top bar and background.

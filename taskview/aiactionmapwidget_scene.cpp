@@ -2,6 +2,8 @@
 // properties, the layout metrics, the fonts and the scene lookups.
 #include "aiactionmapwidget.h"
 
+#include "scenefonts.h"
+
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
@@ -17,7 +19,6 @@
 #include <QQuickItem>
 
 namespace {
-constexpr int MinimumFontPixelSize = 6;
 constexpr int WideDeviceMinimum = 700;
 
 enum LibraryKind { FocusLists = 0, Projects = 1, Contexts = 2 };
@@ -210,41 +211,34 @@ QString AIActionMapWidget::currentProjectUID() const
     return _currentProjectUID;
 }
 
-QFont AIActionMapWidget::nativeFont(const QString &family, const QString &style, int pixelSize)
-{
-    QFont font = _fontDatabase.font(family, style, 11);
-    font.setPixelSize(qMax(pixelSize, MinimumFontPixelSize));
-    return font;
-}
-
 QFont AIActionMapWidget::baseFont(int pixelSize)
 {
-    return nativeFont(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), pixelSize);
+    return SceneFonts::base(pixelSize);
 }
 
 QFont AIActionMapWidget::lightFont(int pixelSize)
 {
-    return nativeFont(QStringLiteral("Segoe UI Light"), QStringLiteral("Light"), pixelSize);
+    return SceneFonts::light(pixelSize);
 }
 
 QFont AIActionMapWidget::thinFont(int pixelSize)
 {
-    return lightFont(pixelSize);
+    return SceneFonts::light(pixelSize);
 }
 
 QFont AIActionMapWidget::ultraLightFont(int pixelSize)
 {
-    return lightFont(pixelSize);
+    return SceneFonts::light(pixelSize);
 }
 
 QFont AIActionMapWidget::regularFont(int pixelSize)
 {
-    return nativeFont(QStringLiteral("Segoe UI Semilight"), QStringLiteral("Light"), pixelSize);
+    return SceneFonts::semiLight(pixelSize);
 }
 
 QFont AIActionMapWidget::semiBoldFont(int pixelSize)
 {
-    return nativeFont(QStringLiteral("Segoe UI Semibold"), QStringLiteral("Demi Bold"), pixelSize);
+    return SceneFonts::semiBold(pixelSize);
 }
 
 QString AIActionMapWidget::qmlBaseFont() const
