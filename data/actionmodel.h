@@ -270,6 +270,9 @@ public:
     bool hasUndeletedSubtasks(const QString &uid);
     QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid);
     int getAttachmentCountForUID(const QString &uid);
+    // The same answers for many tasks at once, for building a whole view.
+    QHash<QString, int> getAttachmentCountsForUIDs(const QStringList &uids);
+    QHash<QString, QString> getCreatedDatesForUIDs(const QStringList &uids);
     QStringList getAttachmentListForUID(const QString &uid, bool filesOnly);
     QString getAttachmentLinkForUID(const QString &uid);
     QList<DataObject *> getAttachmentNameListForUID(const QString &uid);

@@ -486,6 +486,10 @@ private:
         QString category;
     };
     ProjectFacts projectFacts(const QString &projectUID);
+    // Attachment count and creation date of a task; read for all tasks at once during a build.
+    int attachmentCountForTask(const QString &uid);
+    QString createdDateForTask(const QString &uid);
+    void readBuildTaskFacts();
     QQmlComponent *componentForPath(const QString &path);
     void loadRootValuesInNode(QQuickItem *node, const QModelIndex &index);
     void loadTaskValuesInNode(QQuickItem *node, const QModelIndex &index, bool loadInspector);
@@ -639,6 +643,8 @@ private:
     QString _connectionComponentPath;
     QHash<QString, QQmlComponent *> _componentCache;
     QHash<QString, ProjectFacts> _buildProjectFacts;
+    QHash<QString, int> _buildAttachmentCounts;
+    QHash<QString, QString> _buildCreatedDates;
 
     // One rebuild for any number of resets before it runs.
     QTimer _staleRebuildTimer;

@@ -87,6 +87,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     setLeftSideBarForList();
 
     _buildProjectFacts.clear();
+    readBuildTaskFacts();
     _documentIsLoading = true;
     _mapWidth = 0;
     _mapHeight = 0;
@@ -125,6 +126,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
 
     _documentIsLoading = false;
     _buildProjectFacts.clear();
+    _buildAttachmentCounts.clear();
+    _buildCreatedDates.clear();
     if (_mapStyle == XA_MapStyleMindMap) {
         _mapHeight += _nodeHeight;
         _mapWidth += _nodeWidth;

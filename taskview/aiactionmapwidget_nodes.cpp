@@ -92,6 +92,23 @@ AIActionMapWidget::ProjectFacts AIActionMapWidget::projectFacts(const QString &p
     return facts;
 }
 
+void AIActionMapWidget::readBuildTaskFacts()
+{
+    const QStringList uids = _model ? _model->getUIDListForModel() : QStringList();
+    _buildAttachmentCounts = _model ? _model->getAttachmentCountsForUIDs(uids) : QHash<QString, int>();
+    _buildCreatedDates = _model ? _model->getCreatedDatesForUIDs(uids) : QHash<QString, QString>();
+}
+
+int AIActionMapWidget::attachmentCountForTask(const QString &uid)
+{
+    return _documentIsLoading ? _buildAttachmentCounts.value(uid) : _model->getAttachmentCountForUID(uid);
+}
+
+QString AIActionMapWidget::createdDateForTask(const QString &uid)
+{
+    return _documentIsLoading ? _buildCreatedDates.value(uid) : _model->getCreatedDateForUID(uid);
+}
+
 QQmlComponent *AIActionMapWidget::componentForPath(const QString &path)
 {
     if (!_engine)
@@ -299,7 +316,7 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     node->setProperty("itemIsFlagged", cellText(index, Flagged).toInt());
     node->setProperty("itemPriority", cellText(index, Priority).toInt());
     node->setProperty("itemAIDType", cellText(index, AIDType).toInt());
-    node->setProperty("itemAttachmentCount", _model->getAttachmentCountForUID(uid));
+    node->setProperty("itemAttachmentCount", attachmentCountForTask(uid));
     node->setProperty("itemHasNote", !note.isEmpty());
     node->setProperty("itemNotePreview", XADBHelper::htmlToPlainText(note, true));
     node->setProperty("itemNote", note);
@@ -352,7 +369,7 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     node->setProperty("itemRepeatReviewIcon", repeatIcon);
     node->setProperty("itemCompletedDTS", XAHelper::localeStringFromSQLString(cellText(index, Completed), false, false));
     node->setProperty("itemCreatedDTS",
-                      XAHelper::localeStringFromSQLString(_model->getCreatedDateForUID(uid), false, false));
+                      XAHelper::localeStringFromSQLString(createdDateForTask(uid), false, false));
 
     if (!loadInspector) {
         node->setProperty("contextPillCount",

@@ -32,7 +32,11 @@ bool buildValueFixture(QSqlDatabase db)
     trashed.deleted = 1;
     return insertProject(db, QStringLiteral("P-VALUES"), QStringLiteral("Values")) && insertTask(db, none)
         && insertTask(db, dated) && insertTask(db, rule) && insertTask(db, trashed)
-        && exec(db, QStringLiteral("insert into aicontexts (uid, subject, type) values ('C-PEOPLE', 'People', '1')"));
+        && exec(db, QStringLiteral("insert into aicontexts (uid, subject, type) values ('C-PEOPLE', 'People', '1')"))
+        && exec(db, QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) values "
+                                   "('A-1', 'V-DATED', 'https://a.example', 'URL'), "
+                                   "('A-2', 'V-DATED', 'https://b.example', 'URL')"))
+        && exec(db, QStringLiteral("update aiitems set created_dt='2024-03-01 09:15:00 +0000' where uid='V-DATED'"));
 }
 
 ViewCase list(const char *uid, int loadflag = 0)
@@ -111,6 +115,10 @@ private slots:
             XAHelper::localeStringFromSQLString(XAHelper::sqlStringFromDateTime(TaskFixture::at(1, 8, 30))), project);
         row("note preview is plain", "V-DATED", "itemNotePreview", QStringLiteral("First Second"), project);
         row("has note", "V-DATED", "itemHasNote", true, project);
+        row("two attachments", "V-DATED", "itemAttachmentCount", 2, project);
+        row("created", "V-DATED", "itemCreatedDTS",
+            XAHelper::localeStringFromSQLString(QStringLiteral("2024-03-01 09:15:00 +0000")), project);
+        row("never created", "V-NONE", "itemCreatedDTS", QString(), project);
 
         row("rule: icon", "V-RULE", "itemRepeatReviewIcon", 2, project);
         row("rule: text", "V-RULE", "itemRepeatReviewDTS", XAHelper::repeatPatternText(QStringLiteral("d01")), project);
