@@ -1,8 +1,10 @@
 #pragma once
 
+#include "fakedialogs.h"
 #include "taskviewscene.h"
 
 #include <QItemSelectionModel>
+#include <QPointer>
 
 // Shows a list in the task view as the user edits it, and finds its rows.
 namespace TaskViewActions {
@@ -41,5 +43,20 @@ inline QStringList markedNodes(const TaskViewScene &scene)
     uids.sort();
     return uids;
 }
+
+// Reloads the model before it answers, as a sync pass during an open question would.
+class ReloadingDialogPresenter : public FakeDialogPresenter
+{
+public:
+    QPointer<ActionModel> model;
+
+    int execDialog(const QString &title, const QString &heading, const QString &text, const QString &fourth,
+                   const QString &info, const QString &cancel, const QString &confirm) override
+    {
+        if (model)
+            model->reloadItems();
+        return FakeDialogPresenter::execDialog(title, heading, text, fourth, info, cancel, confirm);
+    }
+};
 
 } // namespace TaskViewActions

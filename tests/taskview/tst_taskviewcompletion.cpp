@@ -116,21 +116,6 @@ ViewCase workProject()
     return TaskViewFixture::project(QStringLiteral("P-WORK"));
 }
 
-// Answers like the scripted presenter, but first reloads the model, as a sync
-// pass during an open dialog would.
-class ReloadingDialogPresenter : public FakeDialogPresenter
-{
-public:
-    QPointer<ActionModel> model;
-
-    int execDialog(const QString &title, const QString &heading, const QString &text, const QString &fourth,
-                   const QString &info, const QString &cancel, const QString &confirm) override
-    {
-        if (model)
-            model->reloadItems();
-        return FakeDialogPresenter::execDialog(title, heading, text, fourth, info, cancel, confirm);
-    }
-};
 } // namespace
 
 class TestTaskViewCompletion : public QObject

@@ -60,20 +60,6 @@ ViewCase fieldsProject()
     return TaskViewFixture::project(QStringLiteral("P-FIELDS"));
 }
 
-// Reloads the model before it answers, as a sync pass during the question would.
-class ReloadingDialogPresenter : public FakeDialogPresenter
-{
-public:
-    QPointer<ActionModel> model;
-
-    int execDialog(const QString &title, const QString &heading, const QString &text, const QString &fourth,
-                   const QString &info, const QString &cancel, const QString &confirm) override
-    {
-        if (model)
-            model->reloadItems();
-        return FakeDialogPresenter::execDialog(title, heading, text, fourth, info, cancel, confirm);
-    }
-};
 } // namespace
 
 class TestTaskViewFieldEdits : public QObject
