@@ -1,5 +1,6 @@
 #include "aibonjourbrowser.h"
 
+#include "dnsservicesocket.h"
 #include "logging.h"
 
 #include <QSocketNotifier>
@@ -36,12 +37,11 @@ void AIBonjourBrowser::browseForServiceType(const QString &serviceType)
         emit error(err);
         return;
     }
-    const int sockfd = DNSServiceRefSockFD(dnssref);
-    if (sockfd == -1) {
+    bonjourSocket = watchDnsServiceSocket(dnssref, this);
+    if (!bonjourSocket) {
         emit error(kDNSServiceErr_Invalid);
         return;
     }
-    bonjourSocket = new QSocketNotifier(sockfd, QSocketNotifier::Read, this);
     connect(bonjourSocket, &QSocketNotifier::activated, this, &AIBonjourBrowser::bonjourSocketReadyRead);
 }
 
