@@ -43,9 +43,17 @@ bool TestDatabase::backendAvailable(const QString &backend)
     return false;
 }
 
-QString TestDatabase::createServerDatabase()
+namespace {
+
+QStringList &createdServerDatabases()
 {
-    const QString name = QStringLiteral("qtest_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    static QStringList names;
+    return names;
+}
+
+// Runs one statement on the server's maintenance database.
+void runOnServer(const QString &statement)
+{
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("TESTADMIN"));
         admin.setHostName(env("QUORVANE_TEST_PG_HOST"));
@@ -56,11 +64,31 @@ QString TestDatabase::createServerDatabase()
         if (!admin.open())
             qWarning() << "cannot reach the test server:" << admin.lastError().text();
         QSqlQuery query(admin);
-        if (!query.exec(QStringLiteral("create database ") + name))
-            qWarning() << "create database failed:" << query.lastError().text();
+        if (!query.exec(statement))
+            qWarning() << "test server statement failed:" << query.lastError().text();
         admin.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("TESTADMIN"));
+}
+
+// Called while the application object is torn down: the test's own
+// connections may still be open, so the drop forces them closed.
+void dropCreatedServerDatabases()
+{
+    for (const QString &name : qAsConst(createdServerDatabases()))
+        runOnServer(QStringLiteral("drop database if exists ") + name + QStringLiteral(" with (force)"));
+    createdServerDatabases().clear();
+}
+
+} // namespace
+
+QString TestDatabase::createServerDatabase()
+{
+    const QString name = QStringLiteral("qtest_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    runOnServer(QStringLiteral("create database ") + name);
+    if (createdServerDatabases().isEmpty())
+        qAddPostRoutine(dropCreatedServerDatabases);
+    createdServerDatabases().append(name);
     return name;
 }
 
