@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QClipboard>
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
@@ -9,21 +11,41 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QDateTime>
+#include <QTimer>
 #include <QUrl>
+#include <QVariant>
+
+#include "aibonjourrecord.h"
 
 #include <array>
 #include <memory>
 
 class AIActionDockWidget;
+class AIBonjourBrowser;
+class AIBonjourRegistrar;
+class AICommentInspector;
+class AICommentInspectorHandler;
+class PreferencesDialog;
+class QMenu;
+class QWidget;
+class SyncServer;
+class XAImportManager;
+class XAPrintManager;
+class XATutorialManager;
 class AIActionMapWidget;
 class AIQuickAddInspector;
 class ActionModel;
 class PreferencesHandler;
 class QAction;
+class QDropEvent;
 class QMimeData;
 class QQmlApplicationEngine;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
+class WindowsTaskBar;
+class XALoadRemindersFromDatabase;
+class XAMyDayHandler;
 
 // The main controller: lives for the whole run behind the main window scene,
 // owns the task dock and the quick-add window, completes the start-up, keeps
@@ -131,8 +153,12 @@ public:
     int undoStackSize() const;
     int redoStackSize() const;
 
+    // Temporary copies of opened attachments, removed at exit.
+    QStringList temporaryAttachmentFiles() const;
+
 signals:
     void propagateChangesToTask(QString modifiedTaskUID);
+    void requestUpdateAppBadgeOnUIThread();
     void propagateChangesToAllProjects();
     void propagateChangesToProject(QString modifiedProjectUID);
 
@@ -174,6 +200,15 @@ public slots:
     void _saveAttachmentsForSelectionOnMobile();
     void _addAttachmentWithPathToItem(const QString &filename, const QString &uid);
     void _saveAttachmentsForSelectionWithPath(const QString &dir);
+
+    // Attachment commands.
+    void addAttachmentToItem(const QString &uid);
+    void addAttachmentToSelection();
+    void _addAttachmentOnDesktopToItem(const QString &uid);
+    void saveAttachmentsForSelection();
+    void _saveAttachmentsForSelectionOnDesktop();
+    void openViewerForAttachment(const QString &uid);
+    void attachmentsChangedForUID(const QString &uid);
 
     // Navigation.
     void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID,
@@ -306,14 +341,136 @@ public slots:
     void convertItemToProject(const QString &uid = QString());
     void _convertItemToProject(const QString &uid);
     void addURLToDatabase(const QUrl &url);
+    void addNewItemAsDefault(int addAtLevel = -1);
+    void addNewItemAsAction(int addAtLevel = -1);
+    void addNewItemAsInformation(int addAtLevel = -1);
+    void addNewItemAsDecision(int addAtLevel = -1);
+    void addNewItemAtSublevelAsDefault();
+    void addNewItemAtCurrentLevelAsDefault();
+    void addNewItemAtTopLevelAsDefault();
+    void deselectItem();
+    void startInlineEditForSelection();
+    void sendCurrentItemByEmail();
+    void moveAllOverdueToToday();
+    void addNewDropItem(QDropEvent *event, const QString &targetUID = QStringLiteral("GLOBAL INBOX"));
+    void addItemRequestedByOSService(const QString &title, const QString &note, const QString &targetUID, int option);
+    void addDroppedFileRequestedByOSService(const QString &title, const QString &filepath, const QString &targetUID,
+                                            int option);
+    void stackTraceForItem(QWidget *parent);
+    void clipboardContentChanged(QClipboard::Mode clipboardMode);
 
     // Undo and redo.
     void gotNewUndoObject(UndoRedoObject *undoObject);
     void undo();
     void redo();
 
+    // Reminders, badge, day break and the quick-add hotkey.
+    void reloadReminders();
+    void updateAppBadge();
+    void setNextDaybreakTimer();
+    void dayBreakUpdate();
+    void setGlobalHotkey();
+    void showQuickAddWindow();
+
+    // Library counters after a task changed.
+    void itemCountInCurrentListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID = QString());
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    // End of library counters.
+
+    // Calendar access answers, the update check, About and the help links.
+    void calSidebarRequestAccessGranted();
+    void calSidebarRequestAccessFailed();
+    void _calSidebarRequestAccessGranted();
+    void _calSidebarRequestAccessFailed();
+    void eventStoreDidChangeInfo();
+    void spaceDidChangeInfo();
+    void checkForUpdate();
+    void about();
+    void showKeyboardShortcuts();
+    void showOnlineManual();
+    void showOnlineSupportSystem();
+    void openEmailToContactUs();
+    void openEmailToRecommendUs();
+    void openAppStoreToRateQuorvane();
+    void openInfoQuorvaneForIOS();
+    void openInfoQuorvaneForMac();
+    void openInfoQuorvaneForWindows();
+    void openCloud();
+    void openInfoQuorvaneForWeb();
+    // End of calendar access, update check, About and help links.
+
+    // Menu and tool bar state.
+    void updateMenuEdit();
+    void updateMenuProject();
+    void updateMenuView();
+    void updateStatusbar();
+    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection, bool startEdit);
+    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection);
+    void itemSelectionChanged(const QModelIndex &qmi);
+    void itemSelectionChanged(const QString &itemuid, bool singleSelection);
+    Q_INVOKABLE QVariant validateToolbarItemEnabled(const QVariant &identifier);
+    Q_INVOKABLE QVariant validateToolbarItemSelected(const QVariant &identifier);
+    Q_INVOKABLE QVariant validateToolbarItemToggleState(const QVariant &identifier);
+    Q_INVOKABLE QMenu *validateToolbarItemMenu(const QVariant &identifier);
+
+    // Preferences and protection levels.
+    void preferences(int preselect = 0);
+    void showCalendarPreferences();
+    void showCloudSyncPreferences();
+    void viewAuthenticateTriggered();
+
+    // Sync and network.
+    void reloadWiFiSettings();
+    void reloadNetworkSettings();
+    void updateBonjourBrowserRecords(const QList<AIBonjourRecord> &list);
+    void newSyncConnection();
+    void closeSyncConnection();
+    void reloadAfterSync();
+    void privateCloudSyncConnectionChanged();
+    void privatecloudSyncStarted();
+    void privatecloudSyncCompleted(int errorCode = 0);
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void resetAllTablesRequested();
+    void resetSyncWithPartnerRequested(const QString &syncPartnerUID, QWidget *confirmDialogAttachedTo);
+    void cloudSyncIconRotate();
+
+    // Imports.
+    void importFromOSXReminders();
+    void importFromOutlookTasks();
+    void importFromGoogleTasks();
+    void importMindMap();
+    void importMindManagerMap();
+    void import();
+    void createTutorial(QWidget *parent = nullptr);
+    void showTutorial();
+
+    // Note windows and side panels.
+    void showCommentInspector(const QString &uid, int itemType = 0);
+    void showCommentInspectorForProject(const QString &uid);
+    void showCommentInspectorForContext(const QString &uid);
+    void closeCommentInspector(const QString &uid);
+    void _closeCommentInspector();
+    void closeAllCommentInspectors();
+    void loadAppCommentInspector(const QString &uid, int itemType = 0);
+    void hideCommentInspector();
+    void unloadAppCommentInspector();
+    void closeInputPicker();
+    void showActionDetailsWindow(bool startEdit = false);
+    void toggleActionDetailsWindow();
+    void showCollectionDetailsEditor();
+    void toggleCollectionDetailsEditor();
+
+    // Print and share.
+    void print();
+    void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
+    void printPageSetup();
+    void shareCurrentListOnCloud();
+    void _shareCurrentListOnCloud();
+
 private:
     void connectPreferenceSignals();
+    // The settings-change signals shared by the preferences handler and dialog.
+    void connectSettingsSignals(QObject *settingsSource);
     void createMenuActions();
     void createUIConnections();
     void closeAllPickers();
@@ -324,6 +481,15 @@ private:
     void setAIDFilterActions(int filter);
     bool reopenDatabase();
     void openFilePicker(const QString &mode, const QString &uid);
+    // The dock's task model; before the dock exists, a model of the open
+    // database that shows no list.
+    ActionModel *attachmentModel();
+    // Stores a file or link as an attachment of the task when its project
+    // allows changes, then shows the task again.
+    bool storeAttachment(const QString &link, const QString &uid);
+    bool saveSelectionAttachmentsTo(const QString &folder);
+    void reportAttachmentSave(bool saved, const QString &folder);
+    void reloadTaskNode(const QString &uid);
     QStringList selectedTaskUIDs() const;
     bool titleIsEdited() const;
     bool routeToTextEditor(bool isUndo);
@@ -346,4 +512,62 @@ private:
     QList<UndoRedoObject *> _undoStack;
     QList<UndoRedoObject *> _redoStack;
     QStringList _temporaryFiles;
+    ActionModel *_standaloneAttachmentModel = nullptr;
+
+    // Sync and network.
+    void registerBonjourService();
+    void deregisterBonjourService();
+    void enableBonjourBrowser();
+    void disableBonjourBrowser();
+    void setCloudStatus(int status);
+    void createSyncServer();
+    void connectCloudSyncSignals();
+    std::unique_ptr<SyncServer> _syncServer;
+    AIBonjourRegistrar *_bonjourRegistrar = nullptr;
+    AIBonjourBrowser *_bonjourBrowser = nullptr;
+    int _cloudSyncIconFrame = 0;
+
+    // Managers and dialogs made at start or on first use.
+    void createManagers();
+    void mindMapImported(const QString &projectUID);
+    std::unique_ptr<XAImportManager> _importManager;
+    std::unique_ptr<XATutorialManager> _tutorialManager;
+    std::unique_ptr<XAPrintManager> _printManager;
+    std::unique_ptr<PreferencesDialog> _preferencesDialog;
+
+    // Note windows by item uid, and the item of the in-window editor.
+    QObject *inlineCommentEditor() const;
+    void saveInlineComment();
+    AICommentInspectorHandler *_commentHandler = nullptr;
+    QMap<QString, AICommentInspector *> _commentInspectors;
+    QMap<QString, AICommentInspector *> _closedCommentInspectors;
+    QString _inlineCommentUID;
+
+public:
+    // Sync and network, for the preferences and their tests.
+    SyncServer *syncServer() const;
+    AIBonjourRegistrar *bonjourRegistrar() const;
+    AIBonjourBrowser *bonjourBrowser() const;
+    XAPrintManager *printManager() const;
+    AICommentInspector *commentInspectorForUID(const QString &uid) const;
+    static AIBonjourRecord bonjourServiceRecord();
+
+    // Reminders, day break, hotkey and My Day.
+public:
+    // Milliseconds from now to the next local midnight.
+    static qint64 msecsToNextDayBreak(const QDateTime &now);
+    // The quick-add hotkey from the settings ("Ctrl+Shift+A"); empty when off.
+    static QString globalHotkeyText();
+    XALoadRemindersFromDatabase *reminderScheduler() const;
+    WindowsTaskBar *taskBar() const;
+    const QTimer &dayBreakTimer() const { return _dayBreakTimer; }
+    // Gives the My Day handler the cloud client and the change notices.
+    void attachMyDayHandler(XAMyDayHandler *handler);
+
+private:
+    void startTimedServices();
+    XALoadRemindersFromDatabase *_reminderScheduler = nullptr;
+    QTimer _dayBreakTimer;
+    WindowsTaskBar *_taskBar = nullptr;
+    QPointer<XAMyDayHandler> _myDayHandler;
 };

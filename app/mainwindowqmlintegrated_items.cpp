@@ -1,5 +1,6 @@
-// Task commands of the main controller: the text clipboard commands routed by
-// focus, paste as task, duplicate, delete and convert to project.
+// Task commands of the main controller: adding tasks, the text clipboard
+// commands routed by focus, paste as task, duplicate, delete, convert to
+// project, overdue tasks to today and tasks arriving from outside.
 #include "mainwindowqmlintegrated.h"
 
 #include "actionmodel.h"
@@ -7,10 +8,13 @@
 #include "aiactionmapwidget.h"
 #include "applogging.h"
 #include "dialogpresenter.h"
+#include "preferencestore.h"
 #include "xahelper.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextDocumentFragment>
@@ -228,4 +232,138 @@ void MainWindowQMLIntegrated::addURLToDatabase(const QUrl &url)
 {
     if (_dock && !url.toString().isEmpty())
         _dock->addNewItem(url, url.toString());
+}
+
+void MainWindowQMLIntegrated::addNewItemAsDefault(int addAtLevel)
+{
+    if (_dock)
+        _dock->addNewItem(-1, addAtLevel, true);
+}
+
+void MainWindowQMLIntegrated::addNewItemAsAction(int addAtLevel)
+{
+    if (_dock)
+        _dock->addNewItem(0, addAtLevel, true);
+}
+
+void MainWindowQMLIntegrated::addNewItemAsInformation(int addAtLevel)
+{
+    if (_dock)
+        _dock->addNewItem(1, addAtLevel, true);
+}
+
+void MainWindowQMLIntegrated::addNewItemAsDecision(int addAtLevel)
+{
+    if (_dock)
+        _dock->addNewItem(2, addAtLevel, true);
+}
+
+void MainWindowQMLIntegrated::addNewItemAtSublevelAsDefault()
+{
+    addNewItemAsDefault(0);
+}
+
+void MainWindowQMLIntegrated::addNewItemAtCurrentLevelAsDefault()
+{
+    addNewItemAsDefault(1);
+}
+
+void MainWindowQMLIntegrated::addNewItemAtTopLevelAsDefault()
+{
+    addNewItemAsDefault(2);
+}
+
+void MainWindowQMLIntegrated::deselectItem()
+{
+    if (_dock)
+        _dock->deselectAll();
+    updateMenuEdit();
+}
+
+void MainWindowQMLIntegrated::startInlineEditForSelection()
+{
+    if (_dock)
+        _dock->editCurrentSelection();
+}
+
+void MainWindowQMLIntegrated::sendCurrentItemByEmail()
+{
+    const QModelIndex current = _dock ? _dock->currentIndex() : QModelIndex();
+    if (current.isValid())
+        XAHelper::sendItemByEmail(current);
+}
+
+void MainWindowQMLIntegrated::moveAllOverdueToToday()
+{
+    const QString title = tr("Move all Overdue items to Today");
+    const int answer = DialogPresenter::current()->execDialog(
+        title, title,
+        tr("Do you really want to reschedule the next review of all overdue items for today? This action cannot be "
+           "undone."),
+        QString(), QString(), tr("Cancel"), tr("Move to Today"));
+    qCDebug(lcApp) << "DIALOG RETURN VALUE: " << answer;
+    if (answer != DialogPresenter::Confirm || !_dock)
+        return;
+    mapWidget()->moveAllOverdueToToday();
+    emit requestUpdateAppBadgeOnUIThread();
+}
+
+// The desktop drop frame: everything lands in the Inbox, for review today or
+// tomorrow at the stored hour offsets when dropped on those targets.
+void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, const QString &targetUID)
+{
+    if (!event || !_dock)
+        return;
+    QDateTime review;
+    const bool today = targetUID == QLatin1String("INTERNAL REVIEW TODAY");
+    const bool tomorrow = targetUID == QLatin1String("INTERNAL REVIEW TOMORROW");
+    if (today) {
+        review = QDateTime::currentDateTime().addSecs(
+            3600 * PreferenceStore::value(QStringLiteral("dropFrameTimeOffsetToday"), 0).toInt());
+    } else if (tomorrow) {
+        const int offset = PreferenceStore::value(QStringLiteral("dropFrameTimeOffsetTomorrow"), 0).toInt();
+        qCDebug(lcApp) << "timeOffset: " << offset;
+        review = QDateTime::currentDateTime().addSecs(3600 * offset).addDays(1);
+    }
+    _dock->addNewDropItem(event, true, QStringLiteral("GLOBAL INBOX"), review, QString());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (today || tomorrow)
+        _dock->dayBreakUpdate(true);
+    disableFirstRun();
+    qCDebug(lcApp) << "MainWindowQMLIntegrated Add new Drop-Item as Sibling completed.";
+}
+
+void MainWindowQMLIntegrated::addItemRequestedByOSService(const QString &title, const QString &note,
+                                                          const QString &targetUID, int option)
+{
+    if (!_dock)
+        return;
+    mapWidget()->selectLibraryTab(0);
+    goToUID(QStringLiteral("GLOBAL INBOX"), QString(), false);
+    _dock->addItemByOSService(title, note, targetUID, option, false);
+}
+
+void MainWindowQMLIntegrated::addDroppedFileRequestedByOSService(const QString &title, const QString &filepath,
+                                                                 const QString &targetUID, int option)
+{
+    if (!_dock)
+        return;
+    mapWidget()->selectLibraryTab(0);
+    goToUID(QStringLiteral("GLOBAL INBOX"), QString(), false);
+    _dock->addItemByOSService(title, filepath, targetUID, option, true);
+}
+
+void MainWindowQMLIntegrated::stackTraceForItem(QWidget *parent)
+{
+    if (!parent)
+        return;
+    for (QObject *child : parent->findChildren<QObject *>())
+        qCDebug(lcApp) << child->metaObject()->className() << child->objectName();
+}
+
+void MainWindowQMLIntegrated::clipboardContentChanged(QClipboard::Mode clipboardMode)
+{
+    qCDebug(lcApp) << "clipboardContentChanged" << clipboardMode;
+    updateMenuEdit();
 }

@@ -5,14 +5,18 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "dashboardtiles.h"
 #include "databaselocation.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
+#include "optionalslot.h"
+#include "preferencesdialog.h"
 #include "preferencestore.h"
+#include "syncserver.h"
+#include "xaauthenticatedialog.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QAction>
-#include <QSettings>
 
 namespace {
 using Action = MainWindowQMLIntegrated::MenuAction;
@@ -36,7 +40,7 @@ struct DashboardTile
     const char *uid;
     Action action;
 };
-const DashboardTile DashboardTiles[] = {
+const DashboardTile DashboardTileActions[] = {
     {0, "GLOBAL INBOX", MainWindowQMLIntegrated::ActionDashboardInbox},
     {1, "INTERNAL REVIEW OVERDUE", MainWindowQMLIntegrated::ActionDashboardOverdue},
     {2, "INTERNAL REVIEW TODAY", MainWindowQMLIntegrated::ActionDashboardToday},
@@ -48,19 +52,11 @@ const DashboardTile DashboardTiles[] = {
     {100, "INTERNAL REVIEW COMPSTATS WEEKLY", MainWindowQMLIntegrated::ActionDashboardWeekly},
     {101, "INTERNAL REVIEW COMPSTATS DAILY", MainWindowQMLIntegrated::ActionDashboardDaily},
 };
-const QStringList DefaultStoredTiles = {
-    QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY"), QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY"),
-    QStringLiteral("INTERNAL REVIEW OVERDUE"), QStringLiteral("INTERNAL REVIEW TODAY"),
-    QStringLiteral("INTERNAL REVIEW THIS WEEK"),
-};
 const QList<Action> DefaultDashboardMenu = {
     MainWindowQMLIntegrated::ActionDashboardDaily, MainWindowQMLIntegrated::ActionDashboardWeekly,
     MainWindowQMLIntegrated::ActionDashboardInbox, MainWindowQMLIntegrated::ActionDashboardOverdue,
     MainWindowQMLIntegrated::ActionDashboardToday, MainWindowQMLIntegrated::ActionDashboardThisWeek,
 };
-const QString TileCountKey = QStringLiteral("projectDashboardTileCount");
-const QString TilesArray = QStringLiteral("projectDashboardTiles");
-const QString TileValue = QStringLiteral("dashboardTile");
 const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 
 QList<Action> taskSortActions()
@@ -77,35 +73,6 @@ QList<Action> aidFilterActions()
     return {MainWindowQMLIntegrated::ActionAIDFilterOff, MainWindowQMLIntegrated::ActionAIDFilterIntelligent,
             MainWindowQMLIntegrated::ActionAIDFilterActions, MainWindowQMLIntegrated::ActionAIDFilterInformation,
             MainWindowQMLIntegrated::ActionAIDFilterDecisions};
-}
-
-QStringList storedDashboardTiles()
-{
-    QSettings settings;
-    if (!settings.contains(TileCountKey))
-        return DefaultStoredTiles;
-    QStringList tiles;
-    const int count = settings.beginReadArray(TilesArray);
-    for (int i = 0; i < count; ++i) {
-        settings.setArrayIndex(i);
-        tiles << settings.value(TileValue).toString();
-    }
-    settings.endArray();
-    return tiles;
-}
-
-void storeDashboardTiles(const QStringList &tiles)
-{
-    QSettings settings;
-    settings.remove(TilesArray);
-    settings.beginWriteArray(TilesArray, tiles.size());
-    for (int i = 0; i < tiles.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(TileValue, tiles.at(i));
-    }
-    settings.endArray();
-    settings.setValue(TileCountKey, tiles.size());
-    settings.sync();
 }
 
 QSqlDatabase masterDatabase()
@@ -166,6 +133,9 @@ void MainWindowQMLIntegrated::displaySettingsChanged()
 
 void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
+    // Open notes are written to the database they came from.
+    for (const QString &uid : _commentInspectors.keys())
+        closeCommentInspector(uid);
     const DatabaseLocation previous = DatabaseLocation::ofConnection(masterDatabase());
     masterDatabase().close();
     if (reopenDatabase()) {
@@ -187,9 +157,45 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     clearUndoHistory();
     if (_dock) {
         _dock->mapWidget()->changeDB(masterDatabase());
+        reloadAfterSync();
         _dock->mapWidget()->setModel(_dock->actionModel(), false);
     }
+    if (_syncServer)
+        _syncServer->setDatabase(masterDatabase());
     _privateCloudSyncController->setDatabase(masterDatabase());
+    reloadReminders();
+}
+
+void MainWindowQMLIntegrated::preferences(int preselect)
+{
+    if (!_preferencesDialog) {
+        _preferencesDialog = std::make_unique<PreferencesDialog>();
+        connectSettingsSignals(_preferencesDialog.get());
+        _preferencesDialog->wifiPage()->setSyncServer(_syncServer.get());
+    }
+    _preferencesDialog->show();
+    _preferencesDialog->raise();
+    _preferencesDialog->setFocus(Qt::OtherFocusReason);
+    _preferencesDialog->activateWindow();
+    _preferencesDialog->selectPage(preselect);
+}
+
+void MainWindowQMLIntegrated::showCalendarPreferences()
+{
+    preferences(PreferencesDialog::CalendarPage);
+}
+
+void MainWindowQMLIntegrated::showCloudSyncPreferences()
+{
+    preferences(PreferencesDialog::CloudPage);
+}
+
+void MainWindowQMLIntegrated::viewAuthenticateTriggered()
+{
+    XAAuthenticateDialog dialog;
+    if (dialog.exec() == QDialog::Accepted && _dock)
+        invokeIfPresent(_dock, "setAuthenticationLevel(int,bool)", Q_ARG(int, dialog.authenticationLevel()),
+                        Q_ARG(bool, true));
 }
 
 bool MainWindowQMLIntegrated::reopenDatabase()
@@ -465,15 +471,15 @@ void MainWindowQMLIntegrated::filterShareRefresh()
 
 void MainWindowQMLIntegrated::loadProjectDashboardMenuFromSettings()
 {
-    for (const DashboardTile &tile : DashboardTiles)
+    for (const DashboardTile &tile : DashboardTileActions)
         menuAction(tile.action)->setChecked(false);
-    if (!QSettings().contains(TileCountKey)) {
+    if (!DashboardTiles::everStored()) {
         for (Action action : DefaultDashboardMenu)
             menuAction(action)->setChecked(true);
         return;
     }
-    for (const QString &uid : storedDashboardTiles()) {
-        for (const DashboardTile &tile : DashboardTiles) {
+    for (const QString &uid : DashboardTiles::stored()) {
+        for (const DashboardTile &tile : DashboardTileActions) {
             if (uid == QLatin1String(tile.uid))
                 menuAction(tile.action)->setChecked(true);
         }
@@ -482,17 +488,17 @@ void MainWindowQMLIntegrated::loadProjectDashboardMenuFromSettings()
 
 void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
 {
-    const auto tile = std::find_if(std::begin(DashboardTiles), std::end(DashboardTiles),
+    const auto tile = std::find_if(std::begin(DashboardTileActions), std::end(DashboardTileActions),
                                    [order](const DashboardTile &entry) { return entry.code == order; });
-    if (tile == std::end(DashboardTiles))
+    if (tile == std::end(DashboardTileActions))
         return;
     const QString uid = QString::fromLatin1(tile->uid);
-    QStringList tiles = storedDashboardTiles();
+    QStringList tiles = DashboardTiles::stored();
     if (tiles.contains(uid))
         tiles.removeAll(uid);
     else
         tiles.append(uid);
-    storeDashboardTiles(tiles);
+    DashboardTiles::store(tiles);
 
     if (!_dock)
         return;

@@ -2,18 +2,25 @@
 #include "mainwindowqmlintegrated.h"
 
 #include "actionmodel.h"
+#include "aicommentinspector.h"
+#include "aicommentinspectorhandler.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
 #include "dbhandler.h"
+#include "preferencesdialog.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "sceneinvoke.h"
 #include "pixelscale.h"
 #include "startup.h"
+#include "syncserver.h"
 #include "xaglobalshandler.h"
+#include "xaimportmanager.h"
+#include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
+#include "xatutorialmanager.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,9 +57,11 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     : QObject(parent)
     , _preferencesHandler(std::make_unique<PreferencesHandler>())
 {
+    _commentHandler = new AICommentInspectorHandler();
     connectPreferenceSignals();
     // The cloud client gets the database once "MASTER" is open (see mainQMLObjectCreated).
     _privateCloudSyncController = new XAPrivateCloudSyncController(this);
+    connectCloudSyncSignals();
 
     _firstRun = !PreferenceStore::contains(FirstRunKey);
     if (PreferenceStore::intValue(QStringLiteral("displayTaskStyleSet"), -1) == -1)
@@ -64,9 +73,13 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     }
 }
 
-MainWindowQMLIntegrated::~MainWindowQMLIntegrated() = default;
+MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
+{
+    closeAllCommentInspectors();
+    _commentHandler->deleteLater();
+}
 
-void MainWindowQMLIntegrated::connectPreferenceSignals()
+void MainWindowQMLIntegrated::connectSettingsSignals(QObject *settingsSource)
 {
     struct Row
     {
@@ -76,11 +89,26 @@ void MainWindowQMLIntegrated::connectPreferenceSignals()
     static const Row rows[] = {
         {SIGNAL(reviewSettingsChanged()), SLOT(reviewSettingsChanged())},
         {SIGNAL(calSidebarSettingsChanged()), SLOT(calSidebarSettingsChanged())},
+        {SIGNAL(iconSettingsChanged()), SLOT(updateAppBadge())},
+        {SIGNAL(notificationSettingsChanged()), SLOT(reloadReminders())},
+        {SIGNAL(quickAddSettingsChanged()), SLOT(setGlobalHotkey())},
         {SIGNAL(displaySettingsChanged()), SLOT(displaySettingsChanged())},
         {SIGNAL(databasePreferencesChanged()), SLOT(databasePreferencesChanged())},
+        {SIGNAL(networkSettingsChanged()), SLOT(reloadNetworkSettings())},
+        {SIGNAL(resetAllTablesRequested()), SLOT(resetAllTablesRequested())},
+        {SIGNAL(reloadPrivateSyncConnectionRequested(int)), SLOT(reloadPrivateSyncConnectionRequested(int))},
+        {SIGNAL(resetSyncWithPartnerRequested(QString,QWidget*)), SLOT(resetSyncWithPartnerRequested(QString,QWidget*))},
+        {SIGNAL(wifiSettingsChanged()), SLOT(reloadWiFiSettings())},
     };
     for (const Row &row : rows)
-        connect(_preferencesHandler.get(), row.signal, this, row.slot);
+        connect(settingsSource, row.signal, this, row.slot);
+}
+
+void MainWindowQMLIntegrated::connectPreferenceSignals()
+{
+    connectSettingsSignals(_preferencesHandler.get());
+    connect(_preferencesHandler.get(), SIGNAL(printCurrentList(int,int,int,bool)), this,
+            SLOT(printCurrentList(int,int,int,bool)));
 }
 
 void MainWindowQMLIntegrated::setEngine(QQmlApplicationEngine *engine)
@@ -170,6 +198,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     context->setContextProperty(QStringLiteral("QtMainWindowHandler"), this);
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), pixelScaleFactor());
     context->setContextProperty(QStringLiteral("QtPreferencesHandler"), _preferencesHandler.get());
+    context->setContextProperty(QStringLiteral("QtCommentHandler"), _commentHandler);
     context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
     QCoreApplication::processEvents();
 
@@ -185,13 +214,31 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
 
     createMenuActions();
     createUIConnections();
+    reloadNetworkSettings();
+
+    updateMenuEdit();
+    updateMenuView();
+    createManagers();
+    createSyncServer();
 
     _privateCloudSyncController->enableAutoUpdate(CloudUpdateIntervalMs);
+    privateCloudSyncConnectionChanged();
 
     sizeWindowAtStart();
     setRootContextProperties();
     _rootObject->setProperty("applicationHandler", QVariant::fromValue<QObject *>(this));
     loadAppFrontend();
+}
+
+void MainWindowQMLIntegrated::createManagers()
+{
+    _importManager = std::make_unique<XAImportManager>();
+    connect(_importManager.get(), &XAImportManager::importCompleted, this, &MainWindowQMLIntegrated::reloadAfterSync);
+    _tutorialManager = std::make_unique<XATutorialManager>();
+    _tutorialManager->setSyncController(_privateCloudSyncController);
+    connect(_tutorialManager.get(), &XATutorialManager::tutorialEntriesCreated, this,
+            &MainWindowQMLIntegrated::reloadAfterSync);
+    _printManager = std::make_unique<XAPrintManager>();
 }
 
 void MainWindowQMLIntegrated::sizeWindowAtStart()
@@ -272,6 +319,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     taskView->setGlobalEventStoreDisplayEnabled(
         PreferenceStore::intValue(QStringLiteral("calsidebarScopeSelection"), 1) == 0);
+    startTimedServices();
 
     QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
     QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);

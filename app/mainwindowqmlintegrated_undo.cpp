@@ -16,6 +16,32 @@
 namespace {
 enum UndoKind { KindDeleted = 3, KindCompleted = 5, KindField = 7, KindParent = 8, KindParents = 9 };
 const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+
+// The task and its subtasks go to the project together.
+void moveBranchToProject(ActionModel *model, const QString &uid, const QString &project)
+{
+    QStringList branch = model->getSubtasksUIDListForTaskUID(uid, QString());
+    branch << uid;
+    for (const QString &each : qAsConst(branch))
+        model->setProjectUIDForUID(each, project, false, true);
+}
+
+// Several tasks given new parents by one drop on a project: value1 the old
+// parents, value2 the tasks, value3 the new parents; the record's uid names
+// the project they were dropped on, and its "oldProjects" the project each
+// task came from.
+void replayParentsMove(ActionModel *model, const UndoRedoObject *record, bool isUndo)
+{
+    const QStringList uids = record->value2().toStringList();
+    const QStringList parents = (isUndo ? record->value1() : record->value3()).toStringList();
+    const QStringList oldProjects = record->property("oldProjects").toStringList();
+    const bool knowsProjects = oldProjects.size() == uids.size() && !record->text1().isEmpty();
+    for (int i = 0; i < uids.size(); ++i) {
+        if (knowsProjects && oldProjects.at(i) != record->text1())
+            moveBranchToProject(model, uids.at(i), isUndo ? oldProjects.at(i) : record->text1());
+        model->setSuperUIDForUID(parents.value(i), uids.at(i), QString(), false);
+    }
+}
 } // namespace
 
 void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undoObject)
@@ -118,13 +144,9 @@ void MainWindowQMLIntegrated::replay(UndoRedoObject *record, bool isUndo)
     case KindParent:
         replayParentMove(model, uid, target.toString(), record->value3().toStringList(), isUndo);
         break;
-    case KindParents: {
-        const QStringList uids = record->value2().toStringList();
-        const QStringList parents = (isUndo ? record->value1() : record->value3()).toStringList();
-        for (int i = 0; i < uids.size(); ++i)
-            model->setSuperUIDForUID(parents.value(i), uids.at(i), QString(), false);
+    case KindParents:
+        replayParentsMove(model, record, isUndo);
         break;
-    }
     default:
         return;
     }
@@ -149,13 +171,8 @@ void MainWindowQMLIntegrated::replayCompletion(ActionModel *model, const QString
 void MainWindowQMLIntegrated::replayParentMove(ActionModel *model, const QString &uid, const QString &parent,
                                                const QStringList &projects, bool isUndo)
 {
-    if (projects.size() == 2) {
-        const QString project = isUndo ? projects.at(0) : projects.at(1);
-        QStringList branch = model->getSubtasksUIDListForTaskUID(uid, QString());
-        branch << uid;
-        for (const QString &each : qAsConst(branch))
-            model->setProjectUIDForUID(each, project, false, true);
-    }
+    if (projects.size() == 2)
+        moveBranchToProject(model, uid, isUndo ? projects.at(0) : projects.at(1));
     model->setSuperUIDForUID(parent, uid, QString(), false);
 }
 

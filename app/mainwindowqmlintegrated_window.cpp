@@ -5,6 +5,7 @@
 #include "aiactionmapwidget.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
+#include "preferencesdialog.h"
 #include "preferencestore.h"
 #include "sceneinvoke.h"
 #include "pixelscale.h"
@@ -183,9 +184,14 @@ void MainWindowQMLIntegrated::closingAppWindow()
     _privateCloudSyncController->disableAutoUpdate();
     if (_dock)
         _dock->mapWidget()->saveCachedUpdate();
+    saveInlineComment();
     writeSettings();
     if (_quickAddInspector)
         _quickAddInspector->hide();
+    for (const QString &uid : _commentInspectors.keys())
+        closeCommentInspector(uid);
+    if (_preferencesDialog)
+        _preferencesDialog->close();
     for (const QString &path : qAsConst(_temporaryFiles)) {
         if (QFile::exists(path))
             QFile::remove(path);
@@ -199,6 +205,8 @@ void MainWindowQMLIntegrated::closingAppWindow()
 
 void MainWindowQMLIntegrated::close()
 {
+    saveInlineComment();
+    closeAllCommentInspectors();
     QCoreApplication::exit(0);
 }
 

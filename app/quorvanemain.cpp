@@ -10,8 +10,11 @@
 #include "startup.h"
 #include "startupvalues.h"
 #include "taskviewscenetypes.h"
+#include "xapopoveritem.h"
+#include "xatexteditorhandler.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
+#include "xamydayhandler.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -80,7 +83,9 @@ void showSplashMessage(QQuickView *splash, const QString &message)
 
 void registerSceneTypes()
 {
+    registerNotesSceneTypes();
     registerDataSceneTypes();
+    registerWidgetSceneTypes();
     registerTaskViewSceneTypes();
 }
 
@@ -133,6 +138,9 @@ int quorvaneMain(int argc, char *argv[])
             QCoreApplication::translate("main", "Close"));
         return -1;
     }
+
+    // The My Day handler lives for the whole run, like the controller.
+    controller->attachMyDayHandler(new XAMyDayHandler);
 
     showSplashMessage(splash, QCoreApplication::translate("main", "Loading Resources..."));
 #ifdef QT_QML_DEBUG

@@ -184,6 +184,11 @@ public:
     void removeAttachment(const QString &uid);
     QString saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile);
     QString saveAttachmentToTempForUID(const QString &uid);
+    // The task an attachment belongs to; empty when there is no such attachment.
+    QString getTaskUIDForAttachmentUID(const QString &uid);
+    // A stored attachment name reduced to a plain file name inside any folder:
+    // no folder part, no drive colon, never "." or "..".
+    static QString plainAttachmentFileName(const QString &name);
 
     // Context links and progress entries.
     bool assignContextToUID(const QString &contextuid, const QString &itemuid, const QString &type);

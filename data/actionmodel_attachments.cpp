@@ -19,18 +19,6 @@ bool isFileLink(const QString &link)
     return link.startsWith(QLatin1String("file://"), Qt::CaseInsensitive);
 }
 
-// The last part of a stored name as a plain file name: no folder part, no
-// drive colon, never "." or "..". Links come from sync peers too.
-QString plainFileName(const QString &name)
-{
-    QString plain = name.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-    plain.replace(QLatin1Char(':'), QLatin1Char('_'));
-    plain.remove(QChar(0));
-    if (plain == QLatin1String(".") || plain == QLatin1String(".."))
-        return QString();
-    return plain;
-}
-
 struct SaveName
 {
     QString base;
@@ -49,8 +37,9 @@ SaveName saveNameFor(const QString &type, const QString &link)
     if (type != QLatin1String("FILE"))
         return {QStringLiteral("AI_") + stamp, QStringLiteral(".txt")};
     // The file name of the link, base and extension split at its last dot.
+    // Links come from sync peers too: only the plain name is used.
     const QString fileName =
-        plainFileName(isFileLink(link) ? QUrl(link, QUrl::TolerantMode).toLocalFile() : link);
+        ActionModel::plainAttachmentFileName(isFileLink(link) ? QUrl(link, QUrl::TolerantMode).toLocalFile() : link);
     if (fileName.isEmpty())
         return {QStringLiteral("AI_") + stamp, QString()};
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -105,6 +94,21 @@ QString privateTempFolder()
     return folder.isValid() ? folder.path() : QString();
 }
 } // namespace
+
+QString ActionModel::plainAttachmentFileName(const QString &name)
+{
+    QString plain = name.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    plain.replace(QLatin1Char(':'), QLatin1Char('_'));
+    plain.remove(QChar(0));
+    if (plain == QLatin1String(".") || plain == QLatin1String(".."))
+        return QString();
+    return plain;
+}
+
+QString ActionModel::getTaskUIDForAttachmentUID(const QString &uid)
+{
+    return runQuery(SqlStatement(QStringLiteral("select itemuid from aiattachments where uid=?"), {uid})).toString();
+}
 
 bool ActionModel::addAttachmentToUID(const QString &link, const QString &toUID, bool linkOnly)
 {

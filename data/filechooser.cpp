@@ -16,6 +16,11 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, caption, startPath, filter);
     }
+    QString existingDirectory(QWidget *parent, const QString &caption, const QString &startPath) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, startPath,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    }
 };
 
 FileChooser *&installedChooser()

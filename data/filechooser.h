@@ -15,6 +15,8 @@ public:
                                  const QString &filter) = 0;
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &startPath,
                                  const QString &filter) = 0;
+    // A folder, without resolving symbolic links.
+    virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &startPath) = 0;
 
     static FileChooser *current();
     // Takes no ownership; nullptr restores the platform dialogs.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -14,16 +15,25 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantMap>
+#include <memory>
 
+class AICloudActivityInspectorHandler;
+class AICloudLoginInspectorHandler;
+class AICloudShareInspectorHandler;
 class ActionModel;
 class CalendarBarList;
 class ProjectListModel;
+class QDropEvent;
 class QItemSelectionModel;
+class QMenu;
+class QMimeData;
 class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class UndoRedoObject;
 class XACalendarModel;
+class XAWinHelper;
 class XAPrivateCloudSyncController;
 
 // The controller behind the task view: builds the list, mind map, WBS and
@@ -65,6 +75,8 @@ public:
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
     QPoint mapToGlobal(const QPoint &p) const;
     QString nodeComponentPath() const;
+    // Folder (a URL ending in "/") the node, line and dashboard scenes load from.
+    void setSceneComponentFolder(const QString &folder);
 
     // Scene set-up and metrics (aiactionmapwidget_scene.cpp).
     void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
@@ -86,6 +98,7 @@ public:
     Q_INVOKABLE QString qmlBaseFont() const;
     Q_INVOKABLE QString qmlLightFont() const;
     Q_INVOKABLE QString qmlSemiBoldFont() const;
+    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
     void applyTreeFontSettingsToNode(QQuickItem *node, bool isSectionHeader, bool isTopLevel, bool hasChildren,
                                      int level);
     // The metrics the layout reads, in scene pixels.
@@ -167,6 +180,10 @@ public:
     int indexOfNextTaskInNodemap(int index, int breakIndex) const;
     int indexOfPrevTaskInNodemap(int index, int breakIndex) const;
     Q_INVOKABLE bool autohideTaskInspector() const;
+    // Row pointer style and services of the task rows (aiactionmapwidget_rowpickers.cpp).
+    Q_INVOKABLE bool autoshowTaskInspector() const;
+    Q_INVOKABLE bool uiFeatureMobileDrag() const;
+    Q_INVOKABLE QQuickItem *sceneRoot() const;
 
     // Edit gate and title edits (aiactionmapwidget_editing.cpp).
     Q_INVOKABLE bool makeEditable(const QModelIndex &index);
@@ -178,6 +195,37 @@ public:
     Q_INVOKABLE void deleteItem(const QString &uid);
     Q_INVOKABLE void deleteItemAtIndex(const QModelIndex &itemindex);
     Q_INVOKABLE void undeleteItem(const QString &uid);
+
+    // Attachments (aiactionmapwidget_attachments.cpp).
+    Q_INVOKABLE QList<QObject *> attachmentModel(const QString &uid);
+    Q_INVOKABLE QStringList addAttachmentActionPickerList() const;
+    Q_INVOKABLE int addAttachmentActionPickerSelection(int index, const QString &addToTaskUID);
+    // The task's own project in the model allows changes: not a read-only
+    // share, not above the model's access level.
+    static bool taskAllowsChanges(ActionModel *model, const QString &uid);
+
+    // Context menu (aiactionmapwidget_contextmenu.cpp).
+    // The dock's menu proxy: answers createContextMenuForIndex(QModelIndex,
+    // QItemSelectionModel*) with a QMenu* that the caller owns.
+    void setContextMenuProxy(QObject *proxy);
+    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
+    // The menu waiting, open, or kept after it closed; null when there is none.
+    QMenu *contextMenu() const;
+    QPoint contextMenuPosition() const { return QPoint(_contextMenuX, _contextMenuY); }
+
+    // Drops (aiactionmapwidget_drops.cpp): an ActionModel::DroppedOnNodeSegment value.
+    Q_INVOKABLE int getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y) const;
+
+    // Drag sources, drop markers and drag scrolling (aiactionmapwidget_dragsources.cpp).
+    Q_INVOKABLE void prepareMultiSelectionDrag();
+    Q_INVOKABLE void clearMultiSelectionDrag();
+    Q_INVOKABLE QVariantMap multiSelectionDragData();
+    Q_INVOKABLE QStringList multiSelectionDragKeys();
+    Q_INVOKABLE int multiSelectionDragSupportedActions();
+    Q_INVOKABLE int multiSelectionDragPreferredAction();
+    Q_INVOKABLE void endSwipeForAllNodes(QQuickItem *except);
+    // The node that shows the drag-over marker, or null.
+    QQuickItem *dropTargetNode() const;
 
     // Library side (aiactionmapwidget_library.cpp).
     void setCurrentProjectUID(const QString &uid, int listType);
@@ -310,6 +358,14 @@ public slots:
     void addProgress(const QString &uid, int percent, const QString &results);
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
     void clearCommentForItem(const QString &uid);
+
+    // Navigation from the pills of the rows (aiactionmapwidget_navigation.cpp).
+    void goToContext(const QString &uid);
+    void goToProject(const QString &uid);
+    void goToReviewNextStepsForDate(const QString &sqldate);
+    void _goToContext();
+    void _goToProject();
+    void _goToReviewNextStepsForDate();
     void _clearCommentForItem();
     void qmlAddButtonPressed(bool autoEdit = true);
     void qmlAddTopLevelButtonPressed();
@@ -327,6 +383,72 @@ public slots:
     void toggleCompletedForIndex(const QModelIndex &itemindex);
     void delSelectedItem();
     void duplicateCurrentItem(bool autoEdit = true);
+
+    // Attachments.
+    void removeAttachment(const QString &uid);
+    void openExternalViewerForAttachment(const QString &uid);
+    void saveAllAttachments();
+    void addAttachmentToItem(const QString &uid);
+    void addAttachmentToCurrentItem();
+    void goToAttachmentForItem(const QString &uid);
+    void openUrl(const QString &url);
+
+    // Context menu.
+    void showContextMenu(int x, int y, int nodeX, int nodeY, const QModelIndex &contextMenuTarget);
+    void showContextMenu(int x, int y, int nodeX, int nodeY);
+    void _showContextMenu();
+    void showContextMenu(const QPoint &pnt, bool actionWheelClicked = false);
+
+    // Moves the next review of every overdue task to today.
+    void moveAllOverdueToToday();
+
+    // Drops of tasks (aiactionmapwidget_drops.cpp).
+    void dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID,
+                       const QString &projectUID = QString(), int modelType = 1);
+    void dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
+                                     const QString &projectUID = QString(), int modelType = 1);
+    void dropNodeAt(QQuickItem *node, int x, int y);
+    void dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                           const QString &itemUID, const QString &projectUID);
+    void moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
+                               const QString &oldprojectuid = QString());
+    void _moveAIItemToAIProject();
+    void reloadAfterDrag();
+
+    // Drops of outside data (aiactionmapwidget_outsidedrops.cpp).
+    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname = QString(),
+                      const QString &projectUID = QString(), int modelType = 1, const QString &comment = QString());
+    void dropPromisedFileOnMap(int x, int y, const QString &urlcount, const QString &contenttype,
+                               const QString &encodedurls, const QString &projectUID = QString(), int modelType = 1);
+    void dropURLOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                          const QString &url, const QString &urlname, const QString &comment);
+    void dropPromisedFileOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                   const QString &urlcount, const QString &contenttype, const QString &encodedurls);
+    void dropOutlookMailOnMap(int x, int y, const QString &projectUID = QString(), int modelType = 1);
+    void dropXACALOnMap(int x, int y, const QString &uri, const QString &urlname,
+                        const QString &projectUID = QString(), int modelType = 1);
+    void dropContextOnMap(int x, int y, const QString &uri);
+    void dropProjectOnMap(int x, int y, const QString &uri);
+    // Library drops (aiactionmapwidget_library.cpp).
+    void addProjectToDashboard(const QString &uid, int index = 0);
+
+    // Drop markers and drag scrolling (aiactionmapwidget_dragsources.cpp).
+    void initDropTargetMarker(int x, int y, QQuickItem *dragNode = nullptr);
+    void updateDropTargetMarker(int x, int y, QQuickItem *dragNode = nullptr);
+    void removeDropTargetMarker();
+    void initMapDragSource(QQuickItem *dragNode);
+    void updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void removeMapDropTargetMarker();
+    void dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode = nullptr);
+    void dragScrollTreeTrigger();
+    void updateDragNode(int x, int y, QQuickItem *dragNode);
+    void startQMLDrag();
+
+    // Library counters (aiactionmapwidget_counters.cpp).
+    void updateProjectCounterForUID(const QString &uid);
+    void updateContextCounterForUID(const QString &uid);
+    void reloadScopeBarAfterChanges(bool projectsChanged = true, bool contextsChanged = true);
+    // End of library counters.
 
     // Library side.
     void closeAllPickers(void *except = nullptr);
@@ -363,6 +485,68 @@ public slots:
     void showStartHerePicker();
     bool processRatingOnAppStore(int rating);
 
+    // Library and calendar docks (aiactionmapwidget_docks.cpp).
+    void toggleProjectDockVisible(bool forceVisible = false);
+    void saveProjectDockWidth(int width);
+    void updateLayoutForProjectDockWidth(int width);
+    void saveCalendarDockWidth(int width);
+
+    // Container overlays and pop-over pickers (aiactionmapwidget_overlays.cpp).
+    QStringList tabBarMenuPickerList() const;
+    QStringList taskStylePickerList() const;
+    int taskStylePickerSelection() const;
+    void taskStylePickerSelectionChanged(int index);
+    QStringList sortTasksPickerList() const;
+    int sortTasksPickerSelection() const;
+    void sortTasksPickerSelectionChanged(int index);
+    QStringList taskFilterPickerList() const;
+    int taskFilterPickerSelection() const;
+    void taskFilterPickerSelectionChanged(int index);
+    QStringList automatePickerList() const;
+    void automatePickerSelectionChanged(int index);
+    QStringList importPickerList() const;
+    void importPickerSelectionChanged(int index, const QString &label);
+    QStringList sortProjectsPickerList() const;
+    int sortProjectsPickerSelection() const;
+    void sortProjectsPickerSelectionChanged(int index);
+    QStringList sortContextsPickerList() const;
+    int sortContextsPickerSelection() const;
+    void sortContextsPickerSelectionChanged(int index);
+    int libraryAuthenticationLevel() const;
+    QString authorizeButtonPressed(const QString &password);
+    void deauthorizeButtonPressed();
+    void hideStartHerePicker();
+    void disableFirstRun();
+    void showHelpOverlay();
+    void hideHelpOverlay();
+    QString shortCutHelpText() const;
+    void projectSettingsInpectorDidHide();
+    void contextSettingsInpectorDidHide();
+    void dashboardSettingsInpectorDidHide();
+    void showLibraryInspector();
+    bool isLibraryInspectorVisible() const;
+    void toggleLibraryInspector();
+    void showBackstage(const QString &preselect = QString());
+    void showBackstageSettingsPanel(const QString &preselect);
+    void showShareOnCloudPicker();
+    // End of container overlays and pop-over pickers.
+
+    // What the task rows ask of the pickers and inspectors (aiactionmapwidget_rowpickers.cpp).
+    void displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
+    void displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
+    void displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector,
+                                const QModelIndex &index);
+    void displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
+                             const QModelIndex &index);
+    void displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
+    void showTaskInspector();
+    void showCommentInspectorForItem(const QString &uid);
+    void _showCommentInspectorForItem();
+    void removeContextForTypeFromProject(const QString &pillUID, const QString &pillType, const QString &itemUID);
+    void showInputMethod();
+    void hideInputMethod();
+    // End of what the task rows ask.
+
 signals:
     // Items and lists.
     void itemDateChanged();
@@ -380,6 +564,8 @@ signals:
     void reloadNextFromHistory();
     void actionListDisplayTypeChanged();
     void scrollDragViewUpdated();
+    void newItemDropped(QDropEvent *event, bool dropOnTopView, QString overrideProject, QDateTime overrideReview,
+                        QString overrideDuration);
     void escapePressed();
     // Attachments and notes.
     void attachmentsChangedForUID(QString uid);
@@ -466,8 +652,12 @@ private slots:
     // A model reset leaves every node's index stale until the rebuild.
     void markNodesStale();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // Hands the pending drop to the dock.
+    void processLastDropEvent();
 
 private:
+    // Whether a row's priority or AID picker may open; selects the row then.
+    bool prepareSelectingPicker(const QModelIndex &index);
     // Scene lookups (aiactionmapwidget_scene.cpp): below _sceneRoot, or null.
     QQuickItem *sceneItem(const QString &objectName) const;
     QObject *sceneObject(const QString &objectName) const;
@@ -495,6 +685,10 @@ private:
     void loadTaskValuesInNode(QQuickItem *node, const QModelIndex &index, bool loadInspector);
     // Takes a node out of the scene; deleted once control returns to the event loop.
     static void retireNode(QQuickItem *node);
+    // The note preview font of the settings, its weight 75 for bold notes, else 50.
+    void applyNotesFontToNode(QQuickItem *node);
+    // After a refused title edit the node shows the stored title again.
+    void showStoredTitle(const QModelIndex &index);
 
     // Layout (aiactionmapwidget_layout.cpp).
     QQuickItem *createRootNode(int x, int y);
@@ -517,6 +711,8 @@ private:
     // Editing (aiactionmapwidget_editing.cpp).
     // The task's own project allows changes: not a read-only share, not above the access level.
     bool taskAllowsChanges(const QString &uid) const;
+    // Context menu (aiactionmapwidget_contextmenu.cpp).
+    void runContextMenuAt(const QPoint &globalPos);
     QObject *activeEditor() const;
     QObject *inspector() const;
     // Notes (aiactionmapwidget_notes.cpp).
@@ -535,6 +731,33 @@ private:
     void markDeletedWithSubtasks(const QString &uid);
     void emitUndoRecord(int kind, const QString &uid, const QString &field, const QVariant &before,
                         const QVariant &after);
+    // Drops (aiactionmapwidget_drops*.cpp, aiactionmapwidget_library.cpp).
+    // A dragged uid names a task that exists, is not deleted, and whose
+    // project and protection level let this user change it.
+    bool draggedTaskIsUsable(const QString &uid) const;
+    // A project that may receive tasks: a real, writable project within the access level.
+    bool projectAcceptsDrops(const QString &projectUID) const;
+    bool isFlatList() const;
+    void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
+                                const QString &targetProject, int segment);
+    // Gives the task's subtasks the task's new project.
+    void moveSubtasksToProject(const QString &uid, const QString &projectUID);
+    // The pending drop the dock receives 10 ms later; replaces the previous one.
+    void setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions);
+    // The project and review overrides of a drop aimed at a library row or a filter bar.
+    // False when the row may not receive the drop. An empty row uid sets no override.
+    bool setLibraryRowOverride(const QString &projectUID, int modelType);
+    void setSidebarOverride(const QDateTime &start, const QDateTime &end, int duration, int durationEnd);
+    void dropMultiSelectionOnLibraryRow(const QStringList &uids, const QString &projectUID, int modelType);
+    // A task named after outside data, created on a library row; the empty uid when refused.
+    QString createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID, int modelType);
+    XAWinHelper *outlookHelper();
+
+    // Context menu: the one menu waiting or shown, where it opens, and who builds it.
+    QPointer<QMenu> _contextMenu;
+    int _contextMenuX = 0;
+    int _contextMenuY = 0;
+    QPointer<QObject> _contextMenuProxy;
 
     // Scene objects.
     QPointer<QObject> _mainSceneRoot;
@@ -551,6 +774,9 @@ private:
 
     // Access and sync.
     int _memberAccessLevel = 0;
+    // The protection level the library is unlocked to (overlays).
+    int _libraryAuthenticationLevel = 0;
+    bool _taskStyleExpanded = false;
     bool _runsOnTinyScreen = true;
     XAPrivateCloudSyncController *_privateCloudSyncController = nullptr;
 
@@ -604,6 +830,10 @@ private:
 
     // The task whose note the deferred clearing empties.
     QString _commentToClearUID;
+    // Where a pill click leads, once the click has returned.
+    QString _goToContextUID;
+    QString _goToProjectUID;
+    QString _goToReviewDate;
 
     // Notes waiting for the next commit point.
     bool _cachedCommentPending = false;
@@ -633,6 +863,10 @@ private:
     ProjectListModel *_projectModel = nullptr;
     ProjectListModel *_contextModel = nullptr;
     XACalendarModel *_calendarModel = nullptr;
+    // The cloud account, sharing and invitation faces of the scenes.
+    AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
+    AICloudShareInspectorHandler *_cloudShareHandler = nullptr;
+    AICloudActivityInspectorHandler *_cloudActivityHandler = nullptr;
     QPointer<ActionModel> _model;
 
     // Component paths; the components are compiled once per engine.
@@ -641,6 +875,7 @@ private:
     QString _nodeComponentPath;
     QString _contextPillComponentPath;
     QString _connectionComponentPath;
+    QString _sceneComponentFolder = QStringLiteral("qrc:/QMLUI/Map/");
     QHash<QString, QQmlComponent *> _componentCache;
     QHash<QString, ProjectFacts> _buildProjectFacts;
     QHash<QString, int> _buildAttachmentCounts;
@@ -655,4 +890,32 @@ private:
     bool _projectDockVisible = true;
     int _perspective = 0;
     bool _ribbonVisible = true;
+
+    // Drops: the pending hand-over to the dock (event and its data owned here).
+    std::shared_ptr<QDropEvent> _lastDropEvent;
+    std::shared_ptr<QMimeData> _lastDropData;
+    QString _lastDropOverrideProject;
+    QDateTime _lastDropOverrideReview;
+    int _lastDropOverrideDuration = 0;
+    bool _lastDropOnTopView = false;
+    QTimer _dropHandOverTimer;
+    // Project moves waiting for their delay, oldest first.
+    struct PendingProjectMove
+    {
+        QString taskUID;
+        QString projectUID;
+        QString oldProjectUID;
+    };
+    QList<PendingProjectMove> _pendingProjectMoves;
+    QPointer<XAWinHelper> _outlookHelper;
+
+    // The task whose note the deferred request opens.
+    QString _commentInspectorUID;
+
+    // Drag sources and the drop marker.
+    QStringList _multiSelectionDragKeys;
+    QVariantMap _multiSelectionDragData;
+    int _multiSelectionDragSupportedActions = 1;
+    int _multiSelectionDragPreferredAction = 1;
+    QPointer<QQuickItem> _dropTargetNode;
 };

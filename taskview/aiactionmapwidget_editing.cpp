@@ -17,17 +17,22 @@ constexpr int StartEditDelayMs = 10;
 constexpr int StartProjectEditDelayMs = 150;
 } // namespace
 
-bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const
+bool AIActionMapWidget::taskAllowsChanges(ActionModel *model, const QString &uid)
 {
-    if (!_model || uid.isEmpty())
+    if (!model || uid.isEmpty())
         return false;
     // The list shown may not be the task's project (review lists, contexts,
     // the dashboard): the task's own stored project and protection decide.
-    const QList<QVariant> row = _model->loadItemByUID(uid);
-    if (row.isEmpty() || XAHelper::isProjectReadOnly(_model, false, row.value(3).toString()))
+    const QList<QVariant> row = model->loadItemByUID(uid);
+    if (row.isEmpty() || XAHelper::isProjectReadOnly(model, false, row.value(3).toString()))
         return false;
     const QString protection = row.value(ActionModel::columnForFieldName(QStringLiteral("protectionlevel"))).toString();
-    return protection.isEmpty() || protection.toInt() <= _model->topLevel().authenticationLevel;
+    return protection.isEmpty() || protection.toInt() <= model->topLevel().authenticationLevel;
+}
+
+bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const
+{
+    return taskAllowsChanges(_model, uid);
 }
 
 bool AIActionMapWidget::makeEditable(const QModelIndex &index)
@@ -186,8 +191,4 @@ bool AIActionMapWidget::isRedoTextAvailable() const
 void AIActionMapWidget::copyTextToClipboard(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-}
-
-void AIActionMapWidget::hideContextMenu()
-{
 }

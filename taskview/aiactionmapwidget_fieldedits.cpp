@@ -6,6 +6,7 @@
 #include "actionmodel.h"
 #include "dialogpresenter.h"
 #include "preferencestore.h"
+#include "projectlistmodel.h"
 #include "taskviewlogging.h"
 #include "xahelper.h"
 
@@ -38,16 +39,22 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
     if (!index.isValid())
         return;
     saveCachedUpdate();
-    if (!makeEditable(index))
+    if (!makeEditable(index)) {
+        showStoredTitle(index);
         return;
+    }
     if (itemType.isEmpty()) {
-        if (!_projectIsReadOnly)
+        if (_projectIsReadOnly)
+            showStoredTitle(index);
+        else
             writeTextIfChanged(index, field, newValue);
         return;
     }
     const QString projectUID = index.sibling(index.row(), 2).data(Qt::DisplayRole).toString();
-    if (itemType != RootItemType || projectUID.isEmpty() || XAHelper::isProjectReadOnly(_model, false, projectUID))
+    if (itemType != RootItemType || projectUID.isEmpty() || XAHelper::isProjectReadOnly(_model, false, projectUID)) {
+        showStoredTitle(index);
         return;
+    }
     _model->setProjectTitleForProjectUID(newValue, projectUID, true);
     emit projectInvalidated(projectUID);
 }
@@ -129,8 +136,11 @@ void AIActionMapWidget::removeContextForTypeFromItem(const QString &pillUID, con
     if (!taskAllowsChanges(itemUID))
         return;
     _model->removeContextForTypeFromUID(pillUID, itemUID, pillType);
-    reloadContextsForNode(nodeForUID(itemUID), itemUID, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true,
-                          false);
+    if (QQuickItem *node = nodeForUID(itemUID)) {
+        const int pills = reloadContextsForNode(node, itemUID, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
+                                                true, false);
+        node->setProperty("contextPillCount", pills);
+    }
     QQuickItem *openInspector = sceneItem(QStringLiteral("mapExtInspector"));
     if (openInspector && openInspector->property("itemUID").toString() == itemUID) {
         for (const PillRow &row : InspectorPillRows) {
@@ -227,4 +237,13 @@ void AIActionMapWidget::_qmlShowCompletedToggleButtonPressed()
 void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)
 {
     qCDebug(lcTaskView) << "addPinchAction" << pinchCenterX << pinchCenterY;
+}
+
+void AIActionMapWidget::moveAllOverdueToToday()
+{
+    qCDebug(lcTaskView) << "void AIActionMapWidget::moveAllOverdueToToday()";
+    if (!_projectModel)
+        return;
+    _projectModel->moveAllOverdueToToday();
+    reload(true);
 }

@@ -2,12 +2,20 @@
 // and the scene build call them so far.
 #include "aiactionmapwidget.h"
 
+#include "actionmodel.h"
+#include "dashboardtiles.h"
 #include "preferencestore.h"
+#include "undoredoobject.h"
 
 #include <QQuickItem>
+#include <QTimer>
 
 namespace {
 const QString SectionHeaderUID = QStringLiteral("INTERNAL SECTION HEADER");
+const QString InboxUID = QStringLiteral("GLOBAL INBOX");
+constexpr int UndoKindParents = 9;
+constexpr int ContextsTab = 2;
+constexpr int DashboardReloadDelayMs = 50;
 } // namespace
 
 QObject *AIActionMapWidget::libraryScene() const
@@ -74,42 +82,6 @@ int AIActionMapWidget::onStartupShowTaskInspectorStyle() const
 {
     // 0 hides the inspector at start, 1 shows it, anything else keeps the last state.
     return PreferenceStore::intValue(QStringLiteral("itemUIShowInspectorOnStartup"), 2);
-}
-
-int AIActionMapWidget::reloadContextsForNode(QQuickItem *, const QString &, const QString &, const QString &, bool,
-                                             bool)
-{
-    return 0;
-}
-
-bool AIActionMapWidget::calendarDockIsVisible() const
-{
-    return _calendarDockVisible;
-}
-
-bool AIActionMapWidget::projectDockIsVisible() const
-{
-    return _projectDockVisible;
-}
-
-void AIActionMapWidget::setCalendarDockVisible(bool visible)
-{
-    _calendarDockVisible = visible;
-}
-
-void AIActionMapWidget::setProjectDockVisible(bool visible)
-{
-    _projectDockVisible = visible;
-}
-
-int AIActionMapWidget::getProjectDockWidthFromSettings() const
-{
-    return 0;
-}
-
-int AIActionMapWidget::getCalendarDockWidthFromSettings() const
-{
-    return 0;
 }
 
 int AIActionMapWidget::qmlPerspectiveButtonState() const
@@ -227,14 +199,6 @@ void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 {
 }
 
-void AIActionMapWidget::loadProjectDockWidth(int)
-{
-}
-
-void AIActionMapWidget::loadCalendarDockWidth(int)
-{
-}
-
 void AIActionMapWidget::projectTreeExpandAll()
 {
 }
@@ -263,4 +227,77 @@ bool AIActionMapWidget::processRatingOnAppStore(int)
 {
     // Ratings stay local reviews: there is no store to send the user to.
     return false;
+}
+
+// Drops on library rows: the row names a project (Focus and Projects tabs) or
+// a context (Contexts tab); the tasks are moved or created here, not by the dock.
+
+void AIActionMapWidget::dropMultiSelectionOnLibraryRow(const QStringList &uids, const QString &projectUID,
+                                                       int modelType)
+{
+    if ((modelType != 0 && modelType != 1) || !projectAcceptsDrops(projectUID))
+        return;
+    // A selected task may hang below another selected one: the parents are read before any move.
+    QStringList oldParents;
+    for (const QString &uid : uids)
+        oldParents << _model->getSuperUIDForUID(uid);
+    QStringList movedParents;
+    QStringList moved;
+    QStringList newParents;
+    QStringList oldProjects;
+    for (int i = 0; i < uids.size(); ++i) {
+        const QString &uid = uids.at(i);
+        const QString oldProject = _model->getProjectUIDForUID(uid);
+        if (!_model->setSuperUIDForUID(QString(), uid, projectUID, true))
+            continue;
+        movedParents << oldParents.at(i);
+        moved << uid;
+        newParents << _model->getSuperUIDForUID(uid);
+        oldProjects << oldProject;
+        if (oldProject != projectUID)
+            moveSubtasksToProject(uid, projectUID);
+        emit itemCountInListChanged(QString(), oldProject);
+    }
+    if (moved.isEmpty())
+        return;
+    auto *record = new UndoRedoObject(UndoKindParents, projectUID, QStringLiteral("super_uid"), movedParents, moved,
+                                      this, newParents);
+    // Undo puts each task back into its own project.
+    record->setProperty("oldProjects", oldProjects);
+    emit undoableActionTriggered(record);
+    emit itemCountInListChanged(QString(), projectUID);
+    reloadAfterDrag();
+}
+
+QString AIActionMapWidget::createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID,
+                                                  int modelType)
+{
+    const bool contextRow = modelType == ContextsTab;
+    if (!_model || (!contextRow && modelType != 0 && modelType != 1))
+        return QString();
+    const QString project = contextRow ? InboxUID : rowUID;
+    if (!projectAcceptsDrops(project))
+        return QString();
+    if (contextRow && _model->getContextValueForContextUID(rowUID, QStringLiteral("uid")) != rowUID)
+        return QString();
+    const QString uid = _model->appendRowAsSibling(-1, QModelIndex(), -1, name, url, QString(), project, true);
+    if (uid.isEmpty())
+        return QString();
+    if (contextRow)
+        _model->assignContextToUID(rowUID, uid, QString());
+    emit itemCountInListChanged(uid, project);
+    if (contextRow)
+        emit itemCountForContextUIDChanged(rowUID);
+    return uid;
+}
+
+void AIActionMapWidget::addProjectToDashboard(const QString &uid, int index)
+{
+    QStringList tiles = DashboardTiles::stored();
+    if (uid.isEmpty() || tiles.contains(uid))
+        return;
+    tiles.insert(index >= 0 && index <= tiles.size() ? index : tiles.size(), uid);
+    DashboardTiles::store(tiles);
+    QTimer::singleShot(DashboardReloadDelayMs, this, &AIActionMapWidget::reloadDashboard);
+    emit projectDashboardSettingsChanged();
 }

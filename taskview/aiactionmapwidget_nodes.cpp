@@ -1,5 +1,5 @@
 // Task nodes and connection lines: creation from the cached node components,
-// and the row values copied into a node or the side inspector.
+// the row values copied into a node or the side inspector, and their pills.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -174,9 +174,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     callScene(node, "setMapStyle", {int(_mapStyle)});
     callScene(node, "setNodeStyle", {_nodeStyle});
     callScene(node, "setColorMarkerStyle", {_colorMarkerStyle});
-    callScene(node, "setNotesFont",
-              {XAHelper::taskNotesFontName(), double(XAHelper::taskNotesFontSize()) * pixelScaleFactor(),
-               XAHelper::taskNotesFontFlag() & 1});
+    applyNotesFontToNode(node);
     if (_mapStyle == XA_MapStyleMindMap || _mapStyle == XA_MapStyleWBS)
         callScene(node, "setCollapsedIndicatorStyle", {1});
     callScene(node, "setTitle", {title});
@@ -200,6 +198,65 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     _nodeWidth = int(node->width());
     loadValuesInNode(node, nodeType, index, false);
     return node;
+}
+
+void AIActionMapWidget::applyNotesFontToNode(QQuickItem *node)
+{
+    constexpr int Bold = 75;
+    constexpr int Normal = 50;
+    callScene(node, "setNotesFont",
+              {XAHelper::taskNotesFontName(), double(XAHelper::taskNotesFontSize()) * pixelScaleFactor(),
+               (XAHelper::taskNotesFontFlag() & 1) ? Bold : Normal});
+}
+
+void AIActionMapWidget::showStoredTitle(const QModelIndex &index)
+{
+    QQuickItem *node = nodeForIndex(index);
+    if (!node)
+        return;
+    loadValuesInNode(node, node->property("itemType").toString(), index, false);
+    // The fill leaves an unchanged title alone; the edited text must go.
+    callScene(node, "setTitle", {node->property("itemTitle")});
+}
+
+int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &containerName,
+                                             const QString &typeFilter, bool forItem, bool pillActionEdit)
+{
+    QQuickItem *container = node ? node->findChild<QQuickItem *>(containerName) : nullptr;
+    if (!container || !_model)
+        return 0;
+    for (QQuickItem *old : container->childItems()) {
+        callScene(old, "remove");
+        old->deleteLater();
+    }
+    QQmlComponent *component = componentForPath(_contextPillComponentPath);
+    if (!component)
+        return 0;
+    logComponentErrors("ERRORS LOADING CONTEXT PILL", component);
+    if (component->isError())
+        return 0;
+
+    // Each entry: context uid, role letter, context name.
+    const QList<QStringList> entries = forItem ? _model->getContextRACIUIDListForUID(uid, typeFilter)
+                                               : _model->getContextRACIUIDListForProjectUID(uid, typeFilter);
+    int count = 0;
+    for (const QStringList &entry : entries) {
+        auto *pill = qobject_cast<QQuickItem *>(component->create(qmlContext(container)));
+        if (!pill)
+            continue;
+        pill->setObjectName(entry.value(0));
+        pill->setParent(container);
+        pill->setParentItem(container);
+        pill->setProperty("pixelScaleFactor", pixelScaleFactor());
+        pill->setProperty("pillUID", entry.value(0));
+        pill->setProperty("pillType", entry.value(1));
+        pill->setProperty("pillSubject", entry.value(2));
+        pill->setProperty("displayForItemUID", forItem);
+        pill->setProperty("itemUID", uid);
+        pill->setProperty("pillActionEdit", pillActionEdit);
+        ++count;
+    }
+    return count;
 }
 
 QQuickItem *AIActionMapWidget::createMapConnection(int x1, int y1, int x2, int y2, int lineStyle)
@@ -380,14 +437,16 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     const int level = cellText(index, ProtectionLevel).toInt();
     node->setProperty("protectionLevel", level);
     node->setProperty("protectionLevelHR", tr("L%1: %2").arg(level).arg(XAHelper::protectionLevelName(level)));
+    // Pills remove their assignment on a click only where the task may change.
+    const bool pillsEdit = !_projectIsReadOnly && taskAllowsChanges(uid);
     node->setProperty("contextPillCount",
                       reloadContextsForNode(node, uid, QStringLiteral("extInspectorContextPillRect"), QString(), true,
-                                            true));
+                                            pillsEdit));
     for (const char *role : {"R", "A", "C", "I"}) {
         const QString letter = QString::fromLatin1(role);
         node->setProperty(qPrintable(QStringLiteral("raci_%1_PillCount").arg(letter)),
                           reloadContextsForNode(node, uid, QStringLiteral("extInspectorRACI_%1_PillRect").arg(letter),
-                                                letter, true, true));
+                                                letter, true, pillsEdit));
     }
     // The inspector keeps one history model: the previous one goes with the next load.
     const QVariant previous = node->property("progressHistoryModel");

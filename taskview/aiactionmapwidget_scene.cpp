@@ -2,11 +2,11 @@
 // properties, the layout metrics, the fonts and the scene lookups.
 #include "aiactionmapwidget.h"
 
-#include "scenefonts.h"
-
+#include "aicloudinspectorhandlers.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
+#include "scenefonts.h"
 #include "taskviewlogging.h"
 #include "actionmodel.h"
 #include "calendarbarlist.h"
@@ -95,7 +95,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
 
     const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
     const auto libraryModel = [this, &db](int kind) {
-        auto *library = new ProjectListModel(db, QString(), QString(), 0, 0, kind, nullptr);
+        auto *library = new ProjectListModel(db, QString(), QString(), 0, 0, kind, this);
         library->setCloudSyncController(_privateCloudSyncController);
         return library;
     };
@@ -103,7 +103,12 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         _focusModel = libraryModel(FocusLists);
         _projectModel = libraryModel(Projects);
         _contextModel = libraryModel(Contexts);
-        _calendarModel = new XACalendarModel(nullptr);
+        _calendarModel = new XACalendarModel(this);
+        _cloudLoginHandler = new AICloudLoginInspectorHandler(this);
+        _cloudShareHandler = new AICloudShareInspectorHandler(this);
+        _cloudActivityHandler = new AICloudActivityInspectorHandler(this);
+        connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::showPrivateSyncSettingsRequested, this,
+                &AIActionMapWidget::showPrivateSyncSettingsRequested);
     }
 
     const QList<QPair<QString, QVariant>> properties = {
@@ -119,6 +124,9 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         {QStringLiteral("sideBarFilterDurationButtonModel"), QVariant::fromValue<QObject *>(_durationBarList)},
         {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
+        {QStringLiteral("QtCloudLoginHandler"), QVariant::fromValue<QObject *>(_cloudLoginHandler)},
+        {QStringLiteral("QtCloudShareHandler"), QVariant::fromValue<QObject *>(_cloudShareHandler)},
+        {QStringLiteral("QtCloudActivityHandler"), QVariant::fromValue<QObject *>(_cloudActivityHandler)},
         {QStringLiteral("QtApplicationHandler"), QVariant::fromValue(parent())},
     };
     for (const auto &property : properties)
@@ -221,6 +229,13 @@ QFont AIActionMapWidget::lightFont(int pixelSize)
     return SceneFonts::light(pixelSize);
 }
 
+QColor AIActionMapWidget::addAlphaToColor(const QColor &color, int alpha) const
+{
+    QColor result = color;
+    result.setAlpha(alpha);
+    return result;
+}
+
 QFont AIActionMapWidget::thinFont(int pixelSize)
 {
     return SceneFonts::light(pixelSize);
@@ -270,7 +285,5 @@ void AIActionMapWidget::applyTreeFontSettingsToNode(QQuickItem *node, bool isSec
     else
         label = XAHelper::singleTaskFontWithSize(-1);
     callScene(node, "setNodeLabelFont", {label});
-    callScene(node, "setNotesFont",
-              {XAHelper::taskNotesFontName(), double(XAHelper::taskNotesFontSize()) * pixelScaleFactor(),
-               XAHelper::taskNotesFontFlag() & 1});
+    applyNotesFontToNode(node);
 }

@@ -81,6 +81,8 @@ void AIActionMapWidget::setReadOnly(bool readOnly)
 {
     _projectIsReadOnly = readOnly;
     callScene(sceneItem(QStringLiteral("mapContainer")), readOnly ? "disableDropMode" : "enableDropMode");
+    if (QQuickItem *topBar = sceneItem(QStringLiteral("mapExtTopBar")))
+        topBar->setProperty("projectIsReadOnly", readOnly);
 }
 
 void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers)
@@ -137,6 +139,8 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
 {
     if (!_selectionModel)
         return;
+    // A new selection makes the next multi-selection drag read its tasks again.
+    clearMultiSelectionDrag();
     int count = selectionCount();
     const bool multi = count > 1;
     const bool dashboard = _model && _model->selectedProjectUID() == DashboardUID;

@@ -170,12 +170,18 @@ void AIActionMapWidget::setMapStyle(XA_MapStyles style)
 {
     _mapStyle = style;
     const bool map = style == XA_MapStyleMindMap || style == XA_MapStyleWBS;
-    _nodeComponentPath = map ? QStringLiteral("qrc:/QMLUI/Map/ItemViewBasic.qml")
-                             : QStringLiteral("qrc:/QMLUI/Map/ItemViewTree.qml");
-    _connectionComponentPath = QStringLiteral("qrc:/QMLUI/Map/ConnectionViewBasic.qml");
-    _contextPillComponentPath = QStringLiteral("qrc:/QMLUI/Map/ItemContextPill.qml");
-    _dashboardFrameComponentPath = QStringLiteral("qrc:/QMLUI/Map/DashboardFrame.qml");
-    _dashboardGraphCompletionPath = QStringLiteral("qrc:/QMLUI/Map/DashboardGraphCompletion.qml");
+    _nodeComponentPath = _sceneComponentFolder + (map ? QStringLiteral("ItemViewBasic.qml")
+                                                      : QStringLiteral("ItemViewTree.qml"));
+    _connectionComponentPath = _sceneComponentFolder + QStringLiteral("ConnectionViewBasic.qml");
+    _contextPillComponentPath = _sceneComponentFolder + QStringLiteral("ItemContextPill.qml");
+    _dashboardFrameComponentPath = _sceneComponentFolder + QStringLiteral("DashboardFrame.qml");
+    _dashboardGraphCompletionPath = _sceneComponentFolder + QStringLiteral("DashboardGraphCompletion.qml");
+}
+
+void AIActionMapWidget::setSceneComponentFolder(const QString &folder)
+{
+    _sceneComponentFolder = folder;
+    setMapStyle(_mapStyle);
 }
 
 AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const

@@ -1,13 +1,46 @@
 #pragma once
 
+#include <QDateTime>
+#include <QModelIndex>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class ActionModel;
 class AIActionMapWidget;
+class QDropEvent;
+class QItemSelectionModel;
+class QMenu;
 class XAPrivateCloudSyncController;
+
+// Builds the task view's context menu. Its actions carry the uids of the
+// target and the selection as they were when the menu was built: the menu
+// runs its own event loop, during which the list may be reloaded.
+class AIActionDockContextMenuProxy : public QObject
+{
+    Q_OBJECT
+
+public:
+    AIActionDockContextMenuProxy(AIActionMapWidget *taskView, QObject *parent);
+
+    // The caller owns the menu. A read-only shared list gets an empty menu.
+    Q_INVOKABLE QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget,
+                                                 QItemSelectionModel *selectionModel);
+
+signals:
+    void addAttachmentToSelection();
+    void saveAttachmentsForSelectionRequested();
+    void newItemAsAction();
+    void newItemAsInformation();
+    void newItemAsDecision();
+    void goToProjectRequested(QString projectUID);
+    void convertItemToProjectRequested(QString uid);
+
+private:
+    AIActionMapWidget *_taskView;
+};
 
 // The task dock: hosts the task view controller and loads the lists it shows.
 // Only the members the main controller uses exist so far.
@@ -24,8 +57,16 @@ public:
     ActionModel *actionModel() const;
     void setCloudSyncController(XAPrivateCloudSyncController *controller);
     QString currentListUID() const;
+    AIActionDockContextMenuProxy *contextMenuProxy() const;
     // Adds a task from a link of the program's URL scheme; returns its uid.
     QString addNewItem(const QUrl &url, const QString &text);
+    // Adds a task of the AID type (0 Action, 1 Information, 2 Decision, -1
+    // default) at a level (0 below the selected task, 1 beside it, 2 at the
+    // top, -1 the stored default) to the list shown; returns its uid.
+    QString addNewItem(int aidType, int addAtLevel, bool autoEdit);
+    QModelIndex currentIndex() const;
+    QString currentUID() const;
+    QStringList selectedUIDs() const;
 
     bool displaysAsList() const;
     bool displaysAsListWithPreview() const;
@@ -63,6 +104,20 @@ public slots:
     void updateTaskStructureByMenuSelection(bool showStructure);
     void updateInPlaceSubfoldersByMenuSelection(bool subprojects, bool subcontexts);
     void updateDashboardScopeByMenuSelection(int scope);
+    void addAndEdit();
+    void addPlain(bool autoEditInInspector = true);
+    void addTopLevelAndEdit();
+    void updateAndSelect(const QModelIndex &index, bool enableEdit);
+    void deselectAll();
+    void delSelectedItem();
+    void editCurrentSelection();
+    void addItemByOSService(const QString &title, const QString &note,
+                            const QString &targetUID = QStringLiteral("GLOBAL INBOX"), int option = 0,
+                            bool parseNoteAsFilepath = false);
+    // Tasks from dropped links and text, in overrideProject (else the list
+    // shown), with the review date and duration given.
+    void addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
+                        const QDateTime &overrideReview, const QString &overrideDuration);
 
 signals:
     void actionModelChanged(ActionModel *model);
@@ -75,11 +130,18 @@ signals:
     void toggleCompletedTriggered();
     void toggleTaskStructureTriggered();
     void actionListDisplayTypeChanged();
+    void itemCountInListChanged(QString changedActionItemUID, QString sourceProjectUID);
 
 private:
     enum class DisplayStyle { List, ListWithPreview, Map, MapWithPreview, WBS, WBSWithPreview };
 
+    bool acceptsNewTasksIn(const QString &projectUID) const;
+    // A task in the project without showing it; the empty uid when refused.
+    QString addTaskToProject(const QString &projectUID, const QString &title, const QString &url,
+                             const QDateTime &review, const QString &duration);
+
     AIActionMapWidget *_mapWidget = nullptr;
+    AIActionDockContextMenuProxy *_contextMenuProxy = nullptr;
     XAPrivateCloudSyncController *_cloudSyncController = nullptr;
     QString _currentListUID;
     DisplayStyle _displayStyle = DisplayStyle::List;

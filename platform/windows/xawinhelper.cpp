@@ -1,6 +1,7 @@
 #include "xawinhelper.h"
 
 #include "calendareventstore.h"
+#include "outlookstore.h"
 #include "preferencestore.h"
 #include "windowslogging.h"
 #include "xahelper.h"
@@ -45,4 +46,14 @@ QList<CalendarItem *> XAWinHelper::calendarEventList(const QDateTime &start, con
                                        QString::number(event.timeZoneBiasMinutes), event.color}));
     }
     return items;
+}
+
+QList<QStringList> XAWinHelper::currentOutlookSelection()
+{
+    QList<QStringList> selection;
+    const QList<OutlookMail> mails = OutlookStore::current()->currentSelection();
+    for (const OutlookMail &mail : mails)
+        selection.append({mail.entryId, mail.subject, mail.body});
+    qCDebug(lcWindows) << "Outlook selection:" << selection.size() << "mails";
+    return selection;
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 // Reads the user's calendar for the calendar sidebar through the installed
 // CalendarEventStore.
@@ -23,4 +24,7 @@ public:
     // start and end as stored UTC texts, alarms, time-zone bias, colour.
     // The caller owns the returned items.
     QList<CalendarItem *> calendarEventList(const QDateTime &start, const QDateTime &end);
+    // The mails selected in Outlook, each as entry id, subject and body, in
+    // selection order; empty when Outlook is not available.
+    QList<QStringList> currentOutlookSelection();
 };

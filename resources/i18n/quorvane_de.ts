@@ -31,4 +31,18 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>AIActionMapWidget</name>
+    <message>
+        <source>shortcutswin.html</source>
+        <translation>shortcutswin_de.html</translation>
+    </message>
+</context>
+<context>
+    <name>AICloudLoginInspectorHandler</name>
+    <message>
+        <source>The cloud account is not available in this version.</source>
+        <translation>Das Cloud-Konto ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
 </TS>

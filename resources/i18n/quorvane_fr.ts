@@ -31,4 +31,18 @@
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>AIActionMapWidget</name>
+    <message>
+        <source>shortcutswin.html</source>
+        <translation>shortcutswin_fr.html</translation>
+    </message>
+</context>
+<context>
+    <name>AICloudLoginInspectorHandler</name>
+    <message>
+        <source>The cloud account is not available in this version.</source>
+        <translation>Le compte cloud n’est pas disponible dans cette version.</translation>
+    </message>
+</context>
 </TS>

@@ -118,10 +118,16 @@ private slots:
             if (!m_controller->menuAction(Controller::MenuAction(i))->isEnabled())
                 disabled << Controller::MenuAction(i);
         }
-        // The dashboard tiles are disabled off the dashboard; otherwise only
+        // The dashboard tiles are disabled off the dashboard, and the editing
+        // commands follow the (empty) selection and history; otherwise only
         // sending an item by mail starts disabled.
+        const QList<Controller::MenuAction> editing = {
+            Controller::ActionUndo, Controller::ActionRedo, Controller::ActionCut, Controller::ActionCopy,
+            Controller::ActionPaste, Controller::ActionPasteAsTask, Controller::ActionDuplicate,
+            Controller::ActionDelete, Controller::ActionDeselect, Controller::ActionAddAttachment,
+            Controller::ActionConvertToProject};
         for (Controller::MenuAction action : disabled)
-            QVERIFY(action == Controller::ActionSendItemByEmail
+            QVERIFY(action == Controller::ActionSendItemByEmail || editing.contains(action)
                     || (action >= Controller::ActionDashboardDaily && action <= Controller::ActionDashboardPriority));
         QVERIFY(disabled.contains(Controller::ActionSendItemByEmail));
         QCOMPARE(m_controller->menuAction(Controller::ActionQuickAdd)->shortcut(),

@@ -4,6 +4,7 @@
 #include "mainwindowqmlintegrated.h"
 #include "quorvanemain.h"
 #include "startup.h"
+#include "storedtask.h"
 #include "syncrows.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -28,14 +29,6 @@ bool exec(const QString &sql)
         return true;
     qWarning() << "statement failed:" << sql << query.lastError().text();
     return false;
-}
-
-QString stored(const QString &uid, const QString &expression)
-{
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(expression));
-    query.addBindValue(uid);
-    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<missing>");
 }
 
 const QString OldCompletion = QStringLiteral("2024-01-02 03:04:05");
@@ -88,23 +81,23 @@ private slots:
         QCOMPARE(taskView->selectedItemUIDs(), QStringList{QStringLiteral("U1")});
 
         taskView->keysToggleCompletedPressed();
-        const QString completion = stored(QStringLiteral("U1"), QStringLiteral("completed_dt"));
+        const QString completion = storedTaskValue(QStringLiteral("U1"), QStringLiteral("completed_dt"));
         QVERIFY(!completion.isEmpty());
         m_controller->undo();
-        QCOMPARE(stored(QStringLiteral("U1"), QStringLiteral("completed_dt")), QString());
+        QCOMPARE(storedTaskValue(QStringLiteral("U1"), QStringLiteral("completed_dt")), QString());
         m_controller->redo();
-        QVERIFY(!stored(QStringLiteral("U1"), QStringLiteral("completed_dt")).isEmpty());
+        QVERIFY(!storedTaskValue(QStringLiteral("U1"), QStringLiteral("completed_dt")).isEmpty());
 
         taskView->deleteItem(QStringLiteral("U2"));
-        QCOMPARE(stored(QStringLiteral("U2"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
+        QCOMPARE(storedTaskValue(QStringLiteral("U2"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
         m_controller->undo();
-        QCOMPARE(stored(QStringLiteral("U2"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
+        QCOMPARE(storedTaskValue(QStringLiteral("U2"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
         m_controller->redo();
-        QCOMPARE(stored(QStringLiteral("U2"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
+        QCOMPARE(storedTaskValue(QStringLiteral("U2"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
 
         showList(QStringLiteral("GLOBAL DELETED"));
         taskView->undeleteItem(QStringLiteral("U2"));
-        QCOMPARE(stored(QStringLiteral("U2"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
+        QCOMPARE(storedTaskValue(QStringLiteral("U2"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
         QCOMPARE(m_controller->undoStackSize(), 3);
         QCOMPARE(m_controller->redoStackSize(), 0);
 
@@ -191,14 +184,39 @@ private slots:
         const QString checked = uid.isEmpty() ? QStringLiteral("U1") : uid;
 
         m_controller->undo();
-        QCOMPARE(stored(checked, check), afterUndo);
+        QCOMPARE(storedTaskValue(checked, check), afterUndo);
         QCOMPARE(m_controller->redoStackSize(), 1);
         m_controller->redo();
         if (afterRedo == QLatin1String("now"))
-            QVERIFY(stored(checked, check) > OldCompletion);
+            QVERIFY(storedTaskValue(checked, check) > OldCompletion);
         else
-            QCOMPARE(stored(checked, check), afterRedo);
+            QCOMPARE(storedTaskValue(checked, check), afterRedo);
         QCOMPARE(m_controller->undoStackSize(), 1);
+    }
+
+    // Tasks dropped on another project go back with their subtasks, each to
+    // the project it came from.
+    void severalParentsAcrossProjects()
+    {
+        QVERIFY(exec(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name) values ('U3', 'P-B', 'Third')")));
+        QVERIFY(exec(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, super_uid) values "
+                                    "('U5', 'P-B', 'Fifth', 'U2')")));
+        QVERIFY(exec(QStringLiteral("update aiitems set aiprojects_uid='P-B' where uid in ('U1', 'U2')")));
+        QVERIFY(exec(QStringLiteral("update aiitems set super_uid='U3' where uid in ('U1', 'U2')")));
+        auto *record = new UndoRedoObject(9, QStringLiteral("P-B"), QStringLiteral("super_uid"),
+                                          QStringList{QString(), QString()}, QStringList{"U1", "U2"}, this,
+                                          QStringList{"U3", "U3"});
+        // U1 came from the Inbox; U2 was in P-B already.
+        record->setProperty("oldProjects", QStringList{"GLOBAL INBOX", "P-B"});
+        m_controller->gotNewUndoObject(record);
+        const QString state = QStringLiteral(
+            "coalesce(super_uid, '') || ' ' || aiprojects_uid || ' ' || (select coalesce(super_uid, '') || ' ' || "
+            "aiprojects_uid from aiitems where uid='U2') || ' ' || (select aiprojects_uid from aiitems where uid='U5')");
+
+        m_controller->undo();
+        QCOMPARE(storedTaskValue(QStringLiteral("U1"), state), QStringLiteral(" GLOBAL INBOX  P-B P-B"));
+        m_controller->redo();
+        QCOMPARE(storedTaskValue(QStringLiteral("U1"), state), QStringLiteral("U3 P-B U3 P-B P-B"));
     }
 
     void newRecordClearsRedo()
@@ -210,7 +228,7 @@ private slots:
         QCOMPARE(m_controller->redoStackSize(), 0);
         // The older restore must not be replayed over the newer state.
         m_controller->redo();
-        QCOMPARE(stored(QStringLiteral("U1"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("1"));
+        QCOMPARE(storedTaskValue(QStringLiteral("U1"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("1"));
     }
 
     void tenChangesAreUndoneNewestFirst()
@@ -220,7 +238,7 @@ private slots:
                                                               QString::number(i - 1), QString::number(i), this));
         for (int i = 10; i >= 1; --i) {
             m_controller->undo();
-            QCOMPARE(stored(QStringLiteral("U1"), QStringLiteral("duration")), QString::number(i - 1));
+            QCOMPARE(storedTaskValue(QStringLiteral("U1"), QStringLiteral("duration")), QString::number(i - 1));
         }
         QCOMPARE(m_controller->redoStackSize(), 10);
     }
@@ -249,7 +267,7 @@ private slots:
         m_controller->redo();
         QCOMPARE(editor.text(), QStringLiteral("abc"));
         QCOMPARE(m_controller->undoStackSize(), 1);
-        QCOMPARE(stored(QStringLiteral("U1"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
+        QCOMPARE(storedTaskValue(QStringLiteral("U1"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sceneitems.h"
 #include "xaglobalshandler.h"
 
 #include <QQmlComponent>
@@ -62,7 +63,7 @@ public:
     {
         if (!window)
             return nullptr;
-        for (QQuickItem *candidate : descendants(window->contentItem())) {
+        for (QQuickItem *candidate : descendantItems(window->contentItem())) {
             if (candidate->objectName() == name)
                 return candidate;
         }
@@ -72,22 +73,12 @@ public:
     // An item inside a component, by its id in the component's own file.
     static QQuickItem *part(QQuickItem *component, const char *id)
     {
-        for (QQuickItem *candidate : descendants(component)) {
+        for (QQuickItem *candidate : descendantItems(component)) {
             QQmlContext *context = qmlContext(candidate);
             if (context && context->nameForObject(candidate) == QLatin1String(id))
                 return candidate;
         }
         return nullptr;
-    }
-
-    // Every item below an item, in the item tree (views and repeaters
-    // parent their delegates as items only).
-    static QList<QQuickItem *> descendants(QQuickItem *item)
-    {
-        QList<QQuickItem *> items;
-        for (QQuickItem *child : item->childItems())
-            items << child << descendants(child);
-        return items;
     }
 
     // The window's pixels as the platform shows them, once the latest

@@ -12,7 +12,7 @@ namespace {
 QList<QQuickItem *> rowsOf(QQuickItem *picker)
 {
     QList<QQuickItem *> rows;
-    for (QQuickItem *item : ComponentHost::descendants(picker)) {
+    for (QQuickItem *item : descendantItems(picker)) {
         QQmlContext *context = qmlContext(item);
         if (context && context->nameForObject(item) == QLatin1String("wrapper"))
             rows << item;

@@ -8,7 +8,7 @@ namespace {
 QList<QQuickItem *> cellsOf(QQuickItem *slider)
 {
     QList<QQuickItem *> cells;
-    for (QQuickItem *item : ComponentHost::descendants(slider)) {
+    for (QQuickItem *item : descendantItems(slider)) {
         QQuickItem *segment = item->parentItem();
         if (item->inherits("QQuickRectangle") && segment->parentItem()
             && segment->parentItem()->inherits("QQuickRow"))

@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "filebrowserhandler.h"
 #include "preferencestore.h"
 #include "scenefixture.h"
@@ -99,7 +100,7 @@ private slots:
         QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << QStringLiteral("passwd");
         QTest::newRow("dot dot") << QStringLiteral("..") << QString();
         QTest::newRow("dot") << QStringLiteral("a/.") << QString();
-        QTest::newRow("drive") << QStringLiteral("C:evil.txt") << QString();
+        QTest::newRow("drive") << QStringLiteral("C:evil.txt") << QStringLiteral("C_evil.txt");
         QTest::newRow("folder only") << QStringLiteral("dir/") << QString();
         QTest::newRow("plain") << QStringLiteral("a #1.pdf") << QStringLiteral("a #1.pdf");
     }
@@ -157,18 +158,24 @@ private slots:
 
     void pickedFileBecomesAnAttachment()
     {
+        // Attachments go only to tasks that exist and may be changed.
+        QSqlQuery task(TestDatabase::master());
+        QVERIFY(task.exec(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name) "
+                                         "values ('TASK-ADD', 'GLOBAL INBOX', 'Task')")));
         QQuickItem *picker = openFilePicker(QStringLiteral("ADDFILEPICKER"), QStringLiteral("TASK-ADD"));
         QTRY_COMPARE(findItem(picker, QStringLiteral("view1"))->property("count").toInt(), 4);
         QSignalSpy selected(picker, SIGNAL(fileSelected(QString)));
         QVERIFY(QMetaObject::invokeMethod(findItem(picker, QStringLiteral("entry:a #1.pdf")), "launch"));
         const QString link = QStringLiteral("file://") + m_tree.filePath(QStringLiteral("a #1.pdf"));
         QCOMPARE(selected.value(0).value(0).toString(), link);
+        // Stored as a proper file URL of the same file.
+        const QString storedLink = QUrl::fromLocalFile(m_tree.filePath(QStringLiteral("a #1.pdf"))).toString(QUrl::FullyEncoded);
         QTRY_VERIFY(!picker->property("shown").toBool());
 
         QSqlQuery query(TestDatabase::master());
         QVERIFY(query.exec(QStringLiteral("select link, att_type, attachment from aiattachments where itemuid = 'TASK-ADD'")));
         QVERIFY(query.next());
-        QCOMPARE(query.value(0).toString(), link);
+        QCOMPARE(query.value(0).toString(), storedLink);
         QCOMPARE(query.value(1).toString(), QStringLiteral("FILE"));
         QCOMPARE(QByteArray::fromBase64(query.value(2).toByteArray()), QByteArray("PDF BODY"));
         QVERIFY(!query.next());
@@ -205,17 +212,22 @@ private slots:
         query.addBindValue(QByteArray("evil").toBase64());
         QVERIFY(query.exec());
 
-        QVERIFY(FileBrowserHandler::saveAttachments({QStringLiteral("TASK-SAVE")}, QStringLiteral("file://") + folder));
+        ActionModel model(TestDatabase::master(), QString(), 0, QString(), QDateTime(), QDateTime(), 7, 0, 1, QString(),
+                          QString(), 0, 0, 0, 0, 0, 0, 0, false);
+        QVERIFY(FileBrowserHandler::saveAttachments(&model, {QStringLiteral("TASK-SAVE")}, QStringLiteral("file://") + folder));
         QFile written(folder + QStringLiteral("/evil.txt"));
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("evil"));
         QVERIFY(!QFile::exists(out.filePath(QStringLiteral("evil.txt"))));
         QVERIFY(!QFile::exists(out.filePath(QStringLiteral("inner/evil.txt"))));
         // A second save takes the next free name.
-        QVERIFY(FileBrowserHandler::saveAttachments({QStringLiteral("TASK-SAVE")}, QStringLiteral("file://") + folder));
+        QVERIFY(FileBrowserHandler::saveAttachments(&model, {QStringLiteral("TASK-SAVE")}, QStringLiteral("file://") + folder));
         QVERIFY(QFile::exists(folder + QStringLiteral("/evil (0).txt")));
-        // A task without attachments is no success.
-        QVERIFY(!FileBrowserHandler::saveAttachments({QStringLiteral("TASK-NONE")}, QStringLiteral("file://") + folder));
+        // A task without attachments has nothing that could fail.
+        QVERIFY(FileBrowserHandler::saveAttachments(&model, {QStringLiteral("TASK-NONE")}, QStringLiteral("file://") + folder));
+        // A folder that is not there is a failure.
+        QVERIFY(!FileBrowserHandler::saveAttachments(&model, {QStringLiteral("TASK-SAVE")},
+                                                     QStringLiteral("file://") + folder + QStringLiteral("/missing")));
     }
 
     void templateBrowserLists()

@@ -1,13 +1,8 @@
-#include "mainwindowqmlintegrated.h"
-#include "quorvanemain.h"
-#include "startup.h"
-#include "testdatabase.h"
+#include "controllerfixture.h"
 #include "testenvironment.h"
-#include "xaglobalshandler.h"
 #include "xaqmlhelper.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -22,22 +17,9 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        registerSceneTypes();
-        setGlobalsHandler(&m_globals);
-        m_controller = std::make_unique<MainWindowQMLIntegrated>();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_controller->setEngine(m_engine.get());
-        connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
-                &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        m_engine->load(QUrl(mainQMLFileURL()));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_program.start());
+        m_window = qobject_cast<QQuickWindow *>(m_program.root());
         QVERIFY(m_window);
-    }
-    void cleanupTestCase()
-    {
-        setMainWindowRootObject(nullptr);
     }
 
     void mainWindowShowsWithItsTitle()
@@ -77,9 +59,7 @@ private slots:
     }
 
 private:
-    XAGlobalsHandler m_globals;
-    std::unique_ptr<MainWindowQMLIntegrated> m_controller;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    ControllerFixture m_program;
     QQuickWindow *m_window = nullptr;
 };
 

@@ -62,6 +62,19 @@ private slots:
         context->setContextProperty(QStringLiteral("__showAsVibrancy"), false);
         for (const char *name : {"__x", "__y", "__width", "__height"})
             context->setContextProperty(QString::fromLatin1(name), 600);
+        // The task view container's start-up values.
+        context->setContextProperty(QStringLiteral("qtShowOverlayOnStartup"), false);
+        context->setContextProperty(QStringLiteral("qtEnableInlineSidebars"), 1);
+        context->setContextProperty(QStringLiteral("qtProjectDockVisible"), true);
+        context->setContextProperty(QStringLiteral("qtCalendarDockVisible"), true);
+        // A task node's own values, set by the controller in the node's context.
+        context->setContextProperty(QStringLiteral("qtItemUID"), QString());
+        context->setContextProperty(QStringLiteral("qtItemType"), QString());
+        context->setContextProperty(QStringLiteral("qtCurrentProjectType"), QVariant(0));
+        context->setContextProperty(QStringLiteral("qtLayoutExpanded"), false);
+        context->setContextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines"), QVariant(0));
+        context->setContextProperty(QStringLiteral("qtItemProjectUID"), QString());
+        context->setContextProperty(QStringLiteral("qtPlatformID"), QStringLiteral("WIN"));
         // Placed later by the task view controller and the context picker.
         context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
         context->setContextProperty(QStringLiteral("contextModel"), static_cast<QObject *>(nullptr));

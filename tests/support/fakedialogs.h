@@ -52,6 +52,10 @@ public:
     {
         return next(caption);
     }
+    QString existingDirectory(QWidget *, const QString &caption, const QString &) override
+    {
+        return next(caption);
+    }
 
 private:
     QString next(const QString &caption)

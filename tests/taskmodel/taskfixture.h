@@ -69,6 +69,18 @@ struct Task
     QDateTime created;
 };
 
+// A task of a project, below superUID if given; named "Task <uid>" unless
+// a name is given.
+inline Task task(const char *uid, const char *project, const char *superUID = "", const char *name = nullptr)
+{
+    Task t;
+    t.uid = QString::fromLatin1(uid);
+    t.name = name ? QString::fromLatin1(name) : QStringLiteral("Task ") + t.uid;
+    t.project = QString::fromLatin1(project);
+    t.superUID = QString::fromLatin1(superUID);
+    return t;
+}
+
 inline QVariant textOrNull(const QString &text)
 {
     return text.isEmpty() ? nullText() : QVariant(text);

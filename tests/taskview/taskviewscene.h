@@ -3,6 +3,7 @@
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
 #include "aiactionmapwidget.h"
+#include "scenewarnings.h"
 #include "taskviewscenetypes.h"
 #include "testdatabase.h"
 
@@ -11,17 +12,21 @@
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
 // The task view controller bound to the stand-in container scene in a real
 // offscreen window, over task models of the real "MASTER" database. Every
-// warning of the process (QML ones included) is collected for the checks.
+// warning of the process (QML ones included) is collected (SceneWarnings).
 class TaskViewScene
 {
 public:
     TaskViewScene()
     {
+        // The stand-in scenes live under their own prefix, apart from the
+        // program's scenes of the same names.
+        controller.setSceneComponentFolder(QStringLiteral("qrc:/fixtures/"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.setSource(QUrl(QStringLiteral("qrc:/fixtures/TaskViewFixture.qml")));
         resize(QSize(1000, 700));
@@ -34,14 +39,16 @@ public:
     {
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         registerTaskViewSceneTypes();
-        s_previousHandler = qInstallMessageHandler(collectWarnings);
+        SceneWarnings::install();
     }
 
-    static QStringList takeWarnings()
+    // Once per process: prepares it and opens a fresh SQLite "MASTER"
+    // database, filled by the given fixture if any; false when a step fails.
+    static bool prepareOnFreshMaster(const std::function<bool(QSqlDatabase)> &fill = {})
     {
-        QStringList taken;
-        taken.swap(s_warnings);
-        return taken;
+        prepareProcess();
+        return TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
+            && (!fill || fill(TestDatabase::master()));
     }
 
     ActionModel *load(const ViewCase &view)
@@ -89,17 +96,6 @@ public:
     QQuickView view;
     AIActionMapWidget controller;
     std::vector<std::unique_ptr<ActionModel>> models;
-
-private:
-    static void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            s_warnings << message;
-        s_previousHandler(type, context, message);
-    }
-
-    static inline QStringList s_warnings;
-    static inline QtMessageHandler s_previousHandler = nullptr;
 };
 
 // A project of three levels with a recently completed task, a context, and
@@ -110,12 +106,7 @@ inline bool build(QSqlDatabase db)
 {
     using namespace TaskFixture;
     auto task = [](const char *uid, const char *name, const char *superUID = "") {
-        Task t;
-        t.uid = QString::fromLatin1(uid);
-        t.name = QString::fromLatin1(name);
-        t.project = QStringLiteral("P-MAP");
-        t.superUID = QString::fromLatin1(superUID);
-        return t;
+        return TaskFixture::task(uid, "P-MAP", superUID, name);
     };
     Task alpha = task("T1", "Alpha");
     alpha.review = at(1, 9);

@@ -25,12 +25,7 @@ bool buildCompletionFixture(QSqlDatabase db)
 {
     using namespace TaskFixture;
     auto task = [](const char *uid, const char *superUID = "", const char *project = "P-WORK") {
-        Task t;
-        t.uid = QString::fromLatin1(uid);
-        t.name = QStringLiteral("Task ") + t.uid;
-        t.project = QString::fromLatin1(project);
-        t.superUID = QString::fromLatin1(superUID);
-        return t;
+        return TaskFixture::task(uid, project, superUID);
     };
     Task w1b = task("W1b", "W1");
     w1b.completed = at(-2, 8);
@@ -126,8 +121,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<UndoRedoObject *>();
-        TaskViewScene::prepareProcess();
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(TaskViewScene::prepareOnFreshMaster());
     }
 
     void init()
@@ -143,8 +137,7 @@ private slots:
     {
         m_records.reset();
         m_scene.reset();
-        const QStringList warnings = TaskViewScene::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        SceneWarnings::verifyNone();
     }
 
     void toggleCompleted_data()

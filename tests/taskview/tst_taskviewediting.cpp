@@ -16,15 +16,9 @@ namespace {
 bool buildEditingFixture(QSqlDatabase db)
 {
     using namespace TaskFixture;
-    Task readOnly;
-    readOnly.uid = QStringLiteral("RO1");
-    readOnly.name = QStringLiteral("Shared with me");
-    readOnly.project = QStringLiteral("P-RO");
+    Task readOnly = task("RO1", "P-RO", "", "Shared with me");
     readOnly.review = at(1, 8);
-    Task repeating;
-    repeating.uid = QStringLiteral("R1");
-    repeating.name = QStringLiteral("Weekly");
-    repeating.project = QStringLiteral("P-MAP");
+    Task repeating = task("R1", "P-MAP", "", "Weekly");
     repeating.start = at(-14, 9);
     repeating.repeat = weeklyRuleForToday();
     return TaskViewFixture::build(db)
@@ -57,12 +51,7 @@ class TestTaskViewEditing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TaskViewScene::prepareProcess();
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        QVERIFY(buildEditingFixture(TestDatabase::master()));
-    }
+    void initTestCase() { QVERIFY(TaskViewScene::prepareOnFreshMaster(buildEditingFixture)); }
 
     void init()
     {
@@ -73,8 +62,7 @@ private slots:
     void cleanup()
     {
         m_scene.reset();
-        const QStringList warnings = TaskViewScene::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        SceneWarnings::verifyNone();
     }
 
     void returnEditsAnOrdinaryTask()

@@ -1,4 +1,5 @@
 #include "fakedialogs.h"
+#include "storedtask.h"
 #include "syncrows.h"
 #include "taskviewactions.h"
 #include "taskviewscene.h"
@@ -19,10 +20,7 @@ bool buildFieldFixture(QSqlDatabase db)
 {
     using namespace TaskFixture;
     auto task = [](const char *uid, int flagged = 0, const char *project = "P-FIELDS") {
-        Task t;
-        t.uid = QString::fromLatin1(uid);
-        t.name = QStringLiteral("Task ") + t.uid;
-        t.project = QString::fromLatin1(project);
+        Task t = TaskFixture::task(uid, project);
         t.flagged = flagged;
         t.review = at(1, 9);
         t.comment = QStringLiteral("note of ") + t.uid;
@@ -37,14 +35,6 @@ bool buildFieldFixture(QSqlDatabase db)
         ok = ok && insertTask(db, t);
     return ok && linkContext(db, QStringLiteral("F8"), QStringLiteral("C-DESK"), QStringLiteral("R"))
         && linkContext(db, QStringLiteral("RO1"), QStringLiteral("C-DESK"), QStringLiteral("R"));
-}
-
-QString stored(const QString &uid, const char *column)
-{
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(QLatin1String(column)));
-    query.addBindValue(uid);
-    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<missing>");
 }
 
 QString linkDeleted(const QString &taskUID)
@@ -67,12 +57,7 @@ class TestTaskViewFieldEdits : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TaskViewScene::prepareProcess();
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        QVERIFY(buildFieldFixture(TestDatabase::master()));
-    }
+    void initTestCase() { QVERIFY(TaskViewScene::prepareOnFreshMaster(buildFieldFixture)); }
 
     void init()
     {
@@ -83,8 +68,7 @@ private slots:
     void cleanup()
     {
         m_scene.reset();
-        const QStringList warnings = TaskViewScene::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        SceneWarnings::verifyNone();
     }
 
     void title_data()
@@ -102,7 +86,7 @@ private slots:
         showList(*m_scene, fieldsProject());
         m_scene->controller.dataChangedByIndex(rowOf(*m_scene, QStringLiteral("F0")), QString(), QStringLiteral("name"),
                                                title);
-        QCOMPARE(stored(QStringLiteral("F0"), "name"), title);
+        QCOMPARE(storedTaskValue(QStringLiteral("F0"), "name"), title);
         QCOMPARE(SyncRows::changeLog(), logged);
     }
 
@@ -124,7 +108,7 @@ private slots:
         QFETCH(QString, expected);
         showList(*m_scene, fieldsProject());
         m_scene->controller.setFlaggedForItem(rowOf(*m_scene, uid), flagged);
-        QCOMPARE(stored(uid, "flagged"), expected);
+        QCOMPARE(storedTaskValue(uid, "flagged"), expected);
         // Put it back for the next row of the table.
         m_scene->controller.setFlaggedForItem(rowOf(*m_scene, uid), !flagged);
     }
@@ -135,12 +119,12 @@ private slots:
         m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F9")), 0);
         QSignalSpy dated(&m_scene->controller, &AIActionMapWidget::itemDateChanged);
         m_scene->controller.dateChanged(QStringLiteral("review_dt"), QString(), false);
-        QCOMPARE(stored(QStringLiteral("F9"), "coalesce(review_dt, 'NULL')"), QStringLiteral("NULL"));
+        QCOMPARE(storedTaskValue(QStringLiteral("F9"), "coalesce(review_dt, 'NULL')"), QStringLiteral("NULL"));
         QCOMPARE(dated.size(), 1);
         // Set again: the stored text is the date given.
         const QString sqldts = XAHelper::sqlStringFromDateTime(TaskFixture::at(3, 14));
         m_scene->controller.dateChanged(QStringLiteral("review_dt"), sqldts, false);
-        QCOMPARE(stored(QStringLiteral("F9"), "review_dt"), sqldts);
+        QCOMPARE(storedTaskValue(QStringLiteral("F9"), "review_dt"), sqldts);
     }
 
     void pickerValueChangesOnlyTheCurrentTask()
@@ -151,9 +135,9 @@ private slots:
                                                        int(Qt::ControlModifier));
         QCOMPARE(m_scene->controller.selectionCount(), 3);
         m_scene->controller.selectionSetFieldToValue(QStringLiteral("priority"), 4);
-        QCOMPARE(stored(QStringLiteral("F0"), "priority"), QStringLiteral("4"));
-        QCOMPARE(stored(QStringLiteral("F1"), "priority"), QStringLiteral("0"));
-        QCOMPARE(stored(QStringLiteral("F6"), "priority"), QStringLiteral("0"));
+        QCOMPARE(storedTaskValue(QStringLiteral("F0"), "priority"), QStringLiteral("4"));
+        QCOMPARE(storedTaskValue(QStringLiteral("F1"), "priority"), QStringLiteral("0"));
+        QCOMPARE(storedTaskValue(QStringLiteral("F6"), "priority"), QStringLiteral("0"));
     }
 
     void removingAPillMarksTheLinkDeleted()
@@ -177,8 +161,8 @@ private slots:
         m_scene->controller.clearCommentForItem(QStringLiteral("F1"));
         QTRY_COMPARE(dialogs.askedTitles, QStringList{ClearComment});
         QCOMPARE(m_scene->controller.selectedItemUIDs(), QStringList{QStringLiteral("F1")});
-        QCOMPARE(stored(QStringLiteral("F1"), "coalesce(comment, '') || ' ' || delegatedto"), QStringLiteral(" 1"));
-        QCOMPARE(stored(QStringLiteral("F0"), "comment"), QStringLiteral("note of F0"));
+        QCOMPARE(storedTaskValue(QStringLiteral("F1"), "coalesce(comment, '') || ' ' || delegatedto"), QStringLiteral(" 1"));
+        QCOMPARE(storedTaskValue(QStringLiteral("F0"), "comment"), QStringLiteral("note of F0"));
     }
 
     void reloadDuringTheClearQuestionClearsTheRightTask()
@@ -189,8 +173,8 @@ private slots:
         dialogs.answers << 1;
         m_scene->controller.clearCommentForItem(QStringLiteral("F6"));
         QTRY_COMPARE(dialogs.askedTitles, QStringList{ClearComment});
-        QCOMPARE(stored(QStringLiteral("F6"), "coalesce(comment, '')"), QString());
-        QCOMPARE(stored(QStringLiteral("F7"), "comment"), QStringLiteral("note of F7"));
+        QCOMPARE(storedTaskValue(QStringLiteral("F6"), "coalesce(comment, '')"), QString());
+        QCOMPARE(storedTaskValue(QStringLiteral("F7"), "comment"), QStringLiteral("note of F7"));
     }
 
     // A review list is not read-only, but the task's own project is.
@@ -214,7 +198,7 @@ private slots:
         QVERIFY(dialogs.askedTitles.isEmpty());
         QCOMPARE(SyncRows::changeLog(), QStringList());
         QCOMPARE(linkDeleted(QStringLiteral("RO1")), QStringLiteral("0"));
-        QCOMPARE(stored(QStringLiteral("RO1"), "comment"), QStringLiteral("note of RO1"));
+        QCOMPARE(storedTaskValue(QStringLiteral("RO1"), "comment"), QStringLiteral("note of RO1"));
     }
 
     void actionBarRelaysAfterADelay()

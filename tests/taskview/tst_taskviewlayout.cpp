@@ -12,12 +12,7 @@ class TestTaskViewLayout : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TaskViewScene::prepareProcess();
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        QVERIFY(TaskViewFixture::build(TestDatabase::master()));
-    }
+    void initTestCase() { QVERIFY(TaskViewScene::prepareOnFreshMaster(TaskViewFixture::build)); }
 
     void init()
     {
@@ -28,8 +23,7 @@ private slots:
     void cleanup()
     {
         m_scene.reset();
-        const QStringList warnings = TaskViewScene::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        SceneWarnings::verifyNone();
     }
 
     void positionsForEachStyle_data()
@@ -314,11 +308,11 @@ private slots:
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("component");
-        QTest::newRow("mind map") << 0 << "qrc:/QMLUI/Map/ItemViewBasic.qml";
-        QTest::newRow("wbs") << 1 << "qrc:/QMLUI/Map/ItemViewBasic.qml";
-        QTest::newRow("list") << 2 << "qrc:/QMLUI/Map/ItemViewTree.qml";
-        QTest::newRow("dashboard") << 3 << "qrc:/QMLUI/Map/ItemViewTree.qml";
-        QTest::newRow("unknown") << 7 << "qrc:/QMLUI/Map/ItemViewTree.qml";
+        QTest::newRow("mind map") << 0 << "ItemViewBasic.qml";
+        QTest::newRow("wbs") << 1 << "ItemViewBasic.qml";
+        QTest::newRow("list") << 2 << "ItemViewTree.qml";
+        QTest::newRow("dashboard") << 3 << "ItemViewTree.qml";
+        QTest::newRow("unknown") << 7 << "ItemViewTree.qml";
     }
 
     void viewSwitchesSelectTheNodeScene()
@@ -326,7 +320,11 @@ private slots:
         QFETCH(int, style);
         QFETCH(QString, component);
         m_scene->controller.setMapStyle(Styles(style));
-        QCOMPARE(m_scene->controller.nodeComponentPath(), component);
+        QCOMPARE(m_scene->controller.nodeComponentPath(), QStringLiteral("qrc:/fixtures/") + component);
+        // Without a folder of its own the controller loads the program's scenes.
+        AIActionMapWidget program;
+        program.setMapStyle(Styles(style));
+        QCOMPARE(program.nodeComponentPath(), QStringLiteral("qrc:/QMLUI/Map/") + component);
     }
 
     void twoSwitchesReloadTwiceInTheLastStyle()

@@ -14,12 +14,7 @@ class TestTaskViewSelection : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TaskViewScene::prepareProcess();
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        QVERIFY(TaskViewFixture::build(TestDatabase::master()));
-    }
+    void initTestCase() { QVERIFY(TaskViewScene::prepareOnFreshMaster(TaskViewFixture::build)); }
 
     void init()
     {
@@ -31,8 +26,7 @@ private slots:
     void cleanup()
     {
         m_scene.reset();
-        const QStringList warnings = TaskViewScene::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        SceneWarnings::verifyNone();
     }
 
     // Each step is "click UID", "ctrl UID", "alt UID", "shift UID", "click" (beside

@@ -11,12 +11,7 @@ class TestTaskViewTopBar : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TaskViewScene::prepareProcess();
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        QVERIFY(TaskViewFixture::build(TestDatabase::master()));
-    }
+    void initTestCase() { QVERIFY(TaskViewScene::prepareOnFreshMaster(TaskViewFixture::build)); }
 
     void init()
     {
@@ -29,8 +24,7 @@ private slots:
         m_scene.reset();
         for (const char *key : {"itemInspectorUIStyle", "itemFilterBarUIStyle", "itemInspectorUIBackgroundStyle"})
             PreferenceStore::remove(QString::fromLatin1(key));
-        const QStringList warnings = TaskViewScene::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        SceneWarnings::verifyNone();
     }
 
     void topBarTypesTheList_data()

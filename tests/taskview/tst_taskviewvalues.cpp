@@ -9,10 +9,7 @@ namespace {
 bool buildValueFixture(QSqlDatabase db)
 {
     using namespace TaskFixture;
-    Task none;
-    none.uid = QStringLiteral("V-NONE");
-    none.name = QStringLiteral("Nothing set");
-    none.project = QStringLiteral("P-VALUES");
+    Task none = task("V-NONE", "P-VALUES", "", "Nothing set");
     Task dated = none;
     dated.uid = QStringLiteral("V-DATED");
     dated.name = QStringLiteral("Dated");
@@ -54,18 +51,9 @@ class TestTaskViewValues : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TaskViewScene::prepareProcess();
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        QVERIFY(buildValueFixture(TestDatabase::master()));
-    }
+    void initTestCase() { QVERIFY(TaskViewScene::prepareOnFreshMaster(buildValueFixture)); }
 
-    void cleanup()
-    {
-        const QStringList warnings = TaskViewScene::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-    }
+    void cleanup() { SceneWarnings::verifyNone(); }
 
     void nodeValues_data()
     {

@@ -1,0 +1,118 @@
+import QtQuick 2.7
+
+// A small rounded label for one thing attached to a task: a context, a person
+// in a role, the project or a date. A locked pill only reports its click; an
+// unlocked one opens its context or, in the editing variant, removes it.
+Rectangle {
+    id: pill
+
+    property real pixelScaleFactor: 1
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property bool pillLocked: false
+    property string pillSubject: ""
+    property string pillUID: ""
+    property string pillType: ""
+    property bool displayForItemUID: true
+    property string itemUID: ""
+    property font layoutFont: QtHandler ? QtHandler.lightFont(layoutFontBaseSize)
+                                        : Qt.font({ pixelSize: layoutFontBaseSize })
+    property int layoutFontBaseSize: (platformName_ === "winrt" ? 10 : 9) * pixelScaleFactor
+    property bool pillActionEdit: false
+    property string pillActionLabel: pillActionEdit ? "X" : qsTr(">>>")
+    property bool pillActionEnabled: platformName_ !== "android" && platformName_ !== "ios"
+    property color pillTextColor: "black"
+    property color pillTextColorHover: "white"
+    property color pillColorLocked: "#d0e3e3e6"
+    property color pillColorLockedHover: "#b1b1b3"
+    property color pillColorUnlocked: "#e0e5effe"
+    property color pillColorUnlockedHover: "#85a6e6"
+    property int fontRenderType: Text.NativeRendering
+    readonly property string platformName_: XAGlobalsHandler.platformName
+    readonly property real textOffset_: platformName_ === "windows" || platformName_ === "winrt"
+                                        ? -1 * pixelScaleFactor : 0
+
+    signal lockedPillTriggered()
+
+    function remove() {
+        visible = false
+    }
+
+    radius: 2
+    clip: true
+    color: pillLocked ? pillColorLocked : pillColorUnlocked
+    height: 13 * pixelScaleFactor
+    width: pillText.paintedWidth + (pillType === "" ? 14 : 21) * pixelScaleFactor
+
+    Text {
+        id: pillTypeText
+
+        anchors.left: pill.left
+        anchors.leftMargin: 4 * pill.pixelScaleFactor
+        anchors.verticalCenter: pill.verticalCenter
+        anchors.verticalCenterOffset: pill.textOffset_
+        width: 7 * pill.pixelScaleFactor
+        horizontalAlignment: Text.AlignHCenter
+        font: pill.layoutFont
+        renderType: pill.fontRenderType
+        textFormat: Text.PlainText
+        color: "#6d95e2"
+        text: pill.pillType
+    }
+
+    Text {
+        id: pillText
+
+        anchors.left: pill.left
+        anchors.leftMargin: (pill.pillType === "" ? 6 : 14) * pill.pixelScaleFactor
+        anchors.verticalCenter: pill.verticalCenter
+        anchors.verticalCenterOffset: pill.textOffset_
+        font: pill.layoutFont
+        renderType: pill.fontRenderType
+        textFormat: Text.PlainText
+        color: pill.pillTextColor
+        text: pill.pillSubject
+    }
+
+    Text {
+        id: actionLabel
+
+        anchors.horizontalCenter: pill.horizontalCenter
+        anchors.verticalCenter: pill.verticalCenter
+        anchors.verticalCenterOffset: pill.textOffset_
+        font: pill.layoutFont
+        renderType: pill.fontRenderType
+        textFormat: Text.PlainText
+        color: pill.pillTextColorHover
+        text: pill.pillActionLabel
+        visible: false
+    }
+
+    MouseArea {
+        id: pillMouseArea
+
+        anchors.fill: pill
+        hoverEnabled: true
+        enabled: pill.pillActionEnabled
+
+        onEntered: {
+            pill.color = pill.pillLocked ? pill.pillColorLockedHover : pill.pillColorUnlockedHover
+            pillText.color = "#44444444"
+            actionLabel.visible = true
+        }
+        onExited: {
+            pill.color = pill.pillLocked ? pill.pillColorLocked : pill.pillColorUnlocked
+            pillText.color = "#444444"
+            actionLabel.visible = false
+        }
+        onClicked: {
+            if (pill.pillLocked)
+                pill.lockedPillTriggered()
+            else if (!pill.pillActionEdit)
+                QtHandler.goToContext(pill.pillUID)
+            else if (pill.displayForItemUID)
+                QtHandler.removeContextForTypeFromItem(pill.pillUID, pill.pillType, pill.itemUID)
+            else
+                QtHandler.removeContextForTypeFromProject(pill.pillUID, pill.pillType, pill.itemUID)
+        }
+    }
+}

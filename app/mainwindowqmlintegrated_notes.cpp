@@ -1,0 +1,212 @@
+// Note windows (one per item uid) and the in-window note editor, plus the
+// relays to the task view's side panels. Every way of closing a note first
+// writes the typed note back to its item.
+#include "mainwindowqmlintegrated.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
+#include "aicommentinspectorhandler.h"
+#include "aiquickaddinspector.h"
+#include "applogging.h"
+#include "notewriter.h"
+#include "optionalslot.h"
+#include "preferencestore.h"
+#include "sceneinvoke.h"
+#include "xahelper.h"
+
+#include <QTimer>
+
+namespace {
+constexpr int CloseDelayMs = 100;
+constexpr int UnloadDelayMs = 1;
+
+bool editsNotesInWindow()
+{
+    return PreferenceStore::value(QStringLiteral("displayCommentEditorInplace"), false).toBool();
+}
+} // namespace
+
+AICommentInspector *MainWindowQMLIntegrated::commentInspectorForUID(const QString &uid) const
+{
+    return _commentInspectors.value(uid);
+}
+
+void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemType)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::showCommentInspector(QString uid, int itemType)" << uid
+                   << itemType;
+    if (editsNotesInWindow()) {
+        loadAppCommentInspector(uid, itemType);
+        return;
+    }
+    if (AICommentInspector *open = _commentInspectors.value(uid)) {
+        open->show();
+        open->raise();
+        return;
+    }
+    auto *inspector = new AICommentInspector();
+    connect(inspector, &AICommentInspector::closeRequested, this, &MainWindowQMLIntegrated::closeCommentInspector);
+    connect(inspector, &AICommentInspector::projectCommentUpdated, this,
+            qOverload<const QString &>(&MainWindowQMLIntegrated::projectDataChanged));
+    connect(inspector, &AICommentInspector::contextCommentUpdated, this,
+            &MainWindowQMLIntegrated::contextDataChanged);
+    inspector->setModel(_dock ? _dock->actionModel() : nullptr);
+    switch (itemType) {
+    case NoteWriter::Task:
+        inspector->showForTask(uid, true);
+        break;
+    case NoteWriter::Project:
+        inspector->showForProject(uid, true);
+        break;
+    case NoteWriter::Context:
+        inspector->showForContext(uid, true);
+        break;
+    default:
+        break;
+    }
+    _commentInspectors.insert(uid, inspector);
+}
+
+void MainWindowQMLIntegrated::showCommentInspectorForProject(const QString &uid)
+{
+    showCommentInspector(uid, NoteWriter::Project);
+}
+
+void MainWindowQMLIntegrated::showCommentInspectorForContext(const QString &uid)
+{
+    showCommentInspector(uid, NoteWriter::Context);
+}
+
+void MainWindowQMLIntegrated::closeCommentInspector(const QString &uid)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::closeCommentInspector(QString uid)" << uid;
+    if (editsNotesInWindow()) {
+        // The typed note is kept: saving also unloads the editor.
+        hideCommentInspector();
+        return;
+    }
+    AICommentInspector *inspector = _commentInspectors.take(uid);
+    if (!inspector)
+        return;
+    inspector->saveCachedUpdate();
+    inspector->disconnect(this);
+    _closedCommentInspectors.insert(uid, inspector);
+    QTimer::singleShot(CloseDelayMs, this, &MainWindowQMLIntegrated::_closeCommentInspector);
+}
+
+void MainWindowQMLIntegrated::_closeCommentInspector()
+{
+    qDeleteAll(_closedCommentInspectors);
+    _closedCommentInspectors.clear();
+}
+
+void MainWindowQMLIntegrated::closeAllCommentInspectors()
+{
+    for (auto it = _commentInspectors.cbegin(); it != _commentInspectors.cend(); ++it) {
+        AICommentInspector *inspector = it.value();
+        inspector->saveCachedUpdate();
+        inspector->hide();
+        inspector->disconnect(this);
+        _closedCommentInspectors.insert(it.key(), inspector);
+    }
+    _commentInspectors.clear();
+    _closeCommentInspector();
+}
+
+QObject *MainWindowQMLIntegrated::inlineCommentEditor() const
+{
+    QObject *loader =
+        _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("applicationCommentInspector_")) : nullptr;
+    return loader ? loader->property("item").value<QObject *>() : nullptr;
+}
+
+void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int itemType)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid, int itemType)" << uid
+                   << itemType;
+    _inlineCommentUID = uid;
+    invokeSceneFunction(_rootObject, "loadCommentInspector");
+    ActionModel *model = _dock ? _dock->actionModel() : nullptr;
+    const QString note = NoteWriter::storedNote(model, itemType, uid);
+    QObject *editor = inlineCommentEditor();
+    if (!editor || !_commentHandler)
+        return;
+    _commentHandler->setEditor(editor);
+    _commentHandler->loadComment(note, uid, itemType);
+    bool readOnly = false;
+    if (itemType == NoteWriter::Task)
+        readOnly = XAHelper::isProjectReadOnly(model, true, model ? model->getProjectUIDForUID(uid) : QString());
+    else if (itemType == NoteWriter::Project)
+        readOnly = XAHelper::isProjectReadOnly(model, true, uid);
+    editor->setProperty("itemIsReadOnly", readOnly);
+    invokeSceneFunction(editor, "activateInputFocus");
+    if (note.isEmpty())
+        invokeSceneFunction(editor, "setupInputForEmptyComment");
+}
+
+void MainWindowQMLIntegrated::saveInlineComment()
+{
+    QObject *editor = inlineCommentEditor();
+    if (!editor || !_dock)
+        return;
+    const int itemType = editor->property("itemType").toInt();
+    const QString uid = editor->property("itemUID").toString();
+    if (editor->property("itemIsReadOnly").toBool())
+        return;
+    ActionModel *model = _dock->actionModel();
+    if (!NoteWriter::writeIfChanged(model, itemType, uid, editor->property("itemComment").toString()))
+        return;
+    AIActionMapWidget *taskView = _dock->mapWidget();
+    if (itemType == NoteWriter::Project)
+        invokeIfPresent(taskView, "reloadValuesForProjectSettingsInspector()");
+    else if (itemType == NoteWriter::Context)
+        invokeIfPresent(taskView, "reloadValuesForContextSettingsInspector()");
+}
+
+void MainWindowQMLIntegrated::hideCommentInspector()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::hideCommentInspector()";
+    saveInlineComment();
+    QTimer::singleShot(UnloadDelayMs, this, &MainWindowQMLIntegrated::unloadAppCommentInspector);
+}
+
+void MainWindowQMLIntegrated::unloadAppCommentInspector()
+{
+    invokeSceneFunction(_rootObject, "unloadCommentInspector");
+}
+
+void MainWindowQMLIntegrated::closeInputPicker()
+{
+    if (_quickAddInspector)
+        _quickAddInspector->closeAllPicker();
+    if (_dock) {
+        _dock->closeAllPicker();
+        _dock->mapWidget()->hideContextMenu();
+    }
+}
+
+void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit)
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit)" << startEdit;
+    if (_dock)
+        invokeIfPresent(_dock->mapWidget(), "showTaskInspector()");
+}
+
+void MainWindowQMLIntegrated::toggleActionDetailsWindow()
+{
+    if (_dock)
+        invokeIfPresent(_dock->mapWidget(), "toggleTaskInspector()");
+}
+
+void MainWindowQMLIntegrated::showCollectionDetailsEditor()
+{
+    if (_dock)
+        invokeIfPresent(_dock->mapWidget(), "showLibraryInspector()");
+}
+
+void MainWindowQMLIntegrated::toggleCollectionDetailsEditor()
+{
+    qCDebug(lcApp) << "void MainWindowQMLIntegrated::toggleCollectionDetailsEditor()";
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "actionmodel.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class XAOfficePopupWindow;
+
+// Reminds the user of the tasks whose review, repeat, start or due date falls
+// on the current day: loads the day's tasks, arms one timer for the earliest
+// date still ahead and shows a notification pop-up for each date reached.
+class XALoadRemindersFromDatabase : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Which date of a task a reminder stands for.
+    enum DateKind { NoDate, RepeatDate, ReviewDate, StartDate, DueDate };
+
+    explicit XALoadRemindersFromDatabase(QObject *parent = nullptr);
+    ~XALoadRemindersFromDatabase() override;
+
+    // Seconds a notification stays for the setting "notificationOnScreenTime";
+    // -1 keeps it until it is clicked or closed.
+    static int onScreenSeconds(int setting);
+    // The first of the event's dates in (after, until], in the order repeat,
+    // review, start, due; NoDate when none is.
+    static DateKind firstDateInSpan(const ActionModel::NotificationEvent &event, const QDateTime &after,
+                                    const QDateTime &until);
+
+    QList<ActionModel::NotificationEvent> queue() const { return _queue; }
+    // The moment the next reminder is due; invalid when none is armed.
+    QDateTime nextReminder() const { return _reminderTimer.isActive() ? _nextReminder : QDateTime(); }
+    int reminderTimerInterval() const { return _reminderTimer.interval(); }
+
+signals:
+    void reminderPopupActivated(QString uid);
+
+public slots:
+    void registerNotifications();
+    void nextReminderTimerFired();
+    void showNotification(const ActionModel::NotificationEvent &event);
+    void showNotification(const QString &title, const QString &subtitle, const QString &content,
+                          const QString &taskuid = QString(), const QString &projectuid = QString());
+    void officePopupClicked(XAOfficePopupWindow *popup);
+
+private:
+    void loadNextReminderTimerFromQueue();
+    void setNextReminderTimer(const QDateTime &next);
+
+    QTimer _reminderTimer;
+    QDateTime _nextReminder;
+    std::unique_ptr<ActionModel> _model;
+    QList<ActionModel::NotificationEvent> _queue;
+    // Every date up to this moment has been dealt with.
+    QDateTime _lastScan;
+};

@@ -1,0 +1,251 @@
+#include "xamydayhandler.h"
+
+#include "actionmodel.h"
+#include "applogging.h"
+#include "clock.h"
+#include "dbhandler.h"
+#include "pixelscale.h"
+#include "preferencestore.h"
+#include "scenefonts.h"
+#include "xahelper.h"
+
+#include <QLocale>
+#include <QQuickItem>
+#include <QSqlDatabase>
+
+namespace {
+const QString InboxUID = QStringLiteral("GLOBAL INBOX");
+const QString WidthKey = QStringLiteral("XAMyDayHandlerWindowWidth");
+const QString HeightKey = QStringLiteral("XAMyDayHandlerWindowHeight");
+const QString QuoteIndexKey = QStringLiteral("lastQOTDIndex");
+
+int storedWindowSize(const QString &key, int defaultSize, int minimum)
+{
+    const double factor = pixelScaleFactor();
+    return qMax(int(minimum * factor), PreferenceStore::intValue(key, int(defaultSize * factor)));
+}
+} // namespace
+
+XAMyDayHandler::XAMyDayHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+XAMyDayHandler::~XAMyDayHandler() = default;
+
+QDateTime XAMyDayHandler::nextReviewForTab(int tab, const QDateTime &now)
+{
+    if (tab == InboxTab)
+        return QDateTime();
+    if (tab == OverdueTab)
+        return QDateTime(now.date().addDays(-1), QTime(9, 0));
+    for (int hour : {9, 12, 17, 20}) {
+        if (hour > now.time().hour())
+            return QDateTime(now.date(), QTime(hour, 0));
+    }
+    return QDateTime(now.date(), QTime(22, 0));
+}
+
+int XAMyDayHandler::windowPrefsWidth() const
+{
+    return storedWindowSize(WidthKey, 320, 320);
+}
+
+int XAMyDayHandler::windowPrefsHeight() const
+{
+    return storedWindowSize(HeightKey, 460, 260);
+}
+
+void XAMyDayHandler::windowPrefsWidthChanged(int width)
+{
+    PreferenceStore::setValue(WidthKey, width);
+}
+
+void XAMyDayHandler::windowPrefsHeightChanged(int height)
+{
+    PreferenceStore::setValue(HeightKey, height);
+}
+
+void XAMyDayHandler::setRootObject(QQuickItem *item)
+{
+    _rootObject = item;
+}
+
+void XAMyDayHandler::setPrivateCloudSyncController(SyncDispatcher *client)
+{
+    _syncClient = client;
+    if (_model)
+        _model->setSyncController(client);
+}
+
+bool XAMyDayHandler::isWindowVisible() const
+{
+    if (!_rootObject) {
+        qCDebug(lcApp) << "NO ROOT OBJECT - BAILING OUT";
+        return false;
+    }
+    return _rootObject->property("visible").toBool();
+}
+
+QObject *XAMyDayHandler::taskPanel() const
+{
+    return _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("taskPanel_")) : nullptr;
+}
+
+ActionModel *XAMyDayHandler::createModel(const QString &listUID, int sortOrder, int showTaskStructure,
+                                         bool showRecentlyCompleted)
+{
+    const QSqlDatabase database = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+    // Only tasks without protection are listed (authentication level 0).
+    auto *model = new ActionModel(database, listUID, ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(),
+                                  7, 1, showTaskStructure, QString(), QString(), sortOrder, 0, 0, 7, -1, -1, 0,
+                                  showRecentlyCompleted, this);
+    model->setSyncController(_syncClient);
+    return model;
+}
+
+void XAMyDayHandler::replaceModel(ActionModel *model)
+{
+    // The scene may still read the old model until it has switched.
+    if (_model)
+        _model->deleteLater();
+    _model = model;
+}
+
+void XAMyDayHandler::instantiateModel()
+{
+    replaceModel(createModel(QString(), 0, 0, true));
+}
+
+void XAMyDayHandler::updateModelForMyDay()
+{
+    if (!_rootObject) {
+        qCDebug(lcApp) << "NO ROOT OBJECT - BAILING OUT";
+        return;
+    }
+    QObject *panel = taskPanel();
+    if (!panel)
+        return;
+    ActionModel *model = nullptr;
+    switch (panel->property("selectedTab").toInt()) {
+    case InboxTab:
+        model = createModel(InboxUID, 0, 1, false);
+        break;
+    case OverdueTab:
+        model = createModel(QStringLiteral("INTERNAL REVIEW OVERDUE"), 6, 1, true);
+        break;
+    default:
+        model = createModel(QStringLiteral("INTERNAL REVIEW TODAY"), 0, 0, true);
+        break;
+    }
+    panel->setProperty("model", QVariant::fromValue<QObject *>(model));
+    replaceModel(model);
+    qCDebug(lcApp) << "MODEL UPDATED";
+}
+
+void XAMyDayHandler::reloadModelRequested(const QString &)
+{
+    updateModelForMyDay();
+}
+
+bool XAMyDayHandler::hasOpenSubtasks(const QString &uid)
+{
+    return _model && _model->hasOpenSubtasks(uid);
+}
+
+void XAMyDayHandler::addTaskFromMyDay(const QString &task)
+{
+    // A blank title adds nothing.
+    if (!_rootObject || task.trimmed().isEmpty())
+        return;
+    if (!_model)
+        instantiateModel();
+    QObject *panel = taskPanel();
+    if (!_model || !panel)
+        return;
+    const QDateTime review = nextReviewForTab(panel->property("selectedTab").toInt(), Clock::current()->now());
+    const QString uid = _model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(),
+                                                   XAHelper::sqlStringFromDateTime(review), QString(), true);
+    updateModelForMyDay();
+    if (uid.isEmpty())
+        return;
+    emit invalidateProject(InboxUID);
+    emit invalidateTask(uid, true);
+}
+
+bool XAMyDayHandler::setCompletedStateForUID(bool completed, const QString &uid)
+{
+    // Only a task of the list on show, outside read-only shared projects, is changed.
+    if (!_model || !_model->indexForUID(uid, QString()).isValid() || _model->hasOpenSubtasks(uid)
+        || XAHelper::isProjectReadOnly(_model, false, _model->getProjectUIDForUID(uid)))
+        return false;
+    if (completed)
+        _model->completeItem(uid, QString());
+    else
+        _model->uncompleteItem(uid);
+    emit invalidateProject(InboxUID);
+    emit invalidateTask(uid, false);
+    return completed;
+}
+
+QString XAMyDayHandler::dayMarkupFromDateTime(const QDateTime &dt) const
+{
+    if (!dt.isValid())
+        return QString();
+    const QDateTime local = dt.toLocalTime();
+    if (local.date() == Clock::current()->now().date())
+        return QLocale::system().toString(local.time(), QLocale::ShortFormat);
+    return QLocale::system().toString(local.date(), QLocale::ShortFormat);
+}
+
+QFont XAMyDayHandler::thinFont(int pixelSize) const
+{
+    return SceneFonts::light(pixelSize);
+}
+
+QFont XAMyDayHandler::ultraLightFont(int pixelSize) const
+{
+    return SceneFonts::light(pixelSize);
+}
+
+QFont XAMyDayHandler::lightFont(int pixelSize) const
+{
+    return SceneFonts::light(pixelSize);
+}
+
+QFont XAMyDayHandler::baseFont(int pixelSize, bool capitalize) const
+{
+    QFont font = SceneFonts::base(pixelSize);
+    if (capitalize)
+        font.setCapitalization(QFont::AllUppercase);
+    return font;
+}
+
+QFont XAMyDayHandler::regularFont(int pixelSize) const
+{
+    QFont font = SceneFonts::semiLight(pixelSize);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QFont XAMyDayHandler::semiBoldFont(int pixelSize) const
+{
+    return SceneFonts::semiBold(pixelSize);
+}
+
+int XAMyDayHandler::lastQOTDIndex() const
+{
+    return PreferenceStore::intValue(QuoteIndexKey, 0);
+}
+
+void XAMyDayHandler::setLastQOTDIndex(int index)
+{
+    PreferenceStore::setValue(QuoteIndexKey, index);
+}
+
+QColor XAMyDayHandler::addAlphaToColor(const QColor &color, int alpha) const
+{
+    QColor result = color;
+    result.setAlpha(alpha);
+    return result;
+}

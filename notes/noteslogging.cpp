@@ -1,0 +1,3 @@
+#include "noteslogging.h"
+
+Q_LOGGING_CATEGORY(lcNotes, "quorvane.notes", QtWarningMsg)

@@ -1,0 +1,55 @@
+#include "notewriter.h"
+
+#include "actionmodel.h"
+#include "noteslogging.h"
+
+namespace NoteWriter {
+
+QString storedNote(ActionModel *model, int itemType, const QString &uid)
+{
+    if (!model)
+        return QString();
+    switch (itemType) {
+    case Task:
+        return model->getCommentForUID(uid);
+    case Project:
+        return model->getProjectCommentForProjectUID(uid);
+    case Context:
+        return model->getContextCommentForContextUID(uid);
+    default:
+        return QString();
+    }
+}
+
+namespace {
+bool writeTaskNote(ActionModel *model, const QString &uid, const QString &text)
+{
+    // The row is looked up now: the model may have been reloaded since the
+    // editor opened.
+    const QModelIndex row = model->indexForUID(uid, QString());
+    if (!row.isValid())
+        return model->setCommentForUID(uid, text);
+    const QModelIndex comment = row.sibling(row.row(), ActionModel::columnForFieldName(QStringLiteral("comment")));
+    const QModelIndex isHtml = row.sibling(row.row(), ActionModel::columnForFieldName(QStringLiteral("delegatedto")));
+    return model->setData(comment, text, Qt::EditRole) && model->setData(isHtml, QStringLiteral("1"), Qt::EditRole);
+}
+} // namespace
+
+bool writeIfChanged(ActionModel *model, int itemType, const QString &uid, const QString &text)
+{
+    if (!model || uid.isEmpty() || text == storedNote(model, itemType, uid))
+        return false;
+    qCDebug(lcNotes) << "writing note of" << itemType << uid;
+    switch (itemType) {
+    case Task:
+        return writeTaskNote(model, uid, text);
+    case Project:
+        return model->setProjectCommentForProjectUID(uid, text);
+    case Context:
+        return model->setContextCommentForContextUID(uid, text);
+    default:
+        return false;
+    }
+}
+
+} // namespace NoteWriter

@@ -1,0 +1,114 @@
+// The context menu of the task view: where it opens, who builds it, and when
+// it goes away. Only one menu exists at a time.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "taskviewlogging.h"
+
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+constexpr int ShowMenuDelayMs = 1;
+} // namespace
+
+void AIActionMapWidget::setContextMenuProxy(QObject *proxy)
+{
+    _contextMenuProxy = proxy;
+}
+
+QMenu *AIActionMapWidget::contextMenu() const
+{
+    return _contextMenu;
+}
+
+void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY)
+{
+    showContextMenu(x, y, nodeX, nodeY, QModelIndex());
+}
+
+void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, const QModelIndex &contextMenuTarget)
+{
+    qCDebug(lcTaskView) << "void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, QModelIndex)"
+                        << x << y << nodeX << nodeY;
+    saveCachedUpdate();
+    if (!_model || _model->selectedProjectUID() == DashboardUID)
+        return;
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    const int mx = scrollView ? callSceneInt(scrollView, "mapItemX", {x}) : 0;
+    const int my = scrollView ? callSceneInt(scrollView, "mapItemY", {y}) : 0;
+    const int menuX = x + leftMapInset() + mx;
+    const int menuY = y + my;
+    hideContextMenu();
+    // A node's index may be older than the model: the task is found again by
+    // its uid, and a task that is gone leaves the menu of the list.
+    QModelIndex target = _model->index(-1, 0);
+    if (contextMenuTarget.model() == _model.data()) {
+        const QModelIndex current = _model->indexForUID(uidForIndex(contextMenuTarget), QString());
+        if (current.isValid())
+            target = current;
+    }
+    _contextMenu = createContextMenuForIndex(target);
+    _contextMenuX = nodeX + menuX;
+    _contextMenuY = menuY + nodeY;
+    QTimer::singleShot(ShowMenuDelayMs, this, &AIActionMapWidget::_showContextMenu);
+}
+
+void AIActionMapWidget::_showContextMenu()
+{
+    if (!_contextMenu)
+        return;
+    const QWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    const QPoint position(_contextMenuX, _contextMenuY);
+    runContextMenuAt(window ? window->mapToGlobal(position) : position);
+}
+
+void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClicked)
+{
+    const QModelIndex target = indexAt(pnt);
+    QPoint globalPos;
+    if (!actionWheelClicked) {
+        QQuickItem *node = nodeAtPos(pnt, false, nullptr);
+        if (node && node != currentItem())
+            selectItem(node);
+        const QWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+        globalPos = window ? window->mapToGlobal(pnt) : pnt;
+    }
+    hideContextMenu();
+    _contextMenu = createContextMenuForIndex(target);
+    runContextMenuAt(globalPos);
+}
+
+// The menu runs its own event loop; the model may be reloaded meanwhile, so
+// the proxy's actions carry uids, never rows.
+void AIActionMapWidget::runContextMenuAt(const QPoint &globalPos)
+{
+    if (_contextMenu)
+        _contextMenu->exec(globalPos);
+}
+
+void AIActionMapWidget::hideContextMenu()
+{
+    if (!_contextMenu)
+        return;
+    _contextMenu->hide();
+    _contextMenu->deleteLater();
+    _contextMenu = nullptr;
+}
+
+QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
+{
+    qCDebug(lcTaskView) << "createContextMenuForIndex: selected indexes"
+                        << (_selectionModel ? _selectionModel->selectedIndexes().size() : 0) << "selected rows"
+                        << selectionCount();
+    QMenu *menu = nullptr;
+    if (_contextMenuProxy)
+        QMetaObject::invokeMethod(_contextMenuProxy, "createContextMenuForIndex", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QMenu *, menu), Q_ARG(QModelIndex, contextMenuTarget),
+                                  Q_ARG(QItemSelectionModel *, _selectionModel));
+    return menu;
+}

@@ -1,0 +1,115 @@
+// The library and calendar docks of the container: their visibility and
+// their widths, stored unscaled in the settings.
+#include "aiactionmapwidget.h"
+
+#include "pixelscale.h"
+#include "preferencestore.h"
+#include "taskviewlogging.h"
+
+#include <QQuickItem>
+
+namespace {
+const QString ProjectDockKey = QStringLiteral("MainWindow/projectDock");
+const QString ProjectDockWidthKey = QStringLiteral("MainWindow/projectDockWidth");
+const QString CalendarDockKey = QStringLiteral("MainWindow/calendarDock");
+const QString CalendarDockWidthKey = QStringLiteral("MainWindow/calendarDockWidth");
+constexpr int ProjectDockDefaultWidth = 240;
+constexpr int CalendarDockDefaultWidth = 200;
+
+// The ribbon shows which docks are open: perspective 0 with both, else 1.
+void updateRibbonSidebarState(QObject *root, QObject *ribbon)
+{
+    if (!root || !ribbon)
+        return;
+    const bool calendar = root->property("calendarDockVisible").toBool();
+    const bool library = root->property("projectDockVisible").toBool();
+    ribbon->setProperty("calendarSidebarVisible", calendar);
+    ribbon->setProperty("currentPerspective", calendar && library ? 0 : 1);
+}
+
+// The dock's width in scene pixels; the scene keeps it within the window.
+void setDockWidth(QQuickItem *dock, int unscaledWidth)
+{
+    if (dock)
+        dock->setProperty("width", int(unscaledWidth * pixelScaleFactor()));
+}
+} // namespace
+
+bool AIActionMapWidget::projectDockIsVisible() const
+{
+    return _sceneRoot ? _sceneRoot->property("projectDockVisible").toBool() : _projectDockVisible;
+}
+
+bool AIActionMapWidget::calendarDockIsVisible() const
+{
+    return _sceneRoot ? _sceneRoot->property("calendarDockVisible").toBool() : _calendarDockVisible;
+}
+
+void AIActionMapWidget::setProjectDockVisible(bool visible)
+{
+    qCDebug(lcTaskView) << "setProjectDockVisible" << visible;
+    _projectDockVisible = visible;
+    if (_sceneRoot)
+        _sceneRoot->setProperty("projectDockVisible", visible);
+    PreferenceStore::setValue(ProjectDockKey, visible);
+    updateRibbonSidebarState(_sceneRoot, sceneObject(QStringLiteral("mapExtRibbonBar")));
+}
+
+void AIActionMapWidget::toggleProjectDockVisible(bool forceVisible)
+{
+    qCDebug(lcTaskView) << "toggleProjectDockVisible" << forceVisible;
+    _projectDockVisible = forceVisible || !projectDockIsVisible();
+    if (_sceneRoot)
+        _sceneRoot->setProperty("projectDockVisible", _projectDockVisible);
+}
+
+void AIActionMapWidget::setCalendarDockVisible(bool visible)
+{
+    qCDebug(lcTaskView) << "setCalendarDockVisible" << visible;
+    _calendarDockVisible = visible;
+    if (_sceneRoot)
+        _sceneRoot->setProperty("calendarDockVisible", visible);
+    PreferenceStore::setValue(CalendarDockKey, visible);
+    updateRibbonSidebarState(_sceneRoot, sceneObject(QStringLiteral("mapExtRibbonBar")));
+}
+
+int AIActionMapWidget::getProjectDockWidthFromSettings() const
+{
+    return PreferenceStore::intValue(ProjectDockWidthKey, ProjectDockDefaultWidth);
+}
+
+void AIActionMapWidget::loadProjectDockWidth(int width)
+{
+    qCDebug(lcTaskView) << "loadProjectDockWidth" << width;
+    setDockWidth(sceneItem(QStringLiteral("projectDock_")), width);
+}
+
+void AIActionMapWidget::saveProjectDockWidth(int width)
+{
+    qCDebug(lcTaskView) << "saveProjectDockWidth" << width;
+    PreferenceStore::setValue(ProjectDockWidthKey, width);
+    emit projectDockResized();
+}
+
+void AIActionMapWidget::updateLayoutForProjectDockWidth(int width)
+{
+    qCDebug(lcTaskView) << "updateLayoutForProjectDockWidth" << width;
+    emit projectDockResized();
+}
+
+int AIActionMapWidget::getCalendarDockWidthFromSettings() const
+{
+    return PreferenceStore::intValue(CalendarDockWidthKey, CalendarDockDefaultWidth);
+}
+
+void AIActionMapWidget::loadCalendarDockWidth(int width)
+{
+    qCDebug(lcTaskView) << "loadCalendarDockWidth" << width;
+    setDockWidth(sceneItem(QStringLiteral("calendarDock_")), width);
+}
+
+void AIActionMapWidget::saveCalendarDockWidth(int width)
+{
+    qCDebug(lcTaskView) << "saveCalendarDockWidth" << width;
+    PreferenceStore::setValue(CalendarDockWidthKey, width);
+}

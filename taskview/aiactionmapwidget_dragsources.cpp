@@ -1,0 +1,264 @@
+// While a drag is under way: the data of a multi-selection drag, the marker
+// on the row or node under the pointer, scrolling near the edges, and the
+// swipe actions of the rows.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "pixelscale.h"
+#include "taskviewlogging.h"
+
+#include <QCursor>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+const QString RecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+constexpr int MapScrollBand = 20;
+constexpr int MapScrollStep = 10;
+constexpr int ListScrollBand = 42;
+
+void setMarker(QQuickItem *node, bool shown)
+{
+    if (node)
+        node->setProperty("showDragOverMarker", shown);
+}
+
+// The new scroll position along one axis so that [pos, pos + size) keeps a
+// band's distance from the visible edges, one step per call.
+int scrolledPosition(int pos, int size, int scroll, int visible, int content, int band, double step)
+{
+    int scrolled = scroll;
+    if (pos < scroll + band)
+        scrolled = int(scroll - step);
+    if (pos + size > scroll + visible - band)
+        scrolled = int(scrolled + step);
+    if (scrolled > content - visible)
+        scrolled = content - visible;
+    return qMax(scrolled, 0);
+}
+} // namespace
+
+QQuickItem *AIActionMapWidget::dropTargetNode() const
+{
+    return _dropTargetNode;
+}
+
+void AIActionMapWidget::prepareMultiSelectionDrag()
+{
+    clearMultiSelectionDrag();
+    _multiSelectionDragSupportedActions =
+        _projectIsReadOnly ? int(Qt::CopyAction) : int(Qt::CopyAction | Qt::MoveAction);
+    _multiSelectionDragPreferredAction = _projectIsReadOnly ? int(Qt::CopyAction) : int(Qt::MoveAction);
+    auto add = [this](const QString &key, const QVariant &value) {
+        _multiSelectionDragKeys << key;
+        _multiSelectionDragData.insert(key, value);
+    };
+    add(QStringLiteral("vellomarin/drag/source/type"), _model ? _model->loadflag() : 0);
+    const QStringList uids = selectedItemUIDs();
+    add(QStringLiteral("xa-action"), QStringLiteral("MOVE TASKS"));
+    add(QStringLiteral("xa-uidcount"), uids.size());
+    for (int i = 0; i < uids.size(); ++i)
+        add(QStringLiteral("xa-uid-") + QString::number(i), uids.at(i));
+}
+
+void AIActionMapWidget::clearMultiSelectionDrag()
+{
+    _multiSelectionDragKeys.clear();
+    _multiSelectionDragData.clear();
+}
+
+QVariantMap AIActionMapWidget::multiSelectionDragData()
+{
+    if (_multiSelectionDragData.isEmpty())
+        prepareMultiSelectionDrag();
+    return _multiSelectionDragData;
+}
+
+QStringList AIActionMapWidget::multiSelectionDragKeys()
+{
+    if (_multiSelectionDragKeys.isEmpty())
+        prepareMultiSelectionDrag();
+    return _multiSelectionDragKeys;
+}
+
+int AIActionMapWidget::multiSelectionDragSupportedActions()
+{
+    if (_multiSelectionDragData.isEmpty())
+        prepareMultiSelectionDrag();
+    return _multiSelectionDragSupportedActions;
+}
+
+int AIActionMapWidget::multiSelectionDragPreferredAction()
+{
+    if (_multiSelectionDragData.isEmpty())
+        prepareMultiSelectionDrag();
+    return _multiSelectionDragPreferredAction;
+}
+
+void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
+{
+    qCDebug(lcTaskView) << "initDropTargetMarker" << x << y << dragNode;
+    setMarker(_dropTargetNode, false);
+}
+
+void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)
+{
+    if (_projectIsReadOnly)
+        return;
+    QQuickItem *ignore = dragNode ? qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>())
+                                  : nullptr;
+    QQuickItem *target = nodeAtPos(QPoint(x, y), false, ignore);
+    if (_mapStyle != XA_MapStyleList)
+        return;
+    if (target) {
+        // The section row of recently completed tasks takes no drop: the last marker stays.
+        if (target->property("itemUID").toString() == RecentlyCompleted)
+            return;
+        const int segment = getDropSegmentForNode(target, x, y);
+        const int shown = segment == ActionModel::DroppedOnNodeSegmentAbove   ? 1
+                          : segment == ActionModel::DroppedOnNodeSegmentBelow ? 2
+                                                                              : 0;
+        target->setProperty("showDragOverMarkerInSegment", shown);
+        setMarker(target, true);
+        if (_dropTargetNode != target)
+            setMarker(_dropTargetNode, false);
+    } else {
+        setMarker(_dropTargetNode, false);
+    }
+    _dropTargetNode = target;
+    qCDebug(lcTaskView) << "updateDropTargetMarker" << x << y << target;
+}
+
+void AIActionMapWidget::removeDropTargetMarker()
+{
+    setMarker(_dropTargetNode, false);
+    _dropTargetNode = nullptr;
+}
+
+void AIActionMapWidget::initMapDragSource(QQuickItem *dragNode)
+{
+    qCDebug(lcTaskView) << "initMapDragSource" << dragNode;
+    _dropTargetNode = nullptr;
+}
+
+void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
+{
+    if (_projectIsReadOnly)
+        return;
+    setMarker(_dropTargetNode, false);
+    _dropTargetNode = nodeAtPos(QPoint(x, y), false, dragNode);
+    setMarker(_dropTargetNode, true);
+}
+
+void AIActionMapWidget::removeMapDropTargetMarker()
+{
+    removeDropTargetMarker();
+}
+
+void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode)
+{
+    if (!node || !node->property("inDragOperation").toBool())
+        return;
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return;
+    const int scrollX = callSceneInt(scrollView, "mapX");
+    const int scrollY = callSceneInt(scrollView, "mapY");
+    const double f = pixelScaleFactor();
+    const int band = int(MapScrollBand * f);
+    const double step = MapScrollStep * f;
+    const int newY = scrolledPosition(y, int(node->height()), scrollY, int(scrollView->height()),
+                                      callSceneInt(scrollView, "mapHeight"), band, step);
+    const int newX = scrolledPosition(x, int(node->width()), scrollX, int(scrollView->width()),
+                                      callSceneInt(scrollView, "mapWidth"), band, step);
+    callScene(scrollView, "mapSetX", {newX});
+    callScene(scrollView, "mapSetY", {newY});
+    // The frame under the pointer moves with the content.
+    if (adjustDragNode) {
+        if (scrollX != newX)
+            adjustDragNode->setX(adjustDragNode->x() - (scrollX - newX));
+        if (scrollY != newY)
+            adjustDragNode->setY(adjustDragNode->y() - (scrollY - newY));
+    }
+}
+
+void AIActionMapWidget::dragScrollTreeTrigger()
+{
+    if (!_sceneRoot || !_sceneRoot->window())
+        return;
+    const QPoint pointer = _sceneRoot->window()->mapFromGlobal(QCursor::pos());
+    const QRect root(int(_sceneRoot->x()), int(_sceneRoot->y()), int(_sceneRoot->width()), int(_sceneRoot->height()));
+    if (!root.contains(pointer))
+        return;
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return;
+    const int visible = int(scrollView->height());
+    const int band = int(ListScrollBand * pixelScaleFactor());
+    const int d = pointer.y() - scrollView->property("topInset").toInt();
+    const int up = d > 0 && d < band ? band - d : 0;
+    const int down = d > visible - band && d < visible ? d - (visible - band) : 0;
+    const int scrollY = callSceneInt(scrollView, "mapY");
+    int newY = scrollY;
+    // A step that would pass an end of the list is not taken.
+    if (up > 0 && scrollY - up > 0)
+        newY = scrollY - up;
+    else if (up == 0 && down > 0 && visible + scrollY + down <= callSceneInt(scrollView, "mapHeight"))
+        newY = scrollY + down;
+    if (newY == scrollY)
+        return;
+    callScene(scrollView, "mapSetY", {newY});
+    callScene(scrollView, "mapRefresh");
+    emit scrollDragViewUpdated();
+}
+
+void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
+{
+    if (!dragNode)
+        return;
+    QQuickItem *ignore = qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>());
+    const QPoint point(x, y);
+    const QQuickItem *above = nodeAbovePos(point, false, ignore);
+    int minimum = 1;
+    int maximum = 1;
+    int preferred = 1;
+    if (above && !isFlatList()) {
+        const int level = above->property("_itemLevel").toInt();
+        minimum = level;
+        maximum = level + 1;
+        preferred = level + 1;
+        const bool isChildOfAbove =
+            dragNode->property("mySuperUID").toString() == above->property("itemUID").toString();
+        const QModelIndex aboveIndex = above->property("itemModelIndex").value<QModelIndex>();
+        const int aboveChildren = aboveIndex.isValid() ? aboveIndex.model()->rowCount(aboveIndex) : 0;
+        if (above->property("itemHasChildren").toBool() && (!isChildOfAbove || aboveChildren > 1)) {
+            // Only a child of the row above is possible.
+            minimum = level + 1;
+        } else if (const QQuickItem *below = nodeBelowPos(point, false, ignore)) {
+            minimum = below->property("_itemLevel").toInt();
+        }
+    }
+    dragNode->setProperty("_mobileDragInsetLevelMin", minimum);
+    dragNode->setProperty("_mobileDragInsetLevelMax", maximum);
+    dragNode->setProperty("_mobileDragInsetLevelDefault", preferred);
+    const double moved = dragNode->property("_mobileDragInsetStartX").toDouble()
+        - dragNode->property("_mobileDragInsetCurrentX").toDouble();
+    const int levels = _treeItemSpacingX > 0 ? int(moved / (2.0 * _treeItemSpacingX)) : 0;
+    dragNode->setProperty("_mobileDragInsetLevelCurrent", qMin(qMax(preferred - levels, minimum), maximum));
+}
+
+void AIActionMapWidget::startQMLDrag()
+{
+    qCDebug(lcTaskView) << "void AIActionMapWidget::startQMLDrag()";
+}
+
+void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
+{
+    for (int i = _mapStyle == XA_MapStyleList ? 1 : 0; i < _nodeList.size(); ++i) {
+        QQuickItem *node = _nodeList.at(i);
+        if (!node || node == except)
+            continue;
+        callScene(node, "endSwipeAction");
+        callScene(node, "hideAccessoryButtons");
+    }
+}

@@ -1,0 +1,135 @@
+// What the task rows ask of the controller beyond selection and editing: the
+// field pickers of a row, the task and note inspectors, the removal of a
+// project's context pill, the on-screen keyboard and the row pointer style.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "preferencestore.h"
+#include "taskviewlogging.h"
+
+#include <QQuickItem>
+
+namespace {
+const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+} // namespace
+
+bool AIActionMapWidget::autoshowTaskInspector() const
+{
+    return PreferenceStore::intValue(QStringLiteral("itemUIAutoshowInspector"), 0) != 0;
+}
+
+bool AIActionMapWidget::uiFeatureMobileDrag() const
+{
+    // The touch style belongs to the phone platforms; the desktop never uses it.
+    QObject *globals = globalsHandlerObject();
+    const QString platform = globals ? globals->property("platformName").toString() : QString();
+    return platform == QLatin1String("ios") || platform == QLatin1String("android");
+}
+
+QQuickItem *AIActionMapWidget::sceneRoot() const
+{
+    return _sceneRoot;
+}
+
+// A picker of a row opens only for a task this user may change, and never
+// over the project dashboard or in the read-only mode.
+static bool pickerRefused(ActionModel *model, bool readOnly)
+{
+    return !model || readOnly || model->selectedProjectUID() == DashboardUID;
+}
+
+bool AIActionMapWidget::prepareSelectingPicker(const QModelIndex &index)
+{
+    if (pickerRefused(_model, _projectIsReadOnly) || !makeEditable(index))
+        return false;
+    if (selectionCount() != 1)
+        changeSelectionByIndex(QString(), index, 0);
+    closeAllPickers();
+    return true;
+}
+
+void AIActionMapWidget::displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
+{
+    Q_UNUSED(item)
+    if (prepareSelectingPicker(index))
+        qCDebug(lcTaskView) << "priority picker requested at" << x << y;
+}
+
+void AIActionMapWidget::displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
+{
+    Q_UNUSED(item)
+    if (prepareSelectingPicker(index))
+        qCDebug(lcTaskView) << "AID picker requested at" << x << y;
+}
+
+void AIActionMapWidget::displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,
+                                               bool displayForInspector, const QModelIndex &index)
+{
+    Q_UNUSED(item)
+    closeAllPickers();
+    if (pickerRefused(_model, false) || !makeEditable(index))
+        return;
+    qCDebug(lcTaskView) << "context picker requested at" << x << y << raciType << displayForInspector;
+}
+
+void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item,
+                                            bool displayForInspector, const QModelIndex &index)
+{
+    Q_UNUSED(item)
+    closeAllPickers();
+    if (pickerRefused(_model, false) || !makeEditable(index))
+        return;
+    qCDebug(lcTaskView) << "date picker requested at" << x << y << field << displayForInspector;
+}
+
+void AIActionMapWidget::displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
+                                              const QModelIndex &index)
+{
+    Q_UNUSED(item)
+    closeAllPickers();
+    if (pickerRefused(_model, false) || !makeEditable(index))
+        return;
+    qCDebug(lcTaskView) << "repeat picker requested at" << x << y << displayForInspector;
+}
+
+void AIActionMapWidget::showTaskInspector()
+{
+    endEdit(true);
+    callScene(sceneObject(QStringLiteral("mapSideBarRight")), "showSideBarRight");
+}
+
+void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
+{
+    closeAllPickers();
+    if (uid.isEmpty() || !_model)
+        return;
+    if (selectionCount() != 1)
+        changeSelectionByIndex(QString(), _model->indexForUID(uid, QString()), 0);
+    _commentInspectorUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_showCommentInspectorForItem);
+}
+
+void AIActionMapWidget::_showCommentInspectorForItem()
+{
+    if (!_commentInspectorUID.isEmpty())
+        emit showCommentInspectorRequested(_commentInspectorUID);
+}
+
+void AIActionMapWidget::removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
+                                                        const QString &itemUID)
+{
+    // Only a project this user may change loses a link.
+    if (!projectAcceptsDrops(itemUID))
+        return;
+    if (_model->removeContextForTypeFromProjectUID(pillUID, itemUID, pillType))
+        reloadValuesForCurrentSettingsInspector();
+}
+
+// This platform has no on-screen keyboard object, so there is nothing to relay to.
+void AIActionMapWidget::showInputMethod()
+{
+}
+
+void AIActionMapWidget::hideInputMethod()
+{
+}

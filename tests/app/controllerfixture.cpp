@@ -1,0 +1,58 @@
+#include "controllerfixture.h"
+
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "mainwindowqmlintegrated.h"
+#include "quorvanemain.h"
+#include "startup.h"
+#include "testdatabase.h"
+#include "xaglobalshandler.h"
+
+#include <QQmlApplicationEngine>
+#include <QtTest>
+
+namespace {
+XAGlobalsHandler *globals()
+{
+    static XAGlobalsHandler handler;
+    return &handler;
+}
+} // namespace
+
+ControllerFixture::ControllerFixture() = default;
+
+ControllerFixture::~ControllerFixture()
+{
+    setMainWindowRootObject(nullptr);
+}
+
+bool ControllerFixture::start()
+{
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        return false;
+    registerSceneTypes();
+    setGlobalsHandler(globals());
+    m_controller = std::make_unique<MainWindowQMLIntegrated>();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_controller->setEngine(m_engine.get());
+    QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
+                     &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    m_engine->load(QUrl(mainQMLFileURL()));
+    const auto shown = [this] {
+        return m_engine->rootObjects().value(0) && m_engine->rootObjects().constFirst()->property("visible").toBool();
+    };
+    if (!QTest::qWaitFor(shown, 20000))
+        return false;
+    m_root = m_engine->rootObjects().constFirst();
+    return true;
+}
+
+QString ControllerFixture::addInboxTask(const QString &title, const QString &note)
+{
+    ActionModel *model = m_controller->dock()->actionModel();
+    const QString uid = model->appendRowToCollection(QStringLiteral("GLOBAL INBOX"), title, QString(), QString(),
+                                                     QString(), QString(), note, QString());
+    m_controller->goToInbox();
+    model->reloadItems();
+    return uid;
+}

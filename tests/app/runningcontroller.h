@@ -1,0 +1,106 @@
+#pragma once
+
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
+#include "fakedialogs.h"
+#include "mainwindowqmlintegrated.h"
+#include "quorvanemain.h"
+#include "startup.h"
+#include "testdatabase.h"
+#include "xaglobalshandler.h"
+
+#include <QDesktopServices>
+#include <QQmlApplicationEngine>
+#include <QtTest>
+#include <memory>
+
+// The main controller after a real start: the main window scene loaded in
+// the engine, the dock and the task view created, over the "MASTER" database.
+class RunningController
+{
+public:
+    bool start()
+    {
+        registerSceneTypes();
+        setGlobalsHandler(&globals);
+        controller = std::make_unique<MainWindowQMLIntegrated>();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        controller->setEngine(engine.get());
+        QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, controller.get(),
+                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        engine->load(QUrl(mainQMLFileURL()));
+        return QTest::qWaitFor([this] {
+            return engine->rootObjects().value(0) && engine->rootObjects().constFirst()->property("visible").toBool();
+        });
+    }
+
+    ~RunningController() { setMainWindowRootObject(nullptr); }
+
+    // The task view shows the list, as the dock would after a selection.
+    ActionModel *showList(const QString &uid, int authenticationLevel = 3, int loadflag = 0)
+    {
+        auto *model = new ActionModel(TestDatabase::master(), uid, loadflag, QString(), QDateTime(), QDateTime(), 7, 1,
+                                      0, QString(), QString(), 0, authenticationLevel, 0, 7, -1, -1, 0, true,
+                                      controller.get());
+        taskView()->setCurrentProjectUID(uid, loadflag);
+        taskView()->setReadOnly(false);
+        taskView()->setModel(model);
+        return model;
+    }
+
+    AIActionMapWidget *taskView() const { return controller->mapWidget(); }
+
+    // Selects the tasks in this order; the first is the current one.
+    void select(const QStringList &uids)
+    {
+        taskView()->clearSelection();
+        for (const QString &uid : uids) {
+            const QModelIndex row = taskView()->model()->indexForUID(uid, QString());
+            if (uid == uids.constFirst())
+                taskView()->changeSelectionByIndex(QString(), row, 0);
+            else
+                taskView()->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    XAGlobalsHandler globals;
+    std::unique_ptr<MainWindowQMLIntegrated> controller;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+};
+
+// Collects the URLs handed to the desktop.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedUrls()
+    {
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~OpenedUrls() override
+    {
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// Answers from a script like its base and records the headings asked.
+class HeadingDialogPresenter : public FakeDialogPresenter
+{
+public:
+    QStringList headings;
+
+    int execDialog(const QString &title, const QString &heading, const QString &text, const QString &fourth,
+                   const QString &info, const QString &cancel, const QString &confirm) override
+    {
+        headings << heading;
+        return FakeDialogPresenter::execDialog(title, heading, text, fourth, info, cancel, confirm);
+    }
+};

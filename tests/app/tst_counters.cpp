@@ -1,0 +1,271 @@
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "controllerfixture.h"
+#include "mainwindowqmlintegrated.h"
+#include "preferencestore.h"
+#include "projectlistmodel.h"
+#include "testenvironment.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QUrlQuery>
+#include <QtTest>
+
+// Records the links the program hands to the desktop.
+class OpenedLinks : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// The library counters follow the task view's count notices, over the real
+// main window scene and a real SQLite database; beside them the calendar
+// access answers and the help links of the same controller.
+class TestCounters : public QObject
+{
+    Q_OBJECT
+
+private:
+    ControllerFixture m_fixture;
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    AIActionMapWidget *m_taskView = nullptr;
+    ActionModel *m_model = nullptr;
+    OpenedLinks m_links;
+
+    // The library model (reserved lists, projects or contexts) with a row for uid.
+    ProjectListModel *libraryHolding(const QString &uid) const
+    {
+        const auto libraries = m_taskView->findChildren<ProjectListModel *>(QString(), Qt::FindDirectChildrenOnly);
+        for (ProjectListModel *library : libraries) {
+            if (library->indexForUID(uid).isValid())
+                return library;
+        }
+        return nullptr;
+    }
+
+    QString shownCount(const QString &uid) const
+    {
+        ProjectListModel *library = libraryHolding(uid);
+        if (!library)
+            return QStringLiteral("<no row>");
+        return library->indexForUID(uid).data(ProjectListModel::CountRole).toString();
+    }
+
+    QString newProject(const QString &name)
+    {
+        ProjectListModel *projects = m_taskView->projectModel();
+        const QString uid = projects->appendProject(name);
+        projects->reloadProjects();
+        return uid;
+    }
+
+    QString newTask(const QString &collection, const QString &title)
+    {
+        return m_model->appendRowToCollection(collection, title, QString(), QString(), QString(), QString(), QString(),
+                                              QString());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        m_controller = m_fixture.controller();
+        m_taskView = m_controller->mapWidget();
+        m_model = m_controller->dock()->actionModel();
+        QVERIFY(m_taskView && m_model);
+        m_controller->goToInbox();
+        for (const char *scheme : {"https", "http", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_links, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char *scheme : {"https", "http", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void init() { m_links.urls.clear(); }
+
+    void newTaskInAProjectCountsInThatProject()
+    {
+        const QString garden = newProject(QStringLiteral("Garden"));
+        QVERIFY(!garden.isEmpty());
+        QCOMPARE(shownCount(garden), QStringLiteral("0"));
+
+        const QString task = newTask(garden, QStringLiteral("Mow the lawn"));
+        QVERIFY(!task.isEmpty());
+        // The library keeps its count until it is told.
+        QCOMPARE(shownCount(garden), QStringLiteral("0"));
+        emit m_taskView->itemCountInListChanged(task, QString());
+        QCOMPARE(shownCount(garden), QStringLiteral("1"));
+
+        // The dock's notice is followed the same way.
+        const QString another = newTask(garden, QStringLiteral("Rake the leaves"));
+        emit m_controller->dock()->itemCountInListChanged(another, QString());
+        QCOMPARE(shownCount(garden), QStringLiteral("2"));
+    }
+
+    void taskMovedBetweenProjectsRecountsBoth()
+    {
+        const QString kitchen = newProject(QStringLiteral("Kitchen"));
+        const QString cellar = newProject(QStringLiteral("Cellar"));
+        const QString task = newTask(kitchen, QStringLiteral("Fix the tap"));
+        emit m_taskView->itemCountInListChanged(task, QString());
+        QCOMPARE(shownCount(kitchen), QStringLiteral("1"));
+        QCOMPARE(shownCount(cellar), QStringLiteral("0"));
+
+        QVERIFY(m_model->setProjectUIDForUID(task, cellar, false, true));
+        emit m_taskView->itemCountInListChanged(task, kitchen);
+        QCOMPARE(shownCount(kitchen), QStringLiteral("0"));
+        QCOMPARE(shownCount(cellar), QStringLiteral("1"));
+    }
+
+    void contextsOfTheTaskAreRecounted()
+    {
+        // The library beside the reserved lists and the projects.
+        const auto libraries = m_taskView->findChildren<ProjectListModel *>(QString(), Qt::FindDirectChildrenOnly);
+        ProjectListModel *contextLibrary = nullptr;
+        for (ProjectListModel *library : libraries) {
+            if (library != m_taskView->projectModel() && library != libraryHolding(QStringLiteral("GLOBAL COMPLETED")))
+                contextLibrary = library;
+        }
+        QVERIFY(contextLibrary);
+        const QString phone = contextLibrary->appendContext(QStringLiteral("Phone"));
+        QVERIFY(!phone.isEmpty());
+        contextLibrary->reloadContexts();
+        QCOMPARE(shownCount(phone), QStringLiteral("0"));
+
+        // A context given to a task: the context notice recounts it.
+        const QString first = newTask(QStringLiteral("GLOBAL INBOX"), QStringLiteral("Call the bank"));
+        QVERIFY(m_model->assignContextToUID(phone, first, QString()));
+        emit m_taskView->itemCountForContextUIDChanged(phone);
+        QCOMPARE(shownCount(phone), QStringLiteral("1"));
+
+        // A changed task recounts every context it carries.
+        const QString second = newTask(QStringLiteral("GLOBAL INBOX"), QStringLiteral("Call the plumber"));
+        QVERIFY(m_model->assignContextToUID(phone, second, QString()));
+        emit m_taskView->itemCountInListChanged(second, QString());
+        QCOMPARE(shownCount(phone), QStringLiteral("2"));
+    }
+
+    void trashAsSourceRecountsTheCompletedListToo()
+    {
+        const QString completedBefore = shownCount(QStringLiteral("GLOBAL COMPLETED"));
+        const QString trashBefore = shownCount(QStringLiteral("GLOBAL DELETED"));
+        QVERIFY(completedBefore != QStringLiteral("<no row>"));
+        QVERIFY(trashBefore != QStringLiteral("<no row>"));
+
+        const QString done = newTask(QStringLiteral("GLOBAL INBOX"), QStringLiteral("Post the letter"));
+        QVERIFY(m_model->setValueForUID(done, QStringLiteral("completed_dt"), QDateTime::currentDateTime()));
+        const QString dropped = newTask(QStringLiteral("GLOBAL INBOX"), QStringLiteral("Old idea"));
+        QVERIFY(m_model->setValueForUID(dropped, QStringLiteral("deleted_flag"), 1));
+        QCOMPARE(shownCount(QStringLiteral("GLOBAL COMPLETED")), completedBefore);
+
+        emit m_taskView->itemCountInListChanged(QString(), QStringLiteral("GLOBAL DELETED"));
+        QCOMPARE(shownCount(QStringLiteral("GLOBAL COMPLETED")), QString::number(completedBefore.toInt() + 1));
+        QCOMPARE(shownCount(QStringLiteral("GLOBAL DELETED")), QString::number(trashBefore.toInt() + 1));
+    }
+
+    void calendarAccessAnswerIsStored_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("granted") << QByteArray("calSidebarRequestAccessGranted") << 0;
+        QTest::newRow("refused") << QByteArray("calSidebarRequestAccessFailed") << 1;
+    }
+    void calendarAccessAnswerIsStored()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(int, stored);
+        PreferenceStore::setValue(QStringLiteral("calsidebarScopeSelection"), 7);
+        QVERIFY(QMetaObject::invokeMethod(m_controller, slot.constData()));
+        // Written a moment later, not at once.
+        QCOMPARE(PreferenceStore::intValue(QStringLiteral("calsidebarScopeSelection")), 7);
+        QTRY_COMPARE(PreferenceStore::intValue(QStringLiteral("calsidebarScopeSelection")), stored);
+    }
+
+    void helpLinksOpenTheirPages_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QUrl>("expected");
+        QTest::newRow("manual") << QByteArray("showOnlineManual") << QStringLiteral("onlineManualPageURL")
+                                << QUrl(QStringLiteral("https://www.zanderwick.example/quorvane/manual/"));
+        QTest::newRow("support") << QByteArray("showOnlineSupportSystem") << QStringLiteral("onlineSupportPageURL")
+                                 << QUrl(QStringLiteral("https://www.zanderwick.example/support/"));
+        QTest::newRow("rating") << QByteArray("openAppStoreToRateQuorvane") << QStringLiteral("appStoreRatingPageURL")
+                                << QUrl(QStringLiteral("https://www.zanderwick.example/quorvane/rate/"));
+        QTest::newRow("iOS") << QByteArray("openInfoQuorvaneForIOS") << QStringLiteral("infoPageURLForIOS")
+                             << QUrl(QStringLiteral("https://www.zanderwick.example/quorvane/ios/"));
+        QTest::newRow("Mac") << QByteArray("openInfoQuorvaneForMac") << QStringLiteral("infoPageURLForMac")
+                             << QUrl(QStringLiteral("https://www.zanderwick.example/quorvane/mac/"));
+        QTest::newRow("Windows") << QByteArray("openInfoQuorvaneForWindows") << QStringLiteral("infoPageURLForWindows")
+                                 << QUrl(QStringLiteral("https://www.zanderwick.example/quorvane/windows/"));
+        QTest::newRow("cloud") << QByteArray("openCloud") << QStringLiteral("privateCloudPageURL")
+                               << QUrl(QStringLiteral("https://www.zanderwick.example/cloud/"));
+        QTest::newRow("web is the cloud") << QByteArray("openInfoQuorvaneForWeb") << QStringLiteral("privateCloudPageURL")
+                                          << QUrl(QStringLiteral("https://www.zanderwick.example/cloud/"));
+        QTest::newRow("update") << QByteArray("checkForUpdate") << QStringLiteral("updateCheckPageURL")
+                                << QUrl(QStringLiteral("https://www.zanderwick.example/quorvane/update/"));
+    }
+    void helpLinksOpenTheirPages()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, key);
+        QFETCH(QUrl, expected);
+        PreferenceStore::remove(key);
+        QVERIFY(QMetaObject::invokeMethod(m_controller, slot.constData()));
+        QCOMPARE(m_links.urls, QList<QUrl>{expected});
+
+        // The address is a setting.
+        const QUrl local(QStringLiteral("http://127.0.0.1:8080/page"));
+        PreferenceStore::setValue(key, local.toString());
+        QVERIFY(QMetaObject::invokeMethod(m_controller, slot.constData()));
+        QCOMPARE(m_links.urls.last(), local);
+
+        // A setting that is no address opens nothing.
+        m_links.urls.clear();
+        PreferenceStore::setValue(key, QStringLiteral("not an address"));
+        QVERIFY(QMetaObject::invokeMethod(m_controller, slot.constData()));
+        QVERIFY(m_links.urls.isEmpty());
+        PreferenceStore::remove(key);
+    }
+
+    void mailsToTheMaker_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("bodyPart");
+        QTest::newRow("contact") << QByteArray("openEmailToContactUs") << QStringLiteral("support@zanderwick.example")
+                                 << QStringLiteral("Quorvane for Windows Support Request")
+                                 << QStringLiteral("Hi Quorvane Support Team,\n\nI have some questions");
+        QTest::newRow("recommend") << QByteArray("openEmailToRecommendUs") << QString()
+                                   << QStringLiteral("Try Zanderwick to manage your tasks!")
+                                   << QStringLiteral("Get it from https://www.zanderwick.example/quorvane/");
+    }
+    void mailsToTheMaker()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, recipient);
+        QFETCH(QString, subject);
+        QFETCH(QString, bodyPart);
+        QVERIFY(QMetaObject::invokeMethod(m_controller, slot.constData()));
+        QCOMPARE(m_links.urls.size(), 1);
+        const QUrl mail = m_links.urls.first();
+        QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(mail.path(), recipient);
+        const QUrlQuery query(mail);
+        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), subject);
+        QVERIFY(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded).contains(bodyPart));
+    }
+};
+
+QUORVANE_TEST_MAIN(TestCounters)
+#include "tst_counters.moc"

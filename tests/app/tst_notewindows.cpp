@@ -1,0 +1,181 @@
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
+#include "controllerfixture.h"
+#include "mainwindowqmlintegrated.h"
+#include "preferencestore.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+
+#include <QGuiApplication>
+#include <QSqlQuery>
+#include <QtTest>
+
+using Controller = MainWindowQMLIntegrated;
+
+namespace {
+enum class CloseBy { WindowClose, CloseCommand, CloseAll };
+
+int openNoteWindows()
+{
+    int count = 0;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (qobject_cast<AICommentInspector *>(window) && window->isVisible())
+            ++count;
+    }
+    return count;
+}
+
+QString storedTaskColumn(const QString &uid, const QString &column)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(column));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(CloseBy)
+
+class TestNoteWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.start());
+        m_controller = m_fixture.controller();
+    }
+
+    void sameNoteTwiceGivesOneWindow()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Twice"), QStringLiteral("<p>stored</p>"));
+        // The task view asks for the note through its signal.
+        emit m_controller->mapWidget()->showCommentInspectorRequested(uid);
+        AICommentInspector *first = m_controller->commentInspectorForUID(uid);
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->title(), QStringLiteral("Twice"));
+        first->cachedCommentChanged(QStringLiteral("<p>typed, not yet saved</p>"));
+
+        m_controller->showCommentInspector(uid);
+        QCOMPARE(m_controller->commentInspectorForUID(uid), first);
+        QCOMPARE(openNoteWindows(), 1);
+        // Reopening shows the window as it was, with the text it already had.
+        QCOMPARE(first->itemComment(), QStringLiteral("<p>typed, not yet saved</p>"));
+        m_controller->closeAllCommentInspectors();
+        QCOMPARE(openNoteWindows(), 0);
+    }
+
+    void closingKeepsTheTypedNote_data()
+    {
+        QTest::addColumn<CloseBy>("closeBy");
+        QTest::newRow("window closed by the user") << CloseBy::WindowClose;
+        QTest::newRow("close command") << CloseBy::CloseCommand;
+        QTest::newRow("all windows closed") << CloseBy::CloseAll;
+    }
+    void closingKeepsTheTypedNote()
+    {
+        QFETCH(CloseBy, closeBy);
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Typed"), QStringLiteral("<p>old</p>"));
+        m_controller->showCommentInspector(uid);
+        QPointer<AICommentInspector> window = m_controller->commentInspectorForUID(uid);
+        QVERIFY(window);
+        window->cachedCommentChanged(QStringLiteral("<p>typed note</p>"));
+
+        switch (closeBy) {
+        case CloseBy::WindowClose:
+            window->close();
+            break;
+        case CloseBy::CloseCommand:
+            m_controller->closeCommentInspector(uid);
+            break;
+        case CloseBy::CloseAll:
+            m_controller->closeAllCommentInspectors();
+            break;
+        }
+
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typed note</p>"));
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("delegatedto")), QStringLiteral("1"));
+        QVERIFY(!m_controller->commentInspectorForUID(uid));
+        // The closed window goes away shortly after.
+        QTRY_VERIFY(!window);
+    }
+
+    void unchangedNoteWritesNothing()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Untouched"), QStringLiteral("<p>same</p>"));
+        m_controller->showCommentInspector(uid);
+        m_controller->commentInspectorForUID(uid)->cachedCommentChanged(QStringLiteral("<p>same</p>"));
+        QSignalSpy written(m_controller->dock()->actionModel(), &QAbstractItemModel::dataChanged);
+        m_controller->closeCommentInspector(uid);
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>same</p>"));
+        QCOMPARE(written.count(), 0);
+    }
+
+    void projectNoteIsWrittenAndAnnounced()
+    {
+        ActionModel *model = m_controller->dock()->actionModel();
+        const QString project = QStringLiteral("NOTE-PROJECT-1");
+        QSqlQuery insert(TestDatabase::master());
+        QVERIFY(insert.prepare(
+            QStringLiteral("insert into aiprojects (uid, name, comment, deleted_flag) values (?, ?, ?, 0)")));
+        insert.addBindValue(project);
+        insert.addBindValue(QStringLiteral("Garden"));
+        insert.addBindValue(QStringLiteral("<p>plan</p>"));
+        QVERIFY(insert.exec());
+
+        emit m_controller->mapWidget()->showCommentInspectorForProjectRequested(project);
+        AICommentInspector *window = m_controller->commentInspectorForUID(project);
+        QVERIFY(window);
+        QCOMPARE(window->itemType(), 1);
+        QSignalSpy updated(window, &AICommentInspector::projectCommentUpdated);
+        window->cachedCommentChanged(QStringLiteral("<p>new plan</p>"));
+        m_controller->closeCommentInspector(project);
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>new plan</p>"));
+    }
+
+    void readOnlySharedProjectNoteIsNotWritten()
+    {
+        ActionModel *model = m_controller->dock()->actionModel();
+        const QString project = QStringLiteral("NOTE-SHARED-1");
+        QSqlQuery insert(TestDatabase::master());
+        QVERIFY(insert.prepare(QStringLiteral("insert into aiprojects (uid, name, comment, informonprogress, "
+                                              "publish_flag, deleted_flag) values (?, ?, ?, ?, ?, 0)")));
+        insert.addBindValue(project);
+        insert.addBindValue(QStringLiteral("Shared"));
+        insert.addBindValue(QStringLiteral("<p>owner's</p>"));
+        insert.addBindValue(QStringLiteral("owner@example.com"));
+        insert.addBindValue(QStringLiteral("0"));
+        QVERIFY(insert.exec());
+
+        m_controller->showCommentInspectorForProject(project);
+        AICommentInspector *window = m_controller->commentInspectorForUID(project);
+        QVERIFY(window->itemIsReadOnly());
+        window->cachedCommentChanged(QStringLiteral("<p>mine</p>"));
+        m_controller->closeCommentInspector(project);
+        QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>owner's</p>"));
+    }
+
+    void inWindowModeCloseDoesNotOpenWindows()
+    {
+        QTRY_COMPARE(openNoteWindows(), 0);
+        PreferenceStore::setValue(QStringLiteral("displayCommentEditorInplace"), true);
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Inline"));
+        m_controller->showCommentInspector(uid);
+        QVERIFY(!m_controller->commentInspectorForUID(uid));
+        QCOMPARE(openNoteWindows(), 0);
+        m_controller->closeCommentInspector(uid);
+        PreferenceStore::setValue(QStringLiteral("displayCommentEditorInplace"), false);
+    }
+
+private:
+    ControllerFixture m_fixture;
+    Controller *m_controller = nullptr;
+};
+
+QUORVANE_TEST_MAIN(TestNoteWindows)
+#include "tst_notewindows.moc"

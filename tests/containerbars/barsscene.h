@@ -1,0 +1,78 @@
+#pragma once
+
+#include "../container/containerscene.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
+#include "pixelscale.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// The container with the real task view controller and the dock window that
+// owns it, over the open "MASTER" database (a fresh SQLite file, opened once
+// per process): the controller binds itself to the scene as the program's
+// start-up does. The scene's scale is the screen's, as the controller writes it.
+class TaskViewContainer
+{
+public:
+    explicit TaskViewContainer(ContainerOptions options = {})
+    {
+        options.pixelScaleFactor = pixelScaleFactor();
+        scene = std::make_unique<ContainerScene>(options);
+        dock = std::make_unique<AIActionDockWidget>(TestDatabase::master(), &owner);
+        if (!scene->root)
+            return;
+        controller()->initSceneView(&scene->engine, scene->window);
+    }
+
+    // The dock's Inbox as a list the user may change, as the list loader shows it.
+    void showInbox()
+    {
+        controller()->setCurrentProjectUID(QStringLiteral("GLOBAL INBOX"), 0);
+        controller()->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+        controller()->setReadOnly(false);
+        controller()->reload(true);
+    }
+
+    ~TaskViewContainer()
+    {
+        if (dock) {
+            controller()->resetSceneView();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // The scene calls the controller until it is gone.
+        scene.reset();
+        dock.reset();
+    }
+
+    bool ready() const { return scene && scene->root; }
+    AIActionMapWidget *controller() const { return dock->mapWidget(); }
+    QQuickItem *item(const char *name) const { return scene->item(name); }
+    double scale() const { return pixelScaleFactor(); }
+
+    // Owns the controller, as the main controller does in the program.
+    QObject owner;
+    std::unique_ptr<ContainerScene> scene;
+    std::unique_ptr<AIActionDockWidget> dock;
+};
+
+// Real mouse events on a scene window: press, moves and release.
+namespace Pointer {
+
+// The window point of a spot inside an item, in item coordinates.
+inline QPoint at(const QQuickItem *item, qreal x, qreal y)
+{
+    return item->mapToScene(QPointF(x, y)).toPoint();
+}
+
+inline void drag(QQuickWindow *window, const QPoint &from, const QList<QPoint> &moves)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (const QPoint &to : moves)
+        QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, moves.isEmpty() ? from : moves.constLast());
+}
+
+} // namespace Pointer

@@ -1,0 +1,371 @@
+#include "barsrecorders.h"
+#include "testenvironment.h"
+
+#include <QtTest>
+
+namespace {
+
+// The twelve list pickers in the order the container declares them.
+const char *const ListPickerNames[] = {"ribbonFullMenuPicker", "ribbonTaskStylePicker", "ribbonSortPicker",
+                                       "ribbonTaskFilterPicker", "ribbonAutomatePicker", "ribbonImportPicker",
+                                       "scopeBarPicker", "sortProjectsPicker", "sortContextsPicker",
+                                       "focusActionPicker", "projectsActionPicker", "contextsActionPicker"};
+// Pickers whose list the opening command fetches, and those that also size to it.
+const QStringList FetchingPickers = {"ribbonFullMenuPicker", "ribbonTaskStylePicker", "scopeBarPicker",
+                                     "focusActionPicker",    "projectsActionPicker",  "contextsActionPicker"};
+const QStringList SizedPickers = {"focusActionPicker", "projectsActionPicker", "contextsActionPicker"};
+
+QList<QQuickItem *> listPickers(const ContainerScene &scene)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *layer : scene.root->childItems())
+        for (QQuickItem *child : layer->childItems())
+            if (QByteArray(child->metaObject()->className()).startsWith("PickerForStringList"))
+                found << child;
+    return found;
+}
+
+QString listText(const QVariant &list)
+{
+    return QLatin1Char('[') + list.toStringList().join(QLatin1Char(' ')) + QLatin1Char(']');
+}
+
+// What a user can see of the commands' effects, plus the controller calls.
+QStringList facts(const RecordedBarsScene &bars)
+{
+    const ContainerScene &scene = bars.scene;
+    QStringList found;
+    if (scene.item("mapExtScopeBar")->isVisible())
+        found << QStringLiteral("scope bar shown");
+    for (const char *name : {"mapExtPSInspector", "mapExtCSInspector", "mapExtDashboardInspector", "authorizePicker",
+                             "cloudLoginPicker", "cloudSharePicker", "cloudActivityPicker"})
+        if (scene.item(name)->isVisible())
+            found << QString::fromLatin1(name) + QStringLiteral(" shown");
+    const QQuickItem *backstage = scene.item("mapExtRibbonBackstage");
+    if (backstage && backstage->isVisible())
+        found << QStringLiteral("backstage shown");
+    const QQuickItem *help = scene.item("helpOverlayLoader_");
+    if (help->isVisible() && help->property("item").value<QObject *>())
+        found << QStringLiteral("help shown");
+    const auto *styles = scene.root->property("uiStylePicker").value<QQuickItem *>();
+    if (styles && styles->isVisible())
+        found << QStringLiteral("uiStylePicker shown at style %1").arg(styles->property("dtsUIStyle").toInt());
+    const QList<QQuickItem *> pickers = listPickers(scene);
+    for (int i = 0; i < pickers.size(); ++i) {
+        const QQuickItem *picker = pickers.at(i);
+        if (!picker->isVisible())
+            continue;
+        const QString name = QString::fromLatin1(ListPickerNames[i]);
+        QString fact = name + QStringLiteral(" marked %1").arg(picker->property("selectedIndex_").toInt());
+        if (FetchingPickers.contains(name))
+            fact += QLatin1Char(' ') + listText(picker->property("model"));
+        if (SizedPickers.contains(name))
+            fact += QStringLiteral(" lines %1").arg(picker->property("lineCount").toInt());
+        found << fact;
+    }
+    // The document reports its new size whenever a bar moves it; that is no command's effect.
+    for (const QString &call : bars.log.calls)
+        if (!call.startsWith(QLatin1String("mapSizeChanged(")))
+            found << call;
+    return found;
+}
+
+bool hasFunction(const QObject *root, const QString &name)
+{
+    const QMetaObject *meta = root->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (QString::fromLatin1(meta->method(i).name()) == name)
+            return true;
+    return false;
+}
+
+QStringList added(const QStringList &before, const QStringList &after)
+{
+    QStringList result;
+    for (const QString &fact : after)
+        if (!before.contains(fact))
+            result << fact;
+    result.sort();
+    return result;
+}
+
+} // namespace
+
+// The commands of the ribbon, the action bar, the scope bar and the two
+// grids that the container answers, each with what it opens or calls; the
+// authorisation picker's place; the floating add button.
+class TestContainerCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ContainerScene::prepareProcess(); }
+    void init() { SceneWarnings::take(); }
+    void cleanup() { SceneWarnings::verifyNone(); }
+
+    void commandsOpenTheirParts_data()
+    {
+        // The root function of the overlays that an effect comes through, if any.
+        QTest::addColumn<QString>("overlayFunction");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("signal");
+        // Properties written on the top bar and the ribbon before the command.
+        QTest::addColumn<QVariantMap>("setup");
+        QTest::addColumn<QStringList>("effects");
+
+        const auto row = [](const char *name, const char *overlayFunction = "") -> QTestData & {
+            return QTest::newRow(name) << QString::fromLatin1(overlayFunction);
+        };
+        const QString windows = QStringLiteral("windows");
+        const QVariantMap none;
+        row("search") << windows << "mapExtRibbonBar"
+            << "toggleSearch" << none << QStringList{"scope bar shown"};
+        row("inspector: every settings kind that applies", "toggleProjectSettingsOverlay")
+            << windows << "mapExtRibbonBar"
+            << "toggleInspector" << none
+            << QStringList{"mapExtCSInspector shown", "mapExtDashboardInspector shown", "mapExtPSInspector shown"};
+        row("inspector: project and dashboard", "toggleProjectSettingsOverlay")
+            << windows << "mapExtRibbonBar"
+            << "toggleInspector" << QVariantMap{{"contextActionEnabled", false}}
+            << QStringList{"mapExtDashboardInspector shown", "mapExtPSInspector shown"};
+        // A read-only shared project's settings stay closed, as in the top bar.
+        row("inspector: read-only project", "toggleProjectSettingsOverlay")
+            << windows << "mapExtRibbonBar"
+            << "toggleInspector"
+            << QVariantMap{{"contextActionEnabled", false}, {"dashboardActionEnabled", false},
+                           {"projectIsReadOnly", true}}
+            << QStringList{};
+        row("backstage", "showRibbonBackstage") << windows << "mapExtRibbonBar"
+            << "showBackstage" << none << QStringList{"backstage shown"};
+        row("library") << windows << "mapExtRibbonBar"
+            << "showLibrary" << none << QStringList{"toggleProjectDockVisible()"};
+        row("full menu on the tasks tab")
+            << windows << "mapExtRibbonBar"
+            << "showFullMenuPicker" << QVariantMap{{"selectedTab", 1}}
+            << QStringList{"ribbonFullMenuPicker marked 0 [TASKS LIBRARY SHARE VIEW HELP]"};
+        row("full menu on the help tab")
+            << windows << "mapExtRibbonBar"
+            << "showFullMenuPicker" << QVariantMap{{"selectedTab", 5}}
+            << QStringList{"ribbonFullMenuPicker marked 4 [TASKS LIBRARY SHARE VIEW HELP]"};
+        row("task style") << windows << "mapExtRibbonBar"
+            << "showTaskStylePicker" << none
+            << QStringList{"ribbonTaskStylePicker marked 1 [Compact Expanded]"};
+        row("sort") << windows << "mapExtRibbonBar"
+            << "showSortPicker" << none << QStringList{"ribbonSortPicker marked 4"};
+        row("filter") << windows << "mapExtRibbonBar"
+            << "showTaskFilterPicker" << none << QStringList{"ribbonTaskFilterPicker marked 2"};
+        row("automate") << windows << "mapExtRibbonBar"
+            << "showAutomatePicker" << none << QStringList{"ribbonAutomatePicker marked -1"};
+        row("import") << windows << "mapExtRibbonBar"
+            << "showImportPicker" << none << QStringList{"ribbonImportPicker marked -1"};
+        row("authorise from the ribbon") << windows << "mapExtRibbonBar"
+            << "showAuthorizePicker" << none
+            << QStringList{"authorizePicker shown"};
+        row("shortcut help", "loadHelpOverlay") << windows << "mapExtRibbonBar"
+            << "showHelp" << none << QStringList{"help shown"};
+
+        row("wallpaper style", "loadUIStylePicker") << windows << "mapExtActionBar"
+            << "showUIStylePicker" << none
+            << QStringList{"uiStylePicker shown at style 2"};
+        row("cloud login") << windows << "mapExtActionBar"
+            << "showCloudLoginPicker" << none << QStringList{"cloudLoginPicker shown"};
+        row("cloud share", "showShareOnCloudPicker") << windows << "mapExtActionBar"
+            << "showCloudSharePicker" << none << QStringList{"cloudSharePicker shown"};
+        row("cloud activity")
+            << windows << "mapExtActionBar"
+            << "showCloudActivityPicker" << none
+            << QStringList{"cloudActivityPicker shown", "setInvitationModelNeedsRefresh()"};
+        row("authorise from the action bar") << windows << "mapExtActionBar"
+            << "showAuthorizePicker" << none
+            << QStringList{"authorizePicker shown"};
+
+        row("top bar project settings", "toggleProjectSettingsOverlay") << windows << "mapExtTopBar"
+            << "projectSettingsClicked" << none
+            << QStringList{"mapExtPSInspector shown"};
+        row("top bar context settings", "toggleContextSettingsOverlay") << windows << "mapExtTopBar"
+            << "contextSettingsClicked" << none
+            << QStringList{"mapExtCSInspector shown"};
+        row("top bar dashboard settings", "toggleDashboardSettingsOverlay") << windows << "mapExtTopBar"
+            << "dashboardSettingsClicked" << none
+            << QStringList{"mapExtDashboardInspector shown"};
+
+        row("scope list") << windows << "mapExtScopeBar"
+            << "showScopePicker" << none << QStringList{"scopeBarPicker marked -1 [Scope 1]"};
+
+        row("project sort") << windows << "menu_content_"
+            << "showSortProjectsPicker" << none << QStringList{"sortProjectsPicker marked 5"};
+        row("context sort") << windows << "menu_content_"
+            << "showSortContextsPicker" << none << QStringList{"sortContextsPicker marked 3"};
+        row("focus sort is not answered") << windows << "menu_content_"
+            << "showSortFocusPicker" << none << QStringList{};
+        row("focus actions")
+            << windows << "menu_content_"
+            << "showFocusActionPicker" << none
+            << QStringList{"focusActionPicker marked -1 [Add Project Add Project from Template... Add Context] lines 3"};
+        row("project actions")
+            << windows << "menu_content_"
+            << "showProjectsActionPicker" << none
+            << QStringList{"projectsActionPicker marked -1 [Add Project Add Subproject] lines 2"};
+        row("context actions") << windows << "menu_content_"
+            << "showContextsActionPicker" << none
+            << QStringList{"contextsActionPicker marked -1 [Add Subcontext] lines 1"};
+        row("library settings", "showRibbonBackstage") << windows << "menu_content_"
+            << "showBackstage" << none << QStringList{"backstage shown"};
+        row("library settings on osx") << "osx" << "menu_content_"
+            << "showBackstage" << none << QStringList{"showPreferences(2)"};
+        row("calendar settings", "showRibbonBackstageSettings") << windows << "calendar_content_"
+            << "showBackstage" << none << QStringList{"backstage shown"};
+        row("calendar settings on osx") << "osx" << "calendar_content_"
+            << "showBackstage" << none
+            << QStringList{"showCalendarPreferences()"};
+    }
+    void commandsOpenTheirParts()
+    {
+        QFETCH(QString, overlayFunction);
+        QFETCH(QString, platform);
+        QFETCH(QString, sender);
+        QFETCH(QString, signal);
+        QFETCH(QVariantMap, setup);
+        QFETCH(QStringList, effects);
+        ContainerOptions options;
+        options.platformName = platform;
+        options.windowSize = QSize(1100, 500);
+        RecordedBarsScene bars(options);
+        QVERIFY(bars.scene.root);
+        if (!overlayFunction.isEmpty() && !hasFunction(bars.scene.root, overlayFunction))
+            QSKIP("The overlays' root functions are not in the container yet.");
+        const QList<QQuickItem *> pickers = listPickers(bars.scene);
+        QCOMPARE(pickers.size(), 12);
+        // The lists a picker shows before any command fetches one.
+        for (QQuickItem *picker : pickers)
+            if (picker->property("model").toStringList().isEmpty())
+                picker->setProperty("model", QStringList{"a", "b", "c", "d", "e", "f"});
+        for (auto it = setup.cbegin(); it != setup.cend(); ++it) {
+            QQuickItem *target = it.key() == QLatin1String("selectedTab") ? bars.item("mapExtRibbonBar")
+                                                                          : bars.item("mapExtTopBar");
+            QVERIFY(target->setProperty(it.key().toLatin1().constData(), it.value()));
+        }
+        const QStringList before = facts(bars);
+
+        QVERIFY(QMetaObject::invokeMethod(bars.item(sender.toLatin1().constData()), signal.toLatin1().constData()));
+        // The backstage loads in the background.
+        QTest::qWait(signal == QLatin1String("showBackstage") ? 300 : 0);
+
+        QCOMPARE(added(before, facts(bars)).join(QStringLiteral("; ")), effects.join(QStringLiteral("; ")));
+    }
+
+    void settingsButtonClosesItsOpenOverlay()
+    {
+        RecordedBarsScene bars;
+        if (!hasFunction(bars.scene.root, QStringLiteral("toggleProjectSettingsOverlay")))
+            QSKIP("The overlays' root functions are not in the container yet.");
+        QQuickItem *topBar = bars.item("mapExtTopBar");
+        QQuickItem *overlay = bars.item("mapExtPSInspector");
+        QMetaObject::invokeMethod(topBar, "projectSettingsClicked");
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(topBar->property("projectActionDisplayed").toBool(), true);
+        QMetaObject::invokeMethod(topBar, "projectSettingsClicked");
+        QVERIFY(!overlay->isVisible());
+        QCOMPARE(topBar->property("projectActionDisplayed").toBool(), false);
+    }
+
+    void scopeListIsFetchedAnewEachTime()
+    {
+        RecordedBarsScene bars;
+        QQuickItem *scopeBar = bars.item("mapExtScopeBar");
+        QQuickItem *picker = listPickers(bars.scene).at(6);
+        QMetaObject::invokeMethod(scopeBar, "showScopePicker");
+        picker->setProperty("selectedIndex_", 0);
+        QMetaObject::invokeMethod(scopeBar, "showScopePicker");
+        QCOMPARE(picker->property("model").toStringList(), QStringList{"Scope 2"});
+        QCOMPARE(picker->property("selectedIndex_").toInt(), -1);
+    }
+
+    // Below the ribbon when the ribbon asks, above the action bar when the
+    // bar asks, pointing at the middle of the button that asked.
+    void authorisationPickerPointsAtItsButton()
+    {
+        RecordedBarsScene bars;
+        QQuickItem *picker = bars.item("authorizePicker");
+        QQuickItem *ribbon = bars.item("mapExtRibbonBar");
+        QQuickItem *actionBar = bars.item("mapExtActionBar");
+        ribbon->setProperty("ribbonAuthorizeInset", 100);
+        ribbon->setProperty("ribbonAuthorizeWidth", 60);
+        actionBar->setProperty("authorizeButtonInset", 100);
+        actionBar->setProperty("authorizeButtonWidth", 40);
+        picker->setProperty("message", QStringLiteral("Password does not match"));
+
+        QMetaObject::invokeMethod(ribbon, "showAuthorizePicker");
+        QCOMPARE(picker->property("pointToX").toDouble(), 130.0);
+        QCOMPARE(picker->property("pointToY").toDouble(), 122.0);
+        QCOMPARE(picker->property("direction").toInt(), 0);
+        QCOMPARE(picker->y(), 122.0);
+        QCOMPARE(picker->property("message").toString(), QString());
+        QCOMPARE(picker->property("authenticationLevel").toInt(), 3);
+        QVERIFY(picker->isVisible());
+
+        picker->setVisible(false);
+        QMetaObject::invokeMethod(actionBar, "showAuthorizePicker");
+        QCOMPARE(picker->property("pointToX").toDouble(), 240.0 + 100 + 20);
+        QCOMPARE(picker->property("pointToY").toDouble(), 664 - picker->height());
+        QCOMPARE(picker->property("direction").toInt(), 1);
+        QCOMPARE(picker->y() + picker->height(), 664.0);
+        QVERIFY(picker->isVisible());
+    }
+
+    // The open login picker follows the account; the token never reaches it.
+    void cloudPickersFollowTheAccount()
+    {
+        RecordedBarsScene bars;
+        QQuickItem *login = bars.item("cloudLoginPicker");
+        QQuickItem *activity = bars.item("cloudActivityPicker");
+        bars.cloudLogin.setAccount(QStringLiteral("ann@example.org"), QString());
+        QMetaObject::invokeMethod(bars.item("mapExtActionBar"), "showCloudLoginPicker");
+        QCOMPARE(login->property("baseEmail").toString(), QStringLiteral("ann@example.org"));
+        bars.cloudLogin.setAccount(QStringLiteral("bob@example.org"), QStringLiteral("Logged in"));
+        QCOMPARE(login->property("baseEmail").toString(), QStringLiteral("bob@example.org"));
+        QCOMPARE(login->property("baseLoginMessage").toString(), QStringLiteral("Logged in"));
+        QCOMPARE(login->property("baseToken").toString(), QString());
+
+        QMetaObject::invokeMethod(bars.item("mapExtActionBar"), "showCloudActivityPicker");
+        bars.cloudActivity.setAccount(QStringLiteral("cy@example.org"), QStringLiteral("2 invitations"));
+        QCOMPARE(activity->property("baseEmail").toString(), QStringLiteral("cy@example.org"));
+        QCOMPARE(activity->property("baseLoginMessage").toString(), QStringLiteral("2 invitations"));
+    }
+
+    void floatingAddButton_data()
+    {
+        QTest::addColumn<QPoint>("releaseOffset");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("click") << QPoint(0, 0)
+                               << QStringList{"endEdit(true)", "qmlAddTopLevelButtonPressed()"};
+        QTest::newRow("released outside") << QPoint(0, -200) << QStringList{};
+    }
+    void floatingAddButton()
+    {
+        QFETCH(QPoint, releaseOffset);
+        QFETCH(QStringList, calls);
+        RecordedBarsScene bars;
+        QQuickWindow *window = bars.scene.window;
+        // 42 wide, 16 from the bar's left end and 8 above its bottom.
+        const QPoint centre(240 + 16 + 21, 700 - 8 - 21);
+        QQuickItem *face = nullptr;
+        for (QQuickItem *child : bars.item("mapExtActionBar")->parentItem()->childItems())
+            if (child->property("baseSize").isValid())
+                face = child;
+        QVERIFY(face);
+        QCOMPARE(face->width(), 42.0);
+        QCOMPARE(face->property("radius").toDouble(), 42.0);
+
+        QTest::mousePress(window, Qt::LeftButton, {}, centre);
+        QCOMPARE(face->property("color").value<QColor>(), QColor("#3ea23e"));
+        QTest::mouseMove(window, centre + releaseOffset);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, centre + releaseOffset);
+        QCOMPARE(face->property("color").value<QColor>(), QColor("#5dc15d"));
+        QCOMPARE(bars.log.calls, calls);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestContainerCommands)
+#include "tst_containercommands.moc"

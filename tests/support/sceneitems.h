@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+#include <QQuickItem>
+
+// Every item below an item, in the item tree (views and repeaters parent
+// their delegates as items only).
+inline QList<QQuickItem *> descendantItems(QQuickItem *item)
+{
+    QList<QQuickItem *> items;
+    for (QQuickItem *child : item->childItems())
+        items << child << descendantItems(child);
+    return items;
+}

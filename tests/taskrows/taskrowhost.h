@@ -1,0 +1,297 @@
+#pragma once
+
+#include "sceneitems.h"
+#include "scenewarnings.h"
+#include "taskviewscenetypes.h"
+#include "xaglobalshandler.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtTest>
+
+#include <memory>
+
+// Stands in for the task view controller: every call a row makes is recorded
+// as one line "name arg arg...". A title commit can be refused the way the
+// controller does it, by giving the row its stored title again.
+class RecordingTaskHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList calls;
+    QPointer<QObject> refusingNode;
+    QString storedTitle;
+
+    Q_INVOKABLE QFont lightFont(int pixelSize)
+    {
+        QFont font;
+        font.setPixelSize(qMax(6, pixelSize));
+        return font;
+    }
+    Q_INVOKABLE bool uiFeatureMobileDrag() const { return false; }
+    Q_INVOKABLE int treeItemSpacingX() const { return 20; }
+    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const
+    {
+        QColor result = color;
+        result.setAlpha(alpha);
+        return result;
+    }
+
+public slots:
+    void changeSelectionByIndex(const QString &type, const QVariant &index, int modifiers)
+    {
+        record({"changeSelectionByIndex", type, index.toString(), QString::number(modifiers)});
+    }
+    void dataChangedByIndex(const QVariant &index, const QString &itemType, const QString &field, const QString &value)
+    {
+        record({"dataChangedByIndex", index.toString(), itemType, field, value});
+        if (refusingNode)
+            QMetaObject::invokeMethod(refusingNode, "setTitle", Q_ARG(QVariant, storedTitle));
+    }
+    void toggleCompletedForIndex(const QVariant &index) { record({"toggleCompletedForIndex", index.toString()}); }
+    void setFlaggedForItem(const QVariant &index, bool flagged)
+    {
+        record({"setFlaggedForItem", index.toString(), flagged ? "true" : "false"});
+    }
+    void displayPriorityPickerAt(int x, int y, QObject *, const QVariant &index)
+    {
+        record({"displayPriorityPickerAt", QString::number(x), QString::number(y), index.toString()});
+    }
+    void displayAIDPickerAt(int x, int y, QObject *, const QVariant &index)
+    {
+        record({"displayAIDPickerAt", QString::number(x), QString::number(y), index.toString()});
+    }
+    void showContextMenu(int, int, int, int, const QVariant &index) { record({"showContextMenu", index.toString()}); }
+    void goToProject(const QString &uid) { record({"goToProject", uid}); }
+    void goToContext(const QString &uid) { record({"goToContext", uid}); }
+    void goToReviewNextStepsForDate(const QString &sqldate) { record({"goToReviewNextStepsForDate", sqldate}); }
+    void showCommentInspectorForItem(const QString &uid) { record({"showCommentInspectorForItem", uid}); }
+    void goToAttachmentForItem(const QString &uid) { record({"goToAttachmentForItem", uid}); }
+    void expandItem(const QString &uid, const QString &projectUID) { record({"expandItem", uid, projectUID}); }
+    void collapseItem(const QString &uid, const QString &projectUID) { record({"collapseItem", uid, projectUID}); }
+    void keysUpPressed(bool shift = false, bool alt = false)
+    {
+        record({"keysUpPressed", shift ? "true" : "false", alt ? "true" : "false"});
+    }
+    void removeContextForTypeFromItem(const QString &uid, const QString &type, const QString &item)
+    {
+        record({"removeContextForTypeFromItem", uid, type, item});
+    }
+    void removeContextForTypeFromProject(const QString &uid, const QString &type, const QString &item)
+    {
+        record({"removeContextForTypeFromProject", uid, type, item});
+    }
+    void showInputMethod() { record({"showInputMethod"}); }
+    void hideInputMethod() { record({"hideInputMethod"}); }
+    // Double clicks, drags and swipes of a row.
+    int itemDoubleClickDefaultBehaviour()
+    {
+        record({"itemDoubleClickDefaultBehaviour"});
+        return doubleClickBehaviour;
+    }
+    bool autoshowTaskInspector() { return autoshowInspector; }
+    void showTaskInspector() { record({"showTaskInspector"}); }
+    void showLibraryInspector() { record({"showLibraryInspector"}); }
+    QVariantMap multiSelectionDragData() { return selectionDragData; }
+    QStringList multiSelectionDragKeys() { return selectionDragKeys; }
+    void reloadAfterDrag() { record({"reloadAfterDrag"}); }
+    void dragScrollTreeTrigger() { record({"dragScrollTreeTrigger"}); }
+    void displayContextPickerAt(int x, int y, QObject *, const QString &type, bool inspector, const QVariant &index)
+    {
+        record({"displayContextPickerAt", QString::number(x), QString::number(y), type, inspector ? "true" : "false",
+                index.toString()});
+    }
+    void displayDatePickerAt(const QString &field, int x, int y, QObject *, bool inspector, const QVariant &index)
+    {
+        record({"displayDatePickerAt", field, QString::number(x), QString::number(y), inspector ? "true" : "false",
+                index.toString()});
+    }
+    void displayRepeatPickerAt(int x, int y, QObject *, bool inspector, const QVariant &index)
+    {
+        record({"displayRepeatPickerAt", QString::number(x), QString::number(y), inspector ? "true" : "false",
+                index.toString()});
+    }
+    void completeItemAtIndex(const QVariant &index, bool subs)
+    {
+        record({"completeItemAtIndex", index.toString(), subs ? "true" : "false"});
+    }
+    void uncompleteItemAtIndex(const QVariant &index) { record({"uncompleteItemAtIndex", index.toString()}); }
+    void deleteItem(const QString &uid) { record({"deleteItem", uid}); }
+    void undeleteItem(const QString &uid) { record({"undeleteItem", uid}); }
+    void hideAccessoryButtons() { record({"hideAccessoryButtons"}); }
+    void endSwipeForAllNodes(QObject *) { record({"endSwipeForAllNodes"}); }
+    void lockScrollInList() { record({"lockScrollInList"}); }
+    void unlockScrollInList() { record({"unlockScrollInList"}); }
+    void endEdit(bool success) { record({"endEdit", success ? "true" : "false"}); }
+
+public:
+    int doubleClickBehaviour = 1;
+    bool autoshowInspector = false;
+    QVariantMap selectionDragData;
+    QStringList selectionDragKeys;
+
+public slots:
+
+private:
+    void record(const QStringList &parts) { calls << parts.join(QLatin1Char(' ')); }
+};
+
+// A window with the task row scenes in it, each created in a child context
+// of its own as the controller makes them. Every warning of the process
+// (QML ones included) is collected (SceneWarnings).
+class TaskRowHost
+{
+public:
+    TaskRowHost()
+    {
+        QQmlContext *root = engine.rootContext();
+        root->setContextProperty(QStringLiteral("XAGlobalsHandler"), &globals);
+        root->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+        window.resize(700, 400);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the task row window was not exposed");
+    }
+
+    ~TaskRowHost() { qDeleteAll(window.contentItem()->childItems()); }
+
+    // Once per process, before any scene exists.
+    static void prepareProcess()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        registerTaskViewSceneTypes();
+        SceneWarnings::install();
+    }
+
+    // A list row with the node context values; the handler may be null.
+    QQuickItem *createRow(const QString &uid = QStringLiteral("T1"), const QString &type = QString(),
+                          QObject *handler = nullptr, bool expanded = false, int previewLines = 0)
+    {
+        auto *context = new QQmlContext(engine.rootContext());
+        context->setContextProperty(QStringLiteral("QtHandler"), handler ? handler : &this->handler);
+        context->setContextProperty(QStringLiteral("qtItemUID"), uid);
+        context->setContextProperty(QStringLiteral("qtItemType"), type);
+        context->setContextProperty(QStringLiteral("qtCurrentProjectType"), QVariant(0));
+        context->setContextProperty(QStringLiteral("qtLayoutExpanded"), expanded);
+        context->setContextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines"), previewLines);
+        auto *row = qobject_cast<QQuickItem *>(create("qrc:/QMLUI/Map/ItemViewTree.qml", context));
+        if (row) {
+            row->setParentItem(window.contentItem());
+            row->setWidth(600);
+        }
+        return row;
+    }
+
+    // A context pill as the controller creates it.
+    QQuickItem *createPill(QQuickItem *parentItem)
+    {
+        auto *context = new QQmlContext(engine.rootContext());
+        context->setContextProperty(QStringLiteral("QtHandler"), &handler);
+        auto *pill = qobject_cast<QQuickItem *>(create("qrc:/QMLUI/Map/ItemContextPill.qml", context));
+        if (pill) {
+            pill->setParent(parentItem);
+            pill->setParentItem(parentItem);
+        }
+        return pill;
+    }
+
+    // The title editor alone, in a plain host item.
+    QQuickItem *createEditor()
+    {
+        auto *context = new QQmlContext(engine.rootContext());
+        context->setContextProperty(QStringLiteral("QtHandler"), &handler);
+        auto *editor = qobject_cast<QQuickItem *>(create("qrc:/QMLUI/Map/ItemViewTextInput.qml", context));
+        if (editor) {
+            editor->setParentItem(window.contentItem());
+            editor->setSize(QSizeF(300, 30));
+        }
+        return editor;
+    }
+
+    // An item inside a scene, by its id in the scene's own file.
+    static QQuickItem *part(QQuickItem *scene, const char *id)
+    {
+        const QQmlContext *sceneContext = qmlContext(scene);
+        for (QQuickItem *candidate : descendantItems(scene)) {
+            QQmlContext *context = qmlContext(candidate);
+            if (context && context->nameForObject(candidate) == QLatin1String(id)
+                && (context == sceneContext || context->parentContext() == sceneContext))
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    // A non-visual object of a scene (a pointer handler), by its id.
+    static QObject *pointerHandler(QQuickItem *scene, const char *id)
+    {
+        const QQmlContext *sceneContext = qmlContext(scene);
+        for (QObject *candidate : scene->findChildren<QObject *>()) {
+            QQmlContext *context = qmlContext(candidate);
+            if (context == sceneContext && context->nameForObject(candidate) == QLatin1String(id))
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    // Lets the window lay out its rows and positioners.
+    void settle()
+    {
+        window.update();
+        QTest::qWait(40);
+    }
+
+    // Moves the pointer from outside onto the middle of an item.
+    void hover(QQuickItem *item)
+    {
+        QTest::mouseMove(&window, QPoint(window.width() - 2, window.height() - 2));
+        QTest::mouseMove(&window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::qWait(20);
+    }
+
+    // Types text into the focused item of a window.
+    static void type(QWindow *window, const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+
+    // Clicks the middle of an item (or a point in it) with the real window.
+    void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton, QPointF at = QPointF(-1, -1))
+    {
+        if (at.x() < 0)
+            at = QPointF(item->width() / 2, item->height() / 2);
+        QTest::mouseClick(&window, button, Qt::NoModifier, item->mapToScene(at).toPoint());
+    }
+
+    // Calls a scene function with up to three arguments and returns its answer.
+    static QVariant call(QObject *target, const char *function, const QVariantList &arguments = {})
+    {
+        return callSceneFunction(target, function, arguments);
+    }
+
+    XAGlobalsHandler globals;
+    RecordingTaskHandler handler;
+    QQmlEngine engine;
+    QQuickWindow window;
+
+private:
+    QObject *create(const char *url, QQmlContext *context)
+    {
+        QQmlComponent component(&engine, QUrl(QString::fromLatin1(url)));
+        QObject *object = component.create(context);
+        if (!object) {
+            SceneWarnings::add(component.errorString());
+            delete context;
+            return nullptr;
+        }
+        context->setParent(object);
+        return object;
+    }
+};

@@ -1,0 +1,410 @@
+#include "../taskview/taskviewactions.h"
+#include "../taskview/taskviewscene.h"
+#include "preferencestore.h"
+#include "syncrows.h"
+#include "testenvironment.h"
+#include "xaglobalshandler.h"
+#include "xahelper.h"
+
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace TaskViewActions;
+
+namespace {
+// Three tasks of one project: a plain one reviewed in two days, one with a
+// note, two contexts, a person in a role and a passed due date, and one
+// started yesterday; beside them a task of a project shared read-only.
+bool buildRowFixture(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    Task plain = task("R1", "P-ROWS", "", "Plain task");
+    plain.review = at(2, 9);
+    Task noted = plain;
+    noted.uid = QStringLiteral("R2");
+    noted.name = QStringLiteral("Task with a note");
+    noted.review = QDateTime();
+    noted.comment = QStringLiteral("<p>Buy <b>milk</b></p><p>and bread</p>");
+    noted.end = at(-2, 9);
+    noted.priority = 2;
+    noted.flagged = 1;
+    Task started = plain;
+    started.uid = QStringLiteral("R3");
+    started.name = QStringLiteral("Started task");
+    started.review = QDateTime();
+    started.start = at(-1, 8);
+    started.duration = 90;
+    started.flagged = 2;
+    Task shared = task("RO1", "P-RO", "", "Shared with me");
+    return insertProject(db, QStringLiteral("P-ROWS"), QStringLiteral("Rows project"))
+        && exec(db, QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag, type) "
+                                   "values ('P-RO', 'Read only', 'owner', '0', 'P')"))
+        && insertContext(db, QStringLiteral("C-HOME"), QStringLiteral("Home"))
+        && insertContext(db, QStringLiteral("C-WORK"), QStringLiteral("Work"))
+        && insertContext(db, QStringLiteral("C-ANNA"), QStringLiteral("Anna"))
+        && insertTask(db, plain) && insertTask(db, noted) && insertTask(db, started) && insertTask(db, shared)
+        // Plain assignments carry the empty role, as the program stores them.
+        && exec(db, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values "
+                                   "('L-W', 'R2', 'C-WORK', '', 0), ('L-H', 'R2', 'C-HOME', '', 0)"))
+        && linkContext(db, QStringLiteral("R2"), QStringLiteral("C-ANNA"), QStringLiteral("R"))
+        && linkContext(db, QStringLiteral("RO1"), QStringLiteral("C-ANNA"), QStringLiteral("C"));
+}
+
+ViewCase project(const char *uid)
+{
+    ViewCase view;
+    view.uid = QString::fromLatin1(uid);
+    view.sortOrder = 4;
+    return view;
+}
+
+QVariant stored(const QString &uid, const char *column)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(QLatin1String(column)));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0) : QVariant(QStringLiteral("<missing>"));
+}
+
+bool overdue(const QVariant &storedDate)
+{
+    const QDateTime at = XAHelper::dateTimeFromSQLString(storedDate.toString());
+    return at.isValid() && at < QDateTime::currentDateTime();
+}
+
+QQuickItem *part(QQuickItem *node, const char *id)
+{
+    const QQmlContext *nodeContext = qmlContext(node);
+    QList<QQuickItem *> pending = node->childItems();
+    while (!pending.isEmpty()) {
+        QQuickItem *candidate = pending.takeFirst();
+        QQmlContext *context = qmlContext(candidate);
+        if (context && context->nameForObject(candidate) == QLatin1String(id)
+            && (context == nodeContext || context->parentContext() == nodeContext))
+            return candidate;
+        pending << candidate->childItems();
+    }
+    return nullptr;
+}
+
+// "type:name" of each shown pill of a row, in place order.
+QStringList shownPills(QQuickItem *node)
+{
+    QStringList pills;
+    for (QQuickItem *pill : part(node, "contextPillRect")->childItems()) {
+        if (pill->isVisible())
+            pills << pill->property("pillType").toString() + QLatin1Char(':') + pill->property("pillSubject").toString();
+    }
+    return pills;
+}
+
+void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+QString shownTitle(QQuickItem *node)
+{
+    return part(part(node, "itemTitleInput"), "textPreview")->property("text").toString();
+}
+} // namespace
+
+class TestTaskRowController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TaskViewScene::prepareOnFreshMaster(buildRowFixture));
+        m_globals.setPlatformName(QStringLiteral("windows"));
+    }
+
+    void init()
+    {
+        m_scene = std::make_unique<TaskViewScene>();
+        // The program's own row scenes, not the stand-ins of the controller tests.
+        m_scene->controller.setSceneComponentFolder(QStringLiteral("qrc:/QMLUI/Map/"));
+        m_scene->view.engine()->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), &m_globals);
+        m_scene->controller.setNotePreviewLines(2);
+    }
+
+    void cleanup()
+    {
+        // The rows go the way a rebuild takes them, before their window.
+        m_scene->controller.resetSceneView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_scene.reset();
+        SceneWarnings::verifyNone();
+    }
+
+    void rowsMatchTheDatabase_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QStringList>("pills");
+        QTest::newRow("plain") << "R1" << QStringList();
+        QTest::newRow("note, contexts, due") << "R2" << QStringList{"R:Anna", ":Home", ":Work"};
+        QTest::newRow("started") << "R3" << QStringList();
+    }
+    void rowsMatchTheDatabase()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QStringList, pills);
+        showList(*m_scene, project("P-ROWS"));
+        QQuickItem *node = m_scene->controller.nodeForUID(uid);
+        QVERIFY(node);
+        QCOMPARE(node->objectName(), uid);
+
+        QCOMPARE(shownTitle(node), stored(uid, "name").toString());
+        QCOMPARE(node->property("itemPriority").toInt(), stored(uid, "priority").toInt());
+        QCOMPARE(part(node, "itemPriorityButton")->property("priority").toInt(), stored(uid, "priority").toInt());
+        QCOMPARE(part(node, "itemFlaggedImage")->property("isFlagged").toBool(),
+                 (stored(uid, "flagged").toInt() & 1) == 1);
+        QCOMPARE(part(node, "itemCompletedImage")->property("isChecked").toBool(), false);
+        QCOMPARE(part(node, "projectPill")->property("pillSubject").toString(), QStringLiteral("Rows project"));
+
+        const QString comment = stored(uid, "coalesce(comment, '')").toString();
+        QCOMPARE(part(node, "noteCell")->isVisible(), !comment.isEmpty());
+        const QString preview = part(node, "note")->property("text").toString();
+        QCOMPARE(preview.isEmpty(), comment.isEmpty());
+        QVERIFY2(!preview.contains(QLatin1Char('<')), qPrintable(preview));
+        if (!comment.isEmpty())
+            QVERIFY2(preview.contains(QLatin1String("Buy milk")), qPrintable(preview));
+
+        const struct
+        {
+            const char *pill;
+            const char *column;
+            const char *overdueColor;
+        } dates[] = {{"reviewDatePill", "review_dt", "#30b52d30"},
+                     {"startDatePill", "start_dt", "#306fc666"},
+                     {"dueDatePill", "end_dt", "#30b52d30"}};
+        for (const auto &date : dates) {
+            const QVariant value = stored(uid, date.column);
+            QQuickItem *pill = part(node, date.pill);
+            QCOMPARE(pill->parentItem()->isVisible(), !value.isNull());
+            if (value.isNull())
+                continue;
+            QCOMPARE(pill->property("color").value<QColor>(),
+                     QColor(QString::fromLatin1(overdue(value) ? date.overdueColor : "#d0e3e3e6")));
+        }
+        QCOMPARE(node->property("itemEndSQLDTS").toString(), stored(uid, "coalesce(end_dt, '')").toString());
+
+        QCOMPARE(shownPills(node), pills);
+        QCOMPARE(node->property("contextPillCount").toInt(), pills.size());
+        QCOMPARE(part(node, "contextPillRect")->isVisible(), !pills.isEmpty());
+
+        // Two preview lines of the notes font, drawn at its scaled size.
+        const double noteSize = XAHelper::taskNotesFontSize() * node->property("pixelScaleFactor").toDouble();
+        const double scale = node->property("pixelScaleFactor").toDouble();
+        const double expected = 49 * scale + (comment.isEmpty() ? 0 : noteSize * 1.2 * 2 + 5 * scale);
+        QVERIFY2(qFuzzyCompare(node->height(), expected), qPrintable(QString::number(node->height())));
+    }
+
+    void noteWeightFollowsTheSetting_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("weight");
+        QTest::newRow("bold notes") << 1 << 75;
+        QTest::newRow("normal notes") << 2 << 50;
+    }
+    void noteWeightFollowsTheSetting()
+    {
+        QFETCH(int, flags);
+        QFETCH(int, weight);
+        PreferenceStore::setValue(QStringLiteral("displayTaskNotesFlag2"), flags);
+        showList(*m_scene, project("P-ROWS"));
+        QQuickItem *node = m_scene->controller.nodeForUID(QStringLiteral("R2"));
+        QCOMPARE(node->property("layoutNoteFontWeight").toInt(), weight);
+        QCOMPARE(part(node, "note")->property("font").value<QFont>().weight(), weight);
+        PreferenceStore::remove(QStringLiteral("displayTaskNotesFlag2"));
+    }
+
+    void returnCommitsTheTitle()
+    {
+        showList(*m_scene, project("P-ROWS"));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aisynclog")));
+        QQuickItem *node = editRow(QStringLiteral("R1"));
+        typeText(&m_scene->view, QStringLiteral("Plain renamed"));
+        QTest::keyClick(&m_scene->view, Qt::Key_Return);
+        QCOMPARE(stored(QStringLiteral("R1"), "name").toString(), QStringLiteral("Plain renamed"));
+        QCOMPARE(SyncRows::changeLog().filter(QStringLiteral("aiitems R1")).size(), 1);
+        node = m_scene->controller.nodeForUID(QStringLiteral("R1"));
+        QCOMPARE(shownTitle(node), QStringLiteral("Plain renamed"));
+        QVERIFY(!node->property("isEditing").toBool());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set name='Plain task' where uid='R1'")));
+    }
+
+    void refusedTitleShowsTheStoredOne()
+    {
+        showList(*m_scene, project("P-ROWS"));
+        QQuickItem *node = editRow(QStringLiteral("R3"));
+        typeText(&m_scene->view, QStringLiteral("Not allowed"));
+        // The project is shared read-only while the title is open.
+        setProjectReadOnly(QStringLiteral("P-ROWS"), true);
+        QTest::keyClick(&m_scene->view, Qt::Key_Return);
+        setProjectReadOnly(QStringLiteral("P-ROWS"), false);
+        QCOMPARE(stored(QStringLiteral("R3"), "name").toString(), QStringLiteral("Started task"));
+        QCOMPARE(shownTitle(node), QStringLiteral("Started task"));
+        QCOMPARE(part(node, "itemTitleInput")->property("defaultText").toString(), QStringLiteral("Started task"));
+    }
+
+    void readOnlyRowClickOnlySelects_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("checkbox") << "itemCompletedImage";
+        QTest::newRow("flag") << "itemFlaggedImage";
+        QTest::newRow("priority") << "itemPriorityButton";
+    }
+    void readOnlyRowClickOnlySelects()
+    {
+        QFETCH(QString, control);
+        showList(*m_scene, project("P-RO"));
+        QQuickItem *node = m_scene->controller.nodeForUID(QStringLiteral("RO1"));
+        QVERIFY(node->property("itemIsReadOnly").toBool());
+        QVERIFY(!part(node, "itemTitleInput")->property("editable").toBool());
+        const QString before = rowText(QStringLiteral("RO1"));
+        clickPart(node, qPrintable(control));
+        QTRY_COMPARE(m_scene->controller.selectedItemUIDs(), QStringList{QStringLiteral("RO1")});
+        QTest::qWait(20);
+        QCOMPARE(rowText(QStringLiteral("RO1")), before);
+    }
+
+    void checkboxCompletesAnEditableTask()
+    {
+        showList(*m_scene, project("P-ROWS"));
+        clickPart(m_scene->controller.nodeForUID(QStringLiteral("R3")), "itemCompletedImage");
+        QTRY_VERIFY(!stored(QStringLiteral("R3"), "completed_dt").isNull());
+        QTRY_VERIFY(m_scene->controller.nodeForUID(QStringLiteral("R3"))->property("itemCompleted").toBool());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set completed_dt=null where uid='R3'")));
+    }
+
+    void fewerAssignmentsLeaveNoStalePill()
+    {
+        showList(*m_scene, project("P-ROWS"));
+        QQuickItem *node = m_scene->controller.nodeForUID(QStringLiteral("R2"));
+        m_scene->controller.removeContextForTypeFromItem(QStringLiteral("C-WORK"), QString(), QStringLiteral("R2"));
+        QCOMPARE(shownPills(node), (QStringList{"R:Anna", ":Home"}));
+        QTRY_COMPARE(part(node, "contextPillRect")->childItems().size(), 2);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitemcontext set deleted_flag=0 where uid='L-W'")));
+    }
+
+    void pillsLeadToTheirLists()
+    {
+        showList(*m_scene, project("P-ROWS"));
+        QQuickItem *node = m_scene->controller.nodeForUID(QStringLiteral("R2"));
+        QSignalSpy reviews(&m_scene->controller, &AIActionMapWidget::goToReviewNextStepsForDateRequested);
+        QSignalSpy contexts(&m_scene->controller, &AIActionMapWidget::goToContextRequested);
+        QSignalSpy projects(&m_scene->controller, &AIActionMapWidget::goToProjectRequested);
+        clickPart(node, "dueDatePill");
+        QTRY_COMPARE(reviews.size(), 1);
+        QCOMPARE(reviews.first().first().toString(), stored(QStringLiteral("R2"), "end_dt").toString());
+        QQuickItem *home = part(node, "contextPillRect")->findChild<QQuickItem *>(QStringLiteral("C-HOME"));
+        QVERIFY(home);
+        QTest::mouseClick(&m_scene->view, Qt::LeftButton, Qt::NoModifier,
+                          home->mapToScene(QPointF(home->width() / 2, home->height() / 2)).toPoint());
+        QTRY_COMPARE(contexts.size(), 1);
+        QCOMPARE(contexts.first().first().toString(), QStringLiteral("C-HOME"));
+        // The task's own project is on show: its pill leads nowhere.
+        clickPart(node, "projectPill");
+        // A stored text that is no date leads nowhere either.
+        m_scene->controller.goToReviewNextStepsForDate(QStringLiteral("'; drop table aiitems; --"));
+        QTest::qWait(120);
+        QCOMPARE(projects.size(), 0);
+        QCOMPARE(reviews.size(), 1);
+    }
+
+    void inspectorPillsRemoveOnlyWhereAllowed_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("editable task") << "P-ROWS" << "R2" << "R" << true;
+        QTest::newRow("read-only task") << "P-RO" << "RO1" << "C" << false;
+    }
+    void inspectorPillsRemoveOnlyWhereAllowed()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, uid);
+        QFETCH(QString, role);
+        QFETCH(bool, edit);
+        showList(*m_scene, project(qPrintable(list)));
+        // The side inspector's pill rows, as the controller fills them.
+        QQmlComponent component(m_scene->view.engine());
+        component.setData("import QtQuick 2.7\n"
+                          "Item {\n"
+                          "    property int contextPillCount: -1\n"
+                          "    property int raci_R_PillCount: -1\n"
+                          "    property int raci_A_PillCount: -1\n"
+                          "    property int raci_C_PillCount: -1\n"
+                          "    property int raci_I_PillCount: -1\n"
+                          "    function initUIFromValues() {}\n"
+                          "    Row { objectName: \"extInspectorContextPillRect\" }\n"
+                          "    Row { objectName: \"extInspectorRACI_R_PillRect\" }\n"
+                          "    Row { objectName: \"extInspectorRACI_A_PillRect\" }\n"
+                          "    Row { objectName: \"extInspectorRACI_C_PillRect\" }\n"
+                          "    Row { objectName: \"extInspectorRACI_I_PillRect\" }\n"
+                          "}\n",
+                          QUrl(QStringLiteral("qrc:/QMLUI/Map/TestInspector.qml")));
+        QQmlContext context(m_scene->view.engine()->rootContext());
+        context.setContextProperty(QStringLiteral("QtHandler"), &m_scene->controller);
+        std::unique_ptr<QObject> inspector(component.create(&context));
+        QVERIFY2(inspector, qPrintable(component.errorString()));
+        auto *item = qobject_cast<QQuickItem *>(inspector.get());
+        m_scene->controller.loadValuesInNode(item, QString(), rowOf(*m_scene, uid), true);
+
+        const QString rowName = QStringLiteral("extInspectorRACI_%1_PillRect").arg(role);
+        const QList<QQuickItem *> pills = item->findChild<QQuickItem *>(rowName)->childItems();
+        QCOMPARE(pills.size(), 1);
+        QCOMPARE(item->property(qPrintable(QStringLiteral("raci_%1_PillCount").arg(role))).toInt(), 1);
+        QCOMPARE(pills.first()->property("pillActionEdit").toBool(), edit);
+        QCOMPARE(pills.first()->property("pillActionLabel").toString(),
+                 edit ? QStringLiteral("X") : QStringLiteral(">>>"));
+    }
+
+private:
+    QQuickItem *editRow(const QString &uid)
+    {
+        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, uid), 0);
+        m_scene->controller.keysEditPressed();
+        QQuickItem *node = m_scene->controller.nodeForUID(uid);
+        [&] { QTRY_VERIFY(node->property("isEditing").toBool()); }();
+        return node;
+    }
+
+    void clickPart(QQuickItem *node, const char *id)
+    {
+        // Rows and positioners are laid out with the next frame.
+        QTest::qWait(50);
+        QQuickItem *item = part(node, id);
+        QTest::mouseClick(&m_scene->view, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    static QString rowText(const QString &uid)
+    {
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(stored(uid, "coalesce(completed_dt, '')").toString(), stored(uid, "flagged").toString(),
+                 stored(uid, "priority").toString(), stored(uid, "name").toString());
+    }
+
+    static void setProjectReadOnly(const QString &uid, bool readOnly)
+    {
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiprojects set informonprogress=?, publish_flag='0' where uid=?"),
+                                  {readOnly ? QVariant(QStringLiteral("owner")) : QVariant(QVariant::String), uid}));
+    }
+
+    XAGlobalsHandler m_globals;
+    std::unique_ptr<TaskViewScene> m_scene;
+};
+
+QUORVANE_TEST_MAIN(TestTaskRowController)
+#include "tst_taskrowcontroller.moc"

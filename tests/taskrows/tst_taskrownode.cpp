@@ -1,0 +1,812 @@
+#include "taskrowhost.h"
+#include "testenvironment.h"
+
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QtTest>
+
+namespace {
+QColor colorOf(QObject *item, const char *property = "color")
+{
+    return item->property(property).value<QColor>();
+}
+
+QString previewText(QQuickItem *row)
+{
+    QQuickItem *editor = TaskRowHost::part(row, "itemTitleInput");
+    return TaskRowHost::part(editor, "textPreview")->property("text").toString();
+}
+} // namespace
+
+class TestTaskRowNode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TaskRowHost::prepareProcess(); }
+
+    void init()
+    {
+        m_host = std::make_unique<TaskRowHost>();
+        m_host->globals.setPlatformName(QStringLiteral("windows"));
+    }
+
+    void cleanup()
+    {
+        m_host.reset();
+        SceneWarnings::verifyNone();
+    }
+
+    void rowHeight_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<double>("noteSize");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<double>("titleHeight");
+        QTest::addColumn<double>("height");
+
+        QTest::newRow("desktop scale 1") << "windows" << 1.0 << false << 0 << "" << 11.0 << 2 << 44.0 << 49.0;
+        QTest::newRow("desktop scale 2") << "windows" << 2.0 << false << 0 << "" << 22.0 << 2 << 88.0 << 98.0;
+        QTest::newRow("desktop scale 3") << "windows" << 3.0 << false << 0 << "" << 33.0 << 2 << 132.0 << 147.0;
+        QTest::newRow("linux has no extra") << "linux" << 1.0 << false << 0 << "" << 11.0 << 2 << 44.0 << 44.0;
+        QTest::newRow("android is taller") << "android" << 2.0 << false << 0 << "" << 22.0 << 2 << 96.0 << 96.0;
+        QTest::newRow("winrt adds 4") << "winrt" << 1.0 << false << 0 << "" << 11.0 << 2 << 44.0 << 48.0;
+        QTest::newRow("two preview lines") << "windows" << 1.0 << true << 2 << "a note" << 11.0 << 2 << 44.0 << 80.4;
+        // The caller scales the note size; the row reserves what is drawn.
+        QTest::newRow("preview at scale 2") << "windows" << 2.0 << true << 2 << "a note" << 22.0 << 2 << 88.0
+                                            << 160.8;
+        QTest::newRow("preview at scale 3") << "windows" << 3.0 << true << 1 << "a note" << 33.0 << 2 << 132.0
+                                            << 201.6;
+        QTest::newRow("tiny note keeps the minimum") << "windows" << 3.0 << true << 1 << "a note" << 3.0 << 2
+                                                     << 132.0 << 132.0 + 18 * 1.2 + 15 + 15;
+        QTest::newRow("preview off") << "windows" << 1.0 << false << 2 << "a note" << 11.0 << 2 << 44.0 << 49.0;
+        QTest::newRow("empty preview") << "windows" << 1.0 << true << 2 << "" << 11.0 << 2 << 44.0 << 49.0;
+        QTest::newRow("map style keeps the size") << "windows" << 2.0 << true << 2 << "a note" << 22.0 << 0 << 28.0
+                                                  << 80.0;
+    }
+    void rowHeight()
+    {
+        QFETCH(double, titleHeight);
+        QFETCH(double, height);
+        QFETCH(QString, platform);
+        QFETCH(double, scale);
+        QFETCH(bool, expanded);
+        QFETCH(int, lines);
+        QFETCH(QString, preview);
+        QFETCH(double, noteSize);
+        QFETCH(int, style);
+        m_host->globals.setPlatformName(platform);
+        QQuickItem *row = m_host->createRow(QStringLiteral("T1"), QString(), nullptr, expanded, lines);
+        QVERIFY(row);
+        row->setProperty("pixelScaleFactor", scale);
+        row->setProperty("itemNotePreview", preview);
+        TaskRowHost::call(row, "setNotesFont", {QStringLiteral("Arial"), noteSize, 50});
+        TaskRowHost::call(row, "setMapStyle", {style});
+        QCOMPARE(row->property("mapStyle").toInt(), style);
+        QCOMPARE(row->property("titleHeight").toDouble(), titleHeight * 1.0);
+        QVERIFY2(qFuzzyCompare(row->height(), height * 1.0), qPrintable(QString::number(row->height())));
+        QCOMPARE(row->property("hidpi").toString(), scale < 2 ? QString() : QStringLiteral("@2x"));
+    }
+
+    void notesFont_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<int>("scaledSize");
+
+        QTest::newRow("scale 1") << 1.0 << 11.0 << 50 << 11 << 11;
+        QTest::newRow("rounded up at scale 2") << 2.0 << 10.2 << 50 << 11 << 22;
+        QTest::newRow("scaled size at 2") << 2.0 << 22.0 << 50 << 22 << 44;
+        QTest::newRow("minimum at scale 3") << 3.0 << 1.0 << 50 << 1 << 18;
+        QTest::newRow("bold at scale 3") << 3.0 << 33.0 << 75 << 33 << 99;
+    }
+    void notesFont()
+    {
+        QFETCH(double, size);
+        QFETCH(int, scaledSize);
+        QFETCH(double, scale);
+        QFETCH(int, weight);
+        QFETCH(int, fontSize);
+        QQuickItem *row = m_host->createRow(QStringLiteral("T1"), QString(), nullptr, true, 2);
+        row->setProperty("pixelScaleFactor", scale);
+        TaskRowHost::call(row, "setNotesFont", {QStringLiteral("Liberation Sans"), size, weight});
+        QCOMPARE(row->property("layoutNoteFontSize").toInt(), fontSize);
+        QCOMPARE(row->property("layoutNoteScaledFontSize").toInt(), scaledSize);
+        QCOMPARE(row->property("layoutNoteFontWeight").toInt(), weight);
+        // The preview draws with the stored size and weight.
+        const QFont drawn = TaskRowHost::part(row, "note")->property("font").value<QFont>();
+        QCOMPARE(drawn.pixelSize(), fontSize);
+        QCOMPARE(drawn.weight(), weight);
+        QCOMPARE(drawn.family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void background_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<int>("nodeStyle");
+        QTest::addColumn<int>("markerStyle");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("frameColor");
+        QTest::addColumn<bool>("markerShown");
+        QTest::addColumn<QString>("markerColor");
+        QTest::addColumn<QString>("indicator");
+
+        const QString rc = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+        auto row = [](const char *name) -> QTestData & { return QTest::newRow(name) << QStringLiteral("windows"); };
+        row("plain white") << "" << "T1" << 0 << 0 << 0 << false << "white" << false << "" << "";
+        row("tint 3") << "" << "T1" << 0 << 0 << 3 << false << "#dccbb8" << false << "" << "";
+        row("index 8 is none") << "" << "T1" << 0 << 0 << 8 << false << "white" << false << "" << "";
+        row("line style tint") << "" << "T1" << 1 << 0 << 3 << false << "#dccbb8" << false << "" << "";
+        row("line style none") << "" << "T1" << 1 << 0 << 0 << false << "transparent" << false << "" << "";
+        row("bar 3") << "" << "T1" << 2 << 1 << 3 << false << "white" << true << "#ce9048" << "";
+        row("bar 8 hidden") << "" << "T1" << 0 << 1 << 8 << false << "white" << false << "" << "";
+        row("deleted over tint") << "" << "T1" << 0 << 0 << 3 << true << "#80ff0000" << false << "" << "";
+        row("deleted keeps bar") << "" << "T1" << 1 << 1 << 5 << true << "#80ff0000" << true << "#56b1ff" << "";
+        // Style 2 leaves what the node style painted with the tint.
+        row("marker style 2") << "" << "T1" << 0 << 2 << 3 << false << "#dccbb8" << false << "" << "";
+        row("marker style 2 deleted") << "" << "T1" << 0 << 2 << 3 << true << "#80ff0000" << false << "" << "";
+        row("header") << "I" << "P1" << 0 << 0 << 0 << false << "#393a39" << false << "" << "White";
+        row("recently completed") << "I" << rc << 0 << 0 << 0 << false << "transparent" << false << "" << "White";
+        row("deleted header") << "P" << "P1" << 1 << 0 << 0 << true << "#80ff0000" << false << "" << "";
+        QTest::newRow("ios header") << "ios" << "I" << "P1" << 0 << 0 << 0 << false << "#161616" << false << ""
+                                    << "White";
+    }
+    void background()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, uid);
+        QFETCH(bool, deleted);
+        QFETCH(int, index);
+        QFETCH(int, nodeStyle);
+        QFETCH(int, markerStyle);
+        QFETCH(QString, frameColor);
+        QFETCH(bool, markerShown);
+        QFETCH(QString, indicator);
+        QFETCH(QString, type);
+        QFETCH(QString, markerColor);
+        m_host->globals.setPlatformName(platform);
+        QQuickItem *row = m_host->createRow(uid, type);
+        row->setProperty("itemDeleted", deleted);
+        row->setProperty("itemBackgroundColor", index);
+        TaskRowHost::call(row, "setNodeStyle", {nodeStyle});
+        TaskRowHost::call(row, "setColorMarkerStyle", {markerStyle});
+
+        QQuickItem *frame = TaskRowHost::part(row, "widgetFrame");
+        QQuickItem *marker = TaskRowHost::part(row, "itemColorMarker");
+        QCOMPARE(colorOf(frame), QColor(frameColor));
+        QCOMPARE(marker->isVisible(), markerShown);
+        if (!markerColor.isEmpty())
+            QCOMPARE(colorOf(marker), QColor(markerColor));
+        QCOMPARE(frame->property("indicatorColor").toString(), indicator);
+    }
+
+    void nodeStyles_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<bool>("line");
+
+        QTest::newRow("rounded") << 0 << 3 << 0 << "white" << false;
+        QTest::newRow("plain line") << 1 << 0 << 0 << "transparent" << true;
+        QTest::newRow("square") << 2 << 0 << 0 << "white" << false;
+        QTest::newRow("unknown keeps all") << 7 << 0 << 1 << "#d9d9d9" << true;
+    }
+    void nodeStyles()
+    {
+        QFETCH(int, style);
+        QFETCH(int, radius);
+        QFETCH(int, border);
+        QFETCH(QString, color);
+        QFETCH(bool, line);
+        QQuickItem *row = m_host->createRow();
+        TaskRowHost::call(row, "setNodeStyle", {style});
+        QCOMPARE(row->property("backgroundRadius").toInt(), radius);
+        QCOMPARE(row->property("layoutBorderWidth").toInt(), border);
+        QCOMPARE(colorOf(row, "backgroundColor"), QColor(color));
+        QCOMPARE(TaskRowHost::part(row, "bottomLine")->isVisible(), line);
+    }
+
+    void trashedOnRefillTurnsRed()
+    {
+        QQuickItem *row = m_host->createRow();
+        TaskRowHost::call(row, "setNodeStyle", {0});
+        TaskRowHost::call(row, "setColorMarkerStyle", {0});
+        // A refill of a trashed task without a colour marker changes no colour index.
+        row->setProperty("itemDeleted", true);
+        row->setProperty("itemBackgroundColor", 0);
+        QCOMPARE(colorOf(TaskRowHost::part(row, "widgetFrame")), QColor(QStringLiteral("#80ff0000")));
+        QCOMPARE(TaskRowHost::part(row, "widgetFrame")->opacity(), 0.82);
+    }
+
+    void titleEdit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("shown");
+
+        const QStringList commit = {QStringLiteral("dataChangedByIndex row-1  name Renamed")};
+        QTest::newRow("return commits once") << "Renamed" << "return" << false << commit << "Renamed";
+        QTest::newRow("escape restores") << "Renamed" << "escape" << false << QStringList() << "Stored";
+        QTest::newRow("focus loss commits") << "Renamed" << "focus" << false << commit << "Renamed";
+        QTest::newRow("unchanged makes no call") << "" << "return" << false << QStringList() << "Stored";
+        QTest::newRow("blank keeps the title") << "   " << "return" << false << QStringList() << "Stored";
+        QTest::newRow("refused shows the stored title") << "Renamed" << "return" << true << commit << "Stored";
+    }
+    void titleEdit()
+    {
+        QFETCH(bool, refuse);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, typed);
+        QFETCH(QString, ending);
+        QQuickItem *row = m_host->createRow();
+        QQuickItem *other = m_host->createRow(QStringLiteral("T2"));
+        other->setY(100);
+        row->setProperty("itemModelIndex", QStringLiteral("row-1"));
+        TaskRowHost::call(row, "setTitle", {QStringLiteral("Stored")});
+        if (refuse) {
+            m_host->handler.refusingNode = row;
+            m_host->handler.storedTitle = QStringLiteral("Stored");
+        }
+        TaskRowHost::call(row, "startEdit");
+        QQuickItem *editor = TaskRowHost::part(row, "itemTitleInput");
+        QVERIFY(row->property("isEditing").toBool());
+        QVERIFY(row->property("isSelected").toBool());
+        QTRY_VERIFY(editor->property("isActive").toBool());
+        if (!typed.isEmpty())
+            TaskRowHost::type(&m_host->window, typed);
+
+        if (ending == QLatin1String("return"))
+            QTest::keyClick(&m_host->window, Qt::Key_Return);
+        else if (ending == QLatin1String("escape"))
+            QTest::keyClick(&m_host->window, Qt::Key_Escape);
+        else
+            other->forceActiveFocus();
+
+        QCOMPARE(m_host->handler.calls, calls);
+        QFETCH(QString, shown);
+        QVERIFY(!row->property("isEditing").toBool());
+        QVERIFY(!editor->property("isActive").toBool());
+        QCOMPARE(previewText(row), shown);
+        QCOMPARE(editor->property("defaultText").toString(), shown);
+        // A second ending finds the editor closed and sends nothing.
+        TaskRowHost::call(row, "endEdit", {true});
+        QCOMPARE(m_host->handler.calls.size(), calls.size());
+    }
+
+    void editStatesIgnoreRepeats()
+    {
+        QQuickItem *row = m_host->createRow();
+        TaskRowHost::call(row, "setTitle", {QStringLiteral("Stored")});
+        TaskRowHost::call(row, "endEdit", {false});
+        QVERIFY(!row->property("isEditing").toBool());
+        TaskRowHost::call(row, "startEdit");
+        TaskRowHost::type(&m_host->window, QStringLiteral("abc"));
+        TaskRowHost::call(row, "startEdit");
+        QCOMPARE(row->property("isEditing").toBool(), true);
+        // The second start did not select the text again.
+        QCOMPARE(TaskRowHost::part(row, "itemTitleInput")->property("text").toString(), QStringLiteral("abc"));
+        // While closed, a new title replaces both texts.
+        TaskRowHost::call(row, "endEdit", {false});
+        row->setProperty("itemTitle", QStringLiteral("From fill"));
+        QCOMPARE(previewText(row), QStringLiteral("From fill"));
+        QCOMPARE(TaskRowHost::part(row, "itemTitleInput")->property("defaultText").toString(),
+                 QStringLiteral("From fill"));
+        QVERIFY(m_host->handler.calls.isEmpty());
+    }
+
+    void textCommandsReachTheEditor()
+    {
+        QQuickItem *row = m_host->createRow();
+        QQuickItem *editor = TaskRowHost::part(row, "itemTitleInput");
+        TaskRowHost::call(row, "setTitle", {QStringLiteral("Hello world")});
+        TaskRowHost::call(row, "startEdit");
+        QVERIFY(TaskRowHost::call(row, "hasSelectedText").toBool());
+        QCOMPARE(TaskRowHost::call(row, "selectedText").toString(), QStringLiteral("Hello world"));
+        TaskRowHost::call(row, "pasteText", {QStringLiteral("Bye")});
+        QCOMPARE(editor->property("text").toString(), QStringLiteral("Bye"));
+        QVERIFY(!TaskRowHost::call(row, "hasSelectedText").toBool());
+        QVERIFY(TaskRowHost::call(row, "isUndoAvailable").toBool());
+        TaskRowHost::call(row, "undo");
+        QCOMPARE(editor->property("text").toString(), QStringLiteral("Hello world"));
+        QVERIFY(TaskRowHost::call(row, "isRedoAvailable").toBool());
+        // Nothing selected: nothing to delete.
+        TaskRowHost::call(row, "deleteSelectedText");
+        QCOMPARE(editor->property("text").toString(), QStringLiteral("Hello world"));
+        // Select all and cut after an undo still reaches the whole text.
+        TaskRowHost::call(row, "selectAll");
+        QCOMPARE(TaskRowHost::call(row, "selectedText").toString(), QStringLiteral("Hello world"));
+        TaskRowHost::call(row, "deleteSelectedText");
+        QCOMPARE(editor->property("text").toString(), QString());
+        TaskRowHost::call(row, "redo");
+        QVERIFY(m_host->handler.calls.isEmpty());
+    }
+
+    void rowClicks_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("flagged");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("calls");
+
+        const QString select = QStringLiteral("changeSelectionByIndex  row-9 0");
+        QTest::newRow("checkbox") << false << 0 << "itemCompletedImage"
+                                  << QStringList{select, QStringLiteral("toggleCompletedForIndex row-9")};
+        QTest::newRow("priority") << false << 0 << "itemPriorityButton"
+                                  << QStringList{select, QStringLiteral("displayPriorityPickerAt 41 20 row-9")};
+        QTest::newRow("flag other bits") << false << 2 << "itemFlaggedImage"
+                                         << QStringList{select, QStringLiteral("setFlaggedForItem row-9 true")};
+        QTest::newRow("unflag") << false << 3 << "itemFlaggedImage"
+                                << QStringList{select, QStringLiteral("setFlaggedForItem row-9 false")};
+        QTest::newRow("read-only checkbox") << true << 0 << "itemCompletedImage" << QStringList{select};
+        QTest::newRow("read-only priority") << true << 0 << "itemPriorityButton" << QStringList{select};
+        QTest::newRow("read-only flag") << true << 1 << "itemFlaggedImage" << QStringList{select};
+        QTest::newRow("right click") << true << 0 << "itemRightMouseArea"
+                                     << QStringList{select, QStringLiteral("showContextMenu row-9")};
+    }
+    void rowClicks()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(int, flagged);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, target);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("itemModelIndex", QStringLiteral("row-9"));
+        row->setProperty("itemIsReadOnly", readOnly);
+        row->setProperty("itemIsFlagged", flagged);
+        QCOMPARE(TaskRowHost::part(row, "itemFlaggedImage")->property("isFlagged").toBool(),
+                 (row->property("itemIsFlagged").toInt() & 1) == 1);
+        QQuickItem *item = TaskRowHost::part(row, qPrintable(target));
+        QVERIFY(item);
+        m_host->click(item, target == QLatin1String("itemRightMouseArea") ? Qt::RightButton : Qt::LeftButton,
+                      target == QLatin1String("itemRightMouseArea") ? QPointF(200, 10) : QPointF(-1, -1));
+        QCOMPARE(m_host->handler.calls, calls);
+        // A read-only title never opens for editing.
+        QCOMPARE(TaskRowHost::part(row, "itemTitleInput")->property("editable").toBool(), !readOnlyRow(row));
+    }
+
+    void tagStrip_data()
+    {
+        QTest::addColumn<int>("attachments");
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<int>("aid");
+        QTest::addColumn<int>("projectType");
+        QTest::addColumn<QStringList>("shown");
+
+        QTest::newRow("nothing") << 0 << 0 << "" << false << 0 << 0 << QStringList();
+        QTest::newRow("note and duration") << 0 << 0 << "1h" << true << 0 << 0
+                                           << QStringList{"durationCell", "noteCell"};
+        QTest::newRow("all") << 2 << 40 << "30m" << true << 2 << 2
+                             << QStringList{"attachmentCell", "progressCell", "durationCell", "noteCell", "aidCell"};
+        QTest::newRow("no AID below 0") << 0 << 0 << "" << false << -1 << 1 << QStringList();
+        QTest::newRow("no AID in a project") << 0 << 0 << "" << false << 1 << 0 << QStringList();
+    }
+    void tagStrip()
+    {
+        QFETCH(int, attachments);
+        QFETCH(int, progress);
+        QFETCH(QString, duration);
+        QFETCH(bool, note);
+        QFETCH(int, aid);
+        QFETCH(int, projectType);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("itemAttachmentCount", attachments);
+        row->setProperty("itemProgress", progress);
+        row->setProperty("itemDuration", duration);
+        row->setProperty("itemHasNote", note);
+        row->setProperty("itemAIDType", aid);
+        row->setProperty("itemProjectType", projectType);
+        QFETCH(QStringList, shown);
+        m_host->settle();
+        qreal width = 0;
+        for (const char *cell : {"attachmentCell", "progressCell", "durationCell", "noteCell", "aidCell"}) {
+            QQuickItem *item = TaskRowHost::part(row, cell);
+            QCOMPARE(item->isVisible(), shown.contains(QLatin1String(cell)));
+            if (item->isVisible())
+                width += item->width();
+        }
+        if (!shown.isEmpty())
+            width += 2 * (shown.size() - 1);
+        QQuickItem *tags = TaskRowHost::part(row, "rightBoundInfoTags");
+        QCOMPARE(tags->width(), width);
+        // The title ends where the strip begins, 40 from the right edge.
+        QCOMPARE(tags->x() + tags->width(), row->width() - 40);
+        QQuickItem *title = TaskRowHost::part(row, "itemTitleInput");
+        QCOMPARE(title->x() + title->width(), tags->x());
+    }
+
+    void aidLetter_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<int>("aid");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("size");
+
+        QTest::newRow("action") << "windows" << 0 << "A" << 14;
+        QTest::newRow("information") << "windows" << 1 << "I" << 14;
+        QTest::newRow("decision elsewhere") << "linux" << 2 << "D" << 11;
+    }
+    void aidLetter()
+    {
+        QFETCH(QString, platform);
+        QFETCH(int, aid);
+        QFETCH(QString, letter);
+        QFETCH(int, size);
+        m_host->globals.setPlatformName(platform);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("itemAIDType", aid);
+        QQuickItem *title = TaskRowHost::part(row, "aidTagTitle");
+        QCOMPARE(title->property("text").toString(), letter);
+        QCOMPARE(title->property("font").value<QFont>().pixelSize(), size);
+    }
+
+    void tagClicks()
+    {
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("itemModelIndex", QStringLiteral("row-2"));
+        row->setProperty("isSelected", true);
+        row->setProperty("itemAttachmentCount", 1);
+        row->setProperty("itemHasNote", true);
+        row->setProperty("itemProjectType", 1);
+        m_host->settle();
+        m_host->click(TaskRowHost::part(row, "itemAttachmentImage"));
+        m_host->click(TaskRowHost::part(row, "itemNoteImage"));
+        QCOMPARE(m_host->handler.calls,
+                 (QStringList{QStringLiteral("goToAttachmentForItem T1"), QStringLiteral("showCommentInspectorForItem T1")}));
+        m_host->click(TaskRowHost::part(row, "itemAIDMouseArea"));
+        QVERIFY(m_host->handler.calls.value(2).startsWith(QLatin1String("displayAIDPickerAt ")));
+        QVERIFY(m_host->handler.calls.value(2).endsWith(QLatin1String(" row-2")));
+    }
+
+    void datePills_data()
+    {
+        QTest::addColumn<QString>("pillId");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("overdue");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("hover");
+
+        QTest::newRow("review due") << "reviewDatePill" << "itemReview" << true << "#30b52d30" << "#b52d30";
+        QTest::newRow("review ahead") << "reviewDatePill" << "itemReview" << false << "#d0e3e3e6" << "#b1b1b3";
+        QTest::newRow("start reached") << "startDatePill" << "itemStart" << true << "#306fc666" << "#6fc666";
+        QTest::newRow("start ahead") << "startDatePill" << "itemStart" << false << "#d0e3e3e6" << "#b1b1b3";
+        QTest::newRow("due passed") << "dueDatePill" << "itemEnd" << true << "#30b52d30" << "#b52d30";
+        QTest::newRow("due ahead") << "dueDatePill" << "itemEnd" << false << "#d0e3e3e6" << "#b1b1b3";
+    }
+    void datePills()
+    {
+        QFETCH(bool, overdue);
+        QFETCH(QString, pillId);
+        QFETCH(QString, color);
+        QFETCH(QString, hover);
+        QFETCH(QString, prefix);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty(qPrintable(prefix + QStringLiteral("DTS")), QStringLiteral("1/2/25"));
+        row->setProperty(qPrintable(prefix + QStringLiteral("SQLDTS")), QStringLiteral("2025-01-02 09:30:00 +0100"));
+        row->setProperty(qPrintable(prefix + QStringLiteral("DTSIsOverdue")), overdue);
+        QQuickItem *pill = TaskRowHost::part(row, qPrintable(pillId));
+        QVERIFY(pill->parentItem()->isVisible());
+        // The only date shown stands first in the line.
+        QCOMPARE(pill->parentItem()->x(), 0.0);
+        QCOMPARE(colorOf(pill), QColor(color));
+        m_host->settle();
+        m_host->hover(pill);
+        QTRY_COMPARE(colorOf(pill), QColor(hover));
+        m_host->click(pill, Qt::LeftButton, QPointF(3, 3));
+        // The stored date-time goes to the review, not the display text.
+        QCOMPARE(m_host->handler.calls,
+                 QStringList{QStringLiteral("goToReviewNextStepsForDate 2025-01-02 09:30:00 +0100")});
+    }
+
+    void projectPill()
+    {
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("itemProjectName", QStringLiteral("Garden"));
+        row->setProperty("itemProjectUID", QStringLiteral("P-G"));
+        row->setProperty("itemCurrentListUID", QStringLiteral("P-G"));
+        QQuickItem *pill = TaskRowHost::part(row, "projectPill");
+        QVERIFY(pill->isVisible());
+        // A row's first click soon after it was built counts as a double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        m_host->click(pill, Qt::LeftButton, QPointF(3, 3));
+        // The inert pill lets the click through to the row, which only selects it.
+        QCOMPARE(m_host->handler.calls, QStringList{QStringLiteral("changeSelectionByIndex   0")});
+        m_host->handler.calls.clear();
+        row->setProperty("itemCurrentListUID", QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+        m_host->click(pill, Qt::LeftButton, QPointF(3, 3));
+        QCOMPARE(m_host->handler.calls, QStringList{QStringLiteral("goToProject P-G")});
+    }
+
+    void titleBottomMargin_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<double>("margin");
+
+        QTest::newRow("no pills") << "windows" << "itemProjectName" << QVariant(QString()) << 2.0;
+        QTest::newRow("start only") << "windows" << "itemStartDTS" << QVariant(QStringLiteral("1/2/25")) << 15.0;
+        QTest::newRow("due only") << "windows" << "itemEndDTS" << QVariant(QStringLiteral("1/2/25")) << 15.0;
+        QTest::newRow("contexts only") << "windows" << "contextPillCount" << QVariant(2) << 15.0;
+        QTest::newRow("touch allowance") << "android" << "itemProjectName" << QVariant(QStringLiteral("P")) << 17.0;
+    }
+    void titleBottomMargin()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(double, margin);
+        m_host->globals.setPlatformName(platform);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty(qPrintable(property), value);
+        QQuickItem *title = TaskRowHost::part(row, "itemTitleInput");
+        QQuickItem *task = TaskRowHost::part(row, "displayAsTaskBackground");
+        QCOMPARE(task->height() - (title->y() + title->height()), margin);
+    }
+
+    void refillLeavesNoStalePill()
+    {
+        QQuickItem *row = m_host->createRow();
+        QQuickItem *pillRow = TaskRowHost::part(row, "contextPillRect");
+        QCOMPARE(pillRow->objectName(), QStringLiteral("contextPillRect"));
+        const auto fill = [&](const QStringList &names) {
+            // As the controller refills a row: old pills go at once, new ones follow.
+            for (QQuickItem *old : pillRow->childItems()) {
+                TaskRowHost::call(old, "remove");
+                old->deleteLater();
+            }
+            for (const QString &name : names) {
+                QQuickItem *pill = m_host->createPill(pillRow);
+                pill->setProperty("pillSubject", name);
+                pill->setProperty("pillUID", QStringLiteral("C-") + name);
+            }
+            row->setProperty("contextPillCount", names.size());
+        };
+        const auto shownPills = [&] {
+            QStringList shown;
+            for (QQuickItem *pill : pillRow->childItems()) {
+                if (pill->isVisible())
+                    shown << pill->property("pillSubject").toString();
+            }
+            return shown;
+        };
+        fill({QStringLiteral("Home"), QStringLiteral("Office"), QStringLiteral("Phone")});
+        QVERIFY(pillRow->isVisible());
+        QCOMPARE(shownPills(), (QStringList{"Home", "Office", "Phone"}));
+        fill({QStringLiteral("Garden")});
+        QCOMPARE(shownPills(), QStringList{"Garden"});
+        // The new pill takes the first place at once.
+        QCOMPARE(pillRow->childItems().last()->x(), 0.0);
+        QTRY_COMPARE(pillRow->childItems().size(), 1);
+        fill({});
+        QVERIFY(!pillRow->isVisible());
+        // The row is cut short of the tags and the flag, never wrapped.
+        QVERIFY(pillRow->clip());
+        QCOMPARE(pillRow->x() + pillRow->width(), TaskRowHost::part(row, "displayAsTaskBackground")->width() - 72);
+    }
+
+    void userTextIsPlain()
+    {
+        const QString markup = QStringLiteral("<b>Bold</b><img src=\"http://127.0.0.1:9/x.png\">");
+        QQuickItem *row = m_host->createRow();
+        TaskRowHost::call(row, "setTitle", {markup});
+        row->setProperty("itemNotePreview", markup);
+        row->setProperty("itemProjectName", markup);
+        QQuickItem *header = m_host->createRow(QStringLiteral("P1"), QStringLiteral("I"));
+        TaskRowHost::call(header, "setTitle", {markup});
+        QQuickItem *editor = TaskRowHost::part(row, "itemTitleInput");
+        QList<QQuickItem *> texts = {TaskRowHost::part(editor, "textPreview"), TaskRowHost::part(row, "note"),
+                                     TaskRowHost::part(header, "itemProjectLabel"),
+                                     TaskRowHost::part(TaskRowHost::part(row, "projectPill"), "pillText")};
+        for (QQuickItem *text : texts) {
+            QVERIFY(text);
+            QCOMPARE(text->property("textFormat").toInt(), 0);
+            QCOMPARE(text->property("text").toString(), markup);
+        }
+    }
+
+    void inlineStrips_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+
+        QTest::newRow("selected alone") << "windows" << false << "" << true << true;
+        QTest::newRow("completed later") << "windows" << false << "itemCompleted" << true << false;
+        QTest::newRow("read-only later") << "osx" << false << "itemIsReadOnly" << true << false;
+        QTest::newRow("editing off later") << "windows" << false << "disableEditMode" << true << false;
+        QTest::newRow("multi-selection") << "windows" << true << "" << false << false;
+        QTest::newRow("other platform") << "linux" << false << "" << false << false;
+    }
+    void inlineStrips()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, multi);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        QFETCH(QString, change);
+        m_host->globals.setPlatformName(platform);
+        QQuickItem *row = m_host->createRow();
+        TaskRowHost::call(row, "select", {multi});
+        QQuickItem *contexts = TaskRowHost::part(row, "contextAndRACIPicker");
+        QQuickItem *times = TaskRowHost::part(row, "timeAndRepeatPicker");
+        QCOMPARE(contexts->isVisible(), before);
+        if (change == QLatin1String("disableEditMode"))
+            TaskRowHost::call(row, "disableEditMode");
+        else if (!change.isEmpty())
+            row->setProperty(qPrintable(change), true);
+        QCOMPARE(contexts->isVisible(), after);
+        QCOMPARE(times->isVisible(), contexts->isVisible());
+        TaskRowHost::call(row, "deselect");
+        QVERIFY(!contexts->isVisible());
+        QVERIFY(!row->property("isPartOfMultiselection").toBool());
+    }
+
+    void caret_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("collapsed");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("source");
+
+        QTest::newRow("open task") << "" << false << 1.0 << "qrc:icons3/UI2/carretUp.png";
+        QTest::newRow("closed task") << "" << true << 1.0 << "qrc:icons3/UI2/carretDown.png";
+        QTest::newRow("closed project at 2") << "I" << true << 2.0 << "qrc:icons3/UI2/carretDownWhite@2x.png";
+        QTest::newRow("open project at 3") << "I" << false << 3.0 << "qrc:icons3/UI2/carretUpWhite@2x.png";
+    }
+    void caret()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, scale);
+        QFETCH(bool, collapsed);
+        QFETCH(QString, source);
+        QQuickItem *row = m_host->createRow(QStringLiteral("T1"), type);
+        row->setProperty("pixelScaleFactor", scale);
+        row->setProperty("itemHasChildren", true);
+        row->setProperty("itemIsCollapsed", collapsed);
+        TaskRowHost::call(row, "setNodeStyle", {2});
+        QQuickItem *caret = TaskRowHost::part(row, "expandCollapseCaret");
+        QCOMPARE(caret->property("source").toUrl().toString(), source);
+        QTRY_COMPARE(caret->property("status").toInt(), 1); // Image.Ready
+    }
+
+    void rowImagesLoad_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("single") << 1.0;
+        QTest::newRow("double") << 2.0;
+    }
+    void rowImagesLoad()
+    {
+        QFETCH(double, scale);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("pixelScaleFactor", scale);
+        row->setProperty("itemAttachmentCount", 1);
+        row->setProperty("itemRepeatReviewDTS", QStringLiteral("Every day"));
+        QTRY_COMPARE(TaskRowHost::part(row, "itemAttachmentImage")->property("status").toInt(), 1);
+        for (int icon = 1; icon <= 3; ++icon) {
+            row->setProperty("itemRepeatReviewIcon", icon);
+            QTRY_COMPARE(TaskRowHost::part(row, "itemRepeatReviewIcon")->property("status").toInt(), 1);
+        }
+        QQuickItem *header = m_host->createRow(QStringLiteral("P1"), QStringLiteral("I"));
+        header->setProperty("pixelScaleFactor", scale);
+        for (int status = 1; status <= 3; ++status) {
+            TaskRowHost::call(header, "setRunstatus", {status});
+            QTRY_COMPARE(TaskRowHost::part(header, "itemRunstatusImage")->property("status").toInt(), 1);
+        }
+        TaskRowHost::call(header, "setRunstatus", {4});
+        QCOMPARE(TaskRowHost::part(header, "itemRunstatusImage")->property("source").toUrl(), QUrl());
+    }
+
+    void indicatorClickOnlyToggles_data()
+    {
+        QTest::addColumn<bool>("collapsed");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("expand") << true << "expandItem T1 P1";
+        QTest::newRow("collapse") << false << "collapseItem T1 P1";
+    }
+    void indicatorClickOnlyToggles()
+    {
+        QFETCH(bool, collapsed);
+        QFETCH(QString, call);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("isFlatModel", false);
+        row->setProperty("itemProjectUID", QStringLiteral("P1"));
+        row->setProperty("itemHasChildren", true);
+        row->setProperty("itemIsCollapsed", collapsed);
+        QQuickItem *indicator = TaskRowHost::part(row, "expandCollapseIndicator");
+        QCOMPARE(indicator->width(), 26.0);
+        m_host->click(indicator);
+        QCOMPARE(m_host->handler.calls, QStringList{call});
+    }
+
+    void recentlyCompletedSection()
+    {
+        const QString rc = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+        QQuickItem *row = m_host->createRow(rc, QStringLiteral("I"));
+        row->setProperty("itemProjectUID", QStringLiteral("P1"));
+        row->setProperty("itemHasChildren", true);
+        TaskRowHost::call(row, "setTitle", {QStringLiteral("Recently completed")});
+        QVERIFY(!TaskRowHost::part(row, "itemProjectIcon")->isVisible());
+        QVERIFY(!TaskRowHost::part(row, "selectionMarker")->isVisible());
+        QVERIFY(!TaskRowHost::part(row, "expandCollapseIndicator")->isVisible());
+        QVERIFY(!row->property("itemIsDragable").toBool());
+        m_host->click(TaskRowHost::part(row, "recentlyCompletedSectionFrame"));
+        row->setProperty("itemIsCollapsed", true);
+        m_host->click(TaskRowHost::part(row, "recentlyCompletedSectionFrame"));
+        QCOMPARE(m_host->handler.calls,
+                 (QStringList{QStringLiteral("collapseItem ") + rc + QStringLiteral(" P1"),
+                              QStringLiteral("expandItem ") + rc + QStringLiteral(" P1")}));
+    }
+
+    void draggable_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("dragable");
+
+        QTest::newRow("task") << "T1" << "" << false << true;
+        QTest::newRow("read-only task") << "T1" << "" << true << false;
+        QTest::newRow("header") << "P1" << "I" << false << false;
+        QTest::newRow("built-in row") << "INTERNAL SECTION HEADER" << "" << false << false;
+    }
+    void draggable()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, type);
+        QFETCH(bool, readOnly);
+        QQuickItem *row = m_host->createRow(uid, type);
+        row->setProperty("itemIsReadOnly", readOnly);
+        QFETCH(bool, dragable);
+        QCOMPARE(row->property("itemIsDragable").toBool(), dragable);
+        // The grip shows on hover only where a drag may start.
+        QObject *hover = TaskRowHost::pointerHandler(row, "rowHoverArea");
+        QVERIFY(hover);
+        QCOMPARE(hover->property("enabled").toBool(), dragable);
+        m_host->hover(row);
+        QTRY_COMPARE(TaskRowHost::part(row, "dragHandleIndicator_")->isVisible(), dragable);
+    }
+
+    void selectionFrame()
+    {
+        QQuickItem *row = m_host->createRow();
+        QQuickItem *marker = TaskRowHost::part(row, "selectionMarker");
+        QCOMPARE(marker->property("border").value<QObject *>()->property("width").toInt(), 1);
+        TaskRowHost::call(row, "select", {true});
+        QCOMPARE(marker->property("border").value<QObject *>()->property("width").toInt(), 2);
+        QCOMPARE(marker->property("border").value<QObject *>()->property("color").value<QColor>(),
+                 QColor(QStringLiteral("#4d9adf")));
+        row->setProperty("accessoryButtonFullyVisible", true);
+        QVERIFY(!marker->isVisible());
+        // A selected row that is clicked again only takes the focus.
+        row->setProperty("accessoryButtonFullyVisible", false);
+        TaskRowHost::call(row, "changeSelectionToMe", {0});
+        QVERIFY(m_host->handler.calls.isEmpty());
+        QVERIFY(row->hasActiveFocus());
+    }
+
+private:
+    static bool readOnlyRow(QQuickItem *row) { return row->property("itemIsReadOnly").toBool(); }
+
+    std::unique_ptr<TaskRowHost> m_host;
+};
+
+QUORVANE_TEST_MAIN(TestTaskRowNode)
+#include "tst_taskrownode.moc"

@@ -1,0 +1,154 @@
+import QtQuick 2.12
+import QtTest 1.2
+import com.zanderwick.XAQuickItemViewDrag 1.0
+import com.zanderwick.XAQuickItemSwipeHandler 1.0
+
+Item {
+    id: root
+
+    width: 400
+    height: 200
+
+    Component {
+        id: dragComponent
+
+        XAQuickItemViewDrag {
+            id: dragItem_
+
+            property var events: []
+
+            function record(name) {
+                var list = events
+                list.push(name)
+                events = list
+            }
+
+            width: 300
+            height: 60
+            label: "Task"
+            mimeData: ({ "vellomarin/aiitems_id": "W1" })
+            onClicked: record("clicked")
+            onDoubleClicked: record("doubleClicked")
+            onNeedsMimeDataForDrag: record("needsMimeDataForDrag")
+            onDragStarted: record("dragStarted")
+            onDragFinished: record("dragFinished")
+            onLongPressDetected: record("longPressDetected")
+        }
+    }
+
+    Component {
+        id: swipeComponent
+
+        XAQuickItemSwipeHandler {
+            id: swipeItem_
+
+            property var events: []
+
+            function record(name) {
+                var list = events
+                list.push(name)
+                events = list
+            }
+
+            width: 300
+            height: 60
+            onPressed: record("pressed")
+            onClicked: record("clicked")
+            onDoubleClicked: record("doubleClicked")
+        }
+    }
+
+    TestCase {
+        id: testCase_
+
+        name: "XAQuickItemViewDrag"
+        when: windowShown
+
+        // Past the double-click interval that starts with the item's creation.
+        function settled(component) {
+            var item = createTemporaryObject(component, root)
+            verify(item !== null)
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            return item
+        }
+
+        function test_clickDoubleClickAndDrag() {
+            var item = settled(dragComponent)
+            mousePress(item, 20, 20)
+            mouseRelease(item, 20, 20)
+            compare(item.events, ["clicked"])
+            mousePress(item, 20, 20)
+            mouseRelease(item, 20, 20)
+            compare(item.events, ["clicked", "doubleClicked"])
+            mousePress(item, 20, 20)
+            mouseMove(item, 20 + Qt.styleHints.startDragDistance + 5, 20, -1, Qt.LeftButton)
+            compare(item.events, ["clicked", "doubleClicked", "needsMimeDataForDrag", "dragStarted",
+                                  "dragFinished"])
+            // After the drag no move starts another one until the next press.
+            mouseMove(item, 150, 40, -1, Qt.LeftButton)
+            compare(item.events.length, 5)
+        }
+
+        function test_clickRightAfterCreationIsADoubleClick() {
+            var item = createTemporaryObject(dragComponent, root)
+            mousePress(item, 20, 20)
+            mouseRelease(item, 20, 20)
+            compare(item.events, ["doubleClicked"])
+        }
+
+        function test_pressAtTheLeftEdgeNeverDrags() {
+            var item = settled(dragComponent)
+            mousePress(item, 0, 20)
+            mouseMove(item, 100, 20, -1, Qt.LeftButton)
+            compare(item.events.indexOf("dragStarted"), -1)
+        }
+
+        function test_noDragWhileSwipingOrDisabled() {
+            var item = settled(dragComponent)
+            item.dragEnabled = false
+            mousePress(item, 20, 20)
+            mouseMove(item, 120, 20, -1, Qt.LeftButton)
+            mouseRelease(item, 120, 20)
+            item.dragEnabled = true
+            item.inSwipeAction = true
+            mousePress(item, 20, 20)
+            mouseMove(item, 120, 20, -1, Qt.LeftButton)
+            mouseRelease(item, 120, 20)
+            compare(item.events, ["clicked"])
+        }
+
+        function test_longPressNeedsAStillPointer() {
+            var item = settled(dragComponent)
+            mousePress(item, 20, 20)
+            mouseMove(item, 21, 20, -1, Qt.LeftButton)
+            wait(Qt.styleHints.startDragTime + 100)
+            compare(item.events.indexOf("longPressDetected"), -1)
+            mouseRelease(item, 21, 20)
+            mousePress(item, 20, 20)
+            tryVerify(function() { return item.events.length === 2 }, Qt.styleHints.startDragTime + 2000)
+            compare(item.events[1], "longPressDetected")
+            mouseRelease(item, 20, 20)
+        }
+
+        function test_settingTheSameValueSignalsNothing() {
+            var item = settled(dragComponent)
+            var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy {}", root)
+            spy.target = item
+            spy.signalName = "labelChanged"
+            item.label = "Task"
+            compare(spy.count, 0)
+            item.label = "Other"
+            compare(spy.count, 1)
+        }
+
+        function test_swipeHandlerClicksWithoutDragging() {
+            var item = settled(swipeComponent)
+            mousePress(item, 20, 20)
+            mouseMove(item, 150, 20, -1, Qt.LeftButton)
+            mouseRelease(item, 150, 20)
+            mousePress(item, 20, 20)
+            mouseRelease(item, 20, 20)
+            compare(item.events, ["pressed", "clicked", "pressed", "doubleClicked"])
+        }
+    }
+}

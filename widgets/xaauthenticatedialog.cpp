@@ -1,0 +1,93 @@
+#include "xaauthenticatedialog.h"
+
+#include "preferencestore.h"
+
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const int LevelsByPrecedence[] = {99, 5, 4, 3, 2, 1, 0};
+
+bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (int i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return difference == 0;
+}
+} // namespace
+
+XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
+    : QDialog(parent)
+    , _titleLabel(new QLabel(tr("Enter Password to Authorize"), this))
+    , _passwordField(new QLineEdit(this))
+    , _messageLabel(new QLabel(this))
+{
+    setWindowTitle(tr("Authorize"));
+    setWindowModality(Qt::WindowModal);
+    _passwordField->setEchoMode(QLineEdit::Password);
+    _messageLabel->setStyleSheet(QStringLiteral("color: red"));
+
+    auto *grid = new QGridLayout();
+    grid->setSpacing(4);
+    grid->addWidget(_titleLabel, 0, 0, 1, 2, Qt::AlignCenter);
+    grid->setRowMinimumHeight(1, 16);
+    grid->addWidget(new QLabel(tr("Password:"), this), 2, 0, Qt::AlignRight);
+    grid->addWidget(_passwordField, 2, 1);
+    grid->addWidget(_messageLabel, 6, 0, 1, 2, Qt::AlignCenter);
+    grid->setColumnMinimumWidth(1, 270);
+
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("&De-Authorize"), QDialogButtonBox::ActionRole);
+    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("&Authorize"), QDialogButtonBox::AcceptRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::clicked, this, &XAAuthenticateDialog::clicked);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    setFixedWidth(450);
+    setFixedHeight(sizeHint().height());
+}
+
+bool XAAuthenticateDialog::passwordHashMatchesLevel(const QByteArray &hash, int level)
+{
+    const QString key = QStringLiteral("PWLevel%1").arg(level);
+    if (!PreferenceStore::contains(key))
+        return false;
+    return equalInConstantTime(PreferenceStore::value(key).toByteArray(), hash);
+}
+
+void XAAuthenticateDialog::clicked(QAbstractButton *button)
+{
+    if (button->text() == tr("&De-Authorize")) {
+        _authenticationLevel = 0;
+        accept();
+    } else if (button->text() == tr("&Authorize")) {
+        verifyInputAndAccept();
+    }
+}
+
+void XAAuthenticateDialog::verifyInputAndAccept()
+{
+    const QString password = _passwordField->text();
+    if (!password.isEmpty()) {
+        const QByteArray hash = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
+        for (int level : LevelsByPrecedence) {
+            if (passwordHashMatchesLevel(hash, level)) {
+                _authenticationLevel = level;
+                accept();
+                return;
+            }
+        }
+    }
+    _messageLabel->setText(tr("Password does not match any Authentication Level. Please verify."));
+}

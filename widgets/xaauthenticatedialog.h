@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+// Asks for a password and reports the highest protection level it unlocks,
+// or lets the user drop back to level 0.
+class XAAuthenticateDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit XAAuthenticateDialog(QWidget *parent = nullptr);
+
+    int authenticationLevel() const { return _authenticationLevel; }
+    // True when the stored digest of the level equals hash; compared in
+    // constant time.
+    static bool passwordHashMatchesLevel(const QByteArray &hash, int level);
+
+private slots:
+    void verifyInputAndAccept();
+    void clicked(QAbstractButton *button);
+
+private:
+    QLabel *_titleLabel = nullptr;
+    QLineEdit *_passwordField = nullptr;
+    QLabel *_messageLabel = nullptr;
+    int _authenticationLevel = 0;
+};
