@@ -218,7 +218,7 @@ void MainWindowQMLIntegrated::_convertItemToProject(const QString &uid)
 {
     ActionModel *model = _dock ? _dock->actionModel() : nullptr;
     // The task is looked up by uid now: the list may have been reloaded during the question.
-    if (!model || XAHelper::isProjectReadOnly(model, false, model->getProjectUIDForUID(uid)))
+    if (!model || XAHelper::isTaskInReadOnlyProject(model, false, uid))
         return;
     const QString projectUID = model->convertUIDToProject(uid);
     if (projectUID.isEmpty())

@@ -137,7 +137,7 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int it
     _commentHandler->loadComment(note, uid, itemType);
     bool readOnly = false;
     if (itemType == NoteWriter::Task)
-        readOnly = XAHelper::isProjectReadOnly(model, true, model ? model->getProjectUIDForUID(uid) : QString());
+        readOnly = XAHelper::isTaskInReadOnlyProject(model, true, uid);
     else if (itemType == NoteWriter::Project)
         readOnly = XAHelper::isProjectReadOnly(model, true, uid);
     editor->setProperty("itemIsReadOnly", readOnly);

@@ -177,7 +177,7 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, const QString &uid)
 {
     // Only a task of the list on show, outside read-only shared projects, is changed.
     if (!_model || !_model->indexForUID(uid, QString()).isValid() || _model->hasOpenSubtasks(uid)
-        || XAHelper::isProjectReadOnly(_model, false, _model->getProjectUIDForUID(uid)))
+        || XAHelper::isTaskInReadOnlyProject(_model, false, uid))
         return false;
     if (completed)
         _model->completeItem(uid, QString());

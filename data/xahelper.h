@@ -75,6 +75,8 @@ public:
     static QIcon windowIcon();
     // The model's database is "MASTER"; the flag is read there.
     static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);
+    // The same test for the stored project of a task.
+    static bool isTaskInReadOnlyProject(ActionModel *model, bool displayWarningDialog, const QString &taskUID);
     static void sendItemByEmail(const QModelIndex &item);
 
     // Stored date-time text "yyyy-MM-dd HH:mm:ss +0000" and uids.

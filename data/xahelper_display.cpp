@@ -1,5 +1,6 @@
 #include "xahelper.h"
 
+#include "actionmodel.h"
 #include "dialogpresenter.h"
 #include "logging.h"
 #include "pixelscale.h"
@@ -300,6 +301,11 @@ int XAHelper::levelOfIndex(const QModelIndex &index)
 QIcon XAHelper::windowIcon()
 {
     return QIcon(QStringLiteral(":/ZanderwickApplicationIcon10.ico"));
+}
+
+bool XAHelper::isTaskInReadOnlyProject(ActionModel *model, bool displayWarningDialog, const QString &taskUID)
+{
+    return isProjectReadOnly(model, displayWarningDialog, model ? model->getProjectUIDForUID(taskUID) : QString());
 }
 
 bool XAHelper::isProjectReadOnly(ActionModel *, bool displayWarningDialog, const QString &uid)

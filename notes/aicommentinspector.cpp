@@ -22,7 +22,7 @@ void AICommentInspector::showForTask(const QString &uid, bool show)
 {
     if (!_model)
         return;
-    const bool readOnly = XAHelper::isProjectReadOnly(_model, false, _model->getProjectUIDForUID(uid));
+    const bool readOnly = XAHelper::isTaskInReadOnlyProject(_model, false, uid);
     load(uid, NoteWriter::Task, _model->getNameForUID(uid), readOnly, show);
 }
 
