@@ -1,0 +1,6 @@
+#include "aiprojectdockcontextmenuproxy.h"
+
+AIProjectDockContextMenuProxy::AIProjectDockContextMenuProxy(QObject *parent)
+    : QObject(parent)
+{
+}
