@@ -41,6 +41,8 @@ class QAction;
 class QDropEvent;
 class QMimeData;
 class QQmlApplicationEngine;
+class QWindow;
+class WindowShortcuts;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
 class WindowsTaskBar;
@@ -116,6 +118,7 @@ public:
     void setSplashView(QQuickView *view);
 
     QAction *menuAction(MenuAction action) const;
+    WindowShortcuts *windowShortcuts() const;
     AIActionDockWidget *dock() const;
     AIActionMapWidget *mapWidget() const;
     bool isFirstRun() const;
@@ -152,6 +155,17 @@ public:
     void clearUndoHistory();
     int undoStackSize() const;
     int redoStackSize() const;
+
+    // Rows of the signal wiring that did not connect at start-up, and the
+    // rows marked as waiting for a class that will offer their missing end.
+    struct UnresolvedConnection
+    {
+        QString row;
+        QString pendingOn;
+    };
+    using PendingConnection = UnresolvedConnection;
+    QList<UnresolvedConnection> unresolvedConnections() const;
+    static QList<PendingConnection> pendingConnections();
 
     // Temporary copies of opened attachments, removed at exit.
     QStringList temporaryAttachmentFiles() const;
@@ -284,6 +298,7 @@ public slots:
     void viewChangeSortToManually();
     void setAIDFilter(int filter, bool reload = true);
     void viewToggleAIDFilter();
+    void viewShowRefreshAllTriggered();
     void viewToggleCompletedButtonTriggered();
     void viewToggleCompletedTriggered();
     void viewToggleTaskStructureButtonTriggered();
@@ -350,6 +365,7 @@ public slots:
     void addNewItemAtTopLevelAsDefault();
     void deselectItem();
     void startInlineEditForSelection();
+    void findItem();
     void sendCurrentItemByEmail();
     void moveAllOverdueToToday();
     void addNewDropItem(QDropEvent *event, const QString &targetUID = QStringLiteral("GLOBAL INBOX"));
@@ -472,6 +488,9 @@ private:
     // The settings-change signals shared by the preferences handler and dialog.
     void connectSettingsSignals(QObject *settingsSource);
     void createMenuActions();
+    void connectMenuActions();
+    // The commands' shortcuts work anywhere in the main window.
+    void bindWindowShortcuts(QWindow *window);
     void createUIConnections();
     void closeAllPickers();
     void sizeWindowAtStart();
@@ -509,6 +528,8 @@ private:
     std::unique_ptr<AIQuickAddInspector> _quickAddInspector;
     std::unique_ptr<PreferencesHandler> _preferencesHandler;
     std::array<QAction *, MenuActionCount> _menuActions{};
+    std::unique_ptr<WindowShortcuts> _windowShortcuts;
+    QList<UnresolvedConnection> _unresolvedConnections;
     QList<UndoRedoObject *> _undoStack;
     QList<UndoRedoObject *> _redoStack;
     QStringList _temporaryFiles;

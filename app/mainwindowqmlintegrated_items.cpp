@@ -280,6 +280,12 @@ void MainWindowQMLIntegrated::deselectItem()
     updateMenuEdit();
 }
 
+void MainWindowQMLIntegrated::findItem()
+{
+    if (mapWidget())
+        mapWidget()->focusSearchField();
+}
+
 void MainWindowQMLIntegrated::startInlineEditForSelection()
 {
     if (_dock)

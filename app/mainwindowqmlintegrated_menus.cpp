@@ -1,11 +1,15 @@
 // The command registry: every command with its title, status tip, shortcut
-// and check state. Nothing is shown or connected; the scenes call the slots.
+// and check state, the command each one runs, and its shortcut on the main
+// window.
 #include "mainwindowqmlintegrated.h"
 
+#include "aiactiondockwidget.h"
 #include "applogging.h"
+#include "windowshortcuts.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QWindow>
 
 namespace {
 enum class Check { No, Off, On };
@@ -197,6 +201,160 @@ static_assert(std::size(MenuActionSpecs) == MainWindowQMLIntegrated::MenuActionC
 
 // This shortcut is the same in every language.
 const char *const UntranslatedShortcut = "Ctrl+Alt++";
+
+using Controller = MainWindowQMLIntegrated;
+using Slot = void (Controller::*)();
+using Command = void (*)(Controller *);
+
+// What a command runs: a slot of the controller (which may read the sending
+// action) or a call with fixed arguments. Commands whose slots do not exist
+// yet are not listed and do nothing.
+struct MenuCommand
+{
+    Controller::MenuAction action;
+    Slot slot;
+    Command command;
+};
+
+constexpr MenuCommand slot(Controller::MenuAction action, Slot run)
+{
+    return {action, run, nullptr};
+}
+
+constexpr MenuCommand call(Controller::MenuAction action, Command run)
+{
+    return {action, nullptr, run};
+}
+
+AIActionDockWidget *dockOf(Controller *controller)
+{
+    return controller->dock();
+}
+
+const MenuCommand MenuCommands[] = {
+    slot(Controller::ActionAbout, &Controller::about),
+    call(Controller::ActionOptions, [](Controller *c) { c->preferences(); }),
+    slot(Controller::ActionImportFromFile, &Controller::import),
+    slot(Controller::ActionImportFromOSXReminders, &Controller::importFromOSXReminders),
+    slot(Controller::ActionImportFromOutlook, &Controller::importFromOutlookTasks),
+    slot(Controller::ActionImportFromGoogleTasks, &Controller::importFromGoogleTasks),
+    slot(Controller::ActionImportMindMapMM, &Controller::importMindMap),
+    slot(Controller::ActionImportMindMapMMAP, &Controller::importMindManagerMap),
+    slot(Controller::ActionCloseWindow, &Controller::closeActiveWindow),
+    slot(Controller::ActionPageSetup, &Controller::printPageSetup),
+    slot(Controller::ActionPrint, &Controller::print),
+    slot(Controller::ActionQuit, &Controller::quit),
+    slot(Controller::ActionUndo, &Controller::undo),
+    slot(Controller::ActionRedo, &Controller::redo),
+    slot(Controller::ActionCut, &Controller::cut),
+    slot(Controller::ActionCopy, &Controller::copy),
+    slot(Controller::ActionPaste, &Controller::paste),
+    slot(Controller::ActionPasteAsTask, &Controller::pasteAsTask),
+    call(Controller::ActionDuplicate, [](Controller *c) { c->duplicate(); }),
+    slot(Controller::ActionSelectAll, &Controller::selectAll),
+    slot(Controller::ActionDeselect, &Controller::deselectItem),
+    slot(Controller::ActionDelete, &Controller::deleteItem),
+    slot(Controller::ActionAddAttachment, &Controller::addAttachmentToSelection),
+    call(Controller::ActionConvertToProject, [](Controller *c) { c->convertItemToProject(); }),
+    slot(Controller::ActionFind, &Controller::findItem),
+    slot(Controller::ActionShowLibrary, &Controller::toggleProjectDock),
+    call(Controller::ActionTaskList, [](Controller *c) { dockOf(c)->viewAsList(); }),
+    call(Controller::ActionTaskListWithPreview, [](Controller *c) { dockOf(c)->viewAsListWithPreview(); }),
+    call(Controller::ActionTaskMap,
+         [](Controller *c) { dockOf(c)->viewAsMap(AIActionMapWidget::XA_MapStyleMindMap); }),
+    call(Controller::ActionTaskMapWithPreview,
+         [](Controller *c) { dockOf(c)->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleMindMap); }),
+    call(Controller::ActionTaskWBS, [](Controller *c) { dockOf(c)->viewAsMap(AIActionMapWidget::XA_MapStyleWBS); }),
+    call(Controller::ActionTaskWBSWithPreview,
+         [](Controller *c) { dockOf(c)->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleWBS); }),
+    slot(Controller::ActionShowCalendar, &Controller::toggleCalendarDock),
+    slot(Controller::ActionShowOnHold, &Controller::toggleToggleShowPausedProjects),
+    slot(Controller::ActionShowCancelled, &Controller::toggleToggleShowCanceledProjects),
+    slot(Controller::ActionShowCompletedProjects, &Controller::toggleToggleShowCompletedProjects),
+    slot(Controller::ActionProjectSortName, &Controller::toggleToggleProjectsSortOrder),
+    slot(Controller::ActionProjectSortPriority, &Controller::toggleToggleProjectsSortOrder),
+    slot(Controller::ActionProjectSortStatus, &Controller::toggleToggleProjectsSortOrder),
+    slot(Controller::ActionProjectSortStartDate, &Controller::toggleToggleProjectsSortOrder),
+    slot(Controller::ActionProjectSortDueDate, &Controller::toggleToggleProjectsSortOrder),
+    slot(Controller::ActionProjectSortManually, &Controller::toggleToggleProjectsSortOrder),
+    slot(Controller::ActionContextSortName, &Controller::toggleToggleContextsSortOrder),
+    slot(Controller::ActionContextSortContact, &Controller::toggleToggleContextsSortOrder),
+    slot(Controller::ActionContextSortLocation, &Controller::toggleToggleContextsSortOrder),
+    slot(Controller::ActionContextSortManually, &Controller::toggleToggleContextsSortOrder),
+    slot(Controller::ActionGoInbox, &Controller::goToInbox),
+    slot(Controller::ActionGoReviewNextSteps, &Controller::goToReviewNextSteps),
+    slot(Controller::ActionGoProjectDashboard, &Controller::goToProjectDashboard),
+    slot(Controller::ActionGoReviewNextStepsToday, &Controller::goToReviewNextStepsToday),
+    slot(Controller::ActionGoReviewDuration, &Controller::goToReviewDuration),
+    slot(Controller::ActionGoReviewFlagged, &Controller::goToReviewFlagged),
+    slot(Controller::ActionGoReviewEverything, &Controller::goToReviewEverything),
+    slot(Controller::ActionGoReviewPriority, &Controller::goToReviewPriority),
+    slot(Controller::ActionGoReviewRepeating, &Controller::goToReviewRepeating),
+    slot(Controller::ActionGoProjects, &Controller::goToProjects),
+    slot(Controller::ActionGoContexts, &Controller::goToContexts),
+    slot(Controller::ActionGoCompleted, &Controller::goToCompleted),
+    slot(Controller::ActionGoTrash, &Controller::goToTrash),
+    slot(Controller::ActionAIDFilterOff, &Controller::viewToggleAIDFilter),
+    slot(Controller::ActionAIDFilterIntelligent, &Controller::viewToggleAIDFilter),
+    slot(Controller::ActionAIDFilterActions, &Controller::viewToggleAIDFilter),
+    slot(Controller::ActionAIDFilterInformation, &Controller::viewToggleAIDFilter),
+    slot(Controller::ActionAIDFilterDecisions, &Controller::viewToggleAIDFilter),
+    slot(Controller::ActionSortFlagged, &Controller::viewChangeSortToFlagged),
+    slot(Controller::ActionSortPrioritized, &Controller::viewChangeSortToPrioritized),
+    slot(Controller::ActionSortMostRecent, &Controller::viewChangeSortToMostRecent),
+    slot(Controller::ActionSortDueNext, &Controller::viewChangeSortToDueNext),
+    slot(Controller::ActionSortAlphabetically, &Controller::viewChangeSortToAlphabetically),
+    slot(Controller::ActionSortManually, &Controller::viewChangeSortToManually),
+    slot(Controller::ActionDashboardDaily, &Controller::viewChangeProjectDashboardCompstatsDaily),
+    slot(Controller::ActionDashboardWeekly, &Controller::viewChangeProjectDashboardCompstatsWeekly),
+    slot(Controller::ActionDashboardInbox, &Controller::viewChangeProjectDashboardInbox),
+    slot(Controller::ActionDashboardOverdue, &Controller::viewChangeProjectDashboardOverdue),
+    slot(Controller::ActionDashboardToday, &Controller::viewChangeProjectDashboardToday),
+    slot(Controller::ActionDashboardThisWeek, &Controller::viewChangeProjectDashboardThisWeek),
+    slot(Controller::ActionDashboardFlagged, &Controller::viewChangeProjectDashboardFlagged),
+    slot(Controller::ActionDashboardSomeday, &Controller::viewChangeProjectDashboardSomeday),
+    slot(Controller::ActionDashboardEverything, &Controller::viewChangeProjectDashboardEverything),
+    slot(Controller::ActionDashboardPriority, &Controller::viewChangeProjectDashboardByPriority),
+    slot(Controller::ActionExpandAllProjects, &Controller::projectTreeExpandAll),
+    slot(Controller::ActionExpandActive, &Controller::projectTreeExpandActive),
+    slot(Controller::ActionCollapseSubprojects, &Controller::projectTreeCollapseAll),
+    slot(Controller::ActionExpandAllContexts, &Controller::contextTreeExpandAll),
+    slot(Controller::ActionCollapseSubcontexts, &Controller::contextTreeCollapseAll),
+    slot(Controller::ActionReloadAndSort, &Controller::viewShowRefreshAllTriggered),
+    slot(Controller::ActionShowCompleted, &Controller::viewToggleCompletedTriggered),
+    slot(Controller::ActionShowStructure, &Controller::viewToggleTaskStructureTriggered),
+    slot(Controller::ActionInPlaceSubprojects, &Controller::viewToggleInPlaceSubprojectsTriggered),
+    slot(Controller::ActionInPlaceSubcontexts, &Controller::viewToggleInPlaceSubcontextsTriggered),
+    slot(Controller::ActionAuthorize, &Controller::viewAuthenticateTriggered),
+    slot(Controller::ActionEnterFullScreen, &Controller::viewShowFullScreenTriggered),
+    call(Controller::ActionAddTask, [](Controller *c) { c->addNewItemAsDefault(); }),
+    slot(Controller::ActionAddTaskAtSublevel, &Controller::addNewItemAtSublevelAsDefault),
+    slot(Controller::ActionAddTaskAtCurrentLevel, &Controller::addNewItemAtCurrentLevelAsDefault),
+    slot(Controller::ActionAddTaskAtTopLevel, &Controller::addNewItemAtTopLevelAsDefault),
+    call(Controller::ActionAddAction, [](Controller *c) { c->addNewItemAsAction(); }),
+    call(Controller::ActionAddInformation, [](Controller *c) { c->addNewItemAsInformation(); }),
+    call(Controller::ActionAddDecision, [](Controller *c) { c->addNewItemAsDecision(); }),
+    slot(Controller::ActionDeleteItem, &Controller::delSelectedItem),
+    slot(Controller::ActionReenableFirstRun, &Controller::reenableFirstRun),
+    slot(Controller::ActionCheckForUpdate, &Controller::checkForUpdate),
+    slot(Controller::ActionWelcomeAssistant, &Controller::showWelcomeDialog),
+    slot(Controller::ActionOnlineManuals, &Controller::showOnlineManual),
+    call(Controller::ActionCreateTutorial, [](Controller *c) { c->createTutorial(); }),
+    slot(Controller::ActionShowTutorial, &Controller::showTutorial),
+    slot(Controller::ActionKeyboardShortcuts, &Controller::showKeyboardShortcuts),
+    slot(Controller::ActionContactUs, &Controller::openEmailToContactUs),
+    slot(Controller::ActionRecommend, &Controller::openEmailToRecommendUs),
+    slot(Controller::ActionOnlineSupport, &Controller::showOnlineSupportSystem),
+    slot(Controller::ActionOpenCloud, &Controller::openCloud),
+    call(Controller::ActionEmptyTrash, [](Controller *c) { dockOf(c)->emptyTrash(); }),
+    call(Controller::ActionMoveCompletedToTrash, [](Controller *c) { dockOf(c)->moveAllCompletedToTrash(); }),
+    slot(Controller::ActionMoveOverdueToToday, &Controller::moveAllOverdueToToday),
+    slot(Controller::ActionShareProject, &Controller::shareCurrentListOnCloud),
+    slot(Controller::ActionSendItemByEmail, &Controller::sendCurrentItemByEmail),
+    slot(Controller::ActionOpenCloudWithIcon, &Controller::openCloud),
+    slot(Controller::ActionMinimize, &Controller::minimizeWindow),
+    slot(Controller::ActionTaskInspector, &Controller::toggleActionDetailsWindow),
+};
 } // namespace
 
 void MainWindowQMLIntegrated::createMenuActions()
@@ -212,7 +370,7 @@ void MainWindowQMLIntegrated::createMenuActions()
             action->setShortcut(QKeySequence(translate ? tr(spec.shortcut) : QString::fromLatin1(spec.shortcut),
                                              QKeySequence::PortableText));
         } else if (spec.standardKey != QKeySequence::UnknownKey) {
-            action->setShortcut(QKeySequence(spec.standardKey));
+            action->setShortcuts(spec.standardKey);
         }
         action->setStatusTip(tr(spec.statusTip));
         if (spec.iconText)
@@ -226,4 +384,29 @@ void MainWindowQMLIntegrated::createMenuActions()
         action->setEnabled(spec.enabled);
     }
     qCDebug(lcApp) << "MainWindowQMLIntegrated::createActions() done.";
+}
+
+void MainWindowQMLIntegrated::connectMenuActions()
+{
+    for (const MenuCommand &command : MenuCommands) {
+        QAction *action = menuAction(command.action);
+        if (command.slot) {
+            connect(action, &QAction::triggered, this, command.slot);
+        } else {
+            const Command run = command.command;
+            connect(action, &QAction::triggered, this, [this, run] { run(this); });
+        }
+    }
+}
+
+void MainWindowQMLIntegrated::bindWindowShortcuts(QWindow *window)
+{
+    _windowShortcuts = std::make_unique<WindowShortcuts>(window);
+    for (const MenuCommand &command : MenuCommands)
+        _windowShortcuts->add(menuAction(command.action));
+}
+
+WindowShortcuts *MainWindowQMLIntegrated::windowShortcuts() const
+{
+    return _windowShortcuts.get();
 }

@@ -120,13 +120,13 @@ void MainWindowQMLIntegrated::_reloadCurrentProjectSelection()
     if (_dock->displaysAsListWithPreview())
         restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsListWithPreview(); };
     else if (_dock->displaysAsMap())
-        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMap(0); };
+        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMap(AIActionMapWidget::XA_MapStyleMindMap); };
     else if (_dock->displaysAsMapWithPreview())
-        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMapWithPreview(0); };
+        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleMindMap); };
     else if (_dock->displaysAsWBS())
-        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMap(1); };
+        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMap(AIActionMapWidget::XA_MapStyleWBS); };
     else if (_dock->displaysAsWBSWithPreview())
-        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMapWithPreview(1); };
+        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleWBS); };
 
     AIActionMapWidget *taskView = _dock->mapWidget();
     projectSelectionChanged(taskView->selectedLibraryTabType(), taskView->selectedLibraryUID(), QString());

@@ -375,6 +375,11 @@ void MainWindowQMLIntegrated::setAIDFilter(int filter, bool reload)
         _dock->reloadWithFilterApplied(true, false);
 }
 
+void MainWindowQMLIntegrated::viewShowRefreshAllTriggered()
+{
+    reloadAfterSync();
+}
+
 void MainWindowQMLIntegrated::viewToggleAIDFilter()
 {
     if (!_dock)

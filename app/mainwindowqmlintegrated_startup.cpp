@@ -16,6 +16,7 @@
 #include "pixelscale.h"
 #include "startup.h"
 #include "syncserver.h"
+#include "windowshortcuts.h"
 #include "xaglobalshandler.h"
 #include "xaimportmanager.h"
 #include "xaprintmanager.h"
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 const QString FirstRunKey = QStringLiteral("firstRunDialog2Disabled");
@@ -213,6 +215,9 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     _quickAddInspector->setModel(_dock->actionModel());
 
     createMenuActions();
+    connectMenuActions();
+    if (auto *window = qobject_cast<QWindow *>(_rootObject.data()))
+        bindWindowShortcuts(window);
     createUIConnections();
     reloadNetworkSettings();
 

@@ -1,10 +1,12 @@
 // The connections from the quick-add window, the dock, the task view, their
 // context menus and the clipboard to the main controller, made once during
-// the start-up, in this order. A row whose sender does not offer its signal
-// (the dock and the menus are not complete in every build) is left out.
+// the start-up, in this order. A row that cannot connect is a warning, unless
+// it is marked as waiting for the class that will offer its missing end.
 #include "mainwindowqmlintegrated.h"
 
+#include "aiactiondockcontextmenuproxy.h"
 #include "aiactiondockwidget.h"
+#include "aiprojectdockcontextmenuproxy.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
 #include "aiquickaddinspector.h"
@@ -21,9 +23,14 @@ struct Connection
     const char *signal;
     Party receiver;
     const char *slot;
+    // Set while one end is not built yet: the work that builds it.
+    const char *pendingOn = nullptr;
 };
 
 const Connection UIConnections[] = {
+    {Party::QuickAdd, SIGNAL(quickAddList(QString,QString)), Party::Dock, SLOT(addNewQuickList(QString,QString)), "K4"},
+    {Party::QuickAdd, SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), Party::Dock, SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString)), "K4"},
+    {Party::Controller, SIGNAL(requestUpdateAppBadgeOnUIThread()), Party::Controller, SLOT(updateAppBadge())},
     {Party::Dock, SIGNAL(itemSelectionChanged(QModelIndex,bool,bool)), Party::Controller, SLOT(itemSelectionChanged(QModelIndex,bool,bool))},
     {Party::Dock, SIGNAL(undoableActionTriggered(UndoRedoObject*)), Party::Controller, SLOT(gotNewUndoObject(UndoRedoObject*))},
     {Party::Dock, SIGNAL(uistyleChanged(int)), Party::Controller, SLOT(setUIStyle(int))},
@@ -42,13 +49,13 @@ const Connection UIConnections[] = {
     {Party::LibraryMenuProxy, SIGNAL(projectStatusChanged(QString)), Party::Controller, SLOT(projectDataChanged(QString))},
     {Party::LibraryMenuProxy, SIGNAL(reloadAfterImportRequested()), Party::Controller, SLOT(reloadAfterSync())},
     {Party::LibraryMenuProxy, SIGNAL(editCurrentItem()), Party::TaskView, SLOT(editCurrentProject())},
-    {Party::LibraryMenuProxy, SIGNAL(addProject()), Party::TaskView, SLOT(addProject())},
-    {Party::LibraryMenuProxy, SIGNAL(addProjectFromTemplate()), Party::TaskView, SLOT(addProjectFromTemplate())},
-    {Party::LibraryMenuProxy, SIGNAL(exportSelectedProject()), Party::TaskView, SLOT(exportSelectedProject())},
-    {Party::LibraryMenuProxy, SIGNAL(addContext()), Party::TaskView, SLOT(addContext())},
+    {Party::LibraryMenuProxy, SIGNAL(addProject()), Party::TaskView, SLOT(addProject()), "C3"},
+    {Party::LibraryMenuProxy, SIGNAL(addProjectFromTemplate()), Party::TaskView, SLOT(addProjectFromTemplate()), "C3"},
+    {Party::LibraryMenuProxy, SIGNAL(exportSelectedProject()), Party::TaskView, SLOT(exportSelectedProject()), "C3"},
+    {Party::LibraryMenuProxy, SIGNAL(addContext()), Party::TaskView, SLOT(addContext()), "C3"},
     {Party::LibraryMenuProxy, SIGNAL(emptyTrash()), Party::Dock, SLOT(emptyTrash())},
     {Party::LibraryMenuProxy, SIGNAL(moveAllCompletedToTrash()), Party::Dock, SLOT(moveAllCompletedToTrash())},
-    {Party::LibraryMenuProxy, SIGNAL(delSelectedItem()), Party::TaskView, SLOT(deleteSelectedItemFromLibrary())},
+    {Party::LibraryMenuProxy, SIGNAL(delSelectedItem()), Party::TaskView, SLOT(deleteSelectedItemFromLibrary()), "C3"},
     {Party::LibraryMenuProxy, SIGNAL(showInspector()), Party::Controller, SLOT(showCollectionDetailsEditor())},
     {Party::LibraryMenuProxy, SIGNAL(shareOnCloud()), Party::Controller, SLOT(shareCurrentListOnCloud())},
     {Party::Dock, SIGNAL(filterCompletedMenuStatusChanged()), Party::Controller, SLOT(filterCompletedRefresh())},
@@ -56,7 +63,9 @@ const Connection UIConnections[] = {
     {Party::Dock, SIGNAL(filterShareMenuStatusChanged()), Party::Controller, SLOT(filterShareRefresh())},
     {Party::Dock, SIGNAL(itemCountInListChanged(QString,QString)), Party::Controller, SLOT(itemCountInCurrentListChanged(QString,QString))},
     {Party::Dock, SIGNAL(itemCountForContextUIDChanged(QString)), Party::Controller, SLOT(itemCountForContextUIDChanged(QString))},
-    {Party::Dock, SIGNAL(shareTriggered()), Party::Dock, SLOT(sendCurrentListByEmail())},
+    {Party::Dock, SIGNAL(itemDateChanged()), Party::Controller, SLOT(updateAppBadge())},
+    {Party::Dock, SIGNAL(shareTriggered()), Party::Dock, SLOT(sendCurrentListByEmail()), "K2"},
+    {Party::Dock, SIGNAL(previewQuickAdd()), Party::Controller, SLOT(toggleQuickAddWindow()), "K4"},
     {Party::Dock, SIGNAL(deactivateFirstRun()), Party::Controller, SLOT(disableFirstRun())},
     {Party::Dock, SIGNAL(rescheduleDisplayBarTypeChanged()), Party::Controller, SLOT(updateMenuView())},
     {Party::Dock, SIGNAL(itemListNeedsReload()), Party::Controller, SLOT(reloadCurrentProjectSelection())},
@@ -104,14 +113,17 @@ const Connection UIConnections[] = {
     {Party::TaskView, SIGNAL(exitButtonPressed()), Party::Controller, SLOT(quit())},
     {Party::TaskView, SIGNAL(printButtonPressed()), Party::Controller, SLOT(print())},
     {Party::TaskView, SIGNAL(shareButtonPressed()), Party::Controller, SLOT(shareCurrentListOnCloud())},
-    {Party::TaskView, SIGNAL(exportAsReportButtonPressed()), Party::Dock, SLOT(exportWithManager())},
-    {Party::TaskView, SIGNAL(sendListByMailButtonPressed()), Party::Dock, SLOT(sendCurrentListByEmail())},
-    {Party::TaskView, SIGNAL(sendCurrentTaskByMailButtonPressed()), Party::Dock, SLOT(sendCurrentTaskByEmail())},
+    {Party::TaskView, SIGNAL(exportAsReportButtonPressed()), Party::Dock, SLOT(exportWithManager()), "K2"},
+    {Party::TaskView, SIGNAL(sendListByMailButtonPressed()), Party::Dock, SLOT(sendCurrentListByEmail()), "K2"},
+    {Party::TaskView, SIGNAL(sendCurrentTaskByMailButtonPressed()), Party::Dock, SLOT(sendCurrentTaskByEmail()), "K2"},
     {Party::TaskView, SIGNAL(importFromOSXReminderButtonPressed()), Party::Controller, SLOT(importFromOSXReminders())},
     {Party::TaskView, SIGNAL(importFromOutlookButtonPressed()), Party::Controller, SLOT(importFromOutlookTasks())},
     {Party::TaskView, SIGNAL(importFromGoogleTasksButtonPressed()), Party::Controller, SLOT(importFromGoogleTasks())},
     {Party::TaskView, SIGNAL(importMindMapButtonPressed()), Party::Controller, SLOT(importMindMap())},
     {Party::TaskView, SIGNAL(importMindManagerMapButtonPressed()), Party::Controller, SLOT(importMindManagerMap())},
+    {Party::TaskView, SIGNAL(showOnlineManualButtonPressed()), Party::Controller, SLOT(showOnlineManual())},
+    {Party::TaskView, SIGNAL(showOnlineSupportButtonPressed()), Party::Controller, SLOT(showOnlineSupportSystem())},
+    {Party::TaskView, SIGNAL(checkForUpdatesButtonPressed()), Party::Controller, SLOT(checkForUpdate())},
     {Party::TaskView, SIGNAL(convertItemToProjectRequested(QString)), Party::Controller, SLOT(convertItemToProject(QString))},
     {Party::TaskView, SIGNAL(automateMoveAllOverdueToToday()), Party::Controller, SLOT(moveAllOverdueToToday())},
     {Party::TaskView, SIGNAL(automateMoveAllCompletedToTrash()), Party::Dock, SLOT(moveAllCompletedToTrash())},
@@ -143,23 +155,49 @@ void MainWindowQMLIntegrated::createUIConnections()
         case Party::TaskMenuProxy:
             return _dock->contextMenuProxy();
         case Party::LibraryMenuProxy:
-            // The dock does not offer its library menu yet.
-            return nullptr;
+            return _dock->projectDockContextMenuProxy();
         case Party::Clipboard:
             return QGuiApplication::clipboard();
         }
         return nullptr;
     };
+    _unresolvedConnections.clear();
     for (const Connection &connection : UIConnections) {
         QObject *sender = party(connection.sender);
         QObject *receiver = party(connection.receiver);
         // SIGNAL() and SLOT() prefix the signature with a kind code.
-        if (!sender || !receiver || sender->metaObject()->indexOfSignal(connection.signal + 1) < 0
-            || receiver->metaObject()->indexOfMethod(connection.slot + 1) < 0) {
-            qCDebug(lcApp) << "not offered yet:" << connection.signal << connection.slot;
+        const bool resolves = sender && receiver && sender->metaObject()->indexOfSignal(connection.signal + 1) >= 0
+                              && receiver->metaObject()->indexOfMethod(connection.slot + 1) >= 0;
+        const QString row = QString::fromLatin1(connection.signal + 1) + QLatin1String(" -> ")
+                            + QString::fromLatin1(connection.slot + 1);
+        if (!resolves) {
+            _unresolvedConnections << UnresolvedConnection{row, QString::fromLatin1(connection.pendingOn)};
+            if (connection.pendingOn)
+                qCDebug(lcApp) << "waits for" << connection.pendingOn << ":" << row;
+            else
+                qCWarning(lcApp) << "wiring row cannot connect:" << row;
             continue;
         }
+        if (connection.pendingOn)
+            qCWarning(lcApp) << "wiring row connects but is still marked as waiting:" << row;
         if (!connect(sender, connection.signal, receiver, connection.slot))
-            qCWarning(lcApp) << "connection failed:" << connection.signal << connection.slot;
+            qCWarning(lcApp) << "connection failed:" << row;
     }
+}
+
+QList<MainWindowQMLIntegrated::UnresolvedConnection> MainWindowQMLIntegrated::unresolvedConnections() const
+{
+    return _unresolvedConnections;
+}
+
+QList<MainWindowQMLIntegrated::PendingConnection> MainWindowQMLIntegrated::pendingConnections()
+{
+    QList<PendingConnection> rows;
+    for (const Connection &connection : UIConnections) {
+        if (connection.pendingOn)
+            rows << PendingConnection{QString::fromLatin1(connection.signal + 1) + QLatin1String(" -> ")
+                                          + QString::fromLatin1(connection.slot + 1),
+                                      QString::fromLatin1(connection.pendingOn)};
+    }
+    return rows;
 }

@@ -23,6 +23,7 @@ class AICloudLoginInspectorHandler;
 class AICloudShareInspectorHandler;
 class ActionModel;
 class CalendarBarList;
+class CalendarBarObject;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
@@ -208,6 +209,8 @@ public:
     // The dock's menu proxy: answers createContextMenuForIndex(QModelIndex,
     // QItemSelectionModel*) with a QMenu* that the caller owns.
     void setContextMenuProxy(QObject *proxy);
+    // The dock's library menu proxy, for the library's context menu.
+    void setLibraryContextMenuProxy(QObject *proxy);
     QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
     // The menu waiting, open, or kept after it closed; null when there is none.
     QMenu *contextMenu() const;
@@ -247,6 +250,24 @@ public:
     int qmlPerspectiveButtonState() const;
     bool qmlRibbonUIVisible() const;
     Q_INVOKABLE int onStartupShowTaskInspectorStyle() const;
+    // The list header's history buttons, the search field and the scope bar.
+    void setPrevHistoryCount(int count);
+    void setNextHistoryCount(int count);
+    Q_INVOKABLE QString searchFieldText() const;
+    Q_INVOKABLE int currentFilterSelector() const;
+    Q_INVOKABLE int currentFilterIndex() const;
+    Q_INVOKABLE QString projectFilterUID(int index) const;
+    Q_INVOKABLE QString contextFilterUID(int index) const;
+
+    // The review lists' filter bar (aiactionmapwidget_filterbar.cpp).
+    Q_INVOKABLE int pickerbarSelectionIndex() const;
+    QDateTime getStartDateFilter() const;
+    QDateTime getEndDateFilter() const;
+    QDateTime getDefaultReviewDate() const;
+    int getStartDurationFilter() const;
+    int getEndDurationFilter() const;
+    Q_INVOKABLE QString getDurationFilterText() const;
+    Q_INVOKABLE QString humanReadableDurationFilter() const;
     Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &containerName,
                                           const QString &typeFilter, bool forItem, bool pillActionEdit);
 
@@ -454,6 +475,31 @@ public slots:
     void closeAllPickers(void *except = nullptr);
     void hideLibraryInspector();
     void initPickerBarList();
+    void reloadCalendarBar();
+    void pickerbarSelectionChanged(const QString &action, int index);
+    void pickerbarCalendarSelectionChanged(const QString &dts);
+    void setPickerbarSelection(int selection);
+    void setPickerBarSelectionByDate(const QDateTime &startfilter, const QDateTime &endfilter);
+    void setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter);
+    // The main window is closing: the main controller saves and quits.
+    void closingWindow();
+    void focusSearchField();
+    void goToPrevInHistory();
+    void goToNextInHistory();
+    void setProjectJoinedAsManager(bool joinedAsManager);
+    void currentListNeedsRecount();
+    void emptyTrash();
+    void moveAllCompletedToTrash();
+    void setLibraryAuthenticationLevel(int level);
+    void _setLibraryAuthenticationLevel();
+    // The private cloud's sync state in the action bar (aiactionmapwidget_cloudstatus.cpp).
+    void privateCloudSyncStarted();
+    void privateCloudSyncCompleted();
+    void privateCloudSyncStatusUpdated(int pull, int push);
+    void _privateCloudSyncStatusUpdate();
+    void setCloudStatus(int status);
+    void loadBarSyncStatus(int status);
+    void loadBarSyncBacklog(int push, int pull);
     void initScopeBar();
     void initRibbonUIFromSettings();
     void updateInboxCounter();
@@ -658,6 +704,12 @@ private slots:
 private:
     // Whether a row's priority or AID picker may open; selects the row then.
     bool prepareSelectingPicker(const QModelIndex &index);
+    // Filter bar lists (aiactionmapwidget_filterbar.cpp).
+    void replaceBarList(CalendarBarList *&list, int kind);
+    void publishBarList(const char *contextName, CalendarBarList *list, QPointer<CalendarBarList> &published);
+    bool showsDateFilteredList() const;
+    void reloadIfShowingTrashOrCompleted();
+    CalendarBarObject *selectedBar(const CalendarBarList *list) const;
     // Scene lookups (aiactionmapwidget_scene.cpp): below _sceneRoot, or null.
     QQuickItem *sceneItem(const QString &objectName) const;
     QObject *sceneObject(const QString &objectName) const;
@@ -758,6 +810,7 @@ private:
     int _contextMenuX = 0;
     int _contextMenuY = 0;
     QPointer<QObject> _contextMenuProxy;
+    QPointer<QObject> _libraryContextMenuProxy;
 
     // Scene objects.
     QPointer<QObject> _mainSceneRoot;
@@ -767,10 +820,24 @@ private:
     // Filter bar.
     CalendarBarList *_dateBarList = nullptr;
     CalendarBarList *_durationBarList = nullptr;
+    QPointer<CalendarBarList> _publishedDateBarList;
+    QPointer<CalendarBarList> _publishedDurationBarList;
     QString _pickerBarCalendarDTS;
     int _reviewPreSelection = 6;
     int _reviewByDurationPreSelection = 2;
     int _aidFilter = 7;
+
+    // Scope bar: projects (0) or contexts (1), the chosen entry (0 for all)
+    // and the uids of the entries.
+    int _scopeFilterSelector = 0;
+    int _scopeFilterIndex = 0;
+    QStringList _scopeProjectUIDs;
+    QStringList _scopeContextUIDs;
+
+    // Private cloud sync state shown in the action bar.
+    int _cloudStatus = -2;
+    int _syncAnimationFrame = 0;
+    QTimer *_syncAnimationTimer = nullptr;
 
     // Access and sync.
     int _memberAccessLevel = 0;

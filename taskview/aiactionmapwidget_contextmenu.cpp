@@ -21,6 +21,11 @@ void AIActionMapWidget::setContextMenuProxy(QObject *proxy)
     _contextMenuProxy = proxy;
 }
 
+void AIActionMapWidget::setLibraryContextMenuProxy(QObject *proxy)
+{
+    _libraryContextMenuProxy = proxy;
+}
+
 QMenu *AIActionMapWidget::contextMenu() const
 {
     return _contextMenu;

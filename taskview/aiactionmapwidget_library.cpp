@@ -5,6 +5,8 @@
 #include "actionmodel.h"
 #include "dashboardtiles.h"
 #include "preferencestore.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
 #include "undoredoobject.h"
 
 #include <QQuickItem>
@@ -127,10 +129,6 @@ void AIActionMapWidget::hideLibraryInspector()
 {
 }
 
-void AIActionMapWidget::initPickerBarList()
-{
-}
-
 void AIActionMapWidget::initScopeBar()
 {
 }
@@ -140,10 +138,6 @@ void AIActionMapWidget::initRibbonUIFromSettings()
 }
 
 void AIActionMapWidget::updateInboxCounter()
-{
-}
-
-void AIActionMapWidget::reloadCloudSyncStatus()
 {
 }
 
@@ -300,4 +294,109 @@ void AIActionMapWidget::addProjectToDashboard(const QString &uid, int index)
     DashboardTiles::store(tiles);
     QTimer::singleShot(DashboardReloadDelayMs, this, &AIActionMapWidget::reloadDashboard);
     emit projectDashboardSettingsChanged();
+}
+
+// The list header's history buttons follow the dock's history.
+
+void AIActionMapWidget::setPrevHistoryCount(int count)
+{
+    if (QQuickItem *topBar = sceneItem(QStringLiteral("mapExtTopBar")))
+        topBar->setProperty("historyCount", count);
+}
+
+void AIActionMapWidget::setNextHistoryCount(int count)
+{
+    if (QQuickItem *topBar = sceneItem(QStringLiteral("mapExtTopBar")))
+        topBar->setProperty("forwardHistoryCount", count);
+}
+
+void AIActionMapWidget::goToPrevInHistory()
+{
+    emit reloadPrevFromHistory();
+}
+
+void AIActionMapWidget::goToNextInHistory()
+{
+    emit reloadNextFromHistory();
+}
+
+void AIActionMapWidget::setProjectJoinedAsManager(bool joinedAsManager)
+{
+    _projectJoinedAsManager = joinedAsManager;
+    if (QQuickItem *topBar = sceneItem(QStringLiteral("mapExtTopBar")))
+        topBar->setProperty("joinedProjectAsManager", joinedAsManager);
+}
+
+void AIActionMapWidget::currentListNeedsRecount()
+{
+    emit itemCountInListChanged(currentUID(), QString());
+}
+
+QString AIActionMapWidget::searchFieldText() const
+{
+    const QQuickItem *field = sceneItem(QStringLiteral("searchFieldInput"));
+    return field ? field->property("text").toString() : QString();
+}
+
+int AIActionMapWidget::currentFilterSelector() const
+{
+    return _scopeFilterSelector;
+}
+
+int AIActionMapWidget::currentFilterIndex() const
+{
+    return _scopeFilterIndex;
+}
+
+QString AIActionMapWidget::projectFilterUID(int index) const
+{
+    return _scopeProjectUIDs.value(index);
+}
+
+QString AIActionMapWidget::contextFilterUID(int index) const
+{
+    return _scopeContextUIDs.value(index);
+}
+
+// The trash commands, asked for by the dock after its confirmation.
+
+void AIActionMapWidget::emptyTrash()
+{
+    if (!_projectModel)
+        return;
+    _projectModel->purgeDeletedItems();
+    emit itemCountInListChanged(QString(), ReservedUID::Deleted);
+    reloadIfShowingTrashOrCompleted();
+}
+
+void AIActionMapWidget::moveAllCompletedToTrash()
+{
+    if (!_projectModel)
+        return;
+    _projectModel->moveAllCompletedToTrash();
+    emit itemCountInListChanged(QString(), ReservedUID::Deleted);
+    emit itemCountInListChanged(QString(), ReservedUID::Completed);
+    reloadIfShowingTrashOrCompleted();
+}
+
+void AIActionMapWidget::reloadIfShowingTrashOrCompleted()
+{
+    const QString list = _model ? _model->selectedProjectUID() : QString();
+    if (list != ReservedUID::Completed && list != ReservedUID::Deleted)
+        return;
+    _model->reloadItems();
+    reload(false);
+}
+
+void AIActionMapWidget::closingWindow()
+{
+    emit appWindowClosing();
+}
+
+void AIActionMapWidget::focusSearchField()
+{
+    if (QQuickItem *search = sceneItem(QStringLiteral("searchFieldFrame"))) {
+        setFocus(true);
+        callScene(search, "activate");
+    }
 }

@@ -5,14 +5,17 @@
 
 #include "preferenceshandler.h"
 #include "preferencestore.h"
+#include "projectlistmodel.h"
 #include "taskviewlogging.h"
 
 #include <QFile>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace {
 // Levels in the order their passwords are tried: the universal one first.
 constexpr int LevelsByPrecedence[] = {99, 5, 4, 3, 2, 1, 0};
+constexpr int LibraryAuthenticationDelayMs = 50;
 
 // Picker index to the filter value of the task list; other indexes stay.
 int aidFilterForPickerIndex(int index)
@@ -221,6 +224,21 @@ void AIActionMapWidget::deauthorizeButtonPressed()
     qCDebug(lcTaskView) << Q_FUNC_INFO;
     _libraryAuthenticationLevel = 0;
     emit authenticationLevelChanged(0);
+}
+
+void AIActionMapWidget::setLibraryAuthenticationLevel(int level)
+{
+    _libraryAuthenticationLevel = level;
+    QTimer::singleShot(LibraryAuthenticationDelayMs, this, &AIActionMapWidget::_setLibraryAuthenticationLevel);
+}
+
+void AIActionMapWidget::_setLibraryAuthenticationLevel()
+{
+    updateInboxCounter();
+    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+        if (library)
+            library->setAuthenticationLevel(_libraryAuthenticationLevel, true);
+    }
 }
 
 void AIActionMapWidget::hideStartHerePicker()

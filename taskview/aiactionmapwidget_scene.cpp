@@ -120,8 +120,6 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         {QStringLiteral("contextSelectionModel"), QVariant::fromValue<QObject *>(_contextModel)},
         {QStringLiteral("calendarSelectionModel"), QVariant::fromValue<QObject *>(_calendarModel)},
         {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},
-        {QStringLiteral("sideBarFilterCalendarButtonModel"), QVariant::fromValue<QObject *>(_dateBarList)},
-        {QStringLiteral("sideBarFilterDurationButtonModel"), QVariant::fromValue<QObject *>(_durationBarList)},
         {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
         {QStringLiteral("QtCloudLoginHandler"), QVariant::fromValue<QObject *>(_cloudLoginHandler)},
@@ -131,6 +129,8 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     };
     for (const auto &property : properties)
         context->setContextProperty(property.first, property.second);
+    publishBarList("sideBarFilterCalendarButtonModel", _dateBarList, _publishedDateBarList);
+    publishBarList("sideBarFilterDurationButtonModel", _durationBarList, _publishedDurationBarList);
 
     if (_backgroundKind == 2)
         setBackgroundImage(_backgroundImagePath, _backgroundImageRepeats);

@@ -1,47 +1,75 @@
 #pragma once
 
 #include <QDateTime>
+#include <QItemSelection>
+#include <QList>
 #include <QModelIndex>
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
-#include "aiactiondockcontextmenuproxy.h"
+#include "aiactionmapwidget.h"
 
 class ActionModel;
-class AIActionMapWidget;
+class AIActionDockContextMenuProxy;
+class AIProjectDockContextMenuProxy;
 class QDropEvent;
-class QItemSelectionModel;
-class QMenu;
+class UndoRedoObject;
 class XAPrivateCloudSyncController;
 
-// The task dock: hosts the task view controller and loads the lists it shows.
-// Only the members the main controller uses exist so far.
+// The command hub of the shown task list: owns the task model the task view
+// shows, decides which list is shown with which filters, keeps the back and
+// forward history and carries out the commands on the list as a whole. It is
+// no window; its only face is the task view of the controller it creates.
 class AIActionDockWidget : public QObject
 {
     Q_OBJECT
 
 public:
+    // Which filter bar a review list shows.
+    enum AIDockDisplayPicker { NoPickerBar = 0, DatePickerBar = 1, DurationPickerBar = 2 };
+
     // The task view controller is created with the dock's own parent, the main
     // controller, so both live as long as it does.
-    AIActionDockWidget(QSqlDatabase db, QObject *parent);
+    AIActionDockWidget(QSqlDatabase database, QObject *parent);
+    ~AIActionDockWidget() override;
 
     AIActionMapWidget *mapWidget() const;
     ActionModel *actionModel() const;
-    void setCloudSyncController(XAPrivateCloudSyncController *controller);
-    QString currentListUID() const;
     AIActionDockContextMenuProxy *contextMenuProxy() const;
+    AIProjectDockContextMenuProxy *projectDockContextMenuProxy() const;
+
+    // The task view's selection and the shown list.
+    QModelIndex currentIndex() const;
+    QString currentUID() const;
+    QString currentListUID() const;
+    QModelIndexList selectedRows() const;
+    QStringList selectedUIDs() const;
+    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
+
+    void setCloudSyncController(XAPrivateCloudSyncController *controller);
+    int authenticationLevel() const { return _authenticationLevel; }
+    int rescheduleDisplayBarType() const { return _rescheduleDisplayBarType; }
+    int dashboardScope() const { return _dashboardScope; }
+    int loadFlag() const { return _loadFlag; }
+    int completedFilter() const { return _completedFilter; }
+    QDateTime reviewRangeStart() const { return _reviewStart; }
+    QDateTime reviewRangeEnd() const { return _reviewEnd; }
+    int durationRangeLower() const { return _durationLower; }
+    int durationRangeUpper() const { return _durationUpper; }
+    // History entries: uid, selection flag, load flag, AID filter, sort order, date text.
+    QList<QStringList> backHistory() const { return projectUIDHistory; }
+    QList<QStringList> forwardHistory() const { return _forwardHistory; }
+
     // Adds a task from a link of the program's URL scheme; returns its uid.
     QString addNewItem(const QUrl &url, const QString &text);
     // Adds a task of the AID type (0 Action, 1 Information, 2 Decision, -1
     // default) at a level (0 below the selected task, 1 beside it, 2 at the
     // top, -1 the stored default) to the list shown; returns its uid.
     QString addNewItem(int aidType, int addAtLevel, bool autoEdit);
-    QModelIndex currentIndex() const;
-    QString currentUID() const;
-    QStringList selectedUIDs() const;
 
     bool displaysAsList() const;
     bool displaysAsListWithPreview() const;
@@ -49,43 +77,100 @@ public:
     bool displaysAsMapWithPreview() const;
     bool displaysAsWBS() const;
     bool displaysAsWBSWithPreview() const;
+    int defaultViewStyleForProject(const QString &projectUID) const;
+    bool defaultHasPreviewForProject(const QString &projectUID) const;
 
-    bool completedFilterMenuEnabled() const;
-    bool taskStructureFilterMenuEnabled() const;
-    bool inPlaceSubfoldersFilterMenuEnabled() const;
-    bool shareProjectMenuEnabled() const;
-    bool shareListMenuEnabled() const;
+    bool completedFilterMenuEnabled() const { return _completedFilterMenuEnabled; }
+    bool taskStructureFilterMenuEnabled() const { return _taskStructureFilterMenuEnabled; }
+    bool inPlaceSubfoldersFilterMenuEnabled() const { return _inPlaceSubfoldersFilterMenuEnabled; }
+    bool shareListMenuEnabled() const { return _shareListMenuEnabled; }
+    bool shareProjectMenuEnabled() const { return _shareProjectMenuEnabled; }
 
 public slots:
-    void reloadItemsBySelection(const QString &uid, bool addToHistory, int loadKind, int aidFilter,
-                                int sortOrder, const QString &loadFilter);
-    void resetSearch(bool reload);
+    // View styles.
+    void viewAsMap(AIActionMapWidget::XA_MapStyles style = AIActionMapWidget::XA_MapStyleMindMap);
+    void viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style = AIActionMapWidget::XA_MapStyleMindMap);
+    void viewAsList();
+    void viewAsListWithPreview();
+    void viewAsListWithCurrentPreviewStyle();
+    void viewAsMapWithCurrentPreviewStyle();
+    void viewAsWBSWithCurrentPreviewStyle();
+    void viewAsViewStyle(AIActionMapWidget::XA_MapStyles viewStyle, bool withPreview);
+
+    // Pickers and relays.
+    void closeAllPicker();
+    void closeActionBarPicker();
+    void closeInputPicker();
+    void eventForwarderQuickAddTriggered();
+    void eventForwarderUIStyleChanged(int style);
+    void eventForwarderShareTriggered();
+    void eventForwarderSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void defaultResetAllTablesRequested();
+    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
+    void defaultShowPrivateSyncSettingsRequested();
+    void eventCollapseLeftTriggered();
+    void eventCollapseRightTriggered();
+
+    // List loading, filters and history (aiactiondockwidget_lists.cpp).
+    void reloadItemsBySelection(const QString &uid, bool selectionFlag, int loadFlag, int aidFilter, int sortOrder,
+                                const QString &dateText);
     void reload();
-    void reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition);
-    void dayBreakUpdate(bool reload);
-    void setUIStyle(int style, bool saveAsDefault = true);
+    void reloadWithFilterApplied(bool rebuildDynamicFilter = false, bool savePosition = false);
+    void reloadAndRebuildFilter();
+    void reloadWithFilterAppliedSavePosition();
+    void reloadPrevFromHistory();
+    void reloadNextFromHistory();
+    void updateHistoryStatus();
+    void startSearch();
+    void resetSearch(bool reload = true);
+    void scopebarSelectionChanged();
+    void scopebarFilterChanged();
+    void updateAIDByMenuSelection(bool showAction, bool showInformation, bool showDecision, bool showIntelligentAction);
+    void updateCompletedByMenuSelection(bool showCompleted);
+    void updateTaskStructureByMenuSelection(bool showStructure);
+    void updateInPlaceSubfoldersByMenuSelection(bool showSubprojects, bool showSubcontexts);
+    void updateDashboardScopeByMenuSelection(int scope);
+    void updateDateSegment(int newseg = -1);
+    void updateDurationSegment(int newseg = -1);
+    void updateTopView();
+    void updateTopViewTotals();
+    void dayBreakUpdate(bool reloadListIfDisplayed = false);
+    void composeAndSetLayout(int filterBy);
+
+    // Background styles (aiactiondockwidget_styles.cpp).
+    void setUIStyle(int backgroundStyle, bool saveAsDefault);
+    void setUIStyle(int backgroundStyle);
+    void setUIStyle();
+
+    // Selection, trash and settings (aiactiondockwidget_commands.cpp).
+    void setAuthenticationLevel(int level, bool reload = true);
     void setLibraryVisible(bool visible);
     void setCalendarDockVisible(bool visible);
     void setRescheduleDisplayBarType(int type);
-    void updateTopView();
-    void closeAllPicker();
     void showStartHerePicker();
-    void viewAsList();
-    void viewAsListWithPreview();
-    void viewAsMap(int style);
-    void viewAsMapWithPreview(int style);
-    void updateAIDByMenuSelection(bool actions, bool information, bool decisions, bool intelligent);
-    void updateCompletedByMenuSelection(bool showCompleted);
-    void updateTaskStructureByMenuSelection(bool showStructure);
-    void updateInPlaceSubfoldersByMenuSelection(bool subprojects, bool subcontexts);
-    void updateDashboardScopeByMenuSelection(int scope);
+    void hideStartHerePicker();
+    void edit();
+    void editCurrentSelection();
+    void update(const QModelIndex &index);
+    void updateAndSelect(const QModelIndex &index, bool enableEdit = false);
+    void delSelectedItem();
+    void deselectAll();
+    void toggleViewCompleted();
+    void toggleViewTaskStructure();
+    void requestViewAuthentication();
+    void deleteItemWithUID(const QString &uid);
+    void undoDeleteItemWithUID(const QString &uid);
+    void emptyTrash();
+    void moveAllCompletedToTrash();
+    void setReviewDateForSelection(const QDateTime &nextReviewDate);
+    void updateReviewDate(const QModelIndex &index, const QDateTime &newReviewDT, bool createUndoObject);
+    void updateDurationForSelection(const QString &durationString);
+    void updateProgressForSelection(int progress);
+
+    // Adding tasks and drops (aiactiondockwidget_adding.cpp).
     void addAndEdit();
     void addPlain(bool autoEditInInspector = true);
     void addTopLevelAndEdit();
-    void updateAndSelect(const QModelIndex &index, bool enableEdit);
-    void deselectAll();
-    void delSelectedItem();
-    void editCurrentSelection();
     void addItemByOSService(const QString &title, const QString &note,
                             const QString &targetUID = QStringLiteral("GLOBAL INBOX"), int option = 0,
                             bool parseNoteAsFilepath = false);
@@ -95,29 +180,76 @@ public slots:
                         const QDateTime &overrideReview, const QString &overrideDuration);
 
 signals:
-    void actionModelChanged(ActionModel *model);
-    void uistyleChanged(int style);
-    void filterCompletedMenuStatusChanged();
-    void filterTaskStructureMenuStatusChanged();
-    void filterShareMenuStatusChanged();
-    void deactivateFirstRun();
-    void itemListNeedsReload();
+    void actionListDisplayTypeChanged();
+    void rescheduleDisplayBarTypeChanged();
+    void restoreItemFromTrash();
+    void archiveCompleted();
     void toggleCompletedTriggered();
     void toggleTaskStructureTriggered();
-    void actionListDisplayTypeChanged();
-    void itemCountInListChanged(QString changedActionItemUID, QString sourceProjectUID);
+    void requestAuthenticationTriggered();
+    void shareTriggered();
+    void previewQuickAdd();
+    void uistyleChanged(int style);
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+    void itemCountInListChanged(QString changedActionItemUID, QString sourceProjectUID = QString());
+    void itemCountForContextUIDChanged(QString contextUID);
+    void itemSelectionChanged(QModelIndex qmi, bool singleSelection = true, bool startEdit = false);
+    void itemDateChanged();
+    void itemListNeedsReload();
+    void filterCompletedMenuStatusChanged();
+    void filterTaskStructureMenuStatusChanged();
+    void filterInPlaceSubfoldersMenuStatusChanged();
+    void filterShareMenuStatusChanged();
+    void deactivateFirstRun();
+    void undoableActionTriggered(UndoRedoObject *event);
+    void actionModelChanged(ActionModel *model);
+    void closeInputPickerRequested();
+    void toggleViewLibrary();
+    void toggleViewCalendar();
 
 private:
-    enum class DisplayStyle { List, ListWithPreview, Map, MapWithPreview, WBS, WBSWithPreview };
-
+    // A fresh model of the shown list with every filter of the view state.
+    ActionModel *buildModel(const QString &loadUID) const;
+    // Makes model the shown one; the one it replaces is freed once every
+    // holder has been told.
+    void replaceModel(ActionModel *model);
+    void connectTaskView();
+    void connectContextMenuProxy();
+    void setNotePreviewForStyle(bool withPreview);
+    static QStringList historyEntry(const QString &uid, bool selectionFlag, int loadFlag, int aidFilter,
+                                    int sortOrder, const QString &dateText);
+    void replayHistoryEntry(const QStringList &entry);
+    void setDateBarEntry(int entry);
     bool acceptsNewTasksIn(const QString &projectUID) const;
     // A task in the project without showing it; the empty uid when refused.
     QString addTaskToProject(const QString &projectUID, const QString &title, const QString &url,
                              const QDateTime &review, const QString &duration);
 
+    QList<QStringList> projectUIDHistory;
+    QList<QStringList> _forwardHistory;
+    QPointer<XAPrivateCloudSyncController> _cloudSyncController;
+    int _completedFilter = 1;
+    int _taskStructureFilter = 0;
+    int _inPlaceSubfoldersFilter = 3;
+    int _loadFlag = 0;
+    int _authenticationLevel = 0;
+    int _dashboardScope = 0;
+    int _publishFlag = -1;
+    QDateTime _reviewStart;
+    QDateTime _reviewEnd;
+    int _durationLower = -1;
+    int _durationUpper = -1;
     AIActionMapWidget *_mapWidget = nullptr;
-    AIActionDockContextMenuProxy *_contextMenuProxy = nullptr;
-    XAPrivateCloudSyncController *_cloudSyncController = nullptr;
+    QPointer<ActionModel> _model;
     QString _currentListUID;
-    DisplayStyle _displayStyle = DisplayStyle::List;
+    AIActionDockContextMenuProxy *_contextMenuProxy = nullptr;
+    AIProjectDockContextMenuProxy *_projectDockContextMenuProxy = nullptr;
+    bool _completedFilterMenuEnabled = true;
+    bool _taskStructureFilterMenuEnabled = true;
+    bool _inPlaceSubfoldersFilterMenuEnabled = true;
+    bool _shareListMenuEnabled = true;
+    bool _shareProjectMenuEnabled = true;
+    int _rescheduleDisplayBarType = 0;
 };

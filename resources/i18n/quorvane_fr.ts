@@ -45,4 +45,378 @@
         <translation>Le compte cloud n’est pas disponible dans cette version.</translation>
     </message>
 </context>
+<context>
+    <name>AIActionDockContextMenuProxy</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Task Inspector</source>
+        <translation>Inspecteur de tâche</translation>
+    </message>
+    <message>
+        <source>Note Editor</source>
+        <translation>Éditeur de notes</translation>
+    </message>
+    <message>
+        <source>Set Next Review</source>
+        <translation>Définir la prochaine révision</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>By Days</source>
+        <translation>Par jours</translation>
+    </message>
+    <message>
+        <source>By Weeks</source>
+        <translation>Par semaines</translation>
+    </message>
+    <message>
+        <source>By Months</source>
+        <translation>Par mois</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>+%1 Day - %2</source>
+        <translation>+%1 jour - %2</translation>
+    </message>
+    <message>
+        <source>+%1 Days - %2</source>
+        <translation>+%1 jours - %2</translation>
+    </message>
+    <message>
+        <source>+%1 Week - %2</source>
+        <translation>+%1 semaine - %2</translation>
+    </message>
+    <message>
+        <source>+%1 Weeks - %2</source>
+        <translation>+%1 semaines - %2</translation>
+    </message>
+    <message>
+        <source>+%1 Month - %2</source>
+        <translation>+%1 mois - %2</translation>
+    </message>
+    <message>
+        <source>+%1 Months - %2</source>
+        <translation>+%1 mois - %2</translation>
+    </message>
+    <message>
+        <source>Item Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Item Type</source>
+        <translation>Type d'élément</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Color Marker</source>
+        <translation>Marqueur de couleur</translation>
+    </message>
+    <message>
+        <source>Set Duration</source>
+        <translation>Définir la durée</translation>
+    </message>
+    <message>
+        <source>Set Progress</source>
+        <translation>Définir l'avancement</translation>
+    </message>
+    <message>
+        <source>Add Attachment...</source>
+        <translation>Ajouter une pièce jointe...</translation>
+    </message>
+    <message>
+        <source>Save Attachments...</source>
+        <translation>Enregistrer les pièces jointes...</translation>
+    </message>
+    <message>
+        <source>Go to Project</source>
+        <translation>Aller au projet</translation>
+    </message>
+    <message>
+        <source>Convert to Project...</source>
+        <translation>Convertir en projet...</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Ajouter une action</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>12 AM</source>
+        <translation>00 h</translation>
+    </message>
+    <message>
+        <source>01 AM</source>
+        <translation>01 h</translation>
+    </message>
+    <message>
+        <source>02 AM</source>
+        <translation>02 h</translation>
+    </message>
+    <message>
+        <source>03 AM</source>
+        <translation>03 h</translation>
+    </message>
+    <message>
+        <source>04 AM</source>
+        <translation>04 h</translation>
+    </message>
+    <message>
+        <source>05 AM</source>
+        <translation>05 h</translation>
+    </message>
+    <message>
+        <source>06 AM</source>
+        <translation>06 h</translation>
+    </message>
+    <message>
+        <source>07 AM</source>
+        <translation>07 h</translation>
+    </message>
+    <message>
+        <source>08 AM</source>
+        <translation>08 h</translation>
+    </message>
+    <message>
+        <source>09 AM</source>
+        <translation>09 h</translation>
+    </message>
+    <message>
+        <source>10 AM</source>
+        <translation>10 h</translation>
+    </message>
+    <message>
+        <source>11 AM</source>
+        <translation>11 h</translation>
+    </message>
+    <message>
+        <source>12 PM</source>
+        <translation>12 h</translation>
+    </message>
+    <message>
+        <source>01 PM</source>
+        <translation>13 h</translation>
+    </message>
+    <message>
+        <source>02 PM</source>
+        <translation>14 h</translation>
+    </message>
+    <message>
+        <source>03 PM</source>
+        <translation>15 h</translation>
+    </message>
+    <message>
+        <source>04 PM</source>
+        <translation>16 h</translation>
+    </message>
+    <message>
+        <source>05 PM</source>
+        <translation>17 h</translation>
+    </message>
+    <message>
+        <source>06 PM</source>
+        <translation>18 h</translation>
+    </message>
+    <message>
+        <source>07 PM</source>
+        <translation>19 h</translation>
+    </message>
+    <message>
+        <source>08 PM</source>
+        <translation>20 h</translation>
+    </message>
+    <message>
+        <source>09 PM</source>
+        <translation>21 h</translation>
+    </message>
+    <message>
+        <source>10 PM</source>
+        <translation>22 h</translation>
+    </message>
+    <message>
+        <source>11 PM</source>
+        <translation>23 h</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>45 min</source>
+        <translation>45 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>1,5 hours</source>
+        <translation>1,5 heures</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 heures</translation>
+    </message>
+    <message>
+        <source>3 hours</source>
+        <translation>3 heures</translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation>4 heures</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 heures</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <translation>2 jours</translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation>3 jours</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>00% - Not started</source>
+        <translation>00 % - Pas commencé</translation>
+    </message>
+    <message>
+        <source>05% - Started</source>
+        <translation>05 % - Commencé</translation>
+    </message>
+    <message>
+        <source>10% - Ongoing</source>
+        <translation>10 % - En cours</translation>
+    </message>
+    <message>
+        <source>20% - Ongoing</source>
+        <translation>20 % - En cours</translation>
+    </message>
+    <message>
+        <source>30% - Ongoing</source>
+        <translation>30 % - En cours</translation>
+    </message>
+    <message>
+        <source>40% - Ongoing</source>
+        <translation>40 % - En cours</translation>
+    </message>
+    <message>
+        <source>50% - Half done</source>
+        <translation>50 % - À moitié fait</translation>
+    </message>
+    <message>
+        <source>60% - Ongoing</source>
+        <translation>60 % - En cours</translation>
+    </message>
+    <message>
+        <source>70% - Ongoing</source>
+        <translation>70 % - En cours</translation>
+    </message>
+    <message>
+        <source>80% - Ongoing</source>
+        <translation>80 % - En cours</translation>
+    </message>
+    <message>
+        <source>90% - Nearly completed</source>
+        <translation>90 % - Presque terminé</translation>
+    </message>
+    <message>
+        <source>95% - Finishing</source>
+        <translation>95 % - Finalisation</translation>
+    </message>
+    <message>
+        <source>100% - Completed</source>
+        <translation>100 % - Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>XAHelper</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+</context>
 </TS>

@@ -35,7 +35,8 @@ private:
     ControllerFixture m_fixture;
     MainWindowQMLIntegrated *m_controller = nullptr;
     AIActionMapWidget *m_taskView = nullptr;
-    ActionModel *m_model = nullptr;
+    // The dock replaces its model with every list it shows.
+    ActionModel *model() const { return m_controller->dock()->actionModel(); }
     OpenedLinks m_links;
 
     // The library model (reserved lists, projects or contexts) with a row for uid.
@@ -67,7 +68,7 @@ private:
 
     QString newTask(const QString &collection, const QString &title)
     {
-        return m_model->appendRowToCollection(collection, title, QString(), QString(), QString(), QString(), QString(),
+        return model()->appendRowToCollection(collection, title, QString(), QString(), QString(), QString(), QString(),
                                               QString());
     }
 
@@ -77,8 +78,7 @@ private slots:
         QVERIFY(m_fixture.start());
         m_controller = m_fixture.controller();
         m_taskView = m_controller->mapWidget();
-        m_model = m_controller->dock()->actionModel();
-        QVERIFY(m_taskView && m_model);
+        QVERIFY(m_taskView && model());
         m_controller->goToInbox();
         for (const char *scheme : {"https", "http", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_links, "open");
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(shownCount(kitchen), QStringLiteral("1"));
         QCOMPARE(shownCount(cellar), QStringLiteral("0"));
 
-        QVERIFY(m_model->setProjectUIDForUID(task, cellar, false, true));
+        QVERIFY(model()->setProjectUIDForUID(task, cellar, false, true));
         emit m_taskView->itemCountInListChanged(task, kitchen);
         QCOMPARE(shownCount(kitchen), QStringLiteral("0"));
         QCOMPARE(shownCount(cellar), QStringLiteral("1"));
@@ -143,13 +143,13 @@ private slots:
 
         // A context given to a task: the context notice recounts it.
         const QString first = newTask(QStringLiteral("GLOBAL INBOX"), QStringLiteral("Call the bank"));
-        QVERIFY(m_model->assignContextToUID(phone, first, QString()));
+        QVERIFY(model()->assignContextToUID(phone, first, QString()));
         emit m_taskView->itemCountForContextUIDChanged(phone);
         QCOMPARE(shownCount(phone), QStringLiteral("1"));
 
         // A changed task recounts every context it carries.
         const QString second = newTask(QStringLiteral("GLOBAL INBOX"), QStringLiteral("Call the plumber"));
-        QVERIFY(m_model->assignContextToUID(phone, second, QString()));
+        QVERIFY(model()->assignContextToUID(phone, second, QString()));
         emit m_taskView->itemCountInListChanged(second, QString());
         QCOMPARE(shownCount(phone), QStringLiteral("2"));
     }
@@ -162,9 +162,9 @@ private slots:
         QVERIFY(trashBefore != QStringLiteral("<no row>"));
 
         const QString done = newTask(QStringLiteral("GLOBAL INBOX"), QStringLiteral("Post the letter"));
-        QVERIFY(m_model->setValueForUID(done, QStringLiteral("completed_dt"), QDateTime::currentDateTime()));
+        QVERIFY(model()->setValueForUID(done, QStringLiteral("completed_dt"), QDateTime::currentDateTime()));
         const QString dropped = newTask(QStringLiteral("GLOBAL INBOX"), QStringLiteral("Old idea"));
-        QVERIFY(m_model->setValueForUID(dropped, QStringLiteral("deleted_flag"), 1));
+        QVERIFY(model()->setValueForUID(dropped, QStringLiteral("deleted_flag"), 1));
         QCOMPARE(shownCount(QStringLiteral("GLOBAL COMPLETED")), completedBefore);
 
         emit m_taskView->itemCountInListChanged(QString(), QStringLiteral("GLOBAL DELETED"));

@@ -1,3 +1,4 @@
+#include "aiactiondockcontextmenuproxy.h"
 #include "aiactiondockwidget.h"
 #include "preferencestore.h"
 #include "runningcontroller.h"
@@ -251,8 +252,10 @@ private slots:
         m_app.select({QStringLiteral("T2")});
         std::unique_ptr<QMenu> menu(taskView->createContextMenuForIndex(taskView->model()->indexForUID(
             QStringLiteral("T2"), QString())));
-        QCOMPARE(actionTexts(menu.get()), (QStringList{"Add Attachment...", "Save Attachments...", "Go to Project",
-                                                       "Convert to Project...", "Add Action", "Delete"}));
+        QCOMPARE(actionTexts(menu.get()),
+                 (QStringList{"Edit", "Task Inspector", "Note Editor", "Set Next Review", "Item Priority", "Item Type",
+                              "Color Marker", "Set Duration", "Set Progress", "Add Attachment...", "Go to Project",
+                              "Convert to Project...", "Add Action", "Delete"}));
         // A sync pass reloads the list, and another task now holds the row.
         QVERIFY(exec(QStringLiteral("update aiitems set name='AAA first now' where uid='T2'")));
         taskView->model()->reloadItems();
@@ -267,26 +270,35 @@ private slots:
         actionNamed(menu.get(), QStringLiteral("Go to Project"))->trigger();
         QCOMPARE(goTo.at(0).at(0).toString(), Project);
 
+        // Delete takes the task view's selection, which the reload emptied:
+        // the task that now holds the row is not deleted.
+        actionNamed(menu.get(), QStringLiteral("Delete"))->trigger();
+        QCOMPARE(storedTaskValue(QStringLiteral("T1"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
+        QCOMPARE(storedTaskValue(QStringLiteral("T2"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
+        m_app.select({QStringLiteral("T2")});
         actionNamed(menu.get(), QStringLiteral("Delete"))->trigger();
         QCOMPARE(storedTaskValue(QStringLiteral("T2"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("1"));
         QCOMPARE(storedTaskValue(QStringLiteral("T1"), QStringLiteral("coalesce(deleted_flag, 0)")), QStringLiteral("0"));
     }
 
-    void readOnlyShareHasAnEmptyMenu()
+    void readOnlyShareOffersOnlyTheInspectors()
     {
         m_app.showList(QStringLiteral("P-READONLY"), 3, 4);
         m_app.select({QStringLiteral("R1")});
         std::unique_ptr<QMenu> menu(m_app.taskView()->createContextMenuForIndex(
             m_app.taskView()->model()->indexForUID(QStringLiteral("R1"), QString())));
         QVERIFY(menu);
-        QVERIFY(menu->actions().isEmpty());
+        QCOMPARE(actionTexts(menu.get()), (QStringList{"Task Inspector", "Note Editor"}));
     }
 
     void listMenuWithoutASelection()
     {
         m_app.taskView()->clearSelection();
         std::unique_ptr<QMenu> menu(m_app.taskView()->createContextMenuForIndex(QModelIndex()));
-        QVERIFY(actionTexts(menu.get()).isEmpty());
+        QCOMPARE(actionTexts(menu.get()), (QStringList{"Task Inspector", "Add Action"}));
+        // Wired to the controller, which adds the task once the menu is gone.
+        actionNamed(menu.get(), QStringLiteral("Add Action"))->trigger();
+        QTRY_COMPARE(newTasks().size(), 1);
     }
 
 private:

@@ -3,7 +3,8 @@
 #include <QDateTime>
 
 // The current local time for the timed services (reminders, the day break,
-// My Day's review times). Tests install a clock they move by hand.
+// My Day's review times) and the task menu's review dates. Tests install a
+// clock they move by hand.
 class Clock
 {
 public:
