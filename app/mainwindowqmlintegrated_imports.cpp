@@ -4,7 +4,6 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
-#include "optionalslot.h"
 #include "xaimportmanager.h"
 #include "xatutorialmanager.h"
 
@@ -51,7 +50,7 @@ void MainWindowQMLIntegrated::mindMapImported(const QString &projectUID)
     AIActionMapWidget *taskView = _dock->mapWidget();
     taskView->reloadProject(QString());
     taskView->selectLibraryTab(1);
-    invokeIfPresent(taskView, "updateProjectCounterForUID(QString)", Q_ARG(QString, projectUID));
+    taskView->updateProjectCounterForUID(projectUID);
     projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
 }
 

@@ -108,17 +108,19 @@ void MainWindowQMLIntegrated::paste()
 
 void MainWindowQMLIntegrated::selectAll()
 {
-    if (applyToFocusedEditor(TextCommand::SelectAll) || !_dock || mapWidget()->selectionCount() != 1)
-        return;
-    if (mapWidget()->isEditing())
-        mapWidget()->selectAllText();
-    else
-        mapWidget()->selectAll();
+    if (!applyToFocusedEditor(TextCommand::SelectAll) && _dock && mapWidget()->selectionCount() == 1) {
+        if (mapWidget()->isEditing())
+            mapWidget()->selectAllText();
+        else
+            mapWidget()->selectAll();
+    }
+    updateMenuEdit();
 }
 
 void MainWindowQMLIntegrated::deleteItem()
 {
     applyToFocusedEditor(TextCommand::Delete);
+    updateMenuEdit();
 }
 
 // Exactly one task selected, and its title open in the task view.

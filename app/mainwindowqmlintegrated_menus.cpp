@@ -8,6 +8,7 @@
 #include "windowshortcuts.h"
 
 #include <QAction>
+#include <QHash>
 #include <QKeySequence>
 #include <QWindow>
 
@@ -202,6 +203,30 @@ static_assert(std::size(MenuActionSpecs) == MainWindowQMLIntegrated::MenuActionC
 // This shortcut is the same in every language.
 const char *const UntranslatedShortcut = "Ctrl+Alt++";
 
+// The program behaves as its Windows edition: a standard key is the Windows
+// key first, then whatever this platform adds (Redo is Ctrl+Y and, here,
+// also Ctrl+Shift+Z).
+QList<QKeySequence> standardKeyBindings(QKeySequence::StandardKey key)
+{
+    static const QHash<int, QKeySequence> windowsKeys = {
+        {QKeySequence::New, QKeySequence(QStringLiteral("Ctrl+N"))},
+        {QKeySequence::Print, QKeySequence(QStringLiteral("Ctrl+P"))},
+        {QKeySequence::Undo, QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {QKeySequence::Redo, QKeySequence(QStringLiteral("Ctrl+Y"))},
+        {QKeySequence::Cut, QKeySequence(QStringLiteral("Ctrl+X"))},
+        {QKeySequence::Copy, QKeySequence(QStringLiteral("Ctrl+C"))},
+        {QKeySequence::Paste, QKeySequence(QStringLiteral("Ctrl+V"))},
+        {QKeySequence::Delete, QKeySequence(QStringLiteral("Del"))},
+        {QKeySequence::Find, QKeySequence(QStringLiteral("Ctrl+F"))},
+    };
+    QList<QKeySequence> bindings = {windowsKeys.value(key)};
+    for (const QKeySequence &platform : QKeySequence::keyBindings(key)) {
+        if (!bindings.contains(platform))
+            bindings << platform;
+    }
+    return bindings;
+}
+
 using Controller = MainWindowQMLIntegrated;
 using Slot = void (Controller::*)();
 using Command = void (*)(Controller *);
@@ -370,7 +395,7 @@ void MainWindowQMLIntegrated::createMenuActions()
             action->setShortcut(QKeySequence(translate ? tr(spec.shortcut) : QString::fromLatin1(spec.shortcut),
                                              QKeySequence::PortableText));
         } else if (spec.standardKey != QKeySequence::UnknownKey) {
-            action->setShortcuts(spec.standardKey);
+            action->setShortcuts(standardKeyBindings(spec.standardKey));
         }
         action->setStatusTip(tr(spec.statusTip));
         if (spec.iconText)
@@ -401,9 +426,14 @@ void MainWindowQMLIntegrated::connectMenuActions()
 
 void MainWindowQMLIntegrated::bindWindowShortcuts(QWindow *window)
 {
+    // Del and Ctrl+A stay with the task view's own keys: these two commands
+    // act on text editors only, the view's keys on the tasks.
+    static const MenuAction viewKeys[] = {ActionDelete, ActionSelectAll};
     _windowShortcuts = std::make_unique<WindowShortcuts>(window);
-    for (const MenuCommand &command : MenuCommands)
-        _windowShortcuts->add(menuAction(command.action));
+    for (const MenuCommand &command : MenuCommands) {
+        if (std::find(std::begin(viewKeys), std::end(viewKeys), command.action) == std::end(viewKeys))
+            _windowShortcuts->add(menuAction(command.action));
+    }
 }
 
 WindowShortcuts *MainWindowQMLIntegrated::windowShortcuts() const

@@ -11,7 +11,7 @@
 #include "aiquickaddinspector.h"
 #include "applogging.h"
 #include "notewriter.h"
-#include "optionalslot.h"
+#include "pendingcalls.h"
 #include "preferencestore.h"
 #include "sceneinvoke.h"
 #include "xahelper.h"
@@ -160,9 +160,9 @@ void MainWindowQMLIntegrated::saveInlineComment()
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
     if (itemType == NoteWriter::Project)
-        invokeIfPresent(taskView, "reloadValuesForProjectSettingsInspector()");
+        invokeWhenBuilt(taskView, "reloadValuesForProjectSettingsInspector()");
     else if (itemType == NoteWriter::Context)
-        invokeIfPresent(taskView, "reloadValuesForContextSettingsInspector()");
+        invokeWhenBuilt(taskView, "reloadValuesForContextSettingsInspector()");
 }
 
 void MainWindowQMLIntegrated::hideCommentInspector()
@@ -191,19 +191,19 @@ void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit)
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit)" << startEdit;
     if (_dock)
-        invokeIfPresent(_dock->mapWidget(), "showTaskInspector()");
+        _dock->mapWidget()->showTaskInspector();
 }
 
 void MainWindowQMLIntegrated::toggleActionDetailsWindow()
 {
     if (_dock)
-        invokeIfPresent(_dock->mapWidget(), "toggleTaskInspector()");
+        invokeWhenBuilt(_dock->mapWidget(), "toggleTaskInspector()");
 }
 
 void MainWindowQMLIntegrated::showCollectionDetailsEditor()
 {
     if (_dock)
-        invokeIfPresent(_dock->mapWidget(), "showLibraryInspector()");
+        _dock->mapWidget()->showLibraryInspector();
 }
 
 void MainWindowQMLIntegrated::toggleCollectionDetailsEditor()

@@ -5,7 +5,6 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
-#include "optionalslot.h"
 #include "xaprintmanager.h"
 
 #include <QPageSetupDialog>
@@ -52,5 +51,5 @@ void MainWindowQMLIntegrated::shareCurrentListOnCloud()
 void MainWindowQMLIntegrated::_shareCurrentListOnCloud()
 {
     if (_dock)
-        invokeIfPresent(_dock->mapWidget(), "showShareOnCloudPicker()");
+        _dock->mapWidget()->showShareOnCloudPicker();
 }

@@ -9,7 +9,6 @@
 #include "databaselocation.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
-#include "optionalslot.h"
 #include "preferencesdialog.h"
 #include "preferencestore.h"
 #include "syncserver.h"
@@ -194,8 +193,7 @@ void MainWindowQMLIntegrated::viewAuthenticateTriggered()
 {
     XAAuthenticateDialog dialog;
     if (dialog.exec() == QDialog::Accepted && _dock)
-        invokeIfPresent(_dock, "setAuthenticationLevel(int,bool)", Q_ARG(int, dialog.authenticationLevel()),
-                        Q_ARG(bool, true));
+        _dock->setAuthenticationLevel(dialog.authenticationLevel(), true);
 }
 
 bool MainWindowQMLIntegrated::reopenDatabase()

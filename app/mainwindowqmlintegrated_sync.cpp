@@ -9,7 +9,6 @@
 #include "applogging.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
-#include "optionalslot.h"
 #include "preferencestore.h"
 #include "syncserver.h"
 #include "xamydayhandler.h"
@@ -222,7 +221,7 @@ void MainWindowQMLIntegrated::reloadAfterSync()
 void MainWindowQMLIntegrated::setCloudStatus(int status)
 {
     if (_dock)
-        invokeIfPresent(_dock->mapWidget(), "loadBarSyncStatus(int)", Q_ARG(int, status));
+        _dock->mapWidget()->loadBarSyncStatus(status);
 }
 
 void MainWindowQMLIntegrated::privateCloudSyncConnectionChanged()
@@ -274,7 +273,7 @@ void MainWindowQMLIntegrated::resetAllTablesRequested()
     taskView->dbConnectionDidChange();
     projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"), QString());
     for (const char *uid : {"GLOBAL INBOX", "GLOBAL COMPLETED", "GLOBAL DELETED"})
-        invokeIfPresent(taskView, "updateProjectCounterForUID(QString)", Q_ARG(QString, QString::fromLatin1(uid)));
+        taskView->updateProjectCounterForUID(QString::fromLatin1(uid));
 }
 
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &syncPartnerUID,

@@ -52,6 +52,7 @@ void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undoObject)
     _undoStack.append(undoObject);
     // A redo after a new change would apply an older state on top of it.
     _redoStack.clear();
+    updateMenuEdit();
 }
 
 void MainWindowQMLIntegrated::undo()
@@ -65,6 +66,7 @@ void MainWindowQMLIntegrated::undo()
     replay(record, true);
     _redoStack.append(_undoStack.takeLast());
     reloadAfterReplay();
+    updateMenuEdit();
 }
 
 void MainWindowQMLIntegrated::redo()
@@ -78,6 +80,7 @@ void MainWindowQMLIntegrated::redo()
     replay(record, false);
     _undoStack.append(_redoStack.takeLast());
     reloadAfterReplay();
+    updateMenuEdit();
 }
 
 void MainWindowQMLIntegrated::clearUndoHistory()

@@ -84,3 +84,24 @@ bool AICommentInspector::event(QEvent *event)
         emit closeRequested(_itemUID);
     return QQuickView::event(event);
 }
+
+void AICommentInspector::startMoveTrigger(int x, int y)
+{
+    _moveStart = QPoint(x, y);
+}
+
+// The pressed area moves with the window, so the offset is the pointer's
+// travel since the last step.
+void AICommentInspector::moveTrigger(int x, int y)
+{
+    const QPoint travel = QPoint(x, y) - _moveStart;
+    if (!travel.isNull())
+        setPosition(position() + travel);
+}
+
+void AICommentInspector::hideCommentInspector()
+{
+    saveCachedUpdate();
+    hide();
+    emit closeRequested(_itemUID);
+}

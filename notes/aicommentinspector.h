@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QQuickView>
 #include <QString>
@@ -30,6 +31,10 @@ public:
 public slots:
     void cachedCommentChanged(const QString &newValue);
     void saveCachedUpdate();
+    // The title bar: dragging moves the window, the close button closes it.
+    void startMoveTrigger(int x, int y);
+    void moveTrigger(int x, int y);
+    void hideCommentInspector();
 
 signals:
     void closeRequested(QString uid);
@@ -48,4 +53,5 @@ private:
     QString _comment;
     bool _readOnly = false;
     bool _hasCachedUpdate = false;
+    QPoint _moveStart;
 };

@@ -188,6 +188,9 @@ public:
 
     // Edit gate and title edits (aiactionmapwidget_editing.cpp).
     Q_INVOKABLE bool makeEditable(const QModelIndex &index);
+    // makeEditable for a change the user asked for; a refusal is shown.
+    bool userMayChange(const QModelIndex &index);
+    bool userMayChangeTask(const QString &uid);
     Q_INVOKABLE QString selectedText() const;
 
     // Completion, deletion and restore (aiactionmapwidget_completion.cpp).
@@ -333,8 +336,8 @@ public slots:
 
     // Selection and editing.
     void _syncDisplayWithSelectionModel();
-    void deselectAll(const QString &except);
-    void setFocus(bool focus);
+    void deselectAll(const QString &except = QString());
+    void setFocus(bool focus = true);
     void edit();
     void endEdit(bool success);
     void saveCachedUpdate();
@@ -763,6 +766,7 @@ private:
     // Editing (aiactionmapwidget_editing.cpp).
     // The task's own project allows changes: not a read-only share, not above the access level.
     bool taskAllowsChanges(const QString &uid) const;
+    void explainRefusal(const QString &uid);
     // Context menu (aiactionmapwidget_contextmenu.cpp).
     void runContextMenuAt(const QPoint &globalPos);
     QObject *activeEditor() const;

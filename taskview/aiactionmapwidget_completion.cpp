@@ -86,8 +86,12 @@ void AIActionMapWidget::emitUndoRecord(int kind, const QString &uid, const QStri
 
 void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
 {
-    if (!itemindex.isValid() || _projectIsReadOnly || !makeEditable(itemindex))
+    if (!userMayChange(itemindex)) {
+        // The row's checkbox shows the stored state again.
+        if (itemindex.isValid())
+            reloadNode(fieldText(itemindex, "uid"));
         return;
+    }
     const QString uid = fieldText(itemindex, "uid");
     if (isCompletedText(fieldText(itemindex, "completed_dt"))) {
         reopenItem(itemindex);
@@ -166,9 +170,11 @@ void AIActionMapWidget::reopenItem(const QModelIndex &itemindex)
 void AIActionMapWidget::delSelectedItem()
 {
     const QString uid = currentUID();
-    if (uid.isEmpty() || _projectIsReadOnly)
+    if (uid.isEmpty())
         return;
     if (selectionCount() == 1) {
+        if (!userMayChangeTask(uid))
+            return;
         deleteItem(uid);
         return;
     }

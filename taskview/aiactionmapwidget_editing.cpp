@@ -4,6 +4,7 @@
 
 #include "actionmodel.h"
 #include "actionmodelquery.h"
+#include "dialogpresenter.h"
 #include "taskviewlogging.h"
 #include "xahelper.h"
 
@@ -52,13 +53,50 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &index)
     return true;
 }
 
+// A change the user asked for by a click or a key: a refusal is said, not
+// swallowed.
+bool AIActionMapWidget::userMayChange(const QModelIndex &index)
+{
+    if (!_model || !index.isValid())
+        return false;
+    if (!_projectIsReadOnly && makeEditable(index))
+        return true;
+    explainRefusal(fieldText(index, "uid"));
+    return false;
+}
+
+bool AIActionMapWidget::userMayChangeTask(const QString &uid)
+{
+    if (!_projectIsReadOnly && taskAllowsChanges(uid))
+        return true;
+    explainRefusal(uid);
+    return false;
+}
+
+void AIActionMapWidget::explainRefusal(const QString &uid)
+{
+    const QList<QVariant> row = _model ? _model->loadItemByUID(uid) : QList<QVariant>();
+    const QString project = _projectIsReadOnly ? _currentProjectUID : row.value(ActionModel::ProjectUIDColumn).toString();
+    if (XAHelper::isProjectReadOnly(_model, true, project))
+        return;
+    const QString protection = row.value(ActionModel::columnForFieldName(QStringLiteral("protectionlevel"))).toString();
+    if (!protection.isEmpty() && protection.toInt() > _model->topLevel().authenticationLevel)
+        DialogPresenter::current()->showMessage(
+            tr("Protected Task"),
+            tr("This task is protected above the level you are authorized for. Authorize with the password of its "
+               "level to change it."),
+            tr("Close"));
+}
+
 void AIActionMapWidget::edit()
 {
-    if (_projectIsReadOnly)
-        return;
-    saveCachedUpdate();
     QQuickItem *node = currentItem();
-    if (!node || !makeEditable(node->property("itemModelIndex").value<QModelIndex>()))
+    if (!node)
+        return;
+    const QModelIndex index = node->property("itemModelIndex").value<QModelIndex>();
+    if (!_projectIsReadOnly)
+        saveCachedUpdate();
+    if (!userMayChange(index))
         return;
     ensureVisible(node);
     callScene(node, "select", {false});

@@ -115,7 +115,7 @@ void AIActionMapWidget::selectionSetFieldToValue(const QString &field, const QVa
 
 void AIActionMapWidget::setFlaggedForItem(const QModelIndex &updateIndex, bool flagged)
 {
-    if (_projectIsReadOnly || !updateIndex.isValid() || !makeEditable(updateIndex))
+    if (!userMayChange(updateIndex))
         return;
     const QModelIndex cell = updateIndex.sibling(updateIndex.row(), ActionModel::columnForFieldName(QStringLiteral("flagged")));
     const int flags = cell.data(Qt::DisplayRole).toInt();

@@ -314,6 +314,8 @@ Item {
             onDoubleClicked: {
                 if (QtHandler.itemDoubleClickDefaultBehaviour() === 1)
                     QtHandler.showTaskInspector()
+                else if (itemView.itemIsReadOnly)
+                    QtHandler.edit() // refused, and the controller says why
                 else
                     itemTitleInput.activateControl(true)
             }
@@ -411,8 +413,6 @@ Item {
 
                 onClicked: {
                     itemView.changeSelectionToMe(0)
-                    if (itemView.itemIsReadOnly)
-                        return
                     QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
                 }
             }

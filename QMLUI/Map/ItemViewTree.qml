@@ -442,6 +442,8 @@ Rectangle {
         }
         if (QtHandler.itemDoubleClickDefaultBehaviour() === 1)
             QtHandler.showTaskInspector()
+        else if (itemIsReadOnly)
+            QtHandler.edit() // refused, and the controller says why
         else
             itemTitleInput.activateControl(true)
     }
@@ -654,8 +656,6 @@ Rectangle {
 
                     onClicked: {
                         itemView.changeSelectionToMe(0)
-                        if (itemView.itemIsReadOnly)
-                            return
                         QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
                     }
                 }
@@ -1091,8 +1091,6 @@ Rectangle {
 
                         onClicked: {
                             itemView.changeSelectionToMe(0)
-                            if (itemView.itemIsReadOnly)
-                                return
                             QtHandler.setFlaggedForItem(itemView.itemModelIndex, (itemView.itemIsFlagged & 1) === 0)
                         }
                     }

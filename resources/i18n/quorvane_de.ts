@@ -37,6 +37,18 @@
         <source>shortcutswin.html</source>
         <translation>shortcutswin_de.html</translation>
     </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Geschützte Aufgabe</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Diese Aufgabe ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort ihrer Stufe an, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>AICloudLoginInspectorHandler</name>
@@ -417,6 +429,33 @@
     <message>
         <source>Magenta</source>
         <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDockWidget</name>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Papierkorb leeren</translation>
+    </message>
+    <message>
+        <source>Do you really want to permanently delete all items from the Trash? This action cannot be undone.</source>
+        <translation>Möchten Sie wirklich alle Einträge endgültig aus dem Papierkorb löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Move all Completed items to Trash</source>
+        <translation>Alle erledigten Einträge in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Do you really want to move all Completed items to the Trash? This action cannot be undone.</source>
+        <translation>Möchten Sie wirklich alle erledigten Einträge in den Papierkorb verschieben? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb</translation>
     </message>
 </context>
 </TS>

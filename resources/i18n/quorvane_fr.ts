@@ -37,6 +37,18 @@
         <source>shortcutswin.html</source>
         <translation>shortcutswin_fr.html</translation>
     </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Tâche protégée</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Cette tâche est protégée au-dessus du niveau pour lequel vous êtes autorisé. Autorisez-vous avec le mot de passe de son niveau pour la modifier.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>AICloudLoginInspectorHandler</name>
@@ -417,6 +429,33 @@
     <message>
         <source>Magenta</source>
         <translation>Magenta</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDockWidget</name>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Vider la corbeille</translation>
+    </message>
+    <message>
+        <source>Do you really want to permanently delete all items from the Trash? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer définitivement tous les éléments de la corbeille ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Move all Completed items to Trash</source>
+        <translation>Déplacer tous les éléments terminés dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Do you really want to move all Completed items to the Trash? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment déplacer tous les éléments terminés dans la corbeille ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Déplacer dans la corbeille</translation>
     </message>
 </context>
 </TS>

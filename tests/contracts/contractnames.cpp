@@ -1,0 +1,129 @@
+#include "contractnames.h"
+
+#include "aiactionmapwidget.h"
+#include "aicloudinspectorhandlers.h"
+#include "aicommentinspector.h"
+#include "aicommentinspectorhandler.h"
+#include "aiquickaddinspector.h"
+#include "calendarbarlist.h"
+#include "mainwindowqmlintegrated.h"
+#include "preferenceshandler.h"
+#include "projectlistmodel.h"
+#include "xacalendarmodel.h"
+#include "xaglobalshandler.h"
+#include "xamydayhandler.h"
+#include "xaqmlhelper.h"
+
+#include <QRegularExpression>
+
+namespace {
+const QPair<QString, const QMetaObject *> Globals = {QStringLiteral("XAGlobalsHandler"),
+                                                     &XAGlobalsHandler::staticMetaObject};
+
+// The main window's engine: its root context (start-up and the task view
+// controller set it), the root object's handler properties, and the task
+// nodes' own contexts, whose QtHandler is the same task view controller.
+ContractNames::Objects mainWindowObjects()
+{
+    const QMetaObject *mainController = &MainWindowQMLIntegrated::staticMetaObject;
+    const QMetaObject *sceneDialogs = &XAQMLHelper::staticMetaObject;
+    return {
+        {QStringLiteral("QtHandler"), &AIActionMapWidget::staticMetaObject},
+        {QStringLiteral("QtApplicationHandler"), mainController},
+        {QStringLiteral("QtMainWindowHandler"), mainController},
+        {QStringLiteral("QtWindowHandler"), mainController},
+        {QStringLiteral("applicationHandler"), mainController},
+        {QStringLiteral("QtPreferencesHandler"), &PreferencesHandler::staticMetaObject},
+        {QStringLiteral("QtCommentHandler"), &AICommentInspectorHandler::staticMetaObject},
+        {QStringLiteral("QtCloudLoginHandler"), &AICloudLoginInspectorHandler::staticMetaObject},
+        {QStringLiteral("QtCloudShareHandler"), &AICloudShareInspectorHandler::staticMetaObject},
+        {QStringLiteral("QtCloudActivityHandler"), &AICloudActivityInspectorHandler::staticMetaObject},
+        Globals,
+        {QStringLiteral("messageDialogHandler"), sceneDialogs},
+        {QStringLiteral("messageInputHandler"), sceneDialogs},
+        {QStringLiteral("messageRatingInputHandler"), sceneDialogs},
+        {QStringLiteral("focusSelectionModel"), &ProjectListModel::staticMetaObject},
+        {QStringLiteral("projectSelectionModel"), &ProjectListModel::staticMetaObject},
+        {QStringLiteral("contextSelectionModel"), &ProjectListModel::staticMetaObject},
+        {QStringLiteral("calendarSelectionModel"), &XACalendarModel::staticMetaObject},
+        {QStringLiteral("sideBarFilterCalendarButtonModel"), &CalendarBarList::staticMetaObject},
+        {QStringLiteral("sideBarFilterDurationButtonModel"), &CalendarBarList::staticMetaObject},
+    };
+}
+
+struct SceneRole
+{
+    QRegularExpression scenes;
+    ContractNames::Objects objects;
+};
+
+// Which scenes run in which context; the first matching row holds. The one
+// place that knows that QtHandler differs per scene.
+const QList<SceneRole> &sceneRoles()
+{
+    static const QList<SceneRole> roles = {
+        // The splash has an engine of its own.
+        {QRegularExpression(QStringLiteral("^welcome/")), {Globals}},
+        // Title bar of the quick-add window, whose scene's controller is the window.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/imports/XAComponents/XAWindowTitleBar\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AIQuickAddInspector::staticMetaObject}, Globals}},
+        // Title bar of the note window (the window is both names of its scene).
+        // In place inside the main window its drag area is hidden and only the
+        // close control calls, which the main controller answers as well.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/imports/XAComponents/XAWindowTitleBarNotepad\.qml$)")),
+         {{QStringLiteral("QtWindowHandler"), &AICommentInspector::staticMetaObject},
+          {QStringLiteral("QtHandler"), &AICommentInspector::staticMetaObject},
+          Globals}},
+        {QRegularExpression(QStringLiteral("^QMLUI/")), mainWindowObjects()},
+    };
+    return roles;
+}
+
+// Names the program places into scenes that no scene of the resources hosts yet.
+const ContractNames::Objects &unhostedObjects()
+{
+    static const ContractNames::Objects objects = {
+        {QStringLiteral("QtMyDayHandler"), &XAMyDayHandler::staticMetaObject},
+    };
+    return objects;
+}
+} // namespace
+
+namespace ContractNames {
+
+Objects objectsForScene(const QString &path)
+{
+    for (const SceneRole &role : sceneRoles())
+        if (role.scenes.match(path).hasMatch())
+            return role.objects;
+    return {};
+}
+
+QStringList allNames()
+{
+    QStringList names;
+    const auto add = [&names](const Objects &objects) {
+        for (const auto &object : objects)
+            if (!names.contains(object.first))
+                names << object.first;
+    };
+    for (const SceneRole &role : sceneRoles())
+        add(role.objects);
+    add(unhostedObjects());
+    return names;
+}
+
+const QMetaObject *realClass(const QString &className)
+{
+    QList<Objects> all;
+    for (const SceneRole &role : sceneRoles())
+        all << role.objects;
+    all << unhostedObjects();
+    for (const Objects &objects : qAsConst(all))
+        for (const auto &object : objects)
+            if (QLatin1String(object.second->className()) == className)
+                return object.second;
+    return nullptr;
+}
+
+} // namespace ContractNames
