@@ -239,8 +239,9 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("completion box") << QByteArray("itemCompletedImage") << false
                                         << QStringList{"changeSelectionByIndex  0", "toggleCompletedForIndex"};
+        // The controller refuses a read-only node's tick and says why.
         QTest::newRow("completion box, read-only") << QByteArray("itemCompletedImage") << true
-                                                   << QStringList{"changeSelectionByIndex  0"};
+                                                   << QStringList{"changeSelectionByIndex  0", "toggleCompletedForIndex"};
         // The bar's x and its middle, unrounded, in node coordinates: 300 - 4 - 6, 5 + 17 / 2.
         QTest::newRow("priority bar") << QByteArray("itemPriorityButton") << false
                                       << QStringList{"changeSelectionByIndex  0",

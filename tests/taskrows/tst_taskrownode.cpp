@@ -350,9 +350,12 @@ private slots:
                                          << QStringList{select, QStringLiteral("setFlaggedForItem row-9 true")};
         QTest::newRow("unflag") << false << 3 << "itemFlaggedImage"
                                 << QStringList{select, QStringLiteral("setFlaggedForItem row-9 false")};
-        QTest::newRow("read-only checkbox") << true << 0 << "itemCompletedImage" << QStringList{select};
+        // The controller refuses a read-only row's tick and flag and says why.
+        QTest::newRow("read-only checkbox") << true << 0 << "itemCompletedImage"
+                                            << QStringList{select, QStringLiteral("toggleCompletedForIndex row-9")};
         QTest::newRow("read-only priority") << true << 0 << "itemPriorityButton" << QStringList{select};
-        QTest::newRow("read-only flag") << true << 1 << "itemFlaggedImage" << QStringList{select};
+        QTest::newRow("read-only flag") << true << 1 << "itemFlaggedImage"
+                                        << QStringList{select, QStringLiteral("setFlaggedForItem row-9 false")};
         QTest::newRow("right click") << true << 0 << "itemRightMouseArea"
                                      << QStringList{select, QStringLiteral("showContextMenu row-9")};
     }

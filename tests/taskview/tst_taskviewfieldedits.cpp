@@ -195,7 +195,8 @@ private slots:
                                                          QStringLiteral("RO1"));
         m_scene->controller.clearCommentForItem(QStringLiteral("RO1"));
         QTest::qWait(20);
-        QVERIFY(dialogs.askedTitles.isEmpty());
+        // Only the flag is a click of the user's own, and its refusal is said.
+        QCOMPARE(dialogs.askedTitles, QStringList{QStringLiteral("Read Only Access")});
         QCOMPARE(SyncRows::changeLog(), QStringList());
         QCOMPARE(linkDeleted(QStringLiteral("RO1")), QStringLiteral("0"));
         QCOMPARE(storedTaskValue(QStringLiteral("RO1"), "comment"), QStringLiteral("note of RO1"));
