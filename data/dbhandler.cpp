@@ -76,15 +76,11 @@ DBHandler::DBHandler(QObject *parent)
 bool DBHandler::createAndOpenMasterDBConnection(QWidget *)
 {
     for (;;) {
-        if (openMasterConnection() == OpenOutcome::Opened)
+        const OpenResult result = openMasterConnection();
+        if (result.state == DatabaseState::Usable)
             return true;
 
-        const int answer = DialogPresenter::current()->execDialog(
-            tr("Database Not Accessible"), tr("Database Not Accessible"),
-            tr("Your previously selected database file cannot be accessed. Please select the file location "
-               "(if you moved the file) or create a new database file.\nIf you get this message after "
-               "upgrading make sure you installed the correct edition."),
-            QString(), tr("Create..."), tr("Quit"), tr("Select..."));
+        const int answer = askAfterFailedOpen(result);
         qCDebug(lcData) << "DIALOG RETURN VALUE: " << answer;
         if (answer == DialogPresenter::Confirm)
             XADBHelper::selectDatabaseFile(nullptr);
@@ -95,12 +91,53 @@ bool DBHandler::createAndOpenMasterDBConnection(QWidget *)
     }
 }
 
-DBHandler::OpenOutcome DBHandler::openMasterConnection()
+// Every refusal offers the same three ways on; only the explanation differs.
+int DBHandler::askAfterFailedOpen(const OpenResult &result)
+{
+    QString title = tr("Database Not Accessible");
+    QString text = tr("Your previously selected database file cannot be accessed. Please select the file location "
+                      "(if you moved the file) or create a new database file.\nIf you get this message after "
+                      "upgrading make sure you installed the correct edition.");
+    switch (result.state) {
+    case DatabaseState::MadeByNewerVersion:
+        title = tr("Database From a Newer Version");
+        text = tr("The database \"%1\" was made by a newer version of this program, which this version cannot "
+                  "read safely. It has been left exactly as it was.\nPlease install the newer version, or select "
+                  "another database file or create a new one.")
+                   .arg(result.databaseName);
+        break;
+    case DatabaseState::ReadOnly:
+        title = tr("Database Is Read-Only");
+        text = tr("The database \"%1\" can be read but not changed, so none of your changes could be saved. "
+                  "The file or its folder may be read-only, or you may lack the right to change it. It has been "
+                  "left exactly as it was.\nPlease allow changes to it and select it again, or select another "
+                  "database file or create a new one.")
+                   .arg(result.databaseName);
+        break;
+    case DatabaseState::Incomplete:
+        title = tr("Database Is Incomplete");
+        text = tr("The database \"%1\" lacks parts that this program needs (%2), so none of your changes could "
+                  "be saved. It has been left exactly as it was.\nPlease select a backup or another database "
+                  "file, or create a new one.")
+                   .arg(result.databaseName, result.missingParts.join(QStringLiteral(", ")));
+        break;
+    case DatabaseState::Usable:
+    case DatabaseState::NotAccessible:
+        break;
+    }
+    return DialogPresenter::current()->execDialog(title, title, text, QString(), tr("Create..."), tr("Quit"),
+                                                  tr("Select..."));
+}
+
+DBHandler::OpenResult DBHandler::openMasterConnection()
 {
     qCDebug(lcData) << "+ drivers available: " << QSqlDatabase::drivers();
     const QString defaultPath = XADBHelper::defaultDatabaseFilePath(true);
     qCDebug(lcData) << "DEFAULT PATH: " << defaultPath;
     writeConnectionDefaults(defaultPath);
+    // Start-up reads its preferences here first: secrets that an older version
+    // left in the settings file move to the secret store now.
+    PreferenceStore::protectLegacySecrets();
 
     const int selection = PreferenceStore::intValue(SelectionKey, 0);
     const QString user = PreferenceStore::stringValue(LoginUserKey, QStringLiteral("ai1"));
@@ -108,7 +145,7 @@ DBHandler::OpenOutcome DBHandler::openMasterConnection()
     dropMasterConnection();
     if (selection != 0 && selection != 1) {
         qCWarning(lcData) << "DB open error: unknown database selection" << selection;
-        return OpenOutcome::Failed;
+        return {DatabaseState::NotAccessible, QString(), {}};
     }
     const SqlDialect::Kind kind = selection == 1 ? SqlDialect::PostgreSQL : SqlDialect::SQLite;
     QSqlDatabase db = QSqlDatabase::addDatabase(SqlDialect::driverName(kind), masterName());
@@ -126,15 +163,18 @@ DBHandler::OpenOutcome DBHandler::openMasterConnection()
     }
     qCDebug(lcData) << "OPENING " << db.hostName() << db.databaseName() << user;
 
-    if (!db.open() || !isUsableDatabase(db) || !prepareSchema(db)) {
-        qCWarning(lcData) << "DB open error:" << db.lastError().text();
+    OpenResult result{DatabaseState::NotAccessible, db.databaseName(), {}};
+    if (db.open() && isUsableDatabase(db))
+        result.state = prepareSchema(db, &result.missingParts);
+    if (result.state != DatabaseState::Usable) {
+        qCWarning(lcData) << "DB open error:" << int(result.state) << result.missingParts << db.lastError().text();
         db.close();
-        return OpenOutcome::Failed;
+        return result;
     }
     qCDebug(lcData) << "DB connection opened to: " << db.hostName() << "/" << db.databaseName();
     qCDebug(lcData) << (db.driver()->hasFeature(QSqlDriver::LastInsertId) ? "LastInsertID supported."
                                                                           : "LastInsertID not supported.");
-    return OpenOutcome::Opened;
+    return result;
 }
 
 bool DBHandler::isUsableDatabase(QSqlDatabase db)
@@ -145,13 +185,40 @@ bool DBHandler::isUsableDatabase(QSqlDatabase db)
     return SqlRunner::exec(db, SqlStatement(QStringLiteral("select count(*) from sqlite_master")));
 }
 
-bool DBHandler::prepareSchema(QSqlDatabase db)
+DBHandler::DatabaseState DBHandler::prepareSchema(QSqlDatabase db, QStringList *missingParts)
 {
-    if (checkTableExists(db, QStringLiteral("aiitems"))) {
+    // A file that lost its task table but kept its version key is still ours:
+    // the upgrade's schema check names what is missing.
+    const bool existing = checkTableExists(db, QStringLiteral("aiitems"))
+                          || checkTableExists(db, QStringLiteral("aiconfig"));
+    // Settled before the first write, so a newer program's file keeps every byte.
+    if (existing && storedSchemaVersion(db) > CurrentSchemaVersion)
+        return DatabaseState::MadeByNewerVersion;
+    if (!acceptsWrites(db))
+        return DatabaseState::ReadOnly;
+    if (existing) {
         qCDebug(lcData) << "ActionItem tables found at DB connection";
-        return fixupDB(db);
+        return upgradeSchema(db, missingParts);
     }
     qCDebug(lcData) << "DB connection does not contain ActionItem tables. Creating tables.\n\n";
     ScopedTransaction transaction(db);
-    return createSQLiteTablesOnConnection(db) && preloadTablesOnConnection(db) && transaction.commit();
+    const bool created = createSQLiteTablesOnConnection(db) && preloadTablesOnConnection(db) && transaction.commit();
+    return created ? DatabaseState::Usable : DatabaseState::NotAccessible;
+}
+
+// SQLite opens a read-only file, or a file in a read-only folder, without a
+// word and refuses only the first write. A write rolled back at once finds
+// out and leaves the file as it was.
+bool DBHandler::acceptsWrites(QSqlDatabase db)
+{
+    ScopedTransaction probe(db);
+    if (!probe.isActive())
+        return false;
+    const bool written =
+        checkTableExists(db, QStringLiteral("aiconfig"))
+            ? SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aiconfig (ckey, value) values (?, ?)"),
+                                               {QStringLiteral("write.probe"), QString()}))
+            : SqlRunner::exec(db, SqlStatement(QStringLiteral("create table aiwriteprobe (id integer)")));
+    probe.rollback();
+    return written;
 }

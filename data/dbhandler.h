@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class ActionModel;
 class QWidget;
@@ -32,8 +33,12 @@ public:
     QString getConfigValue(QSqlDatabase db, const QString &key);
     QString setConfigValue(QSqlDatabase db, const QString &value, const QString &key);
 
-    // Upgrades: each version step commits whole or not at all.
+    // Upgrades: every version step, the change-log repair and the check of
+    // every table and column commit together, or nothing changes. False also
+    // for a database made by a newer version, which is left untouched.
     bool fixupDB(QSqlDatabase db);
+    // The stored schema version; 0 when it is missing or not a number.
+    int storedSchemaVersion(QSqlDatabase db);
     bool checkTableExists(QSqlDatabase db, const QString &table);
     bool checkColumnExists(QSqlDatabase db, const QString &table, const QString &column);
     bool fixupDateTimeColumn(QSqlDatabase db, const QString &table, const QString &column);
@@ -52,9 +57,25 @@ public:
                                                const QString &templatename);
 
 private:
-    enum class OpenOutcome { Opened, Failed };
+    // Why a database can or cannot serve as "MASTER"; each refusal has its own
+    // message in the failure dialog.
+    enum class DatabaseState { Usable, NotAccessible, MadeByNewerVersion, ReadOnly, Incomplete };
 
-    OpenOutcome openMasterConnection();
+    struct OpenResult
+    {
+        DatabaseState state;
+        QString databaseName;
+        QStringList missingParts;
+    };
+
+    OpenResult openMasterConnection();
+    int askAfterFailedOpen(const OpenResult &result);
     bool isUsableDatabase(QSqlDatabase db);
-    bool prepareSchema(QSqlDatabase db);
+    DatabaseState prepareSchema(QSqlDatabase db, QStringList *missingParts);
+    DatabaseState upgradeSchema(QSqlDatabase db, QStringList *missingParts);
+    bool applyVersionSteps(QSqlDatabase db);
+    bool acceptsWrites(QSqlDatabase db);
+    // Tables and columns of the current schema that the database lacks, as
+    // "table" or "table.column".
+    QStringList missingSchemaParts(QSqlDatabase db);
 };

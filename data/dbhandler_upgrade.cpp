@@ -6,6 +6,7 @@
 #include "sqlrunner.h"
 #include "xahelper.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -36,7 +37,8 @@ UpgradeStep addColumns(const QList<AddedColumn> &columns)
     return [columns](DBHandler &handler, QSqlDatabase db) {
         const SqlDialect::Kind kind = SqlDialect::of(db);
         for (const AddedColumn &added : columns) {
-            if (handler.checkColumnExists(db, added.table, added.column))
+            // A table lost altogether is named by the schema check after the steps.
+            if (handler.checkColumnExists(db, added.table, added.column) || !handler.checkTableExists(db, added.table))
                 continue;
             QStringList statements = {
                 SqlDialect::addColumnStatement(kind, added.table, added.column, added.declaration)};
@@ -111,6 +113,8 @@ QList<UpgradeStep> stepsToVersion2()
             {aiitems, QStringLiteral("repeat_dt"), QStringLiteral("datetime default null"), {}},
         }),
         [aiitems](DBHandler &handler, QSqlDatabase db) {
+            if (!handler.checkTableExists(db, aiitems))
+                return true;
             for (const char *column : {"review_dt", "repeat_dt", "start_dt", "end_dt"}) {
                 if (!handler.fixupDateTimeColumn(db, aiitems, QString::fromLatin1(column)))
                     return false;
@@ -177,6 +181,12 @@ QList<UpgradeStep> stepsToVersion5()
                           QStringLiteral("create index aiitemsorting_AI_TILL on aiitemsorting(AI_TILL)")}}})};
 }
 
+// The change log only holds what sync partners have yet to hear of, and an
+// empty one is a valid state: a file that lost it gets it back. Every other
+// table holds the user's work; losing one makes the file unusable, never
+// silently empty.
+const QStringList ChangeLogTables = {QStringLiteral("aisynclog"), QStringLiteral("aisyncdispatch")};
+
 struct VersionUpgrade
 {
     int version;
@@ -186,34 +196,88 @@ struct VersionUpgrade
 
 bool DBHandler::fixupDB(QSqlDatabase db)
 {
+    return upgradeSchema(db, nullptr) == DatabaseState::Usable;
+}
+
+int DBHandler::storedSchemaVersion(QSqlDatabase db)
+{
+    if (!checkTableExists(db, QStringLiteral("aiconfig")))
+        return 0;
+    return getConfigValue(db, VersionKey).toInt();
+}
+
+DBHandler::DatabaseState DBHandler::upgradeSchema(QSqlDatabase db, QStringList *missingParts)
+{
+    if (storedSchemaVersion(db) > CurrentSchemaVersion) {
+        qCWarning(lcData) << "Database made by a newer version, left unchanged";
+        return DatabaseState::MadeByNewerVersion;
+    }
+    // One transaction: a database that cannot be brought up to date keeps every byte.
+    ScopedTransaction transaction(db);
+    if (!transaction.isActive() || !applyVersionSteps(db))
+        return DatabaseState::NotAccessible;
+    for (const QString &table : ChangeLogTables) {
+        if (!checkTableExists(db, table) && !createTable(db, *DBSchema::table(table)))
+            return DatabaseState::NotAccessible;
+    }
+    const QStringList missing = missingSchemaParts(db);
+    if (!missing.isEmpty()) {
+        qCWarning(lcData) << "Database lacks" << missing;
+        if (missingParts)
+            *missingParts = missing;
+        return DatabaseState::Incomplete;
+    }
+    return transaction.commit() ? DatabaseState::Usable : DatabaseState::NotAccessible;
+}
+
+bool DBHandler::applyVersionSteps(QSqlDatabase db)
+{
     if (!checkTableExists(db, QStringLiteral("aiconfig"))) {
-        ScopedTransaction transaction(db);
         if (!createTable(db, *DBSchema::table(QStringLiteral("aiconfig"))))
             return false;
         setConfigValue(db, QStringLiteral("1"), VersionKey);
-        if (getConfigValue(db, VersionKey) != QLatin1String("1") || !transaction.commit())
+        if (getConfigValue(db, VersionKey) != QLatin1String("1"))
             return false;
     }
 
-    const int storedVersion = getConfigValue(db, VersionKey).toInt();
+    const int storedVersion = storedSchemaVersion(db);
     const QList<VersionUpgrade> upgrades = {
         {2, stepsToVersion2()}, {3, stepsToVersion3()}, {4, stepsToVersion4()}, {5, stepsToVersion5()}};
     for (const VersionUpgrade &upgrade : upgrades) {
         if (storedVersion >= upgrade.version)
             continue;
         qCDebug(lcData).noquote() << QStringLiteral("UPGRADING DATABASE to V%1 - PLEASE WAIT").arg(upgrade.version);
-        // Each version commits whole: a failed step leaves the version where it was.
-        ScopedTransaction transaction(db);
         for (const UpgradeStep &step : upgrade.steps) {
             if (!step(*this, db))
                 return false;
         }
         const QString version = QString::number(upgrade.version);
         setConfigValue(db, version, VersionKey);
-        if (getConfigValue(db, VersionKey) != version || !transaction.commit())
+        if (getConfigValue(db, VersionKey) != version)
             return false;
     }
     return true;
+}
+
+QStringList DBHandler::missingSchemaParts(QSqlDatabase db)
+{
+    const SqlDialect::Kind kind = SqlDialect::of(db);
+    QStringList missing;
+    for (const DBTable &table : DBSchema::tables()) {
+        const QStringList stored = SqlRunner::column(db, SqlDialect::columnNamesQuery(kind, table.name));
+        if (stored.isEmpty()) {
+            missing << table.name;
+            continue;
+        }
+        for (const QString &column : table.columnNames()) {
+            const bool present = std::any_of(stored.cbegin(), stored.cend(), [&](const QString &name) {
+                return SqlDialect::sameColumnName(kind, name, column);
+            });
+            if (!present)
+                missing << table.name + QLatin1Char('.') + column;
+        }
+    }
+    return missing;
 }
 
 bool DBHandler::checkTableExists(QSqlDatabase db, const QString &table)

@@ -1,29 +1,53 @@
 #include "preferencestore.h"
 
+#include "dialogpresenter.h"
 #include "logging.h"
 #include "secretstore.h"
 
 #include <QSettings>
 
 namespace {
+// Set once the user has heard that secrets stay in the settings file.
+const QString ClearSecretNoticeKey = QStringLiteral("secretsInClearNoticeShown");
+
 // Marks that a secret key has been given a value, without holding it.
 QString presenceKey(const QString &key)
 {
     return QStringLiteral("secretStored/") + key;
 }
 
-// A value left in the settings file by an older version moves to the secret store.
-void migrateLegacySecret(const QString &key)
+void tellOnceAboutClearSecrets()
+{
+    QSettings settings;
+    if (settings.value(ClearSecretNoticeKey).toBool())
+        return;
+    settings.setValue(ClearSecretNoticeKey, true);
+    settings.sync();
+    DialogPresenter::current()->showMessage(
+        PreferenceStore::tr("Password Stored Without Protection"),
+        PreferenceStore::tr("A password or access token saved by an earlier version is still stored unprotected "
+                            "in the settings file, because no secret service (such as GNOME Keyring or KWallet) is "
+                            "running. It is used as before. As soon as a secret service is available, it is moved "
+                            "there and removed from the settings file."),
+        PreferenceStore::tr("OK"));
+}
+
+// A value left in the settings file by an older version moves to the secret
+// store. False when it has to stay there: no secret service took it.
+bool migrateLegacySecret(const QString &key)
 {
     QSettings settings;
     if (!settings.contains(key))
-        return;
-    const QString legacy = settings.value(key).toString();
-    if (SecretStore::current()->writeSecret(key, legacy)) {
-        settings.remove(key);
-        settings.setValue(presenceKey(key), true);
-        settings.sync();
+        return true;
+    if (!SecretStore::current()->writeSecret(key, settings.value(key).toString())) {
+        qCWarning(lcData) << "Secret left in the settings file, no secret service:" << key;
+        tellOnceAboutClearSecrets();
+        return false;
     }
+    settings.remove(key);
+    settings.setValue(presenceKey(key), true);
+    settings.sync();
+    return true;
 }
 } // namespace
 
@@ -44,22 +68,21 @@ bool PreferenceStore::isSecretKey(const QString &key)
 
 bool PreferenceStore::contains(const QString &key)
 {
-    if (isSecretKey(key)) {
-        migrateLegacySecret(key);
+    if (isSecretKey(key) && migrateLegacySecret(key))
         return QSettings().contains(presenceKey(key));
-    }
     return QSettings().contains(key);
 }
 
 QVariant PreferenceStore::value(const QString &key, const QVariant &defaultValue)
 {
-    if (isSecretKey(key)) {
-        if (!contains(key))
+    if (isSecretKey(key) && migrateLegacySecret(key)) {
+        if (!QSettings().contains(presenceKey(key)))
             return defaultValue;
         bool ok = false;
         const QString secret = SecretStore::current()->readSecret(key, &ok);
         return ok ? QVariant(secret) : defaultValue;
     }
+    // Also a secret that has to stay where an older version left it.
     return QSettings().value(key, defaultValue);
 }
 
@@ -97,4 +120,10 @@ void PreferenceStore::remove(const QString &key)
     }
     settings.remove(key);
     settings.sync();
+}
+
+void PreferenceStore::protectLegacySecrets()
+{
+    for (const QString &key : secretKeys())
+        migrateLegacySecret(key);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -9,6 +10,8 @@
 // SecretStore and never in the settings file.
 class PreferenceStore
 {
+    Q_DECLARE_TR_FUNCTIONS(PreferenceStore)
+
 public:
     static bool isSecretKey(const QString &key);
     static const QStringList &secretKeys();
@@ -21,4 +24,9 @@ public:
     // Written and flushed at once.
     static void setValue(const QString &key, const QVariant &value);
     static void remove(const QString &key);
+
+    // Moves every secret that an older version left in the settings file to the
+    // secret store. Without a secret service the secret stays there and is used
+    // from there; the user is told once.
+    static void protectLegacySecrets();
 };

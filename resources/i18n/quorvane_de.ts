@@ -458,4 +458,74 @@
         <translation>In den Papierkorb</translation>
     </message>
 </context>
+<context>
+    <name>DBHandler</name>
+    <message>
+        <source>Database Not Accessible</source>
+        <translation>Datenbank nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.
+If you get this message after upgrading make sure you installed the correct edition.</source>
+        <translation>Auf Ihre zuvor gewählte Datenbankdatei kann nicht zugegriffen werden. Bitte wählen Sie den Speicherort der Datei (falls Sie sie verschoben haben) oder erstellen Sie eine neue Datenbankdatei.
+Falls diese Meldung nach einem Update erscheint, prüfen Sie, ob Sie die richtige Edition installiert haben.</translation>
+    </message>
+    <message>
+        <source>Database From a Newer Version</source>
+        <translation>Datenbank einer neueren Version</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; was made by a newer version of this program, which this version cannot read safely. It has been left exactly as it was.
+Please install the newer version, or select another database file or create a new one.</source>
+        <translation>Die Datenbank „%1“ wurde von einer neueren Version dieses Programms erstellt, die diese Version nicht sicher lesen kann. Sie wurde genau so belassen, wie sie war.
+Bitte installieren Sie die neuere Version, oder wählen Sie eine andere Datenbankdatei aus oder erstellen Sie eine neue.</translation>
+    </message>
+    <message>
+        <source>Database Is Read-Only</source>
+        <translation>Datenbank ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; can be read but not changed, so none of your changes could be saved. The file or its folder may be read-only, or you may lack the right to change it. It has been left exactly as it was.
+Please allow changes to it and select it again, or select another database file or create a new one.</source>
+        <translation>Die Datenbank „%1“ kann gelesen, aber nicht geändert werden, daher könnten Ihre Änderungen nicht gespeichert werden. Die Datei oder ihr Ordner ist möglicherweise schreibgeschützt, oder Ihnen fehlt das Recht, sie zu ändern. Sie wurde genau so belassen, wie sie war.
+Bitte erlauben Sie Änderungen daran und wählen Sie sie erneut aus, oder wählen Sie eine andere Datenbankdatei aus oder erstellen Sie eine neue.</translation>
+    </message>
+    <message>
+        <source>Database Is Incomplete</source>
+        <translation>Datenbank ist unvollständig</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; lacks parts that this program needs (%2), so none of your changes could be saved. It has been left exactly as it was.
+Please select a backup or another database file, or create a new one.</source>
+        <translation>Der Datenbank „%1“ fehlen Teile, die dieses Programm benötigt (%2), daher könnten Ihre Änderungen nicht gespeichert werden. Sie wurde genau so belassen, wie sie war.
+Bitte wählen Sie eine Sicherung oder eine andere Datenbankdatei aus, oder erstellen Sie eine neue.</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Erstellen...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceStore</name>
+    <message>
+        <source>Password Stored Without Protection</source>
+        <translation>Passwort ungeschützt gespeichert</translation>
+    </message>
+    <message>
+        <source>A password or access token saved by an earlier version is still stored unprotected in the settings file, because no secret service (such as GNOME Keyring or KWallet) is running. It is used as before. As soon as a secret service is available, it is moved there and removed from the settings file.</source>
+        <translation>Ein von einer früheren Version gespeichertes Passwort oder Zugangstoken liegt noch ungeschützt in der Einstellungsdatei, weil kein Schlüsseldienst (etwa GNOME Keyring oder KWallet) läuft. Es wird weiterhin verwendet. Sobald ein Schlüsseldienst verfügbar ist, wird es dorthin verschoben und aus der Einstellungsdatei entfernt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

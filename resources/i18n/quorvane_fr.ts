@@ -458,4 +458,74 @@
         <translation>Déplacer dans la corbeille</translation>
     </message>
 </context>
+<context>
+    <name>DBHandler</name>
+    <message>
+        <source>Database Not Accessible</source>
+        <translation>Base de données inaccessible</translation>
+    </message>
+    <message>
+        <source>Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.
+If you get this message after upgrading make sure you installed the correct edition.</source>
+        <translation>Le fichier de base de données sélectionné précédemment est inaccessible. Veuillez indiquer son emplacement (si vous l'avez déplacé) ou créer un nouveau fichier de base de données.
+Si ce message apparaît après une mise à jour, vérifiez que vous avez installé la bonne édition.</translation>
+    </message>
+    <message>
+        <source>Database From a Newer Version</source>
+        <translation>Base de données d'une version plus récente</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; was made by a newer version of this program, which this version cannot read safely. It has been left exactly as it was.
+Please install the newer version, or select another database file or create a new one.</source>
+        <translation>La base de données « %1 » a été créée par une version plus récente de ce programme, que cette version ne peut pas lire sans risque. Elle a été laissée exactement telle quelle.
+Veuillez installer la version plus récente, ou sélectionner un autre fichier de base de données ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Database Is Read-Only</source>
+        <translation>Base de données en lecture seule</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; can be read but not changed, so none of your changes could be saved. The file or its folder may be read-only, or you may lack the right to change it. It has been left exactly as it was.
+Please allow changes to it and select it again, or select another database file or create a new one.</source>
+        <translation>La base de données « %1 » peut être lue mais pas modifiée, vos modifications ne pourraient donc pas être enregistrées. Le fichier ou son dossier est peut-être en lecture seule, ou vous n'avez pas le droit de le modifier. Elle a été laissée exactement telle quelle.
+Veuillez autoriser les modifications et la sélectionner à nouveau, ou sélectionner un autre fichier de base de données ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Database Is Incomplete</source>
+        <translation>Base de données incomplète</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; lacks parts that this program needs (%2), so none of your changes could be saved. It has been left exactly as it was.
+Please select a backup or another database file, or create a new one.</source>
+        <translation>Il manque à la base de données « %1 » des éléments dont ce programme a besoin (%2), vos modifications ne pourraient donc pas être enregistrées. Elle a été laissée exactement telle quelle.
+Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceStore</name>
+    <message>
+        <source>Password Stored Without Protection</source>
+        <translation>Mot de passe enregistré sans protection</translation>
+    </message>
+    <message>
+        <source>A password or access token saved by an earlier version is still stored unprotected in the settings file, because no secret service (such as GNOME Keyring or KWallet) is running. It is used as before. As soon as a secret service is available, it is moved there and removed from the settings file.</source>
+        <translation>Un mot de passe ou jeton d'accès enregistré par une version antérieure est encore stocké sans protection dans le fichier de paramètres, car aucun service de secrets (comme GNOME Keyring ou KWallet) n'est en cours d'exécution. Il reste utilisé. Dès qu'un service de secrets est disponible, il y est déplacé et retiré du fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

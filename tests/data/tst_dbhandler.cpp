@@ -6,6 +6,7 @@
 #include "schemainspector.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "unavailablesecretstore.h"
 #include "xadbhelper.h"
 
 #include <QCryptographicHash>
@@ -83,6 +84,8 @@ private slots:
     void cancelledFileDialogAsksAgain();
     void wrongServerPasswordIsRefused();
     void passwordNeverReachesSettingsOrLog();
+    void openMovesClearSecretsToTheSecretService();
+    void clearServerPasswordStillOpensWithoutSecretService();
     void escapeSQLQuotesDoublesQuotes_data();
     void escapeSQLQuotesDoublesQuotes();
     void preloadInsertsOnlyMissingReservedRows();
@@ -288,6 +291,35 @@ void TestDBHandler::passwordNeverReachesSettingsOrLog()
     QVERIFY(!log.text().isEmpty());
     QVERIFY(!log.text().contains(password));
     QVERIFY(!settingsFileText().contains(password));
+}
+
+void TestDBHandler::openMovesClearSecretsToTheSecretService()
+{
+    FakeDialogPresenter dialogs;
+    const QString key = QStringLiteral("networkManualProxyConnectionPassword");
+    const QString secret = QStringLiteral("proxy-secret-of-an-older-version");
+    QSettings().setValue(key, secret);
+
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QVERIFY(!settingsFileText().contains(secret));
+    QCOMPARE(SecretStore::current()->readSecret(key), secret);
+    QVERIFY(dialogs.messageHeadings.isEmpty());
+}
+
+void TestDBHandler::clearServerPasswordStillOpensWithoutSecretService()
+{
+    QUORVANE_REQUIRE_BACKEND(QString::fromLatin1(TestDatabase::PostgreSQL));
+    const QString key = QStringLiteral("prefDBLoginPassword");
+    const QString password = QString::fromLocal8Bit(qgetenv("QUORVANE_TEST_PG_PASSWORD"));
+    TestDatabase::pointPreferencesAtServer(TestDatabase::createServerDatabase());
+    PreferenceStore::remove(key);
+    QSettings().setValue(key, password);
+    FakeDialogPresenter dialogs;
+    UnavailableSecretStore noService;
+
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QVERIFY(dialogs.askedTitles.isEmpty());
+    QCOMPARE(dialogs.messageHeadings, QStringList({"Password Stored Without Protection"}));
 }
 
 void TestDBHandler::escapeSQLQuotesDoublesQuotes_data()

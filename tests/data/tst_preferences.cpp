@@ -3,6 +3,7 @@
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "testenvironment.h"
+#include "unavailablesecretstore.h"
 #include "xadbhelper.h"
 
 #include <QCryptographicHash>
@@ -96,6 +97,9 @@ private slots:
     void secretKeysStayOutOfSettingsFile_data();
     void secretKeysStayOutOfSettingsFile();
     void secretNumberIsNotHandedOut();
+    void clearSecretIsUsedUntilASecretServiceTakesIt_data();
+    void clearSecretIsUsedUntilASecretServiceTakesIt();
+    void clearSecretsAreToldOfOnce();
     void levelPasswordReadsAsMarker();
     void traceHoldsNoValue();
 
@@ -243,6 +247,52 @@ void TestPreferences::secretNumberIsNotHandedOut()
     QCOMPARE(PreferenceStore::stringValue(key), QStringLiteral("4711"));
     QCOMPARE(handler.getIntFromSettings(key), 0);
     QCOMPARE(handler.getIntFromSettings(key, 5), 5);
+}
+
+void TestPreferences::clearSecretIsUsedUntilASecretServiceTakesIt_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const QString &key : PreferenceStore::secretKeys())
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+void TestPreferences::clearSecretIsUsedUntilASecretServiceTakesIt()
+{
+    QFETCH(QString, key);
+    const QString secret = QStringLiteral("left-by-an-older-version");
+    QSettings().setValue(key, secret);
+    FakeDialogPresenter dialogs;
+    {
+        UnavailableSecretStore noService;
+        PreferenceStore::protectLegacySecrets();
+        QVERIFY(PreferenceStore::contains(key));
+        QCOMPARE(PreferenceStore::stringValue(key, QStringLiteral("fallback")), secret);
+        // Nowhere else to keep it: dropping it would lose the user's password.
+        QVERIFY(settingsFileBytes().contains(secret.toUtf8()));
+        QCOMPARE(dialogs.messageHeadings, QStringList({"Password Stored Without Protection"}));
+    }
+
+    // The test environment's store stands for a secret service that is running now.
+    PreferenceStore::protectLegacySecrets();
+    QVERIFY(!settingsFileBytes().contains(secret.toUtf8()));
+    QCOMPARE(SecretStore::current()->readSecret(key), secret);
+    QCOMPARE(PreferenceStore::stringValue(key, QStringLiteral("fallback")), secret);
+    QCOMPARE(dialogs.messageHeadings.size(), 1);
+}
+
+void TestPreferences::clearSecretsAreToldOfOnce()
+{
+    for (const QString &key : PreferenceStore::secretKeys())
+        QSettings().setValue(key, key + QStringLiteral("-value"));
+    FakeDialogPresenter dialogs;
+    UnavailableSecretStore noService;
+
+    PreferenceStore::protectLegacySecrets();
+    for (const QString &key : PreferenceStore::secretKeys())
+        QCOMPARE(PreferenceStore::stringValue(key), key + QStringLiteral("-value"));
+    // A later run, still without a secret service.
+    PreferenceStore::protectLegacySecrets();
+    QCOMPARE(dialogs.messageHeadings.size(), 1);
 }
 
 void TestPreferences::levelPasswordReadsAsMarker()

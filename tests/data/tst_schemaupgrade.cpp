@@ -1,17 +1,44 @@
 #include "dbhandler.h"
 #include "dbschema.h"
 #include "preferencestore.h"
+#include "readonlypath.h"
 #include "schemainspector.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
+
+#include <memory>
 
 namespace {
 const QString SideConnection = QStringLiteral("FIXTURE");
+
+// Runs statements on an SQLite file through a connection of its own.
+bool runOnFile(const QString &path, const QStringList &statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), SideConnection);
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString &statement : statements) {
+            if (!query.exec(statement)) {
+                qWarning() << statement << query.lastError().text();
+                ok = false;
+            }
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(SideConnection);
+    return ok;
+}
 
 // Writes the statements of an SQL script into a new SQLite file.
 bool buildFromScript(const QString &path, const QString &scriptPath)
@@ -19,25 +46,13 @@ bool buildFromScript(const QString &path, const QString &scriptPath)
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly))
         return false;
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), SideConnection);
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery query(db);
-        for (const QString &line : QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'))) {
-            const QString statement = line.trimmed();
-            if (statement.isEmpty() || statement.startsWith(QLatin1String("--")))
-                continue;
-            if (!query.exec(statement)) {
-                qWarning() << statement << query.lastError().text();
-                ok = false;
-            }
-        }
-        db.close();
+    QStringList statements;
+    for (const QString &line : QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'))) {
+        const QString statement = line.trimmed();
+        if (!statement.isEmpty() && !statement.startsWith(QLatin1String("--")))
+            statements << statement;
     }
-    QSqlDatabase::removeDatabase(SideConnection);
-    return ok;
+    return runOnFile(path, statements);
 }
 
 QString valueOf(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
@@ -62,7 +77,62 @@ QStringList sorted(QStringList list)
     list.sort();
     return list;
 }
+
+const QString NewerVersion = QStringLiteral("update aiconfig set value='99' where ckey='database.tables.version'");
+const QString NewerVersionTitle = QStringLiteral("Database From a Newer Version");
+const QString IncompleteTitle = QStringLiteral("Database Is Incomplete");
+const QString ReadOnlyTitle = QStringLiteral("Database Is Read-Only");
+
+// What a database file starts as before a case changes it.
+enum class Base { EmptyFile, VersionOne, Current };
+// What loses its write permission before the open.
+enum class Protection { None, File, Folder };
+
+// A database file alone in its folder, so that the folder can be protected.
+QString pathInOwnFolder()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/cases/") + QUuid::createUuid().toString(QUuid::Id128);
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/tasks.qvd");
+}
+
+bool buildBase(Base base, const QString &path)
+{
+    switch (base) {
+    case Base::EmptyFile:
+        return QFile(path).open(QIODevice::WriteOnly);
+    case Base::VersionOne:
+        return buildFromScript(path, QFINDTESTDATA("fixtures/version1.sql"));
+    case Base::Current: {
+        PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+        QFile(path).open(QIODevice::WriteOnly);
+        const bool opened = DBHandler().createAndOpenMasterDBConnection(nullptr);
+        TestDatabase::closeMaster();
+        return opened;
+    }
+    }
+    return false;
+}
+
+// Tables, columns, the config rows and the reserved projects: what a refused
+// server database must still hold, as one text.
+QString serverContent(QSqlDatabase db)
+{
+    const SchemaInspector inspector(db);
+    QStringList content;
+    for (const QString &table : inspector.tables())
+        content << table + QLatin1Char('(') + inspector.columns(table).join(QLatin1Char(',')) + QLatin1Char(')');
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("select ckey, value from aiconfig order by id"));
+    while (query.next())
+        content << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+    content << QString::number(inspector.rowCount(QStringLiteral("aiprojects")));
+    return content.join(QLatin1Char('\n'));
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Base)
+Q_DECLARE_METATYPE(Protection)
 
 class TestSchemaUpgrade : public QObject
 {
@@ -80,9 +150,15 @@ private slots:
     void creatingTwiceChangesNothing();
     void configValues();
     void columnCheckIsCaseSensitiveOnSQLite();
+    void eachDatabaseFileGetsItsAnswer_data();
+    void eachDatabaseFileGetsItsAnswer();
+    void eachServerDatabaseGetsItsAnswer_data();
+    void eachServerDatabaseGetsItsAnswer();
 
 private:
     QString openVersionOneFixture();
+    void verifyAnswer(const FakeDialogPresenter &dialogs, bool opened, const QString &refusal,
+                      const QString &named, const QString &databaseName);
 };
 
 void TestSchemaUpgrade::init()
@@ -243,6 +319,139 @@ void TestSchemaUpgrade::columnCheckIsCaseSensitiveOnSQLite()
     QVERIFY(!handler.checkColumnExists(db, QStringLiteral("no_such_table"), QStringLiteral("id")));
     QVERIFY(handler.checkTableExists(db, QStringLiteral("aikanbanstreams")));
     QVERIFY(!handler.checkTableExists(db, QStringLiteral("aikanban")));
+}
+
+void TestSchemaUpgrade::verifyAnswer(const FakeDialogPresenter &dialogs, bool opened, const QString &refusal,
+                                     const QString &named, const QString &databaseName)
+{
+    if (!refusal.isEmpty()) {
+        QVERIFY(!opened);
+        QCOMPARE(dialogs.askedTitles, QStringList({refusal}));
+        QVERIFY2(dialogs.askedTexts.constFirst().contains(databaseName), qPrintable(dialogs.askedTexts.constFirst()));
+        QVERIFY2(dialogs.askedTexts.constFirst().contains(named), qPrintable(dialogs.askedTexts.constFirst()));
+        return;
+    }
+    QVERIFY(opened);
+    QVERIFY(dialogs.askedTitles.isEmpty());
+    QSqlDatabase db = TestDatabase::master();
+    QCOMPARE(SchemaInspector(db).configVersion(), QStringLiteral("5"));
+    QStringList expected;
+    for (const DBTable &table : DBSchema::tables())
+        expected << table.name;
+    QCOMPARE(SchemaInspector(db).tables(), sorted(expected));
+    // The trouble this guards against: an open that succeeds and then every write fails.
+    QSqlQuery query(db);
+    QVERIFY2(query.exec(QStringLiteral("insert into aisynclog (uid, changetype, tablename) "
+                                       "values ('t1', 'INSERT', 'aiitems')")),
+             qPrintable(query.lastError().text()));
+    QVERIFY2(query.exec(QStringLiteral("insert into aiitems (uid, name) values ('t1', 'Task')")),
+             qPrintable(query.lastError().text()));
+}
+
+void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer_data()
+{
+    QTest::addColumn<Base>("base");
+    QTest::addColumn<QString>("change");   // run on the file before the open
+    QTest::addColumn<Protection>("protection");
+    QTest::addColumn<QString>("refusal");  // title of the failure dialog; empty: the open succeeds
+    QTest::addColumn<QString>("named");    // what the failure dialog names besides the file
+    QTest::addColumn<bool>("untouched");
+
+    const Protection none = Protection::None;
+    QTest::newRow("fresh") << Base::EmptyFile << "" << none << "" << "" << false;
+    QTest::newRow("version 1") << Base::VersionOne << "" << none << "" << "" << false;
+    QTest::newRow("current") << Base::Current << "" << none << "" << "" << true;
+    QTest::newRow("version 99") << Base::Current << NewerVersion << none << NewerVersionTitle << "" << true;
+    QTest::newRow("change log lost") << Base::Current << "drop table aisynclog" << none << "" << "" << false;
+    QTest::newRow("dispatch log lost") << Base::Current << "drop table aisyncdispatch" << none << "" << "" << false;
+    QTest::newRow("projects lost") << Base::Current << "drop table aiprojects" << none << IncompleteTitle
+                                   << "aiprojects" << true;
+    QTest::newRow("tasks lost") << Base::Current << "drop table aiitems" << none << IncompleteTitle << "aiitems"
+                                << true;
+    QTest::newRow("column lost") << Base::Current << "alter table aiitems drop column location" << none
+                                 << IncompleteTitle << "aiitems.location" << true;
+    QTest::newRow("version 1 lost contexts") << Base::VersionOne << "drop table aicontexts" << none
+                                             << IncompleteTitle << "aicontexts" << true;
+    QTest::newRow("read-only file") << Base::Current << "" << Protection::File << ReadOnlyTitle << "" << true;
+    QTest::newRow("read-only folder") << Base::Current << "" << Protection::Folder << ReadOnlyTitle << "" << true;
+    QTest::newRow("read-only version 1") << Base::VersionOne << "" << Protection::File << ReadOnlyTitle << ""
+                                         << true;
+    QTest::newRow("read-only empty file") << Base::EmptyFile << "" << Protection::File << ReadOnlyTitle << ""
+                                          << true;
+    QTest::newRow("read-only version 99") << Base::Current << NewerVersion << Protection::File << NewerVersionTitle
+                                          << "" << true;
+}
+
+void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer()
+{
+    QFETCH(Base, base);
+    QFETCH(QString, change);
+    QFETCH(Protection, protection);
+    QFETCH(QString, refusal);
+    QFETCH(QString, named);
+    QFETCH(bool, untouched);
+
+    const QString path = pathInOwnFolder();
+    QVERIFY(buildBase(base, path));
+    if (!change.isEmpty())
+        QVERIFY(runOnFile(path, {change}));
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+
+    std::unique_ptr<ReadOnlyPath> readOnly;
+    if (protection != Protection::None) {
+        const QString folder = QFileInfo(path).path();
+        readOnly = std::make_unique<ReadOnlyPath>(protection == Protection::Folder ? folder : path);
+        const QString written = protection == Protection::Folder ? folder + QStringLiteral("/other") : path;
+        QVERIFY2(!QFile(written).open(QIODevice::WriteOnly | QIODevice::Append), "the protection does not hold");
+    }
+    const QByteArray before = fileDigest(path);
+
+    FakeDialogPresenter dialogs;
+    const bool opened = DBHandler().createAndOpenMasterDBConnection(nullptr);
+    const QByteArray after = fileDigest(path);
+    QCOMPARE(after == before, untouched);
+    verifyAnswer(dialogs, opened, refusal, named, path);
+}
+
+void TestSchemaUpgrade::eachServerDatabaseGetsItsAnswer_data()
+{
+    QTest::addColumn<QString>("change"); // run on the database before the open; %1: its name
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("current") << "" << "" << "";
+    QTest::newRow("version 99") << NewerVersion << NewerVersionTitle << "";
+    QTest::newRow("change log lost") << "drop table aisynclog" << "" << "";
+    QTest::newRow("projects lost") << "drop table aiprojects" << IncompleteTitle << "aiprojects";
+    QTest::newRow("column lost") << "alter table aiitems drop column location" << IncompleteTitle
+                                 << "aiitems.location";
+    QTest::newRow("read-only") << "alter database %1 set default_transaction_read_only = on" << ReadOnlyTitle << "";
+}
+
+void TestSchemaUpgrade::eachServerDatabaseGetsItsAnswer()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, refusal);
+    QFETCH(QString, named);
+    QUORVANE_REQUIRE_BACKEND(QString::fromLatin1(TestDatabase::PostgreSQL));
+
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::PostgreSQL)));
+    QSqlDatabase db = TestDatabase::master();
+    const QString name = db.databaseName();
+    if (!change.isEmpty()) {
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(change.arg(name)), qPrintable(query.lastError().text()));
+    }
+    const QString before = serverContent(db);
+    TestDatabase::closeMaster();
+
+    FakeDialogPresenter dialogs;
+    const bool opened = DBHandler().createAndOpenMasterDBConnection(nullptr);
+    verifyAnswer(dialogs, opened, refusal, named, name);
+    if (!refusal.isEmpty()) {
+        QVERIFY(TestDatabase::master().open());
+        QCOMPARE(serverContent(TestDatabase::master()), before);
+    }
 }
 
 QUORVANE_TEST_MAIN(TestSchemaUpgrade)

@@ -18,12 +18,14 @@ public:
 
     QQueue<int> answers;
     QStringList askedTitles;
+    QStringList askedTexts;
     QStringList messageHeadings;
 
-    int execDialog(const QString &title, const QString &, const QString &, const QString &,
+    int execDialog(const QString &title, const QString &, const QString &text, const QString &,
                    const QString &, const QString &, const QString &) override
     {
         askedTitles << title;
+        askedTexts << text;
         return answers.isEmpty() ? Cancel : answers.dequeue();
     }
     void showMessage(const QString &heading, const QString &, const QString &) override
