@@ -8,6 +8,7 @@
 #include "aiquickaddinspector.h"
 #include "applogging.h"
 #include "projectlistmodel.h"
+#include "reserveduids.h"
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -97,18 +98,36 @@ void MainWindowQMLIntegrated::projectSelectionChanged(const QModelIndex &qmi, co
     projectSelectionChanged(qmi, QString());
 }
 
+namespace {
+// The first entry of a kind ("P" projects, "C" contexts) in a library whose
+// rows are one flat list; empty when there is none.
+QString firstEntryOfKind(const ProjectListModel *library, const QString &kind)
+{
+    if (!library)
+        return QString();
+    for (int row = 0; row < library->rowCount(); ++row) {
+        if (library->index(row, TypeColumn).data(Qt::EditRole).toString() == kind)
+            return library->index(row, UidColumn).data(Qt::EditRole).toString();
+    }
+    return QString();
+}
+} // namespace
+
 void MainWindowQMLIntegrated::goToUID(const QString &projectUID, const QString &, bool selectFirstChild)
 {
-    QString uid = projectUID;
-    ProjectListModel *library = mapWidget() ? mapWidget()->projectModel() : nullptr;
-    if (selectFirstChild && library) {
-        const QModelIndex entry = library->indexForUID(projectUID);
-        const QModelIndex firstChild = entry.isValid() ? library->index(0, UidColumn, entry) : QModelIndex();
-        const QString childUID = firstChild.data().toString();
-        if (!childUID.isEmpty())
-            uid = childUID;
+    // The library's rows are one flat list: the group of projects or contexts
+    // opens its first entry, of its own kind, when there is one.
+    if (selectFirstChild && mapWidget()) {
+        const bool contexts = projectUID == ReservedUID::Contexts;
+        const QString kind = contexts ? QStringLiteral("C") : QStringLiteral("P");
+        const QString first =
+            firstEntryOfKind(contexts ? mapWidget()->contextModel() : mapWidget()->projectModel(), kind);
+        if (!first.isEmpty()) {
+            projectSelectionChanged(kind, first, QString());
+            return;
+        }
     }
-    projectSelectionChanged(QStringLiteral("P"), uid, QString());
+    projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
 }
 
 void MainWindowQMLIntegrated::_reloadCurrentProjectSelection()

@@ -197,7 +197,7 @@ void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit)
 void MainWindowQMLIntegrated::toggleActionDetailsWindow()
 {
     if (_dock)
-        invokeWhenBuilt(_dock->mapWidget(), "toggleTaskInspector()");
+        _dock->mapWidget()->toggleTaskInspector();
 }
 
 void MainWindowQMLIntegrated::showCollectionDetailsEditor()

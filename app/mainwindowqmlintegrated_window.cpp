@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 namespace {
@@ -25,6 +26,18 @@ const QString WidthKey = QStringLiteral("MainWindow/width");
 const QString HeightKey = QStringLiteral("MainWindow/height");
 const QString ProjectDockKey = QStringLiteral("MainWindow/projectDock");
 const QString CalendarDockKey = QStringLiteral("MainWindow/calendarDock");
+
+// Ends the program's event loop with 0, nested loops included. Before the
+// event loop runs (start-up processes events itself) there is none to end
+// yet: the end waits for it.
+void endEventLoop()
+{
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    QMetaObject::invokeMethod(QCoreApplication::instance(), endEventLoop, Qt::QueuedConnection);
+}
 } // namespace
 
 QRect MainWindowQMLIntegrated::windowRectForScreen(const QRect &screen, const QVariant &storedWidth,
@@ -200,7 +213,7 @@ void MainWindowQMLIntegrated::closingAppWindow()
     if (PreferenceStore::intValue(QStringLiteral("prefBackupFrequencySelection"), 0) == 1)
         XADBHelper::backupDatabase();
     QApplication::closeAllWindows();
-    QCoreApplication::quit();
+    endEventLoop();
 }
 
 void MainWindowQMLIntegrated::close()

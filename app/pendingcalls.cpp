@@ -10,7 +10,6 @@ const QVector<PendingCall> &pendingCalls()
     static const QVector<PendingCall> calls = {
         {"AIActionMapWidget", "reloadValuesForProjectSettingsInspector()", "C2"},
         {"AIActionMapWidget", "reloadValuesForContextSettingsInspector()", "C2"},
-        {"AIActionMapWidget", "toggleTaskInspector()", "I1"},
     };
     return calls;
 }

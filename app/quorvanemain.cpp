@@ -1,39 +1,23 @@
 #include "quorvanemain.h"
 
 #include "applogging.h"
-#include "dbhandler.h"
-#include "dialogpresenter.h"
 #include "mainwindowqmlintegrated.h"
+#include "programstart.h"
 #include "scenetypes.h"
-#include "singleinstance.h"
-#include "pixelscale.h"
 #include "startup.h"
-#include "startupvalues.h"
 #include "taskviewscenetypes.h"
 #include "xapopoveritem.h"
-#include "xatexteditorhandler.h"
-#include "xadbhelper.h"
 #include "xaglobalshandler.h"
-#include "xamydayhandler.h"
+#include "xatexteditorhandler.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickItem>
 #include <QQuickView>
-#include <QQuickWindow>
 #include <QScreen>
-#include <QSettings>
-
-#ifdef QT_QML_DEBUG
-#include <QQmlDebuggingEnabler>
-#endif
 
 namespace {
-const QString ApplicationVersion = QStringLiteral("4.0.6.0");
 const QString SplashScene = QStringLiteral("qrc:///welcome/QMLUI/Welcome/Splash.qml");
-constexpr int HandOverTimeoutMs = 5000;
 
 QFont splashFont(const QString &style, int pixelSize)
 {
@@ -92,84 +76,8 @@ void registerSceneTypes()
 int quorvaneMain(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    SingleInstance instance(XADBHelper::baseName());
-    if (argc > 1) {
-        if (instance.sendMessage(QString::fromUtf8(argv[1]), HandOverTimeoutMs))
-            return 0;
-    } else if (instance.isRunning()) {
-        return 0;
-    }
-    qCDebug(lcApp) << "+ With " << argc - 1 << " startup parameters";
-    for (int i = 1; i < argc; ++i)
-        qCDebug(lcApp) << "++ Parameter " << i << ": " << QString::fromUtf8(argv[i]);
-    QObject::connect(&instance, &SingleInstance::messageReceived, [](const QString &message) {
-        qCDebug(lcApp) << "+ Message from a second start: " << message;
-    });
-
-    setApplicationDirectory(QCoreApplication::applicationDirPath());
-    for (const char *folder : {"", "/platforms", "/plugins", "/QMLUI/imports"})
-        QCoreApplication::addLibraryPath(applicationDirectory() + QLatin1String(folder));
-
-    QCoreApplication::setApplicationVersion(ApplicationVersion);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QQuickWindow::setDefaultAlphaBuffer(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("zanderwick"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("zanderwick.example"));
-    QCoreApplication::setApplicationName(XADBHelper::baseName());
-
-    const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
-    setActiveLanguageCode(languageCodeForSetting(appLanguage, QLocale::system().language()));
-    installTranslators(activeLanguageCode());
-    chooseDefaultFontFamily();
-
-    const qreal scale = pixelScaleFactor();
-    auto *globals = new XAGlobalsHandler;
-    setGlobalsHandler(globals);
-    auto *controller = new MainWindowQMLIntegrated;
-
-    QQuickView *splash = showSplash(controller, scale);
-    showSplashMessage(splash, QCoreApplication::translate("main", "Establishing Database Connections..."));
-    if (!DBHandler().createAndOpenMasterDBConnection(nullptr)) {
-        qCDebug(lcApp) << "db connection failed.";
-        // Without this the program would vanish with no word to the user.
-        DialogPresenter::current()->showMessage(
-            QCoreApplication::translate("main", "Database connection failed"),
-            QCoreApplication::translate("main", "The program cannot work without its database and will close now."),
-            QCoreApplication::translate("main", "Close"));
-        return -1;
-    }
-
-    // The My Day handler lives for the whole run, like the controller.
-    controller->attachMyDayHandler(new XAMyDayHandler);
-
-    showSplashMessage(splash, QCoreApplication::translate("main", "Loading Resources..."));
-#ifdef QT_QML_DEBUG
-    QQmlDebuggingEnabler enabler;
-#endif
-    registerSceneTypes();
-
-    showSplashMessage(splash, QCoreApplication::translate("main", "Loading Preferences..."));
-    updateLaunchCounters();
-
-    showSplashMessage(splash, QCoreApplication::translate("main", "Setting up the main window..."));
-    auto *engine = new QQmlApplicationEngine;
-    controller->setEngine(engine);
-    QObject::connect(engine, &QQmlApplicationEngine::objectCreated, controller,
-                     &MainWindowQMLIntegrated::mainQMLObjectCreated);
-    controller->setSplashView(splash);
-
-    QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("__showOnStartup"), controller->windowShowFrameOnStartup());
-    context->setContextProperty(QStringLiteral("__showAsVibrancy"), controller->windowEnableVibrancy());
-    const QRect window = controller->savedWindowRect();
-    context->setContextProperty(QStringLiteral("__x"), window.x());
-    context->setContextProperty(QStringLiteral("__y"), window.y());
-    context->setContextProperty(QStringLiteral("__width"), window.width());
-    context->setContextProperty(QStringLiteral("__height"), window.height());
-    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globals);
-    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
-    engine->load(QUrl(mainQMLFileURL()));
-
-    delete splash;
+    ProgramStart program;
+    if (!program.start(QCoreApplication::arguments().mid(1)))
+        return program.exitCode();
     return application.exec();
 }

@@ -66,6 +66,7 @@ public:
     ActionModel *model() const;
     QItemSelectionModel *selectionModel() const;
     ProjectListModel *projectModel() const;
+    ProjectListModel *contextModel() const;
     void changeDB(QSqlDatabase db);
     void setMapStyle(XA_MapStyles style);
     XA_MapStyles mapStyle() const;
@@ -589,6 +590,9 @@ public slots:
                              const QModelIndex &index);
     void displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
     void showTaskInspector();
+    void hideTaskInspector();
+    void toggleTaskInspector();
+    void inspectorStatusChanged(bool display);
     void showCommentInspectorForItem(const QString &uid);
     void _showCommentInspectorForItem();
     void removeContextForTypeFromProject(const QString &pillUID, const QString &pillType, const QString &itemUID);

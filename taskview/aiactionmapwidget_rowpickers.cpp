@@ -98,6 +98,24 @@ void AIActionMapWidget::showTaskInspector()
     callScene(sceneObject(QStringLiteral("mapSideBarRight")), "showSideBarRight");
 }
 
+void AIActionMapWidget::hideTaskInspector()
+{
+    endEdit(true);
+    callScene(sceneObject(QStringLiteral("mapSideBarRight")), "hideSideBarRight");
+}
+
+void AIActionMapWidget::toggleTaskInspector()
+{
+    endEdit(true);
+    callScene(sceneObject(QStringLiteral("mapSideBarRight")), "toggleSideBarRight");
+}
+
+// The side bar reports itself shown or hidden; it comes back as it was left.
+void AIActionMapWidget::inspectorStatusChanged(bool display)
+{
+    PreferenceStore::setValue(QStringLiteral("SideBarInspectorVisible"), display);
+}
+
 void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
 {
     closeAllPickers();

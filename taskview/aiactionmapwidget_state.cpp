@@ -54,6 +54,11 @@ ProjectListModel *AIActionMapWidget::projectModel() const
     return _projectModel;
 }
 
+ProjectListModel *AIActionMapWidget::contextModel() const
+{
+    return _contextModel;
+}
+
 void AIActionMapWidget::setModel(ActionModel *model, bool restore)
 {
     qCDebug(lcTaskView) << "setModel" << model << restore;

@@ -87,11 +87,13 @@ void AIActionDockWidget::reloadItemsBySelection(const QString &uid, bool selecti
         composeAndSetLayout(DatePickerBar);
         if (!dateText.isEmpty()) {
             _mapWidget->pickerbarCalendarSelectionChanged(dateText);
-            const QDate day = QDate::fromString(dateText.left(10), QStringLiteral("yyyy-MM-dd"));
-            if (dateText.size() >= 10 && day.isValid()) {
-                _reviewStart = QDateTime(day, QTime(0, 0));
-                _reviewEnd = QDateTime(day, QTime(23, 59));
-            }
+            // The bar read on that signal may hold another range: only a valid
+            // day filters, anything else leaves the range cleared.
+            const QDate day = dateText.size() >= 10
+                                  ? QDate::fromString(dateText.left(10), QStringLiteral("yyyy-MM-dd"))
+                                  : QDate();
+            _reviewStart = day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
+            _reviewEnd = day.isValid() ? QDateTime(day, QTime(23, 59)) : QDateTime();
         } else {
             setDateBarEntry(PreferenceStore::intValue(QStringLiteral("reviewPreSelection"), 6));
         }

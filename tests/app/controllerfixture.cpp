@@ -52,7 +52,7 @@ QString ControllerFixture::addInboxTask(const QString &title, const QString &not
     ActionModel *model = m_controller->dock()->actionModel();
     const QString uid = model->appendRowToCollection(QStringLiteral("GLOBAL INBOX"), title, QString(), QString(),
                                                      QString(), QString(), note, QString());
+    // The dock loads the Inbox afresh, the new task with it.
     m_controller->goToInbox();
-    model->reloadItems();
     return uid;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionmodel.h"
+#include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "fakedialogs.h"
 #include "mainwindowqmlintegrated.h"
@@ -36,16 +37,19 @@ public:
 
     ~RunningController() { setMainWindowRootObject(nullptr); }
 
-    // The task view shows the list, as the dock would after a selection.
+    // The dock shows the list as a library selection does, authorised up to
+    // the protection level; answers the model the task view shows, which the
+    // dock frees at its next reload.
     ActionModel *showList(const QString &uid, int authenticationLevel = 3, int loadflag = 0)
     {
-        auto *model = new ActionModel(TestDatabase::master(), uid, loadflag, QString(), QDateTime(), QDateTime(), 7, 1,
-                                      0, QString(), QString(), 0, authenticationLevel, 0, 7, -1, -1, 0, true,
-                                      controller.get());
-        taskView()->setCurrentProjectUID(uid, loadflag);
-        taskView()->setReadOnly(false);
-        taskView()->setModel(model);
-        return model;
+        AIActionDockWidget *dock = controller->dock();
+        dock->setAuthenticationLevel(authenticationLevel, true);
+        const ActionModel *before = dock->actionModel();
+        dock->reloadItemsBySelection(uid, true, loadflag, 0, taskView()->itemSortOrder(), QString());
+        // The review lists load once their filter bar has been read.
+        if (!QTest::qWaitFor([&] { return dock->actionModel() != before; }))
+            qWarning() << "the dock did not load" << uid;
+        return dock->actionModel();
     }
 
     AIActionMapWidget *taskView() const { return controller->mapWidget(); }

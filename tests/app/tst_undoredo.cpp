@@ -271,14 +271,13 @@ private slots:
     }
 
 private:
-    // The task view shows the list, as the dock would after a selection.
+    // The dock shows the list as a library selection does, authorised up to
+    // protection level 3.
     void showList(const QString &uid)
     {
-        auto *model = new ActionModel(TestDatabase::master(), uid, 0, QString(), QDateTime(), QDateTime(), 7, 1, 0,
-                                      QString(), QString(), 0, 3, 0, 7, -1, -1, 0, true, this);
-        m_controller->mapWidget()->setCurrentProjectUID(uid, 0);
-        m_controller->mapWidget()->setReadOnly(false);
-        m_controller->mapWidget()->setModel(model);
+        AIActionDockWidget *dock = m_controller->dock();
+        dock->setAuthenticationLevel(3, true);
+        dock->reloadItemsBySelection(uid, true, 0, 0, m_controller->mapWidget()->itemSortOrder(), QString());
     }
 
     UndoRedoObject *deletion(const QString &uid)

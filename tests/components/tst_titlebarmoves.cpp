@@ -2,6 +2,18 @@
 #include "testenvironment.h"
 #include "windowcontroller.h"
 
+#include <memory>
+
+namespace {
+// The window behind the scene's handler name: the note window's or the quick-add window's.
+std::unique_ptr<MovingWindowController> controllerFor(const QString &handler)
+{
+    if (handler == QLatin1String("QtWindowHandler"))
+        return std::make_unique<NoteWindowController>();
+    return std::make_unique<QuickAddWindowController>();
+}
+} // namespace
+
 // The title bars in real frameless windows on an X server: a press and moves
 // on the strip move the window by the pointer's offset; the close control
 // calls the window's controller and never starts a move.
@@ -26,12 +38,12 @@ private slots:
         QFETCH(QByteArray, bar);
         QFETCH(QString, handler);
         ComponentHost host;
-        WindowController controller;
-        host.setContextObject(handler, &controller);
+        const std::unique_ptr<MovingWindowController> controller = controllerFor(handler);
+        host.setContextObject(handler, controller.get());
         QQuickWindow *window = host.load("Window { x: 200; y: 150; width: 300; height: 120; "
                                          "flags: Qt.FramelessWindowHint\n" + bar + " }");
         QVERIFY2(window, qPrintable(host.warnings.join('\n')));
-        controller.window = window;
+        controller->window = window;
         QTRY_COMPARE(window->position(), QPoint(200, 150));
 
         // The title text lets presses through to the drag area. The pointer
@@ -46,14 +58,14 @@ private slots:
         QTest::mouseMove(window, QPoint(100, 10));
         QTest::qWait(50);
         QCOMPARE(window->position(), QPoint(220, 164));
-        QCOMPARE(controller.calls,
+        QCOMPARE(controller->calls,
                  QStringList({"startMoveTrigger 150 8", "moveTrigger 180 12", "moveTrigger 140 18"}));
     }
 
     void pressAndReleaseOnlyStarts()
     {
         ComponentHost host;
-        WindowController controller;
+        QuickAddWindowController controller;
         host.setContextObject(QStringLiteral("QtHandler"), &controller);
         QQuickWindow *window = host.load("Window { x: 40; y: 40; width: 300; height: 120; flags: Qt.FramelessWindowHint\n"
                                          "XAWindowTitleBar { platformID: \"WIN\" } }");
@@ -91,18 +103,18 @@ private slots:
         QFETCH(QPoint, close);
         QFETCH(QStringList, calls);
         ComponentHost host;
-        WindowController controller;
-        host.setContextObject(handler, &controller);
+        const std::unique_ptr<MovingWindowController> controller = controllerFor(handler);
+        host.setContextObject(handler, controller.get());
         QQuickWindow *window = host.load("Window { x: 40; y: 40; width: 300; height: 120; "
                                          "flags: Qt.FramelessWindowHint\n" + bar + " }");
         QVERIFY(window);
-        controller.window = window;
+        controller->window = window;
         if (handler == QLatin1String("QtWindowHandler"))
             QTest::ignoreMessage(QtDebugMsg, "titlebarCloseImageMouseArea");
         QTest::mousePress(window, Qt::LeftButton, {}, close);
         QTest::mouseMove(window, close + QPoint(2, 1));
         QTest::mouseRelease(window, Qt::LeftButton, {}, close + QPoint(2, 1));
-        QCOMPARE(controller.calls, calls);
+        QCOMPARE(controller->calls, calls);
         QCOMPARE(window->position(), QPoint(40, 40));
     }
 };

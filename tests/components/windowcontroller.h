@@ -8,7 +8,7 @@
 // The native side of a frameless tool window as its title bar sees it: it
 // records every call and moves the window by the pointer's offset from the
 // press point, as the quick-add and note windows do.
-class WindowController : public QObject
+class MovingWindowController : public QObject
 {
     Q_OBJECT
 
@@ -27,10 +27,26 @@ public:
         if (QPoint(x, y) != m_press && window)
             window->setPosition(window->position() + QPoint(x, y) - m_press);
     }
-    Q_INVOKABLE void reviewDataChanged() { calls << QStringLiteral("reviewDataChanged"); }
-    Q_INVOKABLE void hide() { calls << QStringLiteral("hide"); }
-    Q_INVOKABLE void hideCommentInspector() { calls << QStringLiteral("hideCommentInspector"); }
 
 private:
     QPoint m_press;
+};
+
+// The quick-add window, the tool window title bar's QtHandler.
+class QuickAddWindowController : public MovingWindowController
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void reviewDataChanged() { calls << QStringLiteral("reviewDataChanged"); }
+    Q_INVOKABLE void hide() { calls << QStringLiteral("hide"); }
+};
+
+// The note window, the note title bar's QtWindowHandler.
+class NoteWindowController : public MovingWindowController
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void hideCommentInspector() { calls << QStringLiteral("hideCommentInspector"); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../container/containerscene.h"
+#include "aicloudinspectorhandlers.h"
 
 #include <QQmlContext>
 
@@ -85,55 +86,15 @@ private:
     int m_scopeFetches = 0;
 };
 
-// The cloud handlers as the action bar's pickers see them: account values
-// that change while a picker is open, and the invitation refresh.
-class RecordingCloudHandler : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString baseEmail MEMBER baseEmail NOTIFY changed)
-    Q_PROPERTY(QString baseLoginMessage MEMBER baseLoginMessage NOTIFY changed)
-    Q_PROPERTY(QString taskByMailAddress MEMBER taskByMailAddress NOTIFY changed)
-    Q_PROPERTY(QObject *invitationModel MEMBER invitationModel NOTIFY changed)
-    Q_PROPERTY(QObject *memberModel MEMBER memberModel NOTIFY changed)
-
-public:
-    explicit RecordingCloudHandler(CallLog *log)
-        : m_log(log)
-    {
-    }
-
-    Q_INVOKABLE void setInvitationModelNeedsRefresh() { m_log->add(QStringLiteral("setInvitationModelNeedsRefresh")); }
-
-    void setAccount(const QString &email, const QString &message)
-    {
-        baseEmail = email;
-        baseLoginMessage = message;
-        emit changed();
-    }
-
-    QString baseEmail;
-    QString baseLoginMessage;
-    QString taskByMailAddress;
-    QObject *invitationModel = nullptr;
-    QObject *memberModel = nullptr;
-
-signals:
-    void changed();
-
-private:
-    CallLog *m_log;
-};
-
-// A container scene whose controller and cloud handlers are the recorders
-// above, all writing into one log; the scene goes before the objects it calls.
+// A container scene whose controller is the recorder above, over the real
+// cloud handlers (they read the stored account and answer every request with
+// a message); the scene goes before the objects it calls. The activity
+// handler's answer to a refresh lands in the controller's log.
 class RecordedBarsScene
 {
 public:
     explicit RecordedBarsScene(const ContainerOptions &options = {})
         : controller(&log)
-        , cloudLogin(&log)
-        , cloudActivity(&log)
-        , cloudShare(&log)
         , scene(options)
     {
         QQmlContext *context = scene.engine.rootContext();
@@ -141,6 +102,9 @@ public:
         context->setContextProperty(QStringLiteral("QtCloudLoginHandler"), &cloudLogin);
         context->setContextProperty(QStringLiteral("QtCloudActivityHandler"), &cloudActivity);
         context->setContextProperty(QStringLiteral("QtCloudShareHandler"), &cloudShare);
+        QObject::connect(&cloudActivity, &AICloudActivityInspectorHandler::pickerShowPage, [this](const QString &page) {
+            log.add(QStringLiteral("QtCloudActivityHandler.pickerShowPage"), {page});
+        });
         log.take();
     }
 
@@ -148,8 +112,8 @@ public:
 
     CallLog log;
     RecordingBarsController controller;
-    RecordingCloudHandler cloudLogin;
-    RecordingCloudHandler cloudActivity;
-    RecordingCloudHandler cloudShare;
+    AICloudLoginInspectorHandler cloudLogin;
+    AICloudActivityInspectorHandler cloudActivity;
+    AICloudShareInspectorHandler cloudShare;
     ContainerScene scene;
 };

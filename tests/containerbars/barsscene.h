@@ -27,13 +27,10 @@ public:
         controller()->initSceneView(&scene->engine, scene->window);
     }
 
-    // The dock's Inbox as a list the user may change, as the list loader shows it.
+    // The Inbox, loaded by the dock as a library selection loads it.
     void showInbox()
     {
-        controller()->setCurrentProjectUID(QStringLiteral("GLOBAL INBOX"), 0);
-        controller()->setMapStyle(AIActionMapWidget::XA_MapStyleList);
-        controller()->setReadOnly(false);
-        controller()->reload(true);
+        dock->reloadItemsBySelection(QStringLiteral("GLOBAL INBOX"), true, 0, 0, 0, QString());
     }
 
     ~TaskViewContainer()

@@ -1,9 +1,12 @@
 #include "barsrecorders.h"
+#include "preferencestore.h"
 #include "testenvironment.h"
 
 #include <QtTest>
 
 namespace {
+
+const QString AccountEmailKey = QStringLiteral("prefPrivateCloudEmail");
 
 // The twelve list pickers in the order the container declares them.
 const char *const ListPickerNames[] = {"ribbonFullMenuPicker", "ribbonTaskStylePicker", "ribbonSortPicker",
@@ -175,7 +178,7 @@ private slots:
         row("cloud activity")
             << windows << "mapExtActionBar"
             << "showCloudActivityPicker" << none
-            << QStringList{"cloudActivityPicker shown", "setInvitationModelNeedsRefresh()"};
+            << QStringList{"QtCloudActivityHandler.pickerShowPage(\"NOT-LOGGED-IN\")", "cloudActivityPicker shown"};
         row("authorise from the action bar") << windows << "mapExtActionBar"
             << "showAuthorizePicker" << none
             << QStringList{"authorizePicker shown"};
@@ -314,24 +317,38 @@ private slots:
         QVERIFY(picker->isVisible());
     }
 
-    // The open login picker follows the account; the token never reaches it.
+    // The open pickers follow their handlers: the stored account once a
+    // handler announces it, the answer to a request at once. The token never
+    // reaches the scene.
     void cloudPickersFollowTheAccount()
     {
+        PreferenceStore::setValue(AccountEmailKey, QStringLiteral("ann@example.org"));
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudToken"), QStringLiteral("token-123"));
         RecordedBarsScene bars;
         QQuickItem *login = bars.item("cloudLoginPicker");
         QQuickItem *activity = bars.item("cloudActivityPicker");
-        bars.cloudLogin.setAccount(QStringLiteral("ann@example.org"), QString());
         QMetaObject::invokeMethod(bars.item("mapExtActionBar"), "showCloudLoginPicker");
         QCOMPARE(login->property("baseEmail").toString(), QStringLiteral("ann@example.org"));
-        bars.cloudLogin.setAccount(QStringLiteral("bob@example.org"), QStringLiteral("Logged in"));
+        QCOMPARE(login->property("baseLoginMessage").toString(), QString());
+        QVERIFY(QMetaObject::invokeMethod(login, "loginButtonPressed", Q_ARG(QString, "ann@example.org"),
+                                          Q_ARG(QString, "s3cret-Pass")));
+        QVERIFY(!bars.cloudLogin.baseLoginMessage().isEmpty());
+        QCOMPARE(login->property("baseLoginMessage").toString(), bars.cloudLogin.baseLoginMessage());
+        PreferenceStore::setValue(AccountEmailKey, QStringLiteral("bob@example.org"));
+        emit bars.cloudLogin.baseEmailChanged();
         QCOMPARE(login->property("baseEmail").toString(), QStringLiteral("bob@example.org"));
-        QCOMPARE(login->property("baseLoginMessage").toString(), QStringLiteral("Logged in"));
         QCOMPARE(login->property("baseToken").toString(), QString());
 
+        // A message left from before gives way to the handler's.
+        activity->setProperty("baseLoginMessage", QStringLiteral("2 invitations"));
         QMetaObject::invokeMethod(bars.item("mapExtActionBar"), "showCloudActivityPicker");
-        bars.cloudActivity.setAccount(QStringLiteral("cy@example.org"), QStringLiteral("2 invitations"));
+        QCOMPARE(activity->property("baseEmail").toString(), QStringLiteral("bob@example.org"));
+        QCOMPARE(activity->property("baseLoginMessage").toString(), bars.cloudActivity.baseLoginMessage());
+        PreferenceStore::setValue(AccountEmailKey, QStringLiteral("cy@example.org"));
+        emit bars.cloudActivity.baseEmailChanged();
         QCOMPARE(activity->property("baseEmail").toString(), QStringLiteral("cy@example.org"));
-        QCOMPARE(activity->property("baseLoginMessage").toString(), QStringLiteral("2 invitations"));
+        PreferenceStore::remove(AccountEmailKey);
+        PreferenceStore::remove(QStringLiteral("prefPrivateCloudToken"));
     }
 
     void floatingAddButton_data()

@@ -1,6 +1,5 @@
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiactionmapwidget.h"
-#include "aicloudinspectorhandlers.h"
 #include "aicommentinspector.h"
 #include "aiquickaddinspector.h"
 #include "findings.h"
@@ -48,18 +47,15 @@ const QList<CppDouble> &cppDoubleTable()
         {"container/containerscene.h", "RecordingTaskController", &AIActionMapWidget::staticMetaObject},
         {"container/containerscene.h", "RecordingApplicationController", &MainWindowQMLIntegrated::staticMetaObject},
         {"containerbars/barsrecorders.h", "RecordingBarsController", &AIActionMapWidget::staticMetaObject},
-        {"containerbars/barsrecorders.h", "RecordingCloudHandler", &AICloudLoginInspectorHandler::staticMetaObject},
-        {"containerbars/barsrecorders.h", "RecordingCloudHandler", &AICloudActivityInspectorHandler::staticMetaObject},
-        {"containerbars/barsrecorders.h", "RecordingCloudHandler", &AICloudShareInspectorHandler::staticMetaObject},
         {"containeroverlays/overlayscene.h", "OverlayTaskController", &AIActionMapWidget::staticMetaObject},
         {"mapnode/mapnodehost.h", "RecordingMapController", &AIActionMapWidget::staticMetaObject},
         {"taskrows/taskrowhost.h", "RecordingTaskHandler", &AIActionMapWidget::staticMetaObject},
         {"taskrows/tst_taskrowdrag.cpp", "TouchTaskHandler", &AIActionMapWidget::staticMetaObject},
         {"scenes/scenefixture.h", "RecordingTaskView", &AIActionMapWidget::staticMetaObject},
         {"scenes/tst_scene_dialogs.cpp", "RecordingDialogHandler", &XAQMLHelper::staticMetaObject},
-        // The title bars' window: the quick-add window's and the note window's.
-        {"components/windowcontroller.h", "WindowController", &AIQuickAddInspector::staticMetaObject},
-        {"components/windowcontroller.h", "WindowController", &AICommentInspector::staticMetaObject},
+        // The title bars' windows: the quick-add window and the note window.
+        {"components/windowcontroller.h", "QuickAddWindowController", &AIQuickAddInspector::staticMetaObject},
+        {"components/windowcontroller.h", "NoteWindowController", &AICommentInspector::staticMetaObject},
         {"taskview/tst_taskviewcontextmenu.cpp", "RecordingMenuProxy",
          &AIActionDockContextMenuProxy::staticMetaObject},
     };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fakedialogs.h"
+#include "privatehome.h"
 #include "secretstore.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 // A private HOME and XDG folders for one test process, set before the
@@ -19,7 +19,7 @@ public:
     QString homePath() const { return m_home.path(); }
 
 private:
-    QTemporaryDir m_home;
+    PrivateHome m_home;
     InMemorySecretStore m_secrets;
     // Nothing modal may block a test: unscripted questions are cancelled.
     FakeDialogPresenter m_dialogs;

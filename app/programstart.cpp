@@ -1,0 +1,152 @@
+#include "programstart.h"
+
+#include "aiactionmapwidget.h"
+#include "applogging.h"
+#include "dbhandler.h"
+#include "dialogpresenter.h"
+#include "mainwindowqmlintegrated.h"
+#include "pixelscale.h"
+#include "quorvanemain.h"
+#include "scenegraphbackend.h"
+#include "singleinstance.h"
+#include "startup.h"
+#include "startupvalues.h"
+#include "xadbhelper.h"
+#include "xaglobalshandler.h"
+#include "xamydayhandler.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSettings>
+
+#ifdef QT_QML_DEBUG
+#include <QQmlDebuggingEnabler>
+#endif
+
+namespace {
+const QString ApplicationVersion = QStringLiteral("4.0.6.0");
+constexpr int HandOverTimeoutMs = 5000;
+} // namespace
+
+ProgramStart::ProgramStart() = default;
+
+ProgramStart::~ProgramStart()
+{
+    // The task view's nodes go before the scene they live in.
+    if (m_controller && m_controller->mapWidget())
+        m_controller->mapWidget()->resetSceneView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_engine.reset();
+    setMainWindowRootObject(nullptr);
+    if (globalsHandler() == m_globals.get())
+        setGlobalsHandler(nullptr);
+}
+
+QQuickWindow *ProgramStart::mainWindow() const
+{
+    return m_engine ? qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0)) : nullptr;
+}
+
+bool ProgramStart::handOverToRunningInstance(const QStringList &parameters)
+{
+    m_instance = std::make_unique<SingleInstance>(XADBHelper::baseName());
+    if (!parameters.isEmpty())
+        return m_instance->sendMessage(parameters.constFirst(), HandOverTimeoutMs);
+    return m_instance->isRunning();
+}
+
+void ProgramStart::setApplicationIdentity()
+{
+    setApplicationDirectory(QCoreApplication::applicationDirPath());
+    for (const char *folder : {"", "/platforms", "/plugins", "/QMLUI/imports"})
+        QCoreApplication::addLibraryPath(applicationDirectory() + QLatin1String(folder));
+
+    QCoreApplication::setApplicationVersion(ApplicationVersion);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QQuickWindow::setDefaultAlphaBuffer(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("zanderwick"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("zanderwick.example"));
+    QCoreApplication::setApplicationName(XADBHelper::baseName());
+}
+
+bool ProgramStart::start(const QStringList &parameters)
+{
+    if (handOverToRunningInstance(parameters)) {
+        m_exitCode = 0;
+        return false;
+    }
+    qCDebug(lcApp) << "+ With " << parameters.size() << " startup parameters";
+    for (int i = 0; i < parameters.size(); ++i)
+        qCDebug(lcApp) << "++ Parameter " << i + 1 << ": " << parameters.at(i);
+    QObject::connect(m_instance.get(), &SingleInstance::messageReceived, [](const QString &message) {
+        qCDebug(lcApp) << "+ Message from a second start: " << message;
+    });
+
+    setApplicationIdentity();
+    const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
+    setActiveLanguageCode(languageCodeForSetting(appLanguage, QLocale::system().language()));
+    installTranslators(activeLanguageCode());
+    chooseDefaultFontFamily();
+    // Before the splash, the first window of Qt Quick.
+    chooseSceneGraphBackend();
+
+    const qreal scale = pixelScaleFactor();
+    m_globals = std::make_unique<XAGlobalsHandler>();
+    setGlobalsHandler(m_globals.get());
+    m_controller = std::make_unique<MainWindowQMLIntegrated>();
+
+    const std::unique_ptr<QQuickView> splash(showSplash(m_controller.get(), scale));
+    showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));
+    if (!DBHandler().createAndOpenMasterDBConnection(nullptr)) {
+        qCDebug(lcApp) << "db connection failed.";
+        // Without this the program would vanish with no word to the user.
+        DialogPresenter::current()->showMessage(
+            QCoreApplication::translate("main", "Database connection failed"),
+            QCoreApplication::translate("main", "The program cannot work without its database and will close now."),
+            QCoreApplication::translate("main", "Close"));
+        m_exitCode = -1;
+        return false;
+    }
+
+    // The My Day handler lives for the whole run, like the controller.
+    m_myDayHandler = std::make_unique<XAMyDayHandler>();
+    m_controller->attachMyDayHandler(m_myDayHandler.get());
+
+    showSplashMessage(splash.get(), QCoreApplication::translate("main", "Loading Resources..."));
+#ifdef QT_QML_DEBUG
+    QQmlDebuggingEnabler enabler;
+#endif
+    registerSceneTypes();
+
+    showSplashMessage(splash.get(), QCoreApplication::translate("main", "Loading Preferences..."));
+    updateLaunchCounters();
+
+    showSplashMessage(splash.get(), QCoreApplication::translate("main", "Setting up the main window..."));
+    m_controller->setSplashView(splash.get());
+    loadMainWindowScene(scale);
+    m_exitCode = 0;
+    return true;
+}
+
+void ProgramStart::loadMainWindowScene(qreal scale)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_controller->setEngine(m_engine.get());
+    QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
+                     &MainWindowQMLIntegrated::mainQMLObjectCreated);
+
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("__showOnStartup"), m_controller->windowShowFrameOnStartup());
+    context->setContextProperty(QStringLiteral("__showAsVibrancy"), m_controller->windowEnableVibrancy());
+    const QRect window = m_controller->savedWindowRect();
+    context->setContextProperty(QStringLiteral("__x"), window.x());
+    context->setContextProperty(QStringLiteral("__y"), window.y());
+    context->setContextProperty(QStringLiteral("__width"), window.width());
+    context->setContextProperty(QStringLiteral("__height"), window.height());
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), m_globals.get());
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
+    m_engine->load(QUrl(mainQMLFileURL()));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class MainWindowQMLIntegrated;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class SingleInstance;
+class XAGlobalsHandler;
+class XAMyDayHandler;
+
+// Everything the program does before its event loop: one instance per user,
+// library paths, identity, translators, globals, the splash, the database,
+// scene types, launch counters and the main window scene. main runs it and
+// then the event loop; tests run it in their own process to drive the
+// program as it starts. Needs the application object; owns what it creates.
+class ProgramStart
+{
+public:
+    ProgramStart();
+    ~ProgramStart();
+
+    ProgramStart(const ProgramStart &) = delete;
+    ProgramStart &operator=(const ProgramStart &) = delete;
+
+    // The command line's parameters, without the program's name. True when
+    // the program runs; false when a running instance took the start over or
+    // the database could not be opened, with exitCode() for the process.
+    bool start(const QStringList &parameters);
+    int exitCode() const { return m_exitCode; }
+
+    MainWindowQMLIntegrated *controller() const { return m_controller.get(); }
+    QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    // The main window scene's window; null until the engine has created it.
+    QQuickWindow *mainWindow() const;
+
+private:
+    // Returns true when another instance took the start over.
+    bool handOverToRunningInstance(const QStringList &parameters);
+    void setApplicationIdentity();
+    void loadMainWindowScene(qreal scale);
+
+    int m_exitCode = 0;
+    // Declared in the order of creation: the scenes go first, then what they use.
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<XAGlobalsHandler> m_globals;
+    std::unique_ptr<MainWindowQMLIntegrated> m_controller;
+    std::unique_ptr<XAMyDayHandler> m_myDayHandler;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};

@@ -1,0 +1,80 @@
+#include "logcapture.h"
+#include "scenegraphbackend.h"
+#include "testenvironment.h"
+
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtTest>
+
+namespace {
+const QString FallbackLine = QStringLiteral("No OpenGL context available: the scenes are drawn by the software renderer");
+}
+
+// Qt Quick's renderer on a platform without OpenGL: the offscreen platform
+// with no display to take OpenGL from.
+class TestSceneGraphBackend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        QQuickWindow::setSceneGraphBackend(QString());
+        qunsetenv("QT_QUICK_BACKEND");
+    }
+
+    void rendererChoice_data()
+    {
+        // A null environment value leaves QT_QUICK_BACKEND unset.
+        QTest::addColumn<QByteArray>("environment");
+        QTest::addColumn<QString>("chosenInCode");
+        QTest::addColumn<QString>("expectedBackend");
+        QTest::addColumn<bool>("fallbackLogged");
+        QTest::newRow("nothing chosen") << QByteArray() << QString() << QStringLiteral("software") << true;
+        QTest::newRow("empty environment value") << QByteArray("") << QString() << QStringLiteral("software") << true;
+        // Qt reads the variable itself when the first window starts drawing.
+        QTest::newRow("chosen in the environment") << QByteArray("software") << QString() << QString() << false;
+        QTest::newRow("chosen in code") << QByteArray() << QStringLiteral("openvg") << QStringLiteral("openvg") << false;
+    }
+    void rendererChoice()
+    {
+        QFETCH(QByteArray, environment);
+        QFETCH(QString, chosenInCode);
+        QFETCH(QString, expectedBackend);
+        QFETCH(bool, fallbackLogged);
+        if (!environment.isNull())
+            qputenv("QT_QUICK_BACKEND", environment);
+        QQuickWindow::setSceneGraphBackend(chosenInCode);
+
+        const LogCapture log;
+        chooseSceneGraphBackend();
+        QCOMPARE(QQuickWindow::sceneGraphBackend(), expectedBackend);
+        QCOMPARE(log.text().contains(FallbackLine), fallbackLogged);
+    }
+
+    // Last: once a window has drawn, the renderer is fixed for the process.
+    void windowIsDrawnAfterTheFallback()
+    {
+        chooseSceneGraphBackend();
+        QQuickWindow window;
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        window.resize(120, 80);
+        window.show();
+        QVERIFY(drawn.wait());
+        QCOMPARE(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The offscreen platform takes OpenGL from an X display when one is set.
+    qunsetenv("DISPLAY");
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    environment.configureApplication();
+    TestSceneGraphBackend test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_scenegraphbackend.moc"

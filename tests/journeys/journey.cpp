@@ -1,0 +1,158 @@
+#include "journey.h"
+
+#include "dbhandler.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+constexpr int StartTimeoutMs = 30000;
+// Input reaches the scene through the X server: let it arrive and act.
+constexpr int SettleMs = 150;
+constexpr int LoopWatchIntervalMs = 250;
+// Longer than any drag; a dialog or menu left open this long waits for a user.
+constexpr int NestedLoopLimitMs = 6000;
+
+QPoint screenCentre(const QQuickItem *item)
+{
+    return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+QString modalDescription()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return QStringLiteral("no modal window");
+    QString description = QStringLiteral("modal window \"%1\"").arg(modal->windowTitle());
+    if (auto *box = qobject_cast<QMessageBox *>(modal))
+        description += QStringLiteral(": ") + box->text() + QLatin1Char(' ') + box->informativeText();
+    return description;
+}
+} // namespace
+
+Journey::Journey()
+{
+    m_loopWatch.setInterval(LoopWatchIntervalMs);
+    QObject::connect(&m_loopWatch, &QTimer::timeout, [this] { watchNestedLoops(); });
+}
+
+Journey::~Journey() = default;
+
+QQuickWindow *Journey::window() const
+{
+    return m_program.mainWindow();
+}
+
+bool Journey::start()
+{
+    if (!m_program.start({})) {
+        m_problems << QStringLiteral("the program did not start (exit code %1)").arg(m_program.exitCode());
+        return false;
+    }
+    m_loopWatch.start();
+    const auto shown = [this] {
+        QQuickWindow *main = window();
+        return main && main->isVisible() && main->isExposed() && !screen().list().uid.isEmpty();
+    };
+    if (!QTest::qWaitFor(shown, StartTimeoutMs)) {
+        m_problems << QStringLiteral("the main window did not show a list");
+        return false;
+    }
+    const QString databaseFile = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false)
+                                     .databaseName();
+    if (!m_rows.open(databaseFile)) {
+        m_problems << QStringLiteral("the database file %1 does not open: %2").arg(databaseFile, m_rows.error());
+        return false;
+    }
+    if (!m_input.activate(window()->winId())
+        || !QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window(); })) {
+        m_problems << QStringLiteral("the main window did not get the keyboard focus: ") + m_input.error();
+        return false;
+    }
+    return allWell();
+}
+
+bool Journey::allWell()
+{
+    const QStringList errors = m_sceneErrors.take();
+    for (const QString &error : errors)
+        m_problems << QStringLiteral("scene error: ") + error;
+    return errors.isEmpty() && m_problems.isEmpty();
+}
+
+bool Journey::finish(bool done, const char *gesture)
+{
+    if (!done)
+        m_problems << QStringLiteral("%1: %2").arg(QLatin1String(gesture), m_input.error());
+    QTest::qWait(SettleMs);
+    return allWell();
+}
+
+bool Journey::press(const QString &keys)
+{
+    return finish(m_input.key(keys), "key");
+}
+
+bool Journey::type(const QString &text)
+{
+    return finish(m_input.type(text), "typing");
+}
+
+bool Journey::click(QQuickItem *item)
+{
+    if (!item) {
+        m_problems << QStringLiteral("click: nothing to click on is shown");
+        return false;
+    }
+    return finish(m_input.click(screenCentre(item)), "click");
+}
+
+bool Journey::drag(QQuickItem *from, QQuickItem *onto, const QPointF &where)
+{
+    if (!from || !onto) {
+        m_problems << QStringLiteral("drag: the start or the end is not shown");
+        return false;
+    }
+    return finish(m_input.drag(screenCentre(from), onto->mapToGlobal(where).toPoint()), "drag");
+}
+
+bool Journey::runCommand(MainWindowQMLIntegrated::MenuAction command)
+{
+    QAction *action = controller()->menuAction(command);
+    if (!action->isEnabled()) {
+        m_problems << QStringLiteral("command \"%1\" is disabled").arg(action->text());
+        return false;
+    }
+    action->trigger();
+    return finish(true, "command");
+}
+
+QString Journey::picture(const QString &name) const
+{
+    const QString path = QDir(QStringLiteral(JOURNEY_PICTURES)).filePath(QStringLiteral("journey-%1.png").arg(name));
+    QQuickWindow *main = window();
+    return main && main->grabWindow().save(path) ? path : QString();
+}
+
+// A dialog, menu or drag holds the program in a nested event loop; journey
+// steps wait inside it. One that lasts must wait for a user's answer.
+void Journey::watchNestedLoops()
+{
+    if (QThread::currentThread()->loopLevel() == 0) {
+        m_nestedTicks = 0;
+        return;
+    }
+    if (++m_nestedTicks * LoopWatchIntervalMs < NestedLoopLimitMs)
+        return;
+    m_nestedTicks = 0;
+    m_problems << QStringLiteral("the program waits for an answer (%1); a picture is in %2")
+                      .arg(modalDescription(), picture(QStringLiteral("waiting")));
+    QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "mainwindowqmlintegrated.h"
+#include "programstart.h"
+#include "sceneerrors.h"
+#include "shownscreen.h"
+#include "storedrows.h"
+#include "xinput.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+class QQuickItem;
+class QQuickWindow;
+
+// The real program, started in this process by main's own start-up over the
+// process's private HOME, in a real X display with a window manager, driven
+// like a user drives it: keys and clicks through the X server, the screen
+// read from the scene, the stored rows read from the database file.
+//
+// Every gesture returns false when it could not be made or when the program
+// did something no user may meet: a scene calling a controller in vain, a
+// dialog or menu left waiting (answered with Escape after a while, so the
+// journey goes on to fail instead of hanging). problem() says what.
+class Journey
+{
+public:
+    Journey();
+    ~Journey();
+
+    // Starts the program and waits until its main window is shown, drawn and
+    // has the keyboard focus.
+    bool start();
+
+    QQuickWindow *window() const;
+    MainWindowQMLIntegrated *controller() const { return m_program.controller(); }
+    ShownScreen screen() const { return ShownScreen(window()); }
+    const StoredRows &rows() const { return m_rows; }
+    XInput &input() { return m_input; }
+
+    bool press(const QString &keys);
+    bool type(const QString &text);
+    bool click(QQuickItem *item);
+    // From the middle of one item to a point of another, in its own coordinates.
+    bool drag(QQuickItem *from, QQuickItem *onto, const QPointF &where);
+    // A command of the program's command registry, as its menu entry runs it.
+    bool runCommand(MainWindowQMLIntegrated::MenuAction command);
+
+    // What went wrong in the last failed step, with everything met so far.
+    QString problem() const { return m_problems.join(QLatin1Char('\n')); }
+    // False, with the scene errors and waits met since the last check.
+    bool allWell();
+
+    // The window as it is now, saved as a PNG into the build folder.
+    QString picture(const QString &name) const;
+
+private:
+    bool finish(bool done, const char *gesture);
+    void watchNestedLoops();
+
+    SceneErrors m_sceneErrors;
+    ProgramStart m_program;
+    StoredRows m_rows;
+    XInput m_input;
+    QStringList m_problems;
+    QTimer m_loopWatch;
+    int m_nestedTicks = 0;
+};

@@ -1,0 +1,236 @@
+#include "shownscreen.h"
+
+#include <QColor>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+// Components by their QML file names: the types the task view builds its nodes from.
+const char *const ListRowType = "ItemViewTree";
+const char *const MapNodeType = "ItemViewBasic";
+const char *const TitleFieldType = "ItemViewTextInput";
+const char *const CheckboxType = "XACheckboxButton";
+constexpr int GreenHueFrom = 90;
+constexpr int GreenHueTo = 150;
+constexpr int VividSaturation = 80;
+
+bool isOfType(const QObject *object, const char *type)
+{
+    const QByteArray className = object->metaObject()->className();
+    return className == type || className.startsWith(QByteArray(type) + "_QMLTYPE_");
+}
+
+bool inherits(const QObject *object, const char *className)
+{
+    return object->inherits(className);
+}
+
+void collectVisible(QQuickItem *item, QList<QQuickItem *> &items)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    items << item;
+    for (QQuickItem *child : item->childItems())
+        collectVisible(child, items);
+}
+
+QList<QQuickItem *> visibleBelow(QQuickItem *item)
+{
+    QList<QQuickItem *> items;
+    if (item)
+        collectVisible(item, items);
+    return items;
+}
+
+QPointF scenePosition(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(0, 0));
+}
+
+bool readingOrder(const QPointF &a, const QPointF &b)
+{
+    return qRound(a.y()) == qRound(b.y()) ? a.x() < b.x() : a.y() < b.y();
+}
+
+// The text a title field shows: its editor while editing, else its preview.
+QString shownText(QQuickItem *field, QQuickItem **shownItem)
+{
+    for (QQuickItem *item : visibleBelow(field)) {
+        if (inherits(item, "QQuickTextInput") || inherits(item, "QQuickText") || inherits(item, "QQuickTextEdit")) {
+            *shownItem = item;
+            return item->property("text").toString();
+        }
+    }
+    return QString();
+}
+
+bool tickShown(QQuickItem *checkbox)
+{
+    for (QQuickItem *item : visibleBelow(checkbox)) {
+        if (inherits(item, "QQuickImage") && !item->property("source").toUrl().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QQuickItem *firstOfType(QQuickItem *below, const char *type)
+{
+    for (QQuickItem *item : visibleBelow(below)) {
+        if (item != below && isOfType(item, type))
+            return item;
+    }
+    return nullptr;
+}
+} // namespace
+
+const char *viewStyleName(ViewStyle style)
+{
+    switch (style) {
+    case ViewStyle::Nothing:
+        return "nothing";
+    case ViewStyle::List:
+        return "list";
+    case ViewStyle::Map:
+        return "map";
+    case ViewStyle::WorkBreakdown:
+        return "work breakdown";
+    }
+    return "";
+}
+
+ShownScreen::ShownScreen(QQuickWindow *window)
+    : m_window(window)
+{
+}
+
+QList<QQuickItem *> ShownScreen::visibleItems() const
+{
+    return m_window ? visibleBelow(m_window->contentItem()) : QList<QQuickItem *>();
+}
+
+QList<QQuickItem *> ShownScreen::nodes() const
+{
+    QList<QQuickItem *> nodes;
+    for (QQuickItem *item : visibleItems()) {
+        if (isOfType(item, ListRowType) || isOfType(item, MapNodeType))
+            nodes << item;
+    }
+    return nodes;
+}
+
+QList<ShownTask> ShownScreen::tasks() const
+{
+    QList<ShownTask> tasks;
+    for (QQuickItem *node : nodes()) {
+        // Header nodes (the list's own node, section rows) have a type; tasks have none.
+        if (!node->property("itemType").toString().isEmpty())
+            continue;
+        ShownTask task;
+        task.node = node;
+        task.uid = node->property("itemUID").toString();
+        if (QQuickItem *field = firstOfType(node, TitleFieldType))
+            task.title = shownText(field, &task.titleItem);
+        task.checkbox = firstOfType(node, CheckboxType);
+        task.ticked = task.checkbox && tickShown(task.checkbox);
+        task.titlePosition = scenePosition(task.titleItem ? task.titleItem : node);
+        tasks << task;
+    }
+    std::sort(tasks.begin(), tasks.end(), [](const ShownTask &a, const ShownTask &b) {
+        return readingOrder(a.titlePosition, b.titlePosition);
+    });
+    return tasks;
+}
+
+QStringList ShownScreen::titles() const
+{
+    QStringList titles;
+    for (const ShownTask &task : tasks())
+        titles << task.title;
+    return titles;
+}
+
+ShownTask ShownScreen::task(const QString &title) const
+{
+    ShownTask found;
+    for (const ShownTask &task : tasks()) {
+        if (task.title != title)
+            continue;
+        if (found.isShown())
+            return ShownTask();
+        found = task;
+    }
+    return found;
+}
+
+ShownList ShownScreen::list() const
+{
+    ShownList list;
+    for (QQuickItem *item : visibleItems()) {
+        if (item->objectName() == QLatin1String("mapExtTopBar")) {
+            list.uid = item->property("projectUID").toString();
+            list.title = item->property("projectTitle").toString();
+            list.readOnly = item->property("projectIsReadOnly").toBool();
+        }
+    }
+    return list;
+}
+
+ViewStyle ShownScreen::viewStyle() const
+{
+    const QList<QQuickItem *> shown = nodes();
+    if (shown.isEmpty())
+        return ViewStyle::Nothing;
+    if (std::any_of(shown.cbegin(), shown.cend(), [](QQuickItem *node) { return isOfType(node, ListRowType); }))
+        return ViewStyle::List;
+    // The list's own node is the root every task branches from.
+    const auto root = std::find_if(shown.cbegin(), shown.cend(),
+                                   [](QQuickItem *node) { return !node->property("itemType").toString().isEmpty(); });
+    const QList<ShownTask> shownTasks = tasks();
+    if (root == shown.cend() || shownTasks.isEmpty())
+        return ViewStyle::Nothing;
+    const QRectF rootRect((*root)->mapRectToScene(QRectF(0, 0, (*root)->width(), (*root)->height())));
+    const QPointF first = scenePosition(shownTasks.constFirst().node);
+    return first.x() >= rootRect.right() ? ViewStyle::Map : ViewStyle::WorkBreakdown;
+}
+
+QQuickItem *ShownScreen::addButton() const
+{
+    QQuickItem *button = nullptr;
+    QPointF buttonPosition;
+    for (QQuickItem *item : visibleItems()) {
+        if (!inherits(item, "QQuickRectangle") || item->width() <= 0 || item->width() != item->height()
+            || item->property("radius").toReal() * 2 < item->width())
+            continue;
+        const QColor color = item->property("color").value<QColor>();
+        if (color.hslHue() < GreenHueFrom || color.hslHue() > GreenHueTo || color.hslSaturation() < VividSaturation)
+            continue;
+        // The lowest, then leftmost round green button.
+        const QPointF position = item->mapToScene(QPointF(0, item->height()));
+        if (!button || position.y() > buttonPosition.y()
+            || (qRound(position.y()) == qRound(buttonPosition.y()) && position.x() < buttonPosition.x())) {
+            button = item;
+            buttonPosition = position;
+        }
+    }
+    return button;
+}
+
+QQuickItem *ShownScreen::text(const QString &shown) const
+{
+    for (QQuickItem *item : visibleItems()) {
+        if (inherits(item, "QQuickText") && item->property("text").toString() == shown)
+            return item;
+    }
+    return nullptr;
+}
+
+QQuickItem *ShownScreen::focusedTextField() const
+{
+    QQuickItem *focused = m_window ? m_window->activeFocusItem() : nullptr;
+    return focused && focused->isVisible() && (inherits(focused, "QQuickTextInput") || inherits(focused, "QQuickTextEdit"))
+        ? focused
+        : nullptr;
+}

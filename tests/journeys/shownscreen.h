@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
+class QQuickWindow;
+
+// One task as the task view shows it.
+struct ShownTask
+{
+    QQuickItem *node = nullptr;
+    // The task the node stands for: the key to its stored row.
+    QString uid;
+    // The text shown as the title, from the field or its preview, whichever shows.
+    QString title;
+    QQuickItem *titleItem = nullptr;
+    QQuickItem *checkbox = nullptr;
+    // The checkbox shows its tick.
+    bool ticked = false;
+    // Where the title starts on the scene: reading order and indentation.
+    QPointF titlePosition;
+
+    bool isShown() const { return node != nullptr; }
+};
+
+// The list the task view shows, as its top bar holds it.
+struct ShownList
+{
+    QString uid;
+    QString title;
+    bool readOnly = false;
+};
+
+enum class ViewStyle { Nothing, List, Map, WorkBreakdown };
+
+// What the main window shows, read from its scene items: visible items
+// only, found by their component types and looks rather than by names given
+// for tests.
+class ShownScreen
+{
+public:
+    explicit ShownScreen(QQuickWindow *window);
+
+    // Every task shown, in reading order (top to bottom, then left to right).
+    QList<ShownTask> tasks() const;
+    QStringList titles() const;
+    // The task showing this title; not shown when none (or more than one) does.
+    ShownTask task(const QString &title) const;
+    ShownList list() const;
+    // List rows, or a map whose tasks branch right of the list's node, or a
+    // work-breakdown tree whose tasks hang below it.
+    ViewStyle viewStyle() const;
+
+    // The round green add button at the bottom left of the task view.
+    QQuickItem *addButton() const;
+    // A visible text item showing exactly this text.
+    QQuickItem *text(const QString &shown) const;
+    // The text field that typed keys go to, when one has the focus.
+    QQuickItem *focusedTextField() const;
+
+private:
+    QList<QQuickItem *> visibleItems() const;
+    QList<QQuickItem *> nodes() const;
+
+    QQuickWindow *m_window;
+};
+
+const char *viewStyleName(ViewStyle style);

@@ -1,0 +1,72 @@
+#include "storedrows.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+const QString TaskColumns = QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid");
+}
+
+StoredRows::~StoredRows()
+{
+    if (m_connection.isEmpty())
+        return;
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool StoredRows::open(const QString &databaseFile)
+{
+    m_connection = QStringLiteral("journey rows");
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(databaseFile);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        m_error = db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QList<StoredTask> StoredRows::tasksWhere(const QString &column, const QString &value) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // The column is one of this class's own, never an outside text.
+    query.prepare(QStringLiteral("select %1 from aiitems where %2 = ? order by rowid").arg(TaskColumns, column));
+    query.addBindValue(value);
+    QList<StoredTask> tasks;
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return tasks;
+    }
+    while (query.next()) {
+        StoredTask task;
+        task.uid = query.value(0).toString();
+        task.name = query.value(1).toString();
+        task.completed = query.value(2).toString();
+        task.deleted = query.value(3).toString();
+        task.superUID = query.value(4).toString();
+        task.projectUID = query.value(5).toString();
+        tasks << task;
+    }
+    return tasks;
+}
+
+StoredTask StoredRows::task(const QString &uid) const
+{
+    return tasksWhere(QStringLiteral("uid"), uid).value(0);
+}
+
+QList<StoredTask> StoredRows::tasksNamed(const QString &name) const
+{
+    return tasksWhere(QStringLiteral("name"), name);
+}
+
+QString StoredRows::projectName(const QString &uid) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select name from aiprojects where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}

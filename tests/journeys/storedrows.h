@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// One task as its row in aiitems stores it.
+struct StoredTask
+{
+    QString uid;
+    QString name;
+    QString completed;
+    QString deleted;
+    QString superUID;
+    QString projectUID;
+
+    bool exists() const { return !uid.isEmpty(); }
+    bool isCompleted() const { return !completed.isEmpty(); }
+    // Deleted tasks stay as rows, marked with deleted_flag 1.
+    bool isDeleted() const { return deleted == QLatin1String("1"); }
+};
+
+// The program's database file, read through a connection of its own, so
+// that only what was written to the file counts.
+class StoredRows
+{
+public:
+    ~StoredRows();
+
+    bool open(const QString &databaseFile);
+    QString error() const { return m_error; }
+
+    StoredTask task(const QString &uid) const;
+    QList<StoredTask> tasksNamed(const QString &name) const;
+    // The project or list row of aiprojects with this uid; empty when none.
+    QString projectName(const QString &uid) const;
+
+private:
+    QList<StoredTask> tasksWhere(const QString &column, const QString &value) const;
+
+    QString m_connection;
+    mutable QString m_error;
+};

@@ -1,0 +1,424 @@
+#include "aiactionmapwidget.h"
+#include "journey.h"
+#include "projectlistmodel.h"
+#include "privatehome.h"
+#include "reserveduids.h"
+#include "storedrows.h"
+#include "xadbhelper.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+constexpr int StepTimeoutMs = 5000;
+constexpr int ProgramEndTimeoutMs = 20000;
+// Long enough for a second effect of one key to show.
+constexpr int SecondLookMs = 700;
+const QString MainWindowTitle = QStringLiteral("Quorvane:Me");
+const QString SoftwareRendererLine = QStringLiteral("drawn by the software renderer");
+
+// Fails the journey with what the screen and the rows showed.
+#define STEP(done) QVERIFY2(done, qPrintable(m_journey->problem() + QLatin1Char('\n') + report()))
+// Waits for the screen or the rows to show it (no longer: a failed step is final).
+#define SEEN(condition) \
+    QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, StepTimeoutMs), qPrintable(report()))
+// A gesture on another process's window; fails with xdotool's word.
+#define ON_WINDOW(done) QVERIFY2(done, qPrintable(m_journey->input().error()))
+// A helper's failure ends the journey.
+#define THEN(helper)                     \
+    do {                                 \
+        helper;                          \
+        if (QTest::currentTestFailed())  \
+            return;                      \
+    } while (false)
+} // namespace
+
+// What a new user does with the program, end to end, in a real X display:
+// each journey starts the real program with a new database and checks what
+// the window shows and what the database file holds after every step. Each
+// journey runs in a process of its own (see CMakeLists.txt).
+class TestJourneys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_journey = std::make_unique<Journey>();
+    }
+
+    void cleanup()
+    {
+        if (m_journey->window())
+            qInfo().noquote() << "picture of the end:" << m_journey->picture(QString::fromLatin1(QTest::currentTestFunction()));
+        const bool allWell = m_journey->allWell();
+        const QString problem = m_journey->problem();
+        m_journey.reset();
+        if (!QTest::currentTestFailed())
+            QVERIFY2(allWell, qPrintable(problem));
+    }
+
+    void freshStartShowsTheInboxAndAddsTasks()
+    {
+        const QString milk = QStringLiteral("Buy milk");
+        const QString bob = QStringLiteral("Call Bob");
+        STEP(m_journey->start());
+        const ShownList inbox = m_journey->screen().list();
+        QCOMPARE(inbox.uid, QString(ReservedUID::Inbox));
+        QCOMPARE(inbox.title, QStringLiteral("Inbox"));
+        QVERIFY2(!inbox.readOnly, "the Inbox is shown read-only");
+
+        THEN(addTaskWithButton(milk));
+        THEN(expectStoredIn(milk, ReservedUID::Inbox));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+n")));
+        THEN(typeTitle(bob));
+        THEN(expectStoredIn(bob, ReservedUID::Inbox));
+        SEEN(m_journey->screen().task(milk).isShown());
+    }
+
+    void completeUndoAndRedo()
+    {
+        const QString plants = QStringLiteral("Water plants");
+        const QString rent = QStringLiteral("Pay rent");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(plants));
+        THEN(addTaskWithButton(rent));
+
+        STEP(m_journey->click(m_journey->screen().task(plants).checkbox));
+        THEN(expectCompleted(plants, true));
+
+        STEP(m_journey->click(m_journey->screen().task(rent).titleItem));
+        STEP(m_journey->press(QStringLiteral("x")));
+        THEN(expectCompleted(rent, true));
+        THEN(expectCompleted(plants, true));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+z")));
+        THEN(expectCompleted(rent, false));
+        THEN(expectCompleted(plants, true));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+y")));
+        THEN(expectCompleted(rent, true));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+z")));
+        THEN(expectCompleted(rent, false));
+        // The next undo takes back the step before, once.
+        STEP(m_journey->press(QStringLiteral("ctrl+z")));
+        THEN(expectCompleted(plants, false));
+        QTest::qWait(SecondLookMs);
+        THEN(expectCompleted(rent, false));
+        THEN(expectCompleted(plants, false));
+    }
+
+    void deleteAndRestoreFromTheTrash()
+    {
+        const QString receipt = QStringLiteral("Old receipt");
+        const QString keep = QStringLiteral("Keep me");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(receipt));
+        THEN(addTaskWithButton(keep));
+        const QString uid = storedTask(receipt).uid;
+
+        STEP(m_journey->click(m_journey->screen().task(receipt).titleItem));
+        STEP(m_journey->press(QStringLiteral("Delete")));
+        SEEN(!m_journey->screen().task(receipt).isShown());
+        SEEN(m_journey->rows().task(uid).isDeleted());
+        SEEN(m_journey->screen().task(keep).isShown());
+        QVERIFY(!storedTask(keep).isDeleted());
+
+        STEP(m_journey->press(QStringLiteral("ctrl+8")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Deleted);
+        SEEN(m_journey->screen().task(receipt).isShown());
+
+        // Undoing the deletion restores the task: it leaves the trash at once.
+        STEP(m_journey->press(QStringLiteral("ctrl+z")));
+        SEEN(!m_journey->rows().task(uid).isDeleted());
+        SEEN(!m_journey->screen().task(receipt).isShown());
+
+        STEP(m_journey->press(QStringLiteral("ctrl+1")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox);
+        SEEN(m_journey->screen().task(receipt).isShown());
+    }
+
+    void addSubtaskAndDragUnderAnotherTask()
+    {
+        const QString trip = QStringLiteral("Plan trip");
+        const QString hotel = QStringLiteral("Book hotel");
+        const QString bags = QStringLiteral("Pack bags");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(trip));
+        const QString tripUID = storedTask(trip).uid;
+
+        STEP(m_journey->click(m_journey->screen().task(trip).titleItem));
+        STEP(m_journey->press(QStringLiteral("ctrl+n")));
+        THEN(typeTitle(hotel));
+        SEEN(storedTask(hotel).superUID == tripUID);
+        SEEN(isShownUnder(hotel, trip));
+
+        THEN(addTaskWithButton(bags));
+        QCOMPARE(storedTask(bags).superUID, QString());
+        // Dropped on the lower part of a task's row, a task goes under it.
+        const ShownTask target = m_journey->screen().task(trip);
+        QVERIFY2(target.isShown(), qPrintable(report()));
+        STEP(m_journey->drag(m_journey->screen().task(bags).titleItem, target.node,
+                             QPointF(target.node->width() / 4, target.node->height() * 4 / 5)));
+        SEEN(storedTask(bags).superUID == tripUID);
+        SEEN(isShownUnder(bags, trip));
+        SEEN(isShownUnder(hotel, trip));
+    }
+
+    void switchListMapAndWorkBreakdownViews()
+    {
+        const QStringList titles = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
+        STEP(m_journey->start());
+        for (const QString &title : titles)
+            THEN(addTaskWithButton(title));
+        const struct
+        {
+            MainWindowQMLIntegrated::MenuAction command;
+            ViewStyle style;
+        } views[] = {
+            {MainWindowQMLIntegrated::ActionTaskMap, ViewStyle::Map},
+            {MainWindowQMLIntegrated::ActionTaskWBS, ViewStyle::WorkBreakdown},
+            {MainWindowQMLIntegrated::ActionTaskList, ViewStyle::List},
+        };
+        for (const auto &view : views) {
+            STEP(m_journey->runCommand(view.command));
+            SEEN(m_journey->screen().viewStyle() == view.style);
+            SEEN(sorted(m_journey->screen().titles()) == titles);
+            m_journey->picture(QString::fromLatin1(viewStyleName(view.style)).replace(QLatin1Char(' '), QLatin1Char('-')));
+        }
+    }
+
+    void showTheFocusListsAndAProject()
+    {
+        const QString agenda = QStringLiteral("Draft agenda");
+        STEP(m_journey->start());
+        const struct
+        {
+            const char *keys;
+            QLatin1String list;
+        } focusLists[] = {
+            {"ctrl+2", ReservedUID::ReviewNextSteps}, {"ctrl+3", ReservedUID::ProjectDashboard},
+            {"ctrl+4", ReservedUID::ReviewDuration},  {"ctrl+5", ReservedUID::Projects},
+            {"ctrl+6", ReservedUID::Contexts},        {"ctrl+7", ReservedUID::Completed},
+            {"ctrl+8", ReservedUID::Deleted},         {"ctrl+1", ReservedUID::Inbox},
+        };
+        for (const auto &focusList : focusLists) {
+            STEP(m_journey->press(QString::fromLatin1(focusList.keys)));
+            SEEN(m_journey->screen().list().uid == focusList.list);
+        }
+
+        // A project kept from earlier work: the Projects command shows the
+        // first project of the library.
+        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
+        const QString garden = library->appendProject(QStringLiteral("Garden"));
+        QVERIFY(isStoredProject(garden));
+        library->reloadProjects();
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == garden);
+        const ShownList project = m_journey->screen().list();
+        QCOMPARE(project.title, m_journey->rows().projectName(project.uid));
+        THEN(addTaskWithButton(agenda));
+        THEN(expectStoredIn(agenda, project.uid));
+        STEP(m_journey->press(QStringLiteral("ctrl+1")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox);
+        SEEN(!m_journey->screen().task(agenda).isShown());
+    }
+
+    // The first run is the built program in a process of its own, so that its
+    // exit code is real; the second start is in this process.
+    void closeWithTheWindowButtonAndStartAgain()
+    {
+        QProcess first;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        first.setProcessEnvironment(environment);
+        first.start(QStringLiteral(QUORVANE_BINARY), QStringList());
+        QVERIFY2(first.waitForStarted(), qPrintable(first.errorString()));
+        XInput &input = m_journey->input();
+        const WId window = input.findWindow(first.processId(), MainWindowTitle);
+        ON_WINDOW(window);
+        // As a user does: wait for the window to show the list, add a task,
+        // wait for its title field, type.
+        const QImage started = input.waitForStillPicture(window);
+        ON_WINDOW(!started.isNull());
+        ON_WINDOW(input.activate(window) && input.key(QStringLiteral("ctrl+n")));
+        ON_WINDOW(!input.waitForStillPicture(window, started).isNull());
+        ON_WINDOW(input.type(QStringLiteral("Remember me")) && input.key(QStringLiteral("Return")));
+        const QImage added = input.waitForStillPicture(window);
+        ON_WINDOW(!added.isNull());
+        const QSize size(1250, 760);
+        ON_WINDOW(input.resize(window, size));
+        ON_WINDOW(!input.waitForStillPicture(window, added).isNull());
+        ON_WINDOW(input.pressCloseKey(window));
+        QVERIFY2(QTest::qWaitFor([&first] { return first.state() == QProcess::NotRunning; }, ProgramEndTimeoutMs),
+                 "the program did not end after its window was closed");
+        const QByteArray firstLog = first.readAllStandardError();
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY2(SceneErrors::inLog(firstLog).isEmpty(), firstLog.constData());
+
+        STEP(m_journey->start());
+        // The settings are the program's: named once it has started.
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("MainWindow/width")).toInt(), size.width());
+        QCOMPARE(settings.value(QStringLiteral("MainWindow/height")).toInt(), size.height());
+        QCOMPARE(m_journey->window()->size(), size);
+        QCOMPARE(m_journey->screen().list().uid, QString(ReservedUID::Inbox));
+        THEN(expectStoredIn(QStringLiteral("Remember me"), ReservedUID::Inbox));
+        SEEN(m_journey->screen().task(QStringLiteral("Remember me")).isShown());
+    }
+
+    // A machine without a display and without OpenGL: the program draws with
+    // the software renderer and works.
+    void startOffscreenWithoutOpenGL()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORVANE_BINARY), QStringList());
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        QByteArray log;
+        const QString databaseFile = XADBHelper::defaultDatabaseFilePath(false);
+        StoredRows rows;
+        const auto running = [&] {
+            log += program.readAllStandardError();
+            return QFile::exists(databaseFile) && log.contains(SoftwareRendererLine.toUtf8());
+        };
+        QVERIFY2(QTest::qWaitFor(running, ProgramEndTimeoutMs), log.constData());
+        QVERIFY2(rows.open(databaseFile), qPrintable(rows.error()));
+        QVERIFY(QTest::qWaitFor([&] { return rows.projectName(ReservedUID::Inbox) == QLatin1String("Inbox"); },
+                                StepTimeoutMs));
+        // Past the first frames of the main window.
+        QTest::qWait(2 * SecondLookMs);
+        log += program.readAllStandardError();
+        QVERIFY2(program.state() == QProcess::Running, log.constData());
+        QVERIFY2(SceneErrors::inLog(log).isEmpty(), log.constData());
+        program.kill();
+        program.waitForFinished();
+    }
+
+private:
+    // One line on what the screen shows, for a failed step.
+    QString report() const
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        const ShownScreen screen = m_journey->screen();
+        const ShownList list = screen.list();
+        QStringList tasks;
+        for (const ShownTask &task : screen.tasks()) {
+            const StoredTask row = m_journey->rows().task(task.uid);
+            tasks << QStringLiteral("\"%1\" %2 (row: \"%3\"%4%5%6)")
+                         .arg(task.title, task.ticked ? QStringLiteral("[x]") : QStringLiteral("[ ]"), row.name,
+                              row.isCompleted() ? QStringLiteral(" completed") : QString(),
+                              row.isDeleted() ? QStringLiteral(" deleted") : QString(),
+                              row.superUID.isEmpty() ? QString() : QStringLiteral(" under ") + row.superUID);
+        }
+        return QStringLiteral("The screen shows list \"%1\" (%2) as %3 with tasks: %4")
+            .arg(list.title, list.uid, QLatin1String(viewStyleName(screen.viewStyle())), tasks.join(QStringLiteral(", ")));
+    }
+
+    StoredTask storedTask(const QString &name) const
+    {
+        return m_journey->rows().tasksNamed(name).value(0);
+    }
+
+    // The title field of a new task has the keyboard: type the title, Return.
+    void typeTitle(const QString &title)
+    {
+        SEEN(m_journey->screen().focusedTextField());
+        STEP(m_journey->type(title));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->screen().task(title).isShown());
+    }
+
+    void addTaskWithButton(const QString &title)
+    {
+        STEP(m_journey->click(m_journey->screen().addButton()));
+        typeTitle(title);
+    }
+
+    // Stored once, in that list, and the node showing the title stands for that row.
+    void expectStoredIn(const QString &title, const QString &list)
+    {
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        const StoredTask row = storedTask(title);
+        QCOMPARE(row.projectUID, list);
+        QVERIFY(!row.isDeleted());
+        SEEN(m_journey->screen().task(title).uid == row.uid);
+    }
+
+    // A completed task shows its tick, or has gone to the list's collapsed
+    // "Recently Completed" section; an open one shows without the tick.
+    void expectCompleted(const QString &title, bool completed)
+    {
+        if (completed)
+            SEEN(isShownCompleted(title));
+        else
+            SEEN(m_journey->screen().task(title).isShown() && !m_journey->screen().task(title).ticked);
+        SEEN(storedTask(title).isCompleted() == completed);
+    }
+
+    bool isShownCompleted(const QString &title) const
+    {
+        const ShownScreen screen = m_journey->screen();
+        const ShownTask task = screen.task(title);
+        return task.isShown() ? task.ticked : screen.text(QStringLiteral("Recently Completed")) != nullptr;
+    }
+
+    // Shown after the parent, indented deeper, with only deeper tasks between.
+    bool isShownUnder(const QString &child, const QString &parent) const
+    {
+        const QList<ShownTask> tasks = m_journey->screen().tasks();
+        int parentRow = -1;
+        for (int row = 0; row < tasks.size(); ++row) {
+            if (tasks.at(row).title == parent) {
+                parentRow = row;
+                continue;
+            }
+            if (parentRow < 0)
+                continue;
+            if (tasks.at(row).titlePosition.x() <= tasks.at(parentRow).titlePosition.x())
+                return false;
+            if (tasks.at(row).title == child)
+                return true;
+        }
+        return false;
+    }
+
+    // A project of the user's: a stored row that is none of the built-in lists.
+    bool isStoredProject(const QString &uid) const
+    {
+        return !uid.startsWith(QLatin1String("GLOBAL ")) && !uid.startsWith(QLatin1String("INTERNAL "))
+            && !m_journey->rows().projectName(uid).isEmpty();
+    }
+
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+
+    std::unique_ptr<Journey> m_journey;
+};
+
+int main(int argc, char *argv[])
+{
+    // Before the application object: Qt reads the folders once.
+    PrivateHome home;
+    QApplication application(argc, argv);
+    TestJourneys journeys;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&journeys, argc, argv);
+}
+
+#include "tst_journeys.moc"

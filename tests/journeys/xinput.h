@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWindow>
+
+// Real input through the X server, sent by xdotool to whatever has the
+// keyboard focus or lies under the pointer, as a user's keyboard and mouse
+// would. While xdotool runs this process keeps handling its events: the
+// program under test may live in it. Each gesture returns false when xdotool
+// failed; error() says why.
+class XInput
+{
+public:
+    // Keys in xdotool's names: "ctrl+n", "Return", "Delete", "x".
+    bool key(const QString &keys);
+    bool type(const QString &text);
+    bool click(const QPoint &screenPoint);
+    // Press, move in steps, release: slow enough for a drag to start.
+    bool drag(const QPoint &from, const QPoint &to);
+
+    // Window manager requests, by X window id.
+    bool activate(WId window);
+    bool resize(WId window, const QSize &size);
+    // The window manager's close key, as the user presses it on that window.
+    bool pressCloseKey(WId window);
+    // The visible top-level window of a process whose title matches the
+    // pattern; 0 when none shows up in time.
+    WId findWindow(qint64 pid, const QString &titlePattern);
+    // A window as the X server shows it: how a user sees another process's
+    // window. Waits until it shows more than one colour, differs from the
+    // given picture and stops changing; returns the picture (null when it
+    // does not come to rest in time).
+    QImage waitForStillPicture(WId window, const QImage &changedFrom = QImage());
+
+    QString error() const { return m_error; }
+
+private:
+    bool run(const QStringList &arguments, QByteArray *output = nullptr);
+
+    QString m_error;
+};
