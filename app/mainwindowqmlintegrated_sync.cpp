@@ -4,13 +4,16 @@
 
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
+#include "aialertviewer.h"
 #include "aibonjourbrowser.h"
 #include "aibonjourregistrar.h"
 #include "applogging.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "preferencestore.h"
+#include "startup.h"
 #include "syncserver.h"
+#include "xaglobalshandler.h"
 #include "xamydayhandler.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -29,6 +32,21 @@ constexpr int CloudStatusNoConnection = -1;
 QSqlDatabase masterDatabase()
 {
     return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+}
+
+// The window that shows a new partner's pairing code and asks whether to
+// allow it; it lives as long as the server.
+void attachPairingAlert(SyncServer *server)
+{
+    auto *alert = new AIAlertViewer(nullptr, globalsHandler());
+    QObject::connect(server, &QObject::destroyed, alert, [alert] {
+        alert->disconnect(); // no answer reaches the server being destroyed
+        delete alert;
+    });
+    QObject::connect(server, &SyncServer::pairingAlertRequested, alert, &AIAlertViewer::showAlertWithMessage);
+    QObject::connect(server, &SyncServer::pairingAlertDismissed, alert, &QWidget::hide);
+    QObject::connect(server, &SyncServer::partnerApprovalRequested, alert, &AIAlertViewer::showQuestionWithMessage);
+    QObject::connect(alert, &AIAlertViewer::questionAnswered, server, &SyncServer::answerPartnerApproval);
 }
 } // namespace
 
@@ -73,6 +91,7 @@ void MainWindowQMLIntegrated::connectCloudSyncSignals()
 void MainWindowQMLIntegrated::createSyncServer()
 {
     _syncServer = std::make_unique<SyncServer>();
+    attachPairingAlert(_syncServer.get());
     connect(_syncServer.get(), &QTcpServer::newConnection, this, &MainWindowQMLIntegrated::newSyncConnection);
     connect(_syncServer.get(), &SyncServer::closeConnection, this, &MainWindowQMLIntegrated::closeSyncConnection);
     _bonjourRegistrar = nullptr;

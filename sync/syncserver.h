@@ -1,23 +1,28 @@
 #pragma once
 
 #include "sqlstatement.h"
+#include "syncserverlinebuffer.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 class QDomElement;
 class QXmlStreamWriter;
 
 // The local-network sync server of the phone applications: a line protocol
 // over one TCP connection at a time, with XML change documents in both
-// directions. Everything runs on the GUI thread.
+// directions. Everything runs on the GUI thread and nothing waits for the
+// user: a partner that needs the user's approval is asked through a signal
+// and served when it connects again after the answer.
 class SyncServer : public QTcpServer
 {
     Q_OBJECT
@@ -31,6 +36,9 @@ public:
     // A line, or a document collected from the peer, longer than this many
     // bytes drops the connection.
     void setMaximumMessageSize(int bytes);
+    // A connection that neither sends nor receives for this long is dropped,
+    // so that a vanished phone does not keep others out.
+    void setIdleTimeout(int milliseconds);
 
     // The tables of every change document, in document order.
     static const QStringList &synchronisedTables();
@@ -68,10 +76,15 @@ signals:
     // The pairing code is to be shown to the desktop user, and hidden again.
     void pairingAlertRequested(const QString &title, const QString &message);
     void pairingAlertDismissed();
+    // The user is to allow or refuse a new partner; answerPartnerApproval
+    // takes the answer. One question is open at a time.
+    void partnerApprovalRequested(const QString &title, const QString &message);
 
 public slots:
     void displayError(QAbstractSocket::SocketError socketError);
     void readFortune();
+    // The answer to the open question of partnerApprovalRequested.
+    void answerPartnerApproval(bool allowed);
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
@@ -79,7 +92,14 @@ protected:
 private:
     enum class LineOutcome { Continue, Stop };
 
+    struct ApprovalQuestion
+    {
+        QString partner;
+        QString pairingCode; // the code given on the asking connection, if any
+    };
+
     // Connection handling.
+    bool exchangeRunning();
     void resetConnectionState();
     void dropConnection(const char *reason);
     void endExchange();
@@ -93,9 +113,14 @@ private:
     LineOutcome answerGetAttachments();
     LineOutcome applyPushedAttachment();
     LineOutcome collectLine(const QString &line);
+    bool collectedTextEndsWith(const QString &line, const QString &terminator) const;
     bool ensurePartnerApproved();
-    bool approvePartner();
-    bool askUserToApprove(const QString &partner);
+
+    // Approval of new partners.
+    bool isPartnerAllowed(const QString &partner);
+    void queueApprovalQuestion(const QString &partner);
+    void askNextApprovalQuestion();
+    void dismissPairingCode();
 
     // Change document helpers.
     QString syncSinceText(const QString &partner);
@@ -109,15 +134,22 @@ private:
     QString _syncPartner;
     QStringList _serverSideAttachmentList;
 
-    // Per connection: the unterminated rest of the peer's data, whether the
+    // Per connection: the peer's data not yet taken as lines, whether the
     // current partner may be served, the code shown for this connection and
     // the time at which the partner's change document was built.
-    QByteArray _pendingData;
+    SyncServerLineBuffer _pendingLines;
     bool _partnerApproved = false;
-    bool _awaitingApproval = false;
     QString _pairingCode;
     QString _syncTime;
     int _maximumMessageSize = 256 * 1024 * 1024;
+    QTimer _idleTimer;
+
+    // Partners the user allowed while the program runs (their first pushed
+    // document makes them known for good), the questions waiting for an
+    // answer (the first one is asked) and whether the pairing code is on show.
+    QSet<QString> _approvedPartners;
+    QList<ApprovalQuestion> _approvalQuestions;
+    bool _pairingCodeShown = false;
     // Statements prepared while one pushed document is applied.
     QHash<QString, QSqlQuery> _preparedStatements;
 };

@@ -5,16 +5,26 @@
 
 #include <QNetworkProxy>
 
+#include <memory>
+
 namespace {
 const QByteArray kBareEndOfExchange = QByteArrayLiteral("-PUSH ATTACHMENTS");
-// While the user is asked about a new partner the peer's data waits in the socket.
+// Data is taken from the socket in pieces of at most this size.
 constexpr qint64 kSocketReadBufferSize = 4 * 1024 * 1024;
+// The bound the phones' own waits keep.
+constexpr int kDefaultIdleTimeoutMs = 200000;
 } // namespace
 
 SyncServer::SyncServer(QObject *parent)
     : QTcpServer(parent)
 {
     setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    _idleTimer.setSingleShot(true);
+    _idleTimer.setInterval(kDefaultIdleTimeoutMs);
+    connect(&_idleTimer, &QTimer::timeout, this, [this] {
+        if (_socket)
+            dropConnection("the partner went silent");
+    });
 }
 
 SyncServer::~SyncServer() = default;
@@ -29,39 +39,62 @@ void SyncServer::setMaximumMessageSize(int bytes)
     _maximumMessageSize = bytes;
 }
 
+void SyncServer::setIdleTimeout(int milliseconds)
+{
+    _idleTimer.setInterval(milliseconds);
+}
+
+bool SyncServer::exchangeRunning()
+{
+    QTcpSocket *const socket = _socket;
+    if (!socket || !_partnerApproved)
+        return false;
+    // The partner may have sent its last lines, or left, just before the
+    // newcomer arrived: take that in first.
+    socket->waitForReadyRead(0);
+    return _socket == socket && _partnerApproved && socket->state() == QAbstractSocket::ConnectedState;
+}
+
 void SyncServer::incomingConnection(qintptr socketDescriptor)
 {
-    _database = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), true);
-
-    auto *socket = new QTcpSocket(this);
+    auto socket = std::make_unique<QTcpSocket>();
     if (!socket->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
         qCWarning(lcSync) << "SyncServer Connection error: " << socket->errorString();
-        delete socket;
         return;
     }
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
-    socket->setReadBufferSize(kSocketReadBufferSize);
-
-    // One client at a time: a newer connection replaces the current one.
+    // One client at a time: a running exchange is never cut short by a
+    // newcomer; a connection that has not started one yet gives way.
+    if (exchangeRunning()) {
+        qCInfo(lcSync) << "SyncServer: refused a connection while an exchange runs";
+        socket->abort();
+        return;
+    }
     if (_socket) {
         qCInfo(lcSync) << "SyncServer: a new connection replaces the current one";
         _socket->abort();
         _socket->deleteLater();
     }
-    _socket = socket;
+
+    _database = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), true);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    socket->setReadBufferSize(kSocketReadBufferSize);
+    socket->setParent(this);
+    _socket = socket.release();
     resetConnectionState();
 
-    connect(socket, &QTcpSocket::readyRead, this, &SyncServer::readFortune);
-    connect(socket, &QAbstractSocket::errorOccurred, this, &SyncServer::displayError);
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    connect(_socket, &QTcpSocket::readyRead, this, &SyncServer::readFortune);
+    connect(_socket, &QAbstractSocket::bytesWritten, &_idleTimer, qOverload<>(&QTimer::start));
+    connect(_socket, &QAbstractSocket::errorOccurred, this, &SyncServer::displayError);
+    connect(_socket, &QAbstractSocket::disconnected, _socket, &QObject::deleteLater);
+    _idleTimer.start();
     readFortune();
 }
 
 void SyncServer::resetConnectionState()
 {
     _receivedMessage.clear();
-    _pendingData.clear();
+    _pendingLines.clear();
     _pushInProgress = false;
     _syncPartner.clear();
     _serverSideAttachmentList.clear();
@@ -74,6 +107,7 @@ void SyncServer::displayError(QAbstractSocket::SocketError socketError)
 {
     switch (socketError) {
     case QAbstractSocket::RemoteHostClosedError:
+    case QAbstractSocket::SocketTimeoutError: // a look for pending data found none
         break;
     case QAbstractSocket::HostNotFoundError:
         qCWarning(lcSync) << "The host was not found. Please check the host name and port settings.";
@@ -93,8 +127,10 @@ void SyncServer::dropConnection(const char *reason)
 {
     qCWarning(lcSync) << "SyncServer: closing the connection:" << reason;
     _receivedMessage.clear();
-    _pendingData.clear();
+    _pendingLines.clear();
     _pushInProgress = false;
+    _partnerApproved = false;
+    _idleTimer.stop();
     if (_socket) {
         _socket->abort();
         _socket->deleteLater();
@@ -105,6 +141,8 @@ void SyncServer::dropConnection(const char *reason)
 void SyncServer::endExchange()
 {
     _pushInProgress = false;
+    _partnerApproved = false;
+    _idleTimer.stop();
     if (_socket) {
         // Pending replies are written before the connection closes.
         _socket->disconnectFromHost();
@@ -115,22 +153,8 @@ void SyncServer::endExchange()
 
 bool SyncServer::takeNextLine(QString *line)
 {
-    const int end = _pendingData.indexOf('\n');
-    QByteArray raw;
-    if (end >= 0) {
-        raw = _pendingData.left(end);
-        _pendingData.remove(0, end + 1);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-    } else if (_pendingData == kBareEndOfExchange) {
-        // Some peers end the exchange without a final line break.
-        raw = _pendingData;
-        _pendingData.clear();
-    } else {
-        return false;
-    }
-    *line = QString::fromUtf8(raw);
-    return true;
+    // Some peers end the exchange without a final line break.
+    return _pendingLines.takeLine(line) || _pendingLines.takeRestIf(kBareEndOfExchange, line);
 }
 
 void SyncServer::write(const QString &text)

@@ -1,11 +1,9 @@
 #include "syncserver.h"
 
-#include "dialogpresenter.h"
 #include "logging.h"
 #include "xahelper.h"
 
 #include <QRandomGenerator>
-#include <QTimer>
 
 namespace {
 const QString kFirstSync = QStringLiteral("+FIRST SYNC");
@@ -17,6 +15,16 @@ const QString kPushNextAttachment = QStringLiteral("-PUSHNEXT ATTACHMENT");
 const QString kPushAttachmentsEnd = QStringLiteral("-PUSH ATTACHMENTS");
 // "+GET SYNC", one separator character, then the partner identifier.
 constexpr int kPartnerOffset = 10;
+// A host of the network may name many partners; only so many questions wait.
+constexpr int kMaximumWaitingQuestions = 8;
+// Partner identifiers come from the network: the question shows at most this much.
+constexpr int kShownPartnerLength = 40;
+
+QString shownPartnerName(const QString &partner)
+{
+    const QString name = partner.simplified();
+    return name.size() > kShownPartnerLength ? name.left(kShownPartnerLength) + QChar(0x2026) : name;
+}
 } // namespace
 
 QString SyncServer::makePairingCode()
@@ -26,13 +34,13 @@ QString SyncServer::makePairingCode()
 
 void SyncServer::readFortune()
 {
-    // The approval question runs a nested event loop; the peer's data waits.
-    if (_awaitingApproval || !_socket)
+    if (!_socket)
         return;
     QTcpSocket *const socket = _socket;
     while (_socket == socket && socket->bytesAvailable() > 0) {
-        _pendingData += socket->readAll();
-        if (_pendingData.size() > _maximumMessageSize) {
+        _idleTimer.start();
+        _pendingLines.append(socket->readAll());
+        if (_pendingLines.size() > _maximumMessageSize) {
             dropConnection("a line exceeds the size limit");
             return;
         }
@@ -42,8 +50,6 @@ void SyncServer::readFortune()
                 break;
         }
     }
-    if (_socket && _socket != socket)
-        QTimer::singleShot(0, this, &SyncServer::readFortune); // a newer peer arrived meanwhile
 }
 
 SyncServer::LineOutcome SyncServer::handleLine(const QString &line)
@@ -69,8 +75,7 @@ SyncServer::LineOutcome SyncServer::handleLine(const QString &line)
     }
     if (line == kGetAttachments)
         return answerGetAttachments();
-    if (line.endsWith(kPushNextAttachment)
-        || (_pushInProgress && (_receivedMessage + line).endsWith(kPushNextAttachment)))
+    if (line.endsWith(kPushNextAttachment) || (_pushInProgress && collectedTextEndsWith(line, kPushNextAttachment)))
         return applyPushedAttachment();
     if (line.endsWith(kPushAttachmentsEnd)) {
         qCDebug(lcSync) << "SyncServer: end of exchange";
@@ -87,24 +92,33 @@ SyncServer::LineOutcome SyncServer::answerFirstSync()
 {
     _pairingCode = makePairingCode();
     qCDebug(lcSync) << "SyncServer: pairing requested";
-    emit pairingAlertRequested(
-        tr("New Sync Partner"),
-        tr("To authorize the new sync partner enter the confirmation code: %1").arg(_pairingCode));
+    // An open question keeps the window; the code comes with this peer's own question.
+    if (_approvalQuestions.isEmpty()) {
+        _pairingCodeShown = true;
+        emit pairingAlertRequested(
+            tr("New Sync Partner"),
+            tr("To authorize the new sync partner enter the confirmation code: %1").arg(_pairingCode));
+    }
     write(QStringLiteral("\n-FIRST SYNC %1\n").arg(_pairingCode));
     return LineOutcome::Continue;
 }
 
 SyncServer::LineOutcome SyncServer::answerGetSync(const QString &line)
 {
-    emit pairingAlertDismissed();
     if (line.size() > kPartnerOffset) {
         const QString partner = line.mid(kPartnerOffset);
         if (partner != _syncPartner)
             _partnerApproved = false;
         _syncPartner = partner;
     }
-    if (!approvePartner())
+    if (!_partnerApproved && !isPartnerAllowed(_syncPartner)) {
+        // Nobody waits for the answer: the peer may connect again once allowed.
+        queueApprovalQuestion(_syncPartner);
+        dropConnection("the sync partner is not approved");
         return LineOutcome::Stop;
+    }
+    _partnerApproved = true;
+    dismissPairingCode();
 
     // Changes made from now on are offered at the partner's next exchange.
     _syncTime = XAHelper::currentSQLDateTime();
@@ -153,6 +167,16 @@ SyncServer::LineOutcome SyncServer::collectLine(const QString &line)
     return LineOutcome::Continue;
 }
 
+bool SyncServer::collectedTextEndsWith(const QString &line, const QString &terminator) const
+{
+    // The terminator may span the end of the collected text and the line;
+    // only that tail is compared, never a copy of the whole document.
+    if (line.size() >= terminator.size())
+        return line.endsWith(terminator);
+    return terminator.endsWith(line)
+        && _receivedMessage.endsWith(terminator.leftRef(terminator.size() - line.size()));
+}
+
 bool SyncServer::ensurePartnerApproved()
 {
     // Only a partner whose change document was served on this connection may
@@ -162,33 +186,59 @@ bool SyncServer::ensurePartnerApproved()
     return _partnerApproved;
 }
 
-bool SyncServer::approvePartner()
+bool SyncServer::isPartnerAllowed(const QString &partner)
 {
-    if (_partnerApproved)
-        return true;
-    QTcpSocket *const socket = _socket;
-    const bool known = !_syncPartner.isEmpty() && getLastSyncDateForSyncPartner(_syncPartner).isValid();
-    const bool approved = known || askUserToApprove(_syncPartner);
-    if (_socket != socket)
-        return false; // this peer was replaced while the question was open
-    _partnerApproved = approved;
-    if (!approved)
-        dropConnection("the sync partner is not approved");
-    return approved;
+    // An unnamed partner cannot be told apart from any other host.
+    if (partner.isEmpty())
+        return false;
+    return _approvedPartners.contains(partner) || getLastSyncDateForSyncPartner(partner).isValid();
 }
 
-bool SyncServer::askUserToApprove(const QString &partner)
+void SyncServer::queueApprovalQuestion(const QString &partner)
 {
-    const QPointer<QTcpSocket> socket = _socket;
-    _awaitingApproval = true;
-    const QString code = _pairingCode.isEmpty() ? QString() : tr("Confirmation code: %1").arg(_pairingCode);
-    const int answer = DialogPresenter::current()->execDialog(
-        tr("New Sync Partner"), tr("Allow a new device to sync with this database?"),
-        tr("The device \"%1\" asks to exchange all tasks, projects and contexts with this database. "
-           "Allow it only if you started the sync on your own device.")
-            .arg(partner),
-        code, QString(), tr("Deny"), tr("Allow"));
-    _awaitingApproval = false;
-    // The peer may have been replaced or gone while the question was open.
-    return answer == DialogPresenter::Confirm && socket && socket == _socket && partner == _syncPartner;
+    if (partner.isEmpty())
+        return;
+    for (const ApprovalQuestion &question : qAsConst(_approvalQuestions)) {
+        if (question.partner == partner)
+            return;
+    }
+    if (_approvalQuestions.size() >= kMaximumWaitingQuestions) {
+        qCInfo(lcSync) << "SyncServer: too many new partners wait for an answer; not asking";
+        return;
+    }
+    _approvalQuestions.append({partner, _pairingCode});
+    if (_approvalQuestions.size() == 1)
+        askNextApprovalQuestion();
+}
+
+void SyncServer::askNextApprovalQuestion()
+{
+    const ApprovalQuestion &question = _approvalQuestions.first();
+    QString message = tr("Allow the device \"%1\" to exchange all tasks, projects and contexts with this database?")
+                          .arg(shownPartnerName(question.partner));
+    if (!question.pairingCode.isEmpty())
+        message += QLatin1Char('\n') + tr("Confirmation code: %1").arg(question.pairingCode);
+    // The question takes the place of a code on show.
+    _pairingCodeShown = false;
+    emit partnerApprovalRequested(tr("New Sync Partner"), message);
+}
+
+void SyncServer::answerPartnerApproval(bool allowed)
+{
+    if (_approvalQuestions.isEmpty())
+        return;
+    const ApprovalQuestion question = _approvalQuestions.takeFirst();
+    qCInfo(lcSync) << "SyncServer: the user" << (allowed ? "allowed" : "refused") << "a new sync partner";
+    if (allowed)
+        _approvedPartners.insert(question.partner);
+    if (!_approvalQuestions.isEmpty())
+        askNextApprovalQuestion();
+}
+
+void SyncServer::dismissPairingCode()
+{
+    if (!_pairingCodeShown)
+        return;
+    _pairingCodeShown = false;
+    emit pairingAlertDismissed();
 }

@@ -100,4 +100,15 @@
         <translation>Mehrere Einträge ausgewählt.</translation>
     </message>
 </context>
+<context>
+    <name>AlertViewer</name>
+    <message>
+        <source>Deny</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+</context>
 </TS>

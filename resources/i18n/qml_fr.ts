@@ -100,4 +100,15 @@
         <translation>Plusieurs éléments sélectionnés.</translation>
     </message>
 </context>
+<context>
+    <name>AlertViewer</name>
+    <message>
+        <source>Deny</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+</context>
 </TS>

@@ -528,4 +528,44 @@ Bitte wählen Sie eine Sicherung oder eine andere Datenbankdatei aus, oder erste
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>SyncServer</name>
+    <message>
+        <source>New Sync Partner</source>
+        <translation>Neuer Sync-Partner</translation>
+    </message>
+    <message>
+        <source>To authorize the new sync partner enter the confirmation code: %1</source>
+        <translation>Um den neuen Sync-Partner zu autorisieren, geben Sie den Bestätigungscode ein: %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Dem Gerät „%1“ erlauben, alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
+    </message>
+    <message>
+        <source>Confirmation code: %1</source>
+        <translation>Bestätigungscode: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AIAlertViewer</name>
+    <message>
+        <source>Alert</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>XAImportManager</name>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>„%1“ wird importiert...</translation>
+    </message>
+</context>
 </TS>

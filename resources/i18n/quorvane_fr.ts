@@ -528,4 +528,44 @@ Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, o
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>SyncServer</name>
+    <message>
+        <source>New Sync Partner</source>
+        <translation>Nouveau partenaire de synchronisation</translation>
+    </message>
+    <message>
+        <source>To authorize the new sync partner enter the confirmation code: %1</source>
+        <translation>Pour autoriser le nouveau partenaire de synchronisation, saisissez le code de confirmation : %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Autoriser l’appareil « %1 » à échanger toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
+    </message>
+    <message>
+        <source>Confirmation code: %1</source>
+        <translation>Code de confirmation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>AIAlertViewer</name>
+    <message>
+        <source>Alert</source>
+        <translation>Alerte</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>XAImportManager</name>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>Importation de « %1 »...</translation>
+    </message>
+</context>
 </TS>

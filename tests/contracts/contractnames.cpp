@@ -1,6 +1,7 @@
 #include "contractnames.h"
 
 #include "aiactionmapwidget.h"
+#include "aialertviewer.h"
 #include "aicloudinspectorhandlers.h"
 #include "aicommentinspector.h"
 #include "aicommentinspectorhandler.h"
@@ -74,6 +75,9 @@ const QList<SceneRole> &sceneRoles()
          {{QStringLiteral("QtWindowHandler"), &AICommentInspector::staticMetaObject},
           {QStringLiteral("QtHandler"), &AICommentInspector::staticMetaObject},
           Globals}},
+        // The alert window, whose scene's controller is the window.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/AlertViewer\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AIAlertViewer::staticMetaObject}, Globals}},
         {QRegularExpression(QStringLiteral("^QMLUI/")), mainWindowObjects()},
     };
     return roles;

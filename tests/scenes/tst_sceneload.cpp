@@ -75,6 +75,10 @@ private slots:
         context->setContextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines"), QVariant(0));
         context->setContextProperty(QStringLiteral("qtItemProjectUID"), QString());
         context->setContextProperty(QStringLiteral("qtPlatformID"), QStringLiteral("WIN"));
+        // The alert window's texts.
+        context->setContextProperty(QStringLiteral("qtAlertTitle"), QString());
+        context->setContextProperty(QStringLiteral("qtAlertMessage"), QString());
+        context->setContextProperty(QStringLiteral("qtAlertAsksAnswer"), false);
         // Placed later by the task view controller and the context picker.
         context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
         context->setContextProperty(QStringLiteral("contextModel"), static_cast<QObject *>(nullptr));

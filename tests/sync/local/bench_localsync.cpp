@@ -1,7 +1,10 @@
 // Times a first exchange of N tasks and the application of a pushed document
 // of N records, each as a ratio to the same rows read or written in one plain
-// transaction through the same driver. Usage: bench_localsync [N]
+// transaction through the same driver; and a pushed document of M megabytes
+// sent over 127.0.0.1 in 80-byte lines, as a ratio to the same document sent
+// as one line. Usage: bench_localsync [N] [M]
 #include "dbhandler.h"
+#include "phonepeer.h"
 #include "syncserver.h"
 
 #include <QCoreApplication>
@@ -13,6 +16,9 @@
 #include <QTextStream>
 
 namespace {
+const QString kPhone = QStringLiteral("BENCH-PHONE");
+constexpr int kPushedLineWidth = 80;
+
 QString uidFor(const char *prefix, int i)
 {
     return QStringLiteral("%1-%2-bench").arg(QLatin1String(prefix)).arg(i);
@@ -68,12 +74,37 @@ QString pushedDocument(int rows)
     lines << QStringLiteral("</aiitems>") << QStringLiteral("</INSERT_UPDATE>") << QStringLiteral("</SYNC>");
     return lines.join(QString());
 }
+// A document of one attachment whose data fills it to about the given size.
+QString attachmentDocument(const QString &uid, int bytes)
+{
+    return PhoneDocument()
+        .update(QStringLiteral("aiattachments"),
+                {{QStringLiteral("uid"), uid}, {QStringLiteral("attachment"), QString(bytes, QLatin1Char('x'))}})
+        .text();
+}
+
+// A known phone pushes the document; the time from its first line until the
+// server has applied it and answered, or -1.
+qint64 timedPush(quint16 port, const QString &document)
+{
+    PhonePeer phone;
+    if (!phone.connectTo(port) || phone.getSync(kPhone).isEmpty())
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    const bool answered = !phone.pushSync(document).isEmpty();
+    const qint64 elapsed = timer.nsecsElapsed();
+    phone.finish();
+    phone.waitForDisconnected();
+    return answered ? elapsed : -1;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const int pushedMegabytes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 8;
     QTemporaryDir folder;
     QTextStream out(stdout);
     {
@@ -105,6 +136,25 @@ int main(int argc, char *argv[])
         out << QStringLiteral("pushed document: %1 ms, plain write %2 ms, ratio %3%4\n")
                    .arg(apply / 1e6, 0, 'f', 1).arg(write / 1e6, 0, 'f', 1).arg(double(apply) / write, 0, 'f', 2)
                    .arg(applied ? QString() : QStringLiteral(" (NOT APPLIED)"));
+
+        // The phone is known and has seen every change, so only its push counts.
+        QSqlQuery partner(db);
+        partner.prepare(QStringLiteral("insert into aisync (syncpartner, lastsync, success) values (?, ?, 'YES')"));
+        partner.addBindValue(kPhone);
+        partner.addBindValue(QStringLiteral("2999-01-01 00:00:00 +0000"));
+        partner.exec();
+        server.listen(QHostAddress::LocalHost, 0);
+        const int bytes = pushedMegabytes * 1024 * 1024;
+        timedPush(server.serverPort(), attachmentDocument(QStringLiteral("WARM"), bytes / 8));
+        const QString lines = PhoneDocument::wrapped(attachmentDocument(QStringLiteral("LINES"), bytes), kPushedLineWidth);
+        const QString oneLine = PhoneDocument::wrapped(attachmentDocument(QStringLiteral("SINGLE"), bytes), bytes * 2);
+        const qint64 linesPush = timedPush(server.serverPort(), lines);
+        const qint64 oneLinePush = timedPush(server.serverPort(), oneLine);
+        out << QStringLiteral("%1 MB push in %2-byte lines: %3 ms, the same document as one line %4 ms, ratio %5%6\n")
+                   .arg(pushedMegabytes).arg(kPushedLineWidth)
+                   .arg(linesPush / 1e6, 0, 'f', 1).arg(oneLinePush / 1e6, 0, 'f', 1)
+                   .arg(double(linesPush) / oneLinePush, 0, 'f', 2)
+                   .arg(linesPush > 0 && oneLinePush > 0 ? QString() : QStringLiteral(" (NOT ANSWERED)"));
         db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(DBHandler::MasterConnectionName));

@@ -63,6 +63,15 @@ QString PhonePeer::receivedAfter(int milliseconds)
     return text;
 }
 
+bool PhonePeer::waitForAnswer(int timeout)
+{
+    const auto arrivedOrClosed = [this] {
+        m_buffer += m_socket.readAll();
+        return !m_buffer.isEmpty() || !isConnected();
+    };
+    return QTest::qWaitFor(arrivedOrClosed, timeout) && !m_buffer.isEmpty();
+}
+
 bool PhonePeer::waitForDisconnected(int timeout)
 {
     return QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; }, timeout);
@@ -171,6 +180,19 @@ QString PhoneDocument::text() const
         lines << QStringLiteral("<RECORD uid=\"%1\"/>").arg(escaped(uid));
     lines << QStringLiteral("</ATTACHMENT_UID_LIST>") << QStringLiteral("</ATTACHMENT_LIST>") << QStringLiteral("</SYNC>");
     return lines.join(QLatin1Char('\n'));
+}
+
+QString PhoneDocument::wrapped(const QString &text, int width)
+{
+    QString joined = text;
+    joined.remove(QLatin1Char('\n'));
+    QString lines;
+    lines.reserve(joined.size() + joined.size() / width + 1);
+    for (int at = 0; at < joined.size(); at += width) {
+        lines += joined.midRef(at, width);
+        lines += QLatin1Char('\n');
+    }
+    return lines;
 }
 
 bool ServerDocument::parse(const QString &text)

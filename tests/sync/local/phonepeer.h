@@ -22,6 +22,8 @@ public:
     QString receiveThrough(const QString &terminator, int timeout = DefaultTimeout);
     // Gives the server time to answer and returns whatever arrived unread.
     QString receivedAfter(int milliseconds);
+    // Waits until the server's answer begins; what arrived stays to be received.
+    bool waitForAnswer(int timeout = DefaultTimeout);
     bool waitForDisconnected(int timeout = DefaultTimeout);
     bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
 
@@ -51,6 +53,10 @@ public:
     PhoneDocument &remove(const QString &table, const QString &uid);
     PhoneDocument &holdsAttachment(const QString &uid);
     QString text() const;
+
+    // The text with its own line breaks removed and one after every width
+    // characters, as a phone may send a long document.
+    static QString wrapped(const QString &text, int width);
 
 private:
     QMap<QString, QList<Record>> m_updates;

@@ -1,5 +1,6 @@
 #include "aibonjourbrowser.h"
 #include "aibonjourregistrar.h"
+#include "localsyncfixture.h"
 #include "phonepeer.h"
 #include "syncserver.h"
 #include "testdatabase.h"
@@ -42,8 +43,7 @@ void TestBonjourNoDaemon::registrationFailsAndServerStillSyncs()
     QCOMPARE(registered.count(), 0);
     QVERIFY(errors.first().first().toInt() != 0);
 
-    FakeDialogPresenter dialogs;
-    dialogs.answers << DialogPresenter::Confirm;
+    LocalSyncFixture::setPartnerLastSync(QStringLiteral("PHONE"), QStringLiteral("2020-01-01 00:00:00 +0000"));
     PhonePeer phone;
     QVERIFY(phone.connectTo(server.serverPort()));
     QVERIFY(phone.getSync(QStringLiteral("PHONE")).contains(QStringLiteral("<SYNC")));

@@ -134,10 +134,18 @@ void TestLocalSync::fullExchange()
     QUORVANE_REQUIRE_BACKEND(backend);
     QVERIFY(openSeeded(backend));
     QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
-    FakeDialogPresenter dialogs;
-    dialogs.answers << DialogPresenter::Confirm;
     QSignalSpy closed(m_server.get(), &SyncServer::closeConnection);
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
     const int logRowsBefore = count(QStringLiteral("aisynclog"));
+
+    // The new phone pairs and is turned away until the user allows it.
+    PhonePeer pairing;
+    QVERIFY(pairing.connectTo(m_server->serverPort()));
+    QVERIFY(pairing.firstSync().startsWith(QStringLiteral("\n-FIRST SYNC ")));
+    pairing.sendLine(QStringLiteral("+GET SYNC ") + kPartner);
+    QVERIFY(pairing.waitForDisconnected(1000));
+    QCOMPARE(asked.count(), 1);
+    m_server->answerPartnerApproval(true);
 
     PhonePeer phone;
     QVERIFY(phone.connectTo(m_server->serverPort()));
@@ -146,7 +154,7 @@ void TestLocalSync::fullExchange()
     ServerDocument changes;
     QVERIFY(changes.parse(documentOf(phone.getSync(kPartner), QStringLiteral("-GET SYNC"))));
     const QString after = XAHelper::currentSQLDateTime();
-    QCOMPARE(dialogs.askedTitles.size(), 1);
+    QCOMPARE(asked.count(), 1);
     QCOMPARE(changes.updatesByUid(QStringLiteral("aiitems")).keys(),
              (QStringList{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")}));
     QCOMPARE(changes.attachmentUids, (QStringList{QStringLiteral("A1"), QStringLiteral("A3")}));
