@@ -1,9 +1,61 @@
 #include "dialogpresenter.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace {
+// Shown once the operation has run for a moment. Application-modal, so that
+// while the event loop runs between steps the only input it hands on is the
+// cancel button's; until the dialog shows, input waits. The window it stands
+// on owns it, and a window that goes away ends the operation.
+class WidgetProgress : public DialogPresenter::Progress
+{
+public:
+    WidgetProgress(const QString &label, int total)
+        : m_dialog(new QProgressDialog(label, QCoreApplication::translate("DialogPresenter", "Cancel"), 0, total,
+                                       QApplication::activeWindow()))
+    {
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->setMinimumDuration(ShowAfterMs);
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        m_dialog->setValue(0);
+    }
+
+    ~WidgetProgress() override { delete m_dialog; }
+    Q_DISABLE_COPY(WidgetProgress)
+
+    bool advance(int done) override
+    {
+        if (!m_dialog)
+            return false;
+        // Once shown, the modal dialog runs the event loop itself.
+        m_dialog->setValue(qBound(0, done, m_dialog->maximum()));
+        if (m_dialog && !m_dialog->isVisible())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return m_dialog && !m_dialog->wasCanceled();
+    }
+
+private:
+    static constexpr int ShowAfterMs = 500;
+    QPointer<QProgressDialog> m_dialog;
+};
+
+// Without widgets (a run without a QApplication) the event loop still gets
+// its turns, and nothing can be cancelled.
+class QuietProgress : public DialogPresenter::Progress
+{
+public:
+    bool advance(int) override
+    {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    }
+};
+
 DialogPresenter *&installedPresenter()
 {
     static DialogPresenter *presenter = nullptr;
@@ -20,6 +72,13 @@ DialogPresenter *DialogPresenter::current()
 void DialogPresenter::install(DialogPresenter *presenter)
 {
     installedPresenter() = presenter;
+}
+
+std::unique_ptr<DialogPresenter::Progress> DialogPresenter::beginProgress(const QString &label, int total)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return std::make_unique<QuietProgress>();
+    return std::make_unique<WidgetProgress>(label, total);
 }
 
 int WidgetDialogPresenter::execDialog(const QString &title, const QString &heading, const QString &text,

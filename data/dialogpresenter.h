@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // The modal questions and notices that the data layer needs. The application
 // installs the scene-based presenter once the main window scene exists; until
 // then (and when nothing is installed) a widget presenter asks the same thing.
@@ -9,6 +11,16 @@ class DialogPresenter
 {
 public:
     enum Result { Cancel = 0, Confirm = 1, Info = 2 };
+
+    // A long operation's progress, shown while the object lives.
+    class Progress
+    {
+    public:
+        virtual ~Progress() = default;
+        // done of the total so far; lets the window repaint and answer, and
+        // returns false once the user has cancelled.
+        virtual bool advance(int done) = 0;
+    };
 
     virtual ~DialogPresenter() = default;
 
@@ -18,6 +30,9 @@ public:
                            const QString &cancelButton, const QString &confirmButton) = 0;
     virtual void showMessage(const QString &heading, const QString &informativeText,
                              const QString &confirmButton) = 0;
+    // Scenes have no progress dialog: every presenter shows the widget one
+    // unless it has its own.
+    virtual std::unique_ptr<Progress> beginProgress(const QString &label, int total);
 
     static DialogPresenter *current();
     // Takes no ownership; nullptr restores the widget presenter.

@@ -114,7 +114,7 @@ QString XAHelper::sqlStringFromDateTime(const QDateTime &dateTime)
 
 QString XAHelper::currentSQLDateTime()
 {
-    return sqlStringFromDateTime(QDateTime::currentDateTime());
+    return sqlStringFromDateTime(QDateTime::currentDateTimeUtc());
 }
 
 QDateTime XAHelper::dateTimeFromSQLString(const QString &stored)

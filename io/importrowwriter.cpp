@@ -2,6 +2,7 @@
 
 #include "dbhandler.h"
 #include "dbschema.h"
+#include "importprogress.h"
 #include "iologging.h"
 #include "sqldialect.h"
 #include "xadbhelper.h"
@@ -37,8 +38,10 @@ bool knownColumns(const QString &table, const ImportRowWriter::Columns &columns)
 }
 } // namespace
 
-ImportRowWriter::ImportRowWriter()
+ImportRowWriter::ImportRowWriter(ImportProgress &progress, qint64 expectedWrites)
     : m_transaction(master())
+    , m_progress(progress)
+    , m_expectedWrites(expectedWrites)
 {
     m_failed = !m_transaction.isActive();
 }
@@ -83,6 +86,8 @@ bool ImportRowWriter::addWebAttachment(const QString &link, const QString &taskU
         return false;
     if (!XADBHelper::addWebAttachmentToUID(link, taskUID))
         m_failed = true;
+    else
+        written();
     return !m_failed;
 }
 
@@ -92,8 +97,18 @@ bool ImportRowWriter::write(const SqlStatement &statement, const QString &change
     if (!XADBHelper::addChangeOnTableForUID(statement, changetype, table, uid)) {
         qCWarning(lcIo) << "Import write failed on" << table << "for" << uid;
         m_failed = true;
+    } else {
+        written();
     }
     return !m_failed;
+}
+
+void ImportRowWriter::written()
+{
+    if (++m_writes % RowsPerStep == 0 && !m_progress.writing(m_writes, m_expectedWrites)) {
+        m_cancelled = true;
+        m_failed = true;
+    }
 }
 
 bool ImportRowWriter::commit()

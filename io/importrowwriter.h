@@ -7,15 +7,20 @@
 #include <QVariant>
 #include <QVector>
 
+class ImportProgress;
+
 // Writes the rows of one import on "MASTER", each with its change-log row,
 // inside one transaction. After the first failed statement nothing more is
-// written, and the import ends with a rollback of everything it wrote.
+// written, and the import ends with a rollback of everything it wrote. The
+// progress hears of every RowsPerStep writes; a cancel there ends the import
+// like a failed write.
 class ImportRowWriter
 {
 public:
     using Columns = QVector<QPair<QString, QVariant>>;
+    static constexpr int RowsPerStep = 500;
 
-    ImportRowWriter();
+    ImportRowWriter(ImportProgress &progress, qint64 expectedWrites);
 
     // A new row of the table with a new uid; returns the uid, or the empty
     // text when the row was not written.
@@ -25,13 +30,20 @@ public:
     bool addWebAttachment(const QString &link, const QString &taskUID);
 
     bool hasFailed() const { return m_failed; }
-    // False when any write failed or the commit did; nothing stays then.
+    bool wasCancelled() const { return m_cancelled; }
+    // False when any write failed, the user cancelled or the commit failed;
+    // nothing stays then.
     bool commit();
 
 private:
     bool write(const SqlStatement &statement, const QString &changetype, const QString &table,
                const QString &uid);
+    void written();
 
     ScopedTransaction m_transaction;
+    ImportProgress &m_progress;
+    const qint64 m_expectedWrites;
+    qint64 m_writes = 0;
     bool m_failed = false;
+    bool m_cancelled = false;
 };

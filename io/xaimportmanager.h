@@ -4,13 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+class ImportProgress;
 class ImportRowWriter;
 class QDomElement;
+class QFile;
 
 // Brings FreeMind maps, MindManager maps and OmniFocus CSV exports into the
 // database as new projects, tasks and contexts. Each import runs to its end
 // inside the call, in one transaction: a file that cannot be read or a write
-// that fails leaves the database as it was and tells the user.
+// that fails leaves the database as it was and tells the user. Between
+// pieces of work the event loop runs under a progress dialog, whose cancel
+// also leaves the database as it was.
 class XAImportManager : public QObject
 {
     Q_OBJECT
@@ -24,12 +28,24 @@ public:
     QString processOmniFocusCSVFile(const QString &fileName);
 
     // Splits off the record at position and moves position behind it. A
-    // record whose quotes are not closed, or with a field longer than
-    // MaxCSVFieldLength, clears wellFormed.
+    // record whose quotes are not closed, with a field longer than
+    // MaxFieldLength or with more than MaxCSVFields fields clears wellFormed.
     static QStringList parseCSVRecord(const QString &text, int &position, bool *wellFormed = nullptr);
-    static constexpr int MaxCSVFieldLength = 1 << 20;
-    // Deeper documents are refused before they are parsed.
+
+    // Limits far above real exports and maps. A file beyond them is refused
+    // before a map's DOM is built or a row is written, instead of exhausting
+    // memory; a larger file, or map inside a MindManager archive, unread.
+    static constexpr qint64 MaxImportFileBytes = 64 << 20;
+    // Characters of one CSV field, one map attribute or one map text.
+    static constexpr int MaxFieldLength = 1 << 20;
+    // An OmniFocus export has 11 columns; its largest databases hold tens of
+    // thousands of items.
+    static constexpr int MaxCSVFields = 1000;
+    static constexpr int MaxCSVRecords = 250000;
     static constexpr int MaxMapDepth = 1000;
+    // Elements, attributes and texts of a map: the parsed document takes
+    // some 450 bytes and a few microseconds for each.
+    static constexpr int MaxMapNodes = 500000;
 
 signals:
     void importCompleted();
@@ -41,9 +57,16 @@ public slots:
 
 private:
     enum class MapKind { FreeMind, MindManager };
+    enum class Outcome { Imported, NotImportable, WriteFailed, Cancelled };
 
-    // Parses the map, checks its root and walks it in one transaction.
+    // Imports started from the event loop that a running import lets turn
+    // would write into its transaction: they are refused.
+    bool refuseNestedImport() const;
+    // Checks and parses the map, then walks it in one transaction.
     QString importMap(const QByteArray &xml, const QString &fileName, MapKind kind);
+    Outcome importMapDocument(const QByteArray &xml, MapKind kind, ImportProgress &progress, QString *projectUID);
+    Outcome importOmniFocusText(const QString &text, const QString &fileName, ImportProgress &progress,
+                                QString *topProject);
     QString processMindMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,
                                ImportRowWriter &rows);
     QString processMindManagerMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,
@@ -51,6 +74,12 @@ private:
     QString processMindManagerMapTopic(const QDomElement &root, const QString &rootUID, const QString &projectUID,
                                        ImportRowWriter &rows);
 
+    // The whole file; nothing when it is larger than MaxImportFileBytes.
+    static QByteArray readWithinLimit(QFile &file);
+    static QString progressLabel(const QString &fileName);
+    // Tells the user what became of an import; the uid when it was imported.
+    static QString reportOutcome(Outcome outcome, const QString &uid, const QString &fileName,
+                                 const QString &formatName);
     static QString documentsFolder();
     // The element as XML text, indented by 4 spaces per level.
     static QString elementAsText(const QDomElement &element);
@@ -59,4 +88,6 @@ private:
     static void reportUnreadableFile(const QString &errorText);
     static void reportNotImportable(const QString &fileName, const QString &formatName);
     static void reportWriteFailure();
+
+    bool m_importRunning = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QDomElement>
 #include <QFile>
+#include <QScopedValueRollback>
 
 QString XAImportManager::startMindMapImport()
 {
@@ -17,12 +18,15 @@ QString XAImportManager::startMindMapImport()
 QString XAImportManager::processMindMapFile(const QString &fileName)
 {
     qCDebug(lcIo) << Q_FUNC_INFO << fileName;
+    if (refuseNestedImport())
+        return QString();
+    const QScopedValueRollback<bool> running(m_importRunning, true);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         reportUnreadableFile(file.errorString());
         return QString();
     }
-    return importMap(file.readAll(), fileName, MapKind::FreeMind);
+    return importMap(readWithinLimit(file), fileName, MapKind::FreeMind);
 }
 
 // The first node becomes the project, every further node a task below the

@@ -3,12 +3,14 @@
 #include "importrowwriter.h"
 #include "iologging.h"
 #include "xahelper.h"
+#include "zipentryreader.h"
 
 #include <QDomElement>
-#include <QtGui/private/qzipreader_p.h>
+#include <QFile>
+#include <QScopedValueRollback>
 
 namespace {
-const QString MapEntryName = QStringLiteral("Document.xml");
+const QByteArray MapEntryName = QByteArrayLiteral("Document.xml");
 
 struct TopicNotes
 {
@@ -27,26 +29,20 @@ QString XAImportManager::startMindManagerMapImport()
 QString XAImportManager::processMindManagerMapFile(const QString &fileName)
 {
     qCDebug(lcIo) << Q_FUNC_INFO << fileName;
-    QFile probe(fileName);
-    if (!probe.open(QIODevice::ReadOnly)) {
-        reportUnreadableFile(probe.errorString());
+    if (refuseNestedImport())
+        return QString();
+    const QScopedValueRollback<bool> running(m_importRunning, true);
+    QFile archive(fileName);
+    if (!archive.open(QIODevice::ReadOnly)) {
+        reportUnreadableFile(archive.errorString());
         return QString();
     }
-    probe.close();
 
     // Only the map entry is read, by its exact stored name: letter case
     // counts, and an entry stored with a path (such as "../Document.xml")
     // is not it. Nothing of the archive is ever written to disk.
     QByteArray xml;
-    {
-        QZipReader archive(fileName, QIODevice::ReadOnly);
-        if (archive.isReadable() && archive.status() == QZipReader::NoError) {
-            for (const QZipReader::FileInfo &entry : archive.fileInfoList())
-                qCDebug(lcIo) << "ZIP ARCHIVE CONTAINS " << entry.filePath;
-            xml = archive.fileData(MapEntryName);
-        }
-        archive.close();
-    }
+    ZipEntryReader::read(archive, MapEntryName, MaxImportFileBytes, &xml);
     return importMap(xml, fileName, MapKind::MindManager);
 }
 

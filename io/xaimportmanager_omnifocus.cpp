@@ -1,5 +1,6 @@
 #include "xaimportmanager.h"
 
+#include "importprogress.h"
 #include "importrowwriter.h"
 #include "iologging.h"
 #include "xahelper.h"
@@ -10,11 +11,15 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
 const QChar Separator = QLatin1Char(',');
 const QChar Quote = QLatin1Char('"');
+// Records split between two turns of the event loop.
+constexpr int RecordsPerStep = 2000;
 
 // Line feed and form feed end a line, and so does a carriage return
 // directly before a line feed; a lone carriage return is text.
@@ -36,6 +41,20 @@ enum Column { TaskID, Type, Task, Project, Context, Start, Due, Completed, Durat
 QString field(const QStringList &record, Column column)
 {
     return record.value(column);
+}
+
+// UTF-8 unless a byte-order mark names another encoding.
+QString decodedText(const QByteArray &bytes)
+{
+    QTextStream stream(bytes);
+    stream.setCodec("UTF-8");
+    return stream.readAll();
+}
+
+// Only actions become tasks.
+bool isAction(const QStringList &record)
+{
+    return record.size() >= 2 && field(record, Type).toUpper() == QLatin1String("ACTION");
 }
 
 bool isOmniFocusHeader(const QStringList &header)
@@ -117,18 +136,22 @@ QStringList XAImportManager::parseCSVRecord(const QString &text, int &position, 
     QString current;
     bool quoted = false;
     int i = position;
-    // An oversized field ends the splitting: the file is refused anyway.
-    const auto fieldTooLong = [&]() {
-        if (current.size() <= MaxCSVFieldLength)
+    // An oversized field or record ends the splitting: the file is refused
+    // anyway.
+    const auto beyondLimits = [&]() {
+        if (current.size() > MaxFieldLength)
+            qCDebug(lcIo) << "CSV field longer than" << MaxFieldLength << "characters";
+        else if (record.size() >= MaxCSVFields)
+            qCDebug(lcIo) << "CSV record with more than" << MaxCSVFields << "fields";
+        else
             return false;
-        qCDebug(lcIo) << "CSV field longer than" << MaxCSVFieldLength << "characters";
         if (wellFormed)
             *wellFormed = false;
         position = text.size();
         return true;
     };
     while (i < text.size()) {
-        if (fieldTooLong())
+        if (beyondLimits())
             return record << current;
         const QChar c = text.at(i);
         if (c == Quote) {
@@ -165,7 +188,7 @@ QStringList XAImportManager::parseCSVRecord(const QString &text, int &position, 
         current += c;
         ++i;
     }
-    if (fieldTooLong())
+    if (beyondLimits())
         return record << current;
     if (quoted) {
         qCDebug(lcIo) << "CSV text ends inside quotes";
@@ -179,57 +202,84 @@ QStringList XAImportManager::parseCSVRecord(const QString &text, int &position, 
 QString XAImportManager::processOmniFocusCSVFile(const QString &fileName)
 {
     qCDebug(lcIo) << Q_FUNC_INFO << fileName;
+    if (refuseNestedImport())
+        return QString();
+    const QScopedValueRollback<bool> running(m_importRunning, true);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         reportUnreadableFile(file.errorString());
         return QString();
     }
-    // UTF-8 unless a byte-order mark names another encoding.
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    const QString text = stream.readAll();
-    file.close();
+    const QString text = decodedText(readWithinLimit(file));
     qCDebug(lcIo) << "CSV DATA SIZE: " << text.size();
 
-    const QString formatName = tr("OmniFocus CSV export");
+    QString topProject;
+    Outcome outcome;
+    {
+        ImportProgress progress(progressLabel(fileName));
+        outcome = importOmniFocusText(text, fileName, progress, &topProject);
+    }
+    const QString imported = reportOutcome(outcome, topProject, fileName, tr("OmniFocus CSV export"));
+    if (!imported.isEmpty())
+        emit importCompleted();
+    return imported;
+}
+
+XAImportManager::Outcome XAImportManager::importOmniFocusText(const QString &text, const QString &fileName,
+                                                              ImportProgress &progress, QString *topProject)
+{
     int position = 0;
     bool wellFormed = true;
     const QStringList header = parseCSVRecord(text, position, &wellFormed);
     qCDebug(lcIo) << "HEADER (" << header.size() << "/" << position << ")";
-    if (!wellFormed || !isOmniFocusHeader(header)) {
-        reportNotImportable(fileName, formatName);
-        return QString();
-    }
+    if (!wellFormed || !isOmniFocusHeader(header))
+        return Outcome::NotImportable;
     qCDebug(lcIo) << "FOUND OmniFocus CSV EXPORT";
 
+    // Names in the order they first occur; the sets keep the search linear.
     QList<QStringList> records;
     QStringList projectNames;
     QStringList contextNames;
+    QSet<QString> seenProjects;
+    QSet<QString> seenContexts;
+    qint64 expectedWrites = 2;
     while (position < text.size()) {
-        const QStringList record = parseCSVRecord(text, position, &wellFormed);
-        if (!wellFormed) {
-            reportNotImportable(fileName, formatName);
-            return QString();
+        // Only the columns of the export are kept.
+        const QStringList record = parseCSVRecord(text, position, &wellFormed).mid(0, ColumnCount);
+        if (!wellFormed)
+            return Outcome::NotImportable;
+        if (records.size() == MaxCSVRecords) {
+            qCDebug(lcIo) << "CSV export with more than" << MaxCSVRecords << "records";
+            return Outcome::NotImportable;
         }
         records << record;
         const QString project = field(record, Project);
         const QString context = field(record, Context);
-        if (!project.isEmpty() && !projectNames.contains(project))
+        if (!project.isEmpty() && !seenProjects.contains(project)) {
+            seenProjects.insert(project);
             projectNames << project;
-        if (!context.isEmpty() && !contextNames.contains(context))
+        }
+        if (!context.isEmpty() && !seenContexts.contains(context)) {
+            seenContexts.insert(context);
             contextNames << context;
+        }
+        if (isAction(record))
+            expectedWrites += context.isEmpty() ? 1 : 2;
+        if (records.size() % RecordsPerStep == 0 && !progress.reading(position, text.size()))
+            return Outcome::Cancelled;
     }
     qCDebug(lcIo) << "RECORDS:" << records.size() << "PROJECTS:" << projectNames.size()
                   << "CONTEXTS:" << contextNames.size();
+    expectedWrites += projectNames.size() + contextNames.size();
 
-    ImportRowWriter rows;
+    ImportRowWriter rows(progress, expectedWrites);
     const QString importName = QStringLiteral("CSV Import - ") + QFileInfo(fileName).fileName();
-    const QString topProject = rows.insertRow(QStringLiteral("aiprojects"), {{QStringLiteral("name"), importName}});
+    const QString top = rows.insertRow(QStringLiteral("aiprojects"), {{QStringLiteral("name"), importName}});
     QHash<QString, QString> projectUIDs;
     for (const QString &name : qAsConst(projectNames)) {
         projectUIDs.insert(name, rows.insertRow(QStringLiteral("aiprojects"),
                                                 {{QStringLiteral("name"), name},
-                                                 {QStringLiteral("super_uid"), topProject}}));
+                                                 {QStringLiteral("super_uid"), top}}));
     }
     const QString topContext = rows.insertRow(QStringLiteral("aicontexts"), {{QStringLiteral("subject"), importName}});
     QHash<QString, QString> contextUIDs;
@@ -246,7 +296,7 @@ QString XAImportManager::processOmniFocusCSVFile(const QString &fileName)
     for (int i = 0; i < records.size() && !rows.hasFailed(); ++i) {
         const QStringList &record = records.at(i);
         QString taskUID;
-        if (record.size() >= 2 && field(record, Type).toUpper() == QLatin1String("ACTION")) {
+        if (isAction(record)) {
             const QString taskID = field(record, TaskID);
             QString parentUID;
             if (taskID.size() > 3) {
@@ -257,7 +307,7 @@ QString XAImportManager::processOmniFocusCSVFile(const QString &fileName)
                     parentUID = taskUIDs.at(parent);
             }
             ImportRowWriter::Columns columns{
-                {QStringLiteral("aiprojects_uid"), projectUIDs.value(field(record, Project), topProject)},
+                {QStringLiteral("aiprojects_uid"), projectUIDs.value(field(record, Project), top)},
                 {QStringLiteral("name"), field(record, Task)},
                 {QStringLiteral("task_type"), 0},
                 {QStringLiteral("created_dt"), XAHelper::sqlStringFromDateTime(QDateTime::currentDateTimeUtc())}};
@@ -295,10 +345,8 @@ QString XAImportManager::processOmniFocusCSVFile(const QString &fileName)
             recordForTaskID.insert(field(record, TaskID), i);
     }
 
-    if (!rows.commit()) {
-        reportWriteFailure();
-        return QString();
-    }
-    emit importCompleted();
-    return topProject;
+    if (!rows.commit())
+        return rows.wasCancelled() ? Outcome::Cancelled : Outcome::WriteFailed;
+    *topProject = top;
+    return Outcome::Imported;
 }

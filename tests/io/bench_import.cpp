@@ -1,11 +1,15 @@
 // Import benchmark: a generated OmniFocus CSV export and FreeMind map of the
-// same size, each imported into a fresh SQLite database, printed as a ratio
+// same size, and a CSV export whose every row names a project and a context
+// of its own, each imported into a fresh SQLite database, printed as a ratio
 // to inserting as many rows (each with its change-log row) in one plain
 // transaction through the same driver.
 //
-//   bench_import [rows]     (default 10000)
+//   bench_import [rows [distinct rows]]
+//
+// rows defaults to 10000; distinct rows to 100000, or to rows when only that
+// is given.
 
-#include "testdatabase.h"
+#include "importfixture.h"
 #include "testenvironment.h"
 #include "xaimportmanager.h"
 
@@ -18,7 +22,7 @@
 namespace {
 QByteArray generatedCSV(int rows)
 {
-    QByteArray text = "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n";
+    QByteArray text = ImportFixture::OmniFocusHeader;
     for (int i = 0; i < rows; ++i) {
         // Groups of ten: one parent action and nine subtasks below it.
         const QByteArray id = i % 10 == 0 ? QByteArray::number(1000 + i / 10) + ".1"
@@ -112,12 +116,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     environment.configureApplication();
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    const int distinctRows = argc > 2 ? QByteArray(argv[2]).toInt() : argc > 1 ? rows : 100000;
 
     const QString csv = written(QStringLiteral("bench.csv"), generatedCSV(rows));
     const QString map = written(QStringLiteral("bench.mm"), generatedMap(rows));
+    const QString distinct = written(QStringLiteral("distinct.csv"), ImportFixture::distinctNamesCSV(distinctRows));
     XAImportManager manager;
     report("CSV import", importMs([&] { return manager.processOmniFocusCSVFile(csv); }));
     report("FreeMind import", importMs([&] { return manager.processMindMapFile(map); }));
+    report("CSV import, distinct project and context names",
+           importMs([&] { return manager.processOmniFocusCSVFile(distinct); }));
     TestDatabase::closeMaster();
     return 0;
 }

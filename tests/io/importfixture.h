@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testdatabase.h"
+#include "xaimportmanager.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -137,4 +138,36 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+enum class Format { FreeMind, MindManager, OmniFocus };
+
+inline QString importFile(XAImportManager &manager, Format format, const QString &path)
+{
+    switch (format) {
+    case Format::FreeMind:
+        return manager.processMindMapFile(path);
+    case Format::MindManager:
+        return manager.processMindManagerMapFile(path);
+    case Format::OmniFocus:
+        return manager.processOmniFocusCSVFile(path);
+    }
+    return QString();
+}
+
+constexpr char OmniFocusHeader[] =
+    "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n";
+
+// An OmniFocus export whose every action names a project and a context no
+// other action names.
+inline QByteArray distinctNamesCSV(int rows)
+{
+    QByteArray text = OmniFocusHeader;
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += QByteArray::number(1000 + i) + ".1,Action,Task " + n + ",Project " + n + ",Context " + n + ",,,,,,\n";
+    }
+    return text;
+}
+
 } // namespace ImportFixture
+
+Q_DECLARE_METATYPE(ImportFixture::Format)

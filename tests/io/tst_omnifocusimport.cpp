@@ -32,7 +32,7 @@ private slots:
 };
 
 namespace {
-const QByteArray Header = "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n";
+const QByteArray Header = OmniFocusHeader;
 
 QByteArray fixtureBytes()
 {
@@ -82,7 +82,12 @@ void TestOmniFocusImport::recordSplitter_data()
     QTest::newRow("empty text") << "" << R{} << true;
     QTest::newRow("quote left open") << "a,\"b\nc" << R{{"a", "b\nc"}} << false;
     QTest::newRow("field over the limit")
-        << QString(XAImportManager::MaxCSVFieldLength + 2, QLatin1Char('x')) + "\nnext" << R{} << false;
+        << QString(XAImportManager::MaxFieldLength + 2, QLatin1Char('x')) + "\nnext" << R{} << false;
+    QTest::newRow("fields at the limit")
+        << QString(",").repeated(XAImportManager::MaxCSVFields - 1)
+        << R{QVector<QString>(XAImportManager::MaxCSVFields).toList()} << true;
+    QTest::newRow("fields over the limit") << QString(",").repeated(XAImportManager::MaxCSVFields) + "\nnext" << R{}
+                                           << false;
 }
 
 void TestOmniFocusImport::recordSplitter()
@@ -255,7 +260,7 @@ void TestOmniFocusImport::badFilesChangeNothing_data()
     QTest::newRow("quote left open") << writtenExport("open.csv", Header + "1,Action,\"a\n2,Action,b\n")
                                      << "Import failed";
     QTest::newRow("field over the limit")
-        << writtenExport("huge.csv", Header + "1,Action,a,,,,,,,," + QByteArray(XAImportManager::MaxCSVFieldLength + 1, 'n'))
+        << writtenExport("huge.csv", Header + "1,Action,a,,,,,,,," + QByteArray(XAImportManager::MaxFieldLength + 1, 'n'))
         << "Import failed";
     QTest::newRow("missing file") << QDir::homePath() + "/exports/gone.csv" << "error";
 }

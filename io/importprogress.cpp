@@ -1,0 +1,37 @@
+#include "importprogress.h"
+
+#include "iologging.h"
+
+namespace {
+constexpr int BarSteps = 1000;
+constexpr int ReadingSteps = 300;
+
+int share(qint64 done, qint64 total, int steps)
+{
+    return total <= 0 ? steps : int(qBound<qint64>(0, done, total) * steps / total);
+}
+} // namespace
+
+ImportProgress::ImportProgress(const QString &label)
+    : m_progress(DialogPresenter::current()->beginProgress(label, BarSteps))
+{
+}
+
+bool ImportProgress::reading(qint64 done, qint64 total)
+{
+    return advance(share(done, total, ReadingSteps));
+}
+
+bool ImportProgress::writing(qint64 done, qint64 total)
+{
+    return advance(ReadingSteps + share(done, total, BarSteps - ReadingSteps));
+}
+
+bool ImportProgress::advance(int step)
+{
+    if (!m_cancelled && !m_progress->advance(step)) {
+        qCDebug(lcIo) << "Import cancelled by the user";
+        m_cancelled = true;
+    }
+    return !m_cancelled;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLatin1String>
+
+class ImportProgress;
+class QDomDocument;
+
+// Builds a map's DOM from its bytes in pieces, with the event loop running
+// between them, and stops at the first sign of a map that is not
+// well-formed, nested deeper than XAImportManager::MaxMapDepth, with more
+// than MaxMapNodes nodes or with a value longer than MaxFieldLength, before
+// it takes the memory. Like QDomDocument::setContent without namespace
+// processing, it keeps qualified names and drops text that is only
+// whitespace.
+class MapDocumentReader
+{
+public:
+    enum class Result { Read, Refused, Cancelled };
+
+    // counted receives the number of elements named countedTag.
+    static Result read(const QByteArray &xml, QLatin1String countedTag, ImportProgress &progress,
+                       QDomDocument *document, int *counted);
+};
