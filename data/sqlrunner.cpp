@@ -5,9 +5,47 @@
 #include <QHash>
 #include <QSqlError>
 
+namespace {
+QHash<QString, int> &raisedBarriers()
+{
+    static QHash<QString, int> barriers;
+    return barriers;
+}
+
+bool isReadOnlyStatement(const QString &text)
+{
+    const QString verb = text.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+    return verb == QLatin1String("select") || verb == QLatin1String("pragma") || verb == QLatin1String("with");
+}
+} // namespace
+
+ForeignWriteBarrier::ForeignWriteBarrier(QSqlDatabase db)
+    : m_connection(db.connectionName())
+{
+    ++raisedBarriers()[m_connection];
+}
+
+ForeignWriteBarrier::~ForeignWriteBarrier()
+{
+    int &count = raisedBarriers()[m_connection];
+    if (--count <= 0)
+        raisedBarriers().remove(m_connection);
+}
+
+bool ForeignWriteBarrier::isRaised(const QSqlDatabase &db)
+{
+    return raisedBarriers().contains(db.connectionName());
+}
+
 bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
 {
     QSqlQuery query(db);
+    if (ForeignWriteBarrier::isRaised(db) && !isReadOnlyStatement(statement.text)) {
+        qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
+        if (result)
+            *result = query;
+        return false;
+    }
     bool ok = false;
     if (statement.values.isEmpty()) {
         // Statements without values run directly: PostgreSQL cannot prepare DDL.
@@ -71,6 +109,10 @@ ScopedTransaction::ScopedTransaction(QSqlDatabase db)
     : m_db(db)
 {
     const QString name = m_db.connectionName();
+    if (ForeignWriteBarrier::isRaised(m_db)) {
+        qCWarning(lcData) << "Transaction refused while a long write is open; it is retried later";
+        return;
+    }
     int &depth = transactionDepth()[name];
     if (depth == 0) {
         if (!m_db.transaction()) {

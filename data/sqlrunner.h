@@ -18,6 +18,25 @@ public:
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
 };
 
+// Raised by a long write while it lets the event loop run (to show progress):
+// whatever that loop runs (a sync reply, a timer) would otherwise write into
+// the long write's open transaction and share its fate, a cancel included.
+// While it is raised such writes are refused; their owners retry later, as
+// after any failed write. Reads go on.
+class ForeignWriteBarrier
+{
+public:
+    explicit ForeignWriteBarrier(QSqlDatabase db);
+    ~ForeignWriteBarrier();
+    ForeignWriteBarrier(const ForeignWriteBarrier &) = delete;
+    ForeignWriteBarrier &operator=(const ForeignWriteBarrier &) = delete;
+
+    static bool isRaised(const QSqlDatabase &db);
+
+private:
+    QString m_connection;
+};
+
 // One transaction per connection: the outermost scope begins and commits,
 // nested scopes join it. A scope left without commit() rolls the whole
 // transaction back.

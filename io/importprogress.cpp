@@ -1,6 +1,8 @@
 #include "importprogress.h"
 
+#include "dbhandler.h"
 #include "iologging.h"
+#include "sqlrunner.h"
 
 namespace {
 constexpr int BarSteps = 1000;
@@ -29,6 +31,8 @@ bool ImportProgress::writing(qint64 done, qint64 total)
 
 bool ImportProgress::advance(int step)
 {
+    // The import's transaction is open while the event loop runs here.
+    const ForeignWriteBarrier barrier(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false));
     if (!m_cancelled && !m_progress->advance(step)) {
         qCDebug(lcIo) << "Import cancelled by the user";
         m_cancelled = true;

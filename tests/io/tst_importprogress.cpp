@@ -2,6 +2,7 @@
 // keeps answering, the progress rises, a cancel at any step leaves the
 // database as it was, and no second import starts from inside the first.
 #include "importfixture.h"
+#include "sqlrunner.h"
 #include "testenvironment.h"
 #include "xaimportmanager.h"
 
@@ -31,6 +32,8 @@ private slots:
     void cancelLeavesTheDatabaseAsItWas_data();
     void cancelLeavesTheDatabaseAsItWas();
     void importStartedFromTheEventLoopIsRefused();
+    void writesStartedFromTheEventLoopWaitForTheImport_data();
+    void writesStartedFromTheEventLoopWaitForTheImport();
     void windowKeepsAnsweringUntilCancelled_data();
     void windowKeepsAnsweringUntilCancelled();
 };
@@ -238,6 +241,49 @@ void TestImportProgress::importStartedFromTheEventLoopIsRefused()
     // The top project and one per name.
     QCOMPARE(count(QStringLiteral("aiprojects")), projectsBefore + 301);
     QCOMPARE(progress.messageHeadings, QStringList());
+}
+
+void TestImportProgress::writesStartedFromTheEventLoopWaitForTheImport_data()
+{
+    QTest::addColumn<int>("cancelAtStep");
+    QTest::newRow("import completes") << 0;
+    QTest::newRow("import cancelled while writing") << 2;
+}
+
+// A sync reply or a timer that writes while the import lets the event loop
+// run would otherwise land in the import's transaction and share its fate.
+void TestImportProgress::writesStartedFromTheEventLoopWaitForTheImport()
+{
+    QFETCH(int, cancelAtStep);
+    XAImportManager manager;
+    const QSqlDatabase master = TestDatabase::master();
+    const int contextsBefore = count(QStringLiteral("aicontexts"));
+    ScriptedProgress progress;
+    progress.cancelAtStep = cancelAtStep;
+    QList<bool> foreignWrites;
+    int readsDuringImport = -1;
+    progress.onStep = [&] {
+        ScopedTransaction transaction(master);
+        foreignWrites << transaction.isActive();
+        foreignWrites << SqlRunner::exec(
+            master, SqlStatement(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"),
+                                 {QStringLiteral("FOREIGN"), QStringLiteral("Written by a sync")}));
+        readsDuringImport = count(QStringLiteral("aicontexts"));
+    };
+    const QString path = writtenFile("barrier.csv", distinctNamesCSV(300));
+    QTest::ignoreMessage(QtWarningMsg, "Transaction refused while a long write is open; it is retried later");
+    QTest::ignoreMessage(QtWarningMsg, "Write refused while a long write is open; it is retried later");
+
+    const QString imported = importFile(manager, Format::OmniFocus, path);
+
+    QCOMPARE(imported.isEmpty(), cancelAtStep != 0);
+    QVERIFY(!foreignWrites.isEmpty());
+    QVERIFY2(!foreignWrites.contains(true), "a write joined the import's transaction");
+    QVERIFY(readsDuringImport >= contextsBefore);
+    QCOMPARE(value(QStringLiteral("select count(*) from aicontexts where uid = 'FOREIGN'")).toInt(), 0);
+    // After the import the same write goes through.
+    QVERIFY(SqlRunner::exec(master, SqlStatement(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"),
+                                                  {QStringLiteral("FOREIGN"), QStringLiteral("Written later")})));
 }
 
 void TestImportProgress::windowKeepsAnsweringUntilCancelled_data()
