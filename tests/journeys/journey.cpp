@@ -9,8 +9,13 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QThread>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr int StartTimeoutMs = 30000;
@@ -19,10 +24,38 @@ constexpr int SettleMs = 150;
 constexpr int LoopWatchIntervalMs = 250;
 // Longer than any drag; a dialog or menu left open this long waits for a user.
 constexpr int NestedLoopLimitMs = 6000;
+constexpr int FrameTimeoutMs = 2000;
 
 QPoint screenCentre(const QQuickItem *item)
 {
     return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// A window inside another one (a scene in a widget) shows only while every
+// window around it does.
+bool isOnScreen(QWindow *window)
+{
+    for (QWindow *shown = window; shown; shown = shown->parent()) {
+        if (!shown->isVisible() || !shown->isExposed())
+            return false;
+    }
+    return true;
+}
+
+QList<QQuickWindow *> scenesOnScreen()
+{
+    QList<QQuickWindow *> scenes;
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        auto *scene = qobject_cast<QQuickWindow *>(window);
+        if (scene && isOnScreen(scene))
+            scenes << scene;
+    }
+    return scenes;
+}
+
+QString picturePath(const QString &name)
+{
+    return QDir(QStringLiteral(JOURNEY_PICTURES)).filePath(QStringLiteral("journey-%1.png").arg(name));
 }
 
 QString modalDescription()
@@ -48,6 +81,15 @@ Journey::~Journey() = default;
 QQuickWindow *Journey::window() const
 {
     return m_program.mainWindow();
+}
+
+QQuickWindow *Journey::windowShowing(const QString &text) const
+{
+    for (QQuickWindow *other : scenesOnScreen()) {
+        if (other != window() && ShownScreen(other).text(text))
+            return other;
+    }
+    return nullptr;
 }
 
 bool Journey::start()
@@ -136,9 +178,26 @@ bool Journey::runCommand(MainWindowQMLIntegrated::MenuAction command)
 
 QString Journey::picture(const QString &name) const
 {
-    const QString path = QDir(QStringLiteral(JOURNEY_PICTURES)).filePath(QStringLiteral("journey-%1.png").arg(name));
+    const QString path = picturePath(name);
     QQuickWindow *main = window();
     return main && main->grabWindow().save(path) ? path : QString();
+}
+
+QString Journey::screenPicture(const QString &name) const
+{
+    // A scene changes its items at once and its pixels at the next frame:
+    // every scene on the screen draws once more before the picture.
+    std::vector<std::unique_ptr<QSignalSpy>> frames;
+    for (QQuickWindow *scene : scenesOnScreen()) {
+        frames.push_back(std::make_unique<QSignalSpy>(scene, &QQuickWindow::frameSwapped));
+        scene->update();
+    }
+    const bool drawn = QTest::qWaitFor([&frames] {
+        return std::all_of(frames.cbegin(), frames.cend(), [](const auto &spy) { return !spy->isEmpty(); });
+    }, FrameTimeoutMs);
+    const QString path = picturePath(name);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return drawn && screen && screen->grabWindow(0).save(path) ? path : QString();
 }
 
 // A dialog, menu or drag holds the program in a nested event loop; journey

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindowqmlintegrated.h"
+#include "programlog.h"
 #include "programstart.h"
 #include "sceneerrors.h"
 #include "shownscreen.h"
@@ -34,9 +35,14 @@ public:
     bool start();
 
     QQuickWindow *window() const;
+    // Another window of the program on the screen (an alert, a dialog of its
+    // own scene) showing this text; null when none does.
+    QQuickWindow *windowShowing(const QString &text) const;
     MainWindowQMLIntegrated *controller() const { return m_program.controller(); }
     ShownScreen screen() const { return ShownScreen(window()); }
     const StoredRows &rows() const { return m_rows; }
+    // Every message of the program since the journey began.
+    const ProgramLog &log() const { return m_log; }
     XInput &input() { return m_input; }
 
     bool press(const QString &keys);
@@ -54,12 +60,15 @@ public:
 
     // The window as it is now, saved as a PNG into the build folder.
     QString picture(const QString &name) const;
+    // The whole X screen as the user sees it, every window in its place.
+    QString screenPicture(const QString &name) const;
 
 private:
     bool finish(bool done, const char *gesture);
     void watchNestedLoops();
 
     SceneErrors m_sceneErrors;
+    ProgramLog m_log;
     ProgramStart m_program;
     StoredRows m_rows;
     XInput m_input;

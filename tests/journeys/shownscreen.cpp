@@ -227,6 +227,21 @@ QQuickItem *ShownScreen::text(const QString &shown) const
     return nullptr;
 }
 
+QStringList ShownScreen::texts() const
+{
+    QList<QQuickItem *> shown;
+    for (QQuickItem *item : visibleItems()) {
+        if (inherits(item, "QQuickText"))
+            shown << item;
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](QQuickItem *a, QQuickItem *b) { return readingOrder(scenePosition(a), scenePosition(b)); });
+    QStringList texts;
+    for (QQuickItem *item : shown)
+        texts << item->property("text").toString();
+    return texts;
+}
+
 QQuickItem *ShownScreen::focusedTextField() const
 {
     QQuickItem *focused = m_window ? m_window->activeFocusItem() : nullptr;

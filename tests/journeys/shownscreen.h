@@ -58,6 +58,8 @@ public:
     QQuickItem *addButton() const;
     // A visible text item showing exactly this text.
     QQuickItem *text(const QString &shown) const;
+    // The texts of every visible text item, in reading order.
+    QStringList texts() const;
     // The text field that typed keys go to, when one has the focus.
     QQuickItem *focusedTextField() const;
 

@@ -70,3 +70,11 @@ QString StoredRows::projectName(const QString &uid) const
     query.addBindValue(uid);
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
+
+QString StoredRows::partnerLastSync(const QString &partner) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select lastsync from aisync where syncpartner = ? and success = 'YES'"));
+    query.addBindValue(partner);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}

@@ -34,6 +34,9 @@ public:
     QList<StoredTask> tasksNamed(const QString &name) const;
     // The project or list row of aiprojects with this uid; empty when none.
     QString projectName(const QString &uid) const;
+    // When a sync partner last synced successfully, as aisync records it;
+    // empty when the partner has no row.
+    QString partnerLastSync(const QString &partner) const;
 
 private:
     QList<StoredTask> tasksWhere(const QString &column, const QString &value) const;

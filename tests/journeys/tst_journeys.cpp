@@ -1,67 +1,31 @@
 #include "aiactionmapwidget.h"
-#include "journey.h"
+#include "journeytest.h"
 #include "projectlistmodel.h"
-#include "privatehome.h"
 #include "reserveduids.h"
 #include "storedrows.h"
 #include "xadbhelper.h"
 
-#include <QApplication>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
-#include <QtTest>
 
 namespace {
-constexpr int StepTimeoutMs = 5000;
 constexpr int ProgramEndTimeoutMs = 20000;
 // Long enough for a second effect of one key to show.
 constexpr int SecondLookMs = 700;
 const QString MainWindowTitle = QStringLiteral("Quorvane:Me");
 const QString SoftwareRendererLine = QStringLiteral("drawn by the software renderer");
-
-// Fails the journey with what the screen and the rows showed.
-#define STEP(done) QVERIFY2(done, qPrintable(m_journey->problem() + QLatin1Char('\n') + report()))
-// Waits for the screen or the rows to show it (no longer: a failed step is final).
-#define SEEN(condition) \
-    QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, StepTimeoutMs), qPrintable(report()))
-// A gesture on another process's window; fails with xdotool's word.
-#define ON_WINDOW(done) QVERIFY2(done, qPrintable(m_journey->input().error()))
-// A helper's failure ends the journey.
-#define THEN(helper)                     \
-    do {                                 \
-        helper;                          \
-        if (QTest::currentTestFailed())  \
-            return;                      \
-    } while (false)
 } // namespace
 
 // What a new user does with the program, end to end, in a real X display:
 // each journey starts the real program with a new database and checks what
-// the window shows and what the database file holds after every step. Each
-// journey runs in a process of its own (see CMakeLists.txt).
-class TestJourneys : public QObject
+// the window shows and what the database file holds after every step.
+class TestJourneys : public JourneyTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_journey = std::make_unique<Journey>();
-    }
-
-    void cleanup()
-    {
-        if (m_journey->window())
-            qInfo().noquote() << "picture of the end:" << m_journey->picture(QString::fromLatin1(QTest::currentTestFunction()));
-        const bool allWell = m_journey->allWell();
-        const QString problem = m_journey->problem();
-        m_journey.reset();
-        if (!QTest::currentTestFailed())
-            QVERIFY2(allWell, qPrintable(problem));
-    }
-
     void freshStartShowsTheInboxAndAddsTasks()
     {
         const QString milk = QStringLiteral("Buy milk");
@@ -308,7 +272,7 @@ private slots:
 
 private:
     // One line on what the screen shows, for a failed step.
-    QString report() const
+    QString report() const override
     {
         if (!m_journey || !m_journey->window())
             return QStringLiteral("(no window)");
@@ -407,18 +371,8 @@ private:
         list.sort();
         return list;
     }
-
-    std::unique_ptr<Journey> m_journey;
 };
 
-int main(int argc, char *argv[])
-{
-    // Before the application object: Qt reads the folders once.
-    PrivateHome home;
-    QApplication application(argc, argv);
-    TestJourneys journeys;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&journeys, argc, argv);
-}
+JOURNEY_MAIN(TestJourneys)
 
 #include "tst_journeys.moc"

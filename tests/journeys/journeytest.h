@@ -1,0 +1,57 @@
+#pragma once
+
+#include "journey.h"
+#include "privatehome.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QtTest>
+
+#include <memory>
+
+// A test class whose slots are journeys: each starts with a new Journey and
+// ends with a picture of the main window and a check that nothing went wrong
+// unseen. Each journey runs in a process of its own (see CMakeLists.txt).
+class JourneyTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    static constexpr int StepTimeoutMs = 5000;
+
+    // What the screen and the rows showed, for a failed step.
+    virtual QString report() const = 0;
+
+    std::unique_ptr<Journey> m_journey;
+
+private slots:
+    void init();
+    void cleanup();
+};
+
+// Fails the journey with what the screen and the rows showed.
+#define STEP(done) QVERIFY2(done, qPrintable(m_journey->problem() + QLatin1Char('\n') + report()))
+// Waits for the screen or the rows to show it (no longer: a failed step is final).
+#define SEEN(condition) \
+    QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, StepTimeoutMs), qPrintable(report()))
+// A gesture on another process's window; fails with xdotool's word.
+#define ON_WINDOW(done) QVERIFY2(done, qPrintable(m_journey->input().error()))
+// A helper's failure ends the journey.
+#define THEN(helper)                     \
+    do {                                 \
+        helper;                          \
+        if (QTest::currentTestFailed())  \
+            return;                      \
+    } while (false)
+
+// The private HOME is made before the application object: Qt reads the
+// folders once.
+#define JOURNEY_MAIN(TestClass)                         \
+    int main(int argc, char *argv[])                    \
+    {                                                   \
+        PrivateHome home;                               \
+        QApplication application(argc, argv);           \
+        TestClass journeys;                             \
+        QTEST_SET_MAIN_SOURCE_PATH                      \
+        return QTest::qExec(&journeys, argc, argv);     \
+    }
