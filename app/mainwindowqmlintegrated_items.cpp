@@ -10,6 +10,7 @@
 #include "dialogpresenter.h"
 #include "preferencestore.h"
 #include "xahelper.h"
+#include "xasendmessage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -298,7 +299,7 @@ void MainWindowQMLIntegrated::sendCurrentItemByEmail()
 {
     const QModelIndex current = _dock ? _dock->currentIndex() : QModelIndex();
     if (current.isValid())
-        XAHelper::sendItemByEmail(current);
+        XASendMessage::sendItemByEmail(current);
 }
 
 void MainWindowQMLIntegrated::moveAllOverdueToToday()

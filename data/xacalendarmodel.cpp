@@ -4,7 +4,6 @@
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "xahelper.h"
-#include "xawinhelper.h"
 
 #include <QColor>
 #include <QIcon>
@@ -87,8 +86,9 @@ bool isMidnight(const QTime &time)
 
 } // namespace
 
-XACalendarModel::XACalendarModel(QObject *parent)
+XACalendarModel::XACalendarModel(std::unique_ptr<CalendarStore> store, QObject *parent)
     : TreeItemModel(parent)
+    , m_store(std::move(store))
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
     rootItem = new CalendarItem(headerValues());
@@ -115,7 +115,7 @@ void XACalendarModel::setupModelDataFromCalendarStore(CalendarItem *parent)
     qDeleteAll(rootItem->childItems);
     rootItem->childItems.clear();
 
-    if (!XAWinHelper().hasEventStore()) {
+    if (!m_store || !m_store->hasEventStore()) {
         parent->appendChild(new CalendarItem({tr("Calendar disabled."), QString(),
                                               QStringLiteral("INTERNAL REVIEW FAILURE"),
                                               QStringLiteral("INTERNAL REVIEW FAILURE"), QString(), QString(),
@@ -156,7 +156,9 @@ void XACalendarModel::setupModelDataFromCalendarStore(CalendarItem *parent, cons
 {
     qCDebug(lcData) << "void XACalendarModel::setupModelDataFromCalendarStore(CalendarItem *parent, QDateTime start, "
                        "QDateTime end)";
-    const QList<CalendarItem *> records = XAWinHelper().calendarEventList(start, end);
+    if (!m_store)
+        return;
+    const QList<CalendarItem *> records = m_store->calendarEventList(start, end);
     for (const CalendarItem *record : records) {
         QList<QVariant> values;
         for (int column = 0; column < ColorColumn; ++column)

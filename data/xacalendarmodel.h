@@ -1,9 +1,11 @@
 #pragma once
 
+#include "calendarstore.h"
 #include "treeitemmodel.h"
 
 #include <QDateTime>
 #include <functional>
+#include <memory>
 
 // The calendar part of the library sidebar: a flat list of day rows for the
 // coming days, each followed by that day's calendar entries, or one
@@ -15,7 +17,9 @@ class XACalendarModel : public TreeItemModel
 public:
     using Clock = std::function<QDateTime()>;
 
-    explicit XACalendarModel(QObject *parent = nullptr);
+    // The model reads the calendar through the store it is given; without
+    // one it shows the "Calendar disabled." row.
+    explicit XACalendarModel(std::unique_ptr<CalendarStore> store, QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -42,5 +46,6 @@ private:
     QString subtitleForItem(const CalendarItem *item) const;
     QVariant decorationForItem(const CalendarItem *item) const;
 
+    std::unique_ptr<CalendarStore> m_store;
     Clock m_clock;
 };

@@ -10,7 +10,6 @@
 #include <QString>
 
 class ActionModel;
-class QDropEvent;
 class QPainter;
 
 // Shared helpers without state: stored date-time texts, uids, durations,
@@ -77,7 +76,6 @@ public:
     static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);
     // The same test for the stored project of a task.
     static bool isTaskInReadOnlyProject(ActionModel *model, bool displayWarningDialog, const QString &taskUID);
-    static void sendItemByEmail(const QModelIndex &item);
 
     // Stored date-time text "yyyy-MM-dd HH:mm:ss +0000" and uids.
     static QString createUID(const QString &suffix);
@@ -108,20 +106,11 @@ public:
                                   const QDateTime &from, const QDateTime &till,
                                   QDateTime *nextRepeatFoundAt, bool excludeFromDate);
 
-    // Moves and drops on a task view, written through the view's model. The
+    // Moves of tasks on a task view, written through the view's model. The
     // segment is an ActionModel::DroppedOnNodeSegment value (-1: no row hit).
-    // A move or drop into (or out of) a read-only shared project is refused.
+    // A move into (or out of) a read-only shared project is refused.
     static bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
                                    ActionModel *actionmodel);
     static QStringList moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
                                             ActionModel *actionmodel, bool resetInformOnProgress);
-    static QString addNewDropItemWithURL(const QModelIndex &index, int dropInSegment, ActionModel *actionmodel,
-                                         const QString &lastSelectionUID, int loadflag, const QString &title,
-                                         const QString &urlstring, const QDateTime &reviewDropDate);
-    static QModelIndex processTextDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
-                                              ActionModel *actionmodel, const QString &lastSelectionUID, int loadflag,
-                                              const QDateTime &reviewDropDate, const QString &reviewDuration);
-    static QModelIndex processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
-                                             ActionModel *actionmodel, const QString &lastSelectionUID, int loadflag,
-                                             const QDateTime &reviewDropDate, const QString &reviewDuration);
 };

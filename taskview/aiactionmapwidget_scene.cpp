@@ -13,6 +13,7 @@
 #include "xacalendarmodel.h"
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
+#include "xawinhelper.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -103,7 +104,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         _focusModel = libraryModel(FocusLists);
         _projectModel = libraryModel(Projects);
         _contextModel = libraryModel(Contexts);
-        _calendarModel = new XACalendarModel(this);
+        _calendarModel = new XACalendarModel(std::make_unique<XAWinHelper>(), this);
         _cloudLoginHandler = new AICloudLoginInspectorHandler(this);
         _cloudShareHandler = new AICloudShareInspectorHandler(this);
         _cloudActivityHandler = new AICloudActivityInspectorHandler(this);

@@ -48,6 +48,12 @@ QStringList dayUids(const XACalendarModel &model)
     return uids;
 }
 
+// The Windows integration's calendar, reading the installed event store.
+std::unique_ptr<CalendarStore> windowsCalendar()
+{
+    return std::make_unique<XAWinHelper>();
+}
+
 int rowOfUid(const XACalendarModel &model, const QString &uid)
 {
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -108,10 +114,12 @@ void TestCalendarModel::disabledWithoutStore_data()
     QTest::addColumn<int>("scope");
     QTest::addColumn<bool>("storeAvailable");
     QTest::addColumn<bool>("installFake");
+    QTest::addColumn<bool>("handInStore");
 
-    QTest::newRow("system store of this platform") << 0 << true << false;
-    QTest::newRow("store not reachable") << 0 << false << true;
-    QTest::newRow("scope switched off") << 1 << true << true;
+    QTest::newRow("system store of this platform") << 0 << true << false << true;
+    QTest::newRow("store not reachable") << 0 << false << true << true;
+    QTest::newRow("scope switched off") << 1 << true << true << true;
+    QTest::newRow("no store handed to the model") << 0 << true << true << false;
 }
 
 void TestCalendarModel::disabledWithoutStore()
@@ -119,13 +127,14 @@ void TestCalendarModel::disabledWithoutStore()
     QFETCH(int, scope);
     QFETCH(bool, storeAvailable);
     QFETCH(bool, installFake);
+    QFETCH(bool, handInStore);
 
     PreferenceStore::setValue(QStringLiteral("calsidebarScopeSelection"), scope);
     m_store.available = storeAvailable;
     m_store.entries << calendarEvent(QStringLiteral("e1"), QDateTime::currentDateTime(), QDateTime::currentDateTime().addSecs(60));
     CalendarEventStore::install(installFake ? &m_store : nullptr);
 
-    const XACalendarModel model;
+    const XACalendarModel model(handInStore ? windowsCalendar() : nullptr);
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(roleOf(model, 0, "name").toString(), QStringLiteral("Calendar disabled."));
     QCOMPARE(roleOf(model, 0, "level").toInt(), -3);
@@ -153,7 +162,7 @@ void TestCalendarModel::dayCountPerPeriod()
     if (period.isValid())
         PreferenceStore::setValue(QStringLiteral("calsidebarPeriodeSelection"), period);
 
-    XACalendarModel model;
+    XACalendarModel model(windowsCalendar());
     refillAt(model, at(2016, 10, 5, 10, 0));
     QStringList expected = {QStringLiteral("INTERNAL REVIEW TODAY"), QStringLiteral("INTERNAL REVIEW TOMORROW")};
     for (int d = 2; d < days; ++d)
@@ -164,7 +173,7 @@ void TestCalendarModel::dayCountPerPeriod()
 
 void TestCalendarModel::titlesRollIntoNextMonth()
 {
-    XACalendarModel model;
+    XACalendarModel model(windowsCalendar());
     refillAt(model, at(2016, 10, 31, 23, 30));
     QCOMPARE(roleOf(model, 0, "name").toString(), QStringLiteral("31 TODAY"));
     QCOMPARE(roleOf(model, 1, "name").toString(), QStringLiteral("1 TOMORROW"));
@@ -187,7 +196,7 @@ void TestCalendarModel::entriesFollowTheirDay()
     m_store.entries << calendarEvent(QStringLiteral("late"), at(2016, 10, 5, 15, 0), at(2016, 10, 5, 16, 0))
                     << calendarEvent(QStringLiteral("early"), at(2016, 10, 5, 9, 0), at(2016, 10, 5, 10, 0))
                     << calendarEvent(QStringLiteral("friday"), at(2016, 10, 7, 9, 0), at(2016, 10, 7, 9, 30));
-    XACalendarModel model;
+    XACalendarModel model(windowsCalendar());
     refillAt(model, at(2016, 10, 5, 8, 0));
 
     QStringList uids;
@@ -228,7 +237,7 @@ void TestCalendarModel::subtitles()
     QFETCH(QString, subtitle);
 
     m_store.entries << calendarEvent(QStringLiteral("e"), start, end);
-    XACalendarModel model;
+    XACalendarModel model(windowsCalendar());
     refillAt(model, at(2016, 10, 5, 6, 0));
     const int row = rowOfUid(model, QStringLiteral("e"));
     QCOMPARE(row, 1);
@@ -239,7 +248,7 @@ void TestCalendarModel::entryRoles()
 {
     m_store.entries << calendarEvent(QStringLiteral("red"), at(2016, 10, 5, 9, 0), at(2016, 10, 5, 10, 0), QColor(255, 0, 0))
                     << calendarEvent(QStringLiteral("clear"), at(2016, 10, 5, 11, 0), at(2016, 10, 5, 12, 0));
-    XACalendarModel model;
+    XACalendarModel model(windowsCalendar());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     refillAt(model, at(2016, 10, 5, 6, 0));
 
@@ -274,7 +283,7 @@ void TestCalendarModel::entryRoles()
 void TestCalendarModel::twoRefillsLeaveOneSetAndReset()
 {
     m_store.entries << calendarEvent(QStringLiteral("e"), at(2016, 10, 5, 9, 0), at(2016, 10, 5, 10, 0));
-    XACalendarModel model;
+    XACalendarModel model(windowsCalendar());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy reloaded(&model, &XACalendarModel::calendarListDidReload);

@@ -1,3 +1,4 @@
+#include "dropimport.h"
 #include "testenvironment.h"
 #include "writesfixture.h"
 
@@ -138,15 +139,15 @@ void TestTaskDrops::twoURLsAndATextMakeThreeTasks()
     const QStringList before = allTasks();
 
     Drop links(QString(), {QUrl(QStringLiteral("https://example.org/one")), QUrl(QStringLiteral("https://example.org/two?a=1&b=2"))});
-    const QModelIndex second = XAHelper::processURLDropOnIndex(links.event.get(), rowOf(*model, QStringLiteral("T1")), Below,
-                                                               model.get(), QString(), ActionModel::LoadByProjectUID,
-                                                               QDateTime(), QString());
+    const QModelIndex second = DropImport::processURLDropOnIndex(links.event.get(), rowOf(*model, QStringLiteral("T1")), Below,
+                                                                 model.get(), QString(), ActionModel::LoadByProjectUID,
+                                                                 QDateTime(), QString());
     QVERIFY(links.event->isAccepted());
     QCOMPARE(links.event->dropAction(), Qt::CopyAction);
     Drop text(QStringLiteral("Call the plumber"), {});
-    const QModelIndex third = XAHelper::processTextDropOnIndex(text.event.get(), QModelIndex(), NoRow, model.get(),
-                                                               QString(), ActionModel::LoadByProjectUID, QDateTime(),
-                                                               QString());
+    const QModelIndex third = DropImport::processTextDropOnIndex(text.event.get(), QModelIndex(), NoRow, model.get(),
+                                                                 QString(), ActionModel::LoadByProjectUID, QDateTime(),
+                                                                 QString());
     QVERIFY(text.event->isAccepted());
 
     const QStringList added = newTasks(before);
@@ -245,8 +246,8 @@ void TestTaskDrops::textDropsFollowTheTarget()
     const QStringList before = allTasks();
     Drop drop(QStringLiteral("Pick up parcels"), {});
 
-    const QModelIndex made = XAHelper::processTextDropOnIndex(drop.event.get(), row, segment, model.get(), lastSelection,
-                                                              loadflag, DropDate, QStringLiteral("45"));
+    const QModelIndex made = DropImport::processTextDropOnIndex(drop.event.get(), row, segment, model.get(), lastSelection,
+                                                                loadflag, DropDate, QStringLiteral("45"));
 
     QCOMPARE(drop.event->isAccepted(), accepted);
     const QStringList added = newTasks(before);
@@ -303,21 +304,21 @@ void TestTaskDrops::urlDropsTakeTitleAndNoteFromTheImporter()
         model = viewOf(QStringLiteral("P-A"), ActionModel::LoadByProjectUID);
         drop = std::make_unique<Drop>(QStringLiteral("Quarterly figures\nSecond line"),
                                       QList<QUrl>{QUrl(QStringLiteral("MESSAGE:%3C1234@example.org%3E"))});
-        made = XAHelper::processURLDropOnIndex(drop->event.get(), QModelIndex(), NoRow, model.get(), QString(),
-                                               ActionModel::LoadByProjectUID, QDateTime(), QString());
+        made = DropImport::processURLDropOnIndex(drop->event.get(), QModelIndex(), NoRow, model.get(), QString(),
+                                                 ActionModel::LoadByProjectUID, QDateTime(), QString());
     } else if (kind == QLatin1String("escapes")) {
         model = viewOf(QStringLiteral("P-A"), ActionModel::LoadByProjectUID);
         drop = std::make_unique<Drop>(QString(), QList<QUrl>{QUrl(QStringLiteral("https://example.org/a%20b%3Cc"))});
-        made = XAHelper::processURLDropOnIndex(drop->event.get(), rowOf(*model, QStringLiteral("T2")), OnTop,
-                                               model.get(), QString(), ActionModel::LoadByProjectUID, QDateTime(),
-                                               QString());
+        made = DropImport::processURLDropOnIndex(drop->event.get(), rowOf(*model, QStringLiteral("T2")), OnTop,
+                                                 model.get(), QString(), ActionModel::LoadByProjectUID, QDateTime(),
+                                                 QString());
     } else if (kind == QLatin1String("clipping")) {
         model = viewOf(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID);
         drop = std::make_unique<Drop>(QStringLiteral("Clipped text"),
                                       QList<QUrl>{QUrl(QStringLiteral("https://example.org/note.textClipping"))});
-        made = XAHelper::processURLDropOnIndex(drop->event.get(), QModelIndex(), NoRow, model.get(),
-                                               QStringLiteral("INTERNAL REVIEW EVERYTHING"),
-                                               ActionModel::LoadByProjectUID, QDateTime(), QString());
+        made = DropImport::processURLDropOnIndex(drop->event.get(), QModelIndex(), NoRow, model.get(),
+                                                 QStringLiteral("INTERNAL REVIEW EVERYTHING"),
+                                                 ActionModel::LoadByProjectUID, QDateTime(), QString());
     } else if (kind == QLatin1String("local file on next steps")) {
         const QString path = m_files.filePath(QStringLiteral("agenda ") + backend + QStringLiteral(".txt"));
         QFile file(path);
@@ -329,15 +330,15 @@ void TestTaskDrops::urlDropsTakeTitleAndNoteFromTheImporter()
         view.till = at(6, 23, 59);
         model = view.build(TestDatabase::master());
         drop = std::make_unique<Drop>(QString(), QList<QUrl>{QUrl::fromLocalFile(path)});
-        made = XAHelper::processURLDropOnIndex(drop->event.get(), QModelIndex(), NoRow, model.get(),
-                                               QStringLiteral("INTERNAL REVIEW NEXT STEPS"),
-                                               ActionModel::LoadByProjectUID, DropDate, QString());
+        made = DropImport::processURLDropOnIndex(drop->event.get(), QModelIndex(), NoRow, model.get(),
+                                                 QStringLiteral("INTERNAL REVIEW NEXT STEPS"),
+                                                 ActionModel::LoadByProjectUID, DropDate, QString());
     } else {
         model = viewOf(QStringLiteral("P-A"), ActionModel::LoadDashboardList);
         drop = std::make_unique<Drop>(QString(), QList<QUrl>{QUrl(QStringLiteral("https://example.org"))});
-        made = XAHelper::processURLDropOnIndex(drop->event.get(), QModelIndex(), NoRow, model.get(),
-                                               QStringLiteral("P-A"), ActionModel::LoadDashboardList, QDateTime(),
-                                               QString());
+        made = DropImport::processURLDropOnIndex(drop->event.get(), QModelIndex(), NoRow, model.get(),
+                                                 QStringLiteral("P-A"), ActionModel::LoadDashboardList, QDateTime(),
+                                                 QString());
     }
 
     const QStringList added = newTasks(before);
@@ -390,9 +391,9 @@ void TestTaskDrops::dropsInAManualOrderTakeTheirPlace()
     const auto model = view.build(db);
     const QStringList before = allTasks();
 
-    const QString uid = XAHelper::addNewDropItemWithURL(rowOf(*model, QStringLiteral("T2")), Above, model.get(),
-                                                        QString(), ActionModel::LoadByProjectUID,
-                                                        QStringLiteral("Between"), QString(), QDateTime());
+    const QString uid = DropImport::addNewDropItemWithURL(rowOf(*model, QStringLiteral("T2")), Above, model.get(),
+                                                          QString(), ActionModel::LoadByProjectUID,
+                                                          QStringLiteral("Between"), QString(), QDateTime());
 
     QCOMPARE(newTasks(before), QStringList{uid});
     QCOMPARE(column(QStringLiteral("select itemuid || ':' || cast(cast(sorting as integer) as varchar(10)) from aiitemsorting "

@@ -1,0 +1,5 @@
+// Linked with every object of the data library; see CMakeLists.txt.
+int main()
+{
+    return 0;
+}
