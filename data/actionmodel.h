@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionmodelquery.h"
+#include "changelog.h"
 #include "treeitemmodel.h"
 
 #include <QDateTime>
@@ -349,12 +350,9 @@ private:
     void forEachNode(const ActionItem *start, const std::function<void(ActionItem *, int)> &visit) const;
     static bool isSectionUID(const QString &uid);
 
-    // Writes.
-    // Runs an update of a task with its change-log row in one transaction.
-    bool writeWithChangeLog(const SqlStatement &sql, const QString &uid, bool requireChangedRow);
-    // Any write of a record with its change-log row in one transaction.
-    bool writeWithChangeLog(const SqlStatement &sql, const QString &changetype, const QString &table,
-                            const QString &uid, bool requireChangedRow);
+    // Writes, each with the change-log row of its record.
+    ChangeLog changeLog() const;
+    static RecordChange taskUpdate(const QString &uid);
     // One column of a record by uid, with its "UPDATE" row; the column is
     // named by this class, never by a caller.
     bool updateFieldForUID(const QString &table, const QString &column, const QVariant &value, const QString &uid);

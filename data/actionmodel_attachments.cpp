@@ -117,10 +117,10 @@ bool ActionModel::addAttachmentToUID(const QString &link, const QString &toUID, 
         return false;
     const QString uid = XAHelper::createUID(QString());
     if (!isFileLink(link) || linkOnly) {
-        const bool added = writeWithChangeLog(
+        const bool added = changeLog().write(
             SqlStatement(QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) values (?, ?, ?, 'URL')"),
                          {uid, toUID, link}),
-            QStringLiteral("INSERT"), Attachments, uid, true);
+            {QStringLiteral("INSERT"), Attachments, uid}, ChangeLog::Unchanged::Skipped);
         if (added)
             qCDebug(lcData) << "Web Link Attachment added to database";
         return added;
@@ -146,10 +146,10 @@ bool ActionModel::addAttachmentToUID(const QString &link, const QString &toUID, 
     }
     const QByteArray encoded = file.readAll().toBase64();
     qCDebug(lcData) << "Reading file in Base64:" << encoded.size();
-    const bool added = writeWithChangeLog(
+    const bool added = changeLog().write(
         SqlStatement(QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type, attachment) values (?, ?, ?, 'FILE', ?)"),
                      {uid, toUID, link, encoded}),
-        QStringLiteral("INSERT"), Attachments, uid, true);
+        {QStringLiteral("INSERT"), Attachments, uid}, ChangeLog::Unchanged::Skipped);
     if (added)
         qCDebug(lcData) << "Attachment added to database";
     return added;
@@ -159,8 +159,8 @@ void ActionModel::removeAttachment(const QString &uid)
 {
     qCDebug(lcData) << "ActionModel::removeAttachment:" << uid;
     // Logged also when the row was gone already: the peers delete it too.
-    writeWithChangeLog(SqlStatement(QStringLiteral("delete from aiattachments where uid=?"), {uid}),
-                       QStringLiteral("DELETE"), Attachments, uid, false);
+    changeLog().write(SqlStatement(QStringLiteral("delete from aiattachments where uid=?"), {uid}),
+                      {QStringLiteral("DELETE"), Attachments, uid}, ChangeLog::Unchanged::Logged);
 }
 
 QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QString &folder, bool createTempFile)

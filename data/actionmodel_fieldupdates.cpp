@@ -36,7 +36,7 @@ bool ActionModel::updateFieldForUID(const QString &table, const QString &column,
                            {SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value), uid});
     qCDebug(lcData).noquote() << sql.text;
     // An update that matches no row is no change and leaves no log row.
-    return writeWithChangeLog(sql, QStringLiteral("UPDATE"), table, uid, true);
+    return changeLog().write(sql, {QStringLiteral("UPDATE"), table, uid}, ChangeLog::Unchanged::Skipped);
 }
 
 bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)

@@ -104,7 +104,7 @@ QString ActionModel::insertNewTask(const NewTaskRow &task)
     }
     closeInsert(sql);
     qCDebug(lcData).noquote() << sql.text;
-    if (!writeWithChangeLog(sql, QStringLiteral("INSERT"), Tasks, task.uid, true))
+    if (!changeLog().write(sql, {QStringLiteral("INSERT"), Tasks, task.uid}, ChangeLog::Unchanged::Skipped))
         return QString();
     return task.uid;
 }
@@ -293,7 +293,7 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
     closeInsert(sql);
 
     QString result;
-    if (writeWithChangeLog(sql, QStringLiteral("INSERT"), Tasks, uid, true)) {
+    if (changeLog().write(sql, {QStringLiteral("INSERT"), Tasks, uid}, ChangeLog::Unchanged::Skipped)) {
         insertNodeAnnounced(node, position, values);
         copyAllContextRolesFromUIDToUID(templateUID, uid);
         result = uid;
@@ -336,7 +336,7 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
     closeInsert(sql);
     qCDebug(lcData).noquote() << sql.text;
 
-    if (!writeWithChangeLog(sql, QStringLiteral("INSERT"), Tasks, uid, true))
+    if (!changeLog().write(sql, {QStringLiteral("INSERT"), Tasks, uid}, ChangeLog::Unchanged::Skipped))
         return QString();
     // Links given here come from imports and quick adds: stored as links,
     // no local file is read for them.

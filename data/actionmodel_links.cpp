@@ -29,10 +29,11 @@ bool ActionModel::assignContextToUID(const QString &contextuid, const QString &i
     if (live > 0)
         return transaction.commit();
     const QString uid = XAHelper::createUID(QString());
-    if (!writeWithChangeLog(SqlStatement(QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid, type) "
-                                                        "values (?, ?, ?, ?)"),
-                                         {itemuid, contextuid, uid, SqlValues::textOrEmpty(type)}),
-                            QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"), uid, true))
+    if (!changeLog().write(SqlStatement(QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid, type) "
+                                                       "values (?, ?, ?, ?)"),
+                                        {itemuid, contextuid, uid, SqlValues::textOrEmpty(type)}),
+                           {QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"), uid},
+                           ChangeLog::Unchanged::Skipped))
         return false;
     return transaction.commit();
 }
@@ -45,8 +46,9 @@ bool ActionModel::removeContextForTypeFromUID(const QString &contextuid, const Q
     const QString uid = lastText(SqlStatement(QStringLiteral("select uid from aiitemcontext where itemuid=? and contextuid=? and type=?"),
                                               {itemuid, contextuid, SqlValues::textOrEmpty(type)}));
     if (!uid.isEmpty()) {
-        writeWithChangeLog(SqlStatement(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid=?"), {uid}),
-                           QStringLiteral("UPDATE"), QStringLiteral("aiitemcontext"), uid, true);
+        changeLog().write(SqlStatement(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid=?"), {uid}),
+                          {QStringLiteral("UPDATE"), QStringLiteral("aiitemcontext"), uid},
+                          ChangeLog::Unchanged::Skipped);
     }
     return true;
 }
@@ -59,8 +61,9 @@ bool ActionModel::removeContextForTypeFromProjectUID(const QString &contextuid, 
     const QString uid = lastText(SqlStatement(QStringLiteral("select uid from aiprojectcontext where projectuid=? and contextuid=? and type=?"),
                                               {projectuid, contextuid, SqlValues::textOrEmpty(type)}));
     if (!uid.isEmpty()) {
-        writeWithChangeLog(SqlStatement(QStringLiteral("update aiprojectcontext set deleted_flag=1 where uid=?"), {uid}),
-                           QStringLiteral("UPDATE"), QStringLiteral("aiprojectcontext"), uid, true);
+        changeLog().write(SqlStatement(QStringLiteral("update aiprojectcontext set deleted_flag=1 where uid=?"), {uid}),
+                          {QStringLiteral("UPDATE"), QStringLiteral("aiprojectcontext"), uid},
+                          ChangeLog::Unchanged::Skipped);
     }
     return true;
 }
@@ -121,11 +124,12 @@ bool ActionModel::addProgressForUID(const QString &uid, const QString &processed
     qCDebug(lcData) << "bool ActionModel::addProgressForUID(QString uid, QString processedby, QString results, QString nextsteps, int progress)"
                     << uid << progress;
     const QString entryUID = XAHelper::createUID(QString());
-    if (!writeWithChangeLog(SqlStatement(QStringLiteral("insert into aiitemprogress (uid, itemuid, processedby, results, "
-                                                        "nextsteps, progresspercent, entrydts) values (?, ?, ?, ?, ?, ?, ?)"),
-                                         {entryUID, uid, processedby, results, nextsteps, progress,
-                                          XAHelper::currentSQLDateTime()}),
-                            QStringLiteral("INSERT"), QStringLiteral("aiitemprogress"), entryUID, true))
+    if (!changeLog().write(SqlStatement(QStringLiteral("insert into aiitemprogress (uid, itemuid, processedby, results, "
+                                                       "nextsteps, progresspercent, entrydts) values (?, ?, ?, ?, ?, ?, ?)"),
+                                        {entryUID, uid, processedby, results, nextsteps, progress,
+                                         XAHelper::currentSQLDateTime()}),
+                           {QStringLiteral("INSERT"), QStringLiteral("aiitemprogress"), entryUID},
+                           ChangeLog::Unchanged::Skipped))
         return false;
     // The task's own percentage follows only where the task is loaded.
     const QModelIndex found = indexForUID(uid, QString());

@@ -13,9 +13,9 @@ const QString Projects = QStringLiteral("aiprojects");
 
 bool ActionModel::writeProjectOfTask(const QString &uid, const QString &projectuid)
 {
-    return writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
-                                           {projectuid, uid}),
-                              uid, true);
+    return changeLog().write(SqlStatement(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
+                                          {projectuid, uid}),
+                             taskUpdate(uid), ChangeLog::Unchanged::Skipped);
 }
 
 bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress,
@@ -56,7 +56,7 @@ bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid
     sql.text += QStringLiteral(" where uid=?");
     sql.values << uid;
     qCDebug(lcData).noquote() << sql.text;
-    if (!writeWithChangeLog(sql, uid, true))
+    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped))
         return false;
     if (!disableReload) {
         reloadItems();
@@ -98,8 +98,8 @@ QString ActionModel::createProjectWithUID(const QString &name)
 {
     qCDebug(lcData) << "QString ActionModel::createProjectWithUID(QString name)";
     const QString uid = XAHelper::createUID(QString());
-    if (!writeWithChangeLog(SqlStatement(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {uid, name}),
-                            QStringLiteral("INSERT"), Projects, uid, true))
+    if (!changeLog().write(SqlStatement(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {uid, name}),
+                           {QStringLiteral("INSERT"), Projects, uid}, ChangeLog::Unchanged::Skipped))
         return QString();
     return uid;
 }
@@ -142,7 +142,7 @@ QString ActionModel::convertUIDToProject(const QString &uid)
     if (project.isEmpty())
         return QString();
     update.values << project;
-    if (!writeWithChangeLog(update, QStringLiteral("UPDATE"), Projects, project, true))
+    if (!changeLog().write(update, {QStringLiteral("UPDATE"), Projects, project}, ChangeLog::Unchanged::Skipped))
         return QString();
     for (const QString &subtask : subtasks) {
         if (!writeProjectOfTask(subtask, project))

@@ -56,7 +56,8 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
     }
     sql.values << repeatingUID << occurrence << XAHelper::currentSQLDateTime();
     qCDebug(lcData).noquote() << sql.text;
-    if (!writeWithChangeLog(sql, QStringLiteral("INSERT"), QStringLiteral("aiitems"), uid, true))
+    if (!changeLog().write(sql, {QStringLiteral("INSERT"), QStringLiteral("aiitems"), uid},
+                           ChangeLog::Unchanged::Skipped))
         return false;
 
     copyAllContextRolesFromUIDToUID(repeatingUID, uid);

@@ -142,12 +142,12 @@ bool ActionModel::saveManualSortOrderIn(const QString &aitype, const QString &ai
                     << aitype << aitype_uid << ai_from << ai_till << super_uid << uid << sorting;
     // The table has no key besides id: every call adds a row, on both backends.
     const QString rowUID = XAHelper::createUID(QString());
-    return writeWithChangeLog(SqlStatement(QStringLiteral("insert into aiitemsorting(uid, AITYPE, aiprojects_uid, AI_FROM, "
-                                                          "AI_TILL, super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                                           {rowUID, aitype, aitype_uid, SqlValues::textOrNull(ai_from),
-                                            SqlValues::textOrNull(ai_till), SqlValues::textOrEmpty(super_uid), uid,
-                                            sorting}),
-                              QStringLiteral("INSERT"), Sorting, rowUID, true);
+    return changeLog().write(SqlStatement(QStringLiteral("insert into aiitemsorting(uid, AITYPE, aiprojects_uid, AI_FROM, "
+                                                         "AI_TILL, super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                          {rowUID, aitype, aitype_uid, SqlValues::textOrNull(ai_from),
+                                           SqlValues::textOrNull(ai_till), SqlValues::textOrEmpty(super_uid), uid,
+                                           sorting}),
+                             {QStringLiteral("INSERT"), Sorting, rowUID}, ChangeLog::Unchanged::Skipped);
 }
 
 bool ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid,
@@ -169,8 +169,8 @@ void ActionModel::removeManualSortingRows(const SqlStatement &select)
     for (const QString &uid : SqlRunner::column(db, select)) {
         if (uid.isEmpty())
             continue;
-        if (!writeWithChangeLog(SqlStatement(QStringLiteral("delete from aiitemsorting where uid=?"), {uid}),
-                                QStringLiteral("DELETE"), Sorting, uid, false))
+        if (!changeLog().write(SqlStatement(QStringLiteral("delete from aiitemsorting where uid=?"), {uid}),
+                               {QStringLiteral("DELETE"), Sorting, uid}, ChangeLog::Unchanged::Logged))
             return;
     }
     transaction.commit();

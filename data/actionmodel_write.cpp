@@ -17,9 +17,9 @@ void ActionModel::checkAndMarkAsCompleted(const QString &uid)
     if (!runQuery(SqlStatement(QStringLiteral("select uid from aiitems where uid=? and completed_dt is null"), {uid}))
              .isValid())
         return;
-    if (writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
-                                        {XAHelper::currentSQLDateTime(), uid}),
-                           uid, false))
+    if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                                       {XAHelper::currentSQLDateTime(), uid}),
+                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
         transaction.commit();
 }
 
@@ -31,9 +31,9 @@ void ActionModel::checkAndMarkAsDeleted(const QString &uid)
                                {uid}))
              .isValid())
         return;
-    if (writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
-                                        {XAHelper::currentSQLDateTime(), uid}),
-                           uid, false))
+    if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
+                                       {XAHelper::currentSQLDateTime(), uid}),
+                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
         transaction.commit();
 }
 
@@ -41,23 +41,23 @@ void ActionModel::completeItem(const QString &uid, const QString &completionDate
 {
     qCDebug(lcData) << "void ActionModel::completeItem(QString uid, QString completionDate)" << uid << completionDate;
     const QString completed = completionDate.isEmpty() ? XAHelper::currentSQLDateTime() : completionDate;
-    writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set completed_dt = ? where uid=?"), {completed, uid}),
-                       uid, false);
+    changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = ? where uid=?"), {completed, uid}),
+                      taskUpdate(uid), ChangeLog::Unchanged::Logged);
 }
 
 void ActionModel::uncompleteItem(const QString &uid)
 {
     qCDebug(lcData) << "void ActionModel::uncompleteItem(QString uid)";
-    writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set completed_dt = null where uid=?"), {uid}), uid,
-                       false);
+    changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = null where uid=?"), {uid}),
+                      taskUpdate(uid), ChangeLog::Unchanged::Logged);
 }
 
 void ActionModel::undeleteItem(const QString &uid)
 {
     qCDebug(lcData) << "void undeleteItem(QString uid)";
-    writeWithChangeLog(SqlStatement(QStringLiteral("update aiitems set deleted_flag = null, deleted_dt=null where uid=?"),
-                                    {uid}),
-                       uid, false);
+    changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag = null, deleted_dt=null where uid=?"),
+                                   {uid}),
+                      taskUpdate(uid), ChangeLog::Unchanged::Logged);
 }
 
 QVariant ActionModel::boundValueForField(const QString &field, const QVariant &value) const
@@ -97,7 +97,7 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
         return false;
     const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral(" = ? where uid=?"),
                            {boundValueForField(field, value), uid});
-    if (!writeWithChangeLog(sql, uid, true)) {
+    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped)) {
         qCDebug(lcData) << "SQL NOT VALID";
         return false;
     }
@@ -125,7 +125,7 @@ bool ActionModel::setValueForUID(const QString &uid, const QString &field, const
         return false;
     const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral("=? where uid=?"),
                            {boundValueForField(field, value), uid});
-    if (!writeWithChangeLog(sql, uid, true))
+    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped))
         return false;
     reloadItems();
     return true;

@@ -1,10 +1,10 @@
 #include "contextmodel.h"
 
+#include "changelog.h"
 #include "logging.h"
 #include "pixelscale.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
-#include "syncdispatcher.h"
 #include "xahelper.h"
 
 #include <QPixmap>
@@ -177,31 +177,13 @@ void ContextModel::setCloudSyncController(SyncDispatcher *controller)
 
 bool ContextModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID)
 {
-    return addChangeOnTableForUID(changetype, table, UID, database, cloudSyncController);
+    const RecordChange change{changetype, table, UID};
+    return !change.namesRecord() || changeLog().record(change);
 }
 
-bool ContextModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID,
-                                          QSqlDatabase db, SyncDispatcher *dispatcher)
+ChangeLog ContextModel::changeLog() const
 {
-    if (UID.isEmpty())
-        return true;
-    const bool logged = SqlRunner::exec(
-        db, SqlStatement(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
-                         {changetype, table, UID, XAHelper::currentSQLDateTime()}));
-    if (dispatcher)
-        dispatcher->dispatchSyncRequest(changetype, table, UID);
-    else
-        qCDebug(lcData) << "ADDING CHANGE TO TABLE w/o CLOUD SYNC DISPATCH";
-    return logged;
-}
-
-bool ContextModel::runLoggedWrite(QSqlDatabase db, SyncDispatcher *dispatcher, const SqlStatement &statement,
-                                  const QString &changetype, const QString &table, const QString &uid)
-{
-    ScopedTransaction transaction(db);
-    if (SqlRunner::execCountingRows(db, statement) <= 0)
-        return false;
-    return addChangeOnTableForUID(changetype, table, uid, db, dispatcher) && transaction.commit();
+    return ChangeLog(database, cloudSyncController);
 }
 
 void ContextModel::switchSelectionOnItem(int numIndex)
@@ -227,14 +209,13 @@ void ContextModel::switchSelectionOnItem(int numIndex)
         }
     } else if (linkUID.isEmpty()) {
         const QString newLinkUID = XAHelper::createUID(QString());
-        if (runLoggedWrite(database, cloudSyncController, linkInsert(contextUID, newLinkUID), QStringLiteral("INSERT"),
-                           linkTable(), newLinkUID))
+        if (changeLog().write(linkInsert(contextUID, newLinkUID), {QStringLiteral("INSERT"), linkTable(), newLinkUID}))
             node->setData(SelectedColumn, newLinkUID);
     } else {
         const SqlStatement unlink(QStringLiteral("update ") + linkTable()
                                       + QStringLiteral(" set deleted_flag = 1 where uid=?"),
                                   {linkUID});
-        if (runLoggedWrite(database, cloudSyncController, unlink, QStringLiteral("UPDATE"), linkTable(), linkUID))
+        if (changeLog().write(unlink, {QStringLiteral("UPDATE"), linkTable(), linkUID}))
             node->setData(SelectedColumn, QString());
     }
     const QModelIndex changed = index(numIndex, 0);
@@ -261,10 +242,7 @@ QString ContextModel::appendContext(const QString &tag, const QString &super_uid
     const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
                               {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid)});
     // A failed insert made no context: the uid would name nothing.
-    return runLoggedWrite(database, cloudSyncController, insert, QStringLiteral("INSERT"),
-                          QStringLiteral("aicontexts"), uid)
-               ? uid
-               : QString();
+    return changeLog().write(insert, {QStringLiteral("INSERT"), QStringLiteral("aicontexts"), uid}) ? uid : QString();
 }
 
 void ContextModel::assignContextToSelectedTask(const QString &contextuid)
@@ -275,8 +253,7 @@ void ContextModel::assignContextToSelectedTask(const QString &contextuid)
             SqlRunner::exec(database, linkInsert(contextuid, linkUID));
         return;
     }
-    runLoggedWrite(database, cloudSyncController, linkInsert(contextuid, linkUID), QStringLiteral("INSERT"),
-                   linkTable(), linkUID);
+    changeLog().write(linkInsert(contextuid, linkUID), {QStringLiteral("INSERT"), linkTable(), linkUID});
 }
 
 void ContextModel::removeQuickAddTemps()
@@ -308,10 +285,9 @@ bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int 
     if (value.toString().trimmed().isEmpty())
         return false;
     const QString uid = node->data(UIDColumn).toString();
-    if (!runLoggedWrite(database, cloudSyncController,
-                        SqlStatement(QStringLiteral("update aicontexts set subject=? where uid=?"),
-                                     {value.toString(), uid}),
-                        QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid))
+    if (!changeLog().write(SqlStatement(QStringLiteral("update aicontexts set subject=? where uid=?"),
+                                        {value.toString(), uid}),
+                           {QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid}))
         return false;
     node->setData(index.column(), value);
     emit dataChanged(index, index);
@@ -327,9 +303,8 @@ bool ContextModel::removeRows(int row, int count, const QModelIndex &parent)
         return false;
     const QString uid = node->data(UIDColumn).toString();
     qCDebug(lcData) << "ContextModel::removeRows: delete uid " << uid;
-    if (!runLoggedWrite(database, cloudSyncController,
-                        SqlStatement(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), {uid}),
-                        QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid))
+    if (!changeLog().write(SqlStatement(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), {uid}),
+                           {QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid}))
         return false;
     // Only the one row is taken out, whatever count asks for.
     beginRemoveRows(parent, row, row);

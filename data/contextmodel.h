@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changelog.h"
 #include "sqlstatement.h"
 #include "treeitemmodel.h"
 
@@ -56,12 +57,6 @@ public:
     // One change-log row, then the push request of the sync client when there
     // is one. False when the log row could not be written.
     bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID);
-    static bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID,
-                                       QSqlDatabase db, SyncDispatcher *dispatcher);
-    // Runs a write and its change-log row in one transaction. A statement that
-    // fails or changes no row is no change: nothing is logged, false.
-    static bool runLoggedWrite(QSqlDatabase db, SyncDispatcher *dispatcher, const SqlStatement &statement,
-                               const QString &changetype, const QString &table, const QString &uid);
 
 public slots:
     void switchSelectionOnItem(int numIndex);
@@ -74,6 +69,9 @@ private:
     QString linkTable() const;
     SqlStatement linkInsert(const QString &contextUID, const QString &linkUID) const;
     bool isQuickAddPlaceholder() const;
+    // Writes of this model: a statement that fails or changes no row is no
+    // change, and nothing is logged.
+    ChangeLog changeLog() const;
 
     QSqlDatabase database;
     QString selectedItemUID;

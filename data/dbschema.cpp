@@ -1,6 +1,13 @@
 #include "dbschema.h"
 
+#include <algorithm>
+
 namespace {
+constexpr bool EmptyMeansNull = true;
+constexpr int NotSynchronised = DBSync::NotSynchronised;
+
+// After its indexes, each synchronised table names its place in the phone's
+// change document, its place in a full push, and its cloud scripts.
 QList<DBTable> buildTables()
 {
     const QString id = QStringLiteral("integer not null primary key autoincrement");
@@ -14,10 +21,10 @@ QList<DBTable> buildTables()
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("name"), QStringLiteral("varchar(255)")},
-          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)")},
+          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)"), EmptyMeansNull},
           {QStringLiteral("type"), QStringLiteral("character(1)")},
           {QStringLiteral("colorder"), QStringLiteral("integer")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("integer")},
+          {QStringLiteral("deleted_flag"), QStringLiteral("integer"), EmptyMeansNull},
           {QStringLiteral("viewsettings"), QStringLiteral("varchar(80)")},
           {QStringLiteral("defaults_behaviour"), QStringLiteral("integer default 0")},
           {QStringLiteral("comment"), QStringLiteral("text")},
@@ -33,15 +40,16 @@ QList<DBTable> buildTables()
           {QStringLiteral("protectionlevel"), QStringLiteral("int")},
           {QStringLiteral("status"), QStringLiteral("integer")},
           {QStringLiteral("runstatus"), QStringLiteral("integer")},
-          {QStringLiteral("review_dt"), QStringLiteral("datetime default null")},
-          {QStringLiteral("start_dt"), QStringLiteral("datetime default null")},
-          {QStringLiteral("end_dt"), QStringLiteral("datetime default null")},
+          {QStringLiteral("review_dt"), QStringLiteral("datetime default null"), EmptyMeansNull},
+          {QStringLiteral("start_dt"), QStringLiteral("datetime default null"), EmptyMeansNull},
+          {QStringLiteral("end_dt"), QStringLiteral("datetime default null"), EmptyMeansNull},
           {QStringLiteral("deleted_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("publish_flag"), QStringLiteral("char(4)")},
           {QStringLiteral("custom_icon_id"), QStringLiteral("integer default null")},
           {QStringLiteral("created_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("modified_dt"), QStringLiteral("datetime default null")}},
-         {{QStringLiteral("aiprojects_uid"), QStringLiteral("uid")}, {QStringLiteral("aiprojects_super_uid"), QStringLiteral("super_uid")}, {QStringLiteral("aiprojects_deleted_flag"), QStringLiteral("deleted_flag")}, {QStringLiteral("aiprojects_review_dt"), QStringLiteral("review_dt")}, {QStringLiteral("aiprojects_flagged"), QStringLiteral("flagged")}}},
+         {{QStringLiteral("aiprojects_uid"), QStringLiteral("uid")}, {QStringLiteral("aiprojects_super_uid"), QStringLiteral("super_uid")}, {QStringLiteral("aiprojects_deleted_flag"), QStringLiteral("deleted_flag")}, {QStringLiteral("aiprojects_review_dt"), QStringLiteral("review_dt")}, {QStringLiteral("aiprojects_flagged"), QStringLiteral("flagged")}},
+         {2, 2, {"list/create.php", "list/update.php", "list/delete.php"}}},
         {QStringLiteral("aiattachments"), QStringLiteral("create table if not exists aiattachments ("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
@@ -56,18 +64,19 @@ QList<DBTable> buildTables()
           {QStringLiteral("created_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("modified_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("deleted_dt"), QStringLiteral("datetime default null")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("int default null")}},
-         {{QStringLiteral("aiattachments_uid"), QStringLiteral("uid")}, {QStringLiteral("aiattachments_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiattachments_deleted_flag"), QStringLiteral("deleted_flag")}}},
+          {QStringLiteral("deleted_flag"), QStringLiteral("int default null"), EmptyMeansNull}},
+         {{QStringLiteral("aiattachments_uid"), QStringLiteral("uid")}, {QStringLiteral("aiattachments_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiattachments_deleted_flag"), QStringLiteral("deleted_flag")}},
+         {8, 6, {"attachment/create.php", "attachment/update.php", "attachment/delete.php"}}},
         {QStringLiteral("aicontexts"), QStringLiteral("CREATE TABLE if not exists aicontexts ("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
-          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)")},
+          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)"), EmptyMeansNull},
           {QStringLiteral("subject"), QStringLiteral("varchar(255)")},
           {QStringLiteral("type"), QStringLiteral("character(1)")},
           {QStringLiteral("custom_icon_id"), QStringLiteral("integer default null")},
           {QStringLiteral("viewsettings"), QStringLiteral("varchar(80)")},
           {QStringLiteral("status"), QStringLiteral("integer")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("integer")},
+          {QStringLiteral("deleted_flag"), QStringLiteral("integer"), EmptyMeansNull},
           {QStringLiteral("location_name"), QStringLiteral("varchar(400)")},
           {QStringLiteral("location_altitude"), QStringLiteral("number(10,2)")},
           {QStringLiteral("location_latitude"), QStringLiteral("number(10,2)")},
@@ -99,15 +108,17 @@ QList<DBTable> buildTables()
           {QStringLiteral("flagged"), QStringLiteral("integer")},
           {QStringLiteral("created_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("modified_dt"), QStringLiteral("datetime default null")}},
-         {{QStringLiteral("aicontexts_uid"), QStringLiteral("uid")}, {QStringLiteral("aicontexts_super_uid"), QStringLiteral("super_uid")}, {QStringLiteral("aicontexts_subject"), QStringLiteral("subject")}}},
+         {{QStringLiteral("aicontexts_uid"), QStringLiteral("uid")}, {QStringLiteral("aicontexts_super_uid"), QStringLiteral("super_uid")}, {QStringLiteral("aicontexts_subject"), QStringLiteral("subject")}},
+         {1, 1, {"context/create.php", "context/update.php", {}}}},
         {QStringLiteral("aiitemcontext"), QStringLiteral("create table if not exists aiitemcontext ("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("itemuid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("contextuid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("type"), QStringLiteral("char(1)")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("int default null")}},
-         {{QStringLiteral("aiitemcontext_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitemcontext_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiitemcontext_contextuid"), QStringLiteral("contextuid")}, {QStringLiteral("aiitemcontext_type"), QStringLiteral("type")}, {QStringLiteral("aiitemcontext_deleted_flag"), QStringLiteral("deleted_flag")}}},
+          {QStringLiteral("deleted_flag"), QStringLiteral("int default null"), EmptyMeansNull}},
+         {{QStringLiteral("aiitemcontext_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitemcontext_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiitemcontext_contextuid"), QStringLiteral("contextuid")}, {QStringLiteral("aiitemcontext_type"), QStringLiteral("type")}, {QStringLiteral("aiitemcontext_deleted_flag"), QStringLiteral("deleted_flag")}},
+         {5, 5, {"contextassignment/create.php", "contextassignment/update.php", {}}}},
         {QStringLiteral("aiitems"), QStringLiteral("create table if not exists aiitems ("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
@@ -115,12 +126,12 @@ QList<DBTable> buildTables()
           {QStringLiteral("name"), QStringLiteral("varchar(255)")},
           {QStringLiteral("priority"), QStringLiteral("integer not null default 1")},
           {QStringLiteral("kanban_uid"), QStringLiteral("varchar(200) default null")},
-          {QStringLiteral("start_dt"), QStringLiteral("datetime default null")},
-          {QStringLiteral("end_dt"), QStringLiteral("datetime default null")},
-          {QStringLiteral("review_dt"), QStringLiteral("datetime default null")},
-          {QStringLiteral("repeat"), QStringLiteral("varchar(20)")},
+          {QStringLiteral("start_dt"), QStringLiteral("datetime default null"), EmptyMeansNull},
+          {QStringLiteral("end_dt"), QStringLiteral("datetime default null"), EmptyMeansNull},
+          {QStringLiteral("review_dt"), QStringLiteral("datetime default null"), EmptyMeansNull},
+          {QStringLiteral("repeat"), QStringLiteral("varchar(20)"), EmptyMeansNull},
           {QStringLiteral("duration"), QStringLiteral("number(9,2)")},
-          {QStringLiteral("completed_dt"), QStringLiteral("datetime default null")},
+          {QStringLiteral("completed_dt"), QStringLiteral("datetime default null"), EmptyMeansNull},
           {QStringLiteral("flagged"), QStringLiteral("integer not null default 0")},
           {QStringLiteral("category"), QStringLiteral("integer")},
           {QStringLiteral("delegatedto"), QStringLiteral("varchar(255)")},
@@ -128,12 +139,12 @@ QList<DBTable> buildTables()
           {QStringLiteral("informonprogress"), QStringLiteral("varchar(255)")},
           {QStringLiteral("progresspercent"), QStringLiteral("int")},
           {QStringLiteral("type"), QStringLiteral("character(1)")},
-          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)")},
+          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)"), EmptyMeansNull},
           {QStringLiteral("location"), QStringLiteral("varchar(255)")},
           {QStringLiteral("task_type"), QStringLiteral("integer")},
           {QStringLiteral("task_owner"), QStringLiteral("varchar(255)")},
           {QStringLiteral("task"), QStringLiteral("text")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("integer")},
+          {QStringLiteral("deleted_flag"), QStringLiteral("integer"), EmptyMeansNull},
           {QStringLiteral("url"), QStringLiteral("varchar(1024)")},
           {QStringLiteral("comment"), QStringLiteral("text")},
           {QStringLiteral("protectionlevel"), QStringLiteral("int")},
@@ -141,7 +152,8 @@ QList<DBTable> buildTables()
           {QStringLiteral("deleted_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("repeat_super_uid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("repeat_dt"), QStringLiteral("datetime default null")}},
-         {{QStringLiteral("aiitems_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitems_aiprojects_uid"), QStringLiteral("aiprojects_uid")}, {QStringLiteral("aiitems_completed_dt"), QStringLiteral("completed_dt")}, {QStringLiteral("aiitems_deleted_flag"), QStringLiteral("deleted_flag")}, {QStringLiteral("aiitems_review_dt"), QStringLiteral("review_dt")}, {QStringLiteral("aiitems_kanban_uid"), QStringLiteral("kanban_uid")}}},
+         {{QStringLiteral("aiitems_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitems_aiprojects_uid"), QStringLiteral("aiprojects_uid")}, {QStringLiteral("aiitems_completed_dt"), QStringLiteral("completed_dt")}, {QStringLiteral("aiitems_deleted_flag"), QStringLiteral("deleted_flag")}, {QStringLiteral("aiitems_review_dt"), QStringLiteral("review_dt")}, {QStringLiteral("aiitems_kanban_uid"), QStringLiteral("kanban_uid")}},
+         {3, 4, {"task/create.php", "task/update.php", "task/delete.php"}}},
         {QStringLiteral("aiitempredecessors"), QStringLiteral("create table if not exists aiitempredecessors ("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
@@ -149,7 +161,8 @@ QList<DBTable> buildTables()
           {QStringLiteral("predecessoruid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("delay"), QStringLiteral("varchar(20)")},
           {QStringLiteral("comment"), QStringLiteral("varchar(1024)")}},
-         {{QStringLiteral("aiitempredecessors_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitempredecessors_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiitempredecessors_predecessoruid"), QStringLiteral("predecessoruid")}}},
+         {{QStringLiteral("aiitempredecessors_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitempredecessors_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiitempredecessors_predecessoruid"), QStringLiteral("predecessoruid")}},
+         {6, NotSynchronised, {}, QStringLiteral("aiitempredecessor")}},
         {QStringLiteral("aiitemprogress"), QStringLiteral("create table if not exists aiitemprogress ("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
@@ -162,16 +175,18 @@ QList<DBTable> buildTables()
           {QStringLiteral("created_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("modified_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("deleted_dt"), QStringLiteral("datetime default null")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("int default null")}},
-         {{QStringLiteral("aiitemprogress_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitemprogress_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiitemprogress_deleted_flag"), QStringLiteral("deleted_flag")}}},
+          {QStringLiteral("deleted_flag"), QStringLiteral("int default null"), EmptyMeansNull}},
+         {{QStringLiteral("aiitemprogress_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitemprogress_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiitemprogress_deleted_flag"), QStringLiteral("deleted_flag")}},
+         {7, NotSynchronised, {"progress/create.php", "progress/create.php", "progress/delete.php"}}},
         {QStringLiteral("aiprojectcontext"), QStringLiteral("create table if not exists aiprojectcontext ("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("projectuid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("contextuid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("type"), QStringLiteral("char(1)")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("int default null")}},
-         {{QStringLiteral("aiprojectcontext_uid"), QStringLiteral("uid")}, {QStringLiteral("aiprojectcontext_projectuid"), QStringLiteral("projectuid")}, {QStringLiteral("aiprojectcontext_contextuid"), QStringLiteral("contextuid")}, {QStringLiteral("aiprojectcontext_type"), QStringLiteral("type")}, {QStringLiteral("aiprojectcontext_deleted_flag"), QStringLiteral("deleted_flag")}}},
+          {QStringLiteral("deleted_flag"), QStringLiteral("int default null"), EmptyMeansNull}},
+         {{QStringLiteral("aiprojectcontext_uid"), QStringLiteral("uid")}, {QStringLiteral("aiprojectcontext_projectuid"), QStringLiteral("projectuid")}, {QStringLiteral("aiprojectcontext_contextuid"), QStringLiteral("contextuid")}, {QStringLiteral("aiprojectcontext_type"), QStringLiteral("type")}, {QStringLiteral("aiprojectcontext_deleted_flag"), QStringLiteral("deleted_flag")}},
+         {4, 3, {"contextassignment/create_p.php", "contextassignment/update_p.php", {}}}},
         {QStringLiteral("aisync"), QStringLiteral("create table if not exists aisync ("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("syncpartner"), QStringLiteral("varchar(200)")},
@@ -208,8 +223,9 @@ QList<DBTable> buildTables()
           {QStringLiteral("email"), QStringLiteral("varchar(400)")},
           {QStringLiteral("status"), QStringLiteral("varchar(20)")},
           {QStringLiteral("memberdbname"), QStringLiteral("varchar(200)")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("int")}},
-         {{QStringLiteral("aisyncmembers_uid"), QStringLiteral("uid")}}},
+          {QStringLiteral("deleted_flag"), QStringLiteral("int"), EmptyMeansNull}},
+         {{QStringLiteral("aisyncmembers_uid"), QStringLiteral("uid")}},
+         {NotSynchronised, NotSynchronised, {"member/create.php", "member/update.php", "member/delete.php"}}},
         {QStringLiteral("aiitemsorting"), QStringLiteral("create table if not exists aiitemsorting("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
@@ -217,10 +233,11 @@ QList<DBTable> buildTables()
           {QStringLiteral("aiprojects_uid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("AI_FROM"), QStringLiteral("varchar(8)")},
           {QStringLiteral("AI_TILL"), QStringLiteral("varchar(8)")},
-          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)")},
+          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)"), EmptyMeansNull},
           {QStringLiteral("itemuid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("sorting"), QStringLiteral("number(9)")}},
-         {{QStringLiteral("aiitemsorting_manualOrder"), QStringLiteral("aitype, aiprojects_uid, super_uid, uid")}, {QStringLiteral("aiitemsorting_aitype"), QStringLiteral("AITYPE")}, {QStringLiteral("aiitemsorting_AI_FROM"), QStringLiteral("AI_FROM")}, {QStringLiteral("aiitemsorting_AI_TILL"), QStringLiteral("AI_TILL")}}},
+         {{QStringLiteral("aiitemsorting_manualOrder"), QStringLiteral("aitype, aiprojects_uid, super_uid, uid")}, {QStringLiteral("aiitemsorting_aitype"), QStringLiteral("AITYPE")}, {QStringLiteral("aiitemsorting_AI_FROM"), QStringLiteral("AI_FROM")}, {QStringLiteral("aiitemsorting_AI_TILL"), QStringLiteral("AI_TILL")}},
+         {NotSynchronised, NotSynchronised, {"sorting/create.php", "sorting/create.php", "sorting/delete.php"}}},
         {QStringLiteral("aiitemdependencies"), QStringLiteral("create table if not exists aiitemdependencies("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
@@ -229,29 +246,49 @@ QList<DBTable> buildTables()
           {QStringLiteral("type"), QStringLiteral("character(1)")},
           {QStringLiteral("delay"), QStringLiteral("varchar(20) default null")},
           {QStringLiteral("custom_icon_id"), QStringLiteral("integer default null")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("integer")},
+          {QStringLiteral("deleted_flag"), QStringLiteral("integer"), EmptyMeansNull},
           {QStringLiteral("deleted_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("comment"), QStringLiteral("text")},
           {QStringLiteral("flagged"), QStringLiteral("integer")},
           {QStringLiteral("created_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("modified_dt"), QStringLiteral("datetime default null")}},
-         {{QStringLiteral("aiitemdependencies_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitemdependencies_source_uid"), QStringLiteral("source_uid")}}},
+         {{QStringLiteral("aiitemdependencies_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitemdependencies_source_uid"), QStringLiteral("source_uid")}},
+         {NotSynchronised, NotSynchronised,
+          {"taskdependencies/create.php", "taskdependencies/update.php", "taskdependencies/delete.php"}}},
         {QStringLiteral("aikanbanstreams"), QStringLiteral("create table if not exists aikanbanstreams("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
-          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)")},
+          {QStringLiteral("super_uid"), QStringLiteral("varchar(200)"), EmptyMeansNull},
           {QStringLiteral("name"), QStringLiteral("varchar(255)")},
           {QStringLiteral("custom_icon_id"), QStringLiteral("integer default null")},
           {QStringLiteral("color"), QStringLiteral("varchar(20) default null")},
           {QStringLiteral("status"), QStringLiteral("varchar(20) default null")},
-          {QStringLiteral("deleted_flag"), QStringLiteral("integer")},
+          {QStringLiteral("deleted_flag"), QStringLiteral("integer"), EmptyMeansNull},
           {QStringLiteral("deleted_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("comment"), QStringLiteral("text")},
           {QStringLiteral("flagged"), QStringLiteral("integer")},
           {QStringLiteral("created_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("modified_dt"), QStringLiteral("datetime default null")}},
-         {{QStringLiteral("aikanbanstreams_uid"), QStringLiteral("uid")}}},
+         {{QStringLiteral("aikanbanstreams_uid"), QStringLiteral("uid")}},
+         {NotSynchronised, NotSynchronised,
+          {"kanbanstreams/create.php", "kanbanstreams/update.php", "kanbanstreams/delete.php"}}},
     };
+}
+// Names of the tables that have a place, in the order of their places.
+template <typename Name>
+QStringList inPlaceOrder(const QList<DBTable> &tables, int DBSync::*place, Name name)
+{
+    QList<const DBTable *> placed;
+    for (const DBTable &table : tables) {
+        if (table.sync.*place != NotSynchronised)
+            placed << &table;
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [place](const DBTable *a, const DBTable *b) { return a->sync.*place < b->sync.*place; });
+    QStringList names;
+    for (const DBTable *table : placed)
+        names << name(*table);
+    return names;
 }
 } // namespace
 
@@ -265,11 +302,26 @@ QStringList DBTable::columnNames() const
 
 bool DBTable::hasColumn(const QString &column) const
 {
+    return this->column(column) != nullptr;
+}
+
+const DBColumn *DBTable::column(const QString &name) const
+{
     for (const DBColumn &candidate : columns) {
-        if (candidate.name.compare(column, Qt::CaseInsensitive) == 0)
-            return true;
+        if (candidate.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &candidate;
     }
-    return false;
+    return nullptr;
+}
+
+bool DBTable::isCloudSynchronised() const
+{
+    return !sync.cloud.insert.isEmpty();
+}
+
+QString DBTable::phoneElement() const
+{
+    return sync.phoneElement.isEmpty() ? name : sync.phoneElement;
 }
 
 const QList<DBTable> &DBSchema::tables()
@@ -291,4 +343,14 @@ bool DBSchema::isKnownColumn(const QString &table, const QString &column)
 {
     const DBTable *found = DBSchema::table(table);
     return found && found->hasColumn(column);
+}
+
+QStringList DBSchema::phoneDocumentElements(const QList<DBTable> &tables)
+{
+    return inPlaceOrder(tables, &DBSync::phoneOrder, [](const DBTable &table) { return table.phoneElement(); });
+}
+
+QStringList DBSchema::fullPushTables(const QList<DBTable> &tables)
+{
+    return inPlaceOrder(tables, &DBSync::fullPushOrder, [](const DBTable &table) { return table.name; });
 }

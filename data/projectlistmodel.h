@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changelog.h"
 #include "sqlstatement.h"
 #include "treeitemmodel.h"
 
@@ -239,9 +240,9 @@ private:
     void saveTreeCollapsedState(const TreeKind &tree);
     static QStringList descendantUIDs(const QString &table, const QString &uid, QSqlDatabase db);
 
-    // Edits.
-    bool runLoggedWrite(const SqlStatement &statement, const QString &changetype, const QString &table,
-                        const QString &uid);
+    // Edits. A statement that fails or changes no row is no change, and
+    // nothing is logged.
+    ChangeLog changeLog() const;
     QString insertRow(const QString &type, const QString &name, const QString &parentUID, const QVariant &category);
     bool moveUnderDropTarget(const TreeKind &tree, const QString &droptargetUID, const QString &uid);
     bool transferSuperUID(const TreeKind &tree, const QString &targetUID, const QString &sourceUID);

@@ -1,6 +1,5 @@
 #include "projectlistmodel.h"
 
-#include "contextmodel.h"
 #include "dbschema.h"
 #include "logging.h"
 #include "sqlrunner.h"
@@ -16,15 +15,15 @@ QVariant parentValue(const QString &parentUID)
 }
 } // namespace
 
-bool ProjectListModel::runLoggedWrite(const SqlStatement &statement, const QString &changetype, const QString &table,
-                                      const QString &uid)
+ChangeLog ProjectListModel::changeLog() const
 {
-    return ::ContextModel::runLoggedWrite(database, cloudSyncController, statement, changetype, table, uid);
+    return ChangeLog(database, cloudSyncController);
 }
 
 bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID)
 {
-    return ::ContextModel::addChangeOnTableForUID(changetype, table, UID, database, cloudSyncController);
+    const RecordChange change{changetype, table, UID};
+    return !change.namesRecord() || changeLog().record(change);
 }
 
 bool ProjectListModel::writeEachLogged(const QStringList &uids, const QString &statement,
@@ -36,7 +35,7 @@ bool ProjectListModel::writeEachLogged(const QStringList &uids, const QString &s
     for (const QString &uid : uids) {
         if (uid.isEmpty())
             continue;
-        if (!runLoggedWrite(SqlStatement(statement, QVariantList(leadingValues) << uid), changetype, table, uid))
+        if (!changeLog().write(SqlStatement(statement, QVariantList(leadingValues) << uid), {changetype, table, uid}))
             return false;
     }
     return transaction.commit();
@@ -64,7 +63,7 @@ QString ProjectListModel::insertRow(const QString &type, const QString &name, co
         return QString();
     }
     // A failed insert made no row: its uid would name nothing.
-    return runLoggedWrite(insert, QStringLiteral("INSERT"), table, uid) ? uid : QString();
+    return changeLog().write(insert, {QStringLiteral("INSERT"), table, uid}) ? uid : QString();
 }
 
 QString ProjectListModel::appendContext(const QString &tag, const QString &super_uid)
@@ -181,7 +180,7 @@ bool ProjectListModel::moveUnderDropTarget(const TreeKind &tree, const QString &
                                   {uid})
                    : SqlStatement(QStringLiteral("update ") + tree.table + QStringLiteral(" set super_uid=? where uid=?"),
                                   {droptargetUID, uid});
-    if (!runLoggedWrite(update, QStringLiteral("UPDATE"), tree.table, uid))
+    if (!changeLog().write(update, {QStringLiteral("UPDATE"), tree.table, uid}))
         return false;
     qCDebug(lcData).noquote() << tree.reloadTrace;
     reloadAndAnnounce();
@@ -218,9 +217,9 @@ bool ProjectListModel::transferSuperUID(const TreeKind &tree, const QString &tar
                        && (parentUID == targetUID || descendantUIDs(tree.table, targetUID, database).contains(parentUID));
     const bool written =
         !cycle
-        && runLoggedWrite(SqlStatement(QStringLiteral("update ") + tree.table + QStringLiteral(" set super_uid=? where uid=?"),
-                                       {parentValue(parentUID), targetUID}),
-                          QStringLiteral("UPDATE"), tree.table, targetUID);
+        && changeLog().write(SqlStatement(QStringLiteral("update ") + tree.table + QStringLiteral(" set super_uid=? where uid=?"),
+                                          {parentValue(parentUID), targetUID}),
+                             {QStringLiteral("UPDATE"), tree.table, targetUID});
     qCDebug(lcData).noquote() << tree.reloadTrace;
     reloadAndAnnounce();
     return written;
@@ -239,9 +238,9 @@ bool ProjectListModel::transferAIContextSuperUID(const QString &targetContextUID
 void ProjectListModel::saveSortOrder(const QString &prefix, const QString &uid, int sorting)
 {
     const QString rowUID = XAHelper::createUID(QString());
-    runLoggedWrite(SqlStatement(QStringLiteral("insert into aiitemsorting(uid, aiprojects_uid, sorting) values (?, ?, ?)"),
-                                {rowUID, prefix + uid, sorting}),
-                   QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID);
+    changeLog().write(SqlStatement(QStringLiteral("insert into aiitemsorting(uid, aiprojects_uid, sorting) values (?, ?, ?)"),
+                                   {rowUID, prefix + uid, sorting}),
+                      {QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID});
 }
 
 void ProjectListModel::removeSortOrder(const QString &prefix)
@@ -299,10 +298,10 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
     // A blank name is a cancelled rename: the old name stays.
     if ((field == QLatin1String("name") || field == QLatin1String("subject")) && value.toString().trimmed().isEmpty())
         return false;
-    if (!runLoggedWrite(SqlStatement(QStringLiteral("update ") + table + QStringLiteral(" set ") + field
-                                         + QStringLiteral("=? where uid=?"),
-                                     {value.toString(), uid}),
-                        QStringLiteral("UPDATE"), table, uid))
+    if (!changeLog().write(SqlStatement(QStringLiteral("update ") + table + QStringLiteral(" set ") + field
+                                            + QStringLiteral("=? where uid=?"),
+                                        {value.toString(), uid}),
+                           {QStringLiteral("UPDATE"), table, uid}))
         return false;
     node->setData(index.column(), value);
     emit dataChanged(index, index);

@@ -11,8 +11,8 @@ const QString Update = QStringLiteral("UPDATE");
 
 bool ProjectListModel::removeContext(const QString &uid)
 {
-    if (!runLoggedWrite(SqlStatement(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), {uid}), Update,
-                        QStringLiteral("aicontexts"), uid))
+    if (!changeLog().write(SqlStatement(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), {uid}),
+                           {Update, QStringLiteral("aicontexts"), uid}))
         return false;
     fullReloadFromDB();
     return true;
@@ -20,8 +20,8 @@ bool ProjectListModel::removeContext(const QString &uid)
 
 bool ProjectListModel::removeProject(const QString &uid)
 {
-    if (!runLoggedWrite(SqlStatement(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"), {uid}), Update,
-                        QStringLiteral("aiprojects"), uid))
+    if (!changeLog().write(SqlStatement(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"), {uid}),
+                           {Update, QStringLiteral("aiprojects"), uid}))
         return false;
     fullReloadFromDB();
     return true;
@@ -45,10 +45,10 @@ void ProjectListModel::removeContextAssignments(const QString &uid)
 void ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
 {
     // A task already deleted, or no task at all, changes no row and is not logged.
-    runLoggedWrite(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=? and "
-                                               "(deleted_flag is null or deleted_flag = 0)"),
-                                {XAHelper::currentSQLDateTime(), uid}),
-                   Update, Items, uid);
+    changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=? and "
+                                                  "(deleted_flag is null or deleted_flag = 0)"),
+                                   {XAHelper::currentSQLDateTime(), uid}),
+                      {Update, Items, uid});
 }
 
 bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
@@ -70,9 +70,9 @@ bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
         table = QStringLiteral("aicontexts");
     else
         return false;
-    if (!runLoggedWrite(SqlStatement(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"),
-                                     {uid}),
-                        Update, table, uid))
+    if (!changeLog().write(SqlStatement(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"),
+                                        {uid}),
+                           {Update, table, uid}))
         return false;
     // Only the one row goes, whatever count asks for.
     beginRemoveRows(parentIndex, row, row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 // Receives every logged change of a model that has a sync client attached.
@@ -8,4 +9,16 @@ class SyncDispatcher
 public:
     virtual ~SyncDispatcher() = default;
     virtual void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) = 0;
+};
+
+// Keeps each change in the dispatch backlog (aisyncdispatch) for the next
+// push, where no sync client is at hand.
+class SyncDispatchBacklog : public SyncDispatcher
+{
+public:
+    explicit SyncDispatchBacklog(QSqlDatabase db);
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
+
+private:
+    QSqlDatabase m_db;
 };

@@ -1,8 +1,10 @@
 #include "xadbhelper.h"
 
+#include "changelog.h"
 #include "dbhandler.h"
 #include "logging.h"
 #include "sqlrunner.h"
+#include "syncdispatcher.h"
 #include "xahelper.h"
 
 #include <QSqlError>
@@ -12,45 +14,22 @@ QSqlDatabase master()
 {
     return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
 }
-
-bool insertChangeLogRow(QSqlDatabase db, const QString &changetype, const QString &table, const QString &uid)
-{
-    return SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) "
-                                                           "values (?, ?, ?, ?)"),
-                                            {changetype, table, uid, XAHelper::currentSQLDateTime()}));
-}
 } // namespace
 
 void XADBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table, const QString &UID,
                                                   QSqlDatabase db)
 {
     qCDebug(lcData) << Q_FUNC_INFO << changetype << table << UID;
-    if (UID.isEmpty())
-        return;
-    // The dispatch row is written even when the log row fails: the cloud push
-    // does not depend on the local log.
-    insertChangeLogRow(db, changetype, table, UID);
-    SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) "
-                                                    "values (?, ?, ?)"),
-                                     {changetype, table, UID}));
+    // No sync client at hand: the change waits in the backlog for the next push.
+    SyncDispatchBacklog backlog(db);
+    ChangeLog(db, &backlog).record({changetype, table, UID});
 }
 
 bool XADBHelper::addChangeOnTableForUID(const SqlStatement &sql, const QString &changetype, const QString &table,
                                         const QString &uid)
 {
-    QSqlDatabase db = master();
-    ScopedTransaction transaction(db);
-    const int changedRows = SqlRunner::execCountingRows(db, sql);
-    if (changedRows <= 0) {
-        // A failed statement, or one that matched no row, is no change.
-        return false;
-    }
-    if (changetype.isEmpty() || table.isEmpty() || uid.isEmpty()) {
-        qCDebug(lcData) << "No change-log row: change type, table or uid missing";
-        return transaction.commit();
-    }
-    // The change and its log row commit together, or neither does.
-    return insertChangeLogRow(db, changetype, table, uid) && transaction.commit();
+    // A failed statement, or one that matched no row, is no change.
+    return ChangeLog(master()).write(sql, {changetype, table, uid});
 }
 
 bool XADBHelper::runSQLNoLog(const SqlStatement &sql)

@@ -15,15 +15,6 @@ const QString kId = QStringLiteral("id");
 // Names from a pushed document are cut to this length in traces.
 constexpr int kTracedNameLength = 64;
 
-bool clearsColumnWhenEmpty(const QString &column)
-{
-    static const QStringList names = {
-        QStringLiteral("completed_dt"), QStringLiteral("review_dt"), QStringLiteral("end_dt"),
-        QStringLiteral("start_dt"),     QStringLiteral("repeat"),    QStringLiteral("super_uid"),
-        QStringLiteral("deleted_flag")};
-    return names.contains(column, Qt::CaseInsensitive);
-}
-
 // A table that a pushed document may write: a synchronised table the schema has.
 const DBTable *writableTable(const QString &table)
 {
@@ -32,35 +23,16 @@ const DBTable *writableTable(const QString &table)
     return DBSchema::table(table);
 }
 
-// The schema's spelling of a column named by a pushed document, or empty.
-QString schemaColumn(const DBTable &table, const QString &name)
-{
-    for (const DBColumn &column : table.columns) {
-        if (column.name.compare(name, Qt::CaseInsensitive) == 0)
-            return column.name;
-    }
-    return QString();
-}
-
 QVariant boundValue(const DBColumn &column, const QString &text)
 {
     if (text.isEmpty()) {
-        if (clearsColumnWhenEmpty(column.name))
+        if (column.emptyMeansNull)
             return QVariant(QVariant::String);
         return QVariant(QString(QLatin1String("")));
     }
     if (column.declaration.startsWith(QLatin1String("blob")))
         return text.toUtf8();
     return text;
-}
-
-const DBColumn *columnNamed(const DBTable &table, const QString &name)
-{
-    for (const DBColumn &column : table.columns) {
-        if (column.name == name)
-            return &column;
-    }
-    return nullptr;
 }
 
 QString traced(const QString &name)
@@ -144,17 +116,18 @@ bool SyncServer::processInsertUpdateOnTable(const QDomElement &element, const QS
         const QDomNamedNodeMap attributes = record.attributes();
         for (int i = 0; i < attributes.count(); ++i) {
             const QDomAttr attribute = attributes.item(i).toAttr();
-            const QString column = schemaColumn(*schema, attribute.name());
-            if (column.isEmpty()) {
+            // The schema's spelling of the column the document names.
+            const DBColumn *column = schema->column(attribute.name());
+            if (!column) {
                 qCWarning(lcSync).noquote() << "SyncServer: skipped a record with an unknown column of" << table
                                             << ":" << traced(attribute.name());
                 unknownColumn = true;
                 break;
             }
-            if (column == kId)
+            if (column->name == kId)
                 continue; // local to each database
-            columns << column;
-            values << boundValue(*columnNamed(*schema, column), attribute.value());
+            columns << column->name;
+            values << boundValue(*column, attribute.value());
         }
         if (unknownColumn)
             continue;

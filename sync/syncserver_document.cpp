@@ -5,24 +5,12 @@
 #include "sqlrunner.h"
 #include "xahelper.h"
 
-#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QXmlStreamWriter>
 
 namespace {
 const QString kAttachments = QStringLiteral("aiattachments");
-
-// Null values of these columns travel as empty attributes: they tell the
-// reader to clear the column.
-bool isNullableSyncColumn(const QString &column)
-{
-    static const QSet<QString> names = {
-        QStringLiteral("completed_dt"), QStringLiteral("review_dt"), QStringLiteral("end_dt"),
-        QStringLiteral("start_dt"),     QStringLiteral("repeat"),    QStringLiteral("super_uid"),
-        QStringLiteral("deleted_flag")};
-    return names.contains(column.toLower());
-}
 
 void startDocument(QXmlStreamWriter &document)
 {
@@ -53,10 +41,7 @@ void appendCondition(SqlStatement *statement, const SqlStatement &condition, boo
 
 const QStringList &SyncServer::synchronisedTables()
 {
-    static const QStringList tables = {
-        QStringLiteral("aicontexts"),     QStringLiteral("aiprojects"),        QStringLiteral("aiitems"),
-        QStringLiteral("aiprojectcontext"), QStringLiteral("aiitemcontext"), QStringLiteral("aiitempredecessor"),
-        QStringLiteral("aiitemprogress"), kAttachments};
+    static const QStringList tables = DBSchema::phoneDocumentElements();
     return tables;
 }
 
@@ -109,7 +94,7 @@ void SyncServer::getUpdatesOnTableForSyncPartner(QXmlStreamWriter &document, con
 {
     document.writeStartElement(table);
     // A table name of the document that the schema lacks stays an empty element.
-    if (DBSchema::table(table)) {
+    if (const DBTable *schema = DBSchema::table(table)) {
         const QString since = syncSinceText(partner);
         SqlStatement select(QStringLiteral("select * from %1").arg(table));
         if (!since.isEmpty()) {
@@ -125,10 +110,13 @@ void SyncServer::getUpdatesOnTableForSyncPartner(QXmlStreamWriter &document, con
             const QSqlRecord record = query.record();
             const int columns = record.count();
             QStringList names;
+            // Null values of these columns travel as empty attributes: they
+            // tell the reader to clear the column.
             QVector<bool> nullable;
             for (int i = 0; i < columns; ++i) {
                 names << record.fieldName(i);
-                nullable << isNullableSyncColumn(names.last());
+                const DBColumn *column = schema->column(names.last());
+                nullable << (column && column->emptyMeansNull);
             }
             while (query.next()) {
                 document.writeEmptyElement(QStringLiteral("RECORD"));

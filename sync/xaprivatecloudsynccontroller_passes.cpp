@@ -9,13 +9,6 @@
 #include <QNetworkConfigurationManager>
 #include <QTimer>
 
-namespace {
-// The tables of a full push, in the order the server needs them.
-const QStringList FullPushTables = {QStringLiteral("aicontexts"),       QStringLiteral("aiprojects"),
-                                    QStringLiteral("aiprojectcontext"), QStringLiteral("aiitems"),
-                                    QStringLiteral("aiitemcontext"),    QStringLiteral("aiattachments")};
-} // namespace
-
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 NetworkOnlineState::NetworkOnlineState()
@@ -115,7 +108,8 @@ void XAPrivateCloudSyncController::processCloudMergeList()
     emit cloudSyncStarted();
     {
         ScopedTransaction transaction(database());
-        for (const QString &table : FullPushTables)
+        // In the order the server needs them: a record after those it refers to.
+        for (const QString &table : DBSchema::fullPushTables())
             _processCloudMergeListForTable(table);
         transaction.commit();
     }

@@ -1,11 +1,11 @@
 // The push of the aisyncdispatch backlog, one row at a time, oldest first.
 #include "xaprivatecloudsynccontroller.h"
 
+#include "dbschema.h"
 #include "json.h"
 #include "logging.h"
 #include "sqlrunner.h"
 
-#include <QHash>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -13,52 +13,26 @@ namespace {
 const QString Insert = QStringLiteral("INSERT");
 const QString Update = QStringLiteral("UPDATE");
 const QString Delete = QStringLiteral("DELETE");
-
-struct PushScripts
-{
-    QString insert;
-    QString update;
-    QString remove;
-};
-
-const QHash<QString, PushScripts> &pushScripts()
-{
-    static const QHash<QString, PushScripts> scripts = {
-        {QStringLiteral("aiprojects"), {"list/create.php", "list/update.php", "list/delete.php"}},
-        {QStringLiteral("aicontexts"), {"context/create.php", "context/update.php", {}}},
-        {QStringLiteral("aiitemcontext"), {"contextassignment/create.php", "contextassignment/update.php", {}}},
-        {QStringLiteral("aiprojectcontext"), {"contextassignment/create_p.php", "contextassignment/update_p.php", {}}},
-        {QStringLiteral("aiattachments"), {"attachment/create.php", "attachment/update.php", "attachment/delete.php"}},
-        {QStringLiteral("aiitems"), {"task/create.php", "task/update.php", "task/delete.php"}},
-        {QStringLiteral("aiitemsorting"), {"sorting/create.php", "sorting/create.php", "sorting/delete.php"}},
-        {QStringLiteral("aiitemprogress"), {"progress/create.php", "progress/create.php", "progress/delete.php"}},
-        {QStringLiteral("aiitemdependencies"),
-         {"taskdependencies/create.php", "taskdependencies/update.php", "taskdependencies/delete.php"}},
-        {QStringLiteral("aikanbanstreams"),
-         {"kanbanstreams/create.php", "kanbanstreams/update.php", "kanbanstreams/delete.php"}},
-        {QStringLiteral("aisyncmembers"), {"member/create.php", "member/update.php", "member/delete.php"}},
-    };
-    return scripts;
-}
 } // namespace
 
 QString XAPrivateCloudSyncController::pushScriptFor(const QString &table, const QString &action)
 {
-    const auto found = pushScripts().constFind(table);
-    if (found == pushScripts().constEnd())
+    if (!isSynchronisedTable(table))
         return QString();
+    const DBCloudScripts &scripts = DBSchema::table(table)->sync.cloud;
     if (action == Insert)
-        return found->insert;
+        return scripts.insert;
     if (action == Update)
-        return found->update;
+        return scripts.update;
     if (action == Delete)
-        return found->remove;
+        return scripts.remove;
     return QString();
 }
 
 bool XAPrivateCloudSyncController::isSynchronisedTable(const QString &table)
 {
-    return pushScripts().contains(table);
+    const DBTable *schema = DBSchema::table(table);
+    return schema && schema->isCloudSynchronised();
 }
 
 void XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype, const QString &table,

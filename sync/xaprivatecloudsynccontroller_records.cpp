@@ -22,27 +22,6 @@ const QStringList &dateColumns()
     };
     return columns;
 }
-
-// Columns whose empty text is stored as NULL.
-bool emptyMeansNull(const QString &column)
-{
-    static const QStringList columns = {
-        QStringLiteral("completed_dt"), QStringLiteral("review_dt"), QStringLiteral("end_dt"),
-        QStringLiteral("start_dt"),     QStringLiteral("repeat"),    QStringLiteral("super_uid"),
-        QStringLiteral("deleted_flag"),
-    };
-    return columns.contains(column, Qt::CaseInsensitive);
-}
-
-// The schema's spelling of a column, or the empty text when the table has none.
-QString schemaColumn(const DBTable &table, const QString &key)
-{
-    for (const DBColumn &column : table.columns) {
-        if (column.name.compare(key, Qt::CaseInsensitive) == 0)
-            return column.name;
-    }
-    return QString();
-}
 } // namespace
 
 XAPrivateCloudSyncController::RecordRead XAPrivateCloudSyncController::readRecord(const QString &table,
@@ -137,20 +116,20 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
         const QString wanted = (table == QLatin1String("aiitems") && key == QLatin1String("repeatpattern"))
                                    ? QStringLiteral("repeat")
                                    : key;
-        const QString column = schemaColumn(*schema, wanted);
-        if (column.isEmpty()) {
+        const DBColumn *column = schema->column(wanted);
+        if (!column) {
             qCWarning(lcSync) << "PULL FAILED: no column" << key << "in" << table;
             return QString();
         }
         QVariant value;
         if (!it.value().isNull()) {
             QString text = it.value().toString();
-            if (!update && table == QLatin1String("aiattachments") && column == QLatin1String("attachment"))
+            if (!update && table == QLatin1String("aiattachments") && column->name == QLatin1String("attachment"))
                 text = QUrl::fromPercentEncoding(text.toUtf8());
-            if (!(text.isEmpty() && emptyMeansNull(column)))
+            if (!(text.isEmpty() && column->emptyMeansNull))
                 value = text;
         }
-        columns << column;
+        columns << column->name;
         values << value;
     }
     if (columns.isEmpty())

@@ -1,7 +1,10 @@
 #include "syncrows.h"
+#include "changelog.h"
 #include "dbhandler.h"
 #include "preferencestore.h"
 #include "schemainspector.h"
+#include "sqlrunner.h"
+#include "syncdispatcher.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "xadbhelper.h"
@@ -45,6 +48,18 @@ void exec(const QString &sql)
     QSqlQuery query(TestDatabase::master());
     QVERIFY2(query.exec(sql), qPrintable(sql));
 }
+
+// The sync client as the change log sees it: what it was told.
+class RecordingDispatcher : public SyncDispatcher
+{
+public:
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override
+    {
+        changes << QStringList{changetype, table, uid};
+    }
+
+    QList<QStringList> changes;
+};
 } // namespace
 
 class TestChangeLog : public QObject
@@ -68,6 +83,11 @@ private slots:
     void webAttachmentKeepsItsLink();
     void dispatchRequestPushesOnlyWithACloudLogin_data();
     void dispatchRequestPushesOnlyWithACloudLogin();
+    void unchangedRowRules_data();
+    void unchangedRowRules();
+    void changeOfNoRecordIsWrittenUnlogged_data();
+    void changeOfNoRecordIsWrittenUnlogged();
+    void clientHearsOfAChangeWhoseLogRowFailed();
 };
 
 void TestChangeLog::init()
@@ -281,6 +301,92 @@ void TestChangeLog::dispatchRequestPushesOnlyWithACloudLogin()
         QVERIFY(!pushStep.wait(400));
     }
     QVERIFY(!QSettings().allKeys().contains(QStringLiteral("prefPrivateCloudToken")));
+}
+
+void TestChangeLog::unchangedRowRules_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("name");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        const QString b = QString::fromLatin1(backend);
+        // The unchanged write follows a logged rename inside one enclosing transaction.
+        QTest::addRow("%s: fails", backend) << b << int(ChangeLog::Unchanged::Fails) << false << QStringList() << "Task";
+        QTest::addRow("%s: skipped", backend)
+            << b << int(ChangeLog::Unchanged::Skipped) << false << QStringList{"UPDATE aiitems t1"} << "Renamed";
+        QTest::addRow("%s: logged", backend) << b << int(ChangeLog::Unchanged::Logged) << true
+                                             << QStringList{"UPDATE aiitems t1", "DELETE aiitems gone"} << "Renamed";
+    }
+}
+
+void TestChangeLog::unchangedRowRules()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, rule);
+    QFETCH(bool, result);
+    QFETCH(QStringList, log);
+    QFETCH(QString, name);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    exec(QStringLiteral("insert into aiitems (uid, name) values ('t1', 'Task')"));
+    const ChangeLog changeLog(TestDatabase::master());
+    {
+        ScopedTransaction transaction(TestDatabase::master());
+        QVERIFY(changeLog.write(SqlStatement(QStringLiteral("update aiitems set name=? where uid='t1'"),
+                                             {QStringLiteral("Renamed")}),
+                                {QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t1")}));
+        QCOMPARE(changeLog.write(SqlStatement(QStringLiteral("delete from aiitems where uid='gone'")),
+                                 {QStringLiteral("DELETE"), QStringLiteral("aiitems"), QStringLiteral("gone")},
+                                 ChangeLog::Unchanged(rule)),
+                 result);
+        transaction.commit();
+    }
+    QCOMPARE(SyncRows::changeLog(), log);
+    QCOMPARE(taskName(QStringLiteral("t1")), name);
+}
+
+void TestChangeLog::changeOfNoRecordIsWrittenUnlogged_data()
+{
+    QTest::addColumn<QString>("changetype");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("no uid") << "UPDATE" << "aiitems" << "";
+    QTest::newRow("no table") << "UPDATE" << "" << "t1";
+    QTest::newRow("no change type") << "" << "aiitems" << "t1";
+}
+
+void TestChangeLog::changeOfNoRecordIsWrittenUnlogged()
+{
+    QFETCH(QString, changetype);
+    QFETCH(QString, table);
+    QFETCH(QString, uid);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    exec(QStringLiteral("insert into aiitems (uid, name) values ('t1', 'Task')"));
+    RecordingDispatcher client;
+    const ChangeLog changeLog(TestDatabase::master(), &client);
+
+    QVERIFY(changeLog.write(SqlStatement(QStringLiteral("update aiitems set name=? where uid='t1'"),
+                                         {QStringLiteral("Renamed")}),
+                            {changetype, table, uid}));
+    QCOMPARE(taskName(QStringLiteral("t1")), QStringLiteral("Renamed"));
+    QVERIFY(!changeLog.record({changetype, table, uid}));
+    QVERIFY(SyncRows::changeLog().isEmpty());
+    QVERIFY(client.changes.isEmpty());
+}
+
+void TestChangeLog::clientHearsOfAChangeWhoseLogRowFailed()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    RecordingDispatcher client;
+    const ChangeLog changeLog(TestDatabase::master(), &client);
+    QVERIFY(changeLog.record({QStringLiteral("INSERT"), QStringLiteral("aicontexts"), QStringLiteral("c1")}));
+    exec(QStringLiteral("drop table aisynclog"));
+    QVERIFY(!changeLog.record({QStringLiteral("DELETE"), QStringLiteral("aicontexts"), QStringLiteral("c1")}));
+    QCOMPARE(client.changes, QList<QStringList>({{"INSERT", "aicontexts", "c1"}, {"DELETE", "aicontexts", "c1"}}));
+    // No dispatch rows of its own: writing them is the client's business.
+    QVERIFY(SyncRows::dispatch().isEmpty());
 }
 
 QUORVANE_TEST_MAIN(TestChangeLog)

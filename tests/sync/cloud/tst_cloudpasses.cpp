@@ -1,4 +1,5 @@
 #include "cloudtestsupport.h"
+#include "dbschema.h"
 #include "logcapture.h"
 #include "preferencestore.h"
 #include "sqlrunner.h"
@@ -44,6 +45,7 @@ private slots:
     void refusedRowHoldsUpNeitherLaterRowsNorPull();
     void fullPushQueuesRecordsInTableOrder_data();
     void fullPushQueuesRecordsInTableOrder();
+    void fullPushTakesTheTablesTheSchemaPlaces();
     void logoutResetsBacklogMembersAndJoinedProjects_data();
     void logoutResetsBacklogMembersAndJoinedProjects();
 
@@ -257,6 +259,24 @@ void TestCloudPasses::fullPushQueuesRecordsInTableOrder()
     // The stopped automatic update starts again once the backlog has run empty.
     QTRY_VERIFY_WITH_TIMEOUT(autoUpdateTimer()->isActive(), 2000);
     QCOMPARE(autoUpdateTimer()->interval(), 10000);
+}
+
+void TestCloudPasses::fullPushTakesTheTablesTheSchemaPlaces()
+{
+    startClient();
+    // One record in every table that has uids, so that only the schema's places decide.
+    for (const DBTable &table : DBSchema::tables()) {
+        if (!table.hasColumn(QStringLiteral("uid")))
+            continue;
+        QVERIFY(SqlRunner::exec(TestDatabase::master(), SqlStatement(QStringLiteral("delete from %1").arg(table.name))));
+        QVERIFY(CloudTest::insertRow(table.name, {{"uid", table.name + QStringLiteral("-1")}}));
+    }
+    m_controller->processCloudMergeList();
+
+    QStringList tables;
+    for (const QStringList &row : CloudTest::dispatchRows())
+        tables << row.at(1);
+    QCOMPARE(tables, DBSchema::fullPushTables());
 }
 
 void TestCloudPasses::logoutResetsBacklogMembersAndJoinedProjects_data()

@@ -1,4 +1,5 @@
 #include "cloudtestsupport.h"
+#include "dbschema.h"
 #include "preferencestore.h"
 #include "sqlrunner.h"
 #include "testcloudserver.h"
@@ -26,6 +27,8 @@ private slots:
     void threeUpdatesGiveOneRequest();
     void rowsGoToTheirScript_data();
     void rowsGoToTheirScript();
+    void everyCloudTableReachesItsScripts_data();
+    void everyCloudTableReachesItsScripts();
     void dateColumnsGoOutInUtc_data();
     void dateColumnsGoOutInUtc();
     void networkErrorKeepsRow_data();
@@ -155,6 +158,50 @@ void TestCloudPush::rowsGoToTheirScript()
         QCOMPARE(body.value(QStringLiteral("uid")).toString(), uid);
         QVERIFY(body.size() > 3);
     }
+}
+
+void TestCloudPush::everyCloudTableReachesItsScripts_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("script");
+    // Read from the schema: a table marked there is pushed with no other edit
+    // of the client, and the server's protocol must know its scripts.
+    for (const DBTable &table : DBSchema::tables()) {
+        if (!table.isCloudSynchronised())
+            continue;
+        const DBCloudScripts &scripts = table.sync.cloud;
+        const QList<QPair<QString, QString>> actions = {
+            {QStringLiteral("INSERT"), scripts.insert},
+            {QStringLiteral("UPDATE"), scripts.update},
+            {QStringLiteral("DELETE"), scripts.remove}};
+        for (const auto &action : actions) {
+            QTest::addRow("%s %s", qPrintable(table.name), qPrintable(action.first))
+                << table.name << action.first << action.second;
+        }
+    }
+}
+
+void TestCloudPush::everyCloudTableReachesItsScripts()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, action);
+    QFETCH(QString, script);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(CloudTest::insertRow(table, {{"uid", "r-1"}}));
+    startClient(false);
+    QSignalSpy completed(m_controller.get(), &XAPrivateCloudSyncController::cloudSyncCompleted);
+    m_controller->dispatchSyncRequest(action, table, QStringLiteral("r-1"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() >= 1, 5000);
+    QVERIFY(CloudTest::dispatchRows().isEmpty());
+    if (script.isEmpty()) {
+        QVERIFY(m_server->requests().isEmpty());
+        return;
+    }
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->requestsTo(QLatin1Char('/') + script).size(), 1);
+    QVERIFY(action == QLatin1String("DELETE") || m_server->hasRecord(table, QStringLiteral("r-1")));
 }
 
 void TestCloudPush::dateColumnsGoOutInUtc_data()

@@ -1,3 +1,4 @@
+#include "dbschema.h"
 #include "localsyncfixture.h"
 #include "phonepeer.h"
 #include "syncserver.h"
@@ -5,8 +6,10 @@
 #include "testenvironment.h"
 #include "xahelper.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <algorithm>
 #include <memory>
 
 using namespace LocalSyncFixture;
@@ -71,6 +74,30 @@ QStringList expandedUids(const QString &table, const QStringList &uids)
     return all;
 }
 
+// Rows in the tables the seed leaves empty, so that every table of the
+// document carries a record.
+void seedRemainingTables()
+{
+    insertRow(QStringLiteral("aiprojectcontext"), {{QStringLiteral("uid"), QStringLiteral("PC1")}, {QStringLiteral("projectuid"), QStringLiteral("P2")},
+                                                   {QStringLiteral("contextuid"), QStringLiteral("C1")}, {QStringLiteral("type"), QStringLiteral("C")}});
+    insertRow(QStringLiteral("aiitemprogress"), {{QStringLiteral("uid"), QStringLiteral("PR1")}, {QStringLiteral("itemuid"), QStringLiteral("T2")},
+                                                 {QStringLiteral("results"), QStringLiteral("Half way")}, {QStringLiteral("progresspercent"), 50}});
+    insertRow(QStringLiteral("aiitempredecessors"), {{QStringLiteral("uid"), QStringLiteral("IP1")}, {QStringLiteral("itemuid"), QStringLiteral("T2")},
+                                                     {QStringLiteral("predecessoruid"), QStringLiteral("T3")}});
+    logChange(QStringLiteral("INSERT"), QStringLiteral("aiprojectcontext"), QStringLiteral("PC1"), kRecent);
+    logChange(QStringLiteral("INSERT"), QStringLiteral("aiitemprogress"), QStringLiteral("PR1"), kRecent);
+    logChange(QStringLiteral("INSERT"), QStringLiteral("aiitempredecessors"), QStringLiteral("IP1"), kRecent);
+    logChange(QStringLiteral("DELETE"), QStringLiteral("aiitemprogress"), QStringLiteral("PR0"), kRecent);
+}
+
+QString storedDocument(const QString &name)
+{
+    QFile file(QStringLiteral(QUORVANE_LOCALSYNC_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
 QString documentOf(const QString &answer, const QString &terminator)
 {
     return answer.left(answer.lastIndexOf(terminator));
@@ -92,6 +119,9 @@ private slots:
     void changeDocumentEncodesValues_data();
     void changeDocumentEncodesValues();
     void attachmentDocumentCarriesOneRow();
+    void documentsKeepTheirBytes_data();
+    void documentsKeepTheirBytes();
+    void documentCarriesTheSchemasPhoneTables();
     void pushedRecordsFollowTheRules_data();
     void pushedRecordsFollowTheRules();
     void pushedDocumentWritesOnlySynchronisedTables_data();
@@ -325,6 +355,54 @@ void TestLocalSync::attachmentDocumentCarriesOneRow()
     QVERIFY(missing.parse(m_server->getChangedAttachment(QStringLiteral("NO-SUCH"))));
     QCOMPARE(missing.updateTables, QStringList{QStringLiteral("aiattachments")});
     QVERIFY(missing.updates.isEmpty());
+}
+
+void TestLocalSync::documentsKeepTheirBytes_data()
+{
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<QString>("attachment");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("whole database") << "" << "" << "changes-all.xml";
+    QTest::newRow("since the partner's last sync") << kPartner << "" << "changes-since.xml";
+    QTest::newRow("one attachment") << "" << "A3" << "attachment-A3.xml";
+}
+
+// Phones parse these documents as they are: a change in the program must not
+// change a single byte of them.
+void TestLocalSync::documentsKeepTheirBytes()
+{
+    QFETCH(QString, partner);
+    QFETCH(QString, attachment);
+    QFETCH(QString, stored);
+    QVERIFY(openSeeded(QString::fromLatin1(TestDatabase::SQLite)));
+    seedRemainingTables();
+    setPartnerLastSync(kPartner, kLastSync);
+
+    const QString document = attachment.isEmpty() ? m_server->getChangesForSyncPartner(partner)
+                                                  : m_server->getChangedAttachment(attachment);
+    const QString expected = storedDocument(stored);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(document, expected);
+}
+
+void TestLocalSync::documentCarriesTheSchemasPhoneTables()
+{
+    QList<const DBTable *> marked;
+    for (const DBTable &table : DBSchema::tables()) {
+        if (table.sync.phoneOrder != DBSync::NotSynchronised)
+            marked << &table;
+    }
+    std::sort(marked.begin(), marked.end(),
+              [](const DBTable *a, const DBTable *b) { return a->sync.phoneOrder < b->sync.phoneOrder; });
+    QStringList elements;
+    for (const DBTable *table : marked)
+        elements << (table->sync.phoneElement.isEmpty() ? table->name : table->sync.phoneElement);
+
+    QVERIFY(openSeeded(QString::fromLatin1(TestDatabase::SQLite)));
+    ServerDocument document;
+    QVERIFY(document.parse(m_server->getChangesForSyncPartner(QString())));
+    QCOMPARE(document.updateTables, elements);
+    QCOMPARE(document.deleteTables, elements);
 }
 
 void TestLocalSync::pushedRecordsFollowTheRules_data()
