@@ -48,6 +48,7 @@ class XAPrivateCloudSyncController;
 class WindowsTaskBar;
 class XALoadRemindersFromDatabase;
 class XAMyDayHandler;
+struct ViewStyleRow;
 
 // The main controller: lives for the whole run behind the main window scene,
 // owns the task dock and the quick-add window, completes the start-up, keeps
@@ -118,6 +119,9 @@ public:
     void setSplashView(QQuickView *view);
 
     QAction *menuAction(MenuAction action) const;
+    // The View menu command that shows a view style with or without note
+    // previews; null when the menu offers none.
+    QAction *viewStyleAction(const ViewStyleRow &style, bool withPreview) const;
     WindowShortcuts *windowShortcuts() const;
     AIActionDockWidget *dock() const;
     AIActionMapWidget *mapWidget() const;
@@ -326,6 +330,8 @@ public slots:
 
     // Display style, docks and window chrome.
     void showActionsAsDidChange();
+    // Shows the view style of the View menu command that sent it.
+    void viewAsStyleOfCommand();
     void toggleShowActionsCompact();
     void toggleShowActionsExpanded();
     void toggleShowActionsAsList();

@@ -5,6 +5,7 @@
 
 #include "aiactiondockwidget.h"
 #include "applogging.h"
+#include "viewstyles.h"
 #include "windowshortcuts.h"
 
 #include <QAction>
@@ -283,15 +284,12 @@ const MenuCommand MenuCommands[] = {
     call(Controller::ActionConvertToProject, [](Controller *c) { c->convertItemToProject(); }),
     slot(Controller::ActionFind, &Controller::findItem),
     slot(Controller::ActionShowLibrary, &Controller::toggleProjectDock),
-    call(Controller::ActionTaskList, [](Controller *c) { dockOf(c)->viewAsList(); }),
-    call(Controller::ActionTaskListWithPreview, [](Controller *c) { dockOf(c)->viewAsListWithPreview(); }),
-    call(Controller::ActionTaskMap,
-         [](Controller *c) { dockOf(c)->viewAsMap(AIActionMapWidget::XA_MapStyleMindMap); }),
-    call(Controller::ActionTaskMapWithPreview,
-         [](Controller *c) { dockOf(c)->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleMindMap); }),
-    call(Controller::ActionTaskWBS, [](Controller *c) { dockOf(c)->viewAsMap(AIActionMapWidget::XA_MapStyleWBS); }),
-    call(Controller::ActionTaskWBSWithPreview,
-         [](Controller *c) { dockOf(c)->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleWBS); }),
+    slot(Controller::ActionTaskList, &Controller::viewAsStyleOfCommand),
+    slot(Controller::ActionTaskListWithPreview, &Controller::viewAsStyleOfCommand),
+    slot(Controller::ActionTaskMap, &Controller::viewAsStyleOfCommand),
+    slot(Controller::ActionTaskMapWithPreview, &Controller::viewAsStyleOfCommand),
+    slot(Controller::ActionTaskWBS, &Controller::viewAsStyleOfCommand),
+    slot(Controller::ActionTaskWBSWithPreview, &Controller::viewAsStyleOfCommand),
     slot(Controller::ActionShowCalendar, &Controller::toggleCalendarDock),
     slot(Controller::ActionShowOnHold, &Controller::toggleToggleShowPausedProjects),
     slot(Controller::ActionShowCancelled, &Controller::toggleToggleShowCanceledProjects),
@@ -420,6 +418,35 @@ void MainWindowQMLIntegrated::connectMenuActions()
         } else {
             const Command run = command.command;
             connect(action, &QAction::triggered, this, [this, run] { run(this); });
+        }
+    }
+}
+
+QAction *MainWindowQMLIntegrated::viewStyleAction(const ViewStyleRow &style, bool withPreview) const
+{
+    // The style names its commands by their titles in the table above.
+    const char *title = style.menuTitleFor(withPreview);
+    if (!title)
+        return nullptr;
+    for (int i = 0; i < MenuActionCount; ++i) {
+        if (qstrcmp(MenuActionSpecs[i].title, title) == 0)
+            return _menuActions[i];
+    }
+    qCWarning(lcApp) << "no command titled" << title << "for view style" << style.style;
+    return nullptr;
+}
+
+void MainWindowQMLIntegrated::viewAsStyleOfCommand()
+{
+    const auto *command = qobject_cast<QAction *>(sender());
+    if (!_dock || !command)
+        return;
+    for (const ViewStyleRow &style : ViewStyles::rows()) {
+        for (const bool withPreview : {false, true}) {
+            if (viewStyleAction(style, withPreview) == command) {
+                _dock->viewAsMenuStyle(style.style, withPreview);
+                return;
+            }
         }
     }
 }

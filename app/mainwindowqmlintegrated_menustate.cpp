@@ -7,6 +7,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "viewstyles.h"
 #include "xahelper.h"
 
 #include <QAction>
@@ -188,17 +189,19 @@ QVariant MainWindowQMLIntegrated::validateToolbarItemEnabled(const QVariant &ide
 QVariant MainWindowQMLIntegrated::validateToolbarItemSelected(const QVariant &identifier)
 {
     const QString id = identifier.toString();
-    const auto anyChecked = [this](std::initializer_list<MenuAction> actions) {
-        for (MenuAction action : actions) {
-            if (_menuActions[action]->isChecked())
+    // The toolbar's two segments: any view style without or with note previews.
+    const auto anyViewStyleChecked = [this](bool withPreview) {
+        for (const ViewStyleRow &style : ViewStyles::rows()) {
+            const QAction *action = viewStyleAction(style, withPreview);
+            if (action && action->isChecked())
                 return true;
         }
         return false;
     };
     if (id == ViewAsPrefix + QLatin1String("-0"))
-        return anyChecked({ActionTaskList, ActionTaskMap, ActionTaskWBS});
+        return anyViewStyleChecked(false);
     if (id == ViewAsPrefix + QLatin1String("-1"))
-        return anyChecked({ActionTaskListWithPreview, ActionTaskMapWithPreview, ActionTaskWBSWithPreview});
+        return anyViewStyleChecked(true);
     if (id.startsWith(AIDFilterPrefix)) {
         const AIActionMapWidget *taskView = mapWidget();
         const int filter = taskView ? taskView->aidFilter() : 7;

@@ -134,22 +134,12 @@ void MainWindowQMLIntegrated::_reloadCurrentProjectSelection()
 {
     if (!_dock)
         return;
-    using Restore = void (*)(AIActionDockWidget *);
-    Restore restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsList(); };
-    if (_dock->displaysAsListWithPreview())
-        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsListWithPreview(); };
-    else if (_dock->displaysAsMap())
-        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMap(AIActionMapWidget::XA_MapStyleMindMap); };
-    else if (_dock->displaysAsMapWithPreview())
-        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleMindMap); };
-    else if (_dock->displaysAsWBS())
-        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMap(AIActionMapWidget::XA_MapStyleWBS); };
-    else if (_dock->displaysAsWBSWithPreview())
-        restoreStyle = [](AIActionDockWidget *dock) { dock->viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleWBS); };
-
+    // Selecting a list shows it as a plain list; the style shown before comes back.
     AIActionMapWidget *taskView = _dock->mapWidget();
+    const AIActionMapWidget::XA_MapStyles style = taskView->mapStyle();
+    const bool withPreview = taskView->notePreviewLines() != 0;
     projectSelectionChanged(taskView->selectedLibraryTabType(), taskView->selectedLibraryUID(), QString());
-    restoreStyle(_dock);
+    _dock->viewAsMenuStyle(style, withPreview);
 }
 
 void MainWindowQMLIntegrated::reloadCurrentProjectSelection()

@@ -12,6 +12,7 @@
 #include "preferencesdialog.h"
 #include "preferencestore.h"
 #include "syncserver.h"
+#include "viewstyles.h"
 #include "xaauthenticatedialog.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -564,24 +565,23 @@ void MainWindowQMLIntegrated::showActionsAsDidChange()
 {
     if (!_dock)
         return;
-    menuAction(ActionTaskList)->setChecked(_dock->displaysAsList());
-    menuAction(ActionTaskListWithPreview)->setChecked(_dock->displaysAsListWithPreview());
-    menuAction(ActionTaskMap)->setChecked(_dock->displaysAsMap());
-    menuAction(ActionTaskMapWithPreview)->setChecked(_dock->displaysAsMapWithPreview());
-    menuAction(ActionTaskWBS)->setChecked(_dock->displaysAsWBS());
-    menuAction(ActionTaskWBSWithPreview)->setChecked(_dock->displaysAsWBSWithPreview());
+    for (const ViewStyleRow &style : ViewStyles::rows()) {
+        for (const bool withPreview : {false, true}) {
+            if (QAction *action = viewStyleAction(style, withPreview))
+                action->setChecked(_dock->displaysAs(style.style, withPreview));
+        }
+    }
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsCompact()
 {
-    if (_dock && (_dock->displaysAsListWithPreview() || _dock->displaysAsMapWithPreview()
-                  || _dock->displaysAsWBSWithPreview()))
+    if (_dock && _dock->displaysMenuStyle(true))
         _dock->viewAsList();
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsExpanded()
 {
-    if (_dock && (_dock->displaysAsList() || _dock->displaysAsMap() || _dock->displaysAsWBS()))
+    if (_dock && _dock->displaysMenuStyle(false))
         _dock->viewAsListWithPreview();
 }
 

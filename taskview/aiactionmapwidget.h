@@ -36,6 +36,7 @@ class UndoRedoObject;
 class XACalendarModel;
 class XAWinHelper;
 class XAPrivateCloudSyncController;
+struct ViewStyleRow;
 
 // The controller behind the task view: builds the list, mind map, WBS and
 // dashboard scenes from the task model, keeps their geometry and styles, and
@@ -44,6 +45,8 @@ class XAPrivateCloudSyncController;
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
+    // The style table names the layout and sizing functions below.
+    friend class ViewStyles;
 
 public:
     enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
@@ -749,16 +752,32 @@ private:
     // After a refused title edit the node shows the stored title again.
     void showStoredTitle(const QModelIndex &index);
 
-    // Layout (aiactionmapwidget_layout.cpp).
+    // Layout (aiactionmapwidget_layout.cpp); each style's functions are
+    // listed in its row of ViewStyles.
+    const ViewStyleRow &viewStyle() const;
+    // Switches the style and rebuilds shortly (aiactionmapwidget_state.cpp).
+    void switchViewStyle(XA_MapStyles style);
     QQuickItem *createRootNode(int x, int y);
     void layoutMindMapRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
     void layoutWBSRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
-    void layoutListRow(const QModelIndex &child, QQuickItem *parentNode, int level);
-    void layoutDashboardRow(const QModelIndex &child, QQuickItem *parentNode, int level);
+    void layoutListRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
+    void layoutDashboardRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
+    QPoint mindMapLineStart(const QQuickItem *root) const;
+    QPoint wbsLineStart(const QQuickItem *root) const;
+    void padMindMap(const QPoint &lineStart);
+    void centerWBSRoot(const QPoint &lineStart);
     // Marks a node with children collapsed or walks into them; true when walked.
     bool descendOrCollapse(const QModelIndex &child, QQuickItem *node, int level, int childX, int childY);
     void setLeftSideBarForList();
-    void centerWBSRoot(int rootStartY);
+    // Sizing by style (aiactionmapwidget_geometry.cpp).
+    void sizeTreeMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                     bool forceYAdjust);
+    void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                     bool forceYAdjust);
+    void sizeDashboardMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                          bool forceYAdjust);
+    // The first node of _nodeList that hit tests and swipes see.
+    int firstHitNode() const;
     bool currentListIsBuiltIn() const;
     static QString collapsedKey(const QString &uid, const QString &projectUID);
 
@@ -871,7 +890,7 @@ private:
 
     // View style.
     int _notePreviewLines = 0;
-    XA_MapStyles _mapStyle = XA_MapStyleWBS;
+    const ViewStyleRow *_viewStyle = nullptr;
     int _nodeStyle = 0;
     int _colorMarkerStyle = 0;
 

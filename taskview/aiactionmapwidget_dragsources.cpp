@@ -6,6 +6,7 @@
 #include "actionmodel.h"
 #include "pixelscale.h"
 #include "taskviewlogging.h"
+#include "viewstyles.h"
 
 #include <QCursor>
 #include <QQuickItem>
@@ -108,7 +109,7 @@ void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNod
     QQuickItem *ignore = dragNode ? qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>())
                                   : nullptr;
     QQuickItem *target = nodeAtPos(QPoint(x, y), false, ignore);
-    if (_mapStyle != XA_MapStyleList)
+    if (!viewStyle().listsRows)
         return;
     if (target) {
         // The section row of recently completed tasks takes no drop: the last marker stays.
@@ -254,7 +255,7 @@ void AIActionMapWidget::startQMLDrag()
 
 void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
 {
-    for (int i = _mapStyle == XA_MapStyleList ? 1 : 0; i < _nodeList.size(); ++i) {
+    for (int i = firstHitNode(); i < _nodeList.size(); ++i) {
         QQuickItem *node = _nodeList.at(i);
         if (!node || node == except)
             continue;

@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "pixelscale.h"
 #include "taskviewlogging.h"
+#include "viewstyles.h"
 
 #include <QEventLoop>
 #include <QQuickItem>
@@ -48,60 +49,67 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
     QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
     if (!container || !scrollView)
         return;
+    (this->*viewStyle().sizeMap)(container, scrollView, maxX, maxY, forceXAdjust, forceYAdjust);
+}
+
+void AIActionMapWidget::sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY,
+                                    bool forceXAdjust, bool forceYAdjust)
+{
+    if (maxY < 0 || !_sceneRoot)
+        return;
     const double psf = pixelScaleFactor();
     const double viewportWidth = scrollView->property("viewportWidth").toDouble();
     const double viewportHeight = scrollView->property("viewportHeight").toDouble();
-
-    switch (_mapStyle) {
-    case XA_MapStyleList: {
-        if (maxY < 0 || !_sceneRoot)
-            return;
-        scrollView->setProperty("__readjustingSize", true);
-        if (forceYAdjust)
-            container->setHeight(maxY);
-        if (forceXAdjust)
-            container->setWidth(maxX);
-        const int w = int(viewportWidth - psf * (_runsOnTinyScreen ? 4 : 12));
-        if (maxY > viewportHeight) {
-            container->setHeight(maxY);
-        } else {
-            const double h = viewportHeight - _sceneRoot->property("actionBarHeight").toDouble();
-            if (h != viewportHeight)
-                container->setHeight(h);
-        }
-        container->setWidth(w - psf * 22);
-        if (w != _mapWidth || forceXAdjust) {
-            _mapWidth = w;
-            adjustNodemapToWidth(w);
-        }
-        scrollView->setProperty("__readjustingSize", false);
-        break;
-    }
-    case XA_MapStyleDashboard: {
-        scrollView->setProperty("__readjustingSize", true);
-        _dashboardPanelWidth = int(viewportWidth);
-        const int panelWidth = int(viewportWidth - psf * 24);
-        for (QQuickItem *panel : qAsConst(_dashboardPanelList)) {
-            if (panel)
-                panel->setWidth(panelWidth);
-        }
-        for (QQuickItem *node : qAsConst(_nodeList)) {
-            if (node)
-                node->setWidth(panelWidth - psf * 4);
-        }
-        container->setWidth(maxX);
+    scrollView->setProperty("__readjustingSize", true);
+    if (forceYAdjust)
         container->setHeight(maxY);
-        scrollView->setProperty("__readjustingSize", false);
-        break;
+    if (forceXAdjust)
+        container->setWidth(maxX);
+    const int w = int(viewportWidth - psf * (_runsOnTinyScreen ? 4 : 12));
+    if (maxY > viewportHeight) {
+        container->setHeight(maxY);
+    } else {
+        const double h = viewportHeight - _sceneRoot->property("actionBarHeight").toDouble();
+        if (h != viewportHeight)
+            container->setHeight(h);
     }
-    default: {
-        // A map smaller than the view still fills it.
-        const int margin = int(psf * 32);
-        container->setWidth(maxX < viewportWidth ? viewportWidth - margin : maxX);
-        container->setHeight(maxY < viewportHeight ? viewportHeight - margin : maxY);
-        break;
+    container->setWidth(w - psf * 22);
+    if (w != _mapWidth || forceXAdjust) {
+        _mapWidth = w;
+        adjustNodemapToWidth(w);
     }
+    scrollView->setProperty("__readjustingSize", false);
+}
+
+void AIActionMapWidget::sizeDashboardMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool,
+                                         bool)
+{
+    const double psf = pixelScaleFactor();
+    const double viewportWidth = scrollView->property("viewportWidth").toDouble();
+    scrollView->setProperty("__readjustingSize", true);
+    _dashboardPanelWidth = int(viewportWidth);
+    const int panelWidth = int(viewportWidth - psf * 24);
+    for (QQuickItem *panel : qAsConst(_dashboardPanelList)) {
+        if (panel)
+            panel->setWidth(panelWidth);
     }
+    for (QQuickItem *node : qAsConst(_nodeList)) {
+        if (node)
+            node->setWidth(panelWidth - psf * 4);
+    }
+    container->setWidth(maxX);
+    container->setHeight(maxY);
+    scrollView->setProperty("__readjustingSize", false);
+}
+
+void AIActionMapWidget::sizeTreeMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool, bool)
+{
+    // A map smaller than the view still fills it.
+    const double viewportWidth = scrollView->property("viewportWidth").toDouble();
+    const double viewportHeight = scrollView->property("viewportHeight").toDouble();
+    const int margin = int(pixelScaleFactor() * 32);
+    container->setWidth(maxX < viewportWidth ? viewportWidth - margin : maxX);
+    container->setHeight(maxY < viewportHeight ? viewportHeight - margin : maxY);
 }
 
 void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
@@ -141,10 +149,16 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
 
     const bool visibleX = x > mapX && x + w < mapX + vw;
     const bool visibleY = y > mapY && y + h < mapY + vh;
-    if (_mapStyle != XA_MapStyleList && !visibleX)
+    if (!viewStyle().listsRows && !visibleX)
         callScene(scrollView, "mapSetX", {revealOffset(x, w, mapX, vw, callSceneInt(scrollView, "mapWidth"))});
     if (!visibleY)
         callScene(scrollView, "mapSetY", {revealOffset(y, h, mapY, vh, callSceneInt(scrollView, "mapHeight"))});
+}
+
+int AIActionMapWidget::firstHitNode() const
+{
+    // The hidden root of a list is never hit.
+    return viewStyle().listsRows ? 1 : 0;
 }
 
 QPoint AIActionMapWidget::adjustPointByScrollPosition(const QPoint &pos) const
@@ -159,8 +173,7 @@ QQuickItem *AIActionMapWidget::nodeAtPos(const QPoint &pos, bool adjustScrollVie
                                          QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
-    // The hidden list root is never hit.
-    for (int i = _mapStyle == XA_MapStyleList ? 1 : 0; i < _nodeList.size(); ++i) {
+    for (int i = firstHitNode(); i < _nodeList.size(); ++i) {
         QQuickItem *node = _nodeList.at(i);
         if (!node || node == ignoreNode || !withinX(node, p.x()))
             continue;
@@ -174,8 +187,7 @@ QQuickItem *AIActionMapWidget::nodeAbovePos(const QPoint &pos, bool adjustScroll
                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
-    const int first = _mapStyle == XA_MapStyleList ? 1 : 0;
-    for (int i = _nodeList.size() - 1; i >= first; --i) {
+    for (int i = _nodeList.size() - 1; i >= firstHitNode(); --i) {
         QQuickItem *node = _nodeList.at(i);
         if (!node || node == ignoreNode || !withinX(node, p.x()))
             continue;
@@ -189,7 +201,7 @@ QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScroll
                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
-    for (int i = _mapStyle == XA_MapStyleList ? 1 : 0; i < _nodeList.size(); ++i) {
+    for (int i = firstHitNode(); i < _nodeList.size(); ++i) {
         QQuickItem *node = _nodeList.at(i);
         if (!node || node == ignoreNode || !withinX(node, p.x()))
             continue;
@@ -251,7 +263,7 @@ void AIActionMapWidget::adjustNodeToWidth(QQuickItem *node, int width)
         width = _mapWidth;
     QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
     const int containerWidth = scrollView ? int(scrollView->width()) : _mapWidth + 22;
-    if (!node || _mapStyle == XA_MapStyleMindMap || _mapStyle == XA_MapStyleWBS)
+    if (!node || viewStyle().drawsMap)
         return;
     const double nodeWidth = width - node->x();
     if (node->width() != nodeWidth)
@@ -283,7 +295,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     _collapsedItemKeys << key;
 
     QQuickItem *own = nodeForUID(uid);
-    if (_mapStyle != XA_MapStyleList || uid == SectionHeaderUID || uid == RecentlyCompletedUID || !own || !_model) {
+    if (!viewStyle().listsRows || uid == SectionHeaderUID || uid == RecentlyCompletedUID || !own || !_model) {
         QTimer::singleShot(CollapseRebuildDelayMs, this, &AIActionMapWidget::reloadAndFocusDocument);
         return;
     }

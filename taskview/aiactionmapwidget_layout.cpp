@@ -6,6 +6,7 @@
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "taskviewlogging.h"
+#include "viewstyles.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
@@ -92,11 +93,12 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     _mapWidth = 0;
     _mapHeight = 0;
 
+    const ViewStyleRow &style = viewStyle();
     const double psf = pixelScaleFactor();
+    QPoint lineStart;
     if (_model && _model->rowCount(QModelIndex()) >= 1) {
-        const bool list = _mapStyle == XA_MapStyleList;
         int rootX = int(psf * 12);
-        if (list) {
+        if (style.listsRows) {
             setupFlickableForList();
             rootX = int(psf * (_runsOnTinyScreen ? 4 : 12)) - _treeItemSpacingX;
         } else {
@@ -104,34 +106,23 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         }
         const int rootY = int(psf * 12);
         if (QQuickItem *root = createRootNode(rootX, rootY)) {
-            root->setVisible(!list);
+            root->setVisible(!style.listsRows);
             _wbsFirstRowY = _itemSpacingY + rootY + _nodeHeight;
             _layoutY = rootY;
             _layoutColumnX = rootX;
             _nodeList.append(root);
-            int startX = 0;
-            int startY = 0;
-            if (_mapStyle == XA_MapStyleMindMap) {
-                startX = rootX + _nodeWidth;
-                startY = rootY + _nodeHeight / 2;
-            } else if (_mapStyle == XA_MapStyleWBS) {
-                startX = rootX + _nodeWidth / 2;
-                startY = rootY + _nodeHeight;
-            }
-            parseTree(_model->index(-1, 0), root, 0, startX, startY);
-            if (_mapStyle == XA_MapStyleWBS)
-                centerWBSRoot(startY);
+            if (style.lineStart)
+                lineStart = (this->*style.lineStart)(root);
+            parseTree(_model->index(-1, 0), root, 0, lineStart.x(), lineStart.y());
         }
     }
+    if (style.finishLayout)
+        (this->*style.finishLayout)(lineStart);
 
     _documentIsLoading = false;
     _buildProjectFacts.clear();
     _buildAttachmentCounts.clear();
     _buildCreatedDates.clear();
-    if (_mapStyle == XA_MapStyleMindMap) {
-        _mapHeight += _nodeHeight;
-        _mapWidth += _nodeWidth;
-    }
     setMapSizeByMax(_mapWidth, _mapHeight, true, true);
 
     if (restore) {
@@ -197,11 +188,29 @@ void AIActionMapWidget::setLeftSideBarForList()
     }
 }
 
-void AIActionMapWidget::centerWBSRoot(int rootStartY)
+QPoint AIActionMapWidget::mindMapLineStart(const QQuickItem *root) const
+{
+    return {int(root->x()) + _nodeWidth, int(root->y()) + _nodeHeight / 2};
+}
+
+QPoint AIActionMapWidget::wbsLineStart(const QQuickItem *root) const
+{
+    return {int(root->x()) + _nodeWidth / 2, int(root->y()) + _nodeHeight};
+}
+
+void AIActionMapWidget::padMindMap(const QPoint &)
+{
+    // Room for the last node's own size right and below.
+    _mapHeight += _nodeHeight;
+    _mapWidth += _nodeWidth;
+}
+
+void AIActionMapWidget::centerWBSRoot(const QPoint &lineStart)
 {
     QQuickItem *root = _nodeList.value(0);
     if (!root)
         return;
+    const int rootStartY = lineStart.y();
     const int newX = _mapWidth / 2 - _nodeWidth / 2;
     const int shift = newX - int(root->x());
     root->setX(newX);
@@ -224,20 +233,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
         const QModelIndex child = _model->index(i, 0, parent);
         if (!hasTreeItem(child))
             break;
-        switch (_mapStyle) {
-        case XA_MapStyleMindMap:
-            layoutMindMapRow(child, parentNode, level, parentX, parentY);
-            break;
-        case XA_MapStyleWBS:
-            layoutWBSRow(child, parentNode, level, parentX, parentY);
-            break;
-        case XA_MapStyleList:
-            layoutListRow(child, parentNode, level);
-            break;
-        case XA_MapStyleDashboard:
-            layoutDashboardRow(child, parentNode, level);
-            break;
-        }
+        (this->*viewStyle().layoutRow)(child, parentNode, level, parentX, parentY);
     }
 }
 
@@ -311,7 +307,7 @@ void AIActionMapWidget::layoutWBSRow(const QModelIndex &child, QQuickItem *paren
     descendOrCollapse(child, node, level, int(x + psf * 16), y + _nodeHeight);
 }
 
-void AIActionMapWidget::layoutListRow(const QModelIndex &child, QQuickItem *parentNode, int level)
+void AIActionMapWidget::layoutListRow(const QModelIndex &child, QQuickItem *parentNode, int level, int, int)
 {
     const Row row = rowAt(child);
     const int x = int(parentNode->x()) + _treeItemSpacingX;
@@ -332,7 +328,7 @@ void AIActionMapWidget::layoutListRow(const QModelIndex &child, QQuickItem *pare
     descendOrCollapse(child, node, level, x + _treeItemSpacingX / 2, y + _nodeHeight);
 }
 
-void AIActionMapWidget::layoutDashboardRow(const QModelIndex &child, QQuickItem *parentNode, int level)
+void AIActionMapWidget::layoutDashboardRow(const QModelIndex &child, QQuickItem *parentNode, int level, int, int)
 {
     const Row row = rowAt(child);
     const double psf = pixelScaleFactor();
@@ -378,7 +374,7 @@ void AIActionMapWidget::resetSceneView()
               {PreferenceStore::value(QStringLiteral("SideBarInspectorVisible"), false).toBool()});
     for (const QString &bar : {QStringLiteral("mapExtRibbonBar"), QStringLiteral("mapExtTopBar")}) {
         if (QQuickItem *item = sceneItem(bar))
-            item->setProperty("currentMapStyle", int(_mapStyle));
+            item->setProperty("currentMapStyle", int(mapStyle()));
     }
     loadBarUIStyle();
     loadInspectorUIStyle();

@@ -7,6 +7,7 @@
 #include "preferencestore.h"
 #include "progressmodel.h"
 #include "taskviewlogging.h"
+#include "viewstyles.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
@@ -171,11 +172,11 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     }
     node->setProperty("pixelScaleFactor", pixelScaleFactor());
 
-    callScene(node, "setMapStyle", {int(_mapStyle)});
+    callScene(node, "setMapStyle", {int(mapStyle())});
     callScene(node, "setNodeStyle", {_nodeStyle});
     callScene(node, "setColorMarkerStyle", {_colorMarkerStyle});
     applyNotesFontToNode(node);
-    if (_mapStyle == XA_MapStyleMindMap || _mapStyle == XA_MapStyleWBS)
+    if (viewStyle().drawsMap)
         callScene(node, "setCollapsedIndicatorStyle", {1});
     callScene(node, "setTitle", {title});
 

@@ -6,6 +6,7 @@
 #include "projectlistmodel.h"
 #include "preferencestore.h"
 #include "taskviewlogging.h"
+#include "viewstyles.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
@@ -173,10 +174,8 @@ void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QMode
 
 void AIActionMapWidget::setMapStyle(XA_MapStyles style)
 {
-    _mapStyle = style;
-    const bool map = style == XA_MapStyleMindMap || style == XA_MapStyleWBS;
-    _nodeComponentPath = _sceneComponentFolder + (map ? QStringLiteral("ItemViewBasic.qml")
-                                                      : QStringLiteral("ItemViewTree.qml"));
+    _viewStyle = &ViewStyles::of(style);
+    _nodeComponentPath = _sceneComponentFolder + QLatin1String(_viewStyle->nodeScene);
     _connectionComponentPath = _sceneComponentFolder + QStringLiteral("ConnectionViewBasic.qml");
     _contextPillComponentPath = _sceneComponentFolder + QStringLiteral("ItemContextPill.qml");
     _dashboardFrameComponentPath = _sceneComponentFolder + QStringLiteral("DashboardFrame.qml");
@@ -186,12 +185,17 @@ void AIActionMapWidget::setMapStyle(XA_MapStyles style)
 void AIActionMapWidget::setSceneComponentFolder(const QString &folder)
 {
     _sceneComponentFolder = folder;
-    setMapStyle(_mapStyle);
+    setMapStyle(mapStyle());
 }
 
 AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
 {
-    return _mapStyle;
+    return _viewStyle->style;
+}
+
+const ViewStyleRow &AIActionMapWidget::viewStyle() const
+{
+    return *_viewStyle;
 }
 
 QString AIActionMapWidget::nodeComponentPath() const
@@ -199,25 +203,26 @@ QString AIActionMapWidget::nodeComponentPath() const
     return _nodeComponentPath;
 }
 
-void AIActionMapWidget::viewAsList()
+void AIActionMapWidget::switchViewStyle(XA_MapStyles style)
 {
-    setMapStyle(XA_MapStyleList);
+    setMapStyle(style);
     QTimer::singleShot(StyleSwitchDelayMs, this, [this] { reload(); });
     emit actionListDisplayTypeChanged();
+}
+
+void AIActionMapWidget::viewAsList()
+{
+    switchViewStyle(XA_MapStyleList);
 }
 
 void AIActionMapWidget::viewAsMindMap()
 {
-    setMapStyle(XA_MapStyleMindMap);
-    QTimer::singleShot(StyleSwitchDelayMs, this, [this] { reload(); });
-    emit actionListDisplayTypeChanged();
+    switchViewStyle(XA_MapStyleMindMap);
 }
 
 void AIActionMapWidget::viewAsWBS()
 {
-    setMapStyle(XA_MapStyleWBS);
-    QTimer::singleShot(StyleSwitchDelayMs, this, [this] { reload(); });
-    emit actionListDisplayTypeChanged();
+    switchViewStyle(XA_MapStyleWBS);
 }
 
 void AIActionMapWidget::setNodeStyle(int style)

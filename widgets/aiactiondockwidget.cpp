@@ -6,6 +6,7 @@
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiprojectdockcontextmenuproxy.h"
 #include "preferencestore.h"
+#include "viewstyles.h"
 #include "widgetslogging.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -182,34 +183,44 @@ void AIActionDockWidget::setCloudSyncController(XAPrivateCloudSyncController *co
 
 // View styles: the task view holds the style; the dock only switches it.
 
+bool AIActionDockWidget::displaysAs(AIActionMapWidget::XA_MapStyles style, bool withPreview) const
+{
+    return _mapWidget->mapStyle() == style && (_mapWidget->notePreviewLines() != 0) == withPreview;
+}
+
+bool AIActionDockWidget::displaysMenuStyle(bool withPreview) const
+{
+    return ViewStyles::of(_mapWidget->mapStyle()).inViewMenu() && (_mapWidget->notePreviewLines() != 0) == withPreview;
+}
+
 bool AIActionDockWidget::displaysAsList() const
 {
-    return _mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyleList && _mapWidget->notePreviewLines() == 0;
+    return displaysAs(AIActionMapWidget::XA_MapStyleList, false);
 }
 
 bool AIActionDockWidget::displaysAsListWithPreview() const
 {
-    return _mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyleList && _mapWidget->notePreviewLines() != 0;
+    return displaysAs(AIActionMapWidget::XA_MapStyleList, true);
 }
 
 bool AIActionDockWidget::displaysAsMap() const
 {
-    return _mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyleMindMap && _mapWidget->notePreviewLines() == 0;
+    return displaysAs(AIActionMapWidget::XA_MapStyleMindMap, false);
 }
 
 bool AIActionDockWidget::displaysAsMapWithPreview() const
 {
-    return _mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyleMindMap && _mapWidget->notePreviewLines() != 0;
+    return displaysAs(AIActionMapWidget::XA_MapStyleMindMap, true);
 }
 
 bool AIActionDockWidget::displaysAsWBS() const
 {
-    return _mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyleWBS && _mapWidget->notePreviewLines() == 0;
+    return displaysAs(AIActionMapWidget::XA_MapStyleWBS, false);
 }
 
 bool AIActionDockWidget::displaysAsWBSWithPreview() const
 {
-    return _mapWidget->mapStyle() == AIActionMapWidget::XA_MapStyleWBS && _mapWidget->notePreviewLines() != 0;
+    return displaysAs(AIActionMapWidget::XA_MapStyleWBS, true);
 }
 
 int AIActionDockWidget::defaultViewStyleForProject(const QString &) const
@@ -229,20 +240,22 @@ void AIActionDockWidget::setNotePreviewForStyle(bool withPreview)
     _mapWidget->setNotePreviewLines(lines);
 }
 
-void AIActionDockWidget::viewAsMap(AIActionMapWidget::XA_MapStyles style)
+void AIActionDockWidget::showStyle(AIActionMapWidget::XA_MapStyles style, bool withPreview)
 {
-    setNotePreviewForStyle(false);
+    setNotePreviewForStyle(withPreview);
     _mapWidget->setMapStyle(style);
     _mapWidget->setModel(_mapWidget->model(), false);
     emit actionListDisplayTypeChanged();
 }
 
+void AIActionDockWidget::viewAsMap(AIActionMapWidget::XA_MapStyles style)
+{
+    showStyle(style, false);
+}
+
 void AIActionDockWidget::viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style)
 {
-    setNotePreviewForStyle(true);
-    _mapWidget->setMapStyle(style);
-    _mapWidget->setModel(_mapWidget->model(), false);
-    emit actionListDisplayTypeChanged();
+    showStyle(style, true);
 }
 
 void AIActionDockWidget::viewAsList()
@@ -255,29 +268,27 @@ void AIActionDockWidget::viewAsListWithPreview()
     viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleList);
 }
 
-namespace {
-bool showsPreview(const AIActionDockWidget *dock)
+void AIActionDockWidget::viewAsMenuStyle(AIActionMapWidget::XA_MapStyles style, bool withPreview)
 {
-    return dock->displaysAsListWithPreview() || dock->displaysAsMapWithPreview() || dock->displaysAsWBSWithPreview();
+    if (ViewStyles::of(style).inViewMenu())
+        showStyle(style, withPreview);
+    else
+        viewAsList();
 }
-} // namespace
 
 void AIActionDockWidget::viewAsListWithCurrentPreviewStyle()
 {
-    showsPreview(this) ? viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleList)
-                       : viewAsMap(AIActionMapWidget::XA_MapStyleList);
+    showStyle(AIActionMapWidget::XA_MapStyleList, displaysMenuStyle(true));
 }
 
 void AIActionDockWidget::viewAsMapWithCurrentPreviewStyle()
 {
-    showsPreview(this) ? viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleMindMap)
-                       : viewAsMap(AIActionMapWidget::XA_MapStyleMindMap);
+    showStyle(AIActionMapWidget::XA_MapStyleMindMap, displaysMenuStyle(true));
 }
 
 void AIActionDockWidget::viewAsWBSWithCurrentPreviewStyle()
 {
-    showsPreview(this) ? viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleWBS)
-                       : viewAsMap(AIActionMapWidget::XA_MapStyleWBS);
+    showStyle(AIActionMapWidget::XA_MapStyleWBS, displaysMenuStyle(true));
 }
 
 void AIActionDockWidget::viewAsViewStyle(AIActionMapWidget::XA_MapStyles viewStyle, bool withPreview)

@@ -77,6 +77,9 @@ public:
     bool displaysAsMapWithPreview() const;
     bool displaysAsWBS() const;
     bool displaysAsWBSWithPreview() const;
+    bool displaysAs(AIActionMapWidget::XA_MapStyles style, bool withPreview) const;
+    // A style the View menu offers, shown with or without note previews.
+    bool displaysMenuStyle(bool withPreview) const;
     int defaultViewStyleForProject(const QString &projectUID) const;
     bool defaultHasPreviewForProject(const QString &projectUID) const;
 
@@ -96,6 +99,9 @@ public slots:
     void viewAsMapWithCurrentPreviewStyle();
     void viewAsWBSWithCurrentPreviewStyle();
     void viewAsViewStyle(AIActionMapWidget::XA_MapStyles viewStyle, bool withPreview);
+    // Shows a style as its View menu command does; a style the menu does not
+    // offer shows the plain list.
+    void viewAsMenuStyle(AIActionMapWidget::XA_MapStyles style, bool withPreview);
 
     // Pickers and relays.
     void closeAllPicker();
@@ -218,6 +224,7 @@ private:
     void connectTaskView();
     void connectContextMenuProxy();
     void setNotePreviewForStyle(bool withPreview);
+    void showStyle(AIActionMapWidget::XA_MapStyles style, bool withPreview);
     static QStringList historyEntry(const QString &uid, bool selectionFlag, int loadFlag, int aidFilter,
                                     int sortOrder, const QString &dateText);
     void replayHistoryEntry(const QStringList &entry);

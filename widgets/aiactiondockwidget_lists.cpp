@@ -237,18 +237,7 @@ void AIActionDockWidget::reloadWithFilterAppliedSavePosition()
 
 void AIActionDockWidget::reload()
 {
-    if (displaysAsListWithPreview())
-        viewAsListWithPreview();
-    else if (displaysAsMap())
-        viewAsMap(AIActionMapWidget::XA_MapStyleMindMap);
-    else if (displaysAsMapWithPreview())
-        viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleMindMap);
-    else if (displaysAsWBS())
-        viewAsMap(AIActionMapWidget::XA_MapStyleWBS);
-    else if (displaysAsWBSWithPreview())
-        viewAsMapWithPreview(AIActionMapWidget::XA_MapStyleWBS);
-    else
-        viewAsMap(AIActionMapWidget::XA_MapStyleList);
+    viewAsMenuStyle(_mapWidget->mapStyle(), _mapWidget->notePreviewLines() != 0);
 }
 
 // History.

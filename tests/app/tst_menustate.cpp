@@ -6,6 +6,7 @@
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "undoredoobject.h"
+#include "viewstyles.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -216,6 +217,65 @@ private slots:
         QCOMPARE(m_controller->validateToolbarItemEnabled(QStringLiteral("QtMainTBIdentifierChangePerspective")),
                  QVariant(true));
         QVERIFY(!m_controller->validateToolbarItemMenu(QStringLiteral("QtMainTBIdentifierSortMenu")));
+    }
+
+    void viewStyleCommandsShowTheirStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("withPreview");
+        for (const ViewStyleRow &row : ViewStyles::rows()) {
+            for (const bool withPreview : {false, true}) {
+                if (const char *title = row.menuTitleFor(withPreview))
+                    QTest::newRow(title) << int(row.style) << withPreview;
+            }
+        }
+    }
+
+    void viewStyleCommandsShowTheirStyle()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, withPreview);
+        const ViewStyleRow &row = ViewStyles::of(style);
+        QAction *command = m_controller->viewStyleAction(row, withPreview);
+        QVERIFY(command);
+        QCOMPARE(command->text(), QString::fromLatin1(row.menuTitleFor(withPreview)));
+
+        command->trigger();
+        const AIActionMapWidget *taskView = m_controller->mapWidget();
+        QCOMPARE(int(taskView->mapStyle()), style);
+        QCOMPARE(taskView->notePreviewLines() != 0, withPreview);
+        // The menu marks this command alone; the tool bar its half of the switch.
+        for (const ViewStyleRow &other : ViewStyles::rows()) {
+            for (const bool preview : {false, true}) {
+                if (const QAction *action = m_controller->viewStyleAction(other, preview))
+                    QCOMPARE(action->isChecked(), action == command);
+            }
+        }
+        QCOMPARE(m_controller->validateToolbarItemSelected(QStringLiteral("XATB-QtMainTBIdentifierViewAs-0")),
+                 QVariant(!withPreview));
+        QCOMPARE(m_controller->validateToolbarItemSelected(QStringLiteral("XATB-QtMainTBIdentifierViewAs-1")),
+                 QVariant(withPreview));
+
+        // A reload keeps the style.
+        m_controller->dock()->reload();
+        QCOMPARE(int(taskView->mapStyle()), style);
+        QCOMPARE(taskView->notePreviewLines() != 0, withPreview);
+        QVERIFY(command->isChecked());
+    }
+
+    void everyViewStyleCommandBelongsToOneStyle()
+    {
+        const Controller::MenuAction commands[] = {Controller::ActionTaskList, Controller::ActionTaskListWithPreview,
+                                                   Controller::ActionTaskMap,  Controller::ActionTaskMapWithPreview,
+                                                   Controller::ActionTaskWBS,  Controller::ActionTaskWBSWithPreview};
+        for (const Controller::MenuAction command : commands) {
+            int owners = 0;
+            for (const ViewStyleRow &row : ViewStyles::rows()) {
+                for (const bool withPreview : {false, true})
+                    owners += m_controller->viewStyleAction(row, withPreview) == m_controller->menuAction(command);
+            }
+            QVERIFY2(owners == 1, qPrintable(m_controller->menuAction(command)->text()));
+        }
     }
 
 private:
