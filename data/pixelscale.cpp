@@ -5,6 +5,11 @@
 
 double pixelScaleFactor()
 {
+    // Lets tests lay out for 2 and 3 on any screen.
+    bool overridden = false;
+    const int forced = qEnvironmentVariableIntValue("QUORVANE_PIXEL_SCALE", &overridden);
+    if (overridden && forced >= 1 && forced <= 3)
+        return forced;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return 1;
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class AICloudActivityInspectorHandler;
@@ -33,6 +34,13 @@ class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class UndoRedoObject;
+class AIAIDInspector;
+class AIDurationInspector;
+class AIPickerPopOver;
+class AIPriorityInspector;
+class AIProgressInspector;
+class AIProtectionLevelInspector;
+class AIRepeatInspector;
 class XACalendarModel;
 class XAWinHelper;
 class XAPrivateCloudSyncController;
@@ -479,7 +487,6 @@ public slots:
     // End of library counters.
 
     // Library side.
-    void closeAllPickers(void *except = nullptr);
     void hideLibraryInspector();
     void initPickerBarList();
     void reloadCalendarBar();
@@ -585,8 +592,6 @@ public slots:
     // End of container overlays and pop-over pickers.
 
     // What the task rows ask of the pickers and inspectors (aiactionmapwidget_rowpickers.cpp).
-    void displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
-    void displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
     void displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector,
                                 const QModelIndex &index);
     void displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
@@ -602,6 +607,19 @@ public slots:
     void showInputMethod();
     void hideInputMethod();
     // End of what the task rows ask.
+
+    // Pop-over pickers of a task's fields (aiactionmapwidget_popovers.cpp).
+    void closeAllPickers(void *except = nullptr);
+    bool isAnyPickerVisible(void *except = nullptr) const;
+    void displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
+    void displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
+    void selectedItemAIDChanged(int aid);
+    void selectedItemPriorityChanged(int priority);
+    void selectedItemDurationChanged(int minutes);
+    void selectedItemProgressChanged(int progress);
+    void selectedItemProtectionLevelChanged(int level);
+    void repeatStringChanged(const QString &repeatString);
+    // End of pop-over pickers.
 
 signals:
     // Items and lists.
@@ -712,8 +730,6 @@ private slots:
     void processLastDropEvent();
 
 private:
-    // Whether a row's priority or AID picker may open; selects the row then.
-    bool prepareSelectingPicker(const QModelIndex &index);
     // Filter bar lists (aiactionmapwidget_filterbar.cpp).
     void replaceBarList(CalendarBarList *&list, int kind);
     void publishBarList(const char *contextName, CalendarBarList *list, QPointer<CalendarBarList> &published);
@@ -1012,4 +1028,29 @@ private:
     int _multiSelectionDragSupportedActions = 1;
     int _multiSelectionDragPreferredAction = 1;
     QPointer<QQuickItem> _dropTargetNode;
+
+    // The pop-over pickers, each made on first use and then kept.
+public:
+    AIAIDInspector *aidPickerWindow();
+    AIPriorityInspector *priorityPickerWindow();
+    AIProtectionLevelInspector *protectionLevelPickerWindow();
+    AIRepeatInspector *repeatPickerWindow();
+    AIDurationInspector *durationPickerWindow();
+    AIProgressInspector *progressPickerWindow();
+
+private:
+    QList<AIPickerPopOver *> pickerWindows() const;
+    bool rowPickerRefused(const QModelIndex &index);
+    // Selects the row, closes the other pickers, then opens the window below
+    // the row's field or closes it when it is open.
+    void openRowPicker(AIPickerPopOver *window, int x, QQuickItem *item, const QModelIndex &index,
+                       const std::function<void()> &preset);
+    void writeFieldOfCurrentTask(const QString &field, const QVariant &value);
+
+    std::unique_ptr<AIAIDInspector> _aidPickerWindow;
+    std::unique_ptr<AIPriorityInspector> _priorityPickerWindow;
+    std::unique_ptr<AIProtectionLevelInspector> _protectionLevelPickerWindow;
+    std::unique_ptr<AIRepeatInspector> _repeatPickerWindow;
+    std::unique_ptr<AIDurationInspector> _durationPickerWindow;
+    std::unique_ptr<AIProgressInspector> _progressPickerWindow;
 };

@@ -106,13 +106,6 @@ void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
     _ribbonVisible = visible;
 }
 
-void AIActionMapWidget::closeAllPickers(void *except)
-{
-    if (except)
-        endEdit(true);
-    saveCachedUpdate();
-}
-
 void AIActionMapWidget::presetProjectLoadOptions(bool, bool, bool)
 {
 }

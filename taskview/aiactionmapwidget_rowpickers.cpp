@@ -38,30 +38,6 @@ static bool pickerRefused(ActionModel *model, bool readOnly)
     return !model || readOnly || model->selectedProjectUID() == DashboardUID;
 }
 
-bool AIActionMapWidget::prepareSelectingPicker(const QModelIndex &index)
-{
-    if (pickerRefused(_model, _projectIsReadOnly) || !makeEditable(index))
-        return false;
-    if (selectionCount() != 1)
-        changeSelectionByIndex(QString(), index, 0);
-    closeAllPickers();
-    return true;
-}
-
-void AIActionMapWidget::displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
-{
-    Q_UNUSED(item)
-    if (prepareSelectingPicker(index))
-        qCDebug(lcTaskView) << "priority picker requested at" << x << y;
-}
-
-void AIActionMapWidget::displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
-{
-    Q_UNUSED(item)
-    if (prepareSelectingPicker(index))
-        qCDebug(lcTaskView) << "AID picker requested at" << x << y;
-}
-
 void AIActionMapWidget::displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,
                                                bool displayForInspector, const QModelIndex &index)
 {

@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aifieldpopovers.h"
 #include "projectlistmodel.h"
 #include "preferencestore.h"
 #include "taskviewlogging.h"

@@ -22,6 +22,11 @@ public:
     bool showHandle() const { return _showHandle; }
     void setShowHandle(bool show);
 
+protected:
+    // Rebuilds the bubble from scratch: the body and handle in the fill colour,
+    // and with the handle an outline in a fixed grey-blue.
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
 signals:
     void colorChanged();
     void directionChanged();

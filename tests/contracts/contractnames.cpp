@@ -4,6 +4,7 @@
 #include "aialertviewer.h"
 #include "aicloudinspectorhandlers.h"
 #include "aicommentinspector.h"
+#include "aifieldpopovers.h"
 #include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
 #include "calendarbarlist.h"
@@ -58,6 +59,12 @@ struct SceneRole
     ContractNames::Objects objects;
 };
 
+SceneRole popOverRole(const char *form, const QMetaObject *window)
+{
+    return {QRegularExpression(QStringLiteral("^QMLUI/%1\\.qml$").arg(QLatin1String(form))),
+            {{QStringLiteral("QtHandler"), window}, Globals}};
+}
+
 // Which scenes run in which context; the first matching row holds. The one
 // place that knows that QtHandler differs per scene.
 const QList<SceneRole> &sceneRoles()
@@ -78,6 +85,13 @@ const QList<SceneRole> &sceneRoles()
         // The alert window, whose scene's controller is the window.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/AlertViewer\.qml$)")),
          {{QStringLiteral("QtHandler"), &AIAlertViewer::staticMetaObject}, Globals}},
+        // The pop-over forms, each the scene of its own window.
+        popOverRole("AIAIDPicker", &AIAIDInspector::staticMetaObject),
+        popOverRole("AIPriorityPicker", &AIPriorityInspector::staticMetaObject),
+        popOverRole("AIProtectionLevelPicker", &AIProtectionLevelInspector::staticMetaObject),
+        popOverRole("AIRepeatPicker", &AIRepeatInspector::staticMetaObject),
+        popOverRole("AIDurationPicker", &AIDurationInspector::staticMetaObject),
+        popOverRole("AIProgressPicker", &AIProgressInspector::staticMetaObject),
         {QRegularExpression(QStringLiteral("^QMLUI/")), mainWindowObjects()},
     };
     return roles;

@@ -13,6 +13,8 @@ const char *const ListRowType = "ItemViewTree";
 const char *const MapNodeType = "ItemViewBasic";
 const char *const TitleFieldType = "ItemViewTextInput";
 const char *const CheckboxType = "XACheckboxButton";
+const char *const PriorityButtonType = "XAPriorityButton";
+const QStringList AIDLetters{QStringLiteral("A"), QStringLiteral("I"), QStringLiteral("D")};
 constexpr int GreenHueFrom = 90;
 constexpr int GreenHueTo = 150;
 constexpr int VividSaturation = 80;
@@ -136,6 +138,18 @@ QList<ShownTask> ShownScreen::tasks() const
         task.checkbox = firstOfType(node, CheckboxType);
         task.ticked = task.checkbox && tickShown(task.checkbox);
         task.titlePosition = scenePosition(task.titleItem ? task.titleItem : node);
+        task.priorityButton = firstOfType(node, PriorityButtonType);
+        if (task.priorityButton)
+            task.priority = task.priorityButton->property("priority").toInt();
+        for (QQuickItem *item : visibleBelow(node)) {
+            // The letter inside the round mark.
+            if (inherits(item, "QQuickText") && AIDLetters.contains(item->property("text").toString())
+                && item->parentItem() && item->parentItem()->property("radius").toReal() > 0) {
+                task.aidMark = item->parentItem();
+                task.aid = item->property("text").toString();
+                break;
+            }
+        }
         tasks << task;
     }
     std::sort(tasks.begin(), tasks.end(), [](const ShownTask &a, const ShownTask &b) {
@@ -194,6 +208,19 @@ ViewStyle ShownScreen::viewStyle() const
     const QRectF rootRect((*root)->mapRectToScene(QRectF(0, 0, (*root)->width(), (*root)->height())));
     const QPointF first = scenePosition(shownTasks.constFirst().node);
     return first.x() >= rootRect.right() ? ViewStyle::Map : ViewStyle::WorkBreakdown;
+}
+
+QList<QQuickItem *> ShownScreen::itemsOfType(const char *type) const
+{
+    QList<QQuickItem *> items;
+    for (QQuickItem *item : visibleItems()) {
+        if (isOfType(item, type))
+            items << item;
+    }
+    std::sort(items.begin(), items.end(), [](const QQuickItem *a, const QQuickItem *b) {
+        return readingOrder(scenePosition(a), scenePosition(b));
+    });
+    return items;
 }
 
 QQuickItem *ShownScreen::addButton() const

@@ -22,6 +22,12 @@ struct ShownTask
     bool ticked = false;
     // Where the title starts on the scene: reading order and indentation.
     QPointF titlePosition;
+    // The priority bar at the row's start and the level it shows.
+    QQuickItem *priorityButton = nullptr;
+    int priority = -1;
+    // The round AID mark and its letter ("A", "I" or "D"); projects' rows only.
+    QQuickItem *aidMark = nullptr;
+    QString aid;
 
     bool isShown() const { return node != nullptr; }
 };
@@ -62,6 +68,8 @@ public:
     QStringList texts() const;
     // The text field that typed keys go to, when one has the focus.
     QQuickItem *focusedTextField() const;
+    // The visible items of one component type, in reading order.
+    QList<QQuickItem *> itemsOfType(const char *type) const;
 
 private:
     QList<QQuickItem *> visibleItems() const;

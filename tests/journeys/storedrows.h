@@ -13,6 +13,9 @@ struct StoredTask
     QString deleted;
     QString superUID;
     QString projectUID;
+    QString priority;
+    // The AID type: 0 action, 1 information, 2 decision.
+    QString aidType;
 
     bool exists() const { return !uid.isEmpty(); }
     bool isCompleted() const { return !completed.isEmpty(); }

@@ -140,6 +140,59 @@ private slots:
         QCOMPARE(storedTaskValue(QStringLiteral("F6"), "priority"), QStringLiteral("0"));
     }
 
+    void pickedValueGoesToTheCurrentTaskOnly_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("value");
+        QTest::newRow("priority") << QByteArray("selectedItemPriorityChanged") << "priority" << 3;
+        QTest::newRow("AID type") << QByteArray("selectedItemAIDChanged") << "task_type" << 2;
+        QTest::newRow("duration") << QByteArray("selectedItemDurationChanged") << "duration" << 1505;
+        QTest::newRow("progress") << QByteArray("selectedItemProgressChanged") << "progresspercent" << 40;
+        QTest::newRow("protection level") << QByteArray("selectedItemProtectionLevelChanged") << "protectionlevel" << 1;
+    }
+
+    // What a pop-over reports reaches the current task, with its change-log row.
+    void pickedValueGoesToTheCurrentTaskOnly()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, column);
+        QFETCH(int, value);
+        showList(*m_scene, fieldsProject());
+        for (const char *uid : {"F0", "F1", "F6"})
+            m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QString::fromLatin1(uid)),
+                                                       int(Qt::ControlModifier));
+        const QString before = storedTaskValue(QStringLiteral("F1"), column);
+        QVERIFY(QMetaObject::invokeMethod(&m_scene->controller, slot.constData(), Q_ARG(int, value)));
+        QCOMPARE(storedTaskValue(QStringLiteral("F0"), column), QString::number(value));
+        QCOMPARE(storedTaskValue(QStringLiteral("F1"), column), before);
+        QCOMPARE(storedTaskValue(QStringLiteral("F6"), column), before);
+        QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitems F0"});
+    }
+
+    void repeatRuleIsWrittenOnlyWhenItChanges()
+    {
+        showList(*m_scene, fieldsProject());
+        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F9")), 0);
+        m_scene->controller.repeatStringChanged(QString());
+        QCOMPARE(SyncRows::changeLog(), QStringList());
+        m_scene->controller.repeatStringChanged(QStringLiteral("W1"));
+        QCOMPARE(storedTaskValue(QStringLiteral("F9"), "repeat"), QStringLiteral("W1"));
+        QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitems F9"});
+    }
+
+    // The row pickers refuse a task of a project this member may only read.
+    void readOnlyTaskOpensNoRowPicker()
+    {
+        showList(*m_scene, TaskViewFixture::nextSteps());
+        const QModelIndex row = rowOf(*m_scene, QStringLiteral("RO1"));
+        QVERIFY(row.isValid());
+        m_scene->controller.displayPriorityPickerAt(10, 10, nullptr, row);
+        m_scene->controller.displayAIDPickerAt(10, 10, nullptr, row);
+        QVERIFY(!m_scene->controller.isAnyPickerVisible());
+        QCOMPARE(SyncRows::changeLog(), QStringList());
+    }
+
     void removingAPillMarksTheLinkDeleted()
     {
         showList(*m_scene, fieldsProject());

@@ -1,0 +1,24 @@
+import QtQuick 2.7
+import com.zanderwick.XAPopOverItem 1.0
+
+// The bubble of a pop-over form, filling the form, with an inset that keeps
+// the handle free while it shows. The form's items go into the inset.
+XAPopOverItem {
+    id: bubble
+
+    // The scale of the handle margins; the progress form keeps plain pixels.
+    property real marginScale: 1
+    default property alias content: inset.data
+
+    anchors.fill: parent
+
+    Item {
+        id: inset
+
+        anchors.fill: parent
+        anchors.leftMargin: bubble.showHandle && bubble.direction === 4 ? 16 * bubble.marginScale : 0
+        anchors.rightMargin: bubble.showHandle && bubble.direction === 3 ? 16 * bubble.marginScale : 0
+        anchors.topMargin: bubble.showHandle && bubble.direction === 1 ? 8 * bubble.marginScale : 0
+        anchors.bottomMargin: bubble.showHandle && bubble.direction === 2 ? 8 * bubble.marginScale : 0
+    }
+}

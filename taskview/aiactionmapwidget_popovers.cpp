@@ -1,0 +1,218 @@
+// The pop-over pickers of a task's fields: made on first use, opened beside
+// the row that asked, closed together, and the values they report written
+// into the current task.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "aifieldpopovers.h"
+#include "pixelscale.h"
+#include "reserveduids.h"
+#include "taskviewlogging.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+// Where the row pickers open below the field's anchor, in unscaled pixels.
+constexpr int RowPickerAnchorY = 14;
+constexpr int RowPickerGap = 16;
+// The priority button stands a little right of the point the row passes.
+constexpr int PriorityAnchorShift = 3;
+
+template<class Window>
+Window *popOverWindow(std::unique_ptr<Window> &window, QObject *globals)
+{
+    if (!window)
+        window = std::make_unique<Window>(globals);
+    return window.get();
+}
+} // namespace
+
+AIAIDInspector *AIActionMapWidget::aidPickerWindow()
+{
+    if (!_aidPickerWindow) {
+        popOverWindow(_aidPickerWindow, globalsHandlerObject())->setPickerDirection(AIPickerPopOver::PopDirectionUp);
+        connect(_aidPickerWindow.get(), &AIAIDInspector::aidSelectionChanged, this,
+                &AIActionMapWidget::selectedItemAIDChanged);
+    }
+    return _aidPickerWindow.get();
+}
+
+AIPriorityInspector *AIActionMapWidget::priorityPickerWindow()
+{
+    if (!_priorityPickerWindow) {
+        popOverWindow(_priorityPickerWindow, globalsHandlerObject())->setPickerDirection(AIPickerPopOver::PopDirectionUp);
+        connect(_priorityPickerWindow.get(), &AIPriorityInspector::prioritySelectionChanged, this,
+                &AIActionMapWidget::selectedItemPriorityChanged);
+    }
+    return _priorityPickerWindow.get();
+}
+
+AIProtectionLevelInspector *AIActionMapWidget::protectionLevelPickerWindow()
+{
+    if (!_protectionLevelPickerWindow) {
+        popOverWindow(_protectionLevelPickerWindow, globalsHandlerObject())
+            ->setPickerDirection(AIPickerPopOver::PopDirectionUp);
+        connect(_protectionLevelPickerWindow.get(), &AIProtectionLevelInspector::protectionLevelChanged, this,
+                &AIActionMapWidget::selectedItemProtectionLevelChanged);
+    }
+    return _protectionLevelPickerWindow.get();
+}
+
+AIRepeatInspector *AIActionMapWidget::repeatPickerWindow()
+{
+    if (!_repeatPickerWindow) {
+        popOverWindow(_repeatPickerWindow, globalsHandlerObject());
+        connect(_repeatPickerWindow.get(), &AIRepeatInspector::repeatStringChanged, this,
+                &AIActionMapWidget::repeatStringChanged);
+    }
+    return _repeatPickerWindow.get();
+}
+
+AIDurationInspector *AIActionMapWidget::durationPickerWindow()
+{
+    if (!_durationPickerWindow) {
+        popOverWindow(_durationPickerWindow, globalsHandlerObject());
+        connect(_durationPickerWindow.get(), &AIDurationInspector::durationChanged, this,
+                &AIActionMapWidget::selectedItemDurationChanged);
+    }
+    return _durationPickerWindow.get();
+}
+
+AIProgressInspector *AIActionMapWidget::progressPickerWindow()
+{
+    if (!_progressPickerWindow) {
+        popOverWindow(_progressPickerWindow, globalsHandlerObject());
+        connect(_progressPickerWindow.get(), &AIProgressInspector::progressChanged, this,
+                &AIActionMapWidget::selectedItemProgressChanged);
+    }
+    return _progressPickerWindow.get();
+}
+
+// The windows made so far, in the order they are closed and asked.
+QList<AIPickerPopOver *> AIActionMapWidget::pickerWindows() const
+{
+    QList<AIPickerPopOver *> windows;
+    for (AIPickerPopOver *window :
+         std::initializer_list<AIPickerPopOver *>{_aidPickerWindow.get(), _repeatPickerWindow.get(),
+                                                  _priorityPickerWindow.get(), _protectionLevelPickerWindow.get(),
+                                                  _durationPickerWindow.get(), _progressPickerWindow.get()}) {
+        if (window)
+            windows << window;
+    }
+    return windows;
+}
+
+void AIActionMapWidget::closeAllPickers(void *except)
+{
+    if (except)
+        endEdit(true);
+    saveCachedUpdate();
+    for (AIPickerPopOver *window : pickerWindows()) {
+        if (window != except && window->isVisible())
+            window->hide();
+    }
+    callScene(sceneObject(QStringLiteral("mapLayoutItem")), "hideAllPicker");
+}
+
+bool AIActionMapWidget::isAnyPickerVisible(void *except) const
+{
+    for (AIPickerPopOver *window : pickerWindows()) {
+        if (window != except && window->isVisible())
+            return true;
+    }
+    return false;
+}
+
+bool AIActionMapWidget::rowPickerRefused(const QModelIndex &index)
+{
+    return !_model || _model->selectedProjectUID() == ReservedUID::ProjectDashboard || _projectIsReadOnly
+           || !makeEditable(index);
+}
+
+// The AID and priority pickers open centred below the clicked row's field;
+// a second click on the field closes the open one.
+void AIActionMapWidget::openRowPicker(AIPickerPopOver *window, int x, QQuickItem *item, const QModelIndex &index,
+                                      const std::function<void()> &preset)
+{
+    if (selectionCount() != 1)
+        changeSelectionByIndex(QString(), index, 0);
+    closeAllPickers(window);
+    if (window->isVisible()) {
+        window->hide();
+        return;
+    }
+    const double s = pixelScaleFactor();
+    const QRect row = visualRect(item);
+    const QPoint scenePoint(leftMapInset() + row.x() + x, topMapInset() + row.y() + int(RowPickerAnchorY * s));
+    preset();
+    window->showBelow(mapToGlobal(scenePoint), int(RowPickerGap * s));
+}
+
+void AIActionMapWidget::displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
+{
+    Q_UNUSED(y)
+    if (rowPickerRefused(index))
+        return;
+    AIAIDInspector *window = aidPickerWindow();
+    openRowPicker(window, x, item, index, [this, window, index] {
+        window->setSelectedAID(fieldText(index, "task_type").toInt());
+    });
+}
+
+void AIActionMapWidget::displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
+{
+    Q_UNUSED(y)
+    if (rowPickerRefused(index))
+        return;
+    AIPriorityInspector *window = priorityPickerWindow();
+    openRowPicker(window, x + PriorityAnchorShift, item, index, [this, window, index] {
+        window->setSelectedPriority(fieldText(index, "priority").toInt());
+    });
+}
+
+// A picked value goes to the current task only, and only when the user may
+// change it (a stored copy of a repeat occurrence is made first).
+void AIActionMapWidget::writeFieldOfCurrentTask(const QString &field, const QVariant &value)
+{
+    if (!_model || !makeEditable(_model->indexForUID(currentUID(), QString())))
+        return;
+    selectionSetFieldToValue(field, value);
+}
+
+void AIActionMapWidget::selectedItemAIDChanged(int aid)
+{
+    writeFieldOfCurrentTask(QStringLiteral("task_type"), aid);
+}
+
+void AIActionMapWidget::selectedItemPriorityChanged(int priority)
+{
+    writeFieldOfCurrentTask(QStringLiteral("priority"), priority);
+}
+
+void AIActionMapWidget::selectedItemDurationChanged(int minutes)
+{
+    writeFieldOfCurrentTask(QStringLiteral("duration"), minutes);
+}
+
+void AIActionMapWidget::selectedItemProgressChanged(int progress)
+{
+    writeFieldOfCurrentTask(QStringLiteral("progresspercent"), progress);
+}
+
+void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
+{
+    writeFieldOfCurrentTask(QStringLiteral("protectionlevel"), level);
+}
+
+void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || !makeEditable(index))
+        return;
+    const QModelIndex cell = index.sibling(index.row(), ActionModel::columnForFieldName(QStringLiteral("repeat")));
+    if (cell.data(Qt::EditRole).toString() == repeatString)
+        return;
+    _model->setData(cell, repeatString.isEmpty() ? QVariant(QString()) : QVariant(repeatString), Qt::EditRole);
+    reloadNode(index);
+}
