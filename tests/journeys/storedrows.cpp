@@ -5,7 +5,7 @@
 #include <QVariant>
 
 namespace {
-const QString TaskColumns = QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid");
+const QString TaskColumns = QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid, review_dt, duration");
 }
 
 StoredRows::~StoredRows()
@@ -48,6 +48,8 @@ QList<StoredTask> StoredRows::tasksWhere(const QString &column, const QString &v
         task.deleted = query.value(3).toString();
         task.superUID = query.value(4).toString();
         task.projectUID = query.value(5).toString();
+        task.reviewDate = query.value(6).toString();
+        task.duration = query.value(7).toString();
         tasks << task;
     }
     return tasks;

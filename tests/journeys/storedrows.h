@@ -13,6 +13,9 @@ struct StoredTask
     QString deleted;
     QString superUID;
     QString projectUID;
+    // As stored: "yyyy-MM-dd HH:mm:ss +0000" in UTC, and minutes.
+    QString reviewDate;
+    QString duration;
 
     bool exists() const { return !uid.isEmpty(); }
     bool isCompleted() const { return !completed.isEmpty(); }
