@@ -2,6 +2,7 @@
 
 #include "applogging.h"
 #include "dialogpresenter.h"
+#include "productidentity.h"
 #include "xaqmlhelper.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,6 @@
 #include <QUuid>
 
 namespace {
-const QString ProductName = QStringLiteral("Quorvane:Me");
-const QString MajorVersion = QStringLiteral("4");
 const QString TranslationFolder = QStringLiteral(":/i18n/i18n/");
 
 XAGlobalsHandler *s_globalsHandler = nullptr;
@@ -40,16 +39,12 @@ QString newUUIDString()
 
 QString currentVersionString()
 {
-    const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
-    QString version = QCoreApplication::applicationName() + QLatin1Char(' ') + parts.value(0);
-    if (parts.size() >= 2)
-        version += QLatin1Char('.') + parts.at(1);
-    return version;
+    return ProductIdentity::shortVersionString();
 }
 
 QString fullProductLabel()
 {
-    return ProductName + QLatin1Char(' ') + MajorVersion;
+    return ProductIdentity::fullProductLabel();
 }
 
 XAGlobalsHandler *globalsHandler()

@@ -260,6 +260,21 @@ void XAQMLDialogPresenter::showMessage(const QString &heading, const QString &in
                                     confirmButton);
 }
 
+// The scene's own buttons ("Send Rating" and "Cancel") answer the form.
+DialogPresenter::RatingAnswer XAQMLDialogPresenter::execRatingInput(const QString &title, const QString &explanation,
+                                                                    const QString &reviewLabel,
+                                                                    const QString &replyLabel, int initialRating)
+{
+    XAQMLHelper helper;
+    RatingAnswer answer;
+    answer.result = helper.execRatingInputForApplication(title, title, explanation, explanation, replyLabel, QString(),
+                                                         QString(), QString(), QString(), reviewLabel, initialRating);
+    answer.rating = helper.ratingInputGetLastRatingValue();
+    answer.review = helper.ratingInputGetLastReviewValue();
+    answer.replyTo = helper.ratingInputGetLastReplyValue();
+    return answer;
+}
+
 QPixmap reflectedPreviewPixmap(const QString &imagePath)
 {
     const QImage source(imagePath);

@@ -89,6 +89,8 @@ public:
                    const QString &infoButton, const QString &cancelButton, const QString &confirmButton) override;
     void showMessage(const QString &heading, const QString &informativeText,
                      const QString &confirmButton) override;
+    RatingAnswer execRatingInput(const QString &title, const QString &explanation, const QString &reviewLabel,
+                                 const QString &replyLabel, int initialRating) override;
 };
 
 // The image with a faded mirror image below it, for report and template previews.

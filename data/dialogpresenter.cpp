@@ -74,6 +74,12 @@ void DialogPresenter::install(DialogPresenter *presenter)
     installedPresenter() = presenter;
 }
 
+DialogPresenter::RatingAnswer DialogPresenter::execRatingInput(const QString &, const QString &, const QString &,
+                                                              const QString &, int)
+{
+    return RatingAnswer();
+}
+
 std::unique_ptr<DialogPresenter::Progress> DialogPresenter::beginProgress(const QString &label, int total)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))

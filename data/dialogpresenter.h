@@ -30,6 +30,20 @@ public:
                            const QString &cancelButton, const QString &confirmButton) = 0;
     virtual void showMessage(const QString &heading, const QString &informativeText,
                              const QString &confirmButton) = 0;
+    // What the user left in the rating form.
+    struct RatingAnswer
+    {
+        int result = Cancel;
+        QString rating;
+        QString review;
+        QString replyTo;
+    };
+    // The rating form, titled and headed by the title, its review and reply
+    // fields empty under their labels. Only the main window scene has the
+    // form; every other presenter answers Cancel.
+    virtual RatingAnswer execRatingInput(const QString &title, const QString &explanation,
+                                         const QString &reviewLabel, const QString &replyLabel,
+                                         int initialRating);
     // Scenes have no progress dialog: every presenter shows the widget one
     // unless it has its own.
     virtual std::unique_ptr<Progress> beginProgress(const QString &label, int total);

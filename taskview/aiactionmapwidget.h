@@ -30,6 +30,8 @@ class QDropEvent;
 class QItemSelectionModel;
 class QMenu;
 class QMimeData;
+class QNetworkAccessManager;
+class QNetworkReply;
 class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
@@ -262,8 +264,8 @@ public:
     bool projectDockIsVisible() const;
     int getProjectDockWidthFromSettings() const;
     int getCalendarDockWidthFromSettings() const;
-    int qmlPerspectiveButtonState() const;
-    bool qmlRibbonUIVisible() const;
+    Q_INVOKABLE int qmlPerspectiveButtonState() const;
+    Q_INVOKABLE bool qmlRibbonUIVisible() const;
     Q_INVOKABLE int onStartupShowTaskInspectorStyle() const;
     // The list header's history buttons, the search field and the scope bar.
     void setPrevHistoryCount(int count);
@@ -621,6 +623,56 @@ public slots:
     void repeatStringChanged(const QString &repeatString);
     // End of pop-over pickers.
 
+    // Ribbon and window commands (aiactionmapwidget_ribbon.cpp).
+    void qmlPrintButtonPressed();
+    void qmlExitButtonPressed();
+    void qmlShareButtonPressed();
+    void qmlExportAsReportButtonPressed();
+    void qmlSendListByMailButtonPressed();
+    void qmlShareCurrentTaskButtonPressed();
+    void qmlShowOnlineManualButtonPressed();
+    void qmlShowOnlineSupportButtonPressed();
+    void qmlCheckForUpdatesButtonPressed();
+    void qmlShowWelcomeAssistantButtonPressed();
+    void setQMLRibbonUIShowExpanded(bool expanded = true);
+    bool qmlRibbonUIExpanded() const;
+    void updateRibbonTaskStyleIcon();
+    // -1 derives the perspective from the sidebars shown.
+    void updateQMLPerspectiveButtonState(int perspective = -1);
+    void showCalendarPreferences();
+    void showPreferences(int page = 0);
+    void _showPreferences();
+    QString getShortVersionString() const;
+    QString getFullVersionString() const;
+    QString getFullAppName() const;
+    QString getAppSignatureColorCode() const;
+    // Tool tips (aiactionmapwidget_tooltips.cpp).
+    void showToolTip(const QString &text, int x, int y);
+    void showProjectInspectorToolTip(int x, int y, const QString &text);
+    void showHeaderToolTip(int x, int y, const QString &text);
+    void showBarToolTip(int x, int y, const QString &text);
+    void hideToolTip();
+    // The cloud handlers' pickers and account requests (aiactionmapwidget_cloudstatus.cpp).
+    void cloudLoginPickerShowPage(const QString &page);
+    void cloudPickerResetLogin();
+    void cloudPickerResetLoginWithEmail(const QString &email, bool flag);
+    void cloudSharePickerShowPage(const QString &page);
+    void cloudActivityPickerShowPage(const QString &page);
+    void defaultResetAllTablesRequested();
+    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
+    void defaultShowPrivateSyncSettingsRequested();
+    // The authorisation dialog, after the pickers have closed (aiactionmapwidget_protection.cpp).
+    void qmlAuthorizeButtonPressed();
+    void _qmlAuthorizeButtonPressed();
+    // The rating offer (aiactionmapwidget_rating.cpp).
+    bool featureCheckForRateMe() const;
+    void rateCurrentVersion(int rating);
+    void _rateCurrentVersion();
+    void disableRateMeForCurrentVersion();
+    void clearRatingData();
+    void _updateRatingData();
+    void _replyRatingRequestFinished(QNetworkReply *reply);
+
 signals:
     // Items and lists.
     void itemDateChanged();
@@ -730,6 +782,11 @@ private slots:
     void processLastDropEvent();
 
 private:
+    // Window commands: the signal, after closing the pickers where asked.
+    void relayWindowCommand(void (AIActionMapWidget::*signal)(), bool closePickers);
+    void showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont);
+    void callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments = {});
+    void connectCloudHandlers();
     // Filter bar lists (aiactionmapwidget_filterbar.cpp).
     void replaceBarList(CalendarBarList *&list, int kind);
     void publishBarList(const char *contextName, CalendarBarList *list, QPointer<CalendarBarList> &published);
@@ -998,8 +1055,10 @@ private:
     int _itemSortOrder = 5;
     bool _calendarDockVisible = true;
     bool _projectDockVisible = true;
-    int _perspective = 0;
-    bool _ribbonVisible = true;
+
+    // The rating parked for the form, and the one manager of rating requests.
+    int _pendingRating = 0;
+    QNetworkAccessManager *_ratingNetworkManager = nullptr;
 
     // Drops: the pending hand-over to the dock (event and its data owned here).
     std::shared_ptr<QDropEvent> _lastDropEvent;

@@ -1,7 +1,9 @@
 // The private cloud's sync state in the action bar: logged out, logged in,
-// a small animation while a sync runs, and the backlog of both directions.
+// a small animation while a sync runs, and the backlog of both directions;
+// the cloud handlers' requests to their pickers and to the main controller.
 #include "aiactionmapwidget.h"
 
+#include "aicloudinspectorhandlers.h"
 #include "preferencestore.h"
 
 #include <QQuickItem>
@@ -71,4 +73,71 @@ void AIActionMapWidget::privateCloudSyncCompleted()
         _syncAnimationTimer->stop();
     loadBarSyncBacklog(0, 0);
     reloadCloudSyncStatus();
+}
+
+// The cloud handlers turn pages of their pickers in the container; a picker
+// the container has not made yet misses the request.
+
+void AIActionMapWidget::callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments)
+{
+    if (QQuickItem *item = sceneItem(picker))
+        callScene(item, function, arguments);
+}
+
+void AIActionMapWidget::cloudLoginPickerShowPage(const QString &page)
+{
+    callCloudPicker(QStringLiteral("cloudLoginPicker"), "showPage", {page});
+}
+
+void AIActionMapWidget::cloudPickerResetLogin()
+{
+    callCloudPicker(QStringLiteral("cloudLoginPicker"), "resetLogin");
+}
+
+void AIActionMapWidget::cloudPickerResetLoginWithEmail(const QString &email, bool flag)
+{
+    callCloudPicker(QStringLiteral("cloudLoginPicker"), "resetLoginWithEmail", {email, flag});
+}
+
+void AIActionMapWidget::cloudSharePickerShowPage(const QString &page)
+{
+    callCloudPicker(QStringLiteral("cloudSharePicker"), "showPage", {page});
+}
+
+void AIActionMapWidget::cloudActivityPickerShowPage(const QString &page)
+{
+    callCloudPicker(QStringLiteral("cloudActivityPicker"), "showPage", {page});
+}
+
+// Account requests of the login handler go on to the main controller.
+
+void AIActionMapWidget::defaultResetAllTablesRequested()
+{
+    emit resetAllTablesRequested();
+}
+
+void AIActionMapWidget::defaultReloadPrivateSyncConnectionRequested(int mergeType)
+{
+    emit reloadPrivateSyncConnectionRequested(mergeType);
+}
+
+void AIActionMapWidget::defaultShowPrivateSyncSettingsRequested()
+{
+    emit showPrivateSyncSettingsRequested();
+}
+
+void AIActionMapWidget::connectCloudHandlers()
+{
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::pickerShowPage, this,
+            &AIActionMapWidget::cloudLoginPickerShowPage);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::pickerResetLogin, this,
+            &AIActionMapWidget::cloudPickerResetLogin);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::pickerResetLoginWithEmail, this,
+            &AIActionMapWidget::cloudPickerResetLoginWithEmail);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::showPrivateSyncSettingsRequested, this,
+            &AIActionMapWidget::defaultShowPrivateSyncSettingsRequested);
+    connect(_cloudShareHandler, &AICloudShareInspectorHandler::pickerShowPage, this,
+            &AIActionMapWidget::cloudSharePickerShowPage);
+    connect(_cloudActivityHandler, &AICloudActivityInspectorHandler::pickerShowPage, this,
+            &AIActionMapWidget::cloudActivityPickerShowPage);
 }

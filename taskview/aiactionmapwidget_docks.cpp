@@ -16,17 +16,6 @@ const QString CalendarDockWidthKey = QStringLiteral("MainWindow/calendarDockWidt
 constexpr int ProjectDockDefaultWidth = 240;
 constexpr int CalendarDockDefaultWidth = 200;
 
-// The ribbon shows which docks are open: perspective 0 with both, else 1.
-void updateRibbonSidebarState(QObject *root, QObject *ribbon)
-{
-    if (!root || !ribbon)
-        return;
-    const bool calendar = root->property("calendarDockVisible").toBool();
-    const bool library = root->property("projectDockVisible").toBool();
-    ribbon->setProperty("calendarSidebarVisible", calendar);
-    ribbon->setProperty("currentPerspective", calendar && library ? 0 : 1);
-}
-
 // The dock's width in scene pixels; the scene keeps it within the window.
 void setDockWidth(QQuickItem *dock, int unscaledWidth)
 {
@@ -52,7 +41,7 @@ void AIActionMapWidget::setProjectDockVisible(bool visible)
     if (_sceneRoot)
         _sceneRoot->setProperty("projectDockVisible", visible);
     PreferenceStore::setValue(ProjectDockKey, visible);
-    updateRibbonSidebarState(_sceneRoot, sceneObject(QStringLiteral("mapExtRibbonBar")));
+    updateQMLPerspectiveButtonState();
 }
 
 void AIActionMapWidget::toggleProjectDockVisible(bool forceVisible)
@@ -70,7 +59,7 @@ void AIActionMapWidget::setCalendarDockVisible(bool visible)
     if (_sceneRoot)
         _sceneRoot->setProperty("calendarDockVisible", visible);
     PreferenceStore::setValue(CalendarDockKey, visible);
-    updateRibbonSidebarState(_sceneRoot, sceneObject(QStringLiteral("mapExtRibbonBar")));
+    updateQMLPerspectiveButtonState();
 }
 
 int AIActionMapWidget::getProjectDockWidthFromSettings() const

@@ -33,11 +33,6 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int listType)
         library->setProperty("selectedUID", uid);
 }
 
-void AIActionMapWidget::setNotePreviewLines(int lines)
-{
-    _notePreviewLines = lines;
-}
-
 int AIActionMapWidget::itemSortOrder() const
 {
     return _itemSortOrder;
@@ -86,26 +81,6 @@ int AIActionMapWidget::onStartupShowTaskInspectorStyle() const
     return PreferenceStore::intValue(QStringLiteral("itemUIShowInspectorOnStartup"), 2);
 }
 
-int AIActionMapWidget::qmlPerspectiveButtonState() const
-{
-    return _perspective;
-}
-
-void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
-{
-    _perspective = perspective;
-}
-
-bool AIActionMapWidget::qmlRibbonUIVisible() const
-{
-    return _ribbonVisible;
-}
-
-void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
-{
-    _ribbonVisible = visible;
-}
-
 void AIActionMapWidget::presetProjectLoadOptions(bool, bool, bool)
 {
 }
@@ -123,10 +98,6 @@ void AIActionMapWidget::hideLibraryInspector()
 }
 
 void AIActionMapWidget::initScopeBar()
-{
-}
-
-void AIActionMapWidget::initRibbonUIFromSettings()
 {
 }
 
@@ -162,10 +133,6 @@ void AIActionMapWidget::reloadCalendar()
 {
 }
 
-void AIActionMapWidget::reloadBackstageSettingsForCalendar()
-{
-}
-
 void AIActionMapWidget::setGlobalEventStoreDisplayEnabled(bool)
 {
 }
@@ -175,10 +142,6 @@ void AIActionMapWidget::setLibraryUIStyle(int)
 }
 
 void AIActionMapWidget::setLibraryUISize(int)
-{
-}
-
-void AIActionMapWidget::updateRibbonAIDFilterIcon()
 {
 }
 
@@ -379,11 +342,6 @@ void AIActionMapWidget::reloadIfShowingTrashOrCompleted()
         return;
     _model->reloadItems();
     reload(false);
-}
-
-void AIActionMapWidget::closingWindow()
-{
-    emit appWindowClosing();
 }
 
 void AIActionMapWidget::focusSearchField()

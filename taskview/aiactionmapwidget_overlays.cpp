@@ -1,22 +1,15 @@
 // The container's overlays and pop-over pickers as the controller serves them:
-// list pickers, the library authorisation, the first-run and help overlays,
-// the settings overlays and the backstage.
+// list pickers, the first-run and help overlays, the settings overlays and
+// the backstage.
 #include "aiactionmapwidget.h"
 
-#include "preferenceshandler.h"
 #include "preferencestore.h"
-#include "projectlistmodel.h"
 #include "taskviewlogging.h"
 
 #include <QFile>
 #include <QQuickItem>
-#include <QTimer>
 
 namespace {
-// Levels in the order their passwords are tried: the universal one first.
-constexpr int LevelsByPrecedence[] = {99, 5, 4, 3, 2, 1, 0};
-constexpr int LibraryAuthenticationDelayMs = 50;
-
 // Picker index to the filter value of the task list; other indexes stay.
 int aidFilterForPickerIndex(int index)
 {
@@ -192,53 +185,6 @@ void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)
 {
     qCDebug(lcTaskView) << Q_FUNC_INFO << index;
     emit contextSortOrderChanged(sortOrderForIndex(ContextSortOrders, index));
-}
-
-int AIActionMapWidget::libraryAuthenticationLevel() const
-{
-    return _libraryAuthenticationLevel;
-}
-
-// The password is neither logged nor kept; the stored digests are compared
-// in constant time.
-QString AIActionMapWidget::authorizeButtonPressed(const QString &password)
-{
-    qCDebug(lcTaskView) << Q_FUNC_INFO;
-    if (!password.isEmpty()) {
-        PreferencesHandler preferences;
-        for (int level : LevelsByPrecedence) {
-            if (!preferences.authenticatePasswordForLevel(password, level))
-                continue;
-            if (level > 0) {
-                _libraryAuthenticationLevel = level;
-                emit authenticationLevelChanged(level);
-            }
-            return QString();
-        }
-    }
-    return tr("Password does not match any Authentication Level. Please verify.");
-}
-
-void AIActionMapWidget::deauthorizeButtonPressed()
-{
-    qCDebug(lcTaskView) << Q_FUNC_INFO;
-    _libraryAuthenticationLevel = 0;
-    emit authenticationLevelChanged(0);
-}
-
-void AIActionMapWidget::setLibraryAuthenticationLevel(int level)
-{
-    _libraryAuthenticationLevel = level;
-    QTimer::singleShot(LibraryAuthenticationDelayMs, this, &AIActionMapWidget::_setLibraryAuthenticationLevel);
-}
-
-void AIActionMapWidget::_setLibraryAuthenticationLevel()
-{
-    updateInboxCounter();
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
-        if (library)
-            library->setAuthenticationLevel(_libraryAuthenticationLevel, true);
-    }
 }
 
 void AIActionMapWidget::hideStartHerePicker()

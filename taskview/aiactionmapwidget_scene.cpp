@@ -108,8 +108,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         _cloudLoginHandler = new AICloudLoginInspectorHandler(this);
         _cloudShareHandler = new AICloudShareInspectorHandler(this);
         _cloudActivityHandler = new AICloudActivityInspectorHandler(this);
-        connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::showPrivateSyncSettingsRequested, this,
-                &AIActionMapWidget::showPrivateSyncSettingsRequested);
+        connectCloudHandlers();
     }
 
     const QList<QPair<QString, QVariant>> properties = {

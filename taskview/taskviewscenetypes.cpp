@@ -1,5 +1,6 @@
 #include "taskviewscenetypes.h"
 
+#include "calendarbarlist.h"
 #include "xagraphicslineitem.h"
 #include "xaquickitemswipehandler.h"
 #include "xaquickitemviewdrag.h"
@@ -12,4 +13,7 @@ void registerTaskViewSceneTypes()
     qmlRegisterType<XAQuickItemViewDrag>("com.zanderwick.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
     qmlRegisterType<XAQuickItemSwipeHandler>("com.zanderwick.XAQuickItemSwipeHandler", 1, 0,
                                              "XAQuickItemSwipeHandler");
+    // The filter bar's scenes read the bars of the published lists.
+    qmlRegisterAnonymousType<CalendarBarList>("com.zanderwick.CalendarBarList", 1);
+    qmlRegisterAnonymousType<CalendarBarObject>("com.zanderwick.CalendarBarList", 1);
 }

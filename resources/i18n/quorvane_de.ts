@@ -49,6 +49,26 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Rate </source>
+        <translation>Bewerten: </translation>
+    </message>
+    <message>
+        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
+        <translation>Ihre Bewertung und Rezension gehen an die Hersteller dieses Programms. Geben Sie eine E-Mail-Adresse an, wenn Sie eine Antwort wünschen.</translation>
+    </message>
+    <message>
+        <source>Review (Optional)</source>
+        <translation>Rezension (optional)</translation>
+    </message>
+    <message>
+        <source>Email for Reply (Optional)</source>
+        <translation>E-Mail für eine Antwort (optional)</translation>
+    </message>
+    <message>
+        <source>Password does not match any Authentication Level. Please verify.</source>
+        <translation>Das Passwort passt zu keiner Berechtigungsstufe. Bitte prüfen Sie es.</translation>
+    </message>
 </context>
 <context>
     <name>AICloudLoginInspectorHandler</name>

@@ -49,6 +49,26 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Rate </source>
+        <translation>Évaluer </translation>
+    </message>
+    <message>
+        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
+        <translation>Votre note et votre avis sont envoyés aux créateurs de ce programme. Indiquez une adresse e-mail si vous souhaitez une réponse.</translation>
+    </message>
+    <message>
+        <source>Review (Optional)</source>
+        <translation>Avis (facultatif)</translation>
+    </message>
+    <message>
+        <source>Email for Reply (Optional)</source>
+        <translation>E-mail pour la réponse (facultatif)</translation>
+    </message>
+    <message>
+        <source>Password does not match any Authentication Level. Please verify.</source>
+        <translation>Le mot de passe ne correspond à aucun niveau d’autorisation. Veuillez vérifier.</translation>
+    </message>
 </context>
 <context>
     <name>AICloudLoginInspectorHandler</name>

@@ -22,22 +22,20 @@ private slots:
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<int>("level");
         QTest::addColumn<QList<int>>("emitted");
 
-        QTest::newRow("level two") << "two two" << true << 2 << QList<int>{2};
-        QTest::newRow("universal wins") << "shared" << true << 99 << QList<int>{99};
-        QTest::newRow("level zero opens nothing more") << "zero" << true << 0 << QList<int>{};
-        QTest::newRow("wrong") << "nope" << false << 0 << QList<int>{};
-        QTest::newRow("empty") << "" << false << 0 << QList<int>{};
-        QTest::newRow("case matters") << "TWO TWO" << false << 0 << QList<int>{};
+        QTest::newRow("level two") << "two two" << true << QList<int>{2};
+        QTest::newRow("universal wins") << "shared" << true << QList<int>{99};
+        QTest::newRow("level zero opens nothing more") << "zero" << true << QList<int>{};
+        QTest::newRow("wrong") << "nope" << false << QList<int>{};
+        QTest::newRow("empty") << "" << false << QList<int>{};
+        QTest::newRow("case matters") << "TWO TWO" << false << QList<int>{};
     }
 
     void authorisation()
     {
         QFETCH(QString, password);
         QFETCH(bool, accepted);
-        QFETCH(int, level);
         QFETCH(QList<int>, emitted);
 
         PreferencesHandler preferences;
@@ -55,17 +53,18 @@ private slots:
         QCOMPARE(reply.isEmpty(), accepted);
         if (!accepted)
             QCOMPARE(reply, QStringLiteral("Password does not match any Authentication Level. Please verify."));
-        QCOMPARE(controller.libraryAuthenticationLevel(), level);
+        // The level changes only when the dock hands it back.
+        QCOMPARE(controller.libraryAuthenticationLevel(), 0);
         QList<int> seen;
         for (const QList<QVariant> &arguments : levels)
             seen << arguments.at(0).toInt();
         QCOMPARE(seen, emitted);
 
+        controller.setLibraryAuthenticationLevel(3);
         controller.deauthorizeButtonPressed();
-        QCOMPARE(controller.libraryAuthenticationLevel(), 0);
         QCOMPARE(levels.last().at(0).toInt(), 0);
 
-        QVERIFY(capture.text().contains(QLatin1String("authorizeButtonPressed")));
+        QVERIFY(capture.text().contains(QLatin1String("GOT LEVEL")));
         if (!password.isEmpty())
             QVERIFY2(!capture.text().contains(password, Qt::CaseInsensitive), qPrintable(capture.text()));
         for (int stored : {0, 2, 4, 99})

@@ -5,7 +5,8 @@
 #include <QVariant>
 
 namespace {
-const QString TaskColumns = QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid, priority, task_type");
+const QString TaskColumns =
+    QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid, priority, task_type, review_dt, duration");
 }
 
 StoredRows::~StoredRows()
@@ -50,6 +51,8 @@ QList<StoredTask> StoredRows::tasksWhere(const QString &column, const QString &v
         task.projectUID = query.value(5).toString();
         task.priority = query.value(6).toString();
         task.aidType = query.value(7).toString();
+        task.reviewDate = query.value(8).toString();
+        task.duration = query.value(9).toString();
         tasks << task;
     }
     return tasks;

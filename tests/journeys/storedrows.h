@@ -16,6 +16,9 @@ struct StoredTask
     QString priority;
     // The AID type: 0 action, 1 information, 2 decision.
     QString aidType;
+    // As stored: "yyyy-MM-dd HH:mm:ss +0000" in UTC, and minutes.
+    QString reviewDate;
+    QString duration;
 
     bool exists() const { return !uid.isEmpty(); }
     bool isCompleted() const { return !completed.isEmpty(); }

@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "journeytest.h"
 #include "projectlistmodel.h"
@@ -192,6 +193,47 @@ private slots:
         STEP(m_journey->press(QStringLiteral("ctrl+1")));
         SEEN(m_journey->screen().list().uid == ReservedUID::Inbox);
         SEEN(!m_journey->screen().task(agenda).isShown());
+    }
+
+    // The review lists open on their preselected bars: today's tasks in Next
+    // Steps, the tasks of 11 to 30 minutes by duration.
+    void reviewListsShowThePreselectedBars()
+    {
+        const QString dentist = QStringLiteral("Call dentist");
+        const QString trip = QStringLiteral("Plan trip");
+        const QString email = QStringLiteral("Quick email");
+        const QString longTask = QStringLiteral("Write report");
+        STEP(m_journey->start());
+        for (const QString &title : {dentist, trip, email, longTask})
+            THEN(addTaskWithButton(title));
+
+        // Review dates and durations the user gave these tasks earlier.
+        ActionModel *tasks = m_journey->controller()->mapWidget()->model();
+        const QDate today = QDate::currentDate();
+        QVERIFY(tasks->setReviewDateForUID(QDateTime(today, QTime(10, 0)), storedTask(dentist).uid));
+        QVERIFY(tasks->setReviewDateForUID(QDateTime(today.addDays(3), QTime(10, 0)), storedTask(trip).uid));
+        QVERIFY(tasks->setDurationForUID(QStringLiteral("20"), storedTask(email).uid));
+        QVERIFY(tasks->setDurationForUID(QStringLiteral("90"), storedTask(longTask).uid));
+
+        const AIActionMapWidget *taskView = m_journey->controller()->mapWidget();
+        STEP(m_journey->press(QStringLiteral("ctrl+2")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::ReviewNextSteps);
+        SEEN(m_journey->screen().titles() == QStringList{dentist});
+        QCOMPARE(taskView->getStartDateFilter(), QDateTime(today, QTime(0, 0)));
+        QCOMPARE(taskView->getEndDateFilter(), QDateTime(today, QTime(23, 59)));
+        m_journey->picture(QStringLiteral("next-steps-today"));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+4")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::ReviewDuration);
+        SEEN(m_journey->screen().titles() == QStringList{email});
+        QCOMPARE(taskView->humanReadableDurationFilter(), QStringLiteral("30 Mins"));
+        QCOMPARE(storedTask(email).duration, QStringLiteral("20"));
+        QCOMPARE(storedTask(dentist).reviewDate,
+                 QDateTime(today, QTime(10, 0)).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000")));
+        m_journey->picture(QStringLiteral("duration-eleven-to-thirty"));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+1")));
+        SEEN(sorted(m_journey->screen().titles()) == sorted({dentist, trip, email, longTask}));
     }
 
     // The first run is the built program in a process of its own, so that its

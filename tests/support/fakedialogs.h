@@ -32,6 +32,19 @@ public:
     {
         messageHeadings << heading;
     }
+
+    // The rating form answers with ratingAnswer, its result taken from answers.
+    RatingAnswer ratingAnswer;
+    QList<int> offeredRatings;
+    RatingAnswer execRatingInput(const QString &title, const QString &, const QString &, const QString &,
+                                 int initialRating) override
+    {
+        askedTitles << title;
+        offeredRatings << initialRating;
+        RatingAnswer answer = ratingAnswer;
+        answer.result = answers.isEmpty() ? Cancel : answers.dequeue();
+        return answer;
+    }
 };
 
 // Returns scripted paths; an unscripted dialog is a cancel (empty path).

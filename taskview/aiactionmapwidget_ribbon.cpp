@@ -1,0 +1,262 @@
+// The ribbon's and the main window scene's window commands: relays to the
+// main controller and the dock, the ribbon's visibility, size and icons, the
+// sidebar perspective, the backstage and the product texts.
+#include "aiactionmapwidget.h"
+
+#include "preferencestore.h"
+#include "productidentity.h"
+#include "taskviewlogging.h"
+
+#include <QQuickItem>
+#include <QTimer>
+
+namespace {
+const QString RibbonOnStartupKey = QStringLiteral("displayRibbonUIShowOnStartup");
+const QString RibbonVisibleKey = QStringLiteral("RibbonBarVisible");
+const QString RibbonExpandedKey = QStringLiteral("RibbonBarShowExpanded");
+
+enum RibbonOnStartup { HideRibbon = 0, ShowRibbon = 1, RestoreRibbon = 2 };
+enum Perspective { SidebarsShown = 0, SidebarsHidden = 1, DerivedPerspective = -1 };
+
+// Preference pages that open a section of the settings backstage.
+enum PreferencesPage { LibraryPage = 2, NetworkPage = 6, IntegrationPage = 11 };
+
+// AID filter bits of the task list and the icons the ribbon's filter button shows.
+enum AIDFilterBit { ActionBit = 1, InformationBit = 2, DecisionBit = 4, IntelligentBit = 8 };
+constexpr int NoAIDFilter = ActionBit | InformationBit | DecisionBit;
+enum AIDFilterIcon { NoFilterIcon = 0, IntelligentIcon = 1, ActionIcon = 2, InformationIcon = 3 };
+
+constexpr int PreferencesDelayMs = 1;
+const char SignatureColor[] = "#3e84d4";
+
+// Parked by showPreferences for its deferred twin; one page for the process.
+int s_pendingPreferencesPage = 0;
+
+int aidFilterIconFor(int flags)
+{
+    if (flags == 0 || flags == NoAIDFilter)
+        return NoFilterIcon;
+    const std::pair<int, int> firstSetBit[] = {
+        {IntelligentBit, IntelligentIcon}, {ActionBit, ActionIcon}, {InformationBit, InformationIcon}};
+    for (const auto &bit : firstSetBit) {
+        if (flags & bit.first)
+            return bit.second;
+    }
+    return flags & DecisionBit;
+}
+} // namespace
+
+void AIActionMapWidget::relayWindowCommand(void (AIActionMapWidget::*signal)(), bool closePickers)
+{
+    if (closePickers)
+        closeAllPickers();
+    emit(this->*signal)();
+}
+
+void AIActionMapWidget::qmlPrintButtonPressed()
+{
+    relayWindowCommand(&AIActionMapWidget::printButtonPressed, true);
+}
+
+void AIActionMapWidget::qmlExitButtonPressed()
+{
+    relayWindowCommand(&AIActionMapWidget::exitButtonPressed, true);
+}
+
+void AIActionMapWidget::qmlShareButtonPressed()
+{
+    relayWindowCommand(&AIActionMapWidget::shareButtonPressed, false);
+}
+
+void AIActionMapWidget::qmlExportAsReportButtonPressed()
+{
+    relayWindowCommand(&AIActionMapWidget::exportAsReportButtonPressed, false);
+}
+
+void AIActionMapWidget::qmlSendListByMailButtonPressed()
+{
+    relayWindowCommand(&AIActionMapWidget::sendListByMailButtonPressed, false);
+}
+
+void AIActionMapWidget::qmlShareCurrentTaskButtonPressed()
+{
+    relayWindowCommand(&AIActionMapWidget::sendCurrentTaskByMailButtonPressed, false);
+}
+
+void AIActionMapWidget::qmlShowOnlineManualButtonPressed()
+{
+    relayWindowCommand(&AIActionMapWidget::showOnlineManualButtonPressed, false);
+}
+
+void AIActionMapWidget::qmlShowOnlineSupportButtonPressed()
+{
+    relayWindowCommand(&AIActionMapWidget::showOnlineSupportButtonPressed, false);
+}
+
+void AIActionMapWidget::qmlCheckForUpdatesButtonPressed()
+{
+    relayWindowCommand(&AIActionMapWidget::checkForUpdatesButtonPressed, false);
+}
+
+void AIActionMapWidget::closingWindow()
+{
+    relayWindowCommand(&AIActionMapWidget::appWindowClosing, false);
+}
+
+void AIActionMapWidget::qmlShowWelcomeAssistantButtonPressed()
+{
+    showStartHerePicker();
+}
+
+// The ribbon's state lives in the container's properties; the settings keep
+// it across starts.
+
+void AIActionMapWidget::initRibbonUIFromSettings()
+{
+    QQuickItem *container =
+        _mainSceneRoot ? _mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    if (!container)
+        return;
+    switch (PreferenceStore::intValue(RibbonOnStartupKey, ShowRibbon)) {
+    case HideRibbon: container->setProperty("ribbonBarVisible", false); break;
+    case ShowRibbon: container->setProperty("ribbonBarVisible", true); break;
+    case RestoreRibbon:
+        container->setProperty("ribbonBarVisible", PreferenceStore::value(RibbonVisibleKey, true).toBool());
+        break;
+    default: break;
+    }
+}
+
+void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
+{
+    if (!_sceneRoot)
+        return;
+    _sceneRoot->setProperty("ribbonBarVisible", visible);
+    qCDebug(lcTaskView) << "RIBBON BAR ENABLED " << visible;
+    PreferenceStore::setValue(RibbonVisibleKey, visible);
+}
+
+void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool expanded)
+{
+    if (!_sceneRoot)
+        return;
+    _sceneRoot->setProperty("ribbonBarShowExpanded", expanded);
+    qCDebug(lcTaskView) << "RIBBON BAR EXPANDED " << expanded;
+    PreferenceStore::setValue(RibbonExpandedKey, expanded);
+}
+
+bool AIActionMapWidget::qmlRibbonUIVisible() const
+{
+    return _sceneRoot && _sceneRoot->property("ribbonBarVisible").toBool();
+}
+
+bool AIActionMapWidget::qmlRibbonUIExpanded() const
+{
+    return _sceneRoot && _sceneRoot->property("ribbonBarShowExpanded").toBool();
+}
+
+void AIActionMapWidget::updateRibbonAIDFilterIcon()
+{
+    if (QObject *button = sceneObject(QStringLiteral("ribbonButtonAIDFilter")))
+        button->setProperty("currentSelectionIconId", aidFilterIconFor(_aidFilter));
+}
+
+void AIActionMapWidget::updateRibbonTaskStyleIcon()
+{
+    if (QObject *button = sceneObject(QStringLiteral("ribbonButtonTaskStyle")))
+        button->setProperty("currentSelectionIconId", _notePreviewLines > 0 ? 1 : 0);
+}
+
+void AIActionMapWidget::setNotePreviewLines(int lines)
+{
+    _notePreviewLines = lines;
+    updateRibbonTaskStyleIcon();
+}
+
+// The perspective: both sidebars shown (0) or not (1).
+
+void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
+{
+    if (perspective != SidebarsShown && perspective != SidebarsHidden)
+        return;
+    const bool shown = perspective == SidebarsShown;
+    setCalendarDockVisible(shown);
+    setProjectDockVisible(shown);
+}
+
+int AIActionMapWidget::qmlPerspectiveButtonState() const
+{
+    const QObject *ribbon = sceneObject(QStringLiteral("mapExtRibbonBar"));
+    return ribbon ? ribbon->property("currentPerspective").toInt() : SidebarsShown;
+}
+
+void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
+{
+    QObject *ribbon = sceneObject(QStringLiteral("mapExtRibbonBar"));
+    if (!ribbon)
+        return;
+    const bool calendar = _sceneRoot->property("calendarDockVisible").toBool();
+    if (perspective == DerivedPerspective)
+        perspective = calendar && _sceneRoot->property("projectDockVisible").toBool() ? SidebarsShown : SidebarsHidden;
+    ribbon->setProperty("calendarSidebarVisible", calendar);
+    ribbon->setProperty("currentPerspective", perspective);
+    qCDebug(lcTaskView) << "set perspective to " << perspective;
+}
+
+// The settings backstage.
+
+void AIActionMapWidget::showCalendarPreferences()
+{
+    showBackstage(QStringLiteral("SETTINGS"));
+    showBackstageSettingsPanel(QStringLiteral("INTEGRATION"));
+}
+
+void AIActionMapWidget::showPreferences(int page)
+{
+    s_pendingPreferencesPage = page;
+    QTimer::singleShot(PreferencesDelayMs, this, &AIActionMapWidget::_showPreferences);
+}
+
+void AIActionMapWidget::_showPreferences()
+{
+    showBackstage(QStringLiteral("SETTINGS"));
+    switch (s_pendingPreferencesPage) {
+    case LibraryPage: showBackstageSettingsPanel(QStringLiteral("LIBRARY")); break;
+    case NetworkPage: showBackstageSettingsPanel(QStringLiteral("NETWORK")); break;
+    case IntegrationPage: showBackstageSettingsPanel(QStringLiteral("INTEGRATION")); break;
+    default: break;
+    }
+}
+
+void AIActionMapWidget::reloadBackstageSettingsForCalendar()
+{
+    QQuickItem *backstage = sceneItem(QStringLiteral("mapExtRibbonBackstage"));
+    if (!backstage) {
+        qCDebug(lcTaskView) << "mapExtRibbonBackstage not found.";
+        return;
+    }
+    if (backstage->isVisible())
+        callScene(backstage, "reloadSettingsForCalendar");
+}
+
+// Texts of the product for the scenes.
+
+QString AIActionMapWidget::getShortVersionString() const
+{
+    return ProductIdentity::shortVersionString();
+}
+
+QString AIActionMapWidget::getFullVersionString() const
+{
+    return ProductIdentity::fullVersionString();
+}
+
+QString AIActionMapWidget::getFullAppName() const
+{
+    return ProductIdentity::fullProductLabel();
+}
+
+QString AIActionMapWidget::getAppSignatureColorCode() const
+{
+    return QLatin1String(SignatureColor);
+}
