@@ -11,7 +11,7 @@
 #include "dialogpresenter.h"
 #include "filebrowserhandler.h"
 #include "filechooser.h"
-#include "sceneinvoke.h"
+#include "namedcalls.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>

@@ -10,10 +10,10 @@
 #include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
+#include "namedcalls.h"
 #include "notewriter.h"
 #include "pendingcalls.h"
 #include "preferencestore.h"
-#include "sceneinvoke.h"
 #include "xahelper.h"
 
 #include <QTimer>

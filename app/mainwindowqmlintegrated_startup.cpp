@@ -9,11 +9,11 @@
 #include "aiquickaddinspector.h"
 #include "applogging.h"
 #include "dbhandler.h"
+#include "namedcalls.h"
+#include "pixelscale.h"
 #include "preferencesdialog.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
-#include "sceneinvoke.h"
-#include "pixelscale.h"
 #include "startup.h"
 #include "syncserver.h"
 #include "windowshortcuts.h"
@@ -103,14 +103,14 @@ void MainWindowQMLIntegrated::connectSettingsSignals(QObject *settingsSource)
         {SIGNAL(wifiSettingsChanged()), SLOT(reloadWiFiSettings())},
     };
     for (const Row &row : rows)
-        connect(settingsSource, row.signal, this, row.slot);
+        connectNamed(settingsSource, row.signal, this, row.slot);
 }
 
 void MainWindowQMLIntegrated::connectPreferenceSignals()
 {
     connectSettingsSignals(_preferencesHandler.get());
-    connect(_preferencesHandler.get(), SIGNAL(printCurrentList(int,int,int,bool)), this,
-            SLOT(printCurrentList(int,int,int,bool)));
+    connectNamed(_preferencesHandler.get(), SIGNAL(printCurrentList(int,int,int,bool)), this,
+                 SLOT(printCurrentList(int,int,int,bool)));
 }
 
 void MainWindowQMLIntegrated::setEngine(QQmlApplicationEngine *engine)

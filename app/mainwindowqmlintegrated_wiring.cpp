@@ -10,6 +10,8 @@
 #include "aiactionmapwidget.h"
 #include "applogging.h"
 #include "aiquickaddinspector.h"
+#include "namedcalls.h"
+#include "wiringlogging.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -175,13 +177,12 @@ void MainWindowQMLIntegrated::createUIConnections()
             if (connection.pendingOn)
                 qCDebug(lcApp) << "waits for" << connection.pendingOn << ":" << row;
             else
-                qCWarning(lcApp) << "wiring row cannot connect:" << row;
+                qCWarning(lcWiring) << "wiring row cannot connect:" << row;
             continue;
         }
         if (connection.pendingOn)
-            qCWarning(lcApp) << "wiring row connects but is still marked as waiting:" << row;
-        if (!connect(sender, connection.signal, receiver, connection.slot))
-            qCWarning(lcApp) << "connection failed:" << row;
+            qCWarning(lcWiring) << "wiring row connects but is still marked as waiting:" << row;
+        connectNamed(sender, connection.signal, receiver, connection.slot);
     }
 }
 

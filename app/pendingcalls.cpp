@@ -1,6 +1,7 @@
 #include "pendingcalls.h"
 
 #include "applogging.h"
+#include "wiringlogging.h"
 
 #include <QMetaMethod>
 #include <QObject>
@@ -21,12 +22,15 @@ void invokeWhenBuilt(QObject *target, const char *signature, QGenericArgument a0
     const QByteArray normalized = QMetaObject::normalizedSignature(signature);
     const int index = target->metaObject()->indexOfMethod(normalized.constData());
     if (index >= 0) {
-        target->metaObject()->method(index).invoke(target, Qt::DirectConnection, a0);
+        if (!target->metaObject()->method(index).invoke(target, Qt::DirectConnection, a0))
+            qCWarning(lcWiring) << "method did not run:" << target->metaObject()->className() << normalized;
         return;
     }
     for (const PendingCall &call : pendingCalls()) {
-        if (normalized == call.signature && target->inherits(call.className))
+        if (normalized == call.signature && target->inherits(call.className)) {
+            qCDebug(lcApp) << "waits for" << call.pendingOn << ":" << call.className << normalized;
             return;
+        }
     }
-    qCWarning(lcApp) << "no such method:" << target->metaObject()->className() << normalized;
+    qCWarning(lcWiring) << "no such method:" << target->metaObject()->className() << normalized;
 }

@@ -8,7 +8,7 @@ class QObject;
 // Calls of the main controller to methods of other controllers that later
 // work builds. Each is listed with that work; the call runs once the method
 // exists. A listed call whose method is missing does nothing; a call that is
-// not listed and cannot run is a warning.
+// not listed and cannot run is a warning of lcWiring.
 struct PendingCall
 {
     const char *className;

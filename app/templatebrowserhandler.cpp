@@ -2,7 +2,7 @@
 
 #include "applogging.h"
 #include "dbhandler.h"
-#include "sceneinvoke.h"
+#include "namedcalls.h"
 #include "templatemodel.h"
 #include "xadbhelper.h"
 #include "xaqmlhelper.h"

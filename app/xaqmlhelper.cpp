@@ -1,7 +1,7 @@
 #include "xaqmlhelper.h"
 
 #include "applogging.h"
-#include "sceneinvoke.h"
+#include "namedcalls.h"
 #include "startup.h"
 
 #include <QEventLoop>
@@ -98,7 +98,6 @@ bool XAQMLHelper::presentOnScene()
     root->setProperty(_handlerProperty, QVariant::fromValue<QObject *>(this));
     for (const SceneCall &call : qAsConst(_sceneCalls)) {
         if (!invokeSceneFunction(root, call.function, call.arguments)) {
-            qCWarning(lcApp) << "scene dialog function missing:" << call.function;
             root->setProperty(_handlerProperty, 0);
             return false;
         }

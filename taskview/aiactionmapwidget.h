@@ -796,10 +796,12 @@ private:
     // Scene lookups (aiactionmapwidget_scene.cpp): below _sceneRoot, or null.
     QQuickItem *sceneItem(const QString &objectName) const;
     QObject *sceneObject(const QString &objectName) const;
-    // A scene function called by name; an invalid answer when it is missing.
+    // A scene function called by name; an invalid answer when it did not run.
     static QVariant callScene(QObject *target, const char *function, const QVariantList &arguments = {});
     static int callSceneInt(QObject *target, const char *function, const QVariantList &arguments = {});
     QObject *globalsHandlerObject() const;
+    // The font render type the globals handler chooses for the scenes; 0 without one.
+    int globalFontRenderType() const;
     QObject *libraryScene() const;
 
     // Nodes (aiactionmapwidget_nodes.cpp).

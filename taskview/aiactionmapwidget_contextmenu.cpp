@@ -4,6 +4,7 @@
 
 #include "actionmodel.h"
 #include "taskviewlogging.h"
+#include "wiringlogging.h"
 
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -111,9 +112,11 @@ QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMe
                         << (_selectionModel ? _selectionModel->selectedIndexes().size() : 0) << "selected rows"
                         << selectionCount();
     QMenu *menu = nullptr;
-    if (_contextMenuProxy)
-        QMetaObject::invokeMethod(_contextMenuProxy, "createContextMenuForIndex", Qt::DirectConnection,
-                                  Q_RETURN_ARG(QMenu *, menu), Q_ARG(QModelIndex, contextMenuTarget),
-                                  Q_ARG(QItemSelectionModel *, _selectionModel));
+    if (_contextMenuProxy
+        && !QMetaObject::invokeMethod(_contextMenuProxy, "createContextMenuForIndex", Qt::DirectConnection,
+                                      Q_RETURN_ARG(QMenu *, menu), Q_ARG(QModelIndex, contextMenuTarget),
+                                      Q_ARG(QItemSelectionModel *, _selectionModel)))
+        qCWarning(lcWiring) << "no createContextMenuForIndex(QModelIndex,QItemSelectionModel*) on"
+                            << _contextMenuProxy->metaObject()->className();
     return menu;
 }

@@ -162,10 +162,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     node->setProperty("itemUID", uid);
     node->setProperty("itemModelIndex", QVariant::fromValue(index));
     node->setProperty("isFlatModel", _model && _model->isFlatModel());
-    int renderType = 0;
-    if (QObject *globals = globalsHandlerObject())
-        QMetaObject::invokeMethod(globals, "uiFeatureRenderStyle", Q_RETURN_ARG(int, renderType));
-    node->setProperty("_globalFontRenderType", renderType);
+    node->setProperty("_globalFontRenderType", globalFontRenderType());
     if (container) {
         node->setParent(container);
         node->setParentItem(container);
@@ -176,18 +173,21 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     callScene(node, "setNodeStyle", {_nodeStyle});
     callScene(node, "setColorMarkerStyle", {_colorMarkerStyle});
     applyNotesFontToNode(node);
-    if (viewStyle().drawsMap)
+    // Map nodes take no drops of their own: only list rows switch drops off.
+    const bool mapNode = viewStyle().drawsMap;
+    if (mapNode)
         callScene(node, "setCollapsedIndicatorStyle", {1});
     callScene(node, "setTitle", {title});
 
     if (_projectIsReadOnly) {
         callScene(node, "disableEditMode");
         callScene(node, "disableDragMode");
-        callScene(node, "disableDropMode");
+        if (!mapNode)
+            callScene(node, "disableDropMode");
     } else if (!nodeType.isEmpty()) {
         if (projectUID.startsWith(QLatin1String("GLOBAL")) || projectUID.startsWith(QLatin1String("INTERNAL")))
             callScene(node, "disableEditMode");
-    } else if (_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
+    } else if (!mapNode && _currentProjectUID.startsWith(QLatin1String("GLOBAL"))
                && _currentProjectUID != QLatin1String("GLOBAL INBOX")) {
         // The trash and the completed list accept no drops on tasks.
         callScene(node, "disableDropMode");

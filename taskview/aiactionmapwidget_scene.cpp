@@ -3,11 +3,13 @@
 #include "aiactionmapwidget.h"
 
 #include "aicloudinspectorhandlers.h"
+#include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "scenefonts.h"
 #include "taskviewlogging.h"
+#include "wiringlogging.h"
 #include "actionmodel.h"
 #include "calendarbarlist.h"
 #include "xacalendarmodel.h"
@@ -43,20 +45,8 @@ QObject *AIActionMapWidget::sceneObject(const QString &objectName) const
 
 QVariant AIActionMapWidget::callScene(QObject *target, const char *function, const QVariantList &arguments)
 {
-    if (!target || arguments.size() > 4)
-        return QVariant();
-    // Scene functions take and answer variants; a missing one is skipped silently.
-    QByteArray signature = QByteArray(function) + '(';
-    for (int i = 0; i < arguments.size(); ++i)
-        signature += i == 0 ? "QVariant" : ",QVariant";
-    signature += ')';
-    if (target->metaObject()->indexOfMethod(signature.constData()) < 0)
-        return QVariant();
     QVariant answer;
-    QGenericArgument args[4];
-    for (int i = 0; i < arguments.size(); ++i)
-        args[i] = Q_ARG(QVariant, arguments.at(i));
-    QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, answer), args[0], args[1], args[2], args[3]);
+    invokeSceneFunction(target, function, arguments, &answer);
     return answer;
 }
 
@@ -70,6 +60,16 @@ QObject *AIActionMapWidget::globalsHandlerObject() const
     if (!_engine)
         return nullptr;
     return _engine->rootContext()->contextProperty(QStringLiteral("XAGlobalsHandler")).value<QObject *>();
+}
+
+int AIActionMapWidget::globalFontRenderType() const
+{
+    int renderType = 0;
+    QObject *globals = globalsHandlerObject();
+    // The globals handler lives in the application layer: reached by name.
+    if (globals && !QMetaObject::invokeMethod(globals, "uiFeatureRenderStyle", Q_RETURN_ARG(int, renderType)))
+        qCWarning(lcWiring) << "no uiFeatureRenderStyle() on" << globals->metaObject()->className();
+    return renderType;
 }
 
 void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot)
@@ -138,7 +138,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         setBackgroundColor(_backgroundColor);
 
     if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView")))
-        connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
+        connectNamed(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
 
     const int inspectorAtStart = onStartupShowTaskInspectorStyle();
     if (inspectorAtStart == 0 || inspectorAtStart == 1)

@@ -202,10 +202,7 @@ void AIActionMapWidget::loadInspectorUIStyle()
     QQuickItem *inspector = sceneItem(QStringLiteral("mapExtInspector"));
     if (!inspector)
         return;
-    int renderType = 0;
-    if (QObject *globals = globalsHandlerObject())
-        QMetaObject::invokeMethod(globals, "uiFeatureRenderStyle", Q_RETURN_ARG(int, renderType));
-    inspector->setProperty("_globalFontRenderType", renderType);
+    inspector->setProperty("_globalFontRenderType", globalFontRenderType());
     const bool dark = darkPanel(PreferenceStore::intValue(QStringLiteral("itemInspectorUIStyle"), 0), _inspectorUiStyle);
     _sceneRoot->setProperty("inspectorDarkUIStyle", dark);
     inspector->setProperty("inspectorDarkUIStyle", dark);

@@ -386,7 +386,7 @@ Item {
 
     // A list the controller offers, read once; 0 without the controller.
     function controllerList_(method) {
-        return typeof QtHandler === "undefined" || !QtHandler || !QtHandler[method] ? 0 : QtHandler[method]()
+        return typeof QtHandler === "undefined" || !QtHandler ? 0 : QtHandler[method]()
     }
 
     // A pop-over width by platform name, before the scale factor.

@@ -27,6 +27,9 @@ Rectangle {
     function hideAllPicker() {
     }
 
+    function reviewAllDataForChanges() {
+    }
+
     objectName: "mapExtInspector"
     color: "transparent"
 

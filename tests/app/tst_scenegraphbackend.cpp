@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     environment.configureApplication();
     TestSceneGraphBackend test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return runTestsFailingOnWiringFaults(&test, argc, argv);
 }
 
 #include "tst_scenegraphbackend.moc"

@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     TestEnvironment environment;
     TestSplashScreenshot test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return runTestsFailingOnWiringFaults(&test, argc, argv);
 }
 
 #include "tst_splashscreenshot.moc"

@@ -82,10 +82,22 @@ const QList<SceneDouble> &sceneDoubleTable()
         {"taskview/fixtures/ItemViewBasic.qml", "QMLUI/Map/ItemViewBasic.qml", false, {QStringLiteral("record")}},
         {"taskview/fixtures/ConnectionViewBasic.qml", "QMLUI/Map/ConnectionViewBasic.qml", false, {}},
         {"taskview/fixtures/MapExtContainer.qml", "QMLUI/Map/MapExtContainer.qml", true, {QStringLiteral("record")}},
+        {"taskview/fixtures/MapExtInspector.qml", "QMLUI/Map/MapExtInspector.qml", false, {}},
         {"taskview/fixtures/TaskViewFixture.qml", "QMLUI/mainWindows.qml", false, {}},
         {"app/fixtures/DialogFixture.qml", "QMLUI/mainWindows.qml", false, {QStringLiteral("press")}},
     };
     return doubles;
+}
+
+// A named object made from another fixture scene of the table, which that
+// scene's own row checks against its real scene.
+bool madeFromFixtureScene(const QObject *object)
+{
+    const QString type = QString::fromLatin1(object->metaObject()->className()).section(QLatin1String("_QML"), 0, 0);
+    const QList<SceneDouble> &doubles = sceneDoubleTable();
+    return std::any_of(doubles.begin(), doubles.end(), [&type](const SceneDouble &row) {
+        return QFileInfo(QString::fromLatin1(row.fixture)).baseName() == type;
+    });
 }
 
 QString testsPath(const char *file)
@@ -231,7 +243,7 @@ void TestDoubleContracts::checkSceneDouble(const SceneDouble &row)
     QList<QObject *> objects = {fixtureRoot.get()};
     if (row.namedObjects)
         for (QObject *child : fixtureRoot->findChildren<QObject *>())
-            if (!child->objectName().isEmpty())
+            if (!child->objectName().isEmpty() && !madeFromFixtureScene(child))
                 objects << child;
     for (const QObject *object : qAsConst(objects)) {
         const bool root = object == fixtureRoot.get();

@@ -1,5 +1,7 @@
 #include "sceneerrors.h"
 
+#include "wiringfaults.h"
+
 #include <QMutex>
 
 namespace {
@@ -43,7 +45,7 @@ QStringList SceneErrors::inLog(const QByteArray &log)
 {
     QStringList failures;
     for (const QString &line : QString::fromLocal8Bit(log).split(QLatin1Char('\n'))) {
-        if (isCallFailure(line))
+        if (isCallFailure(line) || WiringFaults::isFaultLine(line))
             failures << line;
     }
     return failures;
@@ -51,7 +53,7 @@ QStringList SceneErrors::inLog(const QByteArray &log)
 
 void SceneErrors::collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (isCallFailure(message)) {
+    if (isCallFailure(message) || WiringFaults::isFault(context)) {
         const QMutexLocker lock(&s_mutex);
         s_errors << message;
     }

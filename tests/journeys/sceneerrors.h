@@ -4,8 +4,9 @@
 #include <QtGlobal>
 
 // Collects the messages that tell of a scene calling a controller in vain
-// (a missing method, a wrong argument list, a name that is not there): the
-// user's gesture then did nothing. Every message still reaches the previous
+// (a missing method, a wrong argument list, a name that is not there), or of
+// a controller calling a scene or wiring a connection in vain: the user's
+// gesture then did nothing. Every message still reaches the previous
 // handler. One watch at a time.
 class SceneErrors
 {

@@ -1,7 +1,10 @@
 #include "logcapture.h"
 
+#include "wiringfaults.h"
+
 QStringList LogCapture::s_lines;
 QLoggingCategory::CategoryFilter LogCapture::s_previousFilter = nullptr;
+QtMessageHandler LogCapture::s_previousHandler = nullptr;
 
 LogCapture::LogCapture()
 {
@@ -9,19 +12,22 @@ LogCapture::LogCapture()
     // Installing runs the filter at once: remember the previous one first.
     s_previousFilter = QLoggingCategory::installFilter(nullptr);
     QLoggingCategory::installFilter(&LogCapture::enableTraces);
-    m_previousHandler = qInstallMessageHandler(&LogCapture::handler);
+    s_previousHandler = qInstallMessageHandler(&LogCapture::handler);
 }
 
 LogCapture::~LogCapture()
 {
-    qInstallMessageHandler(m_previousHandler);
+    qInstallMessageHandler(s_previousHandler);
+    s_previousHandler = nullptr;
     QLoggingCategory::installFilter(s_previousFilter);
     s_previousFilter = nullptr;
 }
 
-void LogCapture::handler(QtMsgType, const QMessageLogContext &, const QString &message)
+void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     s_lines << message;
+    if (WiringFaults::isFault(context) && s_previousHandler)
+        s_previousHandler(type, context, message);
 }
 
 void LogCapture::enableTraces(QLoggingCategory *category)

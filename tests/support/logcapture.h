@@ -5,7 +5,8 @@
 #include <QtGlobal>
 
 // Collects every message of the process, with all quorvane debug traces on
-// (whatever QT_LOGGING_RULES says).
+// (whatever QT_LOGGING_RULES says). Wiring faults still reach the previous
+// handler, so that they keep failing the test.
 class LogCapture
 {
 public:
@@ -20,5 +21,5 @@ private:
 
     static QStringList s_lines;
     static QLoggingCategory::CategoryFilter s_previousFilter;
-    QtMessageHandler m_previousHandler;
+    static QtMessageHandler s_previousHandler;
 };

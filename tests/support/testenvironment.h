@@ -3,6 +3,7 @@
 #include "fakedialogs.h"
 #include "privatehome.h"
 #include "secretstore.h"
+#include "wiringfaults.h"
 
 #include <QtTest>
 
@@ -26,13 +27,13 @@ private:
     FakeFileChooser m_files;
 };
 
-#define QUORVANE_TEST_MAIN(TestObject)                      \
-    int main(int argc, char *argv[])                        \
-    {                                                       \
-        TestEnvironment environment;                        \
-        QApplication app(argc, argv);                       \
-        environment.configureApplication();                 \
-        TestObject tc;                                      \
-        QTEST_SET_MAIN_SOURCE_PATH                          \
-        return QTest::qExec(&tc, argc, argv);               \
+#define QUORVANE_TEST_MAIN(TestObject)                         \
+    int main(int argc, char *argv[])                           \
+    {                                                          \
+        TestEnvironment environment;                           \
+        QApplication app(argc, argv);                          \
+        environment.configureApplication();                    \
+        TestObject tc;                                         \
+        QTEST_SET_MAIN_SOURCE_PATH                             \
+        return runTestsFailingOnWiringFaults(&tc, argc, argv); \
     }

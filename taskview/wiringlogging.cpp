@@ -1,0 +1,3 @@
+#include "wiringlogging.h"
+
+Q_LOGGING_CATEGORY(lcWiring, "quorvane.wiring", QtWarningMsg)

@@ -1,0 +1,57 @@
+#include "wiringfaults.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+const char *const WiringCategory = "quorvane.wiring";
+} // namespace
+
+QtMessageHandler WiringFaults::s_previousHandler = nullptr;
+
+WiringFaults::WiringFaults()
+{
+    s_previousHandler = qInstallMessageHandler(collect);
+}
+
+WiringFaults::~WiringFaults()
+{
+    qInstallMessageHandler(s_previousHandler);
+    s_previousHandler = nullptr;
+}
+
+bool WiringFaults::isFault(const QMessageLogContext &context)
+{
+    return context.category && qstrcmp(context.category, WiringCategory) == 0;
+}
+
+bool WiringFaults::isFaultLine(const QString &line)
+{
+    return line.startsWith(QLatin1String(WiringCategory) + QLatin1String(": "));
+}
+
+void WiringFaults::collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+    // Outside a test function (start-up, shut-down) QtTest has nothing to
+    // fail, and its results are kept by the main thread only.
+    if (isFault(context) && QTest::currentTestFunction() && QThread::currentThread() == qApp->thread())
+        QTest::qFail(qPrintable(QStringLiteral("unresolved wiring: ") + message), __FILE__, __LINE__);
+}
+
+int runTestsFailingOnWiringFaults(QObject *testObject, int argc, char *argv[])
+{
+    // QtTest installs its message handler while it starts logging: the watch
+    // goes over it, between the start and the run.
+    QTest::qInit(testObject, argc, argv);
+    int result = 0;
+    {
+        const WiringFaults watch;
+        result = QTest::qRun();
+    }
+    QTest::qCleanup();
+    return result;
+}

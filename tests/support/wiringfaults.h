@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QObject;
+class QString;
+
+// Fails the running test function on every message of the program's
+// "quorvane.wiring" category: a call or connection by name between scenes
+// and controllers that found nothing to reach. Installed over QtTest's own
+// handler, which still gets every message. One watch at a time.
+class WiringFaults
+{
+public:
+    WiringFaults();
+    ~WiringFaults();
+
+    static bool isFault(const QMessageLogContext &context);
+    // A line of another process's log, written with Qt's default pattern.
+    static bool isFaultLine(const QString &line);
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    static QtMessageHandler s_previousHandler;
+};
+
+// QTest::qExec with the watch above on while the test functions run.
+int runTestsFailingOnWiringFaults(QObject *testObject, int argc, char *argv[]);
