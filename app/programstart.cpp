@@ -11,6 +11,7 @@
 #include "singleinstance.h"
 #include "startup.h"
 #include "startupvalues.h"
+#include "systemlanguage.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
@@ -87,7 +88,7 @@ bool ProgramStart::start(const QStringList &parameters)
 
     setApplicationIdentity();
     const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
-    setActiveLanguageCode(languageCodeForSetting(appLanguage, QLocale::system().language()));
+    setActiveLanguageCode(languageCodeForSetting(appLanguage, systemInterfaceLanguage()));
     installTranslators(activeLanguageCode());
     chooseDefaultFontFamily();
     // Before the splash, the first window of Qt Quick.

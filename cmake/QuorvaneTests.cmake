@@ -1,11 +1,12 @@
 # quorvane_add_test(NAME tst_x SOURCES a.cpp LIBS lib LABELS data [TIMEZONES UTC ...] [QUICK])
-# Every test runs offscreen; the test's own main gives it a private HOME.
+# Every test runs offscreen, its language set by the locale alone (the
+# desktop's LANGUAGE list is cleared); the test's own main gives it a private HOME.
 # With TIMEZONES the test is registered once per zone.
 function(quorvane_add_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS;TIMEZONES;ENVIRONMENT" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE quorvane_testsupport Qt5::Test ${ARG_LIBS})
-  set(env "QT_QPA_PLATFORM=offscreen" ${ARG_ENVIRONMENT})
+  set(env "QT_QPA_PLATFORM=offscreen" "LANGUAGE=" ${ARG_ENVIRONMENT})
   if(ARG_TIMEZONES)
     foreach(zone IN LISTS ARG_TIMEZONES)
       string(REPLACE "/" "_" zoneName "${zone}")

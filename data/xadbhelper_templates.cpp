@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "preferencestore.h"
 #include "startupvalues.h"
+#include "systemlanguage.h"
 
 #include <QFile>
 #include <QLocale>
@@ -52,7 +53,7 @@ QString XADBHelper::templateLanguageCode()
         return QStringLiteral("fr");
     if (language != 0)
         return QStringLiteral("en");
-    switch (QLocale::system().language()) {
+    switch (systemInterfaceLanguage()) {
     case QLocale::German:
         return QStringLiteral("de");
     case QLocale::French:

@@ -2,10 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>mainWindows</name>
+    <name>AlertViewer</name>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Deny</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+</context>
+<context>
+    <name>ItemContextPill</name>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
     </message>
 </context>
 <context>
@@ -63,13 +74,6 @@
     </message>
 </context>
 <context>
-    <name>ItemContextPill</name>
-    <message>
-        <source>&gt;&gt;&gt;</source>
-        <translation>&gt;&gt;&gt;</translation>
-    </message>
-</context>
-<context>
     <name>MapExtContainer</name>
     <message>
         <source>Task Details Inspector</source>
@@ -99,16 +103,214 @@
         <source>Multiple items selected.</source>
         <translation>Mehrere Einträge ausgewählt.</translation>
     </message>
-</context>
-<context>
-    <name>AlertViewer</name>
     <message>
-        <source>Deny</source>
-        <translation>Ablehnen</translation>
+        <source>Project Settings</source>
+        <translation>Projekteinstellungen</translation>
     </message>
     <message>
-        <source>Allow</source>
-        <translation>Erlauben</translation>
+        <source>Context Settings</source>
+        <translation>Kontexteinstellungen</translation>
+    </message>
+    <message>
+        <source>Dashboard Settings</source>
+        <translation>Dashboard-Einstellungen</translation>
+    </message>
+    <message>
+        <source>QUORVANE</source>
+        <translation>QUORVANE</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Task Style</source>
+        <translation>Aufgabenstil</translation>
+    </message>
+    <message>
+        <source>Auto Sort</source>
+        <translation>Automatisch sortieren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Automate</source>
+        <translation>Automatisieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Sort Projects</source>
+        <translation>Projekte sortieren</translation>
+    </message>
+    <message>
+        <source>Sort Contexts</source>
+        <translation>Kontexte sortieren</translation>
+    </message>
+    <message>
+        <source>Focus Actions</source>
+        <translation>Fokus-Aktionen</translation>
+    </message>
+    <message>
+        <source>Project Actions</source>
+        <translation>Projektaktionen</translation>
+    </message>
+    <message>
+        <source>Context Actions</source>
+        <translation>Kontextaktionen</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtFirstRunOverlay</name>
+    <message>
+        <source>Show again from Help &gt; Assistant</source>
+        <translation>Über Hilfe &gt; Assistent erneut anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtIntroTagFrame</name>
+    <message>
+        <source>CTRL-Click for Context Menu</source>
+        <translation>STRG-Klick für das Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Quick access to task related actions and to set review dates</source>
+        <translation>Schneller Zugriff auf Aufgabenaktionen und zum Festlegen von Überprüfungsterminen</translation>
+    </message>
+</context>
+<context>
+    <name>Project Templates</name>
+    <message>
+        <source>Included</source>
+        <translation>Mitgeliefert</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Loading Startup Files...</source>
+        <translation>Startdateien werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowser</name>
+    <message>
+        <source>Select Template</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>No User Defined Templates available.</source>
+        <translation>Keine benutzerdefinierten Vorlagen verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Online Templates available.</source>
+        <translation>Keine Online-Vorlagen verfügbar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowserTabButton</name>
+    <message>
+        <source>Select Template</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>XADialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>XARatingInputDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Im AppStore bewerten</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Bewertung senden</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>XAWindowTitleBarNotepad</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindows</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>mainWindows</name>
+    <name>AlertViewer</name>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Deny</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+</context>
+<context>
+    <name>ItemContextPill</name>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
     </message>
 </context>
 <context>
@@ -63,13 +74,6 @@
     </message>
 </context>
 <context>
-    <name>ItemContextPill</name>
-    <message>
-        <source>&gt;&gt;&gt;</source>
-        <translation>&gt;&gt;&gt;</translation>
-    </message>
-</context>
-<context>
     <name>MapExtContainer</name>
     <message>
         <source>Task Details Inspector</source>
@@ -99,16 +103,214 @@
         <source>Multiple items selected.</source>
         <translation>Plusieurs éléments sélectionnés.</translation>
     </message>
-</context>
-<context>
-    <name>AlertViewer</name>
     <message>
-        <source>Deny</source>
-        <translation>Refuser</translation>
+        <source>Project Settings</source>
+        <translation>Paramètres du projet</translation>
     </message>
     <message>
-        <source>Allow</source>
-        <translation>Autoriser</translation>
+        <source>Context Settings</source>
+        <translation>Paramètres du contexte</translation>
+    </message>
+    <message>
+        <source>Dashboard Settings</source>
+        <translation>Paramètres du tableau de bord</translation>
+    </message>
+    <message>
+        <source>QUORVANE</source>
+        <translation>QUORVANE</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Task Style</source>
+        <translation>Style des tâches</translation>
+    </message>
+    <message>
+        <source>Auto Sort</source>
+        <translation>Tri automatique</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Automate</source>
+        <translation>Automatiser</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Sort Projects</source>
+        <translation>Trier les projets</translation>
+    </message>
+    <message>
+        <source>Sort Contexts</source>
+        <translation>Trier les contextes</translation>
+    </message>
+    <message>
+        <source>Focus Actions</source>
+        <translation>Actions du focus</translation>
+    </message>
+    <message>
+        <source>Project Actions</source>
+        <translation>Actions du projet</translation>
+    </message>
+    <message>
+        <source>Context Actions</source>
+        <translation>Actions du contexte</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtFirstRunOverlay</name>
+    <message>
+        <source>Show again from Help &gt; Assistant</source>
+        <translation>Afficher à nouveau via Aide &gt; Assistant</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtIntroTagFrame</name>
+    <message>
+        <source>CTRL-Click for Context Menu</source>
+        <translation>CTRL-clic pour le menu contextuel</translation>
+    </message>
+    <message>
+        <source>Quick access to task related actions and to set review dates</source>
+        <translation>Accès rapide aux actions de la tâche et à la définition des dates de révision</translation>
+    </message>
+</context>
+<context>
+    <name>Project Templates</name>
+    <message>
+        <source>Included</source>
+        <translation>Inclus</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Définis par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Loading Startup Files...</source>
+        <translation>Chargement des fichiers de démarrage...</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowser</name>
+    <message>
+        <source>Select Template</source>
+        <translation>Sélectionner un modèle</translation>
+    </message>
+    <message>
+        <source>No User Defined Templates available.</source>
+        <translation>Aucun modèle défini par l&apos;utilisateur disponible.</translation>
+    </message>
+    <message>
+        <source>No Online Templates available.</source>
+        <translation>Aucun modèle en ligne disponible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowserTabButton</name>
+    <message>
+        <source>Select Template</source>
+        <translation>Sélectionner un modèle</translation>
+    </message>
+</context>
+<context>
+    <name>XADialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>XARatingInputDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Évaluer sur l&apos;AppStore</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Envoyer l&apos;évaluation</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>XAWindowTitleBarNotepad</name>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindows</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Annuler</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>

@@ -2,82 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>main</name>
-    <message>
-        <source>Establishing Database Connections...</source>
-        <translation>Datenbankverbindungen werden hergestellt...</translation>
-    </message>
-    <message>
-        <source>Loading Resources...</source>
-        <translation>Ressourcen werden geladen...</translation>
-    </message>
-    <message>
-        <source>Loading Preferences...</source>
-        <translation>Einstellungen werden geladen...</translation>
-    </message>
-    <message>
-        <source>Setting up the main window...</source>
-        <translation>Hauptfenster wird eingerichtet...</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindowQMLIntegrated</name>
-    <message>
-        <source>Database Not Changed</source>
-        <translation>Datenbank nicht gewechselt</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>AIActionMapWidget</name>
-    <message>
-        <source>shortcutswin.html</source>
-        <translation>shortcutswin_de.html</translation>
-    </message>
-    <message>
-        <source>Protected Task</source>
-        <translation>Geschützte Aufgabe</translation>
-    </message>
-    <message>
-        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
-        <translation>Diese Aufgabe ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort ihrer Stufe an, um sie zu ändern.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Rate </source>
-        <translation>Bewerten: </translation>
-    </message>
-    <message>
-        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
-        <translation>Ihre Bewertung und Rezension gehen an die Hersteller dieses Programms. Geben Sie eine E-Mail-Adresse an, wenn Sie eine Antwort wünschen.</translation>
-    </message>
-    <message>
-        <source>Review (Optional)</source>
-        <translation>Rezension (optional)</translation>
-    </message>
-    <message>
-        <source>Email for Reply (Optional)</source>
-        <translation>E-Mail für eine Antwort (optional)</translation>
-    </message>
-    <message>
-        <source>Password does not match any Authentication Level. Please verify.</source>
-        <translation>Das Passwort passt zu keiner Berechtigungsstufe. Bitte prüfen Sie es.</translation>
-    </message>
-</context>
-<context>
-    <name>AICloudLoginInspectorHandler</name>
-    <message>
-        <source>The cloud account is not available in this version.</source>
-        <translation>Das Cloud-Konto ist in dieser Version nicht verfügbar.</translation>
-    </message>
-</context>
-<context>
     <name>AIActionDockContextMenuProxy</name>
     <message>
         <source>Edit</source>
@@ -417,41 +341,6 @@
     </message>
 </context>
 <context>
-    <name>XAHelper</name>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation>Braun</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Rosa</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-</context>
-<context>
     <name>AIActionDockWidget</name>
     <message>
         <source>Empty Trash</source>
@@ -476,6 +365,516 @@
     <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionMapWidget</name>
+    <message>
+        <source>shortcutswin.html</source>
+        <translation>shortcutswin_de.html</translation>
+    </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Geschützte Aufgabe</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Diese Aufgabe ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort ihrer Stufe an, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Photo Library</source>
+        <translation>Fotomediathek</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>Open this link?</source>
+        <translation>Diesen Link öffnen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open subtasks found</source>
+        <translation>Offene Unteraufgaben gefunden</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Alle erledigen</translation>
+    </message>
+    <message>
+        <source>You are completing a repeat template</source>
+        <translation>Sie erledigen eine Wiederholungsvorlage</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag erledigen, werden alle Wiederholungen als erledigt markiert.</translation>
+    </message>
+    <message>
+        <source>Complete Template</source>
+        <translation>Vorlage erledigen</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Mehrere Einträge löschen</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Auto-Delete</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Undeleted subtasks found</source>
+        <translation>Nicht gelöschte Unteraufgaben gefunden</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>You are deleting a repeat template</source>
+        <translation>Sie löschen eine Wiederholungsvorlage</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag löschen, werden alle Wiederholungen als gelöscht markiert.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Clear comment</source>
+        <translation>Kommentar leeren</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this task? This action cannot be undone.</source>
+        <translation>Möchten Sie das Kommentarfeld dieser Aufgabe wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>L%1: %2</source>
+        <translation>S%1: %2</translation>
+    </message>
+    <message>
+        <source>TASKS</source>
+        <translation>AUFGABEN</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>BIBLIOTHEK</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <translation>TEILEN</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>ANSICHT</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Nach Priorität</translation>
+    </message>
+    <message>
+        <source>Most recent Entries</source>
+        <translation>Neueste Einträge</translation>
+    </message>
+    <message>
+        <source>Due Next</source>
+        <translation>Als Nächstes fällig</translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>No Filter</source>
+        <translation>Kein Filter</translation>
+    </message>
+    <message>
+        <source>Intelligent Action</source>
+        <translation>Intelligente Aktion</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Convert to Project...</source>
+        <translation>In Projekt umwandeln...</translation>
+    </message>
+    <message>
+        <source>Move all Overdue to Today...</source>
+        <translation>Alle überfälligen auf heute verschieben...</translation>
+    </message>
+    <message>
+        <source>Move all Completed to Trash...</source>
+        <translation>Alle erledigten in den Papierkorb...</translation>
+    </message>
+    <message>
+        <source>Empty Trash...</source>
+        <translation>Papierkorb leeren...</translation>
+    </message>
+    <message>
+        <source>Import Outlook Tasks...</source>
+        <translation>Outlook-Aufgaben importieren...</translation>
+    </message>
+    <message>
+        <source>Import Google Tasks...</source>
+        <translation>Google Tasks importieren...</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mm)</source>
+        <translation>MindMap importieren (.mm)</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mmap)</source>
+        <translation>MindMap importieren (.mmap)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Password does not match any Authentication Level. Please verify.</source>
+        <translation>Das Passwort passt zu keiner Berechtigungsstufe. Bitte überprüfen Sie es.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Dauer: </translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Fortschritt: </translation>
+    </message>
+    <message>
+        <source>Rate </source>
+        <translation>Bewerten: </translation>
+    </message>
+    <message>
+        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
+        <translation>Ihre Bewertung und Rezension gehen an die Hersteller dieses Programms. Geben Sie eine E-Mail-Adresse an, wenn Sie eine Antwort wünschen.</translation>
+    </message>
+    <message>
+        <source>Review (Optional)</source>
+        <translation>Rezension (optional)</translation>
+    </message>
+    <message>
+        <source>Email for Reply (Optional)</source>
+        <translation>E-Mail für eine Antwort (optional)</translation>
+    </message>
+</context>
+<context>
+    <name>AIAlertViewer</name>
+    <message>
+        <source>Alert</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>AICloudLoginInspectorHandler</name>
+    <message>
+        <source>The cloud account is not available in this version.</source>
+        <translation>Das Cloud-Konto ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ActionModel</name>
+    <message>
+        <source>Repeat Templates</source>
+        <translation>Wiederholungsvorlagen</translation>
+    </message>
+    <message>
+        <source>Recently Completed</source>
+        <translation>Kürzlich erledigt</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>COMPLETED</source>
+        <translation>ERLEDIGT</translation>
+    </message>
+    <message>
+        <source>TRASH</source>
+        <translation>PAPIERKORB</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Project Dashboard</source>
+        <translation>Projekt-Dashboard</translation>
+    </message>
+    <message>
+        <source>Next Steps</source>
+        <translation>Nächste Schritte</translation>
+    </message>
+    <message>
+        <source>Next Actions</source>
+        <translation>Nächste Aktionen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Next Week</source>
+        <translation>Nächste Woche</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Review by Duration</source>
+        <translation>Überprüfen nach Dauer</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Review Flagged</source>
+        <translation>Markierte überprüfen</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Review by Priority</source>
+        <translation>Überprüfen nach Priorität</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Review Repeating</source>
+        <translation>Wiederkehrende überprüfen</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Irgendwann</translation>
+    </message>
+    <message>
+        <source>Review Someday</source>
+        <translation>Irgendwann überprüfen</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Review Everything</source>
+        <translation>Alles überprüfen</translation>
+    </message>
+    <message>
+        <source>Filtered by Context</source>
+        <translation>Nach Kontext gefiltert</translation>
+    </message>
+    <message>
+        <source>Filtered by Project</source>
+        <translation>Nach Projekt gefiltert</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Web Link</source>
+        <translation>Weblink</translation>
+    </message>
+    <message>
+        <source>SSL Link</source>
+        <translation>SSL-Link</translation>
+    </message>
+    <message>
+        <source>Mail Link</source>
+        <translation>Mail-Link</translation>
+    </message>
+    <message>
+        <source>iCal Link</source>
+        <translation>iCal-Link</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarBarList</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Longer</source>
+        <translation>Länger</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Irgendwann</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>Demnächst</translation>
+    </message>
+</context>
+<context>
+    <name>ContextModel</name>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
     </message>
 </context>
 <context>
@@ -532,6 +931,1443 @@ Bitte wählen Sie eine Sicherung oder eine andere Datenbankdatei aus, oder erste
         <source>Select...</source>
         <translation>Auswählen...</translation>
     </message>
+    <message>
+        <source>Application Sync Reset Completed</source>
+        <translation>Synchronisierung der Anwendung zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Application Sync Reset Failed</source>
+        <translation>Zurücksetzen der Synchronisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Your Application&apos;s sync status has been successfully reset. Please keep in mind that the next sync with this Application will re-transfer all data to the Cloud.</source>
+        <translation>Der Synchronisierungsstatus Ihrer Anwendung wurde erfolgreich zurückgesetzt. Bitte beachten Sie, dass bei der nächsten Synchronisierung mit dieser Anwendung alle Daten erneut in die Cloud übertragen werden.</translation>
+    </message>
+    <message>
+        <source>There has been an error resetting your Application&apos;s Cloud sync data. Please check your provided credentials.</source>
+        <translation>Beim Zurücksetzen der Cloud-Synchronisierungsdaten Ihrer Anwendung ist ein Fehler aufgetreten. Bitte überprüfen Sie Ihre Zugangsdaten.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleHelper</name>
+    <message>
+        <source>dddd, MMMM d</source>
+        <translation>dddd, d. MMMM</translation>
+    </message>
+    <message>
+        <source>ddd d</source>
+        <translation>ddd d.</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>MMMM</source>
+        <translation>MMMM</translation>
+    </message>
+    <message>
+        <source>MMM</source>
+        <translation>MMM</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <translation>yyyy</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>mdy</source>
+        <translation>dmy</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowQMLIntegrated</name>
+    <message>
+        <source>Database Not Changed</source>
+        <translation>Datenbank nicht gewechselt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Anhang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Files (*.*)</source>
+        <translation>Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Attachment not added</source>
+        <translation>Anhang nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Please check that it exists and is not empty.</source>
+        <translation>Die Datei konnte nicht gelesen werden. Bitte prüfen Sie, ob sie existiert und nicht leer ist.</translation>
+    </message>
+    <message>
+        <source>Save Attachments to</source>
+        <translation>Anhänge speichern unter</translation>
+    </message>
+    <message>
+        <source>Save attachments</source>
+        <translation>Anhänge speichern</translation>
+    </message>
+    <message>
+        <source>Attachments saved</source>
+        <translation>Anhänge gespeichert</translation>
+    </message>
+    <message>
+        <source>Error saving attachments</source>
+        <translation>Fehler beim Speichern der Anhänge</translation>
+    </message>
+    <message>
+        <source>Your attachments have been saved successfully at </source>
+        <translation>Ihre Anhänge wurden erfolgreich gespeichert unter </translation>
+    </message>
+    <message>
+        <source>An error occurred while saving attachments. Please check write privileges and available space.</source>
+        <translation>Beim Speichern der Anhänge ist ein Fehler aufgetreten. Bitte prüfen Sie die Schreibrechte und den freien Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/update/</source>
+        <translation>https://www.zanderwick.example/quorvane/update/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/manual/</source>
+        <translation>https://www.zanderwick.example/quorvane/manual/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/support/</source>
+        <translation>https://www.zanderwick.example/support/</translation>
+    </message>
+    <message>
+        <source>Quorvane for Windows Support Request</source>
+        <translation>Supportanfrage zu Quorvane für Windows</translation>
+    </message>
+    <message>
+        <source>support@zanderwick.example</source>
+        <translation>support@zanderwick.example</translation>
+    </message>
+    <message>
+        <source>Hi Quorvane Support Team,
+
+I have some questions/comments about Quorvane:
+
+</source>
+        <translation>Hallo Quorvane-Supportteam,
+
+ich habe einige Fragen/Anmerkungen zu Quorvane:
+
+</translation>
+    </message>
+    <message>
+        <source>Try Zanderwick to manage your tasks!</source>
+        <translation>Probier Zanderwick für deine Aufgaben aus!</translation>
+    </message>
+    <message>
+        <source>
+I&apos;m managing my tasks with Zanderwick now. Try it - Zanderwick is easy to use and really helps you to manage your stuff! 
+
+And it&apos;s available for iPhone, iPad, Windows and Mac!
+
+
+Get it from </source>
+        <translation>
+Ich verwalte meine Aufgaben jetzt mit Zanderwick. Probier es aus – Zanderwick ist einfach zu bedienen und hilft dir wirklich, alles im Griff zu behalten! 
+
+Und es gibt es für iPhone, iPad, Windows und Mac!
+
+
+Erhältlich unter </translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/</source>
+        <translation>https://www.zanderwick.example/quorvane/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/rate/</source>
+        <translation>https://www.zanderwick.example/quorvane/rate/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/ios/</source>
+        <translation>https://www.zanderwick.example/quorvane/ios/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/mac/</source>
+        <translation>https://www.zanderwick.example/quorvane/mac/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/windows/</source>
+        <translation>https://www.zanderwick.example/quorvane/windows/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/cloud/</source>
+        <translation>https://www.zanderwick.example/cloud/</translation>
+    </message>
+    <message>
+        <source>PASTED: </source>
+        <translation>EINGEFÜGT: </translation>
+    </message>
+    <message>
+        <source>Convert to Project</source>
+        <translation>In Projekt umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert Tasks to Project</source>
+        <translation>Aufgaben in Projekt umwandeln</translation>
+    </message>
+    <message>
+        <source>You need to select the top level task that has to be converted to a project.&lt;br/&gt;&lt;br/&gt;All subtasks will be moved to the new project automatically.</source>
+        <translation>Bitte wählen Sie die oberste Aufgabe aus, die in ein Projekt umgewandelt werden soll.&lt;br/&gt;&lt;br/&gt;Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translation>
+    </message>
+    <message>
+        <source>Convert Task with Subtasks to Project</source>
+        <translation>Aufgabe mit Unteraufgaben in Projekt umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert Task to Project</source>
+        <translation>Aufgabe in Projekt umwandeln</translation>
+    </message>
+    <message>
+        <source>This action will convert the selected task into a new project and move all subtasks (including completed and deleted) to the new Project. This action cannot be undone.</source>
+        <translation>Die ausgewählte Aufgabe wird in ein neues Projekt umgewandelt, und alle Unteraufgaben (auch erledigte und gelöschte) werden in das neue Projekt verschoben. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>This action will convert the selected task into a new project. This action cannot be undone.</source>
+        <translation>Die ausgewählte Aufgabe wird in ein neues Projekt umgewandelt. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Move all Overdue items to Today</source>
+        <translation>Alle überfälligen Einträge auf heute verschieben</translation>
+    </message>
+    <message>
+        <source>Do you really want to reschedule the next review of all overdue items for today? This action cannot be undone.</source>
+        <translation>Möchten Sie die nächste Überprüfung aller überfälligen Einträge wirklich auf heute verlegen? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Move to Today</source>
+        <translation>Auf heute verschieben</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Show information about Quorvane</source>
+        <translation>Informationen über Quorvane anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>Change the preferences</source>
+        <translation>Einstellungen ändern</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Open a new window</source>
+        <translation>Ein neues Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Add &amp;Project</source>
+        <translation>&amp;Projekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Create a new Project</source>
+        <translation>Ein neues Projekt erstellen</translation>
+    </message>
+    <message>
+        <source>Add Project from &amp;Template...</source>
+        <translation>Projekt aus &amp;Vorlage hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Context</source>
+        <translation>&amp;Kontext hinzufügen</translation>
+    </message>
+    <message>
+        <source>Create a new Context</source>
+        <translation>Einen neuen Kontext erstellen</translation>
+    </message>
+    <message>
+        <source>Import from File...</source>
+        <translation>Aus Datei importieren...</translation>
+    </message>
+    <message>
+        <source>Import Tasks and Projects from other Applications</source>
+        <translation>Aufgaben und Projekte aus anderen Anwendungen importieren</translation>
+    </message>
+    <message>
+        <source>Import from OSX Reminders...</source>
+        <translation>Aus OS X-Erinnerungen importieren...</translation>
+    </message>
+    <message>
+        <source>Import Tasks from OSX Reminders</source>
+        <translation>Aufgaben aus OS X-Erinnerungen importieren</translation>
+    </message>
+    <message>
+        <source>Import Tasks from Outlook...</source>
+        <translation>Aufgaben aus Outlook importieren...</translation>
+    </message>
+    <message>
+        <source>Import Tasks from Outlook</source>
+        <translation>Aufgaben aus Outlook importieren</translation>
+    </message>
+    <message>
+        <source>Import from Google Tasks...</source>
+        <translation>Aus Google Tasks importieren...</translation>
+    </message>
+    <message>
+        <source>Import Tasks from Google Tasks</source>
+        <translation>Aufgaben aus Google Tasks importieren</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mm)...</source>
+        <translation>MindMap importieren (.mm)...</translation>
+    </message>
+    <message>
+        <source>Import MindMap in .mm Format (FreeMind and others)</source>
+        <translation>MindMap im .mm-Format importieren (FreeMind und andere)</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mmap)...</source>
+        <translation>MindMap importieren (.mmap)...</translation>
+    </message>
+    <message>
+        <source>Import MindMap in .mmap Format (MindManager and others)</source>
+        <translation>MindMap im .mmap-Format importieren (MindManager und andere)</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Page Setup...</source>
+        <translation>&amp;Seite einrichten...</translation>
+    </message>
+    <message>
+        <source>Set up the printed page</source>
+        <translation>Die gedruckte Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the current list</source>
+        <translation>Die aktuelle Liste drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit Quorvane</source>
+        <translation>Quorvane beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo last action</source>
+        <translation>Letzte Aktion rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo last action</source>
+        <translation>Letzte Aktion wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut the selection</source>
+        <translation>Die Auswahl ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selection</source>
+        <translation>Die Auswahl kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste from the Pasteboard</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste as Task</source>
+        <translation>Als Aufgabe ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Create a new task with the content of the Pasteboard</source>
+        <translation>Eine neue Aufgabe mit dem Inhalt der Zwischenablage erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <source>Duplicate the selected task</source>
+        <translation>Die ausgewählte Aufgabe duplizieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Select all tasks</source>
+        <translation>Alle Aufgaben auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect</source>
+        <translation>Auswahl au&amp;fheben</translation>
+    </message>
+    <message>
+        <source>Deselect all tasks</source>
+        <translation>Auswahl aller Aufgaben aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Die Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Attachment...</source>
+        <translation>&amp;Anhang hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add an attachment to the selected task</source>
+        <translation>Der ausgewählten Aufgabe einen Anhang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Convert to Project...</source>
+        <translation>In Projekt umwandeln...</translation>
+    </message>
+    <message>
+        <source>Convert the currently selected task to a new Project and move subtasks</source>
+        <translation>Die ausgewählte Aufgabe in ein neues Projekt umwandeln und die Unteraufgaben verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Activate the Search Field to find entries</source>
+        <translation>Das Suchfeld aktivieren, um Einträge zu finden</translation>
+    </message>
+    <message>
+        <source>Show Library</source>
+        <translation>Bibliothek anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide the Library Dock with Focus views, Projects and Contexts</source>
+        <translation>Die Bibliothek mit Fokusansichten, Projekten und Kontexten ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as List</source>
+        <translation>Eingang und Projektaktionen als Liste anzeigen</translation>
+    </message>
+    <message>
+        <source>Task List with Preview</source>
+        <translation>Aufgabenliste mit Vorschau</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as List with preview</source>
+        <translation>Eingang und Projektaktionen als Liste mit Vorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Task Map</source>
+        <translation>Aufgabenkarte</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as Map</source>
+        <translation>Eingang und Projektaktionen als Karte anzeigen</translation>
+    </message>
+    <message>
+        <source>Task Map with Preview</source>
+        <translation>Aufgabenkarte mit Vorschau</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as Map with preview</source>
+        <translation>Eingang und Projektaktionen als Karte mit Vorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Task WBS</source>
+        <translation>Aufgaben-PSP</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as Work Breakdown Structure</source>
+        <translation>Eingang und Projektaktionen als Projektstrukturplan anzeigen</translation>
+    </message>
+    <message>
+        <source>Task WBS with Preview</source>
+        <translation>Aufgaben-PSP mit Vorschau</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as Work Breakdown Structure with notes, dates, progress and duration preview</source>
+        <translation>Eingang und Projektaktionen als Projektstrukturplan mit Vorschau von Notizen, Terminen, Fortschritt und Dauer anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Calendar</source>
+        <translation>Kalender anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide the Calendar Dock with Events from the system Calendar</source>
+        <translation>Den Kalender mit Terminen aus dem Systemkalender ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Show On Hold</source>
+        <translation>Pausierte anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide paused Projects in the Library</source>
+        <translation>Pausierte Projekte in der Bibliothek ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Cancelled</source>
+        <translation>Abgebrochene anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide cancelled Projects in the Library</source>
+        <translation>Abgebrochene Projekte in der Bibliothek ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Completed</source>
+        <translation>Erledigte anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide completed Projects in the Library</source>
+        <translation>Erledigte Projekte in der Bibliothek ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Name</source>
+        <translation>Projektbibliothek nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Priority</source>
+        <translation>Projektbibliothek nach Priorität sortieren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Runstatus</source>
+        <translation>Projektbibliothek nach Laufstatus sortieren</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Start Date</source>
+        <translation>Projektbibliothek nach Startdatum sortieren</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Due Date</source>
+        <translation>Projektbibliothek nach Fälligkeitsdatum sortieren</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Sort Project Library manually</source>
+        <translation>Projektbibliothek manuell sortieren</translation>
+    </message>
+    <message>
+        <source>Sort Context Library by Name</source>
+        <translation>Kontextbibliothek nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Sort Context Library by Contact</source>
+        <translation>Kontextbibliothek nach Kontakt sortieren</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Sort Context Library by Location</source>
+        <translation>Kontextbibliothek nach Ort sortieren</translation>
+    </message>
+    <message>
+        <source>Sort Context Library manually</source>
+        <translation>Kontextbibliothek manuell sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Inbox</source>
+        <translation>&amp;Eingang</translation>
+    </message>
+    <message>
+        <source>Show Inbox in Quorvane window</source>
+        <translation>Eingang im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Next Steps</source>
+        <translation>&amp;Nächste Schritte überprüfen</translation>
+    </message>
+    <message>
+        <source>Show Review Next Steps in Quorvane window</source>
+        <translation>„Nächste Schritte überprüfen“ im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Project Dashboard</source>
+        <translation>&amp;Projekt-Dashboard</translation>
+    </message>
+    <message>
+        <source>Show Project Dashboard in Quorvane window</source>
+        <translation>Projekt-Dashboard im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Next Steps for Today</source>
+        <translation>Nächste Schritte für &amp;heute überprüfen</translation>
+    </message>
+    <message>
+        <source>Show Today in Review Next Steps view in Quorvane window</source>
+        <translation>Heute in der Ansicht „Nächste Schritte überprüfen“ im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Review by Duration</source>
+        <translation>Nach &amp;Dauer überprüfen</translation>
+    </message>
+    <message>
+        <source>Show Review by Duration in Quorvane window</source>
+        <translation>„Nach Dauer überprüfen“ im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Flagged</source>
+        <translation>&amp;Markierte überprüfen</translation>
+    </message>
+    <message>
+        <source>Show Review Flagged in Quorvane window</source>
+        <translation>„Markierte überprüfen“ im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Everything</source>
+        <translation>&amp;Alles überprüfen</translation>
+    </message>
+    <message>
+        <source>Show Review Everything in Quorvane window</source>
+        <translation>„Alles überprüfen“ im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Review by Priority</source>
+        <translation>Nach &amp;Priorität überprüfen</translation>
+    </message>
+    <message>
+        <source>Show Review by Priority in Quorvane window</source>
+        <translation>„Nach Priorität überprüfen“ im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Repeating</source>
+        <translation>&amp;Wiederkehrende überprüfen</translation>
+    </message>
+    <message>
+        <source>Show Review Repeating in Quorvane window</source>
+        <translation>„Wiederkehrende überprüfen“ im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Projects</source>
+        <translation>&amp;Projekte</translation>
+    </message>
+    <message>
+        <source>Show Projects in Quorvane window</source>
+        <translation>Projekte im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Contexts</source>
+        <translation>&amp;Kontexte</translation>
+    </message>
+    <message>
+        <source>Show Contexts in Quorvane window</source>
+        <translation>Kontexte im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Completed</source>
+        <translation>&amp;Erledigt</translation>
+    </message>
+    <message>
+        <source>Show Completed in Quorvane window</source>
+        <translation>Erledigte im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Trash</source>
+        <translation>Papier&amp;korb</translation>
+    </message>
+    <message>
+        <source>Show Trash in Quorvane window</source>
+        <translation>Papierkorb im Quorvane-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;AID Filter Off</source>
+        <translation>&amp;AID-Filter aus</translation>
+    </message>
+    <message>
+        <source>Turn off AID Filter in current list</source>
+        <translation>AID-Filter in der aktuellen Liste ausschalten</translation>
+    </message>
+    <message>
+        <source>&amp;Intelligent Action Filter</source>
+        <translation>&amp;Intelligenter Aktionsfilter</translation>
+    </message>
+    <message>
+        <source>Show only tasks marked as Actions with start date in the past</source>
+        <translation>Nur als Aktion markierte Aufgaben mit Startdatum in der Vergangenheit anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Actions only</source>
+        <translation>Nur A&amp;ktionen</translation>
+    </message>
+    <message>
+        <source>Show only tasks marked as Actions in current list</source>
+        <translation>Nur als Aktion markierte Aufgaben in der aktuellen Liste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Information only</source>
+        <translation>Nur &amp;Informationen</translation>
+    </message>
+    <message>
+        <source>Show only tasks marked as Information in current list</source>
+        <translation>Nur als Information markierte Aufgaben in der aktuellen Liste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions only</source>
+        <translation>Nur &amp;Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Show only tasks marked as Decision in current list</source>
+        <translation>Nur als Entscheidung markierte Aufgaben in der aktuellen Liste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Flagged</source>
+        <translation>&amp;Markiert</translation>
+    </message>
+    <message>
+        <source>Order item list by Flagged, Priority, Date</source>
+        <translation>Liste nach Markierung, Priorität und Datum ordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Prioritized</source>
+        <translation>Nach &amp;Priorität</translation>
+    </message>
+    <message>
+        <source>Order item list by Priority, Date</source>
+        <translation>Liste nach Priorität und Datum ordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Most Recent Entries</source>
+        <translation>&amp;Neueste Einträge</translation>
+    </message>
+    <message>
+        <source>Newest entries first</source>
+        <translation>Neueste Einträge zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Due Next</source>
+        <translation>Als Nächstes &amp;fällig</translation>
+    </message>
+    <message>
+        <source>Order by Due Date descending</source>
+        <translation>Nach Fälligkeitsdatum absteigend ordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetically</source>
+        <translation>&amp;Alphabetisch</translation>
+    </message>
+    <message>
+        <source>Order by Alphabet ascending (A-Z)</source>
+        <translation>Alphabetisch aufsteigend ordnen (A–Z)</translation>
+    </message>
+    <message>
+        <source>&amp;Manually</source>
+        <translation>Ma&amp;nuell</translation>
+    </message>
+    <message>
+        <source>Order manually</source>
+        <translation>Manuell ordnen</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Tagesstatistik</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Daily Statistics in Project Dashboard</source>
+        <translation>Tagesstatistik im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Wochenstatistik</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Weekly Statistics in Project Dashboard</source>
+        <translation>Wochenstatistik im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Inbox in Project Dashboard</source>
+        <translation>Eingang im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Overdue</source>
+        <translation>Ü&amp;berfällig</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Overdue List in Project Dashboard</source>
+        <translation>Liste der überfälligen Einträge im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Today List in Project Dashboard</source>
+        <translation>Liste für heute im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;This Week</source>
+        <translation>&amp;Diese Woche</translation>
+    </message>
+    <message>
+        <source>Toggle Display of This Week List in Project Dashboard</source>
+        <translation>Liste für diese Woche im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Flagged List in Project Dashboard</source>
+        <translation>Liste der markierten Einträge im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Someday</source>
+        <translation>&amp;Irgendwann</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Someday List in Project Dashboard</source>
+        <translation>Irgendwann-Liste im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Everything</source>
+        <translation>&amp;Alles</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Everything List in Project Dashboard</source>
+        <translation>Gesamtliste im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Priority</source>
+        <translation>&amp;Priorität</translation>
+    </message>
+    <message>
+        <source>Toggle Display of High Priority List in Project Dashboard</source>
+        <translation>Liste mit hoher Priorität im Projekt-Dashboard ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Expand &amp;All Projects</source>
+        <translation>&amp;Alle Projekte aufklappen</translation>
+    </message>
+    <message>
+        <source>Expand all Projects and Subprojects in the Library</source>
+        <translation>Alle Projekte und Unterprojekte in der Bibliothek aufklappen</translation>
+    </message>
+    <message>
+        <source>&amp;Expand Active</source>
+        <translation>Aktive auf&amp;klappen</translation>
+    </message>
+    <message>
+        <source>Expand only Active Projects and Subprojects in the Library</source>
+        <translation>Nur aktive Projekte und Unterprojekte in der Bibliothek aufklappen</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Subprojects</source>
+        <translation>Unterprojekte &amp;zuklappen</translation>
+    </message>
+    <message>
+        <source>Show only the Top Level Projects. Subprojects are Collapsed</source>
+        <translation>Nur die Projekte der obersten Ebene anzeigen. Unterprojekte werden zugeklappt</translation>
+    </message>
+    <message>
+        <source>Expand &amp;All Contexts</source>
+        <translation>&amp;Alle Kontexte aufklappen</translation>
+    </message>
+    <message>
+        <source>Expand all Contexts and Subcontexts in the Library</source>
+        <translation>Alle Kontexte und Unterkontexte in der Bibliothek aufklappen</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Subcontexts</source>
+        <translation>Unterkontexte &amp;zuklappen</translation>
+    </message>
+    <message>
+        <source>Show only the Top Level Contexts. Subcontexts are Collapsed</source>
+        <translation>Nur die Kontexte der obersten Ebene anzeigen. Unterkontexte werden zugeklappt</translation>
+    </message>
+    <message>
+        <source>&amp;Reload and Sort</source>
+        <translation>Neu &amp;laden und sortieren</translation>
+    </message>
+    <message>
+        <source>Reloads and all projects, contexts and items in current list and re-applies sorting</source>
+        <translation>Lädt alle Projekte, Kontexte und Einträge der aktuellen Liste neu und sortiert sie erneut</translation>
+    </message>
+    <message>
+        <source>&amp;Show Completed</source>
+        <translation>&amp;Erledigte anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows completed tasks in the current list</source>
+        <translation>Zeigt erledigte Aufgaben in der aktuellen Liste an</translation>
+    </message>
+    <message>
+        <source>&amp;Show Structure</source>
+        <translation>&amp;Struktur anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows subtasks as structure (indented)</source>
+        <translation>Zeigt Unteraufgaben als Struktur (eingerückt) an</translation>
+    </message>
+    <message>
+        <source>In-Place Sub&amp;projects</source>
+        <translation>Unter&amp;projekte einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include tasks from subprojects in the current task list</source>
+        <translation>Aufgaben aus Unterprojekten in die aktuelle Aufgabenliste einbeziehen</translation>
+    </message>
+    <message>
+        <source>In-Place &amp;Subcontexts</source>
+        <translation>Unter&amp;kontexte einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include tasks from subcontexts in the current task list</source>
+        <translation>Aufgaben aus Unterkontexten in die aktuelle Aufgabenliste einbeziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Authorize...</source>
+        <translation>&amp;Anmelden...</translation>
+    </message>
+    <message>
+        <source>Change Authorization Level</source>
+        <translation>Berechtigungsstufe ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Full Screen...</source>
+        <translation>&amp;Vollbild...</translation>
+    </message>
+    <message>
+        <source>Show the window in full screen</source>
+        <translation>Das Fenster im Vollbild anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Flag Folder</source>
+        <translation>Ordner &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Flag/Unflag the currently selected Project</source>
+        <translation>Markierung des ausgewählten Projekts setzen/entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Projekt</translation>
+    </message>
+    <message>
+        <source>Set the Project Type to Generic Project</source>
+        <translation>Projekttyp auf allgemeines Projekt setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Folder</source>
+        <translation>&amp;Ordner</translation>
+    </message>
+    <message>
+        <source>Set the Project Type to Folder</source>
+        <translation>Projekttyp auf Ordner setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting</source>
+        <translation>&amp;Besprechung</translation>
+    </message>
+    <message>
+        <source>Set the Project Type to Meeting</source>
+        <translation>Projekttyp auf Besprechung setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Grün</translation>
+    </message>
+    <message>
+        <source>Set the Project Status to Green</source>
+        <translation>Projektstatus auf Grün setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Yellow</source>
+        <translation>G&amp;elb</translation>
+    </message>
+    <message>
+        <source>Set the Project Status to Yellow</source>
+        <translation>Projektstatus auf Gelb setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rot</translation>
+    </message>
+    <message>
+        <source>Set the Project Status to Red</source>
+        <translation>Projektstatus auf Rot setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Active</source>
+        <translation>&amp;Aktiv</translation>
+    </message>
+    <message>
+        <source>Set the Project Runstatus to Active</source>
+        <translation>Laufstatus des Projekts auf Aktiv setzen</translation>
+    </message>
+    <message>
+        <source>&amp;On Hold</source>
+        <translation>&amp;Pausiert</translation>
+    </message>
+    <message>
+        <source>Set the Project Runstatus to On Hold</source>
+        <translation>Laufstatus des Projekts auf Pausiert setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Canceled</source>
+        <translation>Abge&amp;brochen</translation>
+    </message>
+    <message>
+        <source>Set the Project Runstatus to Canceled</source>
+        <translation>Laufstatus des Projekts auf Abgebrochen setzen</translation>
+    </message>
+    <message>
+        <source>Set the Project Runstatus to Completed</source>
+        <translation>Laufstatus des Projekts auf Erledigt setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Template...</source>
+        <translation>Als &amp;Vorlage speichern...</translation>
+    </message>
+    <message>
+        <source>Export the currently selected Project as Template</source>
+        <translation>Das ausgewählte Projekt als Vorlage exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Add Collection/Context</source>
+        <translation>Sammlung/Kontext &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Collection/Context to the currently selected Level</source>
+        <translation>Fügt der ausgewählten Ebene eine neue Sammlung bzw. einen neuen Kontext hinzu</translation>
+    </message>
+    <message>
+        <source>&amp;Add New Sub-Collection/Sub-Context</source>
+        <translation>Neue Unter-Sammlung/Unter-Kontext hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Collection/Context in the currently selected Project</source>
+        <translation>Fügt dem ausgewählten Projekt eine neue Sammlung bzw. einen neuen Kontext hinzu</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Project/Context</source>
+        <translation>Projekt/Kontext &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Deletes the currently selected Collection/Context and all Sub-Collections/Sub-Contexts</source>
+        <translation>Löscht die ausgewählte Sammlung bzw. den ausgewählten Kontext mit allen Unter-Sammlungen bzw. Unter-Kontexten</translation>
+    </message>
+    <message>
+        <source>&amp;Add Task</source>
+        <translation>&amp;Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Task to the currently selected Collection. Task type is derived from the Project Defaults</source>
+        <translation>Fügt der ausgewählten Sammlung eine neue Aufgabe hinzu. Der Aufgabentyp folgt den Projektvorgaben</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Add Task at Sublevel</source>
+        <translation>Aufgabe auf &amp;Unterebene hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Task to the currently selected Collection below the currently selected task. Task type is derived from the Project Defaults</source>
+        <translation>Fügt der ausgewählten Sammlung unterhalb der ausgewählten Aufgabe eine neue Aufgabe hinzu. Der Aufgabentyp folgt den Projektvorgaben</translation>
+    </message>
+    <message>
+        <source>&amp;Add Task at Current Level</source>
+        <translation>Aufgabe auf &amp;aktueller Ebene hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Task to the currently selected Collection as sibling of the currently selected task. Task type is derived from the Project Defaults</source>
+        <translation>Fügt der ausgewählten Sammlung eine neue Aufgabe auf derselben Ebene wie die ausgewählte Aufgabe hinzu. Der Aufgabentyp folgt den Projektvorgaben</translation>
+    </message>
+    <message>
+        <source>&amp;Add Task at Top Level</source>
+        <translation>Aufgabe auf &amp;oberster Ebene hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Task to the currently selected Collection at Top Level. Task type is derived from the Project Defaults</source>
+        <translation>Fügt der ausgewählten Sammlung auf oberster Ebene eine neue Aufgabe hinzu. Der Aufgabentyp folgt den Projektvorgaben</translation>
+    </message>
+    <message>
+        <source>&amp;Add Action</source>
+        <translation>A&amp;ktion hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Action to the currently selected Collection</source>
+        <translation>Fügt der ausgewählten Sammlung eine neue Aktion hinzu</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>&amp;Add Information</source>
+        <translation>&amp;Information hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Information to the currently selected Collection</source>
+        <translation>Fügt der ausgewählten Sammlung eine neue Information hinzu</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Add Decision</source>
+        <translation>&amp;Entscheidung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Decision to the currently selected Collection</source>
+        <translation>Fügt der ausgewählten Sammlung eine neue Entscheidung hinzu</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>&amp;Add New Sub-Item</source>
+        <translation>Neuen &amp;Untereintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a new Sub-Item in the currently selected Item</source>
+        <translation>Fügt dem ausgewählten Eintrag einen neuen Untereintrag hinzu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item</source>
+        <translation>Eintrag &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the currently selected Item and all Sub-Items</source>
+        <translation>Löscht den ausgewählten Eintrag und alle Untereinträge</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Tag from Item</source>
+        <translation>&amp;Tag vom Eintrag entfernen</translation>
+    </message>
+    <message>
+        <source>Deletes the currently selected Tag from the currently selected Item</source>
+        <translation>Entfernt den ausgewählten Tag vom ausgewählten Eintrag</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Enable First Run</source>
+        <translation>&amp;Ersten Start erneut aktivieren</translation>
+    </message>
+    <message>
+        <source>Show the first run assistant again</source>
+        <translation>Den Assistenten für den ersten Start erneut anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Update...</source>
+        <translation>Nach &amp;Updates suchen...</translation>
+    </message>
+    <message>
+        <source>Check for a new version of Quorvane</source>
+        <translation>Nach einer neuen Version von Quorvane suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome Assistant</source>
+        <translation>&amp;Willkommensassistent</translation>
+    </message>
+    <message>
+        <source>Show the Welcome Assistant</source>
+        <translation>Den Willkommensassistenten anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Online Manuals</source>
+        <translation>&amp;Online-Handbücher</translation>
+    </message>
+    <message>
+        <source>Open the Online Manuals in your Web Browser</source>
+        <translation>Die Online-Handbücher im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Create Tutorial Entries</source>
+        <translation>&amp;Tutorial-Einträge erstellen</translation>
+    </message>
+    <message>
+        <source>Create the Tutorial Projects and Tasks</source>
+        <translation>Die Projekte und Aufgaben des Tutorials erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tutorial</source>
+        <translation>Tutorial &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>Open the Tutorial in your Web Browser</source>
+        <translation>Das Tutorial im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Show the Keyboard Shortcuts</source>
+        <translation>Die Tastenkürzel anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Us (Email)</source>
+        <translation>&amp;Kontakt (E-Mail)</translation>
+    </message>
+    <message>
+        <source>Write an Email to Zanderwick</source>
+        <translation>Eine E-Mail an Zanderwick schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Recommend to Friends (Email)</source>
+        <translation>Freunden &amp;empfehlen (E-Mail)</translation>
+    </message>
+    <message>
+        <source>Recommend Quorvane to Friends by Email</source>
+        <translation>Quorvane per E-Mail an Freunde empfehlen</translation>
+    </message>
+    <message>
+        <source>&amp;Online Support</source>
+        <translation>Online-&amp;Support</translation>
+    </message>
+    <message>
+        <source>Open the Online Support in your Web Browser</source>
+        <translation>Den Online-Support im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Access Zanderwick SKARNEL4 online in your Web Browser</source>
+        <translation>Zanderwick SKARNEL4 online im Webbrowser aufrufen</translation>
+    </message>
+    <message>
+        <source>&amp;Empty Trash...</source>
+        <translation>Papierkorb &amp;leeren...</translation>
+    </message>
+    <message>
+        <source>Removes all entry from the trash permanently</source>
+        <translation>Entfernt alle Einträge endgültig aus dem Papierkorb</translation>
+    </message>
+    <message>
+        <source>&amp;Move all Completed to Trash...</source>
+        <translation>Alle &amp;erledigten in den Papierkorb...</translation>
+    </message>
+    <message>
+        <source>Moves all completed Items to the trash</source>
+        <translation>Verschiebt alle erledigten Einträge in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>&amp;Move all Overdue to Today...</source>
+        <translation>Alle &amp;überfälligen auf heute verschieben...</translation>
+    </message>
+    <message>
+        <source>Sets the next review date for all overdue tasks to Today</source>
+        <translation>Setzt das nächste Überprüfungsdatum aller überfälligen Aufgaben auf heute</translation>
+    </message>
+    <message>
+        <source>Share Project...</source>
+        <translation>Projekt teilen...</translation>
+    </message>
+    <message>
+        <source>Share project with other users of Zanderwick SKARNEL4</source>
+        <translation>Projekt mit anderen Benutzern von Zanderwick SKARNEL4 teilen</translation>
+    </message>
+    <message>
+        <source>Send Item By Email...</source>
+        <translation>Eintrag per E-Mail senden...</translation>
+    </message>
+    <message>
+        <source>Send the selected Item by Email</source>
+        <translation>Den ausgewählten Eintrag per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Send Email (Item)</source>
+        <translation>E-Mail senden (Eintrag)</translation>
+    </message>
+    <message>
+        <source>Send Task List By Email...</source>
+        <translation>Aufgabenliste per E-Mail senden...</translation>
+    </message>
+    <message>
+        <source>Send the current Task List by Email</source>
+        <translation>Die aktuelle Aufgabenliste per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Send by Email</source>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Create Report...</source>
+        <translation>Bericht erstellen...</translation>
+    </message>
+    <message>
+        <source>Create a Report of the current list</source>
+        <translation>Einen Bericht über die aktuelle Liste erstellen</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Export as Image...</source>
+        <translation>Als Bild exportieren...</translation>
+    </message>
+    <message>
+        <source>Exports the currently diplayed task list or diagram to an image file</source>
+        <translation>Exportiert die angezeigte Aufgabenliste oder das angezeigte Diagramm in eine Bilddatei</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>Minimize window to Dock</source>
+        <translation>Fenster in die Taskleiste minimieren</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Task Inspector</source>
+        <translation>&amp;Aufgabeninspektor</translation>
+    </message>
+    <message>
+        <source>Display/Hide Details Input Panel for selected Tasks</source>
+        <translation>Detailbereich für ausgewählte Aufgaben ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Task Details</source>
+        <translation>Aufgabendetails</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Add</source>
+        <translation>&amp;Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a task in the Quick Add window</source>
+        <translation>Eine Aufgabe im Fenster „Schnell hinzufügen“ anlegen</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>The selected database could not be opened. Quorvane keeps working with the database that was open before.</source>
+        <translation>Die ausgewählte Datenbank konnte nicht geöffnet werden. Quorvane arbeitet mit der zuvor geöffneten Datenbank weiter.</translation>
+    </message>
+    <message>
+        <source>The selected database could not be opened, and the database that was open before could not be opened again.</source>
+        <translation>Die ausgewählte Datenbank konnte nicht geöffnet werden, und die zuvor geöffnete Datenbank ließ sich nicht erneut öffnen.</translation>
+    </message>
+    <message>
+        <source>Sync Server not started</source>
+        <translation>Sync-Server nicht gestartet</translation>
+    </message>
+    <message>
+        <source>The WiFi Sync Server has not been started. Please check that no firewall or security solution is blocking Quorvane from waiting for incoming network connections or turn off the WiFi Sync Server.</source>
+        <translation>Der WLAN-Sync-Server wurde nicht gestartet. Bitte prüfen Sie, ob eine Firewall oder Sicherheitssoftware Quorvane daran hindert, auf eingehende Netzwerkverbindungen zu warten, oder schalten Sie den WLAN-Sync-Server aus.</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceStore</name>
@@ -546,6 +2382,67 @@ Bitte wählen Sie eine Sicherung oder eine andere Datenbankdatei aus, oder erste
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesHandler</name>
+    <message>
+        <source>Database Folder does not exist</source>
+        <translation>Datenbankordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Quorvane. Please create a new database or select an existing database.</source>
+        <translation>Der ausgewählte Datenbankordner existiert nicht. Die Datenbankdatei oder ihr Speicherort wurde anscheinend außerhalb von Quorvane geändert. Bitte erstellen Sie eine neue Datenbank oder wählen Sie eine vorhandene aus.</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The backup of the database could not be written. Backups are made of a database file only, into a backup folder that can be written to.</source>
+        <translation>Die Sicherung der Datenbank konnte nicht geschrieben werden. Gesichert wird nur eine Datenbankdatei, und zwar in einen beschreibbaren Sicherungsordner.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Backup Folder does not exist</source>
+        <translation>Sicherungsordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
+        <translation>Der ausgewählte Sicherungsordner existiert nicht. Er wird automatisch angelegt, wenn Sie eine Sicherung erstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectListModel</name>
+    <message>
+        <source>JOINED PROJECTS</source>
+        <translation>GETEILTE PROJEKTE</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>ARCHIVES</source>
+        <translation>ARCHIV</translation>
+    </message>
+    <message>
+        <source>COMPLETED</source>
+        <translation>ERLEDIGT</translation>
+    </message>
+    <message>
+        <source>TRASH</source>
+        <translation>PAPIERKORB</translation>
     </message>
 </context>
 <context>
@@ -568,17 +2465,374 @@ Bitte wählen Sie eine Sicherung oder eine andere Datenbankdatei aus, oder erste
     </message>
 </context>
 <context>
-    <name>AIAlertViewer</name>
+    <name>TemplateBrowserHandler</name>
     <message>
-        <source>Alert</source>
-        <translation>Hinweis</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add Project from included Template failed</source>
+        <translation>Projekt aus mitgelieferter Vorlage konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>There was an issue opening the template. Please check your installation or select a different template.</source>
+        <translation>Die Vorlage konnte nicht geöffnet werden. Bitte prüfen Sie Ihre Installation oder wählen Sie eine andere Vorlage.</translation>
+    </message>
+    <message>
+        <source>Add Project from Template failed</source>
+        <translation>Projekt aus Vorlage konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>The selected file does not seem to be a valid template. Please check your selection.</source>
+        <translation>Die ausgewählte Datei scheint keine gültige Vorlage zu sein. Bitte überprüfen Sie Ihre Auswahl.</translation>
     </message>
 </context>
 <context>
-    <name>DialogPresenter</name>
+    <name>WiFiPage</name>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>WiFi Sync Server is running on port %1.</source>
+        <translation>WLAN-Sync-Server läuft auf Port %1.</translation>
+    </message>
+    <message>
+        <source>WiFi Sync Server is not running.</source>
+        <translation>WLAN-Sync-Server läuft nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>XAAuthenticateDialog</name>
+    <message>
+        <source>Enter Password to Authorize</source>
+        <translation>Passwort zur Anmeldung eingeben</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;De-Authorize</source>
+        <translation>&amp;Abmelden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Authorize</source>
+        <translation>A&amp;nmelden</translation>
+    </message>
+    <message>
+        <source>Password does not match any Authentication Level. Please verify.</source>
+        <translation>Das Passwort passt zu keiner Berechtigungsstufe. Bitte überprüfen Sie es.</translation>
+    </message>
+</context>
+<context>
+    <name>XACalendarModel</name>
+    <message>
+        <source>Calendar disabled.</source>
+        <translation>Kalender deaktiviert.</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>HEUTE</translation>
+    </message>
+    <message>
+        <source>TOMORROW</source>
+        <translation>MORGEN</translation>
+    </message>
+    <message>
+        <source>All Day</source>
+        <comment>Calendar View</comment>
+        <translation>Ganztägig</translation>
+    </message>
+</context>
+<context>
+    <name>XADBHelper</name>
+    <message>
+        <source>Quorvane Database Files (*.qvd)</source>
+        <translation>Quorvane-Datenbankdateien (*.qvd)</translation>
+    </message>
+    <message>
+        <source>Create Quorvane Database</source>
+        <translation>Quorvane-Datenbank erstellen</translation>
+    </message>
+    <message>
+        <source>Open Quorvane Database</source>
+        <translation>Quorvane-Datenbank öffnen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>XAHelper</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>Controlled Unclassified</source>
+        <translation>Nur für den Dienstgebrauch</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Vertraulich</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Geheim</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Streng geheim</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MI</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>Read Only Access</source>
+        <translation>Nur Lesezugriff</translation>
+    </message>
+    <message>
+        <source>This is a Shared Project. The Project Owner has allowed you to read, but not update tasks directly. For task updates contact the Project Owner.</source>
+        <translation>Dies ist ein geteiltes Projekt. Der Projektinhaber erlaubt Ihnen, Aufgaben zu lesen, aber nicht direkt zu ändern. Wenden Sie sich für Änderungen an den Projektinhaber.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fünften</translation>
+    </message>
+    <message>
+        <source>%1d </source>
+        <translation>%1 T. </translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1:%2h</source>
+        <translation>%1:%2 Std.</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>Alle %1 Tage</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks on</source>
+        <translation>Alle %1 Wochen am</translation>
+    </message>
+    <message>
+        <source>Every week on</source>
+        <translation>Jede Woche am</translation>
+    </message>
+    <message>
+        <source>Every %1 months on the %2</source>
+        <translation>Alle %1 Monate am %2</translation>
+    </message>
+    <message>
+        <source>Every month on the %1</source>
+        <translation>Jeden Monat am %1</translation>
+    </message>
+    <message>
+        <source>Every %1 years on the %2</source>
+        <translation>Alle %1 Jahre am %2</translation>
+    </message>
+    <message>
+        <source>Every year on the %1</source>
+        <translation>Jedes Jahr am %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> im %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +2840,154 @@ Bitte wählen Sie eine Sicherung oder eine andere Datenbankdatei aus, oder erste
     <message>
         <source>Importing &quot;%1&quot;...</source>
         <translation>„%1“ wird importiert...</translation>
+    </message>
+    <message>
+        <source>FreeMind map</source>
+        <translation>FreeMind-Map</translation>
+    </message>
+    <message>
+        <source>MindManager map</source>
+        <translation>MindManager-Map</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a %2 that can be imported. Nothing was imported.</source>
+        <translation>Die Datei „%1“ ist keine importierbare %2. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The import could not be written to the database. Nothing was imported.</source>
+        <translation>Der Import konnte nicht in die Datenbank geschrieben werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Select MindMap (*.mm)</source>
+        <translation>MindMap auswählen (*.mm)</translation>
+    </message>
+    <message>
+        <source>MindMap (*.mm)</source>
+        <translation>MindMap (*.mm)</translation>
+    </message>
+    <message>
+        <source>Select MindMap (*.mmap)</source>
+        <translation>MindMap auswählen (*.mmap)</translation>
+    </message>
+    <message>
+        <source>MindMap (*.mmap)</source>
+        <translation>MindMap (*.mmap)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>OmniFocus CSV Export (*.csv)</source>
+        <translation>OmniFocus-CSV-Export (*.csv)</translation>
+    </message>
+    <message>
+        <source>OmniFocus CSV export</source>
+        <translation>OmniFocus-CSV-Export</translation>
+    </message>
+</context>
+<context>
+    <name>XALoadRemindersFromDatabase</name>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>No project assigned.</source>
+        <translation>Kein Projekt zugeordnet.</translation>
+    </message>
+    <message>
+        <source>No description available.</source>
+        <translation>Keine Beschreibung verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>XAPrintManager</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Dokument drucken</translation>
+    </message>
+</context>
+<context>
+    <name>XATutorialManager</name>
+    <message>
+        <source>Tutorial entries already exist</source>
+        <translation>Tutorial-Einträge sind bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>The tutorial entries cannot be created in a database more than once. There are already entries in this database from the tutorial. To start it again you have to create a new database (Preferences &gt; Storage).</source>
+        <translation>Die Tutorial-Einträge können in einer Datenbank nur einmal erstellt werden. Diese Datenbank enthält bereits Einträge aus dem Tutorial. Um es erneut zu beginnen, müssen Sie eine neue Datenbank erstellen (Einstellungen &gt; Speicherort).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Tutorial entries not created</source>
+        <translation>Tutorial-Einträge nicht erstellt</translation>
+    </message>
+    <message>
+        <source>The tutorial entries could not be created. Nothing was written to the Quorvane database.</source>
+        <translation>Die Tutorial-Einträge konnten nicht erstellt werden. Es wurde nichts in die Quorvane-Datenbank geschrieben.</translation>
+    </message>
+    <message>
+        <source>Tutorial entries created</source>
+        <translation>Tutorial-Einträge erstellt</translation>
+    </message>
+    <message>
+        <source>The tutorial entries have been created in the Quorvane database. To start the tutorial click on &apos;Tutorial&apos; below or select it from the Help menu at any time.</source>
+        <translation>Die Tutorial-Einträge wurden in der Quorvane-Datenbank erstellt. Um das Tutorial zu starten, klicken Sie unten auf „Tutorial“ oder wählen Sie es jederzeit im Menü „Hilfe“.</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/tutorial/desktop/</source>
+        <translation>https://www.zanderwick.example/quorvane/tutorial/desktop/</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Establishing Database Connections...</source>
+        <translation>Datenbankverbindungen werden hergestellt...</translation>
+    </message>
+    <message>
+        <source>Loading Resources...</source>
+        <translation>Ressourcen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Loading Preferences...</source>
+        <translation>Einstellungen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Setting up the main window...</source>
+        <translation>Hauptfenster wird eingerichtet...</translation>
+    </message>
+    <message>
+        <source>Database connection failed</source>
+        <translation>Datenbankverbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The program cannot work without its database and will close now.</source>
+        <translation>Das Programm kann ohne seine Datenbank nicht arbeiten und wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -2,82 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>main</name>
-    <message>
-        <source>Establishing Database Connections...</source>
-        <translation>Connexion aux bases de données...</translation>
-    </message>
-    <message>
-        <source>Loading Resources...</source>
-        <translation>Chargement des ressources...</translation>
-    </message>
-    <message>
-        <source>Loading Preferences...</source>
-        <translation>Chargement des préférences...</translation>
-    </message>
-    <message>
-        <source>Setting up the main window...</source>
-        <translation>Préparation de la fenêtre principale...</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindowQMLIntegrated</name>
-    <message>
-        <source>Database Not Changed</source>
-        <translation>Base de données non changée</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>AIActionMapWidget</name>
-    <message>
-        <source>shortcutswin.html</source>
-        <translation>shortcutswin_fr.html</translation>
-    </message>
-    <message>
-        <source>Protected Task</source>
-        <translation>Tâche protégée</translation>
-    </message>
-    <message>
-        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
-        <translation>Cette tâche est protégée au-dessus du niveau pour lequel vous êtes autorisé. Autorisez-vous avec le mot de passe de son niveau pour la modifier.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Rate </source>
-        <translation>Évaluer </translation>
-    </message>
-    <message>
-        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
-        <translation>Votre note et votre avis sont envoyés aux créateurs de ce programme. Indiquez une adresse e-mail si vous souhaitez une réponse.</translation>
-    </message>
-    <message>
-        <source>Review (Optional)</source>
-        <translation>Avis (facultatif)</translation>
-    </message>
-    <message>
-        <source>Email for Reply (Optional)</source>
-        <translation>E-mail pour la réponse (facultatif)</translation>
-    </message>
-    <message>
-        <source>Password does not match any Authentication Level. Please verify.</source>
-        <translation>Le mot de passe ne correspond à aucun niveau d’autorisation. Veuillez vérifier.</translation>
-    </message>
-</context>
-<context>
-    <name>AICloudLoginInspectorHandler</name>
-    <message>
-        <source>The cloud account is not available in this version.</source>
-        <translation>Le compte cloud n’est pas disponible dans cette version.</translation>
-    </message>
-</context>
-<context>
     <name>AIActionDockContextMenuProxy</name>
     <message>
         <source>Edit</source>
@@ -97,7 +21,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -165,7 +89,7 @@
     </message>
     <message>
         <source>Item Type</source>
-        <translation>Type d'élément</translation>
+        <translation>Type d&apos;élément</translation>
     </message>
     <message>
         <source>Flagged</source>
@@ -181,7 +105,7 @@
     </message>
     <message>
         <source>Set Progress</source>
-        <translation>Définir l'avancement</translation>
+        <translation>Définir l&apos;avancement</translation>
     </message>
     <message>
         <source>Add Attachment...</source>
@@ -417,6 +341,2234 @@
     </message>
 </context>
 <context>
+    <name>AIActionDockWidget</name>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Vider la corbeille</translation>
+    </message>
+    <message>
+        <source>Do you really want to permanently delete all items from the Trash? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer définitivement tous les éléments de la corbeille ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Move all Completed items to Trash</source>
+        <translation>Déplacer tous les éléments terminés dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Do you really want to move all Completed items to the Trash? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment déplacer tous les éléments terminés dans la corbeille ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Déplacer dans la corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionMapWidget</name>
+    <message>
+        <source>shortcutswin.html</source>
+        <translation>shortcutswin_fr.html</translation>
+    </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Tâche protégée</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Cette tâche est protégée au-dessus du niveau pour lequel vous êtes autorisé. Autorisez-vous avec le mot de passe de son niveau pour la modifier.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Photo Library</source>
+        <translation>Photothèque</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Open this link?</source>
+        <translation>Ouvrir ce lien ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open subtasks found</source>
+        <translation>Sous-tâches ouvertes trouvées</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Tout terminer</translation>
+    </message>
+    <message>
+        <source>You are completing a repeat template</source>
+        <translation>Vous terminez un modèle de répétition</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
+        <translation>Ceci est un modèle de répétition. En terminant cet élément, toutes les occurrences seront marquées comme terminées.</translation>
+    </message>
+    <message>
+        <source>Complete Template</source>
+        <translation>Terminer le modèle</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Supprimer plusieurs éléments</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Plusieurs éléments sont sélectionnés pour la suppression.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Auto-Delete</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Undeleted subtasks found</source>
+        <translation>Sous-tâches non supprimées trouvées</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>You are deleting a repeat template</source>
+        <translation>Vous supprimez un modèle de répétition</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
+        <translation>Ceci est un modèle de répétition. En supprimant cet élément, toutes les occurrences seront marquées comme supprimées.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le modèle</translation>
+    </message>
+    <message>
+        <source>Clear comment</source>
+        <translation>Effacer le commentaire</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this task? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment effacer le champ de commentaire de cette tâche ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>L%1: %2</source>
+        <translation>N%1 : %2</translation>
+    </message>
+    <message>
+        <source>TASKS</source>
+        <translation>TÂCHES</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>BIBLIOTHÈQUE</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <translation>PARTAGER</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>AFFICHAGE</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>AIDE</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Étendu</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Par priorité</translation>
+    </message>
+    <message>
+        <source>Most recent Entries</source>
+        <translation>Éléments les plus récents</translation>
+    </message>
+    <message>
+        <source>Due Next</source>
+        <translation>Échéance proche</translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation>Alphabétique</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>No Filter</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>Intelligent Action</source>
+        <translation>Action intelligente</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>Convert to Project...</source>
+        <translation>Convertir en projet...</translation>
+    </message>
+    <message>
+        <source>Move all Overdue to Today...</source>
+        <translation>Déplacer tous les éléments en retard à aujourd&apos;hui...</translation>
+    </message>
+    <message>
+        <source>Move all Completed to Trash...</source>
+        <translation>Déplacer tous les éléments terminés dans la corbeille...</translation>
+    </message>
+    <message>
+        <source>Empty Trash...</source>
+        <translation>Vider la corbeille...</translation>
+    </message>
+    <message>
+        <source>Import Outlook Tasks...</source>
+        <translation>Importer les tâches Outlook...</translation>
+    </message>
+    <message>
+        <source>Import Google Tasks...</source>
+        <translation>Importer Google Tasks...</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mm)</source>
+        <translation>Importer une carte mentale (.mm)</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mmap)</source>
+        <translation>Importer une carte mentale (.mmap)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Password does not match any Authentication Level. Please verify.</source>
+        <translation>Le mot de passe ne correspond à aucun niveau d&apos;autorisation. Veuillez vérifier.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Avancement : </translation>
+    </message>
+    <message>
+        <source>Rate </source>
+        <translation>Évaluer </translation>
+    </message>
+    <message>
+        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
+        <translation>Votre note et votre avis sont envoyés aux créateurs de ce programme. Indiquez une adresse e-mail si vous souhaitez une réponse.</translation>
+    </message>
+    <message>
+        <source>Review (Optional)</source>
+        <translation>Avis (facultatif)</translation>
+    </message>
+    <message>
+        <source>Email for Reply (Optional)</source>
+        <translation>E-mail pour la réponse (facultatif)</translation>
+    </message>
+</context>
+<context>
+    <name>AIAlertViewer</name>
+    <message>
+        <source>Alert</source>
+        <translation>Alerte</translation>
+    </message>
+</context>
+<context>
+    <name>AICloudLoginInspectorHandler</name>
+    <message>
+        <source>The cloud account is not available in this version.</source>
+        <translation>Le compte cloud n’est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>ActionModel</name>
+    <message>
+        <source>Repeat Templates</source>
+        <translation>Modèles de répétition</translation>
+    </message>
+    <message>
+        <source>Recently Completed</source>
+        <translation>Terminés récemment</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>COMPLETED</source>
+        <translation>TERMINÉ</translation>
+    </message>
+    <message>
+        <source>TRASH</source>
+        <translation>CORBEILLE</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Project Dashboard</source>
+        <translation>Tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>Next Steps</source>
+        <translation>Prochaines étapes</translation>
+    </message>
+    <message>
+        <source>Next Actions</source>
+        <translation>Prochaines actions</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Next Week</source>
+        <translation>Semaine prochaine</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Review by Duration</source>
+        <translation>Réviser par durée</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Review Flagged</source>
+        <translation>Réviser les éléments marqués</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Review by Priority</source>
+        <translation>Réviser par priorité</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Récurrent</translation>
+    </message>
+    <message>
+        <source>Review Repeating</source>
+        <translation>Réviser les éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>Review Someday</source>
+        <translation>Réviser « Un jour »</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Review Everything</source>
+        <translation>Tout réviser</translation>
+    </message>
+    <message>
+        <source>Filtered by Context</source>
+        <translation>Filtré par contexte</translation>
+    </message>
+    <message>
+        <source>Filtered by Project</source>
+        <translation>Filtré par projet</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Web Link</source>
+        <translation>Lien web</translation>
+    </message>
+    <message>
+        <source>SSL Link</source>
+        <translation>Lien SSL</translation>
+    </message>
+    <message>
+        <source>Mail Link</source>
+        <translation>Lien e-mail</translation>
+    </message>
+    <message>
+        <source>iCal Link</source>
+        <translation>Lien iCal</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarBarList</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Longer</source>
+        <translation>Plus long</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>À venir</translation>
+    </message>
+</context>
+<context>
+    <name>ContextModel</name>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>DBHandler</name>
+    <message>
+        <source>Database Not Accessible</source>
+        <translation>Base de données inaccessible</translation>
+    </message>
+    <message>
+        <source>Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.
+If you get this message after upgrading make sure you installed the correct edition.</source>
+        <translation>Le fichier de base de données sélectionné précédemment est inaccessible. Veuillez indiquer son emplacement (si vous l&apos;avez déplacé) ou créer un nouveau fichier de base de données.
+Si ce message apparaît après une mise à jour, vérifiez que vous avez installé la bonne édition.</translation>
+    </message>
+    <message>
+        <source>Database From a Newer Version</source>
+        <translation>Base de données d&apos;une version plus récente</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; was made by a newer version of this program, which this version cannot read safely. It has been left exactly as it was.
+Please install the newer version, or select another database file or create a new one.</source>
+        <translation>La base de données « %1 » a été créée par une version plus récente de ce programme, que cette version ne peut pas lire sans risque. Elle a été laissée exactement telle quelle.
+Veuillez installer la version plus récente, ou sélectionner un autre fichier de base de données ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Database Is Read-Only</source>
+        <translation>Base de données en lecture seule</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; can be read but not changed, so none of your changes could be saved. The file or its folder may be read-only, or you may lack the right to change it. It has been left exactly as it was.
+Please allow changes to it and select it again, or select another database file or create a new one.</source>
+        <translation>La base de données « %1 » peut être lue mais pas modifiée, vos modifications ne pourraient donc pas être enregistrées. Le fichier ou son dossier est peut-être en lecture seule, ou vous n&apos;avez pas le droit de le modifier. Elle a été laissée exactement telle quelle.
+Veuillez autoriser les modifications et la sélectionner à nouveau, ou sélectionner un autre fichier de base de données ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Database Is Incomplete</source>
+        <translation>Base de données incomplète</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; lacks parts that this program needs (%2), so none of your changes could be saved. It has been left exactly as it was.
+Please select a backup or another database file, or create a new one.</source>
+        <translation>Il manque à la base de données « %1 » des éléments dont ce programme a besoin (%2), vos modifications ne pourraient donc pas être enregistrées. Elle a été laissée exactement telle quelle.
+Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Application Sync Reset Completed</source>
+        <translation>Réinitialisation de la synchronisation terminée</translation>
+    </message>
+    <message>
+        <source>Application Sync Reset Failed</source>
+        <translation>Échec de la réinitialisation de la synchronisation</translation>
+    </message>
+    <message>
+        <source>Your Application&apos;s sync status has been successfully reset. Please keep in mind that the next sync with this Application will re-transfer all data to the Cloud.</source>
+        <translation>L&apos;état de synchronisation de votre application a été réinitialisé. Notez que la prochaine synchronisation avec cette application transférera à nouveau toutes les données vers le cloud.</translation>
+    </message>
+    <message>
+        <source>There has been an error resetting your Application&apos;s Cloud sync data. Please check your provided credentials.</source>
+        <translation>Une erreur s&apos;est produite lors de la réinitialisation des données de synchronisation cloud de votre application. Veuillez vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleHelper</name>
+    <message>
+        <source>dddd, MMMM d</source>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message>
+        <source>ddd d</source>
+        <translation>ddd d</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>MMMM</source>
+        <translation>MMMM</translation>
+    </message>
+    <message>
+        <source>MMM</source>
+        <translation>MMM</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <translation>yyyy</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>mdy</source>
+        <translation>dmy</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowQMLIntegrated</name>
+    <message>
+        <source>Database Not Changed</source>
+        <translation>Base de données non changée</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Ajouter une pièce jointe</translation>
+    </message>
+    <message>
+        <source>Files (*.*)</source>
+        <translation>Fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Attachment not added</source>
+        <translation>Pièce jointe non ajoutée</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Please check that it exists and is not empty.</source>
+        <translation>Le fichier n&apos;a pas pu être lu. Vérifiez qu&apos;il existe et qu&apos;il n&apos;est pas vide.</translation>
+    </message>
+    <message>
+        <source>Save Attachments to</source>
+        <translation>Enregistrer les pièces jointes dans</translation>
+    </message>
+    <message>
+        <source>Save attachments</source>
+        <translation>Enregistrer les pièces jointes</translation>
+    </message>
+    <message>
+        <source>Attachments saved</source>
+        <translation>Pièces jointes enregistrées</translation>
+    </message>
+    <message>
+        <source>Error saving attachments</source>
+        <translation>Erreur lors de l&apos;enregistrement des pièces jointes</translation>
+    </message>
+    <message>
+        <source>Your attachments have been saved successfully at </source>
+        <translation>Vos pièces jointes ont été enregistrées dans </translation>
+    </message>
+    <message>
+        <source>An error occurred while saving attachments. Please check write privileges and available space.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement des pièces jointes. Vérifiez les droits d&apos;écriture et l&apos;espace disponible.</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/update/</source>
+        <translation>https://www.zanderwick.example/quorvane/update/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/manual/</source>
+        <translation>https://www.zanderwick.example/quorvane/manual/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/support/</source>
+        <translation>https://www.zanderwick.example/support/</translation>
+    </message>
+    <message>
+        <source>Quorvane for Windows Support Request</source>
+        <translation>Demande d&apos;assistance Quorvane pour Windows</translation>
+    </message>
+    <message>
+        <source>support@zanderwick.example</source>
+        <translation>support@zanderwick.example</translation>
+    </message>
+    <message>
+        <source>Hi Quorvane Support Team,
+
+I have some questions/comments about Quorvane:
+
+</source>
+        <translation>Bonjour l&apos;équipe d&apos;assistance Quorvane,
+
+J&apos;ai quelques questions/remarques sur Quorvane :
+
+</translation>
+    </message>
+    <message>
+        <source>Try Zanderwick to manage your tasks!</source>
+        <translation>Essaie Zanderwick pour gérer tes tâches !</translation>
+    </message>
+    <message>
+        <source>
+I&apos;m managing my tasks with Zanderwick now. Try it - Zanderwick is easy to use and really helps you to manage your stuff! 
+
+And it&apos;s available for iPhone, iPad, Windows and Mac!
+
+
+Get it from </source>
+        <translation>
+Je gère maintenant mes tâches avec Zanderwick. Essaie-le – Zanderwick est simple à utiliser et aide vraiment à tout organiser ! 
+
+Et il est disponible pour iPhone, iPad, Windows et Mac !
+
+
+Disponible sur </translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/</source>
+        <translation>https://www.zanderwick.example/quorvane/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/rate/</source>
+        <translation>https://www.zanderwick.example/quorvane/rate/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/ios/</source>
+        <translation>https://www.zanderwick.example/quorvane/ios/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/mac/</source>
+        <translation>https://www.zanderwick.example/quorvane/mac/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/windows/</source>
+        <translation>https://www.zanderwick.example/quorvane/windows/</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/cloud/</source>
+        <translation>https://www.zanderwick.example/cloud/</translation>
+    </message>
+    <message>
+        <source>PASTED: </source>
+        <translation>COLLÉ : </translation>
+    </message>
+    <message>
+        <source>Convert to Project</source>
+        <translation>Convertir en projet</translation>
+    </message>
+    <message>
+        <source>Convert Tasks to Project</source>
+        <translation>Convertir les tâches en projet</translation>
+    </message>
+    <message>
+        <source>You need to select the top level task that has to be converted to a project.&lt;br/&gt;&lt;br/&gt;All subtasks will be moved to the new project automatically.</source>
+        <translation>Vous devez sélectionner la tâche de premier niveau à convertir en projet.&lt;br/&gt;&lt;br/&gt;Toutes les sous-tâches seront automatiquement déplacées dans le nouveau projet.</translation>
+    </message>
+    <message>
+        <source>Convert Task with Subtasks to Project</source>
+        <translation>Convertir la tâche et ses sous-tâches en projet</translation>
+    </message>
+    <message>
+        <source>Convert Task to Project</source>
+        <translation>Convertir la tâche en projet</translation>
+    </message>
+    <message>
+        <source>This action will convert the selected task into a new project and move all subtasks (including completed and deleted) to the new Project. This action cannot be undone.</source>
+        <translation>La tâche sélectionnée sera convertie en un nouveau projet et toutes les sous-tâches (y compris terminées et supprimées) seront déplacées dans le nouveau projet. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>This action will convert the selected task into a new project. This action cannot be undone.</source>
+        <translation>La tâche sélectionnée sera convertie en un nouveau projet. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Move all Overdue items to Today</source>
+        <translation>Déplacer tous les éléments en retard à aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Do you really want to reschedule the next review of all overdue items for today? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment reporter la prochaine révision de tous les éléments en retard à aujourd&apos;hui ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Move to Today</source>
+        <translation>Déplacer à aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Show information about Quorvane</source>
+        <translation>Afficher des informations sur Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Change the preferences</source>
+        <translation>Modifier les préférences</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Open a new window</source>
+        <translation>Ouvrir une nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Add &amp;Project</source>
+        <translation>Ajouter un &amp;projet</translation>
+    </message>
+    <message>
+        <source>Create a new Project</source>
+        <translation>Créer un nouveau projet</translation>
+    </message>
+    <message>
+        <source>Add Project from &amp;Template...</source>
+        <translation>Ajouter un projet depuis un &amp;modèle...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Context</source>
+        <translation>Ajouter un &amp;contexte</translation>
+    </message>
+    <message>
+        <source>Create a new Context</source>
+        <translation>Créer un nouveau contexte</translation>
+    </message>
+    <message>
+        <source>Import from File...</source>
+        <translation>Importer depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Import Tasks and Projects from other Applications</source>
+        <translation>Importer des tâches et des projets d&apos;autres applications</translation>
+    </message>
+    <message>
+        <source>Import from OSX Reminders...</source>
+        <translation>Importer depuis les rappels OS X...</translation>
+    </message>
+    <message>
+        <source>Import Tasks from OSX Reminders</source>
+        <translation>Importer des tâches depuis les rappels OS X</translation>
+    </message>
+    <message>
+        <source>Import Tasks from Outlook...</source>
+        <translation>Importer des tâches depuis Outlook...</translation>
+    </message>
+    <message>
+        <source>Import Tasks from Outlook</source>
+        <translation>Importer des tâches depuis Outlook</translation>
+    </message>
+    <message>
+        <source>Import from Google Tasks...</source>
+        <translation>Importer depuis Google Tasks...</translation>
+    </message>
+    <message>
+        <source>Import Tasks from Google Tasks</source>
+        <translation>Importer des tâches depuis Google Tasks</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mm)...</source>
+        <translation>Importer une carte mentale (.mm)...</translation>
+    </message>
+    <message>
+        <source>Import MindMap in .mm Format (FreeMind and others)</source>
+        <translation>Importer une carte mentale au format .mm (FreeMind et autres)</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mmap)...</source>
+        <translation>Importer une carte mentale (.mmap)...</translation>
+    </message>
+    <message>
+        <source>Import MindMap in .mmap Format (MindManager and others)</source>
+        <translation>Importer une carte mentale au format .mmap (MindManager et autres)</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Page Setup...</source>
+        <translation>&amp;Mise en page...</translation>
+    </message>
+    <message>
+        <source>Set up the printed page</source>
+        <translation>Configurer la page imprimée</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print the current list</source>
+        <translation>Imprimer la liste actuelle</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Quit Quorvane</source>
+        <translation>Quitter Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo last action</source>
+        <translation>Annuler la dernière action</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo last action</source>
+        <translation>Rétablir la dernière action</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>&amp;Couper</translation>
+    </message>
+    <message>
+        <source>Cut the selection</source>
+        <translation>Couper la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Copy the selection</source>
+        <translation>Copier la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Paste from the Pasteboard</source>
+        <translation>Coller depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Paste as Task</source>
+        <translation>Coller comme &amp;tâche</translation>
+    </message>
+    <message>
+        <source>Create a new task with the content of the Pasteboard</source>
+        <translation>Créer une nouvelle tâche avec le contenu du presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Dupliquer</translation>
+    </message>
+    <message>
+        <source>Duplicate the selected task</source>
+        <translation>Dupliquer la tâche sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select all tasks</source>
+        <translation>Sélectionner toutes les tâches</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect</source>
+        <translation>&amp;Désélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect all tasks</source>
+        <translation>Désélectionner toutes les tâches</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Add Attachment...</source>
+        <translation>&amp;Ajouter une pièce jointe...</translation>
+    </message>
+    <message>
+        <source>Add an attachment to the selected task</source>
+        <translation>Ajouter une pièce jointe à la tâche sélectionnée</translation>
+    </message>
+    <message>
+        <source>Convert to Project...</source>
+        <translation>Convertir en projet...</translation>
+    </message>
+    <message>
+        <source>Convert the currently selected task to a new Project and move subtasks</source>
+        <translation>Convertir la tâche sélectionnée en nouveau projet et déplacer les sous-tâches</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>Activate the Search Field to find entries</source>
+        <translation>Activer le champ de recherche pour trouver des éléments</translation>
+    </message>
+    <message>
+        <source>Show Library</source>
+        <translation>Afficher la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Show/Hide the Library Dock with Focus views, Projects and Contexts</source>
+        <translation>Afficher/masquer la bibliothèque avec les vues Focus, les projets et les contextes</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Liste des tâches</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as List</source>
+        <translation>Afficher la boîte de réception et les actions des projets en liste</translation>
+    </message>
+    <message>
+        <source>Task List with Preview</source>
+        <translation>Liste des tâches avec aperçu</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as List with preview</source>
+        <translation>Afficher la boîte de réception et les actions des projets en liste avec aperçu</translation>
+    </message>
+    <message>
+        <source>Task Map</source>
+        <translation>Carte des tâches</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as Map</source>
+        <translation>Afficher la boîte de réception et les actions des projets en carte</translation>
+    </message>
+    <message>
+        <source>Task Map with Preview</source>
+        <translation>Carte des tâches avec aperçu</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as Map with preview</source>
+        <translation>Afficher la boîte de réception et les actions des projets en carte avec aperçu</translation>
+    </message>
+    <message>
+        <source>Task WBS</source>
+        <translation>OTP des tâches</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as Work Breakdown Structure</source>
+        <translation>Afficher la boîte de réception et les actions des projets en organigramme des tâches</translation>
+    </message>
+    <message>
+        <source>Task WBS with Preview</source>
+        <translation>OTP des tâches avec aperçu</translation>
+    </message>
+    <message>
+        <source>Show Inbox and Project actions as Work Breakdown Structure with notes, dates, progress and duration preview</source>
+        <translation>Afficher la boîte de réception et les actions des projets en organigramme des tâches avec aperçu des notes, dates, avancement et durée</translation>
+    </message>
+    <message>
+        <source>Show Calendar</source>
+        <translation>Afficher le calendrier</translation>
+    </message>
+    <message>
+        <source>Show/Hide the Calendar Dock with Events from the system Calendar</source>
+        <translation>Afficher/masquer le calendrier avec les événements du calendrier système</translation>
+    </message>
+    <message>
+        <source>Show On Hold</source>
+        <translation>Afficher les projets en pause</translation>
+    </message>
+    <message>
+        <source>Show/Hide paused Projects in the Library</source>
+        <translation>Afficher/masquer les projets en pause dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Show Cancelled</source>
+        <translation>Afficher les projets annulés</translation>
+    </message>
+    <message>
+        <source>Show/Hide cancelled Projects in the Library</source>
+        <translation>Afficher/masquer les projets annulés dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Show Completed</source>
+        <translation>Afficher les projets terminés</translation>
+    </message>
+    <message>
+        <source>Show/Hide completed Projects in the Library</source>
+        <translation>Afficher/masquer les projets terminés dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Name</source>
+        <translation>Trier la bibliothèque des projets par nom</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Priority</source>
+        <translation>Trier la bibliothèque des projets par priorité</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Runstatus</source>
+        <translation>Trier la bibliothèque des projets par état d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Start Date</source>
+        <translation>Trier la bibliothèque des projets par date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Sort Project Library by Due Date</source>
+        <translation>Trier la bibliothèque des projets par date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Sort Project Library manually</source>
+        <translation>Trier la bibliothèque des projets manuellement</translation>
+    </message>
+    <message>
+        <source>Sort Context Library by Name</source>
+        <translation>Trier la bibliothèque des contextes par nom</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Sort Context Library by Contact</source>
+        <translation>Trier la bibliothèque des contextes par contact</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Sort Context Library by Location</source>
+        <translation>Trier la bibliothèque des contextes par lieu</translation>
+    </message>
+    <message>
+        <source>Sort Context Library manually</source>
+        <translation>Trier la bibliothèque des contextes manuellement</translation>
+    </message>
+    <message>
+        <source>&amp;Inbox</source>
+        <translation>&amp;Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Show Inbox in Quorvane window</source>
+        <translation>Afficher la boîte de réception dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Review Next Steps</source>
+        <translation>&amp;Réviser les prochaines étapes</translation>
+    </message>
+    <message>
+        <source>Show Review Next Steps in Quorvane window</source>
+        <translation>Afficher « Réviser les prochaines étapes » dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Project Dashboard</source>
+        <translation>&amp;Tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>Show Project Dashboard in Quorvane window</source>
+        <translation>Afficher le tableau de bord des projets dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Review Next Steps for Today</source>
+        <translation>Réviser les prochaines étapes d&apos;&amp;aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Show Today in Review Next Steps view in Quorvane window</source>
+        <translation>Afficher aujourd&apos;hui dans la vue « Réviser les prochaines étapes » de la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Review by Duration</source>
+        <translation>Réviser par &amp;durée</translation>
+    </message>
+    <message>
+        <source>Show Review by Duration in Quorvane window</source>
+        <translation>Afficher « Réviser par durée » dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Review Flagged</source>
+        <translation>Réviser les éléments &amp;marqués</translation>
+    </message>
+    <message>
+        <source>Show Review Flagged in Quorvane window</source>
+        <translation>Afficher « Réviser les éléments marqués » dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Review Everything</source>
+        <translation>&amp;Tout réviser</translation>
+    </message>
+    <message>
+        <source>Show Review Everything in Quorvane window</source>
+        <translation>Afficher « Tout réviser » dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Review by Priority</source>
+        <translation>Réviser par &amp;priorité</translation>
+    </message>
+    <message>
+        <source>Show Review by Priority in Quorvane window</source>
+        <translation>Afficher « Réviser par priorité » dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Review Repeating</source>
+        <translation>Réviser les éléments ré&amp;currents</translation>
+    </message>
+    <message>
+        <source>Show Review Repeating in Quorvane window</source>
+        <translation>Afficher « Réviser les éléments récurrents » dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Projects</source>
+        <translation>&amp;Projets</translation>
+    </message>
+    <message>
+        <source>Show Projects in Quorvane window</source>
+        <translation>Afficher les projets dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Contexts</source>
+        <translation>&amp;Contextes</translation>
+    </message>
+    <message>
+        <source>Show Contexts in Quorvane window</source>
+        <translation>Afficher les contextes dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Completed</source>
+        <translation>&amp;Terminés</translation>
+    </message>
+    <message>
+        <source>Show Completed in Quorvane window</source>
+        <translation>Afficher les éléments terminés dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Trash</source>
+        <translation>C&amp;orbeille</translation>
+    </message>
+    <message>
+        <source>Show Trash in Quorvane window</source>
+        <translation>Afficher la corbeille dans la fenêtre Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;AID Filter Off</source>
+        <translation>Filtre &amp;AID désactivé</translation>
+    </message>
+    <message>
+        <source>Turn off AID Filter in current list</source>
+        <translation>Désactiver le filtre AID dans la liste actuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Intelligent Action Filter</source>
+        <translation>Filtre d&apos;actions &amp;intelligent</translation>
+    </message>
+    <message>
+        <source>Show only tasks marked as Actions with start date in the past</source>
+        <translation>Afficher uniquement les tâches marquées comme actions dont la date de début est passée</translation>
+    </message>
+    <message>
+        <source>&amp;Actions only</source>
+        <translation>Actions &amp;uniquement</translation>
+    </message>
+    <message>
+        <source>Show only tasks marked as Actions in current list</source>
+        <translation>Afficher uniquement les tâches marquées comme actions dans la liste actuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Information only</source>
+        <translation>&amp;Informations uniquement</translation>
+    </message>
+    <message>
+        <source>Show only tasks marked as Information in current list</source>
+        <translation>Afficher uniquement les tâches marquées comme informations dans la liste actuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions only</source>
+        <translation>&amp;Décisions uniquement</translation>
+    </message>
+    <message>
+        <source>Show only tasks marked as Decision in current list</source>
+        <translation>Afficher uniquement les tâches marquées comme décisions dans la liste actuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Flagged</source>
+        <translation>&amp;Marqués</translation>
+    </message>
+    <message>
+        <source>Order item list by Flagged, Priority, Date</source>
+        <translation>Trier la liste par marquage, priorité, date</translation>
+    </message>
+    <message>
+        <source>&amp;Prioritized</source>
+        <translation>Par &amp;priorité</translation>
+    </message>
+    <message>
+        <source>Order item list by Priority, Date</source>
+        <translation>Trier la liste par priorité, date</translation>
+    </message>
+    <message>
+        <source>&amp;Most Recent Entries</source>
+        <translation>Éléments les plus &amp;récents</translation>
+    </message>
+    <message>
+        <source>Newest entries first</source>
+        <translation>Éléments les plus récents en premier</translation>
+    </message>
+    <message>
+        <source>&amp;Due Next</source>
+        <translation>Échéance &amp;proche</translation>
+    </message>
+    <message>
+        <source>Order by Due Date descending</source>
+        <translation>Trier par date d&apos;échéance décroissante</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabetically</source>
+        <translation>&amp;Alphabétique</translation>
+    </message>
+    <message>
+        <source>Order by Alphabet ascending (A-Z)</source>
+        <translation>Trier par ordre alphabétique croissant (A-Z)</translation>
+    </message>
+    <message>
+        <source>&amp;Manually</source>
+        <translation>Ma&amp;nuel</translation>
+    </message>
+    <message>
+        <source>Order manually</source>
+        <translation>Trier manuellement</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Statistiques quotidiennes</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Daily Statistics in Project Dashboard</source>
+        <translation>Afficher/masquer les statistiques quotidiennes dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Statistiques hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Weekly Statistics in Project Dashboard</source>
+        <translation>Afficher/masquer les statistiques hebdomadaires dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Inbox in Project Dashboard</source>
+        <translation>Afficher/masquer la boîte de réception dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>&amp;Overdue</source>
+        <translation>En &amp;retard</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Overdue List in Project Dashboard</source>
+        <translation>Afficher/masquer la liste des éléments en retard dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Today List in Project Dashboard</source>
+        <translation>Afficher/masquer la liste d&apos;aujourd&apos;hui dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>&amp;This Week</source>
+        <translation>Cette &amp;semaine</translation>
+    </message>
+    <message>
+        <source>Toggle Display of This Week List in Project Dashboard</source>
+        <translation>Afficher/masquer la liste de cette semaine dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Flagged List in Project Dashboard</source>
+        <translation>Afficher/masquer la liste des éléments marqués dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>&amp;Someday</source>
+        <translation>&amp;Un jour</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Someday List in Project Dashboard</source>
+        <translation>Afficher/masquer la liste « Un jour » dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>&amp;Everything</source>
+        <translation>&amp;Tout</translation>
+    </message>
+    <message>
+        <source>Toggle Display of Everything List in Project Dashboard</source>
+        <translation>Afficher/masquer la liste complète dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>&amp;Priority</source>
+        <translation>&amp;Priorité</translation>
+    </message>
+    <message>
+        <source>Toggle Display of High Priority List in Project Dashboard</source>
+        <translation>Afficher/masquer la liste de priorité haute dans le tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>Expand &amp;All Projects</source>
+        <translation>Développer &amp;tous les projets</translation>
+    </message>
+    <message>
+        <source>Expand all Projects and Subprojects in the Library</source>
+        <translation>Développer tous les projets et sous-projets dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>&amp;Expand Active</source>
+        <translation>Développer les projets &amp;actifs</translation>
+    </message>
+    <message>
+        <source>Expand only Active Projects and Subprojects in the Library</source>
+        <translation>Développer uniquement les projets et sous-projets actifs dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Subprojects</source>
+        <translation>&amp;Réduire les sous-projets</translation>
+    </message>
+    <message>
+        <source>Show only the Top Level Projects. Subprojects are Collapsed</source>
+        <translation>Afficher uniquement les projets de premier niveau. Les sous-projets sont réduits</translation>
+    </message>
+    <message>
+        <source>Expand &amp;All Contexts</source>
+        <translation>Développer &amp;tous les contextes</translation>
+    </message>
+    <message>
+        <source>Expand all Contexts and Subcontexts in the Library</source>
+        <translation>Développer tous les contextes et sous-contextes dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Subcontexts</source>
+        <translation>&amp;Réduire les sous-contextes</translation>
+    </message>
+    <message>
+        <source>Show only the Top Level Contexts. Subcontexts are Collapsed</source>
+        <translation>Afficher uniquement les contextes de premier niveau. Les sous-contextes sont réduits</translation>
+    </message>
+    <message>
+        <source>&amp;Reload and Sort</source>
+        <translation>&amp;Recharger et trier</translation>
+    </message>
+    <message>
+        <source>Reloads and all projects, contexts and items in current list and re-applies sorting</source>
+        <translation>Recharge tous les projets, contextes et éléments de la liste actuelle et applique à nouveau le tri</translation>
+    </message>
+    <message>
+        <source>&amp;Show Completed</source>
+        <translation>Afficher les &amp;terminés</translation>
+    </message>
+    <message>
+        <source>Shows completed tasks in the current list</source>
+        <translation>Affiche les tâches terminées dans la liste actuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Show Structure</source>
+        <translation>Afficher la &amp;structure</translation>
+    </message>
+    <message>
+        <source>Shows subtasks as structure (indented)</source>
+        <translation>Affiche les sous-tâches sous forme de structure (en retrait)</translation>
+    </message>
+    <message>
+        <source>In-Place Sub&amp;projects</source>
+        <translation>Inclure les sous-&amp;projets</translation>
+    </message>
+    <message>
+        <source>Include tasks from subprojects in the current task list</source>
+        <translation>Inclure les tâches des sous-projets dans la liste de tâches actuelle</translation>
+    </message>
+    <message>
+        <source>In-Place &amp;Subcontexts</source>
+        <translation>Inclure les sous-&amp;contextes</translation>
+    </message>
+    <message>
+        <source>Include tasks from subcontexts in the current task list</source>
+        <translation>Inclure les tâches des sous-contextes dans la liste de tâches actuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Authorize...</source>
+        <translation>&amp;Autoriser...</translation>
+    </message>
+    <message>
+        <source>Change Authorization Level</source>
+        <translation>Changer de niveau d&apos;autorisation</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Full Screen...</source>
+        <translation>&amp;Plein écran...</translation>
+    </message>
+    <message>
+        <source>Show the window in full screen</source>
+        <translation>Afficher la fenêtre en plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Flag Folder</source>
+        <translation>&amp;Marquer le dossier</translation>
+    </message>
+    <message>
+        <source>Flag/Unflag the currently selected Project</source>
+        <translation>Marquer/démarquer le projet sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Projet</translation>
+    </message>
+    <message>
+        <source>Set the Project Type to Generic Project</source>
+        <translation>Définir le type de projet sur projet générique</translation>
+    </message>
+    <message>
+        <source>&amp;Folder</source>
+        <translation>&amp;Dossier</translation>
+    </message>
+    <message>
+        <source>Set the Project Type to Folder</source>
+        <translation>Définir le type de projet sur dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting</source>
+        <translation>&amp;Réunion</translation>
+    </message>
+    <message>
+        <source>Set the Project Type to Meeting</source>
+        <translation>Définir le type de projet sur réunion</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Vert</translation>
+    </message>
+    <message>
+        <source>Set the Project Status to Green</source>
+        <translation>Définir le statut du projet sur vert</translation>
+    </message>
+    <message>
+        <source>&amp;Yellow</source>
+        <translation>&amp;Jaune</translation>
+    </message>
+    <message>
+        <source>Set the Project Status to Yellow</source>
+        <translation>Définir le statut du projet sur jaune</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rouge</translation>
+    </message>
+    <message>
+        <source>Set the Project Status to Red</source>
+        <translation>Définir le statut du projet sur rouge</translation>
+    </message>
+    <message>
+        <source>&amp;Active</source>
+        <translation>&amp;Actif</translation>
+    </message>
+    <message>
+        <source>Set the Project Runstatus to Active</source>
+        <translation>Définir l&apos;état d&apos;exécution du projet sur actif</translation>
+    </message>
+    <message>
+        <source>&amp;On Hold</source>
+        <translation>En &amp;pause</translation>
+    </message>
+    <message>
+        <source>Set the Project Runstatus to On Hold</source>
+        <translation>Définir l&apos;état d&apos;exécution du projet sur en pause</translation>
+    </message>
+    <message>
+        <source>&amp;Canceled</source>
+        <translation>A&amp;nnulé</translation>
+    </message>
+    <message>
+        <source>Set the Project Runstatus to Canceled</source>
+        <translation>Définir l&apos;état d&apos;exécution du projet sur annulé</translation>
+    </message>
+    <message>
+        <source>Set the Project Runstatus to Completed</source>
+        <translation>Définir l&apos;état d&apos;exécution du projet sur terminé</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Template...</source>
+        <translation>Enregistrer comme &amp;modèle...</translation>
+    </message>
+    <message>
+        <source>Export the currently selected Project as Template</source>
+        <translation>Exporter le projet sélectionné comme modèle</translation>
+    </message>
+    <message>
+        <source>&amp;Add Collection/Context</source>
+        <translation>&amp;Ajouter une collection/un contexte</translation>
+    </message>
+    <message>
+        <source>Adds a new Collection/Context to the currently selected Level</source>
+        <translation>Ajoute une nouvelle collection/un nouveau contexte au niveau sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Add New Sub-Collection/Sub-Context</source>
+        <translation>Ajouter une sous-collection/un sous-&amp;contexte</translation>
+    </message>
+    <message>
+        <source>Adds a new Collection/Context in the currently selected Project</source>
+        <translation>Ajoute une nouvelle collection/un nouveau contexte dans le projet sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Project/Context</source>
+        <translation>&amp;Supprimer le projet/contexte</translation>
+    </message>
+    <message>
+        <source>Deletes the currently selected Collection/Context and all Sub-Collections/Sub-Contexts</source>
+        <translation>Supprime la collection/le contexte sélectionné et toutes les sous-collections/sous-contextes</translation>
+    </message>
+    <message>
+        <source>&amp;Add Task</source>
+        <translation>&amp;Ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>Adds a new Task to the currently selected Collection. Task type is derived from the Project Defaults</source>
+        <translation>Ajoute une nouvelle tâche à la collection sélectionnée. Le type de tâche provient des valeurs par défaut du projet</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>&amp;Add Task at Sublevel</source>
+        <translation>Ajouter une tâche au &amp;sous-niveau</translation>
+    </message>
+    <message>
+        <source>Adds a new Task to the currently selected Collection below the currently selected task. Task type is derived from the Project Defaults</source>
+        <translation>Ajoute une nouvelle tâche à la collection sélectionnée sous la tâche sélectionnée. Le type de tâche provient des valeurs par défaut du projet</translation>
+    </message>
+    <message>
+        <source>&amp;Add Task at Current Level</source>
+        <translation>Ajouter une tâche au niveau &amp;actuel</translation>
+    </message>
+    <message>
+        <source>Adds a new Task to the currently selected Collection as sibling of the currently selected task. Task type is derived from the Project Defaults</source>
+        <translation>Ajoute une nouvelle tâche à la collection sélectionnée au même niveau que la tâche sélectionnée. Le type de tâche provient des valeurs par défaut du projet</translation>
+    </message>
+    <message>
+        <source>&amp;Add Task at Top Level</source>
+        <translation>Ajouter une tâche au premier &amp;niveau</translation>
+    </message>
+    <message>
+        <source>Adds a new Task to the currently selected Collection at Top Level. Task type is derived from the Project Defaults</source>
+        <translation>Ajoute une nouvelle tâche au premier niveau de la collection sélectionnée. Le type de tâche provient des valeurs par défaut du projet</translation>
+    </message>
+    <message>
+        <source>&amp;Add Action</source>
+        <translation>Ajouter une a&amp;ction</translation>
+    </message>
+    <message>
+        <source>Adds a new Action to the currently selected Collection</source>
+        <translation>Ajoute une nouvelle action à la collection sélectionnée</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>&amp;Add Information</source>
+        <translation>Ajouter une &amp;information</translation>
+    </message>
+    <message>
+        <source>Adds a new Information to the currently selected Collection</source>
+        <translation>Ajoute une nouvelle information à la collection sélectionnée</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Add Decision</source>
+        <translation>Ajouter une &amp;décision</translation>
+    </message>
+    <message>
+        <source>Adds a new Decision to the currently selected Collection</source>
+        <translation>Ajoute une nouvelle décision à la collection sélectionnée</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>&amp;Add New Sub-Item</source>
+        <translation>Ajouter un &amp;sous-élément</translation>
+    </message>
+    <message>
+        <source>Adds a new Sub-Item in the currently selected Item</source>
+        <translation>Ajoute un nouveau sous-élément à l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item</source>
+        <translation>&amp;Supprimer l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Deletes the currently selected Item and all Sub-Items</source>
+        <translation>Supprime l&apos;élément sélectionné et tous ses sous-éléments</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l&apos;élément</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Tag from Item</source>
+        <translation>Supprimer l&apos;é&amp;tiquette de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Deletes the currently selected Tag from the currently selected Item</source>
+        <translation>Supprime l&apos;étiquette sélectionnée de l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Enable First Run</source>
+        <translation>Réactiver le &amp;premier démarrage</translation>
+    </message>
+    <message>
+        <source>Show the first run assistant again</source>
+        <translation>Afficher à nouveau l&apos;assistant de premier démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Update...</source>
+        <translation>&amp;Rechercher des mises à jour...</translation>
+    </message>
+    <message>
+        <source>Check for a new version of Quorvane</source>
+        <translation>Rechercher une nouvelle version de Quorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome Assistant</source>
+        <translation>Assistant de &amp;bienvenue</translation>
+    </message>
+    <message>
+        <source>Show the Welcome Assistant</source>
+        <translation>Afficher l&apos;assistant de bienvenue</translation>
+    </message>
+    <message>
+        <source>&amp;Online Manuals</source>
+        <translation>&amp;Manuels en ligne</translation>
+    </message>
+    <message>
+        <source>Open the Online Manuals in your Web Browser</source>
+        <translation>Ouvrir les manuels en ligne dans votre navigateur web</translation>
+    </message>
+    <message>
+        <source>&amp;Create Tutorial Entries</source>
+        <translation>&amp;Créer les éléments du tutoriel</translation>
+    </message>
+    <message>
+        <source>Create the Tutorial Projects and Tasks</source>
+        <translation>Créer les projets et tâches du tutoriel</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tutorial</source>
+        <translation>&amp;Afficher le tutoriel</translation>
+    </message>
+    <message>
+        <source>Open the Tutorial in your Web Browser</source>
+        <translation>Ouvrir le tutoriel dans votre navigateur web</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Show the Keyboard Shortcuts</source>
+        <translation>Afficher les raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Us (Email)</source>
+        <translation>&amp;Nous contacter (e-mail)</translation>
+    </message>
+    <message>
+        <source>Write an Email to Zanderwick</source>
+        <translation>Écrire un e-mail à Zanderwick</translation>
+    </message>
+    <message>
+        <source>&amp;Recommend to Friends (Email)</source>
+        <translation>&amp;Recommander à des amis (e-mail)</translation>
+    </message>
+    <message>
+        <source>Recommend Quorvane to Friends by Email</source>
+        <translation>Recommander Quorvane à des amis par e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Online Support</source>
+        <translation>&amp;Assistance en ligne</translation>
+    </message>
+    <message>
+        <source>Open the Online Support in your Web Browser</source>
+        <translation>Ouvrir l&apos;assistance en ligne dans votre navigateur web</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Access Zanderwick SKARNEL4 online in your Web Browser</source>
+        <translation>Accéder à Zanderwick SKARNEL4 en ligne dans votre navigateur web</translation>
+    </message>
+    <message>
+        <source>&amp;Empty Trash...</source>
+        <translation>&amp;Vider la corbeille...</translation>
+    </message>
+    <message>
+        <source>Removes all entry from the trash permanently</source>
+        <translation>Supprime définitivement tous les éléments de la corbeille</translation>
+    </message>
+    <message>
+        <source>&amp;Move all Completed to Trash...</source>
+        <translation>Déplacer tous les éléments &amp;terminés dans la corbeille...</translation>
+    </message>
+    <message>
+        <source>Moves all completed Items to the trash</source>
+        <translation>Déplace tous les éléments terminés dans la corbeille</translation>
+    </message>
+    <message>
+        <source>&amp;Move all Overdue to Today...</source>
+        <translation>Déplacer tous les éléments en &amp;retard à aujourd&apos;hui...</translation>
+    </message>
+    <message>
+        <source>Sets the next review date for all overdue tasks to Today</source>
+        <translation>Fixe la prochaine date de révision de toutes les tâches en retard à aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Share Project...</source>
+        <translation>Partager le projet...</translation>
+    </message>
+    <message>
+        <source>Share project with other users of Zanderwick SKARNEL4</source>
+        <translation>Partager le projet avec d&apos;autres utilisateurs de Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Send Item By Email...</source>
+        <translation>Envoyer l&apos;élément par e-mail...</translation>
+    </message>
+    <message>
+        <source>Send the selected Item by Email</source>
+        <translation>Envoyer l&apos;élément sélectionné par e-mail</translation>
+    </message>
+    <message>
+        <source>Send Email (Item)</source>
+        <translation>Envoyer un e-mail (élément)</translation>
+    </message>
+    <message>
+        <source>Send Task List By Email...</source>
+        <translation>Envoyer la liste des tâches par e-mail...</translation>
+    </message>
+    <message>
+        <source>Send the current Task List by Email</source>
+        <translation>Envoyer la liste des tâches actuelle par e-mail</translation>
+    </message>
+    <message>
+        <source>Send by Email</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Create Report...</source>
+        <translation>Créer un rapport...</translation>
+    </message>
+    <message>
+        <source>Create a Report of the current list</source>
+        <translation>Créer un rapport de la liste actuelle</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Créer un rapport</translation>
+    </message>
+    <message>
+        <source>Export as Image...</source>
+        <translation>Exporter en image...</translation>
+    </message>
+    <message>
+        <source>Exports the currently diplayed task list or diagram to an image file</source>
+        <translation>Exporte la liste de tâches ou le diagramme affiché dans un fichier image</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>Minimize window to Dock</source>
+        <translation>Réduire la fenêtre dans la barre des tâches</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>&amp;Task Inspector</source>
+        <translation>&amp;Inspecteur de tâche</translation>
+    </message>
+    <message>
+        <source>Display/Hide Details Input Panel for selected Tasks</source>
+        <translation>Afficher/masquer le panneau de détails des tâches sélectionnées</translation>
+    </message>
+    <message>
+        <source>Task Details</source>
+        <translation>Détails de la tâche</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Add</source>
+        <translation>Ajout &amp;rapide</translation>
+    </message>
+    <message>
+        <source>Add a task in the Quick Add window</source>
+        <translation>Ajouter une tâche dans la fenêtre d&apos;ajout rapide</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>The selected database could not be opened. Quorvane keeps working with the database that was open before.</source>
+        <translation>La base de données sélectionnée n&apos;a pas pu être ouverte. Quorvane continue avec la base de données ouverte auparavant.</translation>
+    </message>
+    <message>
+        <source>The selected database could not be opened, and the database that was open before could not be opened again.</source>
+        <translation>La base de données sélectionnée n&apos;a pas pu être ouverte, et la base de données ouverte auparavant n&apos;a pas pu être rouverte.</translation>
+    </message>
+    <message>
+        <source>Sync Server not started</source>
+        <translation>Serveur de synchronisation non démarré</translation>
+    </message>
+    <message>
+        <source>The WiFi Sync Server has not been started. Please check that no firewall or security solution is blocking Quorvane from waiting for incoming network connections or turn off the WiFi Sync Server.</source>
+        <translation>Le serveur de synchronisation Wi-Fi n&apos;a pas été démarré. Vérifiez qu&apos;aucun pare-feu ni logiciel de sécurité n&apos;empêche Quorvane d&apos;attendre des connexions réseau entrantes, ou désactivez le serveur de synchronisation Wi-Fi.</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceStore</name>
+    <message>
+        <source>Password Stored Without Protection</source>
+        <translation>Mot de passe enregistré sans protection</translation>
+    </message>
+    <message>
+        <source>A password or access token saved by an earlier version is still stored unprotected in the settings file, because no secret service (such as GNOME Keyring or KWallet) is running. It is used as before. As soon as a secret service is available, it is moved there and removed from the settings file.</source>
+        <translation>Un mot de passe ou jeton d&apos;accès enregistré par une version antérieure est encore stocké sans protection dans le fichier de paramètres, car aucun service de secrets (comme GNOME Keyring ou KWallet) n&apos;est en cours d&apos;exécution. Il reste utilisé. Dès qu&apos;un service de secrets est disponible, il y est déplacé et retiré du fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesHandler</name>
+    <message>
+        <source>Database Folder does not exist</source>
+        <translation>Le dossier de la base de données n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Quorvane. Please create a new database or select an existing database.</source>
+        <translation>Le dossier de base de données sélectionné n&apos;existe pas. Le fichier ou l&apos;emplacement de la base de données semble avoir été modifié en dehors de Quorvane. Veuillez créer une nouvelle base de données ou en sélectionner une existante.</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>The backup of the database could not be written. Backups are made of a database file only, into a backup folder that can be written to.</source>
+        <translation>La sauvegarde de la base de données n&apos;a pas pu être écrite. Seul un fichier de base de données peut être sauvegardé, dans un dossier de sauvegarde accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Backup Folder does not exist</source>
+        <translation>Le dossier de sauvegarde n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
+        <translation>Le dossier de sauvegarde sélectionné n&apos;existe pas. Il sera créé automatiquement lors de votre prochaine sauvegarde.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectListModel</name>
+    <message>
+        <source>JOINED PROJECTS</source>
+        <translation>PROJETS REJOINTS</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>ARCHIVES</source>
+        <translation>ARCHIVES</translation>
+    </message>
+    <message>
+        <source>COMPLETED</source>
+        <translation>TERMINÉ</translation>
+    </message>
+    <message>
+        <source>TRASH</source>
+        <translation>CORBEILLE</translation>
+    </message>
+</context>
+<context>
+    <name>SyncServer</name>
+    <message>
+        <source>New Sync Partner</source>
+        <translation>Nouveau partenaire de synchronisation</translation>
+    </message>
+    <message>
+        <source>To authorize the new sync partner enter the confirmation code: %1</source>
+        <translation>Pour autoriser le nouveau partenaire de synchronisation, saisissez le code de confirmation : %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Autoriser l’appareil « %1 » à échanger toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
+    </message>
+    <message>
+        <source>Confirmation code: %1</source>
+        <translation>Code de confirmation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowserHandler</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Add Project from included Template failed</source>
+        <translation>Échec de l&apos;ajout du projet depuis un modèle inclus</translation>
+    </message>
+    <message>
+        <source>There was an issue opening the template. Please check your installation or select a different template.</source>
+        <translation>Un problème est survenu à l&apos;ouverture du modèle. Vérifiez votre installation ou sélectionnez un autre modèle.</translation>
+    </message>
+    <message>
+        <source>Add Project from Template failed</source>
+        <translation>Échec de l&apos;ajout du projet depuis un modèle</translation>
+    </message>
+    <message>
+        <source>The selected file does not seem to be a valid template. Please check your selection.</source>
+        <translation>Le fichier sélectionné ne semble pas être un modèle valide. Veuillez vérifier votre sélection.</translation>
+    </message>
+</context>
+<context>
+    <name>WiFiPage</name>
+    <message>
+        <source>WiFi Sync Server is running on port %1.</source>
+        <translation>Le serveur de synchronisation Wi-Fi fonctionne sur le port %1.</translation>
+    </message>
+    <message>
+        <source>WiFi Sync Server is not running.</source>
+        <translation>Le serveur de synchronisation Wi-Fi n&apos;est pas en cours d&apos;exécution.</translation>
+    </message>
+</context>
+<context>
+    <name>XAAuthenticateDialog</name>
+    <message>
+        <source>Enter Password to Authorize</source>
+        <translation>Saisissez le mot de passe pour vous autoriser</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;De-Authorize</source>
+        <translation>&amp;Retirer l&apos;autorisation</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Authorize</source>
+        <translation>&amp;Autoriser</translation>
+    </message>
+    <message>
+        <source>Password does not match any Authentication Level. Please verify.</source>
+        <translation>Le mot de passe ne correspond à aucun niveau d&apos;autorisation. Veuillez vérifier.</translation>
+    </message>
+</context>
+<context>
+    <name>XACalendarModel</name>
+    <message>
+        <source>Calendar disabled.</source>
+        <translation>Calendrier désactivé.</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>AUJOURD&apos;HUI</translation>
+    </message>
+    <message>
+        <source>TOMORROW</source>
+        <translation>DEMAIN</translation>
+    </message>
+    <message>
+        <source>All Day</source>
+        <comment>Calendar View</comment>
+        <translation>Toute la journée</translation>
+    </message>
+</context>
+<context>
+    <name>XADBHelper</name>
+    <message>
+        <source>Quorvane Database Files (*.qvd)</source>
+        <translation>Fichiers de base de données Quorvane (*.qvd)</translation>
+    </message>
+    <message>
+        <source>Create Quorvane Database</source>
+        <translation>Créer une base de données Quorvane</translation>
+    </message>
+    <message>
+        <source>Open Quorvane Database</source>
+        <translation>Ouvrir une base de données Quorvane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>XAHelper</name>
     <message>
         <source>None</source>
@@ -450,135 +2602,237 @@
         <source>Magenta</source>
         <translation>Magenta</translation>
     </message>
-</context>
-<context>
-    <name>AIActionDockWidget</name>
     <message>
-        <source>Empty Trash</source>
-        <translation>Vider la corbeille</translation>
+        <source>Unclassified</source>
+        <translation>Non classifié</translation>
     </message>
     <message>
-        <source>Do you really want to permanently delete all items from the Trash? This action cannot be undone.</source>
-        <translation>Voulez-vous vraiment supprimer définitivement tous les éléments de la corbeille ? Cette action est irréversible.</translation>
+        <source>Controlled Unclassified</source>
+        <translation>Diffusion restreinte</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Restricted</source>
+        <translation>Restreint</translation>
     </message>
     <message>
-        <source>Move all Completed items to Trash</source>
-        <translation>Déplacer tous les éléments terminés dans la corbeille</translation>
+        <source>Confidential</source>
+        <translation>Confidentiel</translation>
     </message>
     <message>
-        <source>Do you really want to move all Completed items to the Trash? This action cannot be undone.</source>
-        <translation>Voulez-vous vraiment déplacer tous les éléments terminés dans la corbeille ? Cette action est irréversible.</translation>
+        <source>Secret</source>
+        <translation>Secret</translation>
     </message>
     <message>
-        <source>Move to Trash</source>
-        <translation>Déplacer dans la corbeille</translation>
-    </message>
-</context>
-<context>
-    <name>DBHandler</name>
-    <message>
-        <source>Database Not Accessible</source>
-        <translation>Base de données inaccessible</translation>
+        <source>Top Secret</source>
+        <translation>Très secret</translation>
     </message>
     <message>
-        <source>Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.
-If you get this message after upgrading make sure you installed the correct edition.</source>
-        <translation>Le fichier de base de données sélectionné précédemment est inaccessible. Veuillez indiquer son emplacement (si vous l'avez déplacé) ou créer un nouveau fichier de base de données.
-Si ce message apparaît après une mise à jour, vérifiez que vous avez installé la bonne édition.</translation>
+        <source>MON</source>
+        <translation>LUN</translation>
     </message>
     <message>
-        <source>Database From a Newer Version</source>
-        <translation>Base de données d'une version plus récente</translation>
+        <source>TUE</source>
+        <translation>MAR</translation>
     </message>
     <message>
-        <source>The database &quot;%1&quot; was made by a newer version of this program, which this version cannot read safely. It has been left exactly as it was.
-Please install the newer version, or select another database file or create a new one.</source>
-        <translation>La base de données « %1 » a été créée par une version plus récente de ce programme, que cette version ne peut pas lire sans risque. Elle a été laissée exactement telle quelle.
-Veuillez installer la version plus récente, ou sélectionner un autre fichier de base de données ou en créer un nouveau.</translation>
+        <source>WED</source>
+        <translation>MER</translation>
     </message>
     <message>
-        <source>Database Is Read-Only</source>
-        <translation>Base de données en lecture seule</translation>
+        <source>THU</source>
+        <translation>JEU</translation>
     </message>
     <message>
-        <source>The database &quot;%1&quot; can be read but not changed, so none of your changes could be saved. The file or its folder may be read-only, or you may lack the right to change it. It has been left exactly as it was.
-Please allow changes to it and select it again, or select another database file or create a new one.</source>
-        <translation>La base de données « %1 » peut être lue mais pas modifiée, vos modifications ne pourraient donc pas être enregistrées. Le fichier ou son dossier est peut-être en lecture seule, ou vous n'avez pas le droit de le modifier. Elle a été laissée exactement telle quelle.
-Veuillez autoriser les modifications et la sélectionner à nouveau, ou sélectionner un autre fichier de base de données ou en créer un nouveau.</translation>
+        <source>FRI</source>
+        <translation>VEN</translation>
     </message>
     <message>
-        <source>Database Is Incomplete</source>
-        <translation>Base de données incomplète</translation>
+        <source>SAT</source>
+        <translation>SAM</translation>
     </message>
     <message>
-        <source>The database &quot;%1&quot; lacks parts that this program needs (%2), so none of your changes could be saved. It has been left exactly as it was.
-Please select a backup or another database file, or create a new one.</source>
-        <translation>Il manque à la base de données « %1 » des éléments dont ce programme a besoin (%2), vos modifications ne pourraient donc pas être enregistrées. Elle a été laissée exactement telle quelle.
-Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, ou en créer un nouveau.</translation>
+        <source>SUN</source>
+        <translation>DIM</translation>
     </message>
     <message>
-        <source>Create...</source>
-        <translation>Créer...</translation>
+        <source>Read Only Access</source>
+        <translation>Accès en lecture seule</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
+        <source>This is a Shared Project. The Project Owner has allowed you to read, but not update tasks directly. For task updates contact the Project Owner.</source>
+        <translation>Ceci est un projet partagé. Le propriétaire du projet vous permet de lire les tâches, mais pas de les modifier directement. Pour toute modification, contactez le propriétaire du projet.</translation>
     </message>
     <message>
-        <source>Select...</source>
-        <translation>Sélectionner...</translation>
-    </message>
-</context>
-<context>
-    <name>PreferenceStore</name>
-    <message>
-        <source>Password Stored Without Protection</source>
-        <translation>Mot de passe enregistré sans protection</translation>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
     <message>
-        <source>A password or access token saved by an earlier version is still stored unprotected in the settings file, because no secret service (such as GNOME Keyring or KWallet) is running. It is used as before. As soon as a secret service is available, it is moved there and removed from the settings file.</source>
-        <translation>Un mot de passe ou jeton d'accès enregistré par une version antérieure est encore stocké sans protection dans le fichier de paramètres, car aucun service de secrets (comme GNOME Keyring ou KWallet) n'est en cours d'exécution. Il reste utilisé. Dès qu'un service de secrets est disponible, il y est déplacé et retiré du fichier de paramètres.</translation>
+        <source>January</source>
+        <translation>janvier</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>SyncServer</name>
-    <message>
-        <source>New Sync Partner</source>
-        <translation>Nouveau partenaire de synchronisation</translation>
+        <source>February</source>
+        <translation>février</translation>
     </message>
     <message>
-        <source>To authorize the new sync partner enter the confirmation code: %1</source>
-        <translation>Pour autoriser le nouveau partenaire de synchronisation, saisissez le code de confirmation : %1</translation>
+        <source>March</source>
+        <translation>mars</translation>
     </message>
     <message>
-        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
-        <translation>Autoriser l’appareil « %1 » à échanger toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
+        <source>April</source>
+        <translation>avril</translation>
     </message>
     <message>
-        <source>Confirmation code: %1</source>
-        <translation>Code de confirmation : %1</translation>
+        <source>May</source>
+        <translation>mai</translation>
     </message>
-</context>
-<context>
-    <name>AIAlertViewer</name>
     <message>
-        <source>Alert</source>
-        <translation>Alerte</translation>
+        <source>June</source>
+        <translation>juin</translation>
     </message>
-</context>
-<context>
-    <name>DialogPresenter</name>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>%1d </source>
+        <translation>%1 j </translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1:%2h</source>
+        <translation>%1 h %2</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>Tous les %1 jours</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks on</source>
+        <translation>Toutes les %1 semaines le</translation>
+    </message>
+    <message>
+        <source>Every week on</source>
+        <translation>Chaque semaine le</translation>
+    </message>
+    <message>
+        <source>Every %1 months on the %2</source>
+        <translation>Tous les %1 mois le %2</translation>
+    </message>
+    <message>
+        <source>Every month on the %1</source>
+        <translation>Chaque mois le %1</translation>
+    </message>
+    <message>
+        <source>Every %1 years on the %2</source>
+        <translation>Tous les %1 ans le %2</translation>
+    </message>
+    <message>
+        <source>Every year on the %1</source>
+        <translation>Chaque année le %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> de %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2ème</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3ème</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1ème</translation>
     </message>
 </context>
 <context>
@@ -586,6 +2840,154 @@ Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, o
     <message>
         <source>Importing &quot;%1&quot;...</source>
         <translation>Importation de « %1 »...</translation>
+    </message>
+    <message>
+        <source>FreeMind map</source>
+        <translation>carte FreeMind</translation>
+    </message>
+    <message>
+        <source>MindManager map</source>
+        <translation>carte MindManager</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Échec de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a %2 that can be imported. Nothing was imported.</source>
+        <translation>Le fichier « %1 » n&apos;est pas une %2 importable. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The import could not be written to the database. Nothing was imported.</source>
+        <translation>L&apos;importation n&apos;a pas pu être écrite dans la base de données. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Select MindMap (*.mm)</source>
+        <translation>Sélectionner une carte mentale (*.mm)</translation>
+    </message>
+    <message>
+        <source>MindMap (*.mm)</source>
+        <translation>Carte mentale (*.mm)</translation>
+    </message>
+    <message>
+        <source>Select MindMap (*.mmap)</source>
+        <translation>Sélectionner une carte mentale (*.mmap)</translation>
+    </message>
+    <message>
+        <source>MindMap (*.mmap)</source>
+        <translation>Carte mentale (*.mmap)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>OmniFocus CSV Export (*.csv)</source>
+        <translation>Export CSV OmniFocus (*.csv)</translation>
+    </message>
+    <message>
+        <source>OmniFocus CSV export</source>
+        <translation>export CSV OmniFocus</translation>
+    </message>
+</context>
+<context>
+    <name>XALoadRemindersFromDatabase</name>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>No project assigned.</source>
+        <translation>Aucun projet attribué.</translation>
+    </message>
+    <message>
+        <source>No description available.</source>
+        <translation>Aucune description disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>XAPrintManager</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Imprimer le document</translation>
+    </message>
+</context>
+<context>
+    <name>XATutorialManager</name>
+    <message>
+        <source>Tutorial entries already exist</source>
+        <translation>Les éléments du tutoriel existent déjà</translation>
+    </message>
+    <message>
+        <source>The tutorial entries cannot be created in a database more than once. There are already entries in this database from the tutorial. To start it again you have to create a new database (Preferences &gt; Storage).</source>
+        <translation>Les éléments du tutoriel ne peuvent être créés qu&apos;une seule fois par base de données. Cette base de données contient déjà des éléments du tutoriel. Pour le recommencer, vous devez créer une nouvelle base de données (Préférences &gt; Stockage).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Tutorial entries not created</source>
+        <translation>Éléments du tutoriel non créés</translation>
+    </message>
+    <message>
+        <source>The tutorial entries could not be created. Nothing was written to the Quorvane database.</source>
+        <translation>Les éléments du tutoriel n&apos;ont pas pu être créés. Rien n&apos;a été écrit dans la base de données Quorvane.</translation>
+    </message>
+    <message>
+        <source>Tutorial entries created</source>
+        <translation>Éléments du tutoriel créés</translation>
+    </message>
+    <message>
+        <source>The tutorial entries have been created in the Quorvane database. To start the tutorial click on &apos;Tutorial&apos; below or select it from the Help menu at any time.</source>
+        <translation>Les éléments du tutoriel ont été créés dans la base de données Quorvane. Pour commencer le tutoriel, cliquez sur « Tutoriel » ci-dessous ou choisissez-le à tout moment dans le menu Aide.</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutoriel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/tutorial/desktop/</source>
+        <translation>https://www.zanderwick.example/quorvane/tutorial/desktop/</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Establishing Database Connections...</source>
+        <translation>Connexion aux bases de données...</translation>
+    </message>
+    <message>
+        <source>Loading Resources...</source>
+        <translation>Chargement des ressources...</translation>
+    </message>
+    <message>
+        <source>Loading Preferences...</source>
+        <translation>Chargement des préférences...</translation>
+    </message>
+    <message>
+        <source>Setting up the main window...</source>
+        <translation>Préparation de la fenêtre principale...</translation>
+    </message>
+    <message>
+        <source>Database connection failed</source>
+        <translation>Échec de la connexion à la base de données</translation>
+    </message>
+    <message>
+        <source>The program cannot work without its database and will close now.</source>
+        <translation>Le programme ne peut pas fonctionner sans sa base de données et va se fermer.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

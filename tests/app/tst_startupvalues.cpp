@@ -48,7 +48,7 @@ private slots:
         installTranslators(QStringLiteral("fr"));
         QCOMPARE(QCoreApplication::translate("main", "Loading Resources..."),
                  QStringLiteral("Chargement des ressources..."));
-        QCOMPARE(QCoreApplication::translate("mainWindows", "Cancel"), QStringLiteral("Annuler"));
+        QCOMPARE(QCoreApplication::translate("mainWindows", "Loading..."), QStringLiteral("Chargement..."));
     }
 
     void versionString()

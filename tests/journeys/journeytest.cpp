@@ -15,3 +15,17 @@ void JourneyTest::cleanup()
     if (!QTest::currentTestFailed())
         QVERIFY2(allWell, qPrintable(problem));
 }
+
+void JourneyTest::typeTitle(const QString &title)
+{
+    SEEN(m_journey->screen().focusedTextField());
+    STEP(m_journey->type(title));
+    STEP(m_journey->press(QStringLiteral("Return")));
+    SEEN(m_journey->screen().task(title).isShown());
+}
+
+void JourneyTest::addTaskWithButton(const QString &title)
+{
+    STEP(m_journey->click(m_journey->screen().addButton()));
+    typeTitle(title);
+}

@@ -22,6 +22,10 @@ protected:
     // What the screen and the rows showed, for a failed step.
     virtual QString report() const = 0;
 
+    // The title field of a new task has the keyboard: type the title, Return.
+    void typeTitle(const QString &title);
+    void addTaskWithButton(const QString &title);
+
     std::unique_ptr<Journey> m_journey;
 
 private slots:

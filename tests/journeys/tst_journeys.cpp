@@ -338,21 +338,6 @@ private:
         return m_journey->rows().tasksNamed(name).value(0);
     }
 
-    // The title field of a new task has the keyboard: type the title, Return.
-    void typeTitle(const QString &title)
-    {
-        SEEN(m_journey->screen().focusedTextField());
-        STEP(m_journey->type(title));
-        STEP(m_journey->press(QStringLiteral("Return")));
-        SEEN(m_journey->screen().task(title).isShown());
-    }
-
-    void addTaskWithButton(const QString &title)
-    {
-        STEP(m_journey->click(m_journey->screen().addButton()));
-        typeTitle(title);
-    }
-
     // Stored once, in that list, and the node showing the title stands for that row.
     void expectStoredIn(const QString &title, const QString &list)
     {

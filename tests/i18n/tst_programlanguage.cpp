@@ -1,0 +1,205 @@
+#include "aiactionmapwidget.h"
+#include "aicloudinspectorhandlers.h"
+#include "mainwindowqmlintegrated.h"
+#include "preferencesdialog.h"
+#include "preferencestore.h"
+#include "programstart.h"
+#include "startup.h"
+#include "testenvironment.h"
+#include "xahelper.h"
+#include "xaimportmanager.h"
+
+#include <QAction>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+constexpr int StartTimeoutMs = 20000;
+// Any number but the two database kinds: the database cannot be opened.
+constexpr int UnknownDatabaseKind = 7;
+const QString DatabaseKindKey = QStringLiteral("prefDBDatabaseSelection");
+
+// What this run asks for: the program's own setting when the test is given
+// one ("2" German, "3" French), else the desktop's language.
+QString requestedLanguage()
+{
+    const QByteArray setting = qgetenv("QUORVANE_TEST_APP_LANGUAGE");
+    if (!setting.isEmpty())
+        return setting == "2" ? QStringLiteral("de") : setting == "3" ? QStringLiteral("fr") : QString();
+    return QString::fromLocal8Bit(qgetenv("LANGUAGE")).left(2);
+}
+} // namespace
+
+// The program started as a German or French desktop starts it (CMakeLists.txt
+// runs this test once per language and way of choosing it): its commands,
+// dialogs, messages and shortcut help all speak that language.
+class TestProgramLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_language = requestedLanguage();
+        QVERIFY2(m_language == QLatin1String("de") || m_language == QLatin1String("fr"),
+                 "run with LANGUAGE=de or fr, or QUORVANE_TEST_APP_LANGUAGE=2 or 3");
+        const QByteArray setting = qgetenv("QUORVANE_TEST_APP_LANGUAGE");
+        if (!setting.isEmpty())
+            PreferenceStore::setValue(QStringLiteral("appLanguage"), setting.toInt());
+
+        startWithoutDatabase();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_program.start({}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.mainWindow() && m_program.mainWindow()->isVisible(), StartTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program.controller()->mapWidget()->model(), StartTimeoutMs);
+    }
+
+    void activeLanguage()
+    {
+        QCOMPARE(activeLanguageCode(), m_language);
+    }
+
+    void failureDialogs()
+    {
+        QCOMPARE(m_failedQuestions, QStringList{expected(QStringLiteral("Datenbank nicht erreichbar"),
+                                                         QStringLiteral("Base de données inaccessible"))});
+        QCOMPARE(m_failedMessages, QStringList{expected(QStringLiteral("Datenbankverbindung fehlgeschlagen"),
+                                                        QStringLiteral("Échec de la connexion à la base de données"))});
+    }
+
+    void commands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("shortcut");
+        using C = MainWindowQMLIntegrated;
+        QTest::newRow("quit") << int(C::ActionQuit) << "&Beenden" << "&Quitter" << "Ctrl+Q";
+        QTest::newRow("add project") << int(C::ActionAddProject) << "&Projekt hinzufügen" << "Ajouter un &projet"
+                                     << "Ctrl+Shift+M";
+        QTest::newRow("inbox") << int(C::ActionGoInbox) << "&Eingang" << "&Boîte de réception" << "Ctrl+1";
+        QTest::newRow("trash") << int(C::ActionGoTrash) << "Papier&korb" << "C&orbeille" << "Ctrl+8";
+        QTest::newRow("shortcut help") << int(C::ActionKeyboardShortcuts) << "&Tastenkürzel"
+                                       << "&Raccourcis clavier" << "";
+        QTest::newRow("task inspector") << int(C::ActionTaskInspector) << "&Aufgabeninspektor"
+                                        << "&Inspecteur de tâche" << "";
+    }
+
+    // Titles speak the language; shortcuts keep the keys the help lists.
+    void commands()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, german);
+        QFETCH(QString, french);
+        QFETCH(QString, shortcut);
+        const QAction *action = m_program.controller()->menuAction(MainWindowQMLIntegrated::MenuAction(command));
+        QVERIFY(action);
+        QCOMPARE(action->text(), expected(german, french));
+        if (!shortcut.isEmpty())
+            QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
+    }
+
+    void statusTips()
+    {
+        const QAction *action = m_program.controller()->menuAction(MainWindowQMLIntegrated::ActionGoTrash);
+        QCOMPARE(action->statusTip(), expected(QStringLiteral("Papierkorb im Quorvane-Fenster anzeigen"),
+                                               QStringLiteral("Afficher la corbeille dans la fenêtre Quorvane")));
+    }
+
+    void shortcutHelp()
+    {
+        const QString help = m_program.controller()->mapWidget()->shortCutHelpText();
+        const QString heading = expected(QStringLiteral("Tastenkürzel"), QStringLiteral("Raccourcis clavier"));
+        QVERIFY2(help.startsWith(QStringLiteral("<h2>%1</h2>").arg(heading)), qPrintable(help.left(80)));
+        QVERIFY(help.contains(QLatin1String("Ctrl+1")) || help.contains(QLatin1String("Strg+1")));
+    }
+
+    // One message from each part of the program.
+    void sceneTexts()
+    {
+        const QString inspector = expected(QStringLiteral("Aufgabendetails-Inspektor"),
+                                           QStringLiteral("Inspecteur des détails de la tâche"));
+        QVERIFY2(showsText(m_program.mainWindow()->contentItem(), inspector), qPrintable(inspector));
+    }
+
+    void dataTexts()
+    {
+        QCOMPARE(XAHelper::monthNameForIndex(2), expected(QStringLiteral("März"), QStringLiteral("mars")));
+    }
+
+    void widgetTexts()
+    {
+        PreferencesDialog preferences;
+        QCOMPARE(preferences.windowTitle(), expected(QStringLiteral("Einstellungen"), QStringLiteral("Préférences")));
+        WiFiPage wifi;
+        QCOMPARE(wifi.statusText(), expected(QStringLiteral("WLAN-Sync-Server läuft nicht."),
+                                             QStringLiteral("Le serveur de synchronisation Wi-Fi n'est pas en cours d'exécution.")));
+    }
+
+    void syncTexts()
+    {
+        AICloudLoginInspectorHandler login;
+        login.loginButtonPressed(QStringLiteral("someone@example.org"), QStringLiteral("password"));
+        QCOMPARE(login.baseLoginMessage(),
+                 expected(QStringLiteral("Das Cloud-Konto ist in dieser Version nicht verfügbar."),
+                          QStringLiteral("Le compte cloud n’est pas disponible dans cette version.")));
+    }
+
+    void importTexts()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("notes.mm"));
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("just some notes, no map");
+        text.close();
+        FakeDialogPresenter dialogs;
+        QCOMPARE(XAImportManager().processMindMapFile(file), QString());
+        QCOMPARE(dialogs.messageHeadings,
+                 QStringList{expected(QStringLiteral("Import fehlgeschlagen"), QStringLiteral("Échec de l'importation"))});
+    }
+
+private:
+    static bool showsText(const QQuickItem *item, const QString &text)
+    {
+        if (item->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.cbegin(), children.cend(),
+                           [&text](const QQuickItem *child) { return showsText(child, text); });
+    }
+
+    QString expected(const QString &german, const QString &french) const
+    {
+        return m_language == QLatin1String("de") ? german : french;
+    }
+
+    // A start whose database cannot be opened asks what to do, is answered
+    // with Quit and says why the program ends.
+    void startWithoutDatabase()
+    {
+        PreferenceStore::setValue(DatabaseKindKey, UnknownDatabaseKind);
+        FakeDialogPresenter dialogs;
+        {
+            ProgramStart failed;
+            QVERIFY(!failed.start({}));
+            QCOMPARE(failed.exitCode(), -1);
+        }
+        m_failedQuestions = dialogs.askedTitles;
+        m_failedMessages = dialogs.messageHeadings;
+        PreferenceStore::setValue(DatabaseKindKey, 0);
+    }
+
+    QString m_language;
+    QStringList m_failedQuestions;
+    QStringList m_failedMessages;
+    ProgramStart m_program;
+};
+
+QUORVANE_TEST_MAIN(TestProgramLanguage)
+#include "tst_programlanguage.moc"
