@@ -12,6 +12,7 @@
 #include "preferencesdialog.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "sceneinvoke.h"
 #include "pixelscale.h"
 #include "startup.h"
@@ -314,7 +315,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     loadProjectDashboardMenuFromSettings();
 
     taskView->selectLibraryTab(0);
-    goToUID(QStringLiteral("GLOBAL INBOX"), QString());
+    goToUID(ReservedUID::Inbox, QString());
 
     if (_rootObject) {
         if (QObject *loader = _rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))

@@ -2,6 +2,7 @@
 
 #include "actionmodel.h"
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "xaimporthelper.h"
 
@@ -11,24 +12,11 @@
 #include <QUrl>
 
 namespace {
-const QString SectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
 const QString RepeatRow = QStringLiteral("REPEAT????");
-const QString Inbox = QStringLiteral("GLOBAL INBOX");
-const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString DurationReview = QStringLiteral("INTERNAL REVIEW DURATION");
-const QString FlaggedReview = QStringLiteral("INTERNAL REVIEW FLAGGED");
-const QString PriorityReview = QStringLiteral("INTERNAL REVIEW PRIORITY");
-const QString EverythingReview = QStringLiteral("INTERNAL REVIEW EVERYTHING");
-const QString RepeatingReview = QStringLiteral("INTERNAL REVIEW REPEATING");
 
 QString cellText(const QModelIndex &row, int column)
 {
     return row.sibling(row.row(), column).data(Qt::DisplayRole).toString();
-}
-
-bool isSectionRow(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("INTERNAL "));
 }
 
 // The project a row stands for when tasks are moved onto it: a task's own
@@ -38,9 +26,10 @@ QString projectOfRow(const ActionModel *model, const QModelIndex &row)
 {
     const QString uid = cellText(row, ActionModel::UIDColumn);
     const QString project = cellText(row, ActionModel::ProjectUIDColumn);
-    if (isSectionRow(uid) && (uid != SectionHeader || model->loadflag() == ActionModel::LoadByContextUID))
+    if (ReservedUID::isMadeUpRow(uid)
+        && (uid != ReservedUID::SectionHeader || model->loadflag() == ActionModel::LoadByContextUID))
         return QString();
-    return project.startsWith(QLatin1String("INTERNAL")) ? QString() : project;
+    return project.startsWith(ReservedUID::InternalPrefix) ? QString() : project;
 }
 
 // The project of the list shown, when the list is a project.
@@ -49,7 +38,7 @@ QString projectOfView(const ActionModel *model)
     const QString uid = model->selectedProjectUID();
     const bool projectList =
         model->loadflag() == ActionModel::LoadByProjectUID || model->loadflag() == ActionModel::LoadBySharedProjectUID;
-    return projectList && !uid.startsWith(QLatin1String("INTERNAL")) ? uid : QString();
+    return projectList && !uid.startsWith(ReservedUID::InternalPrefix) ? uid : QString();
 }
 
 QStringList splitLines(const QString &text)
@@ -78,19 +67,20 @@ void setTaskField(ActionModel *model, const QString &uid, const QString &field, 
 bool addToReviewList(ActionModel *model, const QString &list, const QString &title, const QString &url,
                      const QString &review, const QString &reviewDuration, QString *uid)
 {
-    static const QStringList lists = {NextSteps, DurationReview, FlaggedReview, PriorityReview, EverythingReview,
-                                      RepeatingReview};
+    static const QStringList lists = {ReservedUID::ReviewNextSteps, ReservedUID::ReviewDuration,
+                                      ReservedUID::ReviewFlagged, ReservedUID::ReviewPriority,
+                                      ReservedUID::ReviewEverything, ReservedUID::ReviewRepeating};
     if (!lists.contains(list))
         return false;
     qCDebug(lcData) << "ADDING BY" << list;
-    *uid = model->appendRowAsSibling(-1, QModelIndex(), -1, title, url, review, Inbox, true);
+    *uid = model->appendRowAsSibling(-1, QModelIndex(), -1, title, url, review, ReservedUID::Inbox, true);
     if (uid->isEmpty())
         return true;
-    if (list == DurationReview && !reviewDuration.isEmpty())
+    if (list == ReservedUID::ReviewDuration && !reviewDuration.isEmpty())
         setTaskField(model, *uid, QStringLiteral("duration"), reviewDuration);
-    else if (list == FlaggedReview)
+    else if (list == ReservedUID::ReviewFlagged)
         setTaskField(model, *uid, QStringLiteral("flagged"), 1);
-    else if (list == PriorityReview)
+    else if (list == ReservedUID::ReviewPriority)
         setTaskField(model, *uid, QStringLiteral("priority"), 3);
     return true;
 }
@@ -142,7 +132,7 @@ bool XAHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
                 newParent = cellText(parentRow, ActionModel::UIDColumn);
         }
         // Section rows are never parents: a task dropped there is top level.
-        if (isSectionRow(newParent))
+        if (ReservedUID::isMadeUpRow(newParent))
             newParent.clear();
         newProject = projectOfRow(actionmodel, droptargetIndex);
     } else {
@@ -255,7 +245,7 @@ QString XAHelper::addNewDropItemWithURL(const QModelIndex &index, int dropInSegm
             }
         }
     } else if (loadflag == ActionModel::LoadByContextUID) {
-        uid = actionmodel->appendRowAsSibling(-1, index, -1, title, urlstring, review, Inbox, true);
+        uid = actionmodel->appendRowAsSibling(-1, index, -1, title, urlstring, review, ReservedUID::Inbox, true);
         if (!uid.isEmpty())
             actionmodel->assignContextToUID(lastSelectionUID, uid, QString(QLatin1String("")));
     }
@@ -281,11 +271,12 @@ QModelIndex XAHelper::processTextDropOnIndex(QDropEvent *event, const QModelInde
             return QModelIndex();
         qCDebug(lcData) << "XAHelper::processURLDropOnIndex targetid=" << targetUID;
         // On a section row the text is the new task's link as well.
-        const QString url = targetUID == SectionHeader ? text : QString();
+        const QString url = targetUID == ReservedUID::SectionHeader ? text : QString();
         uid = addNewDropItemWithURL(droptargetIndex, dropInSegment, actionmodel, lastSelectionUID, loadflag, text,
                                     url, QDateTime());
     } else {
-        const QString review = lastSelectionUID == NextSteps ? storedReview(reviewDropDate) : QString();
+        const QString review =
+            lastSelectionUID == ReservedUID::ReviewNextSteps ? storedReview(reviewDropDate) : QString();
         if (!addToReviewList(actionmodel, lastSelectionUID, text, QString(), review, reviewDuration, &uid)
             && (loadflag == ActionModel::LoadByProjectUID || loadflag == ActionModel::LoadByContextUID)) {
             uid = addNewDropItemWithURL(droptargetIndex, dropInSegment, actionmodel, lastSelectionUID, loadflag, text,
@@ -355,7 +346,7 @@ QModelIndex XAHelper::processURLDropOnIndex(QDropEvent *event, const QModelIndex
                 // link itself named that file (and is attached already).
                 const QString linkedFile =
                     decoded.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ? QUrl(decoded).toLocalFile() : QString();
-                if (!uid.isEmpty() && lastSelectionUID == NextSteps && importer.localFileExists()
+                if (!uid.isEmpty() && lastSelectionUID == ReservedUID::ReviewNextSteps && importer.localFileExists()
                     && importer.localFilePath() != linkedFile)
                     actionmodel->addAttachmentToUID(QUrl::fromLocalFile(importer.localFilePath()).toString(), uid);
             } else if (loadflag == ActionModel::LoadByProjectUID || loadflag == ActionModel::LoadByContextUID

@@ -6,6 +6,7 @@
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "progressmodel.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -41,8 +42,6 @@ enum Column {
     RepeatMasterUID = 25,
     RepeatDate = 26,
 };
-
-const QString RecentlyCompletedUID = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 
 // Without a review date the scene's pickers start on these positions.
 constexpr int ReviewDayIndexToday = 700;
@@ -184,10 +183,9 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         callScene(node, "disableDragMode");
         callScene(node, "disableDropMode");
     } else if (!nodeType.isEmpty()) {
-        if (projectUID.startsWith(QLatin1String("GLOBAL")) || projectUID.startsWith(QLatin1String("INTERNAL")))
+        if (ReservedUID::isReserved(projectUID))
             callScene(node, "disableEditMode");
-    } else if (_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
-               && _currentProjectUID != QLatin1String("GLOBAL INBOX")) {
+    } else if (_currentProjectUID.startsWith(ReservedUID::GlobalPrefix) && _currentProjectUID != ReservedUID::Inbox) {
         // The trash and the completed list accept no drops on tasks.
         callScene(node, "disableDropMode");
     }
@@ -323,7 +321,7 @@ void AIActionMapWidget::loadRootValuesInNode(QQuickItem *node, const QModelIndex
     int status = 0;
     int runstatus = 0;
     QString iconPath;
-    if (uid == RecentlyCompletedUID) {
+    if (uid == ReservedUID::RecentlyCompleted) {
         title = cellText(index, Name);
     } else {
         const int loadflag = _model->loadflag();
