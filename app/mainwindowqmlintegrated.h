@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include "aibonjourrecord.h"
+#include "reserveduids.h"
 
 #include <array>
 #include <memory>
@@ -374,7 +375,7 @@ public slots:
     void findItem();
     void sendCurrentItemByEmail();
     void moveAllOverdueToToday();
-    void addNewDropItem(QDropEvent *event, const QString &targetUID = QStringLiteral("GLOBAL INBOX"));
+    void addNewDropItem(QDropEvent *event, const QString &targetUID = ReservedUID::Inbox);
     void addItemRequestedByOSService(const QString &title, const QString &note, const QString &targetUID, int option);
     void addDroppedFileRequestedByOSService(const QString &title, const QString &filepath, const QString &targetUID,
                                             int option);

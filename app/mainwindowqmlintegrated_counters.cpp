@@ -11,6 +11,7 @@
 #include "applogging.h"
 #include "clock.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "windowstaskbar.h"
 #include "xahelper.h"
 #include "xaloadremindersfromdatabase.h"
@@ -22,9 +23,6 @@
 #include <QUrl>
 
 namespace {
-const QString InboxUID = QStringLiteral("GLOBAL INBOX");
-const QString TrashUID = QStringLiteral("GLOBAL DELETED");
-const QString CompletedUID = QStringLiteral("GLOBAL COMPLETED");
 const QString CalendarAccessKey = QStringLiteral("calsidebarScopeSelection");
 
 // The maker's pages are settings; the default is the translated address.
@@ -90,8 +88,8 @@ void MainWindowQMLIntegrated::itemCountInCurrentListChanged(const QString &updat
         }
         if (!sourceProjectUID.isEmpty() && sourceProjectUID != selected) {
             taskView->updateProjectCounterForUID(sourceProjectUID);
-            if (sourceProjectUID == TrashUID)
-                taskView->updateProjectCounterForUID(CompletedUID);
+            if (sourceProjectUID == ReservedUID::Deleted)
+                taskView->updateProjectCounterForUID(ReservedUID::Completed);
         }
     }
     updateMenuEdit();
@@ -173,7 +171,7 @@ void MainWindowQMLIntegrated::showQuickAddWindow()
 {
     if (!_quickAddInspector)
         return;
-    QString target = InboxUID;
+    QString target = ReservedUID::Inbox;
     if (AIActionMapWidget *taskView = mapWidget()) {
         const QString tabType = taskView->selectedLibraryTabType();
         const QString selected = taskView->selectedLibraryUID();

@@ -9,6 +9,7 @@
 #include "applogging.h"
 #include "dialogpresenter.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "xahelper.h"
 #include "xasendmessage.h"
 
@@ -324,8 +325,8 @@ void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, const QString &t
     if (!event || !_dock)
         return;
     QDateTime review;
-    const bool today = targetUID == QLatin1String("INTERNAL REVIEW TODAY");
-    const bool tomorrow = targetUID == QLatin1String("INTERNAL REVIEW TOMORROW");
+    const bool today = targetUID == ReservedUID::ReviewToday;
+    const bool tomorrow = targetUID == ReservedUID::ReviewTomorrow;
     if (today) {
         review = QDateTime::currentDateTime().addSecs(
             3600 * PreferenceStore::value(QStringLiteral("dropFrameTimeOffsetToday"), 0).toInt());
@@ -334,7 +335,7 @@ void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, const QString &t
         qCDebug(lcApp) << "timeOffset: " << offset;
         review = QDateTime::currentDateTime().addSecs(3600 * offset).addDays(1);
     }
-    _dock->addNewDropItem(event, true, QStringLiteral("GLOBAL INBOX"), review, QString());
+    _dock->addNewDropItem(event, true, ReservedUID::Inbox, review, QString());
     event->setDropAction(Qt::CopyAction);
     event->accept();
     if (today || tomorrow)
@@ -349,7 +350,7 @@ void MainWindowQMLIntegrated::addItemRequestedByOSService(const QString &title, 
     if (!_dock)
         return;
     mapWidget()->selectLibraryTab(0);
-    goToUID(QStringLiteral("GLOBAL INBOX"), QString(), false);
+    goToUID(ReservedUID::Inbox, QString(), false);
     _dock->addItemByOSService(title, note, targetUID, option, false);
 }
 
@@ -359,7 +360,7 @@ void MainWindowQMLIntegrated::addDroppedFileRequestedByOSService(const QString &
     if (!_dock)
         return;
     mapWidget()->selectLibraryTab(0);
-    goToUID(QStringLiteral("GLOBAL INBOX"), QString(), false);
+    goToUID(ReservedUID::Inbox, QString(), false);
     _dock->addItemByOSService(title, filepath, targetUID, option, true);
 }
 

@@ -7,6 +7,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "reserveduids.h"
 #include "viewstyles.h"
 #include "xahelper.h"
 
@@ -18,7 +19,6 @@
 #include <QTextEdit>
 
 namespace {
-const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 const QString ViewAsPrefix = QStringLiteral("XATB-QtMainTBIdentifierViewAs");
 const QString AIDFilterPrefix = QStringLiteral("XATB-QtMainTBIdentifierViewAIDFilter");
 
@@ -53,7 +53,7 @@ void MainWindowQMLIntegrated::updateMenuEdit()
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     AIActionMapWidget *taskView = mapWidget();
     const QString libraryUID = taskView ? taskView->selectedLibraryUID() : QString();
-    const bool onDashboard = libraryUID == DashboardUID;
+    const bool onDashboard = libraryUID == ReservedUID::ProjectDashboard;
 
     bool readSelection = true;
     if (focus) {
@@ -173,7 +173,7 @@ QVariant MainWindowQMLIntegrated::validateToolbarItemEnabled(const QVariant &ide
 {
     const QString id = identifier.toString();
     const AIActionMapWidget *taskView = mapWidget();
-    const bool onDashboard = taskView && taskView->selectedLibraryUID() == DashboardUID;
+    const bool onDashboard = taskView && taskView->selectedLibraryUID() == ReservedUID::ProjectDashboard;
     if (id == QLatin1String("QtMainTBIdentifierChangePerspective"))
         return true;
     if (id == QLatin1String("QtMainTBIdentifierAddAction"))

@@ -16,12 +16,7 @@
 #include <QTimer>
 
 namespace {
-const QString Inbox = QStringLiteral("GLOBAL INBOX");
-const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString ProjectDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 constexpr int ReloadSelectionDelayMs = 100;
-constexpr int UidColumn = 2;
-constexpr int TypeColumn = 1;
 
 enum LibraryTab { FocusTab = 0, ProjectsTab = 1, ContextsTab = 2 };
 
@@ -38,13 +33,13 @@ int loadKindForType(const QString &typeIdentifier)
 QString currentListUID(const QString &uid)
 {
     static const QHash<QString, QString> renamed = {
-        {QStringLiteral("GLOBAL REVIEW BY DATE"), NextSteps},
-        {QStringLiteral("GLOBAL REVIEW BY DURATION"), QStringLiteral("INTERNAL REVIEW DURATION")},
-        {QStringLiteral("GLOBAL PROJECT DASHBOARD"), ProjectDashboard},
-        {QStringLiteral("GLOBAL REVIEW SOMEDAY"), QStringLiteral("INTERNAL REVIEW SOMEDAY")},
-        {QStringLiteral("GLOBAL REVIEW FLAGGED"), QStringLiteral("INTERNAL REVIEW FLAGGED")},
-        {QStringLiteral("GLOBAL REVIEW ALL"), QStringLiteral("INTERNAL REVIEW EVERYTHING")},
-        {QStringLiteral("GLOBAL REVIEW REPEATING"), QStringLiteral("INTERNAL REVIEW REPEATING")},
+        {ReservedUID::LegacyReviewByDate, ReservedUID::ReviewNextSteps},
+        {ReservedUID::LegacyReviewByDuration, ReservedUID::ReviewDuration},
+        {ReservedUID::LegacyProjectDashboard, ReservedUID::ProjectDashboard},
+        {ReservedUID::LegacyReviewSomeday, ReservedUID::ReviewSomeday},
+        {ReservedUID::LegacyReviewFlagged, ReservedUID::ReviewFlagged},
+        {ReservedUID::LegacyReviewAll, ReservedUID::ReviewEverything},
+        {ReservedUID::LegacyReviewRepeating, ReservedUID::ReviewRepeating},
     };
     return renamed.value(uid, uid);
 }
@@ -66,7 +61,7 @@ void MainWindowQMLIntegrated::projectSelectionChanged(const QString &typeIdentif
     QString uid = loadByUID;
     ActionModel *model = _dock->actionModel();
     if (loadKind == 0 && model && !model->projectExists(uid))
-        uid = Inbox;
+        uid = ReservedUID::Inbox;
     _dock->reloadItemsBySelection(uid, true, loadKind, 0, taskView->itemSortOrder(), loadFilter);
     taskView->deselectAll(QString());
 
@@ -75,16 +70,16 @@ void MainWindowQMLIntegrated::projectSelectionChanged(const QString &typeIdentif
     const bool projectList = typeIdentifier == QLatin1String("P") || typeIdentifier == QLatin1String("S");
     const bool readOnly = projectList && model && XAHelper::isProjectReadOnly(model, false, uid);
     if (_quickAddInspector)
-        _quickAddInspector->showForProject(projectList && !readOnly ? uid : Inbox, false, 0, 0, false);
+        _quickAddInspector->showForProject(projectList && !readOnly ? uid : ReservedUID::Inbox, false, 0, 0, false);
 
     for (int action = ActionDashboardDaily; action <= ActionDashboardPriority; ++action)
-        menuAction(MenuAction(action))->setEnabled(uid == ProjectDashboard);
+        menuAction(MenuAction(action))->setEnabled(uid == ReservedUID::ProjectDashboard);
 }
 
 void MainWindowQMLIntegrated::projectSelectionChanged(const QModelIndex &qmi, const QString &uid)
 {
-    const QString type = qmi.sibling(qmi.row(), TypeColumn).data().toString();
-    const QString rowUID = qmi.sibling(qmi.row(), UidColumn).data().toString();
+    const QString type = qmi.sibling(qmi.row(), ProjectListModel::TypeColumn).data().toString();
+    const QString rowUID = qmi.sibling(qmi.row(), ProjectListModel::IDColumn).data().toString();
     projectSelectionChanged(type, uid.isEmpty() ? rowUID : uid, QString());
 }
 
@@ -106,8 +101,8 @@ QString firstEntryOfKind(const ProjectListModel *library, const QString &kind)
     if (!library)
         return QString();
     for (int row = 0; row < library->rowCount(); ++row) {
-        if (library->index(row, TypeColumn).data(Qt::EditRole).toString() == kind)
-            return library->index(row, UidColumn).data(Qt::EditRole).toString();
+        if (library->index(row, ProjectListModel::TypeColumn).data(Qt::EditRole).toString() == kind)
+            return library->index(row, ProjectListModel::IDColumn).data(Qt::EditRole).toString();
     }
     return QString();
 }
@@ -158,13 +153,13 @@ void MainWindowQMLIntegrated::goToProject(const QString &uid)
     const QString listUID = currentListUID(uid);
     using GoTo = void (MainWindowQMLIntegrated::*)();
     static const QList<QPair<QString, GoTo>> fixedLists = {
-        {Inbox, &MainWindowQMLIntegrated::goToInbox},
-        {QStringLiteral("INTERNAL REVIEW EVERYTHING"), &MainWindowQMLIntegrated::goToReviewEverything},
-        {QStringLiteral("INTERNAL REVIEW FLAGGED"), &MainWindowQMLIntegrated::goToReviewFlagged},
-        {QStringLiteral("INTERNAL REVIEW PRIORITY"), &MainWindowQMLIntegrated::goToReviewPriority},
-        {QStringLiteral("INTERNAL REVIEW REPEATING"), &MainWindowQMLIntegrated::goToReviewRepeating},
-        {QStringLiteral("INTERNAL REVIEW DURATION"), &MainWindowQMLIntegrated::goToReviewDuration},
-        {ProjectDashboard, &MainWindowQMLIntegrated::goToProjectDashboard},
+        {ReservedUID::Inbox, &MainWindowQMLIntegrated::goToInbox},
+        {ReservedUID::ReviewEverything, &MainWindowQMLIntegrated::goToReviewEverything},
+        {ReservedUID::ReviewFlagged, &MainWindowQMLIntegrated::goToReviewFlagged},
+        {ReservedUID::ReviewPriority, &MainWindowQMLIntegrated::goToReviewPriority},
+        {ReservedUID::ReviewRepeating, &MainWindowQMLIntegrated::goToReviewRepeating},
+        {ReservedUID::ReviewDuration, &MainWindowQMLIntegrated::goToReviewDuration},
+        {ReservedUID::ProjectDashboard, &MainWindowQMLIntegrated::goToProjectDashboard},
     };
     for (const auto &fixed : fixedLists) {
         if (listUID == fixed.first) {
@@ -172,8 +167,8 @@ void MainWindowQMLIntegrated::goToProject(const QString &uid)
             return;
         }
     }
-    if (listUID.startsWith(QLatin1String("INTERNAL REVIEW")))
-        goToUID(NextSteps, listUID, false);
+    if (listUID.startsWith(ReservedUID::ReviewPrefix))
+        goToUID(ReservedUID::ReviewNextSteps, listUID, false);
     else
         goToUID(listUID, QString(), false);
 }
@@ -181,98 +176,98 @@ void MainWindowQMLIntegrated::goToProject(const QString &uid)
 void MainWindowQMLIntegrated::goToContext(const QString &uid)
 {
     selectLibraryTab(ContextsTab);
-    goToUID(QStringLiteral("INTERNAL CONTEXTS"), QString(), true);
+    goToUID(ReservedUID::Contexts, QString(), true);
     projectSelectionChanged(QStringLiteral("C"), uid, QString());
 }
 
 void MainWindowQMLIntegrated::goToReviewNextStepsForDate(const QString &sqlDate)
 {
     selectLibraryTab(FocusTab);
-    projectSelectionChanged(QStringLiteral("P"), NextSteps, sqlDate);
+    projectSelectionChanged(QStringLiteral("P"), ReservedUID::ReviewNextSteps, sqlDate);
 }
 
 void MainWindowQMLIntegrated::goToInbox()
 {
     selectLibraryTab(FocusTab);
-    goToUID(Inbox);
+    goToUID(ReservedUID::Inbox);
 }
 
 void MainWindowQMLIntegrated::goToProjectDashboard()
 {
     selectLibraryTab(FocusTab);
-    goToUID(ProjectDashboard);
+    goToUID(ReservedUID::ProjectDashboard);
 }
 
 void MainWindowQMLIntegrated::goToReviewNextSteps()
 {
     selectLibraryTab(FocusTab);
-    goToUID(NextSteps);
+    goToUID(ReservedUID::ReviewNextSteps);
 }
 
 void MainWindowQMLIntegrated::goToReviewNextStepsToday()
 {
     selectLibraryTab(FocusTab);
-    goToUID(NextSteps, QStringLiteral("INTERNAL REVIEW TODAY"));
+    goToUID(ReservedUID::ReviewNextSteps, ReservedUID::ReviewToday);
 }
 
 void MainWindowQMLIntegrated::goToReviewForTask(const QString &)
 {
     selectLibraryTab(FocusTab);
-    goToUID(NextSteps);
+    goToUID(ReservedUID::ReviewNextSteps);
 }
 
 void MainWindowQMLIntegrated::goToReviewDuration()
 {
     selectLibraryTab(FocusTab);
-    goToUID(QStringLiteral("INTERNAL REVIEW DURATION"));
+    goToUID(ReservedUID::ReviewDuration);
 }
 
 void MainWindowQMLIntegrated::goToReviewEverything()
 {
     selectLibraryTab(FocusTab);
-    goToUID(QStringLiteral("INTERNAL REVIEW EVERYTHING"));
+    goToUID(ReservedUID::ReviewEverything);
 }
 
 void MainWindowQMLIntegrated::goToReviewFlagged()
 {
     selectLibraryTab(FocusTab);
-    goToUID(QStringLiteral("INTERNAL REVIEW FLAGGED"));
+    goToUID(ReservedUID::ReviewFlagged);
 }
 
 void MainWindowQMLIntegrated::goToReviewPriority()
 {
     selectLibraryTab(FocusTab);
-    goToUID(QStringLiteral("INTERNAL REVIEW PRIORITY"));
+    goToUID(ReservedUID::ReviewPriority);
 }
 
 void MainWindowQMLIntegrated::goToReviewRepeating()
 {
     selectLibraryTab(FocusTab);
-    goToUID(QStringLiteral("INTERNAL REVIEW REPEATING"));
+    goToUID(ReservedUID::ReviewRepeating);
 }
 
 void MainWindowQMLIntegrated::goToProjects()
 {
     selectLibraryTab(ProjectsTab);
-    goToUID(QStringLiteral("INTERNAL PROJECTS"), QString(), true);
+    goToUID(ReservedUID::Projects, QString(), true);
 }
 
 void MainWindowQMLIntegrated::goToCompleted()
 {
     selectLibraryTab(ProjectsTab);
-    goToUID(QStringLiteral("GLOBAL COMPLETED"));
+    goToUID(ReservedUID::Completed);
 }
 
 void MainWindowQMLIntegrated::goToTrash()
 {
     selectLibraryTab(ProjectsTab);
-    goToUID(QStringLiteral("GLOBAL DELETED"));
+    goToUID(ReservedUID::Deleted);
 }
 
 void MainWindowQMLIntegrated::goToContexts()
 {
     selectLibraryTab(ContextsTab);
-    goToUID(QStringLiteral("INTERNAL CONTEXTS"), QString(), true);
+    goToUID(ReservedUID::Contexts, QString(), true);
 }
 
 void MainWindowQMLIntegrated::projectDataChanged(const QString &uid)
@@ -290,7 +285,7 @@ void MainWindowQMLIntegrated::projectDataChanged(const QModelIndex &qmi, const Q
 {
     if (!_dock)
         return;
-    const QString uid = qmi.sibling(qmi.row(), UidColumn).data().toString();
+    const QString uid = qmi.sibling(qmi.row(), ProjectListModel::IDColumn).data().toString();
     AIActionMapWidget *taskView = _dock->mapWidget();
     if (taskView->rootItemSectionProjectUID() == uid)
         taskView->reloadRootNode();

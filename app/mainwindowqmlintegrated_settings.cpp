@@ -11,6 +11,7 @@
 #include "dialogpresenter.h"
 #include "preferencesdialog.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "syncserver.h"
 #include "viewstyles.h"
 #include "xaauthenticatedialog.h"
@@ -37,27 +38,26 @@ const CodedAction ContextSortActions[] = {
 struct DashboardTile
 {
     int code;
-    const char *uid;
+    QLatin1String uid;
     Action action;
 };
 const DashboardTile DashboardTileActions[] = {
-    {0, "GLOBAL INBOX", MainWindowQMLIntegrated::ActionDashboardInbox},
-    {1, "INTERNAL REVIEW OVERDUE", MainWindowQMLIntegrated::ActionDashboardOverdue},
-    {2, "INTERNAL REVIEW TODAY", MainWindowQMLIntegrated::ActionDashboardToday},
-    {3, "INTERNAL REVIEW THIS WEEK", MainWindowQMLIntegrated::ActionDashboardThisWeek},
-    {4, "INTERNAL REVIEW FLAGGED", MainWindowQMLIntegrated::ActionDashboardFlagged},
-    {5, "INTERNAL REVIEW SOMEDAY", MainWindowQMLIntegrated::ActionDashboardSomeday},
-    {6, "INTERNAL REVIEW EVERYTHING", MainWindowQMLIntegrated::ActionDashboardEverything},
-    {7, "INTERNAL REVIEW PRIORITY", MainWindowQMLIntegrated::ActionDashboardPriority},
-    {100, "INTERNAL REVIEW COMPSTATS WEEKLY", MainWindowQMLIntegrated::ActionDashboardWeekly},
-    {101, "INTERNAL REVIEW COMPSTATS DAILY", MainWindowQMLIntegrated::ActionDashboardDaily},
+    {0, ReservedUID::Inbox, MainWindowQMLIntegrated::ActionDashboardInbox},
+    {1, ReservedUID::ReviewOverdue, MainWindowQMLIntegrated::ActionDashboardOverdue},
+    {2, ReservedUID::ReviewToday, MainWindowQMLIntegrated::ActionDashboardToday},
+    {3, ReservedUID::ReviewThisWeek, MainWindowQMLIntegrated::ActionDashboardThisWeek},
+    {4, ReservedUID::ReviewFlagged, MainWindowQMLIntegrated::ActionDashboardFlagged},
+    {5, ReservedUID::ReviewSomeday, MainWindowQMLIntegrated::ActionDashboardSomeday},
+    {6, ReservedUID::ReviewEverything, MainWindowQMLIntegrated::ActionDashboardEverything},
+    {7, ReservedUID::ReviewPriority, MainWindowQMLIntegrated::ActionDashboardPriority},
+    {100, ReservedUID::ReviewCompletedWeekly, MainWindowQMLIntegrated::ActionDashboardWeekly},
+    {101, ReservedUID::ReviewCompletedDaily, MainWindowQMLIntegrated::ActionDashboardDaily},
 };
 const QList<Action> DefaultDashboardMenu = {
     MainWindowQMLIntegrated::ActionDashboardDaily, MainWindowQMLIntegrated::ActionDashboardWeekly,
     MainWindowQMLIntegrated::ActionDashboardInbox, MainWindowQMLIntegrated::ActionDashboardOverdue,
     MainWindowQMLIntegrated::ActionDashboardToday, MainWindowQMLIntegrated::ActionDashboardThisWeek,
 };
-const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 
 QList<Action> taskSortActions()
 {
@@ -484,7 +484,7 @@ void MainWindowQMLIntegrated::loadProjectDashboardMenuFromSettings()
     }
     for (const QString &uid : DashboardTiles::stored()) {
         for (const DashboardTile &tile : DashboardTileActions) {
-            if (uid == QLatin1String(tile.uid))
+            if (uid == tile.uid)
                 menuAction(tile.action)->setChecked(true);
         }
     }
@@ -496,7 +496,7 @@ void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
                                    [order](const DashboardTile &entry) { return entry.code == order; });
     if (tile == std::end(DashboardTileActions))
         return;
-    const QString uid = QString::fromLatin1(tile->uid);
+    const QString uid = tile->uid;
     QStringList tiles = DashboardTiles::stored();
     if (tiles.contains(uid))
         tiles.removeAll(uid);
@@ -506,8 +506,8 @@ void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
 
     if (!_dock)
         return;
-    if (_dock->mapWidget()->selectedLibraryUID() == DashboardUID)
-        _dock->reloadItemsBySelection(DashboardUID, false, 0, 0, 0, QString());
+    if (_dock->mapWidget()->selectedLibraryUID() == ReservedUID::ProjectDashboard)
+        _dock->reloadItemsBySelection(ReservedUID::ProjectDashboard, false, 0, 0, 0, QString());
     _dock->mapWidget()->loadProjectDashboardMenuFromSettings();
 }
 

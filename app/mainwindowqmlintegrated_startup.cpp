@@ -14,6 +14,7 @@
 #include "preferencesdialog.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "startup.h"
 #include "syncserver.h"
 #include "windowshortcuts.h"
@@ -314,7 +315,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     loadProjectDashboardMenuFromSettings();
 
     taskView->selectLibraryTab(0);
-    goToUID(QStringLiteral("GLOBAL INBOX"), QString());
+    goToUID(ReservedUID::Inbox, QString());
 
     if (_rootObject) {
         if (QObject *loader = _rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))

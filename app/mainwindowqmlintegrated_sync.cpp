@@ -11,6 +11,7 @@
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "startup.h"
 #include "syncserver.h"
 #include "xaglobalshandler.h"
@@ -290,9 +291,9 @@ void MainWindowQMLIntegrated::resetAllTablesRequested()
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
     taskView->dbConnectionDidChange();
-    projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"), QString());
-    for (const char *uid : {"GLOBAL INBOX", "GLOBAL COMPLETED", "GLOBAL DELETED"})
-        taskView->updateProjectCounterForUID(QString::fromLatin1(uid));
+    projectSelectionChanged(QStringLiteral("P"), ReservedUID::Inbox, QString());
+    for (QLatin1String uid : {ReservedUID::Inbox, ReservedUID::Completed, ReservedUID::Deleted})
+        taskView->updateProjectCounterForUID(uid);
 }
 
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &syncPartnerUID,

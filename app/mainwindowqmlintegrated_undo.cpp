@@ -7,6 +7,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "reserveduids.h"
 #include "undoredoobject.h"
 
 #include <QApplication>
@@ -14,9 +15,6 @@
 #include <QTextEdit>
 
 namespace {
-enum UndoKind { KindDeleted = 3, KindCompleted = 5, KindField = 7, KindParent = 8, KindParents = 9 };
-const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
-
 // The task and its subtasks go to the project together.
 void moveBranchToProject(ActionModel *model, const QString &uid, const QString &project)
 {
@@ -129,25 +127,25 @@ void MainWindowQMLIntegrated::replay(UndoRedoObject *record, bool isUndo)
     const QString uid = record->text1();
     const QVariant target = isUndo ? record->value1() : record->value2();
     switch (record->kind()) {
-    case KindDeleted:
+    case UndoRedoObject::KindDeleted:
         if (target.toString() == QLatin1String("1"))
             model->checkAndMarkAsDeleted(uid);
         else
             model->undeleteItem(uid);
         break;
-    case KindCompleted:
+    case UndoRedoObject::KindCompleted:
         replayCompletion(model, uid, target, isUndo);
         break;
-    case KindField:
+    case UndoRedoObject::KindField:
         if (record->text2() == QLatin1String("review_dt"))
             model->setReviewDateForUID(target.toString(), uid);
         else if (record->text2() == QLatin1String("duration"))
             model->setDurationForUID(target.toString(), uid);
         break;
-    case KindParent:
+    case UndoRedoObject::KindParent:
         replayParentMove(model, uid, target.toString(), record->value3().toStringList(), isUndo);
         break;
-    case KindParents:
+    case UndoRedoObject::KindParents:
         replayParentsMove(model, record, isUndo);
         break;
     default:
@@ -181,6 +179,6 @@ void MainWindowQMLIntegrated::replayParentMove(ActionModel *model, const QString
 
 void MainWindowQMLIntegrated::reloadAfterReplay()
 {
-    if (_dock && _dock->mapWidget()->selectedLibraryUID() == DashboardUID)
+    if (_dock && _dock->mapWidget()->selectedLibraryUID() == ReservedUID::ProjectDashboard)
         reloadCurrentProjectSelection();
 }

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "dbhandler.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "xaofficepopupwindow.h"
 
 #include <QIcon>
@@ -104,8 +105,8 @@ void XALoadRemindersFromDatabase::registerNotifications()
     _queue.clear();
     const QSqlDatabase database = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
     if (database.isOpen()) {
-        ActionModel model(database, QStringLiteral("INTERNAL REVIEW NEXT STEPS"), ActionModel::LoadByProjectUID,
-                          QString(), dayStart, dayEnd, 7, 1, 0, QString(), QString(), 3, 0, 3, mask, -1, -1, 0, true);
+        ActionModel model(database, ReservedUID::ReviewNextSteps, ActionModel::LoadByProjectUID, QString(), dayStart,
+                          dayEnd, 7, 1, 0, QString(), QString(), 3, 0, 3, mask, -1, -1, 0, true);
         _queue = model.getNotificationListForModel();
     }
     // A date at this very moment is still ahead; one dealt with before a

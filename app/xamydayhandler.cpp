@@ -6,6 +6,7 @@
 #include "dbhandler.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "scenefonts.h"
 #include "xahelper.h"
 
@@ -14,7 +15,6 @@
 #include <QSqlDatabase>
 
 namespace {
-const QString InboxUID = QStringLiteral("GLOBAL INBOX");
 const QString WidthKey = QStringLiteral("XAMyDayHandlerWindowWidth");
 const QString HeightKey = QStringLiteral("XAMyDayHandlerWindowHeight");
 const QString QuoteIndexKey = QStringLiteral("lastQOTDIndex");
@@ -129,13 +129,13 @@ void XAMyDayHandler::updateModelForMyDay()
     ActionModel *model = nullptr;
     switch (panel->property("selectedTab").toInt()) {
     case InboxTab:
-        model = createModel(InboxUID, 0, 1, false);
+        model = createModel(ReservedUID::Inbox, 0, 1, false);
         break;
     case OverdueTab:
-        model = createModel(QStringLiteral("INTERNAL REVIEW OVERDUE"), 6, 1, true);
+        model = createModel(ReservedUID::ReviewOverdue, 6, 1, true);
         break;
     default:
-        model = createModel(QStringLiteral("INTERNAL REVIEW TODAY"), 0, 0, true);
+        model = createModel(ReservedUID::ReviewToday, 0, 0, true);
         break;
     }
     panel->setProperty("model", QVariant::fromValue<QObject *>(model));
@@ -169,7 +169,7 @@ void XAMyDayHandler::addTaskFromMyDay(const QString &task)
     updateModelForMyDay();
     if (uid.isEmpty())
         return;
-    emit invalidateProject(InboxUID);
+    emit invalidateProject(ReservedUID::Inbox);
     emit invalidateTask(uid, true);
 }
 
@@ -183,7 +183,7 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, const QString &uid)
         _model->completeItem(uid, QString());
     else
         _model->uncompleteItem(uid);
-    emit invalidateProject(InboxUID);
+    emit invalidateProject(ReservedUID::Inbox);
     emit invalidateTask(uid, false);
     return completed;
 }

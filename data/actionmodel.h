@@ -28,17 +28,37 @@ class ActionModel : public TreeItemModel
 
 public:
     enum LoadFlag { LoadByProjectUID = 0, LoadByContextUID = 1, LoadDashboardList = 2, LoadBySharedProjectUID = 4 };
-    enum { ColumnCount = 27 };
+    // One column per task field: name, type and uid first, then the select
+    // list's order (see ActionModelQuery::selectFieldNames()).
     enum Column {
-        NameColumn = 0,
-        UIDColumn = 2,
-        ProjectUIDColumn = 3,
-        StartColumn = 5,
-        EndColumn = 6,
-        DelegatedToColumn = 12,
-        ReviewColumn = 15,
-        RepeatColumn = 20,
-        RepeatDateColumn = 26,
+        NameColumn,
+        TypeColumn,
+        UIDColumn,
+        ProjectUIDColumn,
+        PriorityColumn,
+        StartColumn,
+        EndColumn,
+        CompletedColumn,
+        FlaggedColumn,
+        CategoryColumn,
+        TaskTypeColumn,
+        TaskOwnerColumn,
+        DelegatedToColumn,
+        InformOnProgressColumn,
+        CommentColumn,
+        ReviewColumn,
+        ConsultedColumn,
+        LocationColumn,
+        URLColumn,
+        DeletedFlagColumn,
+        RepeatColumn,
+        DurationColumn,
+        SuperUIDColumn,
+        ProtectionLevelColumn,
+        ProgressPercentColumn,
+        RepeatSuperUIDColumn,
+        RepeatDateColumn,
+        ColumnCount
     };
     enum Role { NameRole = 257, UIDRole, ReviewTextRole, ReviewDateRole };
     // Where on a task row a drop landed; None when no row was hit.

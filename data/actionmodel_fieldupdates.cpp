@@ -2,6 +2,7 @@
 
 #include "dbschema.h"
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
 #include "xahelper.h"
@@ -125,8 +126,7 @@ bool ActionModel::setProjectNameForProjectUID(const QString &uid, const QString 
 {
     qCDebug(lcData) << "bool ActionModel::setProjectNameForProjectUID(QString uid, QString name)" << uid;
     // The built-in lists keep their names; a blank name is a cancel.
-    if (uid.isEmpty() || uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"))
-        || isBlank(name))
+    if (uid.isEmpty() || ReservedUID::isReserved(uid) || isBlank(name))
         return false;
     return updateFieldForUID(Projects, QStringLiteral("name"), name, uid);
 }

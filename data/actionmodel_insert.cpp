@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
 #include "xahelper.h"
@@ -10,13 +11,6 @@ using SqlValues::textOrNull;
 
 namespace {
 const QString Tasks = QStringLiteral("aiitems");
-const QString SectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
-const QString Inbox = QStringLiteral("GLOBAL INBOX");
-const int CompletedColumn = 7;
-const int FlaggedColumn = 8;
-const int PriorityColumn = 4;
-const int TaskTypeColumn = 10;
-const int ProtectionColumn = 23;
 
 int numberIn(const ActionItem *node, int column)
 {
@@ -77,7 +71,7 @@ struct ActionModel::NewTaskRow
         values[FlaggedColumn] = QString::number(flagged);
         values[TaskTypeColumn] = QString::number(taskType);
         values[ReviewColumn] = review;
-        values[ProtectionColumn] = QString::number(protection);
+        values[ProtectionLevelColumn] = QString::number(protection);
         return values;
     }
 };
@@ -88,7 +82,7 @@ QString ActionModel::projectForNewTask(const QString &addToProject, const QStrin
         return addToProject;
     // A task without a project would show in no project list: the Inbox
     // takes it, as it takes every task added to a context or review list.
-    return firstProject.isEmpty() ? Inbox : firstProject;
+    return firstProject.isEmpty() ? ReservedUID::Inbox : firstProject;
 }
 
 QString ActionModel::insertNewTask(const NewTaskRow &task)
@@ -145,7 +139,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         firstProject = m_insertProjectUID;
     }
     task.setProject(*this, projectForNewTask(addToProject, firstProject));
-    if (task.superUID == SectionHeader) {
+    if (task.superUID == ReservedUID::SectionHeader) {
         // A section of a subproject: a top-level task of that subproject.
         task.superUID.clear();
         position = firstSectionRowOf(node);
@@ -166,7 +160,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         const ActionItem *parentNode = itemForIndex(parent);
         task.taskType = numberIn(parentNode, TaskTypeColumn);
         task.priority = numberIn(parentNode, PriorityColumn);
-        task.protection = numberIn(parentNode, ProtectionColumn);
+        task.protection = numberIn(parentNode, ProtectionLevelColumn);
         task.flagged = numberIn(parentNode, FlaggedColumn);
     }
 
@@ -205,7 +199,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     if (addToCurrentView && index.isValid()) {
         ActionItem *reference = itemForIndex(index);
         firstProject = reference->data(ProjectUIDColumn).toString();
-        if (reference->data(UIDColumn).toString() == SectionHeader) {
+        if (reference->data(UIDColumn).toString() == ReservedUID::SectionHeader) {
             node = reference;
         } else if (!index.parent().isValid()) {
             node = rootItem;

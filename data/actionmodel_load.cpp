@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
 
@@ -8,10 +9,6 @@
 #include <QStack>
 
 namespace {
-const QString SectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
-const QString RepeatingTasks = QStringLiteral("INTERNAL REPEATING TASKS");
-const QString RecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
-const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const int RecentlyCompletedLimit = 14;
 
 QVariant textOf(const QVariant &value)
@@ -140,7 +137,7 @@ void ActionModel::appendSubfolderSections(LoadRun &run, ActionItem *parent, cons
         if (withHeaders) {
             const QString title = projects ? getProjectNameForProjectUID(folder, true)
                                            : getContextNameForContextUID(folder);
-            target = appendSectionRow(parent, title, SectionHeader, folder);
+            target = appendSectionRow(parent, title, ReservedUID::SectionHeader, folder);
             qCDebug(lcData) << "APPENDED SECTION: " << title << " with uid: " << folder;
         }
         appendLevel(run, target, folderLevel);
@@ -157,13 +154,13 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
         from = ActionModelQuery::reviewStartDateForReviewUID(uid);
         till = ActionModelQuery::reviewEndDateForReviewUID(uid);
     }
-    if (!review && !(uid == NextSteps && from.isValid() && till.isValid() && (m_reviewScope & 1)))
+    if (!review && !(uid == ReservedUID::ReviewNextSteps && from.isValid() && till.isValid() && (m_reviewScope & 1)))
         return;
 
     const ActionModelQuery composer = queryComposer();
     const SqlStatement repeating =
         composer.repeatingTasksSQL(from, till, level.completedflag, level.authenticationLevel);
-    qCDebug(lcData).noquote() << "INTERNAL REVIEW NEXT STEPS: " << repeating.text;
+    qCDebug(lcData).noquote() << ReservedUID::ReviewNextSteps << ": " << repeating.text;
     QSqlQuery query;
     if (!SqlRunner::exec(run.db, repeating, &query))
         return;
@@ -189,7 +186,7 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
             loadedNodes.insert(nodeUID, node);
     });
 
-    const bool templatesWanted = uid == NextSteps && showRepeatTemplates != 0;
+    const bool templatesWanted = uid == ReservedUID::ReviewNextSteps && showRepeatTemplates != 0;
     ActionItem *templatesSection = nullptr;
     while (query.next()) {
         const QList<QVariant> values = itemDataFromQuery(query, QString());
@@ -217,7 +214,7 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
         if (XAHelper::repeatsInTimespan(start, end, repeat, from, till, &occurrence, false)) {
             if (templatesWanted) {
                 if (!templatesSection)
-                    templatesSection = appendSectionRow(parent, tr("Repeat Templates"), RepeatingTasks,
+                    templatesSection = appendSectionRow(parent, tr("Repeat Templates"), ReservedUID::RepeatingTasks,
                                                         QStringLiteral("NOPROJECTUID"));
                 takeOwnNodeOut();
                 appendNode(templatesSection, values);
@@ -267,7 +264,7 @@ void ActionModel::appendRecentlyCompletedSection(LoadRun &run, ActionItem *paren
                                                  const ActionModelQuery::Level &level)
 {
     ActionItem *section =
-        appendSectionRow(parent, tr("Recently Completed"), RecentlyCompleted, level.selectedProjectUID);
+        appendSectionRow(parent, tr("Recently Completed"), ReservedUID::RecentlyCompleted, level.selectedProjectUID);
     QSqlQuery query;
     const SqlStatement sql = queryComposer().recentlyCompletedSQL(level.selectedProjectUID, level.searchstring,
                                                                   level.authenticationLevel);
@@ -322,7 +319,8 @@ void ActionModel::detachNode(ActionItem *node)
 
 bool ActionModel::isSectionUID(const QString &uid)
 {
-    return uid == SectionHeader || uid == RepeatingTasks || uid == RecentlyCompleted;
+    return uid == ReservedUID::SectionHeader || uid == ReservedUID::RepeatingTasks
+        || uid == ReservedUID::RecentlyCompleted;
 }
 
 QModelIndex ActionModel::indexForNode(ActionItem *node) const
@@ -410,7 +408,7 @@ void ActionModel::_isFlatModelCheck()
     qCDebug(lcData) << "void ActionModel::_isFlatModelCheck()";
     flatModel = true;
     for (const ActionItem *child : qAsConst(rootItem->childItems)) {
-        if (child->data(UIDColumn).toString() != RecentlyCompleted && child->childCount() > 0) {
+        if (child->data(UIDColumn).toString() != ReservedUID::RecentlyCompleted && child->childCount() > 0) {
             flatModel = false;
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "dbschema.h"
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 
 namespace {
@@ -10,58 +11,54 @@ SqlStatement byUID(const char *sql, const QString &uid)
     return SqlStatement(QString::fromLatin1(sql), {uid});
 }
 
-bool isReservedUID(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
-}
-
 // The view lists that have no project row of their own.
 bool isViewUID(const QString &uid)
 {
     static const QStringList uids = {
-        QStringLiteral("INTERNAL REVIEW OVERDUE"), QStringLiteral("INTERNAL PROJECT DASHBOARD"),
-        QStringLiteral("INTERNAL REVIEW NEXT STEPS"), QStringLiteral("INTERNAL REVIEW TODAY"),
-        QStringLiteral("INTERNAL REVIEW TOMORROW"), QStringLiteral("INTERNAL REVIEW THIS WEEK"),
-        QStringLiteral("INTERNAL REVIEW NEXT WEEK"), QStringLiteral("INTERNAL REVIEW DURATION"),
-        QStringLiteral("INTERNAL REVIEW FLAGGED"), QStringLiteral("INTERNAL REVIEW PRIORITY"),
-        QStringLiteral("INTERNAL REVIEW REPEATING"), QStringLiteral("INTERNAL REVIEW SOMEDAY"),
-        QStringLiteral("INTERNAL REVIEW EVERYTHING")};
+        ReservedUID::ReviewOverdue, ReservedUID::ProjectDashboard, ReservedUID::ReviewNextSteps,
+        ReservedUID::ReviewToday, ReservedUID::ReviewTomorrow, ReservedUID::ReviewThisWeek,
+        ReservedUID::ReviewNextWeek, ReservedUID::ReviewDuration, ReservedUID::ReviewFlagged,
+        ReservedUID::ReviewPriority, ReservedUID::ReviewRepeating, ReservedUID::ReviewSomeday,
+        ReservedUID::ReviewEverything};
     return uids.contains(uid);
 }
 
 struct ViewName
 {
-    const char *uid;
+    QLatin1String uid;
     const char *shortName;
     const char *longName;
 };
 
 const ViewName viewNames[] = {
-    {"GLOBAL INBOX", QT_TRANSLATE_NOOP("ActionModel", "Inbox"), QT_TRANSLATE_NOOP("ActionModel", "Inbox")},
-    {"GLOBAL COMPLETED", QT_TRANSLATE_NOOP("ActionModel", "COMPLETED"), QT_TRANSLATE_NOOP("ActionModel", "COMPLETED")},
-    {"GLOBAL DELETED", QT_TRANSLATE_NOOP("ActionModel", "TRASH"), QT_TRANSLATE_NOOP("ActionModel", "TRASH")},
-    {"INTERNAL REVIEW OVERDUE", QT_TRANSLATE_NOOP("ActionModel", "Overdue"), QT_TRANSLATE_NOOP("ActionModel", "Overdue")},
-    {"INTERNAL PROJECT DASHBOARD", QT_TRANSLATE_NOOP("ActionModel", "Dashboard"),
+    {ReservedUID::Inbox, QT_TRANSLATE_NOOP("ActionModel", "Inbox"), QT_TRANSLATE_NOOP("ActionModel", "Inbox")},
+    {ReservedUID::Completed, QT_TRANSLATE_NOOP("ActionModel", "COMPLETED"),
+     QT_TRANSLATE_NOOP("ActionModel", "COMPLETED")},
+    {ReservedUID::Deleted, QT_TRANSLATE_NOOP("ActionModel", "TRASH"), QT_TRANSLATE_NOOP("ActionModel", "TRASH")},
+    {ReservedUID::ReviewOverdue, QT_TRANSLATE_NOOP("ActionModel", "Overdue"),
+     QT_TRANSLATE_NOOP("ActionModel", "Overdue")},
+    {ReservedUID::ProjectDashboard, QT_TRANSLATE_NOOP("ActionModel", "Dashboard"),
      QT_TRANSLATE_NOOP("ActionModel", "Project Dashboard")},
-    {"INTERNAL REVIEW NEXT STEPS", QT_TRANSLATE_NOOP("ActionModel", "Next Steps"),
+    {ReservedUID::ReviewNextSteps, QT_TRANSLATE_NOOP("ActionModel", "Next Steps"),
      QT_TRANSLATE_NOOP("ActionModel", "Next Actions")},
-    {"INTERNAL REVIEW TODAY", QT_TRANSLATE_NOOP("ActionModel", "Today"), QT_TRANSLATE_NOOP("ActionModel", "Today")},
-    {"INTERNAL REVIEW TOMORROW", QT_TRANSLATE_NOOP("ActionModel", "Tomorrow"), QT_TRANSLATE_NOOP("ActionModel", "Tomorrow")},
-    {"INTERNAL REVIEW THIS WEEK", QT_TRANSLATE_NOOP("ActionModel", "This Week"),
+    {ReservedUID::ReviewToday, QT_TRANSLATE_NOOP("ActionModel", "Today"), QT_TRANSLATE_NOOP("ActionModel", "Today")},
+    {ReservedUID::ReviewTomorrow, QT_TRANSLATE_NOOP("ActionModel", "Tomorrow"),
+     QT_TRANSLATE_NOOP("ActionModel", "Tomorrow")},
+    {ReservedUID::ReviewThisWeek, QT_TRANSLATE_NOOP("ActionModel", "This Week"),
      QT_TRANSLATE_NOOP("ActionModel", "This Week")},
-    {"INTERNAL REVIEW NEXT WEEK", QT_TRANSLATE_NOOP("ActionModel", "Next Week"),
+    {ReservedUID::ReviewNextWeek, QT_TRANSLATE_NOOP("ActionModel", "Next Week"),
      QT_TRANSLATE_NOOP("ActionModel", "Next Week")},
-    {"INTERNAL REVIEW DURATION", QT_TRANSLATE_NOOP("ActionModel", "Duration"),
+    {ReservedUID::ReviewDuration, QT_TRANSLATE_NOOP("ActionModel", "Duration"),
      QT_TRANSLATE_NOOP("ActionModel", "Review by Duration")},
-    {"INTERNAL REVIEW FLAGGED", QT_TRANSLATE_NOOP("ActionModel", "Flagged"),
+    {ReservedUID::ReviewFlagged, QT_TRANSLATE_NOOP("ActionModel", "Flagged"),
      QT_TRANSLATE_NOOP("ActionModel", "Review Flagged")},
-    {"INTERNAL REVIEW PRIORITY", QT_TRANSLATE_NOOP("ActionModel", "Priority"),
+    {ReservedUID::ReviewPriority, QT_TRANSLATE_NOOP("ActionModel", "Priority"),
      QT_TRANSLATE_NOOP("ActionModel", "Review by Priority")},
-    {"INTERNAL REVIEW REPEATING", QT_TRANSLATE_NOOP("ActionModel", "Repeating"),
+    {ReservedUID::ReviewRepeating, QT_TRANSLATE_NOOP("ActionModel", "Repeating"),
      QT_TRANSLATE_NOOP("ActionModel", "Review Repeating")},
-    {"INTERNAL REVIEW SOMEDAY", QT_TRANSLATE_NOOP("ActionModel", "Someday"),
+    {ReservedUID::ReviewSomeday, QT_TRANSLATE_NOOP("ActionModel", "Someday"),
      QT_TRANSLATE_NOOP("ActionModel", "Review Someday")},
-    {"INTERNAL REVIEW EVERYTHING", QT_TRANSLATE_NOOP("ActionModel", "Everything"),
+    {ReservedUID::ReviewEverything, QT_TRANSLATE_NOOP("ActionModel", "Everything"),
      QT_TRANSLATE_NOOP("ActionModel", "Review Everything")},
 };
 } // namespace
@@ -83,7 +80,7 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
     if (!m_searchstring.isEmpty())
         return tr("Search Results");
     for (const ViewName &view : viewNames) {
-        if (uid == QLatin1String(view.uid))
+        if (uid == view.uid)
             return tr(shorttext ? view.shortName : view.longName);
     }
     return lastText(byUID("select name from aiprojects where uid=?", uid));
@@ -174,7 +171,7 @@ QString ActionModel::getProjectProtectionLevelForProjectUID(const QString &uid)
 
 int ActionModel::getProjectPublishFlagForProjectUID(const QString &uid)
 {
-    if (isReservedUID(uid))
+    if (ReservedUID::isReserved(uid))
         return -1;
     QSqlQuery query;
     QString shared;
@@ -192,7 +189,7 @@ int ActionModel::getProjectPublishFlagForProjectUID(const QString &uid)
 
 QString ActionModel::getProjectShareTypeForProjectUID(const QString &uid)
 {
-    if (isReservedUID(uid))
+    if (ReservedUID::isReserved(uid))
         return QStringLiteral("I");
     return lastText(byUID("select informonprogress from aiprojects where uid=?", uid)).isEmpty() ? QStringLiteral("P")
                                                                                                : QStringLiteral("S");
@@ -218,7 +215,7 @@ QString ActionModel::getSyncAccessTypeForProjectUID(const QString &uid)
 bool ActionModel::projectExists(const QString &uid)
 {
     qCDebug(lcData) << "bool ActionModel::projectExists(QString uid)";
-    if (isReservedUID(uid))
+    if (ReservedUID::isReserved(uid))
         return true;
     return runQuery(byUID("select uid from aiprojects where uid=?", uid)).isValid();
 }

@@ -1,15 +1,13 @@
 #include "actionmodel.h"
 
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
 #include "xahelper.h"
 
 namespace {
 const QString Sorting = QStringLiteral("aiitemsorting");
-const QString RecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
-const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString DurationReview = QStringLiteral("INTERNAL REVIEW DURATION");
 
 enum InjectPosition { InjectBefore = 0, InjectAfter = 1, InjectFirst = 2, InjectLast = 3 };
 
@@ -20,11 +18,6 @@ struct ManualOrderPlan
     QString superUID;
     QList<QPair<QString, int>> rows;
 };
-
-bool isSectionRowUID(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("INTERNAL "));
-}
 
 // Works out where the moved tasks go among the loaded rows of their level,
 // without writing anything. Nothing is planned when the reference task is
@@ -71,10 +64,10 @@ ManualOrderPlan planInjection(ActionModel &model, const QString &aitype, const Q
         if (uid.isEmpty())
             continue;
         // The recently-completed section and what follows it get no numbers.
-        if (uid == RecentlyCompleted)
+        if (uid == ReservedUID::RecentlyCompleted)
             break;
         // Other section rows are not tasks and keep no order rows.
-        if (isSectionRowUID(uid))
+        if (ReservedUID::isMadeUpRow(uid))
             continue;
         const bool isReference = uid == reference;
         if (isReference && position == InjectBefore)
@@ -107,7 +100,7 @@ bool writePlan(ActionModel &model, const ActionModel::ManualOrderScope &scope, c
 ActionModel::ManualOrderScope ActionModel::manualOrderScopeForProject(const QString &projectUID) const
 {
     ManualOrderScope scope;
-    const bool reviewList = m_selectedProjectUID.startsWith(QLatin1String("INTERNAL"));
+    const bool reviewList = m_selectedProjectUID.startsWith(ReservedUID::InternalPrefix);
     if (reviewList) {
         scope.aitype = QStringLiteral("I");
     } else {
@@ -120,12 +113,12 @@ ActionModel::ManualOrderScope ActionModel::manualOrderScopeForProject(const QStr
         }
     }
     scope.aitypeUID = reviewList || m_loadflag == LoadByContextUID ? m_selectedProjectUID : projectUID;
-    if (m_selectedProjectUID == NextSteps) {
+    if (m_selectedProjectUID == ReservedUID::ReviewNextSteps) {
         if (m_fromDate.isValid())
             scope.aiFrom = m_fromDate.toString(QStringLiteral("yyyyMMdd"));
         if (m_tillDate.isValid())
             scope.aiTill = m_tillDate.toString(QStringLiteral("yyyyMMdd"));
-    } else if (m_selectedProjectUID == DurationReview) {
+    } else if (m_selectedProjectUID == ReservedUID::ReviewDuration) {
         if (durationMin > 0)
             scope.aiFrom = QString::number(durationMin);
         if (durationMax > 0)

@@ -2,6 +2,7 @@
 
 #include "dataobject.h"
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "xadbhelper.h"
 
@@ -164,7 +165,7 @@ void ActionModel::collectSubtasks(const QString &uid, const QString &projectuid,
                                   QStringList &result)
 {
     SqlStatement sql;
-    if (uid == QLatin1String("INTERNAL SECTION HEADER")) {
+    if (uid == ReservedUID::SectionHeader) {
         sql = byUID("select uid from aiitems where aiprojects_uid=?", projectuid);
     } else {
         sql = byUID("select uid from aiitems where super_uid=?", uid);

@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -35,7 +36,7 @@ void ActionModel::forEachNode(const ActionItem *start, const std::function<void(
 QModelIndex ActionModel::indexForUID(const QString &uid, const QString &projectuid) const
 {
     qCDebug(lcData) << "QModelIndex ActionModel::indexForUID(QString uid, QString projectuid)" << uid << projectuid;
-    const bool sectionByFolder = uid == QLatin1String("INTERNAL SECTION HEADER");
+    const bool sectionByFolder = uid == ReservedUID::SectionHeader;
     ActionItem *found = nullptr;
     std::function<bool(const ActionItem *)> search = [&](const ActionItem *start) {
         for (ActionItem *child : start->childItems) {
@@ -73,7 +74,7 @@ QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex
     qCDebug(lcData) << "QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex &index)";
     QModelIndexList sections;
     for (const QModelIndex &candidate : flatListOfAllIndexes(index)) {
-        if (itemForIndex(candidate)->data(UIDColumn).toString() == QLatin1String("INTERNAL RECENTLY COMPLETED"))
+        if (itemForIndex(candidate)->data(UIDColumn).toString() == ReservedUID::RecentlyCompleted)
             sections << candidate;
     }
     return sections;

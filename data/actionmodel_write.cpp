@@ -7,7 +7,7 @@
 
 namespace {
 const QString Tasks = QStringLiteral("aiitems");
-const int LastColumnOfRowSignal = 21;
+const int LastColumnOfRowSignal = ActionModel::DurationColumn;
 } // namespace
 
 void ActionModel::checkAndMarkAsCompleted(const QString &uid)

@@ -1,18 +1,10 @@
 #include "actionmodelquery.h"
 
 #include "logging.h"
+#include "reserveduids.h"
 #include "xahelper.h"
 
 namespace {
-const QString DeletedGlobal = QStringLiteral("GLOBAL DELETED");
-const QString CompletedGlobal = QStringLiteral("GLOBAL COMPLETED");
-const QString NextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString Overdue = QStringLiteral("INTERNAL REVIEW OVERDUE");
-const QString Today = QStringLiteral("INTERNAL REVIEW TODAY");
-const QString Tomorrow = QStringLiteral("INTERNAL REVIEW TOMORROW");
-const QString ThisWeek = QStringLiteral("INTERNAL REVIEW THIS WEEK");
-const QString Someday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
-const QString DurationReview = QStringLiteral("INTERNAL REVIEW DURATION");
 const QString LiveRow = QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
 
 void append(SqlStatement &into, const SqlStatement &part)
@@ -32,9 +24,11 @@ void append(SqlStatement &into, const QString &text, const QVariantList &values 
 bool hasListBody(const QString &uid)
 {
     static const QStringList uids = {
-        DeletedGlobal, CompletedGlobal, NextSteps, Overdue, Today, Tomorrow, ThisWeek, Someday, DurationReview,
-        QStringLiteral("INTERNAL REVIEW FLAGGED"), QStringLiteral("INTERNAL REVIEW PRIORITY"),
-        QStringLiteral("INTERNAL REVIEW REPEATING"), QStringLiteral("INTERNAL REVIEW EVERYTHING")};
+        ReservedUID::Deleted, ReservedUID::Completed, ReservedUID::ReviewNextSteps,
+        ReservedUID::ReviewOverdue, ReservedUID::ReviewToday, ReservedUID::ReviewTomorrow,
+        ReservedUID::ReviewThisWeek, ReservedUID::ReviewSomeday, ReservedUID::ReviewDuration,
+        ReservedUID::ReviewFlagged, ReservedUID::ReviewPriority, ReservedUID::ReviewRepeating,
+        ReservedUID::ReviewEverything};
     return uids.contains(uid);
 }
 
@@ -100,16 +94,16 @@ const QStringList &ActionModelQuery::selectFieldNames()
 
 bool ActionModelQuery::isReviewWindowUID(const QString &uid)
 {
-    return uid == Today || uid == Tomorrow || uid == ThisWeek || uid == Overdue;
+    return uid == ReservedUID::ReviewToday || uid == ReservedUID::ReviewTomorrow || uid == ReservedUID::ReviewThisWeek
+        || uid == ReservedUID::ReviewOverdue;
 }
 
 bool ActionModelQuery::loadsSubtasks(const Level &level)
 {
-    return level.searchstring.isEmpty()
-        && (level.loadflag == 0 || level.loadflag == 4)
-        && level.selectedProjectUID != CompletedGlobal && level.selectedProjectUID != DeletedGlobal
-        && !level.selectedProjectUID.startsWith(QLatin1String("INTERNAL"))
-        && level.showTaskStructureFlag == 0 && level.scopebarContextUID.isEmpty();
+    return level.searchstring.isEmpty() && (level.loadflag == 0 || level.loadflag == 4)
+        && level.selectedProjectUID != ReservedUID::Completed && level.selectedProjectUID != ReservedUID::Deleted
+        && !level.selectedProjectUID.startsWith(ReservedUID::InternalPrefix) && level.showTaskStructureFlag == 0
+        && level.scopebarContextUID.isEmpty();
 }
 
 SqlStatement ActionModelQuery::composeSQLColumns(bool justCount, const QString &prefix,
@@ -132,14 +126,14 @@ SqlStatement ActionModelQuery::composeSQLColumns(bool justCount, const QString &
     // backends can order by its name (PostgreSQL cannot use an alias inside an
     // expression of the order clause).
     append(columns, QStringLiteral(", coalesce((select min(sorting) from aiitemsorting aso where "));
-    if (m_view.selectedProjectUID.startsWith(QLatin1String("INTERNAL"))) {
+    if (m_view.selectedProjectUID.startsWith(ReservedUID::InternalPrefix)) {
         append(columns, QStringLiteral(" aso.aitype='I' and aso.aiprojects_uid=?"), {m_view.selectedProjectUID});
-        if (m_view.selectedProjectUID == NextSteps) {
+        if (m_view.selectedProjectUID == ReservedUID::ReviewNextSteps) {
             if (m_view.fromDate.isValid())
                 append(columns, QStringLiteral(" and aso.ai_from=?"), {m_view.fromDate.toString(QStringLiteral("yyyyMMdd"))});
             if (m_view.tillDate.isValid())
                 append(columns, QStringLiteral(" and aso.ai_till=?"), {m_view.tillDate.toString(QStringLiteral("yyyyMMdd"))});
-        } else if (m_view.selectedProjectUID == DurationReview) {
+        } else if (m_view.selectedProjectUID == ReservedUID::ReviewDuration) {
             if (m_view.durationMin > 0)
                 append(columns, QStringLiteral(" and aso.ai_from=?"), {QString::number(m_view.durationMin)});
             if (m_view.durationMax > 0)
@@ -253,15 +247,15 @@ SqlStatement ActionModelQuery::composeSearchSQL(const QString &text) const
 QDateTime ActionModelQuery::reviewStartDateForReviewUID(const QString &uid)
 {
     const QDate today = QDate::currentDate();
-    if (uid == Today)
+    if (uid == ReservedUID::ReviewToday)
         return QDateTime(today, QTime(0, 0));
-    if (uid == Tomorrow)
+    if (uid == ReservedUID::ReviewTomorrow)
         return QDateTime(today.addDays(1), QTime(0, 0));
-    if (uid == ThisWeek)
+    if (uid == ReservedUID::ReviewThisWeek)
         return QDateTime(today.addDays(-today.dayOfWeek()), QTime(0, 0));
-    if (uid == Overdue)
+    if (uid == ReservedUID::ReviewOverdue)
         return QDateTime(QDate(1901, 1, 1), QTime(0, 0));
-    if (uid == Someday)
+    if (uid == ReservedUID::ReviewSomeday)
         return QDateTime();
     return QDateTime(today, QTime(0, 0));
 }
@@ -269,15 +263,15 @@ QDateTime ActionModelQuery::reviewStartDateForReviewUID(const QString &uid)
 QDateTime ActionModelQuery::reviewEndDateForReviewUID(const QString &uid)
 {
     const QDate today = QDate::currentDate();
-    if (uid == Today)
+    if (uid == ReservedUID::ReviewToday)
         return QDateTime(today, QTime(23, 59));
-    if (uid == Tomorrow)
+    if (uid == ReservedUID::ReviewTomorrow)
         return QDateTime(today.addDays(1), QTime(23, 59));
-    if (uid == ThisWeek)
+    if (uid == ReservedUID::ReviewThisWeek)
         return QDateTime(today.addDays(7 - today.dayOfWeek()), QTime(23, 59));
-    if (uid == Overdue)
+    if (uid == ReservedUID::ReviewOverdue)
         return QDateTime(today, QTime(0, 0));
-    if (uid == Someday)
+    if (uid == ReservedUID::ReviewSomeday)
         return QDateTime();
     return QDateTime::currentDateTime();
 }
@@ -305,7 +299,7 @@ SqlStatement ActionModelQuery::scopeFilter(const Level &level) const
     SqlStatement filter;
     if (!level.scopebarProjectUID.isEmpty())
         append(filter, QStringLiteral(" and aiprojects_uid=?"), {level.scopebarProjectUID});
-    if (level.scopebarContextUID == QLatin1String("INTERNAL DISPLAY NONE")) {
+    if (level.scopebarContextUID == ReservedUID::DisplayNoContext) {
         // Tasks whose every context link is deleted, and tasks without links.
         append(filter, QStringLiteral(
             " and uid in ( select distinct aill.uid from aiitems aill left outer join aiitemcontext aillc"
@@ -401,41 +395,42 @@ SqlStatement ActionModelQuery::projectLikeBody(const Level &level) const
     const QString live = QStringLiteral("from aiitems ai where") + LiveRow;
     const QString a = completionTermA(level.completedflag);
     SqlStatement body;
-    if (uid == DeletedGlobal) {
+    if (uid == ReservedUID::Deleted) {
         // The whole condition in parentheses: the terms that follow (protection
         // above all) apply to every row of the trash.
         if (level.superUID.isEmpty())
-            return SqlStatement(QStringLiteral("from aiitems ai where (super_uid='GLOBAL DELETED' or deleted_flag=1)"));
+            return SqlStatement(QStringLiteral("from aiitems ai where (super_uid=? or deleted_flag=1)"),
+                                {QString(ReservedUID::Deleted)});
         return SqlStatement(QStringLiteral("from aiitems ai where super_uid=? and deleted_flag=1"), {level.superUID});
     }
-    if (uid == CompletedGlobal)
+    if (uid == ReservedUID::Completed)
         return SqlStatement(QStringLiteral("from aiitems ai where completed_dt is not null and (deleted_flag=0 or deleted_flag is null)"));
-    if (uid == NextSteps) {
+    if (uid == ReservedUID::ReviewNextSteps) {
         body.text = live;
         append(body, nextStepsTerms(level));
         return body;
     }
-    if (uid == Overdue)
+    if (uid == ReservedUID::ReviewOverdue)
         return SqlStatement(live + a + QStringLiteral("and review_dt <= ?"),
                             {sqlDate(reviewEndDateForReviewUID(uid))});
-    if (uid == Today || uid == Tomorrow || uid == ThisWeek)
+    if (uid == ReservedUID::ReviewToday || uid == ReservedUID::ReviewTomorrow || uid == ReservedUID::ReviewThisWeek)
         return SqlStatement(live + a + QStringLiteral("and review_dt >= ? and review_dt <= ?"),
                             {sqlDate(reviewStartDateForReviewUID(uid)), sqlDate(reviewEndDateForReviewUID(uid))});
-    if (uid == Someday)
+    if (uid == ReservedUID::ReviewSomeday)
         return SqlStatement(live + a + QStringLiteral("and review_dt is null"));
-    if (uid == DurationReview) {
+    if (uid == ReservedUID::ReviewDuration) {
         body.text = live;
         append(body, durationTerms(level.durationMin, level.durationMax));
         append(body, a);
         return body;
     }
-    if (uid == QLatin1String("INTERNAL REVIEW FLAGGED"))
+    if (uid == ReservedUID::ReviewFlagged)
         return SqlStatement(live + QStringLiteral("and flagged=1 ") + a);
-    if (uid == QLatin1String("INTERNAL REVIEW PRIORITY"))
+    if (uid == ReservedUID::ReviewPriority)
         return SqlStatement(live + QStringLiteral("and priority>0 ") + a);
-    if (uid == QLatin1String("INTERNAL REVIEW REPEATING"))
+    if (uid == ReservedUID::ReviewRepeating)
         return SqlStatement(live + QStringLiteral("and (repeat is not null and repeat <> '') ") + a);
-    if (uid == QLatin1String("INTERNAL REVIEW EVERYTHING"))
+    if (uid == ReservedUID::ReviewEverything)
         return SqlStatement(live + a);
 
     // A project, a shared project, the inbox or another reserved uid.
@@ -495,7 +490,7 @@ SqlStatement ActionModelQuery::composeModelSQL(bool justCount, const Level &leve
             append(sql, QStringLiteral(" and "));
             append(sql, composeAIDFilterSQL(level.aidflag, QString()));
         }
-        if (level.selectedProjectUID == CompletedGlobal)
+        if (level.selectedProjectUID == ReservedUID::Completed)
             append(sql, QStringLiteral(" order by completed_dt desc") + SqlDialect::nullsOrder(m_dialect, true));
         else if (level.loadflag == 2 && level.completedflag == 2)
             append(sql, QStringLiteral(" order by completed_dt desc") + SqlDialect::nullsOrder(m_dialect, true)

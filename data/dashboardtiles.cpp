@@ -1,4 +1,5 @@
 #include "dashboardtiles.h"
+#include "reserveduids.h"
 
 #include <QSettings>
 
@@ -17,9 +18,8 @@ QStringList DashboardTiles::stored()
 {
     QSettings settings;
     if (!settings.contains(TileCountKey))
-        return {QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY"), QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY"),
-                QStringLiteral("INTERNAL REVIEW OVERDUE"), QStringLiteral("INTERNAL REVIEW TODAY"),
-                QStringLiteral("INTERNAL REVIEW THIS WEEK")};
+        return {ReservedUID::ReviewCompletedDaily, ReservedUID::ReviewCompletedWeekly, ReservedUID::ReviewOverdue,
+                ReservedUID::ReviewToday, ReservedUID::ReviewThisWeek};
     QStringList tiles;
     const int count = settings.beginReadArray(TilesArray);
     for (int i = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include "dialogpresenter.h"
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
 
@@ -11,15 +12,29 @@ namespace {
 struct ReservedProject
 {
     int id;
-    const char *insert;
+    QLatin1String uid;
+    QLatin1String name;
+    int colorder;
+    QLatin1String viewsettings; // empty: none stored
 };
 
 const ReservedProject ReservedProjects[] = {
-    {-1, "insert into aiprojects (id, uid, name, colorder, viewsettings) "
-         "values (-1, 'GLOBAL INBOX', 'Inbox', -1, 2491)"},
-    {65535, "insert into aiprojects (id, uid, name, colorder) values (65535, 'GLOBAL DELETED', 'Trash', 65535)"},
-    {65534, "insert into aiprojects (id, uid, name, colorder) values (65534, 'GLOBAL COMPLETED', 'Completed', 65534)"},
+    {-1, ReservedUID::Inbox, QLatin1String("Inbox"), -1, QLatin1String("2491")},
+    {65535, ReservedUID::Deleted, QLatin1String("Trash"), 65535, QLatin1String()},
+    {65534, ReservedUID::Completed, QLatin1String("Completed"), 65534, QLatin1String()},
 };
+
+// Older schemas have no viewsettings column, so it is named only when set.
+SqlStatement insertReservedProject(const ReservedProject &reserved)
+{
+    const QVariantList values = {reserved.id, QString(reserved.uid), QString(reserved.name), reserved.colorder};
+    if (reserved.viewsettings.isEmpty())
+        return SqlStatement(QStringLiteral("insert into aiprojects (id, uid, name, colorder) values (?, ?, ?, ?)"),
+                            values);
+    return SqlStatement(QStringLiteral("insert into aiprojects (id, uid, name, colorder, viewsettings) "
+                                       "values (?, ?, ?, ?, ?)"),
+                        values + QVariantList{QString(reserved.viewsettings)});
+}
 
 // Emptied by a reset; the schema version, manual order, dependencies and
 // kanban streams stay.
@@ -41,7 +56,7 @@ bool DBHandler::preloadTablesOnConnection(QSqlDatabase db)
             return false;
         if (query.next())
             continue;
-        if (!SqlRunner::exec(db, SqlStatement(QString::fromLatin1(reserved.insert))))
+        if (!SqlRunner::exec(db, insertReservedProject(reserved)))
             return false;
         inserted = true;
     }

@@ -1,6 +1,7 @@
 #include "projectlistmodel.h"
 
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
 
@@ -9,7 +10,6 @@
 namespace {
 const QString LiveRows = QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
 const QString OwnProjectsOnly = QStringLiteral(" and (informonprogress is null or informonprogress = '') ");
-const QString DeletedSection = QStringLiteral("GLOBAL DELETED");
 
 QString text(const QSqlQuery &query, int column)
 {
@@ -68,33 +68,30 @@ void ProjectListModel::setupModelDataFromDatabase(ProjectItem *parent)
     switch (modelType) {
     case FocusModelType:
         if (countSharedProjects() > 0) {
-            joinedProjectsNode = appendBuiltInRow(parent, tr("JOINED PROJECTS"), QStringLiteral("I"),
-                                                  QStringLiteral("INTERNAL JOINED PROJECTS"), QStringLiteral("-1"),
-                                                  QStringLiteral("-2"));
+            joinedProjectsNode =
+                appendBuiltInRow(parent, tr("JOINED PROJECTS"), QStringLiteral("I"), ReservedUID::JoinedProjects,
+                                 QStringLiteral("-1"), QStringLiteral("-2"));
             joinedProjectsNode->setData(HasChildrenColumn, QStringLiteral("0"));
             joinedProjectsNode->setData(IsOpenedColumn, QStringLiteral("0"));
             setupModelDataForSharedProjectsFromDatabase(parent);
         }
         break;
     case ProjectPickerModelType:
-        inboxNode = appendBuiltInRow(parent, tr("Inbox"), QStringLiteral("I"), QStringLiteral("GLOBAL INBOX"),
-                                     QStringLiteral("-1"), QStringLiteral("0"));
+        inboxNode = appendBuiltInRow(parent, tr("Inbox"), QStringLiteral("I"), ReservedUID::Inbox, QStringLiteral("-1"),
+                                     QStringLiteral("0"));
         setupModelDataForProjectsFromDatabase(parent, QString(), 0);
         break;
     case ProjectModelType:
         setupModelDataForProjectsFromDatabase(parent, QString(), 0);
         if (searchstring.isEmpty()) {
-            archivesNode = appendBuiltInRow(parent, tr("ARCHIVES"), QStringLiteral("I"),
-                                            QStringLiteral("INTERNAL ARCHIVES"), QStringLiteral("-1"),
-                                            QStringLiteral("-2"));
-            completedNode = appendBuiltInRow(parent, tr("COMPLETED"), QStringLiteral("F"),
-                                             QStringLiteral("GLOBAL COMPLETED"),
-                                             countItemsForProject(QStringLiteral("GLOBAL COMPLETED"),
-                                                                  authenticationLevel),
+            archivesNode = appendBuiltInRow(parent, tr("ARCHIVES"), QStringLiteral("I"), ReservedUID::Archives,
+                                            QStringLiteral("-1"), QStringLiteral("-2"));
+            completedNode = appendBuiltInRow(parent, tr("COMPLETED"), QStringLiteral("F"), ReservedUID::Completed,
+                                             countItemsForProject(ReservedUID::Completed, authenticationLevel),
                                              QStringLiteral("0"));
-            trashNode = appendBuiltInRow(parent, tr("TRASH"), QStringLiteral("F"), DeletedSection,
-                                         countItemsForProject(DeletedSection, authenticationLevel),
-                                         QStringLiteral("0"));
+            trashNode =
+                appendBuiltInRow(parent, tr("TRASH"), QStringLiteral("F"), ReservedUID::Deleted,
+                                 countItemsForProject(ReservedUID::Deleted, authenticationLevel), QStringLiteral("0"));
         }
         break;
     case ContextModelType:
@@ -220,7 +217,7 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent
     if (searchstring.isEmpty())
         read(SqlStatement(select + LiveRows + runStatusFilter() + OwnProjectsOnly + order), &live);
     SectionRows listed;
-    if (super_uid == DeletedSection) {
+    if (super_uid == ReservedUID::Deleted) {
         read(SqlStatement(select + QStringLiteral(" deleted_flag=1 ") + OwnProjectsOnly + order), &listed);
     } else if (!searchstring.isEmpty()) {
         read(SqlStatement(select + QStringLiteral(" name ") + SqlDialect::caseInsensitiveLike(database)
@@ -270,7 +267,7 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(ProjectItem *parent
     SectionRows live;
     read(SqlStatement(select + LiveRows + order), &live);
     QSet<QString> visited;
-    if (super_uid == DeletedSection) {
+    if (super_uid == ReservedUID::Deleted) {
         SectionRows listed;
         read(SqlStatement(select + QStringLiteral(" deleted_flag=1 ") + order), &listed);
         appendSectionRows(listed, listed.all(), live, parent, level, &visited);

@@ -1,6 +1,7 @@
 #include "projectlistmodel.h"
 
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 
 #include <QSettings>
@@ -16,7 +17,7 @@ const ProjectListModel::TreeKind &ProjectListModel::projectTree() const
                                QStringLiteral("collapsedProject"),
                                QStringLiteral("projectsCollapsedCount"),
                                QStringLiteral("void ProjectListModel::reloadProjects()"),
-                               QStringLiteral("INTERNAL PROJECTS"),
+                               ReservedUID::Projects,
                                QStringLiteral("PSORT ")};
     return tree;
 }
@@ -29,7 +30,7 @@ const ProjectListModel::TreeKind &ProjectListModel::contextTree() const
                                QStringLiteral("collapsedContext"),
                                QStringLiteral("contextsCollapsedCount"),
                                QStringLiteral("void ProjectListModel::reloadContexts()"),
-                               QStringLiteral("INTERNAL CONTEXTS"),
+                               ReservedUID::Contexts,
                                QStringLiteral("CSORT ")};
     return tree;
 }

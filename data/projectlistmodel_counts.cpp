@@ -2,14 +2,13 @@
 
 #include "dbhandler.h"
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
 
 #include <QSqlQuery>
 
 namespace {
-const QString CompletedList = QStringLiteral("GLOBAL COMPLETED");
-const QString DeletedList = QStringLiteral("GLOBAL DELETED");
 const QString LiveTasks = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null)");
 const QString OpenTaskCondition = QStringLiteral(" and (completed_dt = '' or completed_dt is null) ");
 
@@ -49,13 +48,14 @@ QString ProjectListModel::countItemsForProject(const QString &uid, int authentic
     qCDebug(lcData) << "QString ProjectListModel::countItemsForProject(QString uid, int authenticationLevel)" << uid
                     << authenticationLevel;
     SqlStatement statement;
-    if (uid == CompletedList) {
+    if (uid == ReservedUID::Completed) {
         statement.text = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (completed_dt is not null "
                                         "and ")
                          + LiveTasks + QLatin1Char(')');
-    } else if (uid == DeletedList) {
+    } else if (uid == ReservedUID::Deleted) {
         statement.text = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (deleted_flag = 1 or "
-                                        "super_uid='GLOBAL DELETED' or aiprojects_uid='GLOBAL DELETED')");
+                                        "super_uid=? or aiprojects_uid=?)");
+        statement.values << QString(ReservedUID::Deleted) << QString(ReservedUID::Deleted);
     } else {
         statement.text = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.aiprojects_uid=? and ")
                          + LiveTasks + QStringLiteral(" and ai.completed_dt is null)");
@@ -124,8 +124,8 @@ void ProjectListModel::updateCountForIndex(const QModelIndex &index)
         return;
     ProjectItem *node = itemForIndex(index);
     const QString uid = node->data(IDColumn).toString();
-    const bool context = node->data(TypeColumn).toString() == QLatin1String("C") && uid != CompletedList
-                         && uid != DeletedList;
+    const bool context = node->data(TypeColumn).toString() == QLatin1String("C") && uid != ReservedUID::Completed
+        && uid != ReservedUID::Deleted;
     node->setData(CountColumn, context ? countItemsForContext(uid, authenticationLevel)
                                        : countItemsForProject(uid, authenticationLevel));
     emit dataChanged(index, index);
@@ -145,7 +145,7 @@ void ProjectListModel::recountRows(ProjectItem *node, const CountTable &projects
             child->setData(CountColumn, contexts.text(uid));
         else if (kind == QLatin1String("P"))
             child->setData(CountColumn, projects.text(uid));
-        else if (uid == CompletedList || uid == DeletedList)
+        else if (uid == ReservedUID::Completed || uid == ReservedUID::Deleted)
             child->setData(CountColumn, countItemsForProject(uid, authenticationLevel));
         if (child->childCount() > 0)
             recountRows(child, projects, contexts);
@@ -156,7 +156,7 @@ void ProjectListModel::recountItemsForAllProjects()
 {
     qCDebug(lcData) << "void ProjectListModel::recountItemsForAllProjects()";
     if (inboxNode)
-        inboxNode->setData(CountColumn, countItemsForProject(QStringLiteral("GLOBAL INBOX"), authenticationLevel));
+        inboxNode->setData(CountColumn, countItemsForProject(ReservedUID::Inbox, authenticationLevel));
     // Every project row is a child of the root.
     recountNodes(rootItem);
 }
@@ -246,12 +246,13 @@ QStringList ProjectListModel::completedTaskUIDs()
 
 QStringList ProjectListModel::trashTaskUIDs()
 {
-    return SqlRunner::column(database,
-                             SqlStatement(QStringLiteral("select distinct ai.uid from aiitems ai where "
-                                                         "(ai.super_uid='GLOBAL DELETED' or (ai.deleted_flag=1) or "
-                                                         "ai.aiprojects_uid='GLOBAL DELETED')")
-                                              + protectionClause(),
-                                          {authenticationLevel}));
+    return SqlRunner::column(
+        database,
+        SqlStatement(QStringLiteral("select distinct ai.uid from aiitems ai where "
+                                    "(ai.super_uid=? or (ai.deleted_flag=1) or "
+                                    "ai.aiprojects_uid=?)")
+                         + protectionClause(),
+                     {QString(ReservedUID::Deleted), QString(ReservedUID::Deleted), authenticationLevel}));
 }
 
 QList<QString> ProjectListModel::itemsOverdue()

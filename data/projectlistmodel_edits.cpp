@@ -2,6 +2,7 @@
 
 #include "dbschema.h"
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
 
@@ -100,12 +101,12 @@ QString ProjectListModel::appendRowAsChildReturningUID(const QModelIndex &parent
         rowType = parentNode->data(TypeColumn).toString();
         level = parentNode->data(LevelColumn).toInt() + 1;
         if (parentUID.length() > 6) {
-            if (parentUID == QLatin1String("INTERNAL PROJECTS"))
+            if (parentUID == ReservedUID::Projects)
                 rowType = QStringLiteral("P");
-            else if (parentUID == QLatin1String("INTERNAL CONTEXTS"))
+            else if (parentUID == ReservedUID::Contexts)
                 rowType = QStringLiteral("C");
             // A group node stands for the top level.
-            if (parentUID.startsWith(QLatin1String("INTERNAL")))
+            if (parentUID.startsWith(ReservedUID::InternalPrefix))
                 parentUID.clear();
         }
     }
@@ -143,13 +144,13 @@ bool ProjectListModel::appendRowAsSibling(const QModelIndex &sibling, const QStr
             rowType = parentNode->data(TypeColumn).toString();
         }
         if (parentUID.length() > 6) {
-            const QString groupUID = parentUID == QLatin1String("INTERNAL FOCUS") ? sibling.data(Qt::EditRole).toString()
-                                                                                   : parentUID;
-            if (groupUID == QLatin1String("INTERNAL PROJECTS"))
+            const QString groupUID =
+                parentUID == ReservedUID::Focus ? sibling.data(Qt::EditRole).toString() : parentUID;
+            if (groupUID == ReservedUID::Projects)
                 rowType = QStringLiteral("P");
-            else if (groupUID == QLatin1String("INTERNAL CONTEXTS"))
+            else if (groupUID == ReservedUID::Contexts)
                 rowType = QStringLiteral("C");
-            if (parentUID.startsWith(QLatin1String("INTERNAL")))
+            if (parentUID.startsWith(ReservedUID::InternalPrefix))
                 parentUID.clear();
         }
     }

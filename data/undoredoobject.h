@@ -11,6 +11,9 @@ class UndoRedoObject : public QObject
     Q_OBJECT
 
 public:
+    // What a record changed, and so how it is replayed.
+    enum Kind { KindDeleted = 3, KindCompleted = 5, KindField = 7, KindParent = 8, KindParents = 9 };
+
     UndoRedoObject(int kind, const QString &text1, const QString &text2, const QVariant &value1,
                    const QVariant &value2, QObject *parent = nullptr, const QVariant &value3 = QVariant());
 

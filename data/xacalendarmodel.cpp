@@ -3,6 +3,7 @@
 #include "logging.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "xahelper.h"
 
 #include <QColor>
@@ -116,24 +117,22 @@ void XACalendarModel::setupModelDataFromCalendarStore(CalendarItem *parent)
     rootItem->childItems.clear();
 
     if (!m_store || !m_store->hasEventStore()) {
-        parent->appendChild(new CalendarItem({tr("Calendar disabled."), QString(),
-                                              QStringLiteral("INTERNAL REVIEW FAILURE"),
-                                              QStringLiteral("INTERNAL REVIEW FAILURE"), QString(), QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(),
-                                              QColor(), kFailureLevel},
+        parent->appendChild(new CalendarItem({tr("Calendar disabled."), QString(), ReservedUID::ReviewFailure,
+                                              ReservedUID::ReviewFailure, QString(), QString(), QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QColor(), kFailureLevel},
                                              parent));
     } else {
         const int dayCount = dayCountForPeriod(PreferenceStore::intValue(QStringLiteral("calsidebarPeriodeSelection"), 0));
         const QDate today = m_clock().date();
-        appendDay(parent, QString::number(today.day()) + QLatin1Char(' ') + tr("TODAY"),
-                  QStringLiteral("INTERNAL REVIEW TODAY"), today);
+        appendDay(parent, QString::number(today.day()) + QLatin1Char(' ') + tr("TODAY"), ReservedUID::ReviewToday,
+                  today);
         const QDate tomorrow = today.addDays(1);
         appendDay(parent, QString::number(tomorrow.day()) + QLatin1Char(' ') + tr("TOMORROW"),
-                  QStringLiteral("INTERNAL REVIEW TOMORROW"), tomorrow);
+                  ReservedUID::ReviewTomorrow, tomorrow);
         for (int offset = 2; offset < dayCount; ++offset) {
             const QDate day = today.addDays(offset);
             appendDay(parent, QString::number(day.day()) + QLatin1Char(' ') + XAHelper::weekdayName(day).toUpper(),
-                      QStringLiteral("INTERNAL REVIEW DAY ") + QString::number(offset + 1), day);
+                      ReservedUID::ReviewDayPrefix + QString::number(offset + 1), day);
         }
     }
     endResetModel();
@@ -255,7 +254,7 @@ QVariant XACalendarModel::data(const QModelIndex &index, int role) const
 
 QVariant XACalendarModel::decorationForItem(const CalendarItem *item) const
 {
-    if (item->data(IdentifierColumn).toString().left(8) == QLatin1String("INTERNAL"))
+    if (item->data(IdentifierColumn).toString().left(8) == ReservedUID::InternalPrefix)
         return QIcon();
     const QString suffix = QLatin1String(pixelScaleSuffix()) + QLatin1String(".png");
     const int side = qRound(24 * pixelScaleFactor());

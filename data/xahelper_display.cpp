@@ -4,6 +4,7 @@
 #include "dialogpresenter.h"
 #include "logging.h"
 #include "pixelscale.h"
+#include "reserveduids.h"
 #include "xadbhelper.h"
 
 #include <QColor>
@@ -71,24 +72,24 @@ QString contextIconWord(const QString &kind)
 QString reviewIconWord(const QString &uid)
 {
     static const QHash<QString, QString> words = {
-        {QStringLiteral("INTERNAL PROJECT DASHBOARD"), QStringLiteral("Dashboard")},
-        {QStringLiteral("INTERNAL REVIEW NEXT STEPS"), QStringLiteral("ReviewNextSteps")},
-        {QStringLiteral("INTERNAL REVIEW DURATION"), QStringLiteral("ReviewDuration")},
-        {QStringLiteral("INTERNAL REVIEW FLAGGED"), QStringLiteral("ReviewFlagged")},
-        {QStringLiteral("INTERNAL REVIEW PRIORITY"), QStringLiteral("ReviewPrioritized")},
-        {QStringLiteral("INTERNAL REVIEW REPEATING"), QStringLiteral("ReviewRepeating")},
-        {QStringLiteral("INTERNAL REVIEW EVERYTHING"), QStringLiteral("ReviewEverything")},
+        {ReservedUID::ProjectDashboard, QStringLiteral("Dashboard")},
+        {ReservedUID::ReviewNextSteps, QStringLiteral("ReviewNextSteps")},
+        {ReservedUID::ReviewDuration, QStringLiteral("ReviewDuration")},
+        {ReservedUID::ReviewFlagged, QStringLiteral("ReviewFlagged")},
+        {ReservedUID::ReviewPriority, QStringLiteral("ReviewPrioritized")},
+        {ReservedUID::ReviewRepeating, QStringLiteral("ReviewRepeating")},
+        {ReservedUID::ReviewEverything, QStringLiteral("ReviewEverything")},
     };
     return words.value(uid);
 }
 
 QString projectIconWord(const QString &uid, const QString &kind, const QString &flagged)
 {
-    if (uid == QLatin1String("GLOBAL COMPLETED"))
+    if (uid == ReservedUID::Completed)
         return QStringLiteral("Completed");
-    if (uid == QLatin1String("GLOBAL DELETED"))
+    if (uid == ReservedUID::Deleted)
         return QStringLiteral("Trash");
-    if (uid == QLatin1String("GLOBAL INBOX"))
+    if (uid == ReservedUID::Inbox)
         return QStringLiteral("Inbox");
     QString word = QStringLiteral("Project");
     if (kind == QLatin1String("1"))
@@ -312,7 +313,7 @@ bool XAHelper::isProjectReadOnly(ActionModel *, bool displayWarningDialog, const
     qCDebug(lcData) << "void XAHelper::isProjectReadOnly(ActionModel *model, bool displayWarningDialog, QString uid)"
                     << uid;
     // Built-in lists are never shared; they are answered without a query.
-    if (uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL")))
+    if (ReservedUID::isReserved(uid))
         return false;
     // Only shared projects (informonprogress set) carry a publish flag; 0 is
     // read-only, as is a shared project whose flag is not a number.

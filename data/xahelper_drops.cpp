@@ -2,19 +2,14 @@
 
 #include "actionmodel.h"
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 
 namespace {
-const QString SectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
 
 QString cellText(const QModelIndex &row, int column)
 {
     return row.sibling(row.row(), column).data(Qt::DisplayRole).toString();
-}
-
-bool isSectionRow(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("INTERNAL "));
 }
 
 // The project a row stands for when tasks are moved onto it: a task's own
@@ -24,9 +19,10 @@ QString projectOfRow(const ActionModel *model, const QModelIndex &row)
 {
     const QString uid = cellText(row, ActionModel::UIDColumn);
     const QString project = cellText(row, ActionModel::ProjectUIDColumn);
-    if (isSectionRow(uid) && (uid != SectionHeader || model->loadflag() == ActionModel::LoadByContextUID))
+    if (ReservedUID::isMadeUpRow(uid)
+        && (uid != ReservedUID::SectionHeader || model->loadflag() == ActionModel::LoadByContextUID))
         return QString();
-    return project.startsWith(QLatin1String("INTERNAL")) ? QString() : project;
+    return project.startsWith(ReservedUID::InternalPrefix) ? QString() : project;
 }
 
 // The project of the list shown, when the list is a project.
@@ -35,7 +31,7 @@ QString projectOfView(const ActionModel *model)
     const QString uid = model->selectedProjectUID();
     const bool projectList =
         model->loadflag() == ActionModel::LoadByProjectUID || model->loadflag() == ActionModel::LoadBySharedProjectUID;
-    return projectList && !uid.startsWith(QLatin1String("INTERNAL")) ? uid : QString();
+    return projectList && !uid.startsWith(ReservedUID::InternalPrefix) ? uid : QString();
 }
 
 // Moves one task below a new parent and, when its project changes, every
@@ -85,7 +81,7 @@ bool XAHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
                 newParent = cellText(parentRow, ActionModel::UIDColumn);
         }
         // Section rows are never parents: a task dropped there is top level.
-        if (isSectionRow(newParent))
+        if (ReservedUID::isMadeUpRow(newParent))
             newParent.clear();
         newProject = projectOfRow(actionmodel, droptargetIndex);
     } else {

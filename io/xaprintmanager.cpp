@@ -12,8 +12,6 @@
 namespace {
 constexpr int PrintResolution = 300;
 constexpr int DefaultFontSize = 10;
-constexpr int NameColumn = 0;
-constexpr int NoteColumn = 14;
 constexpr int IndentPoints = 14;
 } // namespace
 
@@ -92,12 +90,13 @@ bool XAPrintManager::printList(QPrinter *printer, int printLayout, int fontSize,
         int depth = 0;
         for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
             ++depth;
-        paintLine(_model->data(index.sibling(index.row(), NameColumn), Qt::DisplayRole).toString(), titleFont,
-                  Qt::black, depth);
+        paintLine(_model->data(index.sibling(index.row(), ActionModel::NameColumn), Qt::DisplayRole).toString(),
+                  titleFont, Qt::black, depth);
         if (noteSize <= 0)
             continue;
         const QString note =
-            XADBHelper::htmlToPlainText(_model->data(index.sibling(index.row(), NoteColumn), Qt::EditRole).toString(), false)
+            XADBHelper::htmlToPlainText(
+                _model->data(index.sibling(index.row(), ActionModel::CommentColumn), Qt::EditRole).toString(), false)
                 .trimmed();
         if (!note.isEmpty())
             paintLine(note, noteFont, noteBlack ? Qt::black : Qt::darkGray, depth + 1);

@@ -4,6 +4,7 @@
 
 #include "actionmodel.h"
 #include "dialogpresenter.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "undoredoobject.h"
 
@@ -11,14 +12,8 @@
 #include <QTimer>
 
 namespace {
-constexpr int UndoKindDeleted = 3;
-constexpr int UndoKindCompleted = 5;
-constexpr int DeletedFlagColumn = 19;
-constexpr int SuperUIDColumn = 22;
 const QString CompletedField = QStringLiteral("completed_dt");
 const QString DeletedField = QStringLiteral("deleted_flag");
-const QString CompletedList = QStringLiteral("GLOBAL COMPLETED");
-const QString DeletedList = QStringLiteral("GLOBAL DELETED");
 
 struct Question
 {
@@ -109,7 +104,7 @@ void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
         completeItemAtIndex(itemindex, false);
     }
     emit itemCountInListChanged(uid, QString());
-    emit itemCountInListChanged(QString(), CompletedList);
+    emit itemCountInListChanged(QString(), ReservedUID::Completed);
 }
 
 bool AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
@@ -132,12 +127,12 @@ bool AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
 
 void AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
 {
-    const QString uid = itemindex.sibling(itemindex.row(), 2).data(Qt::DisplayRole).toString();
+    const QString uid = itemindex.sibling(itemindex.row(), ActionModel::UIDColumn).data(Qt::DisplayRole).toString();
     // Subtasks completed earlier keep their own completion time.
     if (!isCompletedText(fieldText(itemindex, "completed_dt"))) {
         const QDateTime now = QDateTime::currentDateTime();
         _model->setData(itemindex.sibling(itemindex.row(), ActionModel::columnForFieldName(CompletedField)), now);
-        emitUndoRecord(UndoKindCompleted, uid, CompletedField, QString(), now);
+        emitUndoRecord(UndoRedoObject::KindCompleted, uid, CompletedField, QString(), now);
     }
     if (!autoCompleteSubs)
         return;
@@ -163,7 +158,7 @@ void AIActionMapWidget::reopenItem(const QModelIndex &itemindex)
     const QString completed = fieldText(itemindex, "completed_dt");
     _model->setData(itemindex.sibling(itemindex.row(), ActionModel::columnForFieldName(CompletedField)),
                     QVariant(QVariant::Date));
-    emitUndoRecord(UndoKindCompleted, uid, CompletedField, completed, QString());
+    emitUndoRecord(UndoRedoObject::KindCompleted, uid, CompletedField, completed, QString());
     QTimer::singleShot(1, this, [this, uid] { reloadNode(uid); });
 }
 
@@ -188,7 +183,7 @@ void AIActionMapWidget::delSelectedItem()
         emit itemCountInListChanged(each, QString());
     }
     emit itemListNeedsReload();
-    emit itemCountInListChanged(QString(), DeletedList);
+    emit itemCountInListChanged(QString(), ReservedUID::Deleted);
 }
 
 void AIActionMapWidget::markDeletedWithSubtasks(const QString &uid)
@@ -211,7 +206,7 @@ void AIActionMapWidget::deleteItem(const QString &uid)
     markDeletedWithSubtasks(uid);
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
-    emit itemCountInListChanged(QString(), DeletedList);
+    emit itemCountInListChanged(QString(), ReservedUID::Deleted);
 }
 
 void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
@@ -228,14 +223,14 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
             return;
     }
     _deleteItemAtIndex(index);
-    emit itemCountInListChanged(QString(), DeletedList);
+    emit itemCountInListChanged(QString(), ReservedUID::Deleted);
 }
 
 void AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
 {
-    const QString uid = itemindex.sibling(itemindex.row(), 2).data(Qt::DisplayRole).toString();
+    const QString uid = itemindex.sibling(itemindex.row(), ActionModel::UIDColumn).data(Qt::DisplayRole).toString();
     _model->removeRows(itemindex.row(), 1, itemindex.parent());
-    emitUndoRecord(UndoKindDeleted, uid, DeletedField, QStringLiteral("0"), QStringLiteral("1"));
+    emitUndoRecord(UndoRedoObject::KindDeleted, uid, DeletedField, QStringLiteral("0"), QStringLiteral("1"));
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
 }
@@ -246,13 +241,13 @@ void AIActionMapWidget::undeleteItem(const QString &uid)
         return;
     const QModelIndex index = _model->indexForUID(uid, QString());
     if (index.isValid()) {
-        _model->setData(index.sibling(index.row(), DeletedFlagColumn), QStringLiteral("0"));
+        _model->setData(index.sibling(index.row(), ActionModel::DeletedFlagColumn), QStringLiteral("0"));
         // A restored subtask becomes a top-level task of its project.
-        const QModelIndex superUID = index.sibling(index.row(), SuperUIDColumn);
+        const QModelIndex superUID = index.sibling(index.row(), ActionModel::SuperUIDColumn);
         if (!superUID.data(Qt::DisplayRole).toString().isEmpty())
             _model->setData(superUID, QString());
     }
-    emitUndoRecord(UndoKindDeleted, uid, DeletedField, QStringLiteral("1"), QString());
+    emitUndoRecord(UndoRedoObject::KindDeleted, uid, DeletedField, QStringLiteral("1"), QString());
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
 }

@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "wiringlogging.h"
 
@@ -13,7 +14,6 @@
 #include <QTimer>
 
 namespace {
-const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 constexpr int ShowMenuDelayMs = 1;
 } // namespace
 
@@ -42,7 +42,7 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, cons
     qCDebug(lcTaskView) << "void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, QModelIndex)"
                         << x << y << nodeX << nodeY;
     saveCachedUpdate();
-    if (!_model || _model->selectedProjectUID() == DashboardUID)
+    if (!_model || _model->selectedProjectUID() == ReservedUID::ProjectDashboard)
         return;
     QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
     const int mx = scrollView ? callSceneInt(scrollView, "mapItemX", {x}) : 0;

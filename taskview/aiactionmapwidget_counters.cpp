@@ -3,10 +3,10 @@
 #include "aiactionmapwidget.h"
 
 #include "projectlistmodel.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 
 namespace {
-const QString InboxUID = QStringLiteral("GLOBAL INBOX");
 
 // Recounts the row of uid when the library model holds one.
 bool recountRow(ProjectListModel *library, const QString &uid)
@@ -26,7 +26,7 @@ void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
     qCDebug(lcTaskView) << "void AIActionMapWidget::updateProjectCounterForUID(QString uid)" << uid;
     if (uid.isEmpty())
         return;
-    if (uid == InboxUID)
+    if (uid == ReservedUID::Inbox)
         updateInboxCounter();
     // Any entry of the library: a reserved list, a project or a context.
     for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {

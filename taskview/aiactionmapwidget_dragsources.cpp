@@ -5,6 +5,7 @@
 
 #include "actionmodel.h"
 #include "pixelscale.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 
@@ -13,7 +14,6 @@
 #include <QQuickWindow>
 
 namespace {
-const QString RecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 constexpr int MapScrollBand = 20;
 constexpr int MapScrollStep = 10;
 constexpr int ListScrollBand = 42;
@@ -113,7 +113,7 @@ void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNod
         return;
     if (target) {
         // The section row of recently completed tasks takes no drop: the last marker stays.
-        if (target->property("itemUID").toString() == RecentlyCompleted)
+        if (target->property("itemUID").toString() == ReservedUID::RecentlyCompleted)
             return;
         const int segment = getDropSegmentForNode(target, x, y);
         const int shown = segment == ActionModel::DroppedOnNodeSegmentAbove   ? 1

@@ -5,6 +5,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
@@ -14,15 +15,10 @@
 #include <QQuickItem>
 
 namespace {
-constexpr int UndoKindField = 7;
-constexpr int UndoKindParent = 8;
 constexpr int HandOverDelayMs = 10;
 constexpr int ProjectMoveDelayMs = 50;
 constexpr int MapDropReloadDelayMs = 100;
 constexpr int ProjectsTab = 1;
-const QString Inbox = QStringLiteral("GLOBAL INBOX");
-const QString RecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
-const QString InternalPrefix = QStringLiteral("INTERNAL");
 const QString SuperUIDField = QStringLiteral("super_uid");
 const QString ProjectField = QStringLiteral("aiprojects_uid");
 
@@ -53,8 +49,8 @@ bool AIActionMapWidget::draggedTaskIsUsable(const QString &uid) const
 
 bool AIActionMapWidget::projectAcceptsDrops(const QString &projectUID) const
 {
-    if (!_model || projectUID.isEmpty() || projectUID.startsWith(InternalPrefix) || !_model->projectExists(projectUID)
-        || XAHelper::isProjectReadOnly(_model, false, projectUID))
+    if (!_model || projectUID.isEmpty() || projectUID.startsWith(ReservedUID::InternalPrefix)
+        || !_model->projectExists(projectUID) || XAHelper::isProjectReadOnly(_model, false, projectUID))
         return false;
     return _model->getProjectProtectionLevelForProjectUID(projectUID).toInt()
         <= _model->topLevel().authenticationLevel;
@@ -63,7 +59,7 @@ bool AIActionMapWidget::projectAcceptsDrops(const QString &projectUID) const
 bool AIActionMapWidget::isFlatList() const
 {
     return _model
-        && (_model->selectedProjectUID().startsWith(InternalPrefix)
+        && (_model->selectedProjectUID().startsWith(ReservedUID::InternalPrefix)
             || _model->loadflag() == ActionModel::LoadByContextUID);
 }
 
@@ -119,14 +115,14 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
             segment = ActionModel::DroppedOnNodeSegmentOnTop;
         // Section rows are no tasks: the drop goes to the top level of their project.
         if (!targetUID.isEmpty() && targetUID != itemUID) {
-            if (targetUID == RecentlyCompleted)
+            if (targetUID == ReservedUID::RecentlyCompleted)
                 targetProject = projectUID;
-            if (targetUID.startsWith(InternalPrefix))
+            if (targetUID.startsWith(ReservedUID::InternalPrefix))
                 targetUID.clear();
         }
     }
     if (targetProject.isEmpty())
-        targetProject = Inbox;
+        targetProject = ReservedUID::Inbox;
     if (!projectAcceptsDrops(targetProject))
         return;
     // The task itself or a task of its own subtree can not take it.
@@ -145,8 +141,8 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
         const QString oldParent = _model->getSuperUIDForUID(itemUID);
         if (!_model->setSuperUIDForUID(newParent, itemUID, targetProject, true))
             return;
-        emit undoableActionTriggered(new UndoRedoObject(UndoKindParent, itemUID, SuperUIDField, oldParent, newParent,
-                                                        this, projectChange(oldProject, targetProject)));
+        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, itemUID, SuperUIDField, oldParent,
+                                                        newParent, this, projectChange(oldProject, targetProject)));
         if (oldProject != targetProject)
             moveSubtasksToProject(itemUID, targetProject);
     }
@@ -200,7 +196,7 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
     QString targetProject = target->property("itemProjectUID").toString();
     if (targetProject.isEmpty())
         targetProject = oldProject;
-    if (targetUID.startsWith(InternalPrefix))
+    if (targetUID.startsWith(ReservedUID::InternalPrefix))
         targetUID.clear();
     if (!projectAcceptsDrops(targetProject)
         || (!targetUID.isEmpty() && _model->isUIDSuperOfUID(sourceUID, targetUID)))
@@ -266,7 +262,7 @@ void AIActionMapWidget::dropItemOnSidebar(const QDateTime &start, const QDateTim
         const QString old = _model->getReviewDateForUID(uid);
         const QDateTime review(day.date(), QTime(9, 0));
         if (_model->setReviewDateForUID(review, uid))
-            emitUndoRecord(UndoKindField, uid, QStringLiteral("review_dt"), old,
+            emitUndoRecord(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"), old,
                            XAHelper::sqlStringFromDateTime(review));
         return;
     }
@@ -276,7 +272,7 @@ void AIActionMapWidget::dropItemOnSidebar(const QDateTime &start, const QDateTim
     const QString old = _model->getDurationForUID(uid);
     const QString minutesText = QString::number(minutes);
     if (_model->setDurationForUID(minutesText, uid))
-        emitUndoRecord(UndoKindField, uid, QStringLiteral("duration"), old, minutesText);
+        emitUndoRecord(UndoRedoObject::KindField, uid, QStringLiteral("duration"), old, minutesText);
 }
 
 void AIActionMapWidget::moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
@@ -300,7 +296,7 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     const QString oldParent = _model->getSuperUIDForUID(task);
     if (!_model->setSuperUIDForUID(QString(), task, project, true))
         return;
-    emit undoableActionTriggered(new UndoRedoObject(UndoKindParent, task, SuperUIDField, oldParent,
+    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, task, SuperUIDField, oldParent,
                                                     _model->getSuperUIDForUID(task), this,
                                                     projectChange(oldProject, project)));
 
@@ -360,7 +356,7 @@ bool AIActionMapWidget::setLibraryRowOverride(const QString &projectUID, int mod
     QString overrideProject;
     if (!projectUID.isEmpty()) {
         if (modelType == 2)
-            overrideProject = Inbox;
+            overrideProject = ReservedUID::Inbox;
         else if (isTaskTab(modelType) && projectAcceptsDrops(projectUID))
             overrideProject = projectUID;
         else
@@ -376,7 +372,7 @@ bool AIActionMapWidget::setLibraryRowOverride(const QString &projectUID, int mod
 void AIActionMapWidget::setSidebarOverride(const QDateTime &start, const QDateTime &end, int duration,
                                            int durationEnd)
 {
-    _lastDropOverrideProject = Inbox;
+    _lastDropOverrideProject = ReservedUID::Inbox;
     _lastDropOnTopView = true;
     const QDateTime day = end.isValid() ? end : start;
     _lastDropOverrideReview = day.isValid() ? QDateTime(day.date(), QTime(9, 0)) : QDateTime();

@@ -49,7 +49,9 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &index)
     if (!_model->createRepeatPatternInstance(index))
         return false;
     update(index);
-    emit itemCountInListChanged(fieldText(index, "uid"), index.sibling(index.row(), 3).data(Qt::EditRole).toString());
+    emit itemCountInListChanged(
+        fieldText(index, "uid"),
+        index.sibling(index.row(), ActionModel::ProjectUIDColumn).data(Qt::EditRole).toString());
     return true;
 }
 

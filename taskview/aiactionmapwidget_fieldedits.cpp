@@ -50,7 +50,7 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
             writeTextIfChanged(index, field, newValue);
         return;
     }
-    const QString projectUID = index.sibling(index.row(), 2).data(Qt::DisplayRole).toString();
+    const QString projectUID = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::DisplayRole).toString();
     if (itemType != RootItemType || projectUID.isEmpty() || XAHelper::isProjectReadOnly(_model, false, projectUID)) {
         showStoredTitle(index);
         return;

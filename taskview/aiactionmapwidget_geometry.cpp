@@ -4,6 +4,7 @@
 
 #include "actionmodel.h"
 #include "pixelscale.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 
@@ -13,8 +14,6 @@
 #include <QQuickWindow>
 
 namespace {
-const QString SectionHeaderUID = QStringLiteral("INTERNAL SECTION HEADER");
-const QString RecentlyCompletedUID = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 constexpr int CollapseRebuildDelayMs = 100;
 constexpr int RetiredNodeColor = 6;
 constexpr int GrabTimeoutMs = 5000;
@@ -295,7 +294,8 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     _collapsedItemKeys << key;
 
     QQuickItem *own = nodeForUID(uid);
-    if (!viewStyle().listsRows || uid == SectionHeaderUID || uid == RecentlyCompletedUID || !own || !_model) {
+    if (!viewStyle().listsRows || uid == ReservedUID::SectionHeader || uid == ReservedUID::RecentlyCompleted || !own
+        || !_model) {
         QTimer::singleShot(CollapseRebuildDelayMs, this, &AIActionMapWidget::reloadAndFocusDocument);
         return;
     }

@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 
@@ -12,10 +13,6 @@
 #include <QQuickItem>
 
 namespace {
-const QString SectionHeaderUID = QStringLiteral("INTERNAL SECTION HEADER");
-const QString RecentlyCompletedUID = QStringLiteral("INTERNAL RECENTLY COMPLETED");
-const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
-const QString InboxUID = QStringLiteral("GLOBAL INBOX");
 // Nodes are painted with this marker just before they go.
 constexpr int RetiredNodeColor = 6;
 
@@ -46,9 +43,9 @@ QString AIActionMapWidget::collapsedKey(const QString &uid, const QString &proje
 
 bool AIActionMapWidget::currentListIsBuiltIn() const
 {
-    return (_currentProjectUID.startsWith(QLatin1String("GLOBAL")) && _currentProjectUID != InboxUID)
-        || (_currentProjectUID.startsWith(QLatin1String("INTERNAL"))
-            && !_currentProjectUID.startsWith(QLatin1String("INTERNAL REVIEW")));
+    return (_currentProjectUID.startsWith(ReservedUID::GlobalPrefix) && _currentProjectUID != ReservedUID::Inbox)
+        || (_currentProjectUID.startsWith(ReservedUID::InternalPrefix)
+            && !_currentProjectUID.startsWith(ReservedUID::ReviewPrefix));
 }
 
 void AIActionMapWidget::reloadTaskmap(bool restore)
@@ -154,10 +151,10 @@ QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
     switch (_model->loadflag()) {
     case ActionModel::LoadByProjectUID:
     case ActionModel::LoadBySharedProjectUID:
-        return createMapNode(_model->index(-1, 0), SectionHeaderUID, selected, QStringLiteral("I"),
+        return createMapNode(_model->index(-1, 0), ReservedUID::SectionHeader, selected, QStringLiteral("I"),
                              _model->getProjectNameForProjectUID(selected, false), x, y);
     case ActionModel::LoadByContextUID:
-        return createMapNode(_model->index(-1, 0), SectionHeaderUID, selected, QStringLiteral("C"),
+        return createMapNode(_model->index(-1, 0), ReservedUID::SectionHeader, selected, QStringLiteral("C"),
                              _model->getContextNameForContextUID(selected), x, y);
     default:
         return createMapNode(_model->index(-1, 0), QStringLiteral("puid"), QStringLiteral("puid"), QStringLiteral("I"),
@@ -171,15 +168,15 @@ void AIActionMapWidget::setLeftSideBarForList()
     if (!sideBar || !_model)
         return;
     const QString list = _model->selectedProjectUID();
-    if (list == QLatin1String("INTERNAL REVIEW DURATION")) {
+    if (list == ReservedUID::ReviewDuration) {
         sideBar->setProperty("sideBarButtonType", 1);
         callScene(sideBar, "showSideBarLeft", {_reviewByDurationPreSelection, false});
-    } else if (list == QLatin1String("INTERNAL REVIEW NEXT STEPS") || list == QLatin1String("INTERNAL REVIEW SOMEDAY")) {
+    } else if (list == ReservedUID::ReviewNextSteps || list == ReservedUID::ReviewSomeday) {
         sideBar->setProperty("sideBarButtonType", 0);
         if (_pickerBarCalendarDTS.size() >= 10) {
             callScene(sideBar, "expandSideBarLeft", {false, _pickerBarCalendarDTS});
         } else {
-            if (list == QLatin1String("INTERNAL REVIEW SOMEDAY"))
+            if (list == ReservedUID::ReviewSomeday)
                 _reviewPreSelection = 0;
             callScene(sideBar, "showSideBarLeft", {_reviewPreSelection, true});
         }
@@ -255,7 +252,7 @@ bool AIActionMapWidget::descendOrCollapse(const QModelIndex &child, QQuickItem *
 void AIActionMapWidget::layoutMindMapRow(const QModelIndex &child, QQuickItem *, int level, int parentX, int parentY)
 {
     const Row row = rowAt(child);
-    if (row.uid == RecentlyCompletedUID)
+    if (row.uid == ReservedUID::RecentlyCompleted)
         return;
     const int x = (_itemSpacingX + _nodeWidth) * level;
     const int y = _layoutY;
@@ -277,7 +274,7 @@ void AIActionMapWidget::layoutWBSRow(const QModelIndex &child, QQuickItem *paren
                                      int parentY)
 {
     const Row row = rowAt(child);
-    if (row.uid == RecentlyCompletedUID)
+    if (row.uid == ReservedUID::RecentlyCompleted)
         return;
     const double psf = pixelScaleFactor();
     int x;
@@ -362,9 +359,8 @@ void AIActionMapWidget::resetSceneView()
     unlockScrollInList();
 
     if (_sceneRoot) {
-        const bool dashboard = _currentProjectUID == DashboardUID;
-        const bool builtIn = _currentProjectUID.startsWith(QLatin1String("GLOBAL"))
-            || _currentProjectUID.startsWith(QLatin1String("INTERNAL"));
+        const bool dashboard = _currentProjectUID == ReservedUID::ProjectDashboard;
+        const bool builtIn = ReservedUID::isReserved(_currentProjectUID);
         callScene(_sceneRoot, "setProjectSettingsOverlayEnabled", {!builtIn && _currentListKind == 0});
         callScene(_sceneRoot, "setContextSettingsOverlayEnabled", {!builtIn && _currentListKind == 1});
         callScene(_sceneRoot, "setDashboardSettingsOverlayEnabled", {dashboard});

@@ -13,9 +13,6 @@
 #include <QTimer>
 
 namespace {
-const QString SectionHeaderUID = QStringLiteral("INTERNAL SECTION HEADER");
-const QString InboxUID = QStringLiteral("GLOBAL INBOX");
-constexpr int UndoKindParents = 9;
 constexpr int ContextsTab = 2;
 constexpr int DashboardReloadDelayMs = 50;
 } // namespace
@@ -70,7 +67,7 @@ QString AIActionMapWidget::selectedLibraryUID() const
 QString AIActionMapWidget::rootItemSectionProjectUID() const
 {
     const QQuickItem *first = _nodeList.value(0);
-    if (!first || first->property("itemUID").toString() != SectionHeaderUID)
+    if (!first || first->property("itemUID").toString() != ReservedUID::SectionHeader)
         return QString();
     return first->property("itemProjectUID").toString();
 }
@@ -210,8 +207,8 @@ void AIActionMapWidget::dropMultiSelectionOnLibraryRow(const QStringList &uids, 
     }
     if (moved.isEmpty())
         return;
-    auto *record = new UndoRedoObject(UndoKindParents, projectUID, QStringLiteral("super_uid"), movedParents, moved,
-                                      this, newParents);
+    auto *record = new UndoRedoObject(UndoRedoObject::KindParents, projectUID, QStringLiteral("super_uid"),
+                                      movedParents, moved, this, newParents);
     // Undo puts each task back into its own project.
     record->setProperty("oldProjects", oldProjects);
     emit undoableActionTriggered(record);
@@ -225,7 +222,7 @@ QString AIActionMapWidget::createTaskOnLibraryRow(const QString &name, const QSt
     const bool contextRow = modelType == ContextsTab;
     if (!_model || (!contextRow && modelType != 0 && modelType != 1))
         return QString();
-    const QString project = contextRow ? InboxUID : rowUID;
+    const QString project = contextRow ? ReservedUID::Inbox : rowUID;
     if (!projectAcceptsDrops(project))
         return QString();
     if (contextRow && _model->getContextValueForContextUID(rowUID, QStringLiteral("uid")) != rowUID)

@@ -6,6 +6,7 @@
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "progressmodel.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 #include "xadbhelper.h"
@@ -42,8 +43,6 @@ enum Column {
     RepeatMasterUID = 25,
     RepeatDate = 26,
 };
-
-const QString RecentlyCompletedUID = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 
 // Without a review date the scene's pickers start on these positions.
 constexpr int ReviewDayIndexToday = 700;
@@ -185,10 +184,10 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         if (!mapNode)
             callScene(node, "disableDropMode");
     } else if (!nodeType.isEmpty()) {
-        if (projectUID.startsWith(QLatin1String("GLOBAL")) || projectUID.startsWith(QLatin1String("INTERNAL")))
+        if (ReservedUID::isReserved(projectUID))
             callScene(node, "disableEditMode");
-    } else if (!mapNode && _currentProjectUID.startsWith(QLatin1String("GLOBAL"))
-               && _currentProjectUID != QLatin1String("GLOBAL INBOX")) {
+    } else if (!mapNode && _currentProjectUID.startsWith(ReservedUID::GlobalPrefix)
+               && _currentProjectUID != ReservedUID::Inbox) {
         // The trash and the completed list accept no drops on tasks.
         callScene(node, "disableDropMode");
     }
@@ -324,7 +323,7 @@ void AIActionMapWidget::loadRootValuesInNode(QQuickItem *node, const QModelIndex
     int status = 0;
     int runstatus = 0;
     QString iconPath;
-    if (uid == RecentlyCompletedUID) {
+    if (uid == ReservedUID::RecentlyCompleted) {
         title = cellText(index, Name);
     } else {
         const int loadflag = _model->loadflag();

@@ -5,6 +5,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "xawinhelper.h"
 
@@ -160,7 +161,7 @@ void AIActionMapWidget::dropProjectOnMap(int x, int y, const QString &uri)
 {
     qCDebug(lcTaskView) << "dropProjectOnMap" << x << y << uri;
     // Only the dashboard takes projects; the uid comes with the drag.
-    if (!_model || _model->selectedProjectUID() != QLatin1String("INTERNAL PROJECT DASHBOARD") || uri.isEmpty()
+    if (!_model || _model->selectedProjectUID() != ReservedUID::ProjectDashboard || uri.isEmpty()
         || !_model->projectExists(uri))
         return;
     addProjectToDashboard(uri, 0);

@@ -3,12 +3,12 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 
 #include <QQuickItem>
 
 namespace {
-const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 constexpr int MissingNodeRebuildDelayMs = 50;
 } // namespace
 
@@ -17,10 +17,10 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     saveCachedUpdate();
     if (_nodeList.isEmpty() || !_model)
         return;
-    const QString uid = index.sibling(index.row(), 2).data(Qt::EditRole).toString();
+    const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
     emit itemNeedsReload(uid);
 
-    if (_model->selectedProjectUID() != DashboardUID) {
+    if (_model->selectedProjectUID() != ReservedUID::ProjectDashboard) {
         QQuickItem *node = nodeForUID(uid);
         if (!node) {
             QTimer::singleShot(MissingNodeRebuildDelayMs, this, [this] { reload(); });
@@ -75,7 +75,7 @@ void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
 {
     if (!model)
         return;
-    if (model->selectedProjectUID() == DashboardUID) {
+    if (model->selectedProjectUID() == ReservedUID::ProjectDashboard) {
         reloadDashboard();
         return;
     }

@@ -5,12 +5,12 @@
 
 #include "actionmodel.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 
 #include <QQuickItem>
 
 namespace {
-const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 } // namespace
 
 bool AIActionMapWidget::autoshowTaskInspector() const
@@ -35,7 +35,7 @@ QQuickItem *AIActionMapWidget::sceneRoot() const
 // over the project dashboard or in the read-only mode.
 static bool pickerRefused(ActionModel *model, bool readOnly)
 {
-    return !model || readOnly || model->selectedProjectUID() == DashboardUID;
+    return !model || readOnly || model->selectedProjectUID() == ReservedUID::ProjectDashboard;
 }
 
 void AIActionMapWidget::displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,

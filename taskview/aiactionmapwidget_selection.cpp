@@ -4,6 +4,7 @@
 
 #include "actionmodel.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QWidget>
 
 namespace {
-const QString DashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 constexpr auto NewSelection = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
 constexpr auto AddRow = QItemSelectionModel::Select | QItemSelectionModel::Rows;
 constexpr auto ToggleRow = QItemSelectionModel::Toggle | QItemSelectionModel::Rows;
@@ -25,13 +25,14 @@ QModelIndex nodeIndex(const QQuickItem *node)
 
 bool isHeaderNode(const QQuickItem *node)
 {
-    return node && node->property("itemUID").toString().startsWith(QLatin1String("INTERNAL"));
+    return node && node->property("itemUID").toString().startsWith(ReservedUID::InternalPrefix);
 }
 } // namespace
 
 QString AIActionMapWidget::uidForIndex(const QModelIndex &index) const
 {
-    return index.isValid() ? index.sibling(index.row(), 2).data(Qt::EditRole).toString() : QString();
+    return index.isValid() ? index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString()
+                           : QString();
 }
 
 int AIActionMapWidget::selectionCount() const
@@ -143,7 +144,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
     clearMultiSelectionDrag();
     int count = selectionCount();
     const bool multi = count > 1;
-    const bool dashboard = _model && _model->selectedProjectUID() == DashboardUID;
+    const bool dashboard = _model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard;
     for (QQuickItem *node : qAsConst(_nodeList)) {
         if (!node || !node->property("itemType").toString().isEmpty())
             continue;
@@ -272,7 +273,8 @@ int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex) const
 
 void AIActionMapWidget::walkSelection(bool down, bool extend)
 {
-    if (_nodeList.isEmpty() || !_selectionModel || (_model && _model->selectedProjectUID() == DashboardUID))
+    if (_nodeList.isEmpty() || !_selectionModel
+        || (_model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard))
         return;
     QQuickItem *current = currentItem();
     selectionWillChange();

@@ -6,6 +6,7 @@
 #include "aifieldpopovers.h"
 #include "projectlistmodel.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 
@@ -15,7 +16,6 @@
 #include <QSqlDatabase>
 
 namespace {
-const QString RecentlyCompletedUID = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 constexpr int StyleSwitchDelayMs = 50;
 constexpr int StaleRebuildDelayMs = 50;
 } // namespace
@@ -85,8 +85,9 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         const QModelIndexList completed = model->listOfAllRecentlyCompletedIndexes(QModelIndex());
         for (const QModelIndex &index : completed) {
             if (index.isValid())
-                _collapsedItemKeys << collapsedKey(RecentlyCompletedUID,
-                                                   index.sibling(index.row(), 3).data(Qt::EditRole).toString());
+                _collapsedItemKeys << collapsedKey(
+                    ReservedUID::RecentlyCompleted,
+                    index.sibling(index.row(), ActionModel::ProjectUIDColumn).data(Qt::EditRole).toString());
         }
     }
     reloadFromModel(model, restore);

@@ -4,6 +4,7 @@
 
 #include "actionmodel.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -68,8 +69,8 @@ void AIActionMapWidget::initTopBar()
         title = _model->getProjectNameForProjectUID(uid, false);
     else if (kind == 1)
         title = _model->getContextNameForContextUID(uid);
-    const bool internal = uid.startsWith(QLatin1String("INTERNAL"));
-    const bool builtIn = (uid.startsWith(QLatin1String("GLOBAL")) && uid != QLatin1String("GLOBAL INBOX")) || internal;
+    const bool internal = uid.startsWith(ReservedUID::InternalPrefix);
+    const bool builtIn = (uid.startsWith(ReservedUID::GlobalPrefix) && uid != ReservedUID::Inbox) || internal;
     topBar->setProperty("viewStyleSelectionEnabled", !builtIn && (kind == 0 || kind == 4));
 
     const QString access = _model->getSyncAccessTypeForProjectUID(uid);

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "aiactionmapwidget.h"
+#include "reserveduids.h"
 
 class ActionModel;
 class AIActionDockContextMenuProxy;
@@ -177,9 +178,8 @@ public slots:
     void addAndEdit();
     void addPlain(bool autoEditInInspector = true);
     void addTopLevelAndEdit();
-    void addItemByOSService(const QString &title, const QString &note,
-                            const QString &targetUID = QStringLiteral("GLOBAL INBOX"), int option = 0,
-                            bool parseNoteAsFilepath = false);
+    void addItemByOSService(const QString &title, const QString &note, const QString &targetUID = ReservedUID::Inbox,
+                            int option = 0, bool parseNoteAsFilepath = false);
     // Tasks from dropped links and text, in overrideProject (else the list
     // shown), with the review date and duration given.
     void addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,

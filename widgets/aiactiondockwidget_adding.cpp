@@ -30,7 +30,7 @@ bool levelRuleApplies(const ActionModel *model, const QModelIndex &current)
     const QString list = model->selectedProjectUID();
     return current.isValid() && (model->loadflag() == ActionModel::LoadByProjectUID
                                  || model->loadflag() == ActionModel::LoadBySharedProjectUID)
-        && list.size() >= 9 && !list.startsWith(QLatin1String("INTERNAL"))
+        && list.size() >= 9 && !list.startsWith(ReservedUID::InternalPrefix)
         && list != ReservedUID::Completed && list != ReservedUID::Deleted;
 }
 } // namespace

@@ -14,7 +14,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int UndoKindFieldChange = 7;
 constexpr int EditDelayMs = 100;
 constexpr int ReloadAfterRedateMs = 10;
 const char StoredDateFormat[] = "yyyy-MM-dd HH:mm:ss +0000";
@@ -198,8 +197,8 @@ void AIActionDockWidget::updateReviewDate(const QModelIndex &index, const QDateT
         return;
     const QString newReview = newReviewDT.isNull() ? QString()
                                                    : newReviewDT.toUTC().toString(QLatin1String(StoredDateFormat));
-    emit undoableActionTriggered(new UndoRedoObject(UndoKindFieldChange, uid, QStringLiteral("review_dt"), oldReview,
-                                                    newReview, this, QVariant()));
+    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"),
+                                                    oldReview, newReview, this, QVariant()));
 }
 
 void AIActionDockWidget::updateDurationForSelection(const QString &)

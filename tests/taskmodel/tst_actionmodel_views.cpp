@@ -1,4 +1,6 @@
 #include "actionmodel.h"
+#include "actionmodelquery.h"
+#include "schemainspector.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -27,6 +29,10 @@ private slots:
     void emptyModelHasHeadersOnly();
     void rolesAnswerNameUidAndReviewDate_data();
     void rolesAnswerNameUidAndReviewDate();
+    void columnCountCoversEveryLoadedField_data();
+    void columnCountCoversEveryLoadedField();
+    void namedColumnsHoldTheirFields_data();
+    void namedColumnsHoldTheirFields();
 };
 
 void TestActionModelViews::init()
@@ -333,6 +339,85 @@ void TestActionModelViews::rolesAnswerNameUidAndReviewDate()
     QCOMPARE(model->data(outline, ActionModel::ReviewTextRole).toString(), QString());
     QCOMPARE(model->data(supplier.sibling(supplier.row(), 21)).toString(), QStringLiteral("30"));
     QCOMPARE(model->data(supplier.sibling(supplier.row(), 10)).toString(), QStringLiteral("1"));
+}
+
+void TestActionModelViews::columnCountCoversEveryLoadedField_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+// Every column up to the count is a field of the stored task table, and no
+// loaded field lies beyond the count.
+void TestActionModelViews::columnCountCoversEveryLoadedField()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    const QStringList stored = SchemaInspector(TestDatabase::master()).columns(QStringLiteral("aiitems"));
+    QVERIFY(!stored.isEmpty());
+
+    QCOMPARE(int(ActionModel::ColumnCount), ActionModelQuery::selectFieldNames().size());
+    for (int column = 0; column < ActionModel::ColumnCount; ++column) {
+        const QString field = ActionModel::fieldNameForColumn(column);
+        QVERIFY2(stored.contains(field), qPrintable(QStringLiteral("column %1: '%2'").arg(column).arg(field)));
+    }
+    QCOMPARE(ActionModel::fieldNameForColumn(ActionModel::ColumnCount), QString());
+
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    ViewCase view;
+    view.uid = QStringLiteral("P-ALPHA");
+    const auto model = view.build(TestDatabase::master());
+    QVERIFY(model->rowCount() > 0);
+    QCOMPARE(model->columnCount(), int(ActionModel::ColumnCount));
+    const QModelIndex last = model->index(0, ActionModel::ColumnCount - 1);
+    QVERIFY(last.isValid());
+    QVERIFY(!model->index(0, ActionModel::ColumnCount).isValid());
+}
+
+void TestActionModelViews::namedColumnsHoldTheirFields_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("field");
+
+    const QList<QPair<ActionModel::Column, const char *>> rows = {
+        {ActionModel::NameColumn, "name"},
+        {ActionModel::TypeColumn, "type"},
+        {ActionModel::UIDColumn, "uid"},
+        {ActionModel::ProjectUIDColumn, "aiprojects_uid"},
+        {ActionModel::PriorityColumn, "priority"},
+        {ActionModel::StartColumn, "start_dt"},
+        {ActionModel::EndColumn, "end_dt"},
+        {ActionModel::CompletedColumn, "completed_dt"},
+        {ActionModel::FlaggedColumn, "flagged"},
+        {ActionModel::CategoryColumn, "category"},
+        {ActionModel::TaskTypeColumn, "task_type"},
+        {ActionModel::TaskOwnerColumn, "task_owner"},
+        {ActionModel::DelegatedToColumn, "delegatedto"},
+        {ActionModel::InformOnProgressColumn, "informonprogress"},
+        {ActionModel::CommentColumn, "comment"},
+        {ActionModel::ReviewColumn, "review_dt"},
+        {ActionModel::ConsultedColumn, "consulted"},
+        {ActionModel::LocationColumn, "location"},
+        {ActionModel::URLColumn, "url"},
+        {ActionModel::DeletedFlagColumn, "deleted_flag"},
+        {ActionModel::RepeatColumn, "repeat"},
+        {ActionModel::DurationColumn, "duration"},
+        {ActionModel::SuperUIDColumn, "super_uid"},
+        {ActionModel::ProtectionLevelColumn, "protectionlevel"},
+        {ActionModel::ProgressPercentColumn, "progresspercent"},
+        {ActionModel::RepeatSuperUIDColumn, "repeat_super_uid"},
+        {ActionModel::RepeatDateColumn, "repeat_dt"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.second) << int(row.first) << QString::fromLatin1(row.second);
+}
+
+void TestActionModelViews::namedColumnsHoldTheirFields()
+{
+    QFETCH(int, column);
+    QFETCH(QString, field);
+    QCOMPARE(ActionModel::fieldNameForColumn(column), field);
+    QCOMPARE(ActionModel::columnForFieldName(field), column);
 }
 
 QUORVANE_TEST_MAIN(TestActionModelViews)
