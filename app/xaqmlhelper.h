@@ -89,6 +89,8 @@ public:
                    const QString &infoButton, const QString &cancelButton, const QString &confirmButton) override;
     void showMessage(const QString &heading, const QString &informativeText,
                      const QString &confirmButton) override;
+    int execInput(const QString &title, const QString &heading, const QString &text, const QString &cancelButton,
+                  const QString &confirmButton, const QString &inputValue, QString *entered) override;
 };
 
 // The image with a faded mirror image below it, for report and template previews.

@@ -25,4 +25,7 @@ inline const QLatin1String ReviewFlagged("INTERNAL REVIEW FLAGGED");
 inline const QLatin1String ReviewPriority("INTERNAL REVIEW PRIORITY");
 inline const QLatin1String ReviewRepeating("INTERNAL REVIEW REPEATING");
 inline const QLatin1String ReviewEverything("INTERNAL REVIEW EVERYTHING");
+// The scope bar's entries for no scope and for tasks without a context.
+inline const QLatin1String DisplayAll("INTERNAL DISPLAY ALL");
+inline const QLatin1String DisplayNone("INTERNAL DISPLAY NONE");
 } // namespace ReservedUID

@@ -3,7 +3,9 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aicloudinspectorhandlers.h"
 #include "dashboardtiles.h"
+#include "librarylists.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
@@ -16,7 +18,6 @@ namespace {
 const QString SectionHeaderUID = QStringLiteral("INTERNAL SECTION HEADER");
 const QString InboxUID = QStringLiteral("GLOBAL INBOX");
 constexpr int UndoKindParents = 9;
-constexpr int ContextsTab = 2;
 constexpr int DashboardReloadDelayMs = 50;
 } // namespace
 
@@ -29,6 +30,11 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int listType)
 {
     _currentProjectUID = uid;
     _currentListKind = listType;
+    // The share picker lists the members of the project shown, and of nothing else.
+    if (_cloudShareHandler) {
+        const bool project = listType == ListKind::Project || listType == ListKind::SharedProject;
+        _cloudShareHandler->setCurrentProjectUID(project ? uid : QString(), project ? 0 : 1);
+    }
     if (QObject *library = libraryScene())
         library->setProperty("selectedUID", uid);
 }
@@ -113,31 +119,7 @@ void AIActionMapWidget::closeAllPickers(void *except)
     saveCachedUpdate();
 }
 
-void AIActionMapWidget::presetProjectLoadOptions(bool, bool, bool)
-{
-}
-
-void AIActionMapWidget::presetProjectSortOrder(int)
-{
-}
-
-void AIActionMapWidget::presetContextSortOrder(int)
-{
-}
-
-void AIActionMapWidget::hideLibraryInspector()
-{
-}
-
-void AIActionMapWidget::initScopeBar()
-{
-}
-
 void AIActionMapWidget::initRibbonUIFromSettings()
-{
-}
-
-void AIActionMapWidget::updateInboxCounter()
 {
 }
 
@@ -149,39 +131,11 @@ void AIActionMapWidget::reloadDashboard()
 {
 }
 
-void AIActionMapWidget::selectLibraryTab(int)
-{
-}
-
 void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
 {
 }
 
-void AIActionMapWidget::reloadProject(const QString &)
-{
-}
-
-void AIActionMapWidget::reloadContext(const QString &)
-{
-}
-
-void AIActionMapWidget::reloadCalendar()
-{
-}
-
 void AIActionMapWidget::reloadBackstageSettingsForCalendar()
-{
-}
-
-void AIActionMapWidget::setGlobalEventStoreDisplayEnabled(bool)
-{
-}
-
-void AIActionMapWidget::setLibraryUIStyle(int)
-{
-}
-
-void AIActionMapWidget::setLibraryUISize(int)
 {
 }
 
@@ -190,26 +144,6 @@ void AIActionMapWidget::updateRibbonAIDFilterIcon()
 }
 
 void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
-{
-}
-
-void AIActionMapWidget::projectTreeExpandAll()
-{
-}
-
-void AIActionMapWidget::projectTreeExpandActive()
-{
-}
-
-void AIActionMapWidget::projectTreeCollapseAll()
-{
-}
-
-void AIActionMapWidget::contextTreeExpandAll()
-{
-}
-
-void AIActionMapWidget::contextTreeCollapseAll()
 {
 }
 
@@ -266,7 +200,7 @@ void AIActionMapWidget::dropMultiSelectionOnLibraryRow(const QStringList &uids, 
 QString AIActionMapWidget::createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID,
                                                   int modelType)
 {
-    const bool contextRow = modelType == ContextsTab;
+    const bool contextRow = modelType == LibraryTab::Contexts;
     if (!_model || (!contextRow && modelType != 0 && modelType != 1))
         return QString();
     const QString project = contextRow ? InboxUID : rowUID;
