@@ -260,6 +260,9 @@ AIActionDockWidget *dockOf(Controller *controller)
 const MenuCommand MenuCommands[] = {
     slot(Controller::ActionAbout, &Controller::about),
     call(Controller::ActionOptions, [](Controller *c) { c->preferences(); }),
+    call(Controller::ActionAddProject, [](Controller *c) { dockOf(c)->mapWidget()->addProject(); }),
+    call(Controller::ActionAddProjectFromTemplate, [](Controller *c) { dockOf(c)->mapWidget()->addProjectFromTemplate(); }),
+    call(Controller::ActionAddContext, [](Controller *c) { dockOf(c)->mapWidget()->addContext(); }),
     slot(Controller::ActionImportFromFile, &Controller::import),
     slot(Controller::ActionImportFromOSXReminders, &Controller::importFromOSXReminders),
     slot(Controller::ActionImportFromOutlook, &Controller::importFromOutlookTasks),

@@ -274,6 +274,18 @@ DialogPresenter::RatingAnswer XAQMLDialogPresenter::execRatingInput(const QStrin
     return answer;
 }
 
+int XAQMLDialogPresenter::execInput(const QString &title, const QString &heading, const QString &text,
+                                    const QString &cancelButton, const QString &confirmButton,
+                                    const QString &inputValue, QString *entered)
+{
+    XAQMLHelper helper;
+    const int answer = helper.execInputForApplication(title, heading, text, QString(), QString(), cancelButton,
+                                                      confirmButton, inputValue);
+    if (answer == Confirm && entered)
+        *entered = helper.inputGetLastValue();
+    return answer;
+}
+
 QPixmap reflectedPreviewPixmap(const QString &imagePath)
 {
     const QImage source(imagePath);

@@ -91,6 +91,8 @@ public:
                      const QString &confirmButton) override;
     RatingAnswer execRatingInput(const QString &title, const QString &explanation, const QString &reviewLabel,
                                  const QString &replyLabel, int initialRating) override;
+    int execInput(const QString &title, const QString &heading, const QString &text, const QString &cancelButton,
+                  const QString &confirmButton, const QString &inputValue, QString *entered) override;
 };
 
 // The image with a faded mirror image below it, for report and template previews.

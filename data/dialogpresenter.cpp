@@ -1,6 +1,7 @@
 #include "dialogpresenter.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -85,6 +86,23 @@ std::unique_ptr<DialogPresenter::Progress> DialogPresenter::beginProgress(const 
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return std::make_unique<QuietProgress>();
     return std::make_unique<WidgetProgress>(label, total);
+}
+
+int DialogPresenter::execInput(const QString &title, const QString &heading, const QString &text,
+                               const QString &cancelButton, const QString &confirmButton, const QString &inputValue,
+                               QString *entered)
+{
+    QInputDialog dialog;
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(text.isEmpty() ? heading : heading + QLatin1Char('\n') + text);
+    dialog.setTextValue(inputValue);
+    dialog.setOkButtonText(confirmButton);
+    dialog.setCancelButtonText(cancelButton);
+    if (dialog.exec() != QDialog::Accepted)
+        return Cancel;
+    if (entered)
+        *entered = dialog.textValue();
+    return Confirm;
 }
 
 int WidgetDialogPresenter::execDialog(const QString &title, const QString &heading, const QString &text,

@@ -44,6 +44,11 @@ public:
     virtual RatingAnswer execRatingInput(const QString &title, const QString &explanation,
                                          const QString &reviewLabel, const QString &replyLabel,
                                          int initialRating);
+    // A question with one line of text to enter, preset with inputValue; on
+    // Confirm the entered text is put into *entered.
+    virtual int execInput(const QString &title, const QString &heading, const QString &text,
+                          const QString &cancelButton, const QString &confirmButton, const QString &inputValue,
+                          QString *entered);
     // Scenes have no progress dialog: every presenter shows the widget one
     // unless it has its own.
     virtual std::unique_ptr<Progress> beginProgress(const QString &label, int total);

@@ -162,6 +162,11 @@ public:
     bool removeContext(const QString &uid);
     bool removeProject(const QString &uid);
     void removeContextAssignments(const QString &uid);
+    // A project with its live sub-projects and their open tasks, or a context
+    // with its sub-contexts and every link to them, marked deleted with their
+    // change-log rows in one transaction; false and no change when a write fails.
+    bool trashProjectTree(const QString &uid);
+    bool trashContextTree(const QString &uid);
     void checkAndMarkItemAsDeleted(const QString &uid);
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     void moveAllCompletedToTrash();

@@ -42,6 +42,50 @@ void ProjectListModel::removeContextAssignments(const QString &uid)
         transaction.commit();
 }
 
+bool ProjectListModel::trashProjectTree(const QString &uid)
+{
+    QStringList projects = getSubprojectUIDListForProjectUID(uid);
+    projects << uid;
+    const QString now = XAHelper::currentSQLDateTime();
+    {
+        ScopedTransaction transaction(database);
+        for (const QString &project : projects) {
+            if (!writeEachLogged(getUndeletedTasksForProjectUID(project),
+                                 QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"), {now},
+                                 Update, Items)
+                || !runLoggedWrite(SqlStatement(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"),
+                                                {project}),
+                                   Update, QStringLiteral("aiprojects"), project))
+                return false;
+        }
+        if (!transaction.commit())
+            return false;
+    }
+    fullReloadFromDB();
+    return true;
+}
+
+bool ProjectListModel::trashContextTree(const QString &uid)
+{
+    QStringList contexts = getSubcontextUIDListForContextUID(uid);
+    contexts << uid;
+    {
+        ScopedTransaction transaction(database);
+        for (const QString &context : contexts) {
+            // A failed link write marks the shared transaction failed: the commit below refuses.
+            removeContextAssignments(context);
+            if (!runLoggedWrite(SqlStatement(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"),
+                                             {context}),
+                                Update, QStringLiteral("aicontexts"), context))
+                return false;
+        }
+        if (!transaction.commit())
+            return false;
+    }
+    fullReloadFromDB();
+    return true;
+}
+
 void ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
 {
     // A task already deleted, or no task at all, changes no row and is not logged.

@@ -36,7 +36,8 @@ inline constexpr QLatin1String ReviewCompletedWeekly("INTERNAL REVIEW COMPSTATS 
 inline constexpr QLatin1String ReviewFailure("INTERNAL REVIEW FAILURE");
 // The calendar's day rows after tomorrow: the prefix and the day number.
 inline constexpr QLatin1String ReviewDayPrefix("INTERNAL REVIEW DAY ");
-// The scope bar's context filter for tasks without any context.
+// The scope bar's entries for no scope and, of the contexts, for tasks without any context.
+inline constexpr QLatin1String DisplayAll("INTERNAL DISPLAY ALL");
 inline constexpr QLatin1String DisplayNoContext("INTERNAL DISPLAY NONE");
 
 // Ids that older versions gave to the review lists, still found in stored

@@ -52,6 +52,12 @@ QString AICloudShareInspectorHandler::baseEmail() const
     return storedAccountEmail();
 }
 
+void AICloudShareInspectorHandler::setCurrentProjectUID(const QString &uid, int kind)
+{
+    _currentProjectUID = uid;
+    _currentProjectKind = kind;
+}
+
 void AICloudShareInspectorHandler::refreshForProject()
 {
     emit pickerShowPage(QStringLiteral("NOT-LOGGED-IN"));

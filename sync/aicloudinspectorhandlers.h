@@ -61,8 +61,13 @@ public:
     QString baseLoginMessage() const { return QString(); }
     // No project can be shared without an account.
     QObject *memberModel() const { return nullptr; }
+    // The project whose members the share picker lists: kind 0 a project,
+    // 1 no project (an empty uid).
+    QString currentProjectUID() const { return _currentProjectUID; }
+    int currentProjectKind() const { return _currentProjectKind; }
 
 public slots:
+    void setCurrentProjectUID(const QString &uid, int kind);
     void refreshForProject();
     void inviteButtonPressed(const QString &name, const QString &email, int memberType);
 
@@ -71,6 +76,10 @@ signals:
     void baseLoginMessageChanged();
     void memberModelChanged();
     void pickerShowPage(QString page);
+
+private:
+    QString _currentProjectUID;
+    int _currentProjectKind = 1;
 };
 
 class AICloudActivityInspectorHandler : public QObject

@@ -672,6 +672,76 @@ public slots:
     void clearRatingData();
     void _updateRatingData();
     void _replyRatingRequestFinished(QNetworkReply *reply);
+    // The library: picks, reloads and readers (aiactionmapwidget_librarypicks.cpp).
+    void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+    void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+    void focusSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+    void reloadFocus(const QString &uid);
+    void reloadLibrary();
+    void setItemCountInListChanged(const QString &itemUID, const QString &listUID);
+    void setItemCountForContextUIDChanged(const QString &uid);
+    int selectedLibraryTabIndex() const;
+    // The library's structure (aiactionmapwidget_libraryedits.cpp).
+    void addProject(int category = 0, bool createAsSubproject = false);
+    void addProjectSibling();
+    QString addSubprojectForProject(const QString &uid, const QString &title);
+    void addContext(bool createAsSubcontext = false);
+    void addFocus();
+    void addProjectFromTemplate();
+    void _addProjectFromTemplateOnMobile();
+    void importProjectFromIncludedTemplateRequested(const QString &templateName);
+    void importProjectFromTemplateFileRequested(const QString &fileName);
+    void updateProjectTitle(const QString &uid, const QString &title);
+    void updateContextTitle(const QString &uid, const QString &title);
+    void selectedLibraryStartEdit();
+    void deleteProject(const QString &uid);
+    void deleteContext(const QString &uid);
+    void _deleteProject(const QString &uid);
+    void _deleteContext(const QString &uid);
+    void deleteSelectedItemFromLibrary();
+    void exportSelectedProject();
+    void _exportSelectedProject();
+    // The library sidebar and search (aiactionmapwidget_librarysidebar.cpp).
+    void triggerProjectDockAutoHide();
+    void toggleCalendarDockVisible(bool forceVisible = false);
+    void expandLibrarySection(const QString &uid);
+    void collapseLibrarySection(const QString &uid);
+    void libraryExpandAll();
+    void libraryCollapseAll();
+    void libraryExpandActive();
+    void startSearch();
+    void resetSearch();
+    void showEventInCalendar();
+    void showEventInCalendar(const QString &itemIdentifier);
+    // The library's action pickers and manual orders (aiactionmapwidget_actionpickers.cpp).
+    QStringList focusActionPickerList() const;
+    QStringList projectsActionPickerList() const;
+    QStringList contextsActionPickerList() const;
+    int focusActionPickerListSize() const;
+    int projectsActionPickerListSize() const;
+    int contextsActionPickerListSize() const;
+    int focusActionPickerSelectionChanged(int index);
+    int projectsActionPickerSelectionChanged(int index);
+    int contextsActionPickerSelectionChanged(int index);
+    int automatePickerSelection() const;
+    void clearSortingForAll();
+    void clearSortingForCurrentProject();
+    // The library's context menu (aiactionmapwidget_librarymenu.cpp).
+    void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid);
+    void _showLibraryContextMenu();
+    QMenu *createLibraryContextMenuForUID(const QString &uid);
+    // The scope bar (aiactionmapwidget_scope.cpp).
+    QStringList currentViewProjectNameList();
+    QStringList currentViewContextNameList();
+    QStringList scopePickerList() const;
+    void filterProjectByNameList(int index);
+    void filterContextByNameList(int index);
+    void scopeSelectionChanged(int index);
+    void scopePickerSelectionChanged(int index);
+    void setCurrentFilterSelector(int index);
+    void setCurrentScopeFilter(int selector, int index);
+    void setSearchText(const QString &text);
+    // End of the library.
 
 signals:
     // Items and lists.
@@ -787,6 +857,14 @@ private:
     void showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont);
     void callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments = {});
     void connectCloudHandlers();
+    // Whether a row's priority or AID picker may open; selects the row then.
+    bool prepareSelectingPicker(const QModelIndex &index);
+    // Library structure (aiactionmapwidget_libraryedits.cpp).
+    // The project a template import goes below; turns the library to its projects.
+    QString templateImportParentUID();
+    void renameLibraryEntry(ProjectListModel *library, const QString &uid, const QString &title);
+    // Scope bar (aiactionmapwidget_scope.cpp): chooses entry index of a name list.
+    void chooseScopeEntry(int selector, int index, const QStringList &uids);
     // Filter bar lists (aiactionmapwidget_filterbar.cpp).
     void replaceBarList(CalendarBarList *&list, int kind);
     void publishBarList(const char *contextName, CalendarBarList *list, QPointer<CalendarBarList> &published);
@@ -1054,6 +1132,15 @@ private:
     QTimer _staleRebuildTimer;
 
     // Library side.
+    int _projectSortOrder = 0;
+    int _contextSortOrder = 0;
+    bool _showPausedProjects = true;
+    bool _showCanceledProjects = true;
+    bool _showCompletedProjects = true;
+    int _libraryUIStyle = 0;
+    int _libraryUISize = 0;
+    QStringList _scopeProjectNames;
+    QStringList _scopeContextNames;
     int _itemSortOrder = 5;
     bool _calendarDockVisible = true;
     bool _projectDockVisible = true;

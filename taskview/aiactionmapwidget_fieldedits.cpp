@@ -239,11 +239,3 @@ void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)
     qCDebug(lcTaskView) << "addPinchAction" << pinchCenterX << pinchCenterY;
 }
 
-void AIActionMapWidget::moveAllOverdueToToday()
-{
-    qCDebug(lcTaskView) << "void AIActionMapWidget::moveAllOverdueToToday()";
-    if (!_projectModel)
-        return;
-    _projectModel->moveAllOverdueToToday();
-    reload(true);
-}

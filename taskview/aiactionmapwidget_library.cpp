@@ -78,30 +78,6 @@ int AIActionMapWidget::onStartupShowTaskInspectorStyle() const
     return PreferenceStore::intValue(QStringLiteral("itemUIShowInspectorOnStartup"), 2);
 }
 
-void AIActionMapWidget::presetProjectLoadOptions(bool, bool, bool)
-{
-}
-
-void AIActionMapWidget::presetProjectSortOrder(int)
-{
-}
-
-void AIActionMapWidget::presetContextSortOrder(int)
-{
-}
-
-void AIActionMapWidget::hideLibraryInspector()
-{
-}
-
-void AIActionMapWidget::initScopeBar()
-{
-}
-
-void AIActionMapWidget::updateInboxCounter()
-{
-}
-
 void AIActionMapWidget::loadInspectorValues()
 {
 }
@@ -110,59 +86,11 @@ void AIActionMapWidget::reloadDashboard()
 {
 }
 
-void AIActionMapWidget::selectLibraryTab(int)
-{
-}
-
 void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
 {
 }
 
-void AIActionMapWidget::reloadProject(const QString &)
-{
-}
-
-void AIActionMapWidget::reloadContext(const QString &)
-{
-}
-
-void AIActionMapWidget::reloadCalendar()
-{
-}
-
-void AIActionMapWidget::setGlobalEventStoreDisplayEnabled(bool)
-{
-}
-
-void AIActionMapWidget::setLibraryUIStyle(int)
-{
-}
-
-void AIActionMapWidget::setLibraryUISize(int)
-{
-}
-
 void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
-{
-}
-
-void AIActionMapWidget::projectTreeExpandAll()
-{
-}
-
-void AIActionMapWidget::projectTreeExpandActive()
-{
-}
-
-void AIActionMapWidget::projectTreeCollapseAll()
-{
-}
-
-void AIActionMapWidget::contextTreeExpandAll()
-{
-}
-
-void AIActionMapWidget::contextTreeCollapseAll()
 {
 }
 

@@ -97,10 +97,14 @@ QStringList AIActionMapWidget::taskFilterPickerList() const
 
 int AIActionMapWidget::taskFilterPickerSelection() const
 {
-    for (int index = 0; index < taskFilterPickerList().size(); ++index)
-        if (aidFilterForPickerIndex(index) == aidFilter())
+    // The entry of the strongest filter bit; no bits or all three kinds are "No Filter".
+    const int filter = aidFilter();
+    if (filter == 0 || filter == aidFilterForPickerIndex(0))
+        return 0;
+    for (int index = 1; index < taskFilterPickerList().size(); ++index)
+        if (filter & aidFilterForPickerIndex(index))
             return index;
-    return -1;
+    return 0;
 }
 
 void AIActionMapWidget::taskFilterPickerSelectionChanged(int index)
@@ -121,10 +125,8 @@ void AIActionMapWidget::automatePickerSelectionChanged(int index)
 {
     qCDebug(lcTaskView) << Q_FUNC_INFO << index;
     switch (index) {
-    case 0:
-        if (!currentUID().isEmpty())
-            emit convertItemToProjectRequested(currentUID());
-        break;
+    // No uid: the main controller converts the selected task, or says how to.
+    case 0: emit convertItemToProjectRequested(QString()); break;
     case 1: emit automateMoveAllOverdueToToday(); break;
     case 2: emit automateMoveAllCompletedToTrash(); break;
     case 3: emit automateEmptyTrash(); break;
@@ -160,8 +162,7 @@ QStringList AIActionMapWidget::sortProjectsPickerList() const
 
 int AIActionMapWidget::sortProjectsPickerSelection() const
 {
-    QObject *grid = sceneObject(QStringLiteral("menu_content_"));
-    return grid ? indexForSortOrder(ProjectSortOrders, grid->property("projectSortOrder").toInt()) : -1;
+    return indexForSortOrder(ProjectSortOrders, _projectSortOrder);
 }
 
 void AIActionMapWidget::sortProjectsPickerSelectionChanged(int index)
@@ -177,8 +178,7 @@ QStringList AIActionMapWidget::sortContextsPickerList() const
 
 int AIActionMapWidget::sortContextsPickerSelection() const
 {
-    QObject *grid = sceneObject(QStringLiteral("menu_content_"));
-    return grid ? indexForSortOrder(ContextSortOrders, grid->property("contextSortOrder").toInt()) : -1;
+    return indexForSortOrder(ContextSortOrders, _contextSortOrder);
 }
 
 void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)

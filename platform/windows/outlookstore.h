@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -21,6 +22,8 @@ public:
     virtual bool isAvailable() = 0;
     // The selected mails in selection order; empty when none or unavailable.
     virtual QList<OutlookMail> currentSelection() = 0;
+    // Opens Outlook's calendar at that moment; false when there is no Outlook.
+    virtual bool showCalendarAt(const QDateTime &when) = 0;
 
     static OutlookStore *current();
     // Takes no ownership; nullptr restores the system store.
@@ -33,6 +36,7 @@ class UnavailableOutlookStore : public OutlookStore
 public:
     bool isAvailable() override { return false; }
     QList<OutlookMail> currentSelection() override { return {}; }
+    bool showCalendarAt(const QDateTime &) override { return false; }
 };
 
 // A selection kept in memory: tests, and runs that supply their own mails.
@@ -41,7 +45,14 @@ class InMemoryOutlookStore : public OutlookStore
 public:
     bool isAvailable() override { return available; }
     QList<OutlookMail> currentSelection() override { return available ? selection : QList<OutlookMail>(); }
+    bool showCalendarAt(const QDateTime &when) override
+    {
+        if (available)
+            calendarShownAt << when;
+        return available;
+    }
 
     bool available = true;
     QList<OutlookMail> selection;
+    QList<QDateTime> calendarShownAt;
 };

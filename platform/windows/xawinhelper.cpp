@@ -57,3 +57,9 @@ QList<QStringList> XAWinHelper::currentOutlookSelection()
     qCDebug(lcWindows) << "Outlook selection:" << selection.size() << "mails";
     return selection;
 }
+
+bool XAWinHelper::eventShowInCalendar(const QDateTime &when)
+{
+    qCDebug(lcWindows) << "bool XAWinHelper::eventShowInCalendar(QDateTime)" << when;
+    return OutlookStore::current()->showCalendarAt(when);
+}

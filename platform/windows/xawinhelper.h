@@ -21,4 +21,6 @@ public:
     // The mails selected in Outlook, each as entry id, subject and body, in
     // selection order; empty when Outlook is not available.
     QList<QStringList> currentOutlookSelection();
+    // Opens Outlook's calendar at that moment; false when Outlook is not available.
+    bool eventShowInCalendar(const QDateTime &when);
 };

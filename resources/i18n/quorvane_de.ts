@@ -645,6 +645,118 @@
         <source>Email for Reply (Optional)</source>
         <translation>E-Mail für eine Antwort (optional)</translation>
     </message>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>Add Project from included Template failed</source>
+        <translation>Projekt aus mitgelieferter Vorlage konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>There was an issue opening the template. Please check your installation or select a different template.</source>
+        <translation>Die Vorlage konnte nicht geöffnet werden. Bitte prüfen Sie Ihre Installation oder wählen Sie eine andere Vorlage.</translation>
+    </message>
+    <message>
+        <source>Add Project from Template failed</source>
+        <translation>Projekt aus Vorlage konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>The selected file does not seem to be a valid template. Please check your selection.</source>
+        <translation>Die gewählte Datei scheint keine gültige Vorlage zu sein. Bitte prüfen Sie Ihre Auswahl.</translation>
+    </message>
+    <message>
+        <source>This Project contains Sub-Projects that will also be deleted.</source>
+        <translation>Dieses Projekt enthält Unterprojekte, die ebenfalls gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>This Project still has items and Sub-Projects. All items in this project and all Sub-Projects will also be deleted.</source>
+        <translation>Dieses Projekt enthält noch Einträge und Unterprojekte. Alle Einträge dieses Projekts und alle Unterprojekte werden ebenfalls gelöscht.</translation>
+    </message>
+    <message>
+        <source>This Project still has items. All items in this project will also be deleted.</source>
+        <translation>Dieses Projekt enthält noch Einträge. Alle Einträge dieses Projekts werden ebenfalls gelöscht.</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Projekt löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to permanently delete the selected Project? </source>
+        <translation>Möchten Sie das ausgewählte Projekt wirklich endgültig löschen? </translation>
+    </message>
+    <message>
+        <source>This action cannot be undone.</source>
+        <translation>Dieser Schritt kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>This Context contains Sub-Contexts that will also be deleted.</source>
+        <translation>Dieser Kontext enthält Unterkontexte, die ebenfalls gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>This Context is still assigned to Items and has Sub-Contexts. The context assignments will be removed and Sub-Contexts deleted. The items can still be accessed through their Project.</source>
+        <translation>Dieser Kontext ist noch Einträgen zugeordnet und hat Unterkontexte. Die Zuordnungen werden entfernt und die Unterkontexte gelöscht. Die Einträge bleiben über ihr Projekt erreichbar.</translation>
+    </message>
+    <message>
+        <source>This Context is still assigned to Items. The context assignments will also be removed. The items can still be accessed through their Project.</source>
+        <translation>Dieser Kontext ist noch Einträgen zugeordnet. Die Zuordnungen werden ebenfalls entfernt. Die Einträge bleiben über ihr Projekt erreichbar.</translation>
+    </message>
+    <message>
+        <source>Delete Context</source>
+        <translation>Kontext löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to permanently delete the selected Context? </source>
+        <translation>Möchten Sie den ausgewählten Kontext wirklich endgültig löschen? </translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Enter the name of your new Project Template.</source>
+        <translation>Geben Sie den Namen Ihrer neuen Projektvorlage ein.</translation>
+    </message>
+    <message>
+        <source>Save as Template failed</source>
+        <translation>Speichern als Vorlage fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The selected project could not be saved as template. Please check your selection. </source>
+        <translation>Das ausgewählte Projekt konnte nicht als Vorlage gespeichert werden. Bitte prüfen Sie Ihre Auswahl. </translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Projekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Project from Template...</source>
+        <translation>Projekt aus Vorlage hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Kontext hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Subproject</source>
+        <translation>Unterprojekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save as Template...</source>
+        <translation>Als Vorlage speichern...</translation>
+    </message>
+    <message>
+        <source>Add Subcontext</source>
+        <translation>Unterkontext hinzufügen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2988,6 +3100,101 @@ Erhältlich unter </translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AIProjectDockContextMenuProxy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Color Marker</source>
+        <translation>Farbmarkierung</translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Projekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Project from Template...</source>
+        <translation>Projekt aus Vorlage hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Kontext hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Context</source>
+        <translation>Kontext &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Folder Type</source>
+        <translation>Ordnertyp</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>Projekt &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Move all Completed to Trash</source>
+        <translation>Alle erledigten in den Papierkorb &amp;verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Empty Trash</source>
+        <translation>Papierkorb &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Eigenschaften...</translation>
     </message>
 </context>
 </TS>

@@ -645,6 +645,118 @@
         <source>Email for Reply (Optional)</source>
         <translation>E-mail pour la réponse (facultatif)</translation>
     </message>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>Add Project from included Template failed</source>
+        <translation>Impossible d'ajouter le projet depuis le modèle fourni</translation>
+    </message>
+    <message>
+        <source>There was an issue opening the template. Please check your installation or select a different template.</source>
+        <translation>Le modèle n'a pas pu être ouvert. Vérifiez votre installation ou choisissez un autre modèle.</translation>
+    </message>
+    <message>
+        <source>Add Project from Template failed</source>
+        <translation>Impossible d'ajouter le projet depuis le modèle</translation>
+    </message>
+    <message>
+        <source>The selected file does not seem to be a valid template. Please check your selection.</source>
+        <translation>Le fichier choisi ne semble pas être un modèle valide. Vérifiez votre sélection.</translation>
+    </message>
+    <message>
+        <source>This Project contains Sub-Projects that will also be deleted.</source>
+        <translation>Ce projet contient des sous-projets qui seront également supprimés.</translation>
+    </message>
+    <message>
+        <source>This Project still has items and Sub-Projects. All items in this project and all Sub-Projects will also be deleted.</source>
+        <translation>Ce projet contient encore des éléments et des sous-projets. Tous les éléments de ce projet et tous les sous-projets seront également supprimés.</translation>
+    </message>
+    <message>
+        <source>This Project still has items. All items in this project will also be deleted.</source>
+        <translation>Ce projet contient encore des éléments. Tous les éléments de ce projet seront également supprimés.</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Supprimer le projet</translation>
+    </message>
+    <message>
+        <source>Do you really want to permanently delete the selected Project? </source>
+        <translation>Voulez-vous vraiment supprimer définitivement le projet sélectionné ? </translation>
+    </message>
+    <message>
+        <source>This action cannot be undone.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>This Context contains Sub-Contexts that will also be deleted.</source>
+        <translation>Ce contexte contient des sous-contextes qui seront également supprimés.</translation>
+    </message>
+    <message>
+        <source>This Context is still assigned to Items and has Sub-Contexts. The context assignments will be removed and Sub-Contexts deleted. The items can still be accessed through their Project.</source>
+        <translation>Ce contexte est encore attribué à des éléments et possède des sous-contextes. Les attributions seront retirées et les sous-contextes supprimés. Les éléments restent accessibles par leur projet.</translation>
+    </message>
+    <message>
+        <source>This Context is still assigned to Items. The context assignments will also be removed. The items can still be accessed through their Project.</source>
+        <translation>Ce contexte est encore attribué à des éléments. Les attributions seront également retirées. Les éléments restent accessibles par leur projet.</translation>
+    </message>
+    <message>
+        <source>Delete Context</source>
+        <translation>Supprimer le contexte</translation>
+    </message>
+    <message>
+        <source>Do you really want to permanently delete the selected Context? </source>
+        <translation>Voulez-vous vraiment supprimer définitivement le contexte sélectionné ? </translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Enregistrer le modèle</translation>
+    </message>
+    <message>
+        <source>Enter the name of your new Project Template.</source>
+        <translation>Saisissez le nom de votre nouveau modèle de projet.</translation>
+    </message>
+    <message>
+        <source>Save as Template failed</source>
+        <translation>Échec de l'enregistrement comme modèle</translation>
+    </message>
+    <message>
+        <source>The selected project could not be saved as template. Please check your selection. </source>
+        <translation>Le projet sélectionné n'a pas pu être enregistré comme modèle. Vérifiez votre sélection. </translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Ajouter un projet</translation>
+    </message>
+    <message>
+        <source>Add Project from Template...</source>
+        <translation>Ajouter un projet depuis un modèle...</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Ajouter un contexte</translation>
+    </message>
+    <message>
+        <source>Add Subproject</source>
+        <translation>Ajouter un sous-projet</translation>
+    </message>
+    <message>
+        <source>Save as Template...</source>
+        <translation>Enregistrer comme modèle...</translation>
+    </message>
+    <message>
+        <source>Add Subcontext</source>
+        <translation>Ajouter un sous-contexte</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2988,6 +3100,101 @@ Disponible sur </translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>AIProjectDockContextMenuProxy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Color Marker</source>
+        <translation>Marqueur de couleur</translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Ajouter un projet</translation>
+    </message>
+    <message>
+        <source>Add Project from Template...</source>
+        <translation>Ajouter un projet depuis un modèle...</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Ajouter un contexte</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Context</source>
+        <translation>&amp;Supprimer le contexte</translation>
+    </message>
+    <message>
+        <source>Folder Type</source>
+        <translation>Type de dossier</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>&amp;Supprimer le projet</translation>
+    </message>
+    <message>
+        <source>&amp;Move all Completed to Trash</source>
+        <translation>&amp;Déplacer tous les éléments terminés dans la corbeille</translation>
+    </message>
+    <message>
+        <source>&amp;Empty Trash</source>
+        <translation>&amp;Vider la corbeille</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propriétés...</translation>
     </message>
 </context>
 </TS>

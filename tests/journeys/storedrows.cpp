@@ -76,6 +76,14 @@ QString StoredRows::projectName(const QString &uid) const
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
+QString StoredRows::contextName(const QString &uid) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select subject from aicontexts where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
 QString StoredRows::partnerLastSync(const QString &partner) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

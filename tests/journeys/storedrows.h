@@ -40,6 +40,8 @@ public:
     QList<StoredTask> tasksNamed(const QString &name) const;
     // The project or list row of aiprojects with this uid; empty when none.
     QString projectName(const QString &uid) const;
+    // The context row of aicontexts with this uid; empty when none.
+    QString contextName(const QString &uid) const;
     // When a sync partner last synced successfully, as aisync records it;
     // empty when the partner has no row.
     QString partnerLastSync(const QString &partner) const;

@@ -236,6 +236,33 @@ private slots:
         SEEN(sorted(m_journey->screen().titles()) == sorted({dentist, trip, email, longTask}));
     }
 
+    void addAProjectAndAContextFromTheKeyboard()
+    {
+        const QString plan = QStringLiteral("Sketch the plan");
+        STEP(m_journey->start());
+        const QString untitled = QStringLiteral("untitled");
+
+        STEP(m_journey->press(QStringLiteral("ctrl+shift+m")));
+        SEEN(isStoredProject(m_journey->screen().list().uid));
+        const ShownList project = m_journey->screen().list();
+        QCOMPARE(project.title, untitled);
+        QCOMPARE(m_journey->rows().projectName(project.uid), untitled);
+        // The new project is the list shown: a task added now lands in it.
+        THEN(addTaskWithButton(plan));
+        THEN(expectStoredIn(plan, project.uid));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+shift+j")));
+        SEEN(!m_journey->rows().contextName(m_journey->screen().list().uid).isEmpty());
+        const ShownList context = m_journey->screen().list();
+        QCOMPARE(context.title, untitled);
+        QCOMPARE(m_journey->rows().contextName(context.uid), untitled);
+        SEEN(!m_journey->screen().task(plan).isShown());
+        // Back to the project: it was stored once and keeps its task.
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == project.uid);
+        SEEN(m_journey->screen().task(plan).isShown());
+    }
+
     // The first run is the built program in a process of its own, so that its
     // exit code is real; the second start is in this process.
     void closeWithTheWindowButtonAndStartAgain()

@@ -1,6 +1,7 @@
 // Library build benchmark: builds the three library models over a generated
 // database and prints the build time as a ratio to a plain scan of the same
-// rows through the same driver, and the statements each build runs.
+// rows through the same driver, and the statements each build runs; then a
+// project tree sent to the trash, as a ratio to a plain update of its tasks.
 //
 //   bench_library [projects] [contexts] [tasks]     (default 1000 500 20000)
 
@@ -142,6 +143,52 @@ void report(QSqlDatabase db, int projects, int contexts, int tasks)
     std::printf("statements/build  focus %d, projects %d, contexts %d\n", statements.at(0), statements.at(1),
                 statements.at(2));
 }
+
+// A project with sub-projects holding the tasks, trashed as one tree, against
+// a plain UPDATE of the same task rows in one transaction.
+void measureTreeDeletion(QSqlDatabase db, const QString &backend, int tasks)
+{
+    constexpr int Subprojects = 100;
+    db.transaction();
+    QSqlQuery query(db);
+    exec(query, QStringLiteral("insert into aiprojects (uid, name) values ('ROOT', 'Root')"), {});
+    for (int i = 0; i < Subprojects; ++i)
+        exec(query, QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, 'ROOT')"),
+             {QStringLiteral("SUB%1").arg(i), QStringLiteral("Sub %1").arg(i)});
+    QStringList uids;
+    for (int i = 0; i < tasks; ++i) {
+        uids << QStringLiteral("T%1").arg(i);
+        exec(query, QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values (?, ?, ?, 0)"),
+             {uids.last(), QStringLiteral("Task %1").arg(i), QStringLiteral("SUB%1").arg(i % Subprojects)});
+    }
+    db.commit();
+
+    QElapsedTimer timer;
+    timer.start();
+    db.transaction();
+    for (const QString &uid : qAsConst(uids))
+        exec(query, QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), {uid});
+    db.commit();
+    const double plain = timer.nsecsElapsed() / 1e6;
+    exec(query, QStringLiteral("update aiitems set deleted_flag=0"), {});
+
+    ProjectListModel model(db, QString(), QString(), 0, 5, ProjectListModel::ProjectModelType);
+    timer.restart();
+    const bool trashed = model.trashProjectTree(QStringLiteral("ROOT"));
+    const double tree = timer.nsecsElapsed() / 1e6;
+    std::printf("tree deletion: %d sub-projects, %d tasks (%s)%s\n", Subprojects, tasks, qPrintable(backend),
+                trashed ? "" : " FAILED");
+    std::printf("plain update      %8.1f ms\n", plain);
+    std::printf("tree to trash     %8.1f ms   ratio %.2f x plain update\n", tree, tree / plain);
+}
+
+void reportTreeDeletion(const QString &backend, int tasks)
+{
+    if (!TestDatabase::openFreshMaster(backend))
+        return;
+    measureTreeDeletion(TestDatabase::master(), backend, tasks);
+    TestDatabase::closeMaster();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -164,6 +211,9 @@ int main(int argc, char *argv[])
         return 1;
     report(TestDatabase::master(), projects, contexts, tasks);
     TestDatabase::closeMaster();
+    reportTreeDeletion(QString::fromLatin1(TestDatabase::SQLite), std::min(tasks, 10000));
+    if (TestDatabase::postgresConfigured())
+        reportTreeDeletion(QString::fromLatin1(TestDatabase::PostgreSQL), std::min(tasks, 10000));
     return 0;
 }
 

@@ -28,9 +28,27 @@ public:
         askedTexts << text;
         return answers.isEmpty() ? Cancel : answers.dequeue();
     }
-    void showMessage(const QString &heading, const QString &, const QString &) override
+    void showMessage(const QString &heading, const QString &text, const QString &) override
     {
         messageHeadings << heading;
+        messageTexts << text;
+    }
+
+    // Texts typed into input questions, each confirmed; none left is a cancel.
+    QQueue<QString> typed;
+    QStringList presetInputs;
+    QStringList messageTexts;
+
+    int execInput(const QString &title, const QString &, const QString &text, const QString &, const QString &,
+                  const QString &inputValue, QString *entered) override
+    {
+        askedTitles << title;
+        askedTexts << text;
+        presetInputs << inputValue;
+        if (typed.isEmpty())
+            return Cancel;
+        *entered = typed.dequeue();
+        return Confirm;
     }
 
     // The rating form answers with ratingAnswer, its result taken from answers.

@@ -49,8 +49,9 @@ Rectangle {
     function startEdit() {
     }
 
+    // The tab by its name: "FOCUS", "PROJECT" or "CONTEXT".
     function changeTabBarSelection(tab) {
-        selectedTab = tab
+        selectedTab = Math.max(0, ["FOCUS", "PROJECT", "CONTEXT"].indexOf(tab))
     }
 
     function cancelSourceDrag() {

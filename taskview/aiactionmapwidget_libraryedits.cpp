@@ -1,0 +1,352 @@
+// Changes to the library itself: new projects and contexts, projects from
+// templates, renames, deletions of whole trees, and projects saved as templates.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "dbhandler.h"
+#include "dialogpresenter.h"
+#include "librarylists.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
+#include "taskviewlogging.h"
+#include "templatemodel.h"
+#include "xadbhelper.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+const QString ProjectKind = QStringLiteral("P");
+const QString ContextKind = QStringLiteral("C");
+const QString TemplateSuffix = QStringLiteral(".qvt");
+// New projects show the list's default view settings above the colour marker bits.
+constexpr int NewProjectViewSettings = 165;
+constexpr int FullReloadDelayMs = 50;
+constexpr int ExportDelayMs = 1;
+// Candidates "name_0" to "name_4999" are tried after the plain name.
+constexpr int TemplateNameAttempts = 5000;
+
+bool isBuiltInList(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
+}
+
+// A typed template name as a plain file name: it never names another folder.
+QString templateFileBaseName(const QString &typed)
+{
+    QString name = typed;
+    name.remove(QLatin1Char('/'));
+    name.remove(QLatin1Char('\\'));
+    name = name.trimmed();
+    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size())
+        return QString();
+    return name;
+}
+
+// The first file name in folder that is not taken; empty when all are.
+QString freeTemplatePath(const QDir &folder, const QString &baseName)
+{
+    const QString plain = folder.filePath(baseName + TemplateSuffix);
+    if (!QFileInfo::exists(plain))
+        return plain;
+    for (int n = 0; n < TemplateNameAttempts; ++n) {
+        const QString candidate = folder.filePath(baseName + QLatin1Char('_') + QString::number(n) + TemplateSuffix);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+} // namespace
+
+void AIActionMapWidget::addProject(int category, bool createAsSubproject)
+{
+    qCDebug(lcTaskView) << "addProject" << category << createAsSubproject;
+    if (!_projectModel)
+        return;
+    QModelIndex parent;
+    if (selectedLibraryTabIndex() == LibraryTab::Projects) {
+        if (createAsSubproject)
+            parent = _projectModel->indexForUID(selectedLibraryUID());
+    } else {
+        selectLibraryTab(LibraryTab::Projects);
+    }
+    const QString uid = _projectModel->appendRowAsChildReturningUID(parent, tr("untitled"), ProjectKind, category);
+    if (uid.isEmpty())
+        return;
+    reloadProject(QString());
+    if (_model)
+        _model->setProjectViewSettingsHighBitsForProjectUID(uid, NewProjectViewSettings);
+    projectSelectionChanged(uid, true);
+    editCurrentProject();
+}
+
+void AIActionMapWidget::addProjectSibling()
+{
+    if (!_projectModel)
+        return;
+    const QModelIndex sibling = _projectModel->indexForUID(selectedLibraryUID());
+    if (_projectModel->appendRowAsSibling(sibling, tr("untitled"), ProjectKind, 0))
+        reloadProject(QString());
+}
+
+QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QString &title)
+{
+    if (!_projectModel)
+        return QString();
+    const QModelIndex parent = _projectModel->indexForUID(uid.isEmpty() ? selectedLibraryUID() : uid);
+    const QString newUID = _projectModel->appendRowAsChildReturningUID(parent, title, ProjectKind, 0);
+    if (newUID.isEmpty())
+        return QString();
+    reloadProject(QString());
+    if (_model)
+        _model->setProjectViewSettingsHighBitsForProjectUID(newUID, NewProjectViewSettings);
+    return newUID;
+}
+
+void AIActionMapWidget::addContext(bool createAsSubcontext)
+{
+    qCDebug(lcTaskView) << "addContext" << createAsSubcontext;
+    if (!_contextModel)
+        return;
+    QModelIndex parent;
+    if (selectedLibraryTabIndex() == LibraryTab::Contexts) {
+        if (createAsSubcontext)
+            parent = _contextModel->indexForUID(selectedLibraryUID());
+    } else {
+        selectLibraryTab(LibraryTab::Contexts);
+    }
+    const QString uid = _contextModel->appendRowAsChildReturningUID(parent, tr("untitled"), ContextKind, 0);
+    if (uid.isEmpty())
+        return;
+    reloadContext(QString());
+    setCurrentProjectUID(uid, ListKind::Context);
+    contextSelectionChanged(uid, true);
+    editCurrentProject();
+}
+
+void AIActionMapWidget::addFocus()
+{
+    reloadFocus(QString());
+}
+
+void AIActionMapWidget::addProjectFromTemplate()
+{
+    _addProjectFromTemplateOnMobile();
+}
+
+void AIActionMapWidget::_addProjectFromTemplateOnMobile()
+{
+    if (!_mainSceneRoot)
+        return;
+    callScene(_mainSceneRoot, "loadTemplatePicker");
+    auto *picker = _mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("applicationTemplatePicker_"));
+    if (!picker)
+        return;
+    // The picker keeps the catalogue while it shows it.
+    picker->setProperty("templateModel", QVariant::fromValue<QObject *>(new TemplateModel(picker)));
+    // Emptied first, so the folder is listed again even when the path is the same.
+    picker->setProperty("userDefinedTemplatesFolder", QString());
+    picker->setProperty("userDefinedTemplatesFolder", XADBHelper::getUDFTemplatePath());
+    callScene(picker, "show");
+}
+
+void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString &templateName)
+{
+    if (templateName.isEmpty())
+        return;
+    DBHandler handler;
+    if (handler.importProjectFromIncludedTemplateFile(_model, templateImportParentUID(), templateName)) {
+        QTimer::singleShot(FullReloadDelayMs, this, &AIActionMapWidget::_requestFullReload);
+        return;
+    }
+    DialogPresenter::current()->showMessage(tr("Add Project from included Template failed"),
+                                            tr("There was an issue opening the template. Please check your "
+                                               "installation or select a different template."),
+                                            tr("Close"));
+}
+
+void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    DBHandler handler;
+    if (handler.importProjectFromTemplateFile(_model, templateImportParentUID(), fileName)) {
+        QTimer::singleShot(FullReloadDelayMs, this, &AIActionMapWidget::_requestFullReload);
+        return;
+    }
+    DialogPresenter::current()->showMessage(
+        tr("Add Project from Template failed"),
+        tr("The selected file does not seem to be a valid template. Please check your selection."), tr("Close"));
+}
+
+QString AIActionMapWidget::templateImportParentUID()
+{
+    if (selectedLibraryTabIndex() == LibraryTab::Projects)
+        return selectedLibraryUID();
+    selectLibraryTab(LibraryTab::Projects);
+    return QString();
+}
+
+void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &title)
+{
+    renameLibraryEntry(_projectModel, uid, title);
+}
+
+void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &title)
+{
+    renameLibraryEntry(_contextModel, uid, title);
+}
+
+void AIActionMapWidget::renameLibraryEntry(ProjectListModel *library, const QString &uid, const QString &title)
+{
+    if (!library)
+        return;
+    const QModelIndex index = library->indexForUID(uid);
+    if (!index.isValid())
+        return;
+    library->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
+    hideContextMenu();
+    if (_model)
+        reloadFromModel(_model, true);
+}
+
+void AIActionMapWidget::selectedLibraryStartEdit()
+{
+    callScene(libraryScene(), "startEdit");
+}
+
+void AIActionMapWidget::deleteProject(const QString &uid)
+{
+    if (!_projectModel)
+        return;
+    const bool hasTasks = !_projectModel->getUndeletedTasksForProjectUID(uid).isEmpty();
+    const bool hasSubprojects = !_projectModel->getSubprojectUIDListForProjectUID(uid).isEmpty();
+    if (!hasTasks && !hasSubprojects) {
+        _deleteProject(uid);
+        return;
+    }
+    QString consequence;
+    if (hasSubprojects && !hasTasks)
+        consequence = tr("This Project contains Sub-Projects that will also be deleted.");
+    else if (hasSubprojects)
+        consequence = tr("This Project still has items and Sub-Projects. All items in this project and all "
+                         "Sub-Projects will also be deleted.");
+    else
+        consequence = tr("This Project still has items. All items in this project will also be deleted.");
+    const QString title = tr("Delete Project");
+    const QString question = tr("Do you really want to permanently delete the selected Project? ")
+                             + tr("This action cannot be undone.") + QLatin1String("<br><br>") + consequence;
+    if (DialogPresenter::current()->execDialog(title, title, question, QString(), QString(), tr("Cancel"),
+                                               tr("Delete Project"))
+        == DialogPresenter::Confirm)
+        _deleteProject(uid);
+}
+
+void AIActionMapWidget::_deleteProject(const QString &uid)
+{
+    if (!_projectModel || isBuiltInList(uid) || !_projectModel->trashProjectTree(uid))
+        return;
+    projectSelectionChanged(ReservedUID::Inbox, false);
+}
+
+void AIActionMapWidget::deleteContext(const QString &uid)
+{
+    if (!_contextModel || !_model)
+        return;
+    const bool hasTasks = !_model->getTasksUIDListForContextUID(uid).isEmpty();
+    const bool hasSubcontexts = !_contextModel->getSubcontextUIDListForContextUID(uid).isEmpty();
+    if (!hasTasks && !hasSubcontexts) {
+        _deleteContext(uid);
+        return;
+    }
+    QString consequence;
+    if (hasSubcontexts && !hasTasks)
+        consequence = tr("This Context contains Sub-Contexts that will also be deleted.");
+    else if (hasSubcontexts)
+        consequence = tr("This Context is still assigned to Items and has Sub-Contexts. The context assignments "
+                         "will be removed and Sub-Contexts deleted. The items can still be accessed through their "
+                         "Project.");
+    else
+        consequence = tr("This Context is still assigned to Items. The context assignments will also be removed. "
+                         "The items can still be accessed through their Project.");
+    const QString title = tr("Delete Context");
+    const QString question = tr("Do you really want to permanently delete the selected Context? ")
+                             + tr("This action cannot be undone.") + QLatin1String("<br><br>") + consequence;
+    if (DialogPresenter::current()->execDialog(title, title, question, QString(), QString(), tr("Cancel"),
+                                               tr("Delete Context"))
+        == DialogPresenter::Confirm)
+        _deleteContext(uid);
+}
+
+void AIActionMapWidget::_deleteContext(const QString &uid)
+{
+    if (!_contextModel || !_contextModel->trashContextTree(uid))
+        return;
+    projectSelectionChanged(ReservedUID::Inbox, false);
+}
+
+void AIActionMapWidget::deleteSelectedItemFromLibrary()
+{
+    const QString kind = selectedLibraryTabType();
+    const QString uid = selectedLibraryUID();
+    if (kind == ContextKind)
+        deleteContext(uid);
+    else if (kind == ProjectKind && !isBuiltInList(uid))
+        deleteProject(uid);
+}
+
+void AIActionMapWidget::moveAllOverdueToToday()
+{
+    qCDebug(lcTaskView) << "moveAllOverdueToToday";
+    if (!_projectModel)
+        return;
+    _projectModel->moveAllOverdueToToday();
+    const QString list = _model ? _model->selectedProjectUID() : QString();
+    if (list == ReservedUID::ReviewNextSteps || list == ReservedUID::ReviewToday) {
+        emit itemListNeedsReload();
+        return;
+    }
+    // Any other list is announced again, so the list shown reloads with the new dates.
+    if (_currentListKind == ListKind::Context)
+        contextSelectionChanged(_currentProjectUID, true);
+    else
+        projectSelectionChanged(_currentProjectUID, true);
+}
+
+void AIActionMapWidget::exportSelectedProject()
+{
+    QTimer::singleShot(ExportDelayMs, this, &AIActionMapWidget::_exportSelectedProject);
+}
+
+void AIActionMapWidget::_exportSelectedProject()
+{
+    if (!_model)
+        return;
+    const QString preset = _model->getProjectNameForProjectUID(selectedLibraryUID(), false) + QLatin1Char(' ')
+                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    QString typed;
+    if (DialogPresenter::current()->execInput(tr("Save Template"), tr("Save Template"),
+                                              tr("Enter the name of your new Project Template."), tr("Cancel"),
+                                              tr("Save Template"), preset, &typed)
+        != DialogPresenter::Confirm)
+        return;
+    const QDir folder(XADBHelper::getUDFTemplatePath());
+    folder.mkpath(QStringLiteral("."));
+    const QString baseName = templateFileBaseName(typed);
+    const QString path = baseName.isEmpty() ? QString() : freeTemplatePath(folder, baseName);
+    DBHandler handler;
+    if (!path.isEmpty() && handler.exportProjectToTemplateFile(_model, selectedLibraryUID(), path)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absolutePath()));
+        return;
+    }
+    DialogPresenter::current()->showMessage(
+        tr("Save as Template failed"),
+        tr("The selected project could not be saved as template. Please check your selection. ")
+            + (path.isEmpty() ? folder.filePath(typed + TemplateSuffix) : path),
+        tr("Close"));
+}

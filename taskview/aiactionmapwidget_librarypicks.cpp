@@ -1,0 +1,126 @@
+// Picks in the library sidebar, handed on to the main controller, and the
+// reloads, counters and readers of the three library models.
+#include "aiactionmapwidget.h"
+
+#include "librarylists.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
+#include "taskviewlogging.h"
+#include "xacalendarmodel.h"
+
+#include <QQuickItem>
+
+namespace {
+const QString ProjectKind = QStringLiteral("P");
+const QString ContextKind = QStringLiteral("C");
+// Sharing state of a list that this user shares with others.
+const QString PublishedByMe = QStringLiteral("2");
+} // namespace
+
+void AIActionMapWidget::projectSelectionChanged(const QString &uid, bool ignoreAutoHide)
+{
+    qCDebug(lcTaskView) << "projectSelectionChanged" << uid << ignoreAutoHide;
+    if (!ignoreAutoHide)
+        triggerProjectDockAutoHide();
+    hideContextMenu();
+    closeAllPickers();
+    emit projectSelectionChanged(ProjectKind, uid);
+}
+
+void AIActionMapWidget::contextSelectionChanged(const QString &uid, bool ignoreAutoHide)
+{
+    qCDebug(lcTaskView) << "contextSelectionChanged" << uid << ignoreAutoHide;
+    if (!ignoreAutoHide)
+        triggerProjectDockAutoHide();
+    hideContextMenu();
+    closeAllPickers();
+    emit projectSelectionChanged(ContextKind, uid);
+}
+
+void AIActionMapWidget::focusSelectionChanged(const QString &uid, bool ignoreAutoHide)
+{
+    // Focus entries are lists of the project kind.
+    projectSelectionChanged(uid, ignoreAutoHide);
+}
+
+void AIActionMapWidget::selectLibraryTab(int tab)
+{
+    QString name = QStringLiteral("FOCUS");
+    if (tab == LibraryTab::Projects)
+        name = QStringLiteral("PROJECT");
+    else if (tab == LibraryTab::Contexts)
+        name = QStringLiteral("CONTEXT");
+    callScene(libraryScene(), "changeTabBarSelection", {QVariant(name)});
+}
+
+int AIActionMapWidget::selectedLibraryTabIndex() const
+{
+    const QObject *library = libraryScene();
+    return library ? library->property("selectedTab").toInt() : LibraryTab::Focus;
+}
+
+void AIActionMapWidget::reloadProject(const QString &uid)
+{
+    if (!_projectModel)
+        return;
+    _projectModel->setSortOrder(_projectSortOrder);
+    _projectModel->setProjectFilterFlags(_showPausedProjects, _showCanceledProjects, _showCompletedProjects);
+    if (uid.isEmpty())
+        _projectModel->reloadProjects();
+    else
+        _projectModel->reloadProjectFromDatabaseForUID(uid);
+}
+
+void AIActionMapWidget::reloadContext(const QString &uid)
+{
+    if (!_contextModel)
+        return;
+    _contextModel->setContextSortOrder(_contextSortOrder);
+    if (uid.isEmpty())
+        _contextModel->reloadContexts();
+    else
+        _contextModel->reloadContextFromDatabaseForUID(uid);
+}
+
+void AIActionMapWidget::reloadFocus(const QString &uid)
+{
+    // The focus entries are built in: only the shared projects among them change.
+    if (uid.isEmpty() && _focusModel)
+        _focusModel->reloadSharedProjects();
+}
+
+void AIActionMapWidget::reloadLibrary()
+{
+    reloadFocus(QString());
+    reloadProject(QString());
+    reloadContext(QString());
+}
+
+void AIActionMapWidget::reloadCalendar()
+{
+    if (!_calendarModel)
+        return;
+    _calendarModel->reloadFromCalendarStore();
+    _calendarModel->reload();
+}
+
+void AIActionMapWidget::updateInboxCounter()
+{
+    if (!_projectModel || !_sceneRoot)
+        return;
+    _sceneRoot->setProperty("itemInboxCount",
+                            _projectModel->countItemsForProject(ReservedUID::Inbox, _libraryAuthenticationLevel).toInt());
+    if (QObject *library = libraryScene())
+        library->setProperty("itemInboxPublishedByMe",
+                             _projectModel->sharingStateForProjectUID(ReservedUID::Inbox) == PublishedByMe);
+}
+
+void AIActionMapWidget::setItemCountInListChanged(const QString &itemUID, const QString &listUID)
+{
+    emit itemCountInListChanged(itemUID, listUID);
+}
+
+void AIActionMapWidget::setItemCountForContextUIDChanged(const QString &uid)
+{
+    emit itemCountForContextUIDChanged(uid);
+}
