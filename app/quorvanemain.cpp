@@ -69,7 +69,6 @@ void registerSceneTypes()
 {
     registerNotesSceneTypes();
     registerDataSceneTypes();
-    registerWidgetSceneTypes();
     registerTaskViewSceneTypes();
 }
 

@@ -53,9 +53,9 @@ bool ProjectListModel::trashProjectTree(const QString &uid)
             if (!writeEachLogged(getUndeletedTasksForProjectUID(project),
                                  QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"), {now},
                                  Update, Items)
-                || !runLoggedWrite(SqlStatement(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"),
-                                                {project}),
-                                   Update, QStringLiteral("aiprojects"), project))
+                || !changeLog().write(SqlStatement(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"),
+                                                   {project}),
+                                      {Update, QStringLiteral("aiprojects"), project}))
                 return false;
         }
         if (!transaction.commit())
@@ -74,9 +74,9 @@ bool ProjectListModel::trashContextTree(const QString &uid)
         for (const QString &context : contexts) {
             // A failed link write marks the shared transaction failed: the commit below refuses.
             removeContextAssignments(context);
-            if (!runLoggedWrite(SqlStatement(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"),
-                                             {context}),
-                                Update, QStringLiteral("aicontexts"), context))
+            if (!changeLog().write(SqlStatement(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"),
+                                                {context}),
+                                   {Update, QStringLiteral("aicontexts"), context}))
                 return false;
         }
         if (!transaction.commit())

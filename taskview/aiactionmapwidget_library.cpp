@@ -3,7 +3,9 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aicloudinspectorhandlers.h"
 #include "dashboardtiles.h"
+#include "librarylists.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
@@ -13,7 +15,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int ContextsTab = 2;
 constexpr int DashboardReloadDelayMs = 50;
 } // namespace
 
@@ -26,6 +27,11 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int listType)
 {
     _currentProjectUID = uid;
     _currentListKind = listType;
+    // The share picker lists the members of the project shown, and of nothing else.
+    if (_cloudShareHandler) {
+        const bool project = listType == ListKind::Project || listType == ListKind::SharedProject;
+        _cloudShareHandler->setCurrentProjectUID(project ? uid : QString(), project ? 0 : 1);
+    }
     if (QObject *library = libraryScene())
         library->setProperty("selectedUID", uid);
 }
@@ -147,7 +153,7 @@ void AIActionMapWidget::dropMultiSelectionOnLibraryRow(const QStringList &uids, 
 QString AIActionMapWidget::createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID,
                                                   int modelType)
 {
-    const bool contextRow = modelType == ContextsTab;
+    const bool contextRow = modelType == LibraryTab::Contexts;
     if (!_model || (!contextRow && modelType != 0 && modelType != 1))
         return QString();
     const QString project = contextRow ? ReservedUID::Inbox : rowUID;

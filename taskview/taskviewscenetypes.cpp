@@ -2,6 +2,7 @@
 
 #include "calendarbarlist.h"
 #include "xagraphicslineitem.h"
+#include "xapopoveritem.h"
 #include "xaquickitemswipehandler.h"
 #include "xaquickitemviewdrag.h"
 
@@ -9,6 +10,7 @@
 
 void registerTaskViewSceneTypes()
 {
+    qmlRegisterType<XAPopOverItem>("com.zanderwick.XAPopOverItem", 1, 0, "XAPopOverItem");
     qmlRegisterType<XAGraphicsLineItem>("com.zanderwick.XAGraphicsLineItem", 1, 0, "XAGraphicsLineItem");
     qmlRegisterType<XAQuickItemViewDrag>("com.zanderwick.XAQuickItemViewDrag", 1, 0, "XAQuickItemViewDrag");
     qmlRegisterType<XAQuickItemSwipeHandler>("com.zanderwick.XAQuickItemSwipeHandler", 1, 0,

@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AIAIDPicker</name>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+</context>
+<context>
+    <name>AIDurationPicker</name>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> Stunden</translation>
+    </message>
+    <message>
+        <source> mins</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Clear Duration</source>
+        <translation>Dauer löschen</translation>
+    </message>
+    <message>
+        <source>Set Duration</source>
+        <translation>Dauer setzen</translation>
+    </message>
+</context>
+<context>
+    <name>AIPriorityPicker</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>AIProgressPicker</name>
+    <message>
+        <source>00% - Not started</source>
+        <translation>00% - Nicht begonnen</translation>
+    </message>
+    <message>
+        <source>05% - Started</source>
+        <translation>05% - Begonnen</translation>
+    </message>
+    <message>
+        <source>10% - Ongoing</source>
+        <translation>10% - In Arbeit</translation>
+    </message>
+    <message>
+        <source>20% - Ongoing</source>
+        <translation>20% - In Arbeit</translation>
+    </message>
+    <message>
+        <source>30% - Ongoing</source>
+        <translation>30% - In Arbeit</translation>
+    </message>
+    <message>
+        <source>40% - Ongoing</source>
+        <translation>40% - In Arbeit</translation>
+    </message>
+    <message>
+        <source>50% - Half done</source>
+        <translation>50% - Zur Hälfte erledigt</translation>
+    </message>
+    <message>
+        <source>60% - Ongoing</source>
+        <translation>60% - In Arbeit</translation>
+    </message>
+    <message>
+        <source>70% - Ongoing</source>
+        <translation>70% - In Arbeit</translation>
+    </message>
+    <message>
+        <source>80% - Ongoing</source>
+        <translation>80% - In Arbeit</translation>
+    </message>
+    <message>
+        <source>90% - Nearly completed</source>
+        <translation>90% - Fast fertig</translation>
+    </message>
+    <message>
+        <source>95% - Finishing</source>
+        <translation>95% - Abschluss</translation>
+    </message>
+    <message>
+        <source>100% - Completed</source>
+        <translation>100% - Erledigt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Clear Progress</source>
+        <translation>Fortschritt löschen</translation>
+    </message>
+    <message>
+        <source>Set Progress</source>
+        <translation>Fortschritt setzen</translation>
+    </message>
+</context>
+<context>
+    <name>AIProtectionLevelPicker</name>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0: Nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1: Kontrolliert, nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2: Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3: Vertraulich</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4: Geheim</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5: Streng geheim</translation>
+    </message>
+    <message>
+        <source>Without classification. No damage if publicly available.</source>
+        <translation>Ohne Einstufung. Kein Schaden, wenn öffentlich zugänglich.</translation>
+    </message>
+    <message>
+        <source>Without classification. Only shared in controlled environments.</source>
+        <translation>Ohne Einstufung. Nur in kontrollierten Umgebungen geteilt.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;undesirable effects&apos; if it were public.</source>
+        <translation>Material, das öffentlich „unerwünschte Folgen“ hätte.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;damage&apos; if it were public.</source>
+        <translation>Material, das öffentlich „Schaden“ verursachen würde.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;grave damage&apos; if it were public.</source>
+        <translation>Material, das öffentlich „schweren Schaden“ verursachen würde.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;exceptionally grave damage&apos; if it were public.</source>
+        <translation>Material, das öffentlich „außergewöhnlich schweren Schaden“ verursachen würde.</translation>
+    </message>
+</context>
+<context>
     <name>AlertViewer</name>
     <message>
         <source>Deny</source>
@@ -77,31 +256,31 @@
     <name>MapExtContainer</name>
     <message>
         <source>Task Details Inspector</source>
-        <translation>Aufgabendetails-Inspektor</translation>
+        <translation type="vanished">Aufgabendetails-Inspektor</translation>
     </message>
     <message>
         <source>Task Details</source>
-        <translation>Aufgabendetails</translation>
+        <translation type="vanished">Aufgabendetails</translation>
     </message>
     <message>
         <source>Project is read-only.</source>
-        <translation>Projekt ist schreibgeschützt.</translation>
+        <translation type="vanished">Projekt ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>No item selected.</source>
-        <translation>Kein Eintrag ausgewählt.</translation>
+        <translation type="vanished">Kein Eintrag ausgewählt.</translation>
     </message>
     <message>
         <source>Tap to hide.</source>
-        <translation>Zum Ausblenden tippen.</translation>
+        <translation type="vanished">Zum Ausblenden tippen.</translation>
     </message>
     <message>
         <source>Click to hide.</source>
-        <translation>Zum Ausblenden klicken.</translation>
+        <translation type="vanished">Zum Ausblenden klicken.</translation>
     </message>
     <message>
         <source>Multiple items selected.</source>
-        <translation>Mehrere Einträge ausgewählt.</translation>
+        <translation type="vanished">Mehrere Einträge ausgewählt.</translation>
     </message>
     <message>
         <source>Project Settings</source>
@@ -117,15 +296,15 @@
     </message>
     <message>
         <source>QUORVANE</source>
-        <translation>QUORVANE</translation>
+        <translation type="vanished">QUORVANE</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Fertig</translation>
+        <translation type="vanished">Fertig</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <translation type="vanished">Bearbeiten</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -192,6 +371,52 @@
     <message>
         <source>Quick access to task related actions and to set review dates</source>
         <translation>Schneller Zugriff auf Aufgabenaktionen und zum Festlegen von Überprüfungsterminen</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtLibraryHeader</name>
+    <message>
+        <source>QUORVANE</source>
+        <translation>QUORVANE</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtSideBarRight</name>
+    <message>
+        <source>Project is read-only.</source>
+        <translation>Projekt ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>No item selected.</source>
+        <translation>Kein Eintrag ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Tap to hide.</source>
+        <translation>Zum Ausblenden tippen.</translation>
+    </message>
+    <message>
+        <source>Click to hide.</source>
+        <translation>Zum Ausblenden klicken.</translation>
+    </message>
+    <message>
+        <source>Multiple items selected.</source>
+        <translation>Mehrere Einträge ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Task Details Inspector</source>
+        <translation>Aufgabendetails-Inspektor</translation>
+    </message>
+    <message>
+        <source>Task Details</source>
+        <translation>Aufgabendetails</translation>
     </message>
 </context>
 <context>
@@ -311,185 +536,6 @@
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
-    </message>
-</context>
-<context>
-    <name>AIPriorityPicker</name>
-    <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-</context>
-<context>
-    <name>AIAIDPicker</name>
-    <message>
-        <source>Action</source>
-        <translation>Aktion</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Entscheidung</translation>
-    </message>
-</context>
-<context>
-    <name>AIProtectionLevelPicker</name>
-    <message>
-        <source>L0: Unclassified</source>
-        <translation>L0: Nicht eingestuft</translation>
-    </message>
-    <message>
-        <source>L1: Controlled Unclassified</source>
-        <translation>L1: Kontrolliert, nicht eingestuft</translation>
-    </message>
-    <message>
-        <source>L2: Restricted</source>
-        <translation>L2: Eingeschränkt</translation>
-    </message>
-    <message>
-        <source>L3: Confidential</source>
-        <translation>L3: Vertraulich</translation>
-    </message>
-    <message>
-        <source>L4: Secret</source>
-        <translation>L4: Geheim</translation>
-    </message>
-    <message>
-        <source>L5: Top Secret</source>
-        <translation>L5: Streng geheim</translation>
-    </message>
-    <message>
-        <source>Without classification. No damage if publicly available.</source>
-        <translation>Ohne Einstufung. Kein Schaden, wenn öffentlich zugänglich.</translation>
-    </message>
-    <message>
-        <source>Without classification. Only shared in controlled environments.</source>
-        <translation>Ohne Einstufung. Nur in kontrollierten Umgebungen geteilt.</translation>
-    </message>
-    <message>
-        <source>Material that would cause 'undesirable effects' if it were public.</source>
-        <translation>Material, das öffentlich „unerwünschte Folgen“ hätte.</translation>
-    </message>
-    <message>
-        <source>Material that would cause 'damage' if it were public.</source>
-        <translation>Material, das öffentlich „Schaden“ verursachen würde.</translation>
-    </message>
-    <message>
-        <source>Material that would cause 'grave damage' if it were public.</source>
-        <translation>Material, das öffentlich „schweren Schaden“ verursachen würde.</translation>
-    </message>
-    <message>
-        <source>Material that would cause 'exceptionally grave damage' if it were public.</source>
-        <translation>Material, das öffentlich „außergewöhnlich schweren Schaden“ verursachen würde.</translation>
-    </message>
-</context>
-<context>
-    <name>AIDurationPicker</name>
-    <message>
-        <source> days</source>
-        <translation> Tage</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> Stunden</translation>
-    </message>
-    <message>
-        <source> mins</source>
-        <translation> Min.</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>Dauer</translation>
-    </message>
-    <message>
-        <source>Clear Duration</source>
-        <translation>Dauer löschen</translation>
-    </message>
-    <message>
-        <source>Set Duration</source>
-        <translation>Dauer setzen</translation>
-    </message>
-</context>
-<context>
-    <name>AIProgressPicker</name>
-    <message>
-        <source>00% - Not started</source>
-        <translation>00% - Nicht begonnen</translation>
-    </message>
-    <message>
-        <source>05% - Started</source>
-        <translation>05% - Begonnen</translation>
-    </message>
-    <message>
-        <source>10% - Ongoing</source>
-        <translation>10% - In Arbeit</translation>
-    </message>
-    <message>
-        <source>20% - Ongoing</source>
-        <translation>20% - In Arbeit</translation>
-    </message>
-    <message>
-        <source>30% - Ongoing</source>
-        <translation>30% - In Arbeit</translation>
-    </message>
-    <message>
-        <source>40% - Ongoing</source>
-        <translation>40% - In Arbeit</translation>
-    </message>
-    <message>
-        <source>50% - Half done</source>
-        <translation>50% - Zur Hälfte erledigt</translation>
-    </message>
-    <message>
-        <source>60% - Ongoing</source>
-        <translation>60% - In Arbeit</translation>
-    </message>
-    <message>
-        <source>70% - Ongoing</source>
-        <translation>70% - In Arbeit</translation>
-    </message>
-    <message>
-        <source>80% - Ongoing</source>
-        <translation>80% - In Arbeit</translation>
-    </message>
-    <message>
-        <source>90% - Nearly completed</source>
-        <translation>90% - Fast fertig</translation>
-    </message>
-    <message>
-        <source>95% - Finishing</source>
-        <translation>95% - Abschluss</translation>
-    </message>
-    <message>
-        <source>100% - Completed</source>
-        <translation>100% - Erledigt</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <source>Clear Progress</source>
-        <translation>Fortschritt löschen</translation>
-    </message>
-    <message>
-        <source>Set Progress</source>
-        <translation>Fortschritt setzen</translation>
     </message>
 </context>
 </TS>

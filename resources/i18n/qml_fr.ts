@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AIAIDPicker</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+</context>
+<context>
+    <name>AIDurationPicker</name>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> heures</translation>
+    </message>
+    <message>
+        <source> mins</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Clear Duration</source>
+        <translation>Effacer la durée</translation>
+    </message>
+    <message>
+        <source>Set Duration</source>
+        <translation>Définir la durée</translation>
+    </message>
+</context>
+<context>
+    <name>AIPriorityPicker</name>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+</context>
+<context>
+    <name>AIProgressPicker</name>
+    <message>
+        <source>00% - Not started</source>
+        <translation>00% - Pas commencé</translation>
+    </message>
+    <message>
+        <source>05% - Started</source>
+        <translation>05% - Commencé</translation>
+    </message>
+    <message>
+        <source>10% - Ongoing</source>
+        <translation>10% - En cours</translation>
+    </message>
+    <message>
+        <source>20% - Ongoing</source>
+        <translation>20% - En cours</translation>
+    </message>
+    <message>
+        <source>30% - Ongoing</source>
+        <translation>30% - En cours</translation>
+    </message>
+    <message>
+        <source>40% - Ongoing</source>
+        <translation>40% - En cours</translation>
+    </message>
+    <message>
+        <source>50% - Half done</source>
+        <translation>50% - À moitié fait</translation>
+    </message>
+    <message>
+        <source>60% - Ongoing</source>
+        <translation>60% - En cours</translation>
+    </message>
+    <message>
+        <source>70% - Ongoing</source>
+        <translation>70% - En cours</translation>
+    </message>
+    <message>
+        <source>80% - Ongoing</source>
+        <translation>80% - En cours</translation>
+    </message>
+    <message>
+        <source>90% - Nearly completed</source>
+        <translation>90% - Presque terminé</translation>
+    </message>
+    <message>
+        <source>95% - Finishing</source>
+        <translation>95% - Finalisation</translation>
+    </message>
+    <message>
+        <source>100% - Completed</source>
+        <translation>100% - Terminé</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Clear Progress</source>
+        <translation>Effacer la progression</translation>
+    </message>
+    <message>
+        <source>Set Progress</source>
+        <translation>Définir la progression</translation>
+    </message>
+</context>
+<context>
+    <name>AIProtectionLevelPicker</name>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0 : Non classifié</translation>
+    </message>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1 : Non classifié contrôlé</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2 : Diffusion restreinte</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3 : Confidentiel</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4 : Secret</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5 : Très secret</translation>
+    </message>
+    <message>
+        <source>Without classification. No damage if publicly available.</source>
+        <translation>Sans classification. Aucun dommage s&apos;il devient public.</translation>
+    </message>
+    <message>
+        <source>Without classification. Only shared in controlled environments.</source>
+        <translation>Sans classification. Partagé uniquement dans des environnements contrôlés.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;undesirable effects&apos; if it were public.</source>
+        <translation>Contenu qui aurait des « effets indésirables » s&apos;il devenait public.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;damage&apos; if it were public.</source>
+        <translation>Contenu qui causerait un « dommage » s&apos;il devenait public.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;grave damage&apos; if it were public.</source>
+        <translation>Contenu qui causerait un « dommage grave » s&apos;il devenait public.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;exceptionally grave damage&apos; if it were public.</source>
+        <translation>Contenu qui causerait un « dommage exceptionnellement grave » s&apos;il devenait public.</translation>
+    </message>
+</context>
+<context>
     <name>AlertViewer</name>
     <message>
         <source>Deny</source>
@@ -77,31 +256,31 @@
     <name>MapExtContainer</name>
     <message>
         <source>Task Details Inspector</source>
-        <translation>Inspecteur des détails de la tâche</translation>
+        <translation type="vanished">Inspecteur des détails de la tâche</translation>
     </message>
     <message>
         <source>Task Details</source>
-        <translation>Détails de la tâche</translation>
+        <translation type="vanished">Détails de la tâche</translation>
     </message>
     <message>
         <source>Project is read-only.</source>
-        <translation>Le projet est en lecture seule.</translation>
+        <translation type="vanished">Le projet est en lecture seule.</translation>
     </message>
     <message>
         <source>No item selected.</source>
-        <translation>Aucun élément sélectionné.</translation>
+        <translation type="vanished">Aucun élément sélectionné.</translation>
     </message>
     <message>
         <source>Tap to hide.</source>
-        <translation>Touchez pour masquer.</translation>
+        <translation type="vanished">Touchez pour masquer.</translation>
     </message>
     <message>
         <source>Click to hide.</source>
-        <translation>Cliquez pour masquer.</translation>
+        <translation type="vanished">Cliquez pour masquer.</translation>
     </message>
     <message>
         <source>Multiple items selected.</source>
-        <translation>Plusieurs éléments sélectionnés.</translation>
+        <translation type="vanished">Plusieurs éléments sélectionnés.</translation>
     </message>
     <message>
         <source>Project Settings</source>
@@ -117,15 +296,15 @@
     </message>
     <message>
         <source>QUORVANE</source>
-        <translation>QUORVANE</translation>
+        <translation type="vanished">QUORVANE</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <translation type="vanished">Terminé</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Modifier</translation>
+        <translation type="vanished">Modifier</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -192,6 +371,52 @@
     <message>
         <source>Quick access to task related actions and to set review dates</source>
         <translation>Accès rapide aux actions de la tâche et à la définition des dates de révision</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtLibraryHeader</name>
+    <message>
+        <source>QUORVANE</source>
+        <translation>QUORVANE</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtSideBarRight</name>
+    <message>
+        <source>Project is read-only.</source>
+        <translation>Le projet est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>No item selected.</source>
+        <translation>Aucun élément sélectionné.</translation>
+    </message>
+    <message>
+        <source>Tap to hide.</source>
+        <translation>Touchez pour masquer.</translation>
+    </message>
+    <message>
+        <source>Click to hide.</source>
+        <translation>Cliquez pour masquer.</translation>
+    </message>
+    <message>
+        <source>Multiple items selected.</source>
+        <translation>Plusieurs éléments sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Task Details Inspector</source>
+        <translation>Inspecteur des détails de la tâche</translation>
+    </message>
+    <message>
+        <source>Task Details</source>
+        <translation>Détails de la tâche</translation>
     </message>
 </context>
 <context>
@@ -311,185 +536,6 @@
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
-    </message>
-</context>
-<context>
-    <name>AIPriorityPicker</name>
-    <message>
-        <source>Low</source>
-        <translation>Basse</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Haute</translation>
-    </message>
-</context>
-<context>
-    <name>AIAIDPicker</name>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Décision</translation>
-    </message>
-</context>
-<context>
-    <name>AIProtectionLevelPicker</name>
-    <message>
-        <source>L0: Unclassified</source>
-        <translation>L0 : Non classifié</translation>
-    </message>
-    <message>
-        <source>L1: Controlled Unclassified</source>
-        <translation>L1 : Non classifié contrôlé</translation>
-    </message>
-    <message>
-        <source>L2: Restricted</source>
-        <translation>L2 : Diffusion restreinte</translation>
-    </message>
-    <message>
-        <source>L3: Confidential</source>
-        <translation>L3 : Confidentiel</translation>
-    </message>
-    <message>
-        <source>L4: Secret</source>
-        <translation>L4 : Secret</translation>
-    </message>
-    <message>
-        <source>L5: Top Secret</source>
-        <translation>L5 : Très secret</translation>
-    </message>
-    <message>
-        <source>Without classification. No damage if publicly available.</source>
-        <translation>Sans classification. Aucun dommage s'il devient public.</translation>
-    </message>
-    <message>
-        <source>Without classification. Only shared in controlled environments.</source>
-        <translation>Sans classification. Partagé uniquement dans des environnements contrôlés.</translation>
-    </message>
-    <message>
-        <source>Material that would cause 'undesirable effects' if it were public.</source>
-        <translation>Contenu qui aurait des « effets indésirables » s'il devenait public.</translation>
-    </message>
-    <message>
-        <source>Material that would cause 'damage' if it were public.</source>
-        <translation>Contenu qui causerait un « dommage » s'il devenait public.</translation>
-    </message>
-    <message>
-        <source>Material that would cause 'grave damage' if it were public.</source>
-        <translation>Contenu qui causerait un « dommage grave » s'il devenait public.</translation>
-    </message>
-    <message>
-        <source>Material that would cause 'exceptionally grave damage' if it were public.</source>
-        <translation>Contenu qui causerait un « dommage exceptionnellement grave » s'il devenait public.</translation>
-    </message>
-</context>
-<context>
-    <name>AIDurationPicker</name>
-    <message>
-        <source> days</source>
-        <translation> jours</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> heures</translation>
-    </message>
-    <message>
-        <source> mins</source>
-        <translation> min</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
-        <source>Clear Duration</source>
-        <translation>Effacer la durée</translation>
-    </message>
-    <message>
-        <source>Set Duration</source>
-        <translation>Définir la durée</translation>
-    </message>
-</context>
-<context>
-    <name>AIProgressPicker</name>
-    <message>
-        <source>00% - Not started</source>
-        <translation>00% - Pas commencé</translation>
-    </message>
-    <message>
-        <source>05% - Started</source>
-        <translation>05% - Commencé</translation>
-    </message>
-    <message>
-        <source>10% - Ongoing</source>
-        <translation>10% - En cours</translation>
-    </message>
-    <message>
-        <source>20% - Ongoing</source>
-        <translation>20% - En cours</translation>
-    </message>
-    <message>
-        <source>30% - Ongoing</source>
-        <translation>30% - En cours</translation>
-    </message>
-    <message>
-        <source>40% - Ongoing</source>
-        <translation>40% - En cours</translation>
-    </message>
-    <message>
-        <source>50% - Half done</source>
-        <translation>50% - À moitié fait</translation>
-    </message>
-    <message>
-        <source>60% - Ongoing</source>
-        <translation>60% - En cours</translation>
-    </message>
-    <message>
-        <source>70% - Ongoing</source>
-        <translation>70% - En cours</translation>
-    </message>
-    <message>
-        <source>80% - Ongoing</source>
-        <translation>80% - En cours</translation>
-    </message>
-    <message>
-        <source>90% - Nearly completed</source>
-        <translation>90% - Presque terminé</translation>
-    </message>
-    <message>
-        <source>95% - Finishing</source>
-        <translation>95% - Finalisation</translation>
-    </message>
-    <message>
-        <source>100% - Completed</source>
-        <translation>100% - Terminé</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progression</translation>
-    </message>
-    <message>
-        <source>Clear Progress</source>
-        <translation>Effacer la progression</translation>
-    </message>
-    <message>
-        <source>Set Progress</source>
-        <translation>Définir la progression</translation>
     </message>
 </context>
 </TS>

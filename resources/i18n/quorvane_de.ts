@@ -773,6 +773,101 @@
     </message>
 </context>
 <context>
+    <name>AIProjectDockContextMenuProxy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Color Marker</source>
+        <translation>Farbmarkierung</translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Projekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Project from Template...</source>
+        <translation>Projekt aus Vorlage hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Kontext hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Context</source>
+        <translation>Kontext &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Folder Type</source>
+        <translation>Ordnertyp</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>Projekt &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Move all Completed to Trash</source>
+        <translation>Alle erledigten in den Papierkorb &amp;verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Empty Trash</source>
+        <translation>Papierkorb &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Eigenschaften...</translation>
+    </message>
+</context>
+<context>
     <name>ActionModel</name>
     <message>
         <source>Repeat Templates</source>
@@ -3100,101 +3195,6 @@ Erhältlich unter </translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>AIProjectDockContextMenuProxy</name>
-    <message>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <source>Color Marker</source>
-        <translation>Farbmarkierung</translation>
-    </message>
-    <message>
-        <source>Add Project</source>
-        <translation>Projekt hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Project from Template...</source>
-        <translation>Projekt aus Vorlage hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Add Context</source>
-        <translation>Kontext hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Context</source>
-        <translation>Kontext &amp;löschen</translation>
-    </message>
-    <message>
-        <source>Folder Type</source>
-        <translation>Ordnertyp</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Markiert</translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation>Projekt</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Meeting</source>
-        <translation>Besprechung</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Aktiv</translation>
-    </message>
-    <message>
-        <source>On Hold</source>
-        <translation>Angehalten</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>Erledigt</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Project</source>
-        <translation>Projekt &amp;löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Move all Completed to Trash</source>
-        <translation>Alle erledigten in den Papierkorb &amp;verschieben</translation>
-    </message>
-    <message>
-        <source>&amp;Empty Trash</source>
-        <translation>Papierkorb &amp;leeren</translation>
-    </message>
-    <message>
-        <source>Properties...</source>
-        <translation>Eigenschaften...</translation>
     </message>
 </context>
 </TS>

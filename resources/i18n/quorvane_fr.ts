@@ -651,15 +651,15 @@
     </message>
     <message>
         <source>Add Project from included Template failed</source>
-        <translation>Impossible d'ajouter le projet depuis le modèle fourni</translation>
+        <translation>Impossible d&apos;ajouter le projet depuis le modèle fourni</translation>
     </message>
     <message>
         <source>There was an issue opening the template. Please check your installation or select a different template.</source>
-        <translation>Le modèle n'a pas pu être ouvert. Vérifiez votre installation ou choisissez un autre modèle.</translation>
+        <translation>Le modèle n&apos;a pas pu être ouvert. Vérifiez votre installation ou choisissez un autre modèle.</translation>
     </message>
     <message>
         <source>Add Project from Template failed</source>
-        <translation>Impossible d'ajouter le projet depuis le modèle</translation>
+        <translation>Impossible d&apos;ajouter le projet depuis le modèle</translation>
     </message>
     <message>
         <source>The selected file does not seem to be a valid template. Please check your selection.</source>
@@ -719,11 +719,11 @@
     </message>
     <message>
         <source>Save as Template failed</source>
-        <translation>Échec de l'enregistrement comme modèle</translation>
+        <translation>Échec de l&apos;enregistrement comme modèle</translation>
     </message>
     <message>
         <source>The selected project could not be saved as template. Please check your selection. </source>
-        <translation>Le projet sélectionné n'a pas pu être enregistré comme modèle. Vérifiez votre sélection. </translation>
+        <translation>Le projet sélectionné n&apos;a pas pu être enregistré comme modèle. Vérifiez votre sélection. </translation>
     </message>
     <message>
         <source>Add Project</source>
@@ -770,6 +770,101 @@
     <message>
         <source>The cloud account is not available in this version.</source>
         <translation>Le compte cloud n’est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>AIProjectDockContextMenuProxy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Color Marker</source>
+        <translation>Marqueur de couleur</translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Ajouter un projet</translation>
+    </message>
+    <message>
+        <source>Add Project from Template...</source>
+        <translation>Ajouter un projet depuis un modèle...</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Ajouter un contexte</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Context</source>
+        <translation>&amp;Supprimer le contexte</translation>
+    </message>
+    <message>
+        <source>Folder Type</source>
+        <translation>Type de dossier</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Project</source>
+        <translation>&amp;Supprimer le projet</translation>
+    </message>
+    <message>
+        <source>&amp;Move all Completed to Trash</source>
+        <translation>&amp;Déplacer tous les éléments terminés dans la corbeille</translation>
+    </message>
+    <message>
+        <source>&amp;Empty Trash</source>
+        <translation>&amp;Vider la corbeille</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>Propriétés...</translation>
     </message>
 </context>
 <context>
@@ -3100,101 +3195,6 @@ Disponible sur </translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>AIProjectDockContextMenuProxy</name>
-    <message>
-        <source>Rename</source>
-        <translation>Renommer</translation>
-    </message>
-    <message>
-        <source>Color Marker</source>
-        <translation>Marqueur de couleur</translation>
-    </message>
-    <message>
-        <source>Add Project</source>
-        <translation>Ajouter un projet</translation>
-    </message>
-    <message>
-        <source>Add Project from Template...</source>
-        <translation>Ajouter un projet depuis un modèle...</translation>
-    </message>
-    <message>
-        <source>Add Context</source>
-        <translation>Ajouter un contexte</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Context</source>
-        <translation>&amp;Supprimer le contexte</translation>
-    </message>
-    <message>
-        <source>Folder Type</source>
-        <translation>Type de dossier</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Marqué</translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation>Projet</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>Meeting</source>
-        <translation>Réunion</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Statut</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rouge</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Jaune</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Vert</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Actif</translation>
-    </message>
-    <message>
-        <source>On Hold</source>
-        <translation>En attente</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Annulé</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Project</source>
-        <translation>&amp;Supprimer le projet</translation>
-    </message>
-    <message>
-        <source>&amp;Move all Completed to Trash</source>
-        <translation>&amp;Déplacer tous les éléments terminés dans la corbeille</translation>
-    </message>
-    <message>
-        <source>&amp;Empty Trash</source>
-        <translation>&amp;Vider la corbeille</translation>
-    </message>
-    <message>
-        <source>Properties...</source>
-        <translation>Propriétés...</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "testenvironment.h"
+#include "taskviewscenetypes.h"
 #include "xapopoveritem.h"
 #include "xatexteditorhandler.h"
 
@@ -14,7 +15,7 @@ private slots:
     void initTestCase()
     {
         registerNotesSceneTypes();
-        registerWidgetSceneTypes();
+        registerTaskViewSceneTypes();
     }
 
     void typesLoadUnderTheirModules()

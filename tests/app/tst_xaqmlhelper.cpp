@@ -1,5 +1,6 @@
 #include "startup.h"
 #include "testenvironment.h"
+#include "wiringfaults.h"
 #include "xaqmlhelper.h"
 
 #include <QImage>
@@ -104,6 +105,7 @@ private slots:
         component.setData("import QtQuick 2.15\nItem { property var messageDialogHandler: 0 }", QUrl());
         std::unique_ptr<QObject> bare(component.create());
         setMainWindowRootObject(bare.get());
+        WiringFaults::expect(QStringLiteral("no scene function prepMessageDialog"));
         QElapsedTimer elapsed;
         elapsed.start();
         XAQMLHelper helper;

@@ -15,6 +15,9 @@ public:
         : RecordingTaskController(log)
         , m_log(log)
     {
+        // The main controller hands a new level back to the task view.
+        connect(&realController, &AIActionMapWidget::authenticationLevelChanged, &realController,
+                &AIActionMapWidget::setLibraryAuthenticationLevel);
     }
 
     AIActionMapWidget realController;

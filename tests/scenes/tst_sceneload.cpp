@@ -79,6 +79,15 @@ private slots:
         context->setContextProperty(QStringLiteral("qtAlertTitle"), QString());
         context->setContextProperty(QStringLiteral("qtAlertMessage"), QString());
         context->setContextProperty(QStringLiteral("qtAlertAsksAnswer"), false);
+        // What a pop-over window puts into its form, and a wheel cell's model role.
+        context->setContextProperty(QStringLiteral("qtWindowGotFocus"), QVariant(0));
+        context->setContextProperty(QStringLiteral("qtPickerDirection"), 2);
+        context->setContextProperty(QStringLiteral("qtPickerShowHandle"), false);
+        for (const char *name : {"qtPrioritySelection", "qtAIDSelection"})
+            context->setContextProperty(QString::fromLatin1(name), -1);
+        context->setContextProperty(QStringLiteral("qtProtectionLevel"), QVariant(0));
+        context->setContextProperty(QStringLiteral("qtInputDTSRepeat"), QString());
+        context->setContextProperty(QStringLiteral("label"), QString());
         // Placed later by the task view controller and the context picker.
         context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
         context->setContextProperty(QStringLiteral("contextModel"), static_cast<QObject *>(nullptr));

@@ -10,6 +10,12 @@ const char *const WiringCategory = "quorvane.wiring";
 } // namespace
 
 QtMessageHandler WiringFaults::s_previousHandler = nullptr;
+QStringList WiringFaults::s_expected;
+
+void WiringFaults::expect(const QString &messageStart)
+{
+    s_expected << messageStart;
+}
 
 WiringFaults::WiringFaults()
 {
@@ -38,8 +44,15 @@ void WiringFaults::collect(QtMsgType type, const QMessageLogContext &context, co
         s_previousHandler(type, context, message);
     // Outside a test function (start-up, shut-down) QtTest has nothing to
     // fail, and its results are kept by the main thread only.
-    if (isFault(context) && QTest::currentTestFunction() && QThread::currentThread() == qApp->thread())
-        QTest::qFail(qPrintable(QStringLiteral("unresolved wiring: ") + message), __FILE__, __LINE__);
+    if (!isFault(context) || !QTest::currentTestFunction() || QThread::currentThread() != qApp->thread())
+        return;
+    for (int i = 0; i < s_expected.size(); ++i) {
+        if (message.startsWith(s_expected.at(i))) {
+            s_expected.removeAt(i);
+            return;
+        }
+    }
+    QTest::qFail(qPrintable(QStringLiteral("unresolved wiring: ") + message), __FILE__, __LINE__);
 }
 
 int runTestsFailingOnWiringFaults(QObject *testObject, int argc, char *argv[])

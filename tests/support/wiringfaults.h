@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 
 class QObject;
-class QString;
 
 // Fails the running test function on every message of the program's
 // "quorvane.wiring" category: a call or connection by name between scenes
@@ -16,6 +16,9 @@ public:
     ~WiringFaults();
 
     static bool isFault(const QMessageLogContext &context);
+    // The next fault starting with this text is the one a test provokes on
+    // purpose: it does not fail the test.
+    static void expect(const QString &messageStart);
     // A line of another process's log, written with Qt's default pattern.
     static bool isFaultLine(const QString &line);
 
@@ -23,6 +26,7 @@ private:
     static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     static QtMessageHandler s_previousHandler;
+    static QStringList s_expected;
 };
 
 // QTest::qExec with the watch above on while the test functions run.

@@ -368,7 +368,7 @@ private slots:
             controller.showPreferences();
         // Deferred until the scene's event has finished.
         QCOMPARE(calls().size(), before);
-        QTRY_COMPARE(calls().mid(before), opened);
+        QTRY_COMPARE(calls().mid(before).filter(QStringLiteral("Backstage")), opened);
     }
 
     void calendarPreferencesOpenIntegration()

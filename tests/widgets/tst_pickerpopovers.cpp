@@ -1,5 +1,6 @@
 #include "aifieldpopovers.h"
 #include "scenewarnings.h"
+#include "taskviewscenetypes.h"
 #include "xapopoveritem.h"
 
 #include <QGuiApplication>
@@ -83,7 +84,7 @@ private slots:
     void initTestCase()
     {
         SceneWarnings::install();
-        registerWidgetSceneTypes();
+        registerTaskViewSceneTypes();
     }
 
     void cleanup()

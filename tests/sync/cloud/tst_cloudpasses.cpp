@@ -273,9 +273,12 @@ void TestCloudPasses::fullPushTakesTheTablesTheSchemaPlaces()
     }
     m_controller->processCloudMergeList();
 
+    // The rows of tables, in order; the push's own marker row names none.
     QStringList tables;
-    for (const QStringList &row : CloudTest::dispatchRows())
-        tables << row.at(1);
+    for (const QStringList &row : CloudTest::dispatchRows()) {
+        if (!row.at(1).isEmpty())
+            tables << row.at(1);
+    }
     QCOMPARE(tables, DBSchema::fullPushTables());
 }
 

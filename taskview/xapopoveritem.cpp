@@ -1,6 +1,6 @@
 #include "xapopoveritem.h"
 
-#include "widgetslogging.h"
+#include "taskviewlogging.h"
 
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
@@ -65,7 +65,7 @@ void XAPopOverItem::setDirection(int direction)
 
 void XAPopOverItem::setShowHandle(bool show)
 {
-    qCDebug(lcWidgets) << "pop-over bubble handle" << show;
+    qCDebug(lcTaskView) << "pop-over bubble handle" << show;
     if (show == _showHandle)
         return;
     _showHandle = show;
@@ -129,7 +129,3 @@ QSGNode *XAPopOverItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     return root;
 }
 
-void registerWidgetSceneTypes()
-{
-    qmlRegisterType<XAPopOverItem>("com.zanderwick.XAPopOverItem", 1, 0, "XAPopOverItem");
-}

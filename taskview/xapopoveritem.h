@@ -38,6 +38,3 @@ private:
     bool _showHandle = false;
 };
 
-// Registers the pop-over scene types as "com.zanderwick." followed by the
-// type name, version 1.0.
-void registerWidgetSceneTypes();
