@@ -19,74 +19,57 @@ constexpr int RowPickerGap = 16;
 // The priority button stands a little right of the point the row passes.
 constexpr int PriorityAnchorShift = 3;
 
-template<class Window>
-Window *popOverWindow(std::unique_ptr<Window> &window, QObject *globals)
+// Makes the window on first use, pointed and connected to the controller slot
+// that writes what it reports.
+template<class Window, class Signal, class Slot>
+Window *popOverWindow(std::unique_ptr<Window> &window, AIActionMapWidget *controller, QObject *globals,
+                      Signal reported, Slot write, int direction = AIPickerPopOver::PopDirectionDown)
 {
-    if (!window)
+    if (!window) {
         window = std::make_unique<Window>(globals);
+        window->setPickerDirection(direction);
+        QObject::connect(window.get(), reported, controller, write);
+    }
     return window.get();
 }
 } // namespace
 
 AIAIDInspector *AIActionMapWidget::aidPickerWindow()
 {
-    if (!_aidPickerWindow) {
-        popOverWindow(_aidPickerWindow, globalsHandlerObject())->setPickerDirection(AIPickerPopOver::PopDirectionUp);
-        connect(_aidPickerWindow.get(), &AIAIDInspector::aidSelectionChanged, this,
-                &AIActionMapWidget::selectedItemAIDChanged);
-    }
-    return _aidPickerWindow.get();
+    return popOverWindow(_aidPickerWindow, this, globalsHandlerObject(), &AIAIDInspector::aidSelectionChanged,
+                         &AIActionMapWidget::selectedItemAIDChanged, AIPickerPopOver::PopDirectionUp);
 }
 
 AIPriorityInspector *AIActionMapWidget::priorityPickerWindow()
 {
-    if (!_priorityPickerWindow) {
-        popOverWindow(_priorityPickerWindow, globalsHandlerObject())->setPickerDirection(AIPickerPopOver::PopDirectionUp);
-        connect(_priorityPickerWindow.get(), &AIPriorityInspector::prioritySelectionChanged, this,
-                &AIActionMapWidget::selectedItemPriorityChanged);
-    }
-    return _priorityPickerWindow.get();
+    return popOverWindow(_priorityPickerWindow, this, globalsHandlerObject(),
+                         &AIPriorityInspector::prioritySelectionChanged,
+                         &AIActionMapWidget::selectedItemPriorityChanged, AIPickerPopOver::PopDirectionUp);
 }
 
 AIProtectionLevelInspector *AIActionMapWidget::protectionLevelPickerWindow()
 {
-    if (!_protectionLevelPickerWindow) {
-        popOverWindow(_protectionLevelPickerWindow, globalsHandlerObject())
-            ->setPickerDirection(AIPickerPopOver::PopDirectionUp);
-        connect(_protectionLevelPickerWindow.get(), &AIProtectionLevelInspector::protectionLevelChanged, this,
-                &AIActionMapWidget::selectedItemProtectionLevelChanged);
-    }
-    return _protectionLevelPickerWindow.get();
+    return popOverWindow(_protectionLevelPickerWindow, this, globalsHandlerObject(),
+                         &AIProtectionLevelInspector::protectionLevelChanged,
+                         &AIActionMapWidget::selectedItemProtectionLevelChanged, AIPickerPopOver::PopDirectionUp);
 }
 
 AIRepeatInspector *AIActionMapWidget::repeatPickerWindow()
 {
-    if (!_repeatPickerWindow) {
-        popOverWindow(_repeatPickerWindow, globalsHandlerObject());
-        connect(_repeatPickerWindow.get(), &AIRepeatInspector::repeatStringChanged, this,
-                &AIActionMapWidget::repeatStringChanged);
-    }
-    return _repeatPickerWindow.get();
+    return popOverWindow(_repeatPickerWindow, this, globalsHandlerObject(), &AIRepeatInspector::repeatStringChanged,
+                         &AIActionMapWidget::repeatStringChanged);
 }
 
 AIDurationInspector *AIActionMapWidget::durationPickerWindow()
 {
-    if (!_durationPickerWindow) {
-        popOverWindow(_durationPickerWindow, globalsHandlerObject());
-        connect(_durationPickerWindow.get(), &AIDurationInspector::durationChanged, this,
-                &AIActionMapWidget::selectedItemDurationChanged);
-    }
-    return _durationPickerWindow.get();
+    return popOverWindow(_durationPickerWindow, this, globalsHandlerObject(), &AIDurationInspector::durationChanged,
+                         &AIActionMapWidget::selectedItemDurationChanged);
 }
 
 AIProgressInspector *AIActionMapWidget::progressPickerWindow()
 {
-    if (!_progressPickerWindow) {
-        popOverWindow(_progressPickerWindow, globalsHandlerObject());
-        connect(_progressPickerWindow.get(), &AIProgressInspector::progressChanged, this,
-                &AIActionMapWidget::selectedItemProgressChanged);
-    }
-    return _progressPickerWindow.get();
+    return popOverWindow(_progressPickerWindow, this, globalsHandlerObject(), &AIProgressInspector::progressChanged,
+                         &AIActionMapWidget::selectedItemProgressChanged);
 }
 
 // The windows made so far, in the order they are closed and asked.
