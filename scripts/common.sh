@@ -24,6 +24,6 @@ install_packages() {
 
 # Extra cmake options may follow, e.g. build -DQUORVANE_IO_ASAN=ON
 build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
