@@ -151,6 +151,9 @@ public:
     QStringList getUIDListForModel() const;
     QStringList getProjectUIDListForModel() const;
     QStringList getContextUIDListForModel(bool includeRoles);
+    // Names read together, for lists of many rows (the scope bar).
+    QHash<QString, QString> getProjectNamesForProjectUIDs(const QStringList &uids);
+    QHash<QString, QString> getContextNamesForContextUIDs(const QStringList &uids);
     QList<NotificationEvent> getNotificationListForModel();
     QList<QVariant> loadItemByUID(const QString &uid);
     int firstSectionRowForIndex(const QModelIndex &index, bool asChild) const;
@@ -369,6 +372,8 @@ private:
     // Depth-first below start, each node (with its row) before its children.
     void forEachNode(const ActionItem *start, const std::function<void(ActionItem *, int)> &visit) const;
     static bool isSectionUID(const QString &uid);
+    // The translated name of a built-in list; empty for any other uid.
+    static QString builtInListName(const QString &uid, bool shorttext);
 
     // Writes, each with the change-log row of its record.
     ChangeLog changeLog() const;

@@ -79,11 +79,19 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
         return tr("Filtered by Project");
     if (!m_searchstring.isEmpty())
         return tr("Search Results");
+    const QString viewName = builtInListName(uid, shorttext);
+    if (!viewName.isEmpty())
+        return viewName;
+    return lastText(byUID("select name from aiprojects where uid=?", uid));
+}
+
+QString ActionModel::builtInListName(const QString &uid, bool shorttext)
+{
     for (const ViewName &view : viewNames) {
         if (uid == view.uid)
             return tr(shorttext ? view.shortName : view.longName);
     }
-    return lastText(byUID("select name from aiprojects where uid=?", uid));
+    return QString();
 }
 
 QString ActionModel::getProjectCommentForProjectUID(const QString &uid)

@@ -3,6 +3,7 @@
 #include "dataobject.h"
 #include "logging.h"
 #include "reserveduids.h"
+#include "sqlinlist.h"
 #include "sqlrunner.h"
 #include "xadbhelper.h"
 
@@ -189,41 +190,16 @@ int ActionModel::getAttachmentCountForUID(const QString &uid)
     return lastNumber(byUID("select count(*) from aiattachments where itemuid=?", uid));
 }
 
-namespace {
-// Reads "key, value" rows for the uids, a bounded number of bound values at a time.
-template <typename Value>
-QHash<QString, Value> valuesForUIDs(QSqlDatabase db, const QString &selectWhereIn, const QStringList &uids)
-{
-    constexpr int ChunkSize = 500;
-    QHash<QString, Value> values;
-    for (int first = 0; first < uids.size(); first += ChunkSize) {
-        const QStringList chunk = uids.mid(first, ChunkSize);
-        QStringList marks;
-        QVariantList bound;
-        for (const QString &uid : chunk) {
-            marks << QStringLiteral("?");
-            bound << uid;
-        }
-        QSqlQuery query;
-        if (!SqlRunner::exec(db, SqlStatement(selectWhereIn.arg(marks.join(QLatin1Char(','))), bound), &query))
-            continue;
-        while (query.next())
-            values.insert(query.value(0).toString(), query.value(1).value<Value>());
-    }
-    return values;
-}
-} // namespace
-
 QHash<QString, int> ActionModel::getAttachmentCountsForUIDs(const QStringList &uids)
 {
-    return valuesForUIDs<int>(db, QStringLiteral("select itemuid, count(*) from aiattachments where itemuid in (%1) "
-                                                 "group by itemuid"),
-                              uids);
+    return SqlInList::valuesByUID<int>(
+        db, QStringLiteral("select itemuid, count(*) from aiattachments where itemuid in (%1) group by itemuid"), uids);
 }
 
 QHash<QString, QString> ActionModel::getCreatedDatesForUIDs(const QStringList &uids)
 {
-    return valuesForUIDs<QString>(db, QStringLiteral("select uid, created_dt from aiitems where uid in (%1)"), uids);
+    return SqlInList::valuesByUID<QString>(db, QStringLiteral("select uid, created_dt from aiitems where uid in (%1)"),
+                                           uids);
 }
 
 QStringList ActionModel::getAttachmentListForUID(const QString &uid, bool filesOnly)

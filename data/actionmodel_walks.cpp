@@ -2,14 +2,12 @@
 
 #include "logging.h"
 #include "reserveduids.h"
+#include "sqlinlist.h"
 #include "sqlrunner.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
 namespace {
-// Bound values per statement of an IN list, well below every backend's limit.
-const int InListChunk = 500;
-
 QStringList withoutDuplicates(const QStringList &values)
 {
     QStringList unique;
@@ -109,21 +107,45 @@ QStringList ActionModel::getContextUIDListForModel(bool includeRoles)
     if (!includeRoles)
         head += QStringLiteral(" and (aii.type is null or aii.type='')");
     head += QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) and (aii.deleted_flag=0 or aii.deleted_flag is null)"
-                           " and aii.itemuid in (");
+                           " and aii.itemuid in (%1)");
     QStringList contexts;
-    for (int first = 0; first < taskUIDs.size(); first += InListChunk) {
-        const QStringList chunk = taskUIDs.mid(first, InListChunk);
-        QStringList marks;
-        SqlStatement sql;
-        for (const QString &uid : chunk) {
-            marks << QStringLiteral("?");
-            sql.values << uid;
-        }
-        sql.text = head + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    for (const SqlStatement &sql : SqlInList::statements(head, taskUIDs)) {
         qCDebug(lcData).noquote() << sql.text;
         contexts += SqlRunner::column(db, sql);
     }
     return withoutDuplicates(contexts);
+}
+
+QHash<QString, QString> ActionModel::getProjectNamesForProjectUIDs(const QStringList &uids)
+{
+    QSet<QString> stored;
+    QHash<QString, QString> names;
+    for (const QString &uid : uids) {
+        const QString viewName = builtInListName(uid, false);
+        if (viewName.isEmpty())
+            stored.insert(uid);
+        else
+            names.insert(uid, viewName);
+    }
+    if (stored.isEmpty())
+        return names;
+    // One pass over the projects costs less than binding hundreds of uids,
+    // and the library reads the whole table on every build anyway.
+    QSqlQuery query;
+    if (SqlRunner::exec(db, SqlStatement(QStringLiteral("select uid, name from aiprojects")), &query)) {
+        while (query.next()) {
+            const QString uid = query.value(0).toString();
+            if (stored.contains(uid))
+                names.insert(uid, query.value(1).toString());
+        }
+    }
+    return names;
+}
+
+QHash<QString, QString> ActionModel::getContextNamesForContextUIDs(const QStringList &uids)
+{
+    return SqlInList::valuesByUID<QString>(db, QStringLiteral("select uid, subject from aicontexts where uid in (%1)"),
+                                           uids);
 }
 
 QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()

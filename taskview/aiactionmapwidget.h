@@ -275,6 +275,9 @@ public:
     Q_INVOKABLE int currentFilterIndex() const;
     Q_INVOKABLE QString projectFilterUID(int index) const;
     Q_INVOKABLE QString contextFilterUID(int index) const;
+    // The top bar's icon of the shown list; icon style 0 is the full-size set.
+    Q_INVOKABLE QString projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                        const QString &flagged, int iconStyle, bool multiColorIcons) const;
 
     // The review lists' filter bar (aiactionmapwidget_filterbar.cpp).
     Q_INVOKABLE int pickerbarSelectionIndex() const;

@@ -10,6 +10,7 @@
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "undoredoobject.h"
+#include "xahelper.h"
 
 #include <QQuickItem>
 #include <QTimer>
@@ -243,6 +244,12 @@ QString AIActionMapWidget::projectFilterUID(int index) const
 QString AIActionMapWidget::contextFilterUID(int index) const
 {
     return _scopeContextUIDs.value(index);
+}
+
+QString AIActionMapWidget::projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                           const QString &flagged, int iconStyle, bool multiColorIcons) const
+{
+    return XAHelper::iconPathForNode(uid, type, category, flagged, iconStyle != 0, multiColorIcons);
 }
 
 // The trash commands, asked for by the dock after its confirmation.

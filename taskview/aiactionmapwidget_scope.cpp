@@ -22,9 +22,9 @@ QStringList AIActionMapWidget::currentViewProjectNameList()
     _scopeProjectUIDs = QStringList{ReservedUID::DisplayAll};
     if (_model) {
         const QStringList uids = _model->getProjectUIDListForModel();
+        const QHash<QString, QString> names = _model->getProjectNamesForProjectUIDs(uids);
         for (const QString &uid : uids) {
-            qCDebug(lcTaskView) << "Adding Filter Item for UID:" << uid;
-            _scopeProjectNames << _model->getProjectNameForProjectUID(uid, false);
+            _scopeProjectNames << names.value(uid);
             _scopeProjectUIDs << uid;
         }
     }
@@ -37,9 +37,9 @@ QStringList AIActionMapWidget::currentViewContextNameList()
     _scopeContextUIDs = QStringList{ReservedUID::DisplayAll, ReservedUID::DisplayNoContext};
     if (_model) {
         const QStringList uids = _model->getContextUIDListForModel(true);
+        const QHash<QString, QString> names = _model->getContextNamesForContextUIDs(uids);
         for (const QString &uid : uids) {
-            qCDebug(lcTaskView) << "Adding Filter Item for UID:" << uid;
-            _scopeContextNames << _model->getContextNameForContextUID(uid);
+            _scopeContextNames << names.value(uid);
             _scopeContextUIDs << uid;
         }
     }

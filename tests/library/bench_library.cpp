@@ -1,10 +1,13 @@
 // Library build benchmark: builds the three library models over a generated
 // database and prints the build time as a ratio to a plain scan of the same
 // rows through the same driver, and the statements each build runs; then a
-// project tree sent to the trash, as a ratio to a plain update of its tasks.
+// project tree sent to the trash, as a ratio to a plain update of its tasks;
+// then the scope bar's project names of a list spanning 300 projects, as a
+// ratio to a plain scan of those projects.
 //
 //   bench_library [projects] [contexts] [tasks]     (default 1000 500 20000)
 
+#include "../taskmodel/viewcase.h"
 #include "dbhandler.h"
 #include "projectlistmodel.h"
 #include "testdatabase.h"
@@ -189,6 +192,38 @@ void reportTreeDeletion(const QString &backend, int tasks)
     measureTreeDeletion(TestDatabase::master(), backend, tasks);
     TestDatabase::closeMaster();
 }
+
+// The names the scope bar lists for a list spanning every project.
+void reportScopeNames()
+{
+    constexpr int Projects = 300;
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        return;
+    QSqlDatabase db = TestDatabase::master();
+    generate(db, Projects, 10, Projects);
+    ViewCase project;
+    project.uid = QStringLiteral("P0");
+    const std::unique_ptr<ActionModel> model = project.build(db);
+    QStringList uids;
+    for (int i = 0; i < Projects; ++i)
+        uids << QStringLiteral("P%1").arg(i);
+
+    const double scan = medianMilliseconds([&] {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.exec(QStringLiteral("select uid, name from aiprojects"));
+        while (query.next()) {
+            query.value(0);
+            query.value(1);
+        }
+    });
+    int named = 0;
+    const double names = medianMilliseconds([&] { named = model->getProjectNamesForProjectUIDs(uids).size(); });
+    std::printf("scope names: %d of %d projects (SQLite)\n", named, Projects);
+    std::printf("plain scan        %8.2f ms\n", scan);
+    std::printf("scope names       %8.2f ms   ratio %.2f x plain scan\n", names, names / scan);
+    TestDatabase::closeMaster();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -214,6 +249,7 @@ int main(int argc, char *argv[])
     reportTreeDeletion(QString::fromLatin1(TestDatabase::SQLite), std::min(tasks, 10000));
     if (TestDatabase::postgresConfigured())
         reportTreeDeletion(QString::fromLatin1(TestDatabase::PostgreSQL), std::min(tasks, 10000));
+    reportScopeNames();
     return 0;
 }
 

@@ -138,12 +138,12 @@ private slots:
         m_scene->controller.dropURLOnMap(-1, -1, QStringLiteral("https://example.org"), QString(), row, modelType);
         m_scene->controller.dropPromisedFileOnMap(-1, -1, QStringLiteral("1"), QStringLiteral("text/plain"),
                                                   QStringLiteral("enc"), row, modelType);
-        QTest::qWait(40);
         if (!handedOver) {
+            QTest::qWait(40);
             QCOMPARE(m_dropped->size(), 0);
             return;
         }
-        QCOMPARE(m_dropped->size(), 1);
+        QTRY_COMPARE(m_dropped->size(), 1);
         QCOMPARE(m_dropped->at(0).at(1).toBool(), true);
         QCOMPARE(m_dropped->at(0).at(2).toString(), project);
         const QMimeData *data = m_dropped->at(0).at(0).value<QDropEvent *>()->mimeData();
@@ -288,12 +288,15 @@ private slots:
         QFETCH(bool, handedOver);
 
         m_scene->controller.dropContextOnMap(3, 4, uid);
-        QTest::qWait(40);
-        QCOMPARE(m_dropped->size(), handedOver ? 1 : 0);
-        if (handedOver)
-            QCOMPARE(m_dropped->at(0).at(0).value<QDropEvent *>()->mimeData()->data(
-                         QStringLiteral("vellomarin/aicontexts_uid")),
-                     uid.toUtf8());
+        if (!handedOver) {
+            QTest::qWait(40);
+            QCOMPARE(m_dropped->size(), 0);
+            return;
+        }
+        QTRY_COMPARE(m_dropped->size(), 1);
+        QCOMPARE(m_dropped->at(0).at(0).value<QDropEvent *>()->mimeData()->data(
+                     QStringLiteral("vellomarin/aicontexts_uid")),
+                 uid.toUtf8());
     }
 
     void projectsDroppedOnTheDashboard_data()

@@ -2,6 +2,7 @@
 #include "actionmodel.h"
 #include "aicloudinspectorhandlers.h"
 #include "outlookstore.h"
+#include "pixelscale.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
@@ -505,6 +506,19 @@ private slots:
         QVERIFY(controller.scopePickerList().isEmpty());
     }
 
+    // A search result lists its tasks' real projects, not the search's own title.
+    void scopeNamesOfASearchAreTheProjects()
+    {
+        ViewCase search = TaskViewFixture::nextSteps();
+        search.search = QStringLiteral("Alpha");
+        Controller &controller = m_scene->controller;
+        controller.setModel(m_scene->load(search));
+        const QStringList projects = controller.currentViewProjectNameList();
+        QVERIFY2(projects.contains(QStringLiteral("Map project")), qPrintable(projects.join(QLatin1Char('|'))));
+        QVERIFY(!projects.contains(QStringLiteral("Search Results")));
+        QVERIFY(controller.currentViewContextNameList().contains(QStringLiteral("Home")));
+    }
+
     void outlookCalendarOpensAtNow()
     {
         InMemoryOutlookStore outlook;
@@ -516,6 +530,34 @@ private slots:
         QCOMPARE(outlook.calendarShownAt.size(), 1);
         QVERIFY(outlook.calendarShownAt.at(0) >= before);
         QVERIFY(outlook.calendarShownAt.at(0) <= QDateTime::currentDateTime());
+    }
+
+    // The top bar asks with an icon style; anything but 0 is the small set.
+    void topBarIconFollowsStyleAndColour_data()
+    {
+        QTest::addColumn<int>("iconStyle");
+        QTest::addColumn<bool>("white");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");
+
+        QTest::newRow("full size, white") << 0 << true << "Icon Set White" << "isbProjectWhite";
+        QTest::newRow("full size, black") << 0 << false << "Icon Set Black" << "isbProject";
+        QTest::newRow("small, white") << 1 << true << "Icon Set White Small" << "isbProject";
+        QTest::newRow("small, black") << 2 << false << "Icon Set Black Small" << "isbProject";
+    }
+    void topBarIconFollowsStyleAndColour()
+    {
+        QFETCH(int, iconStyle);
+        QFETCH(bool, white);
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        const QString path = m_scene->controller.projectIconPath(QStringLiteral("p1"), QStringLiteral("P"),
+                                                                 QStringLiteral("0"), QStringLiteral("0"), iconStyle,
+                                                                 white);
+        QCOMPARE(path, QStringLiteral("qrc:/ISB/icons/%1/%2%3.png").arg(folder, file, pixelScaleSuffix()));
+        QVERIFY(m_scene->controller.projectIconPath(QStringLiteral("x"), QStringLiteral("I"), QStringLiteral("0"),
+                                                    QStringLiteral("0"), 0, true)
+                    .isEmpty());
     }
 
 private:
