@@ -6,7 +6,25 @@
 
 #include <QSettings>
 
+#include <memory>
+
 namespace {
+// One settings object per thread and application name: building a QSettings
+// for every read cost most of a list rebuild. Settings objects of one process
+// share what any of them writes, so writes made elsewhere are seen at once.
+QSettings &settingsFile()
+{
+    thread_local std::unique_ptr<QSettings> settings;
+    thread_local QString owner;
+    const QString application = QCoreApplication::organizationName() + QLatin1Char('/')
+        + QCoreApplication::applicationName();
+    if (!settings || owner != application) {
+        settings = std::make_unique<QSettings>();
+        owner = application;
+    }
+    return *settings;
+}
+
 // Set once the user has heard that secrets stay in the settings file.
 const QString ClearSecretNoticeKey = QStringLiteral("secretsInClearNoticeShown");
 
@@ -18,7 +36,7 @@ QString presenceKey(const QString &key)
 
 void tellOnceAboutClearSecrets()
 {
-    QSettings settings;
+    QSettings &settings = settingsFile();
     if (settings.value(ClearSecretNoticeKey).toBool())
         return;
     settings.setValue(ClearSecretNoticeKey, true);
@@ -36,7 +54,7 @@ void tellOnceAboutClearSecrets()
 // store. False when it has to stay there: no secret service took it.
 bool migrateLegacySecret(const QString &key)
 {
-    QSettings settings;
+    QSettings &settings = settingsFile();
     if (!settings.contains(key))
         return true;
     if (!SecretStore::current()->writeSecret(key, settings.value(key).toString())) {
@@ -69,21 +87,21 @@ bool PreferenceStore::isSecretKey(const QString &key)
 bool PreferenceStore::contains(const QString &key)
 {
     if (isSecretKey(key) && migrateLegacySecret(key))
-        return QSettings().contains(presenceKey(key));
-    return QSettings().contains(key);
+        return settingsFile().contains(presenceKey(key));
+    return settingsFile().contains(key);
 }
 
 QVariant PreferenceStore::value(const QString &key, const QVariant &defaultValue)
 {
     if (isSecretKey(key) && migrateLegacySecret(key)) {
-        if (!QSettings().contains(presenceKey(key)))
+        if (!settingsFile().contains(presenceKey(key)))
             return defaultValue;
         bool ok = false;
         const QString secret = SecretStore::current()->readSecret(key, &ok);
         return ok ? QVariant(secret) : defaultValue;
     }
     // Also a secret that has to stay where an older version left it.
-    return QSettings().value(key, defaultValue);
+    return settingsFile().value(key, defaultValue);
 }
 
 int PreferenceStore::intValue(const QString &key, int defaultValue)
@@ -98,7 +116,7 @@ QString PreferenceStore::stringValue(const QString &key, const QString &defaultV
 
 void PreferenceStore::setValue(const QString &key, const QVariant &value)
 {
-    QSettings settings;
+    QSettings &settings = settingsFile();
     if (isSecretKey(key)) {
         settings.remove(key);
         if (SecretStore::current()->writeSecret(key, value.toString()))
@@ -113,7 +131,7 @@ void PreferenceStore::setValue(const QString &key, const QVariant &value)
 
 void PreferenceStore::remove(const QString &key)
 {
-    QSettings settings;
+    QSettings &settings = settingsFile();
     if (isSecretKey(key)) {
         SecretStore::current()->removeSecret(key);
         settings.remove(presenceKey(key));

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
-// The user's preferences: a fresh default QSettings per call (organisation and
+// The user's preferences in the default settings file (organisation and
 // application name set by main), except for secret keys, which live in the
 // SecretStore and never in the settings file.
 class PreferenceStore

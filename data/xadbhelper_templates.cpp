@@ -129,6 +129,10 @@ QString XADBHelper::getFileFromTemplatePath(const QString &path)
 
 QString XADBHelper::htmlToPlainText(const QString &html, bool flattenLineBreaks)
 {
+    // Text without markup or entities reads as its words with white space
+    // collapsed, as the document would give it, without building one.
+    if (!html.contains(QLatin1Char('<')) && !html.contains(QLatin1Char('&')) && !html.contains(QChar::Nbsp))
+        return html.simplified();
     QTextDocument document;
     document.setHtml(html);
     QString text = document.toPlainText();

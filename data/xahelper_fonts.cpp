@@ -32,15 +32,25 @@ int styleSet()
 // picks the face when it is drawn.
 QFont familyFont(const QString &family, const QString &style, int size)
 {
-    const QFontDatabase database;
-    QFont font;
-    if (database.hasFamily(family)) {
-        font = database.font(family, style, size);
-    } else {
-        font = QFont(family, size);
-        if (style == QLatin1String("Light"))
-            font.setWeight(QFont::Light);
+    // Asking the font database costs a fontconfig round per call, and every
+    // row of a list asks; faces installed while the program runs count from
+    // its next start.
+    static QHash<QString, QFont> known;
+    const QString key = family + QLatin1Char('/') + style + QLatin1Char('/') + QString::number(size);
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) {
+        const QFontDatabase database;
+        QFont font;
+        if (database.hasFamily(family)) {
+            font = database.font(family, style, size);
+        } else {
+            font = QFont(family, size);
+            if (style == QLatin1String("Light"))
+                font.setWeight(QFont::Light);
+        }
+        found = known.insert(key, font);
     }
+    QFont font = *found;
     font.setPixelSize(qRound(atLeastSmallest(size) * pixelScaleFactor()));
     return font;
 }

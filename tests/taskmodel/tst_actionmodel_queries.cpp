@@ -9,6 +9,7 @@
 #include "xadbhelper.h"
 
 #include <QSettings>
+#include <QTextDocument>
 #include <QSignalSpy>
 
 using namespace TaskFixture;
@@ -36,6 +37,8 @@ private slots:
     void dataObjectSignalsOnlyOnChange();
     void undoRecordKeepsItsValues();
     void noteConversions();
+    void plainNotesReadAsTheDocumentReadsThem_data();
+    void plainNotesReadAsTheDocumentReadsThem();
     void templatePathsFollowTheLanguage_data();
     void templatePathsFollowTheLanguage();
 };
@@ -293,6 +296,32 @@ void TestActionModelQueries::noteConversions()
              QStringLiteral("First Second"));
     QCOMPARE(XADBHelper::htmlToPlainText(QStringLiteral("<p>First</p><p>Second</p>"), false),
              QStringLiteral("First\nSecond"));
+}
+
+// Notes without markup take a short way; it must give what the document gives.
+void TestActionModelQueries::plainNotesReadAsTheDocumentReadsThem_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::newRow("words") << QStringLiteral("Call Anna");
+    QTest::newRow("line breaks") << QStringLiteral("first\nsecond\r\nthird");
+    QTest::newRow("runs of space and tabs") << QStringLiteral("  a \t\t b   ");
+    QTest::newRow("non-ASCII") << QStringLiteral("Grüße – 東京 \u2003 done");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("only space") << QStringLiteral(" \n ");
+    QTest::newRow("greater-than only") << QStringLiteral("x > y");
+}
+
+void TestActionModelQueries::plainNotesReadAsTheDocumentReadsThem()
+{
+    QFETCH(QString, note);
+    for (bool flatten : {true, false}) {
+        QTextDocument document;
+        document.setHtml(note);
+        QString expected = document.toPlainText();
+        if (flatten)
+            expected.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QCOMPARE(XADBHelper::htmlToPlainText(note, flatten), expected.trimmed());
+    }
 }
 
 void TestActionModelQueries::templatePathsFollowTheLanguage_data()
