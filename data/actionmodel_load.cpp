@@ -186,6 +186,9 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
             loadedNodes.insert(nodeUID, node);
     });
 
+    // Compared in UTC: comparing local times converts both sides on every call.
+    const QDateTime fromUtc = from.toUTC();
+    const QDateTime tillUtc = till.toUTC();
     const bool templatesWanted = uid == ReservedUID::ReviewNextSteps && showRepeatTemplates != 0;
     ActionItem *templatesSection = nullptr;
     while (query.next()) {
@@ -206,12 +209,15 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
             }
         };
 
-        const QDateTime start = XAHelper::dateTimeFromSQLString(values.at(StartColumn).toString());
-        const QDateTime end = XAHelper::dateTimeFromSQLString(values.at(EndColumn).toString());
         const QString repeat = values.at(RepeatColumn).toString();
         bool movedToTemplates = false;
         QDateTime occurrence;
-        if (XAHelper::repeatsInTimespan(start, end, repeat, from, till, &occurrence, false)) {
+        // Dates are read only for a rule: each local conversion asks for the zone.
+        const bool hasRule = repeat.length() >= XAHelper::MinimumRepeatRuleLength;
+        const QDateTime start =
+            hasRule ? XAHelper::dateTimeFromSQLString(values.at(StartColumn).toString()) : QDateTime();
+        const QDateTime end = hasRule ? XAHelper::dateTimeFromSQLString(values.at(EndColumn).toString()) : QDateTime();
+        if (hasRule && XAHelper::repeatsInTimespan(start, end, repeat, from, till, &occurrence, false)) {
             if (templatesWanted) {
                 if (!templatesSection)
                     templatesSection = appendSectionRow(parent, tr("Repeat Templates"), ReservedUID::RepeatingTasks,
@@ -244,8 +250,8 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
 
         const QString reviewText = values.at(ReviewColumn).toString();
         if (!movedToTemplates && !reviewText.isEmpty()) {
-            const QDateTime reviewDate = XAHelper::dateTimeFromSQLString(reviewText);
-            if (from <= reviewDate && reviewDate <= till) {
+            const QDateTime reviewDate = XAHelper::utcDateTimeFromSQLString(reviewText);
+            if (fromUtc <= reviewDate && reviewDate <= tillUtc) {
                 takeOwnNodeOut();
                 insertNode(rootItem, 0, values);
                 if (showRepeatTemplates != 0) {

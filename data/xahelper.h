@@ -82,6 +82,8 @@ public:
     static QString sqlStringFromDateTime(const QDateTime &dateTime);
     static QString currentSQLDateTime();
     static QDateTime dateTimeFromSQLString(const QString &stored);
+    // The same moment in UTC, for comparisons that need no local clock.
+    static QDateTime utcDateTimeFromSQLString(const QString &stored);
     static QString localDateTimeStringFromSQLString(const QString &stored);
     static QString localeStringFromSQLString(const QString &stored, bool timeOnly = false, bool dateOnly = false);
     static QString localeDateStringFromSQLString(const QString &stored);
@@ -102,6 +104,8 @@ public:
     static QString ordinalText(int index);
     static QString monthNameForIndex(int index);
     static QString weekdayNameForIndex(int index);
+    // Shorter rule texts never repeat.
+    static constexpr int MinimumRepeatRuleLength = 3;
     static bool repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &repeat,
                                   const QDateTime &from, const QDateTime &till,
                                   QDateTime *nextRepeatFoundAt, bool excludeFromDate);

@@ -43,14 +43,38 @@ int offsetSecondsOfStoredText(const QString &offsetText)
     return sign * (hours * 3600 + minutes * 60);
 }
 
-// Parses date and time apart so that a UTC clock time falling into a local
-// daylight-saving gap still reads (QDateTime::fromString works in local time).
+// The number written by the digits at [first, first + count); -1 when one
+// of them is not a digit.
+int fixedNumber(const QString &text, int first, int count)
+{
+    int value = 0;
+    for (int i = first; i < first + count; ++i) {
+        const ushort digit = text.at(i).unicode() - '0';
+        if (digit > 9)
+            return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// Reads "yyyy-MM-dd HH:mm:ss" by position: the stored form is fixed, and
+// pattern parsing cost a fifth of loading a review list. Date and time are
+// read apart, so a UTC clock time in a local daylight-saving gap still reads.
 QDateTime utcFromShortForm(const QString &text)
 {
-    if (text.length() != kShortFormLength || text.at(10) != QLatin1Char(' '))
+    if (text.length() != kShortFormLength || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-')
+        || text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':'))
         return QDateTime();
-    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+    const int year = fixedNumber(text, 0, 4);
+    const int month = fixedNumber(text, 5, 2);
+    const int day = fixedNumber(text, 8, 2);
+    const int hour = fixedNumber(text, 11, 2);
+    const int minute = fixedNumber(text, 14, 2);
+    const int second = fixedNumber(text, 17, 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
+        return QDateTime();
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
     return QDateTime(date, time, Qt::UTC);
@@ -109,7 +133,15 @@ QString XAHelper::sqlStringFromDateTime(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return QString();
-    return dateTime.toUTC().toString(kStoredPattern);
+    const QDateTime utc = dateTime.toUTC();
+    const QDate date = utc.date();
+    // Written by position, as it is read; the pattern's locale machinery cost
+    // more than the rest of placing a repeat occurrence.
+    if (date.year() < 1 || date.year() > 9999)
+        return utc.toString(kStoredPattern);
+    const QTime time = utc.time();
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d +0000", date.year(), date.month(), date.day(),
+                             time.hour(), time.minute(), time.second());
 }
 
 QString XAHelper::currentSQLDateTime()
@@ -118,6 +150,12 @@ QString XAHelper::currentSQLDateTime()
 }
 
 QDateTime XAHelper::dateTimeFromSQLString(const QString &stored)
+{
+    const QDateTime utc = utcDateTimeFromSQLString(stored);
+    return utc.isValid() ? utc.toLocalTime() : QDateTime();
+}
+
+QDateTime XAHelper::utcDateTimeFromSQLString(const QString &stored)
 {
     QDateTime utc;
     int offsetSeconds = 0;
@@ -129,7 +167,7 @@ QDateTime XAHelper::dateTimeFromSQLString(const QString &stored)
     }
     if (!utc.isValid())
         return QDateTime();
-    return utc.addSecs(-offsetSeconds).toLocalTime();
+    return utc.addSecs(-offsetSeconds);
 }
 
 QString XAHelper::localDateTimeStringFromSQLString(const QString &stored)

@@ -15,20 +15,37 @@ int weekdayNumber(const QDate &date)
     return date.dayOfWeek() % 7;
 }
 
-QDateTime firstOfMonth(const QDateTime &dateTime)
+// The rule walks local dates at a fixed clock time: every local QDateTime
+// step would ask the C library for the zone, which reads the zone file again
+// on each call when TZ is unset. Only the limits are converted, once.
+class LocalLimit
 {
-    return dateTime.addDays(1 - dateTime.date().day());
-}
+public:
+    explicit LocalLimit(const QDateTime &limit)
+    {
+        const QDateTime local = limit.timeSpec() == Qt::LocalTime ? limit : limit.toLocalTime();
+        m_date = local.date();
+        m_time = local.time();
+    }
+    bool isPassedBy(const QDate &date, const QTime &time) const
+    {
+        return date != m_date ? date > m_date : time > m_time;
+    }
+
+private:
+    QDate m_date;
+    QTime m_time;
+};
 
 // The monthly and yearly "C-th weekday D" walk: forward a day at a time to
 // weekday D (stopping once past the upper limit), then C - 1 weeks on.
-QDateTime walkToWeekday(QDateTime cursor, int ordinal, int weekday, const QDateTime &upperLimit)
+QDate walkToWeekday(QDate day, const QTime &time, int ordinal, int weekday, const LocalLimit &upperLimit)
 {
-    while (weekdayNumber(cursor.date()) != weekday && !(cursor > upperLimit)) {
-        cursor = cursor.addDays(1);
-        qCDebug(lcData) << "DAY OF WEEK: " << weekdayNumber(cursor.date()) << " FOR REPEATER: " << cursor;
+    while (weekdayNumber(day) != weekday && !upperLimit.isPassedBy(day, time)) {
+        day = day.addDays(1);
+        qCDebug(lcData) << "DAY OF WEEK: " << weekdayNumber(day) << " FOR REPEATER: " << day;
     }
-    return cursor.addDays(7 * (ordinal - 1));
+    return day.addDays(7 * (ordinal - 1));
 }
 
 } // namespace
@@ -40,12 +57,12 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     qCDebug(lcData) << "bool XAHelper::repeatsInTimespan" << "START: " << start << " END: " << end
                     << " REPEAT: " << repeat << "FROM: " << from << " TILL: " << till;
 
-    if (repeat.length() < 3)
+    if (repeat.length() < MinimumRepeatRuleLength)
         return false;
     if (!till.isValid() && !end.isValid())
         return true;
 
-    QDateTime cursor = start.isValid() ? start : QDateTime::currentDateTime();
+    const QDateTime first = start.isValid() ? start : QDateTime::currentDateTime();
 
     QDateTime upperLimit;
     if (till.isValid() && end.isValid())
@@ -55,19 +72,22 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     else
         upperLimit = till;
 
-    // Without a start the cursor (now) stands in for it.
-    const QDateTime base = start.isValid() ? start : cursor;
-    const QDateTime lowerLimit = (!from.isValid() || from < base) ? base : from;
+    // Without a start the first moment (now) stands in for it.
+    const QDateTime lowerLimit = (!from.isValid() || from < first) ? first : from;
 
     const int interval = repeat.mid(1, 2).toInt();
     if (interval < 1)
         return false;
-    qCDebug(lcData) << "REPEATER: " << cursor << " WITH LOWERLIMIT: " << lowerLimit
+    qCDebug(lcData) << "REPEATER: " << first << " WITH LOWERLIMIT: " << lowerLimit
                     << " AND UPPERLIMIT: " << upperLimit << " COUNT: " << interval;
 
-    if (upperLimit < cursor)
+    if (upperLimit < first)
         return false;
 
+    const LocalLimit upper(upperLimit);
+    const QDate baseDay = first.date();
+    QDate day = baseDay;
+    QTime time = first.time();
     const QChar kind = repeat.at(0);
     int step = 0;
     bool found = false;
@@ -77,32 +97,31 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     // started long ago. Jump to the last step before the lower limit's date;
     // the steps skipped all lie before it and can neither match nor end the loop
     // differently, so every result the capped search finds stays the same.
-    const qint64 daysToLower = cursor.date().daysTo(lowerLimit.date());
+    const qint64 daysToLower = day.daysTo(lowerLimit.date());
     if (kind == QLatin1Char('d') && daysToLower > 1) {
         const qint64 skipped = (daysToLower - 1) / interval;
-        cursor = cursor.addDays(skipped * interval);
-        qCDebug(lcData) << "DAY REPEATER JUMPED TO: " << cursor;
+        day = day.addDays(skipped * interval);
+        qCDebug(lcData) << "DAY REPEATER JUMPED TO: " << day;
     } else if (kind == QLatin1Char('w') && repeat.length() == 11) {
-        const QDate firstSunday = cursor.date().addDays(-weekdayNumber(cursor.date()));
+        const QDate firstSunday = day.addDays(-weekdayNumber(day));
         const QDate lowerSunday = lowerLimit.date().addDays(-weekdayNumber(lowerLimit.date()));
         const qint64 weeks = firstSunday.daysTo(lowerSunday) / 7;
         const qint64 periods = weeks / interval;
         if (periods >= 2) {
             // Stand on the Sunday of the period before, as if it had been
             // searched; the next step moves on to the lower limit's period.
-            cursor = cursor.addDays(-weekdayNumber(cursor.date())).addDays(7 * interval * (periods - 1));
+            day = firstSunday.addDays(7 * interval * (periods - 1));
             step = 1;
             noCandidate = true;
-            qCDebug(lcData) << "WEEK REPEATER JUMPED TO: " << cursor;
+            qCDebug(lcData) << "WEEK REPEATER JUMPED TO: " << day;
         }
     }
 
     while (!found && step < kMaxSteps) {
         if (!noCandidate) {
-            const bool inWindow = excludeFromDate ? cursor.date() > lowerLimit.date()
-                                                  : cursor.date() >= lowerLimit.date();
+            const bool inWindow = excludeFromDate ? day > lowerLimit.date() : day >= lowerLimit.date();
             if (inWindow) {
-                qCDebug(lcData) << (excludeFromDate ? "FOUND LOOP OCCURANCE! " : "FOUND OCCURANCE! ") << cursor;
+                qCDebug(lcData) << (excludeFromDate ? "FOUND LOOP OCCURANCE! " : "FOUND OCCURANCE! ") << day;
                 found = true;
                 break;
             }
@@ -110,30 +129,29 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
         noCandidate = false;
 
         if (kind == QLatin1Char('d')) {
-            cursor = cursor.addDays(interval);
-            qCDebug(lcData) << "DAY REPEATER INCREASED TO: " << cursor;
+            day = day.addDays(interval);
+            qCDebug(lcData) << "DAY REPEATER INCREASED TO: " << day;
         } else if (kind == QLatin1Char('w')) {
             if (step >= 1)
-                cursor = cursor.addDays(7 * interval);
-            const int weekday = weekdayNumber(cursor.date());
-            cursor = cursor.addDays(-weekday);
-            qCDebug(lcData) << "REPEATER WITH TEMPLATE: " << repeat << " AT WEEKDAY: " << weekday << " ON "
-                            << cursor;
-            if (till.isValid() && cursor.date() > till.date())
+                day = day.addDays(7 * interval);
+            const int weekday = weekdayNumber(day);
+            day = day.addDays(-weekday);
+            qCDebug(lcData) << "REPEATER WITH TEMPLATE: " << repeat << " AT WEEKDAY: " << weekday << " ON " << day;
+            if (till.isValid() && day > till.date())
                 return false;
             if (repeat.length() != 11) {
                 qCDebug(lcData) << "not loaded - illegal string length" << repeat;
                 return false;
             }
             noCandidate = true;
-            for (int day = 0; day < 7; ++day) {
-                if (repeat.at(4 + day) != QLatin1Char('1'))
+            for (int offset = 0; offset < 7; ++offset) {
+                if (repeat.at(4 + offset) != QLatin1Char('1'))
                     continue;
-                const QDateTime candidate = cursor.addDays(day);
+                const QDate candidate = day.addDays(offset);
                 // Inclusive lower limit here, whatever excludeFromDate says.
-                if (candidate.date() >= lowerLimit.date() && candidate.date() <= upperLimit.date()) {
+                if (candidate >= lowerLimit.date() && candidate <= upperLimit.date()) {
                     qCDebug(lcData) << "FOUND OCCURANCE: " << candidate;
-                    cursor = candidate;
+                    day = candidate;
                     found = true;
                     noCandidate = false;
                     break;
@@ -145,22 +163,24 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
                 return false;
             }
             const int ordinal = repeat.mid(4, 1).toInt();
-            const int day = repeat.mid(6, 2).toInt();
+            const int dayInMonth = repeat.mid(6, 2).toInt();
             // A weekday outside 0 to 6 is never reached: the walk would run
             // past the upper limit, which ends the search without a find.
-            if (ordinal != 0 && (day < 0 || day > 6))
+            if (ordinal != 0 && (dayInMonth < 0 || dayInMonth > 6))
                 return false;
-            cursor = firstOfMonth(base.addMonths(step * interval));
-            qCDebug(lcData) << "REPEAT AT DAY IN MONTH: " << day << " FOR REPEATER: " << cursor;
+            const QDate month = baseDay.addMonths(step * interval);
+            day = QDate(month.year(), month.month(), 1);
+            time = first.time();
+            qCDebug(lcData) << "REPEAT AT DAY IN MONTH: " << dayInMonth << " FOR REPEATER: " << day;
             if (ordinal == 0) {
-                if (cursor.date().daysInMonth() >= day + 1) {
-                    cursor = cursor.addDays(day);
-                    qCDebug(lcData) << "SCHEDULE FOR DAY IN MONTH: " << day;
+                if (day.daysInMonth() >= dayInMonth + 1) {
+                    day = day.addDays(dayInMonth);
+                    qCDebug(lcData) << "SCHEDULE FOR DAY IN MONTH: " << dayInMonth;
                 } else {
                     noCandidate = true;
                 }
             } else {
-                cursor = walkToWeekday(cursor, ordinal, day, upperLimit);
+                day = walkToWeekday(day, time, ordinal, dayInMonth, upper);
             }
         } else if (kind == QLatin1Char('y')) {
             if (repeat.length() != 11) {
@@ -169,36 +189,34 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
             }
             const int ordinal = repeat.mid(4, 1).toInt();
             const int month = repeat.mid(6, 2).toInt();
-            const int day = repeat.mid(9, 2).toInt();
-            if (month < 0 || month > 11 || (ordinal != 0 && (day < 0 || day > 6)))
+            const int dayInMonth = repeat.mid(9, 2).toInt();
+            if (month < 0 || month > 11 || (ordinal != 0 && (dayInMonth < 0 || dayInMonth > 6)))
                 return false;
-            const int year = base.date().year() + step * interval;
-            const QTime timeOfDay = cursor.time();
+            const int year = baseDay.year() + step * interval;
             if (ordinal == 0) {
-                const QDate date(year, month + 1, day + 1);
+                const QDate date(year, month + 1, dayInMonth + 1);
                 if (date.isValid()) {
-                    cursor = QDateTime(date, timeOfDay, Qt::LocalTime);
+                    day = date;
                 } else {
                     // 29 February in a common year: the first of the month stands in.
-                    cursor = QDateTime(QDate(year, month + 1, 1), timeOfDay, Qt::LocalTime);
+                    day = QDate(year, month + 1, 1);
                     noCandidate = true;
                 }
             } else {
-                cursor = walkToWeekday(QDateTime(QDate(year, month + 1, 1), timeOfDay, Qt::LocalTime), ordinal,
-                                       day, upperLimit);
+                day = walkToWeekday(QDate(year, month + 1, 1), time, ordinal, dayInMonth, upper);
             }
         } else {
             return false;
         }
 
         ++step;
-        if (cursor > upperLimit)
+        if (upper.isPassedBy(day, time))
             break;
     }
 
     if (found && nextRepeatFoundAt) {
-        nextRepeatFoundAt->setDate(cursor.date());
-        nextRepeatFoundAt->setTime(start.isValid() ? start.time() : cursor.time());
+        nextRepeatFoundAt->setDate(day);
+        nextRepeatFoundAt->setTime(start.isValid() ? start.time() : time);
         qCDebug(lcData) << "nextRepeatFoundAt: " << *nextRepeatFoundAt;
     }
     return found;

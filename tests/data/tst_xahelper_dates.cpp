@@ -260,6 +260,11 @@ void TestXAHelperDates::dateTimeFromSQLString_data()
     QTest::newRow("month 13") << QStringLiteral("2016-13-03 12:00:00 +0000") << QDateTime();
     QTest::newRow("30 February") << QStringLiteral("2016-02-30 12:00:00") << QDateTime();
     QTest::newRow("hour 24") << QStringLiteral("2016-10-03 24:00:00") << QDateTime();
+    QTest::newRow("slashes") << QStringLiteral("2016/10/03 12:00:00") << QDateTime();
+    QTest::newRow("sign in the year") << QStringLiteral("+016-10-03 12:00:00") << QDateTime();
+    QTest::newRow("space in the minutes") << QStringLiteral("2016-10-03 12: 0:00") << QDateTime();
+    QTest::newRow("year 0") << QStringLiteral("0000-10-03 12:00:00") << QDateTime();
+    QTest::newRow("other digits") << QString::fromUtf8("\u0662\u0660\u0661\u0666-10-03 12:00:00") << QDateTime();
 }
 
 void TestXAHelperDates::dateTimeFromSQLString()
