@@ -649,6 +649,8 @@ public slots:
     QString getFullVersionString() const;
     QString getFullAppName() const;
     QString getAppSignatureColorCode() const;
+    // Whether the ribbon offers its developer commands; this build never does.
+    bool featureCheckDebugMode() const;
     // Tool tips (aiactionmapwidget_tooltips.cpp).
     void showToolTip(const QString &text, int x, int y);
     void showProjectInspectorToolTip(int x, int y, const QString &text);

@@ -125,6 +125,8 @@ void AIActionMapWidget::initRibbonUIFromSettings()
         break;
     default: break;
     }
+    // A ribbon the user collapsed stays collapsed at the next start.
+    container->setProperty("ribbonBarShowExpanded", PreferenceStore::value(RibbonExpandedKey, true).toBool());
 }
 
 void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
@@ -259,4 +261,9 @@ QString AIActionMapWidget::getFullAppName() const
 QString AIActionMapWidget::getAppSignatureColorCode() const
 {
     return QLatin1String(SignatureColor);
+}
+
+bool AIActionMapWidget::featureCheckDebugMode() const
+{
+    return false;
 }

@@ -107,6 +107,7 @@ Item {
     property int itemInboxCount: 0
     property bool ribbonBarVisible: true
     property alias ribbonBarShowExpanded: mapExtRibbonBar.showRibbonExpanded
+    property bool ribbonCollapsedBySize_: false
     property bool projectDockVisible: qtEnableInlineSidebars && qtProjectDockVisible
     property bool calendarDockVisible: qtEnableInlineSidebars && qtCalendarDockVisible
     property alias uiStylePicker: uiStylePickerLoader_.item
@@ -127,11 +128,19 @@ Item {
         return XAGlobalsHandler.addAlphaToColor(color, inspectorBackgroundSemiTransparentAlpha_)
     }
 
+    // A ribbon collapsed by a small window expands again once the window is
+    // tall enough; one the user collapsed stays so.
     function autoHideRibbonUI() {
         var defaultChoice = Platform.isWindowedDesktop(platformName_) ? 1 : 0
         var choice = QtPreferencesHandler.getIntFromSettings("displayRibbonUIHideOnSmallScreen", defaultChoice)
-        if (choice === 0 && 600 * pixelScaleFactor > height)
+        var small = 600 * pixelScaleFactor > height
+        if (choice === 0 && small && mapExtRibbonBar.showRibbonExpanded) {
             mapExtRibbonBar.showRibbonExpanded = false
+            ribbonCollapsedBySize_ = true
+        } else if (!small && ribbonCollapsedBySize_) {
+            ribbonCollapsedBySize_ = false
+            mapExtRibbonBar.showRibbonExpanded = true
+        }
     }
 
     function endMenuGridEdit(success) {
@@ -425,6 +434,11 @@ Item {
     objectName: "mapLayoutItem"
 
     onHeightChanged: autoHideRibbonUI()
+    // Any other expansion ends the small window's collapse.
+    onRibbonBarShowExpandedChanged: {
+        if (ribbonBarShowExpanded)
+            ribbonCollapsedBySize_ = false
+    }
     onWindowTitleBarColorChanged: {
         log_.trace("MapExtContainer onWindowTitleBarColorChanged to " + uiStyle)
         updateWindowTitleBarRequested()

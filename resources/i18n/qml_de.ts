@@ -538,4 +538,215 @@
         <translation>Notizen</translation>
     </message>
 </context>
+<context>
+    <name>RibbonBar</name>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>TASKS</source>
+        <translation>AUFGABEN</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>BIBLIOTHEK</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <translation>TEILEN</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>ANSICHT</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>DEBUG</source>
+        <translation>DEBUG</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Add Subtask</source>
+        <translation>Unteraufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Anhang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Task Style</source>
+        <translation>Aufgabenstil</translation>
+    </message>
+    <message>
+        <source>Auto Sort</source>
+        <translation>Automatisch sortieren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Automate</source>
+        <translation>Automatisieren</translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Projekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Meeting</source>
+        <translation>Besprechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Kontext hinzufügen</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>Expand active</source>
+        <translation>Aktive aufklappen</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alle zuklappen</translation>
+    </message>
+    <message>
+        <source>Add from Template</source>
+        <translation>Aus Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Online Templates</source>
+        <translation>Online-Vorlagen</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/templates.php</source>
+        <translation>https://www.zanderwick.example/de/templates.php</translation>
+    </message>
+    <message>
+        <source>Share Project</source>
+        <translation>Projekt teilen</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Send by Email</source>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Helicopter Perspective</source>
+        <translation>Helikopter-Perspektive</translation>
+    </message>
+    <message>
+        <source>Task Perspective</source>
+        <translation>Aufgaben-Perspektive</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Mind Map</source>
+        <translation>Mindmap</translation>
+    </message>
+    <message>
+        <source>Work Breakdown Structure</source>
+        <translation>Projektstrukturplan</translation>
+    </message>
+    <message>
+        <source>Compact Style</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Expanded Style</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autorisieren</translation>
+    </message>
+    <message>
+        <source>Calendar Sidebar</source>
+        <translation>Kalender-Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Online Manual</source>
+        <translation>Online-Handbuch</translation>
+    </message>
+    <message>
+        <source>Online Support</source>
+        <translation>Online-Support</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Bewerten</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Clear Rating</source>
+        <translation>Bewertung löschen</translation>
+    </message>
+    <message>
+        <source>Clear Sorting (Project)</source>
+        <translation>Sortierung löschen (Projekt)</translation>
+    </message>
+    <message>
+        <source>Clear Sorting (All)</source>
+        <translation>Sortierung löschen (alle)</translation>
+    </message>
+</context>
 </TS>

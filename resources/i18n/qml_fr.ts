@@ -538,4 +538,215 @@
         <translation>Notes</translation>
     </message>
 </context>
+<context>
+    <name>RibbonBar</name>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>TASKS</source>
+        <translation>TÂCHES</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>BIBLIOTHÈQUE</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <translation>PARTAGER</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>AFFICHAGE</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>AIDE</translation>
+    </message>
+    <message>
+        <source>DEBUG</source>
+        <translation>DÉBOGAGE</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Add Subtask</source>
+        <translation>Ajouter une sous-tâche</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Ajouter une pièce jointe</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Task Style</source>
+        <translation>Style des tâches</translation>
+    </message>
+    <message>
+        <source>Auto Sort</source>
+        <translation>Tri automatique</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Automate</source>
+        <translation>Automatiser</translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Ajouter un projet</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Add Meeting</source>
+        <translation>Ajouter une réunion</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Ajouter un contexte</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Tout déplier</translation>
+    </message>
+    <message>
+        <source>Expand active</source>
+        <translation>Déplier les actifs</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Tout replier</translation>
+    </message>
+    <message>
+        <source>Add from Template</source>
+        <translation>Ajouter depuis un modèle</translation>
+    </message>
+    <message>
+        <source>Online Templates</source>
+        <translation>Modèles en ligne</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/templates.php</source>
+        <translation>https://www.zanderwick.example/fr/templates.php</translation>
+    </message>
+    <message>
+        <source>Share Project</source>
+        <translation>Partager le projet</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Enregistrer comme modèle</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Créer un rapport</translation>
+    </message>
+    <message>
+        <source>Send by Email</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Helicopter Perspective</source>
+        <translation>Vue d'ensemble</translation>
+    </message>
+    <message>
+        <source>Task Perspective</source>
+        <translation>Vue des tâches</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Liste des tâches</translation>
+    </message>
+    <message>
+        <source>Mind Map</source>
+        <translation>Carte mentale</translation>
+    </message>
+    <message>
+        <source>Work Breakdown Structure</source>
+        <translation>Organigramme des tâches</translation>
+    </message>
+    <message>
+        <source>Compact Style</source>
+        <translation>Style compact</translation>
+    </message>
+    <message>
+        <source>Expanded Style</source>
+        <translation>Style étendu</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Calendar Sidebar</source>
+        <translation>Barre latérale du calendrier</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Online Manual</source>
+        <translation>Manuel en ligne</translation>
+    </message>
+    <message>
+        <source>Online Support</source>
+        <translation>Assistance en ligne</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Évaluer</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Clear Rating</source>
+        <translation>Effacer l'évaluation</translation>
+    </message>
+    <message>
+        <source>Clear Sorting (Project)</source>
+        <translation>Effacer le tri (projet)</translation>
+    </message>
+    <message>
+        <source>Clear Sorting (All)</source>
+        <translation>Effacer le tri (tout)</translation>
+    </message>
+</context>
 </TS>

@@ -238,9 +238,32 @@ private slots:
         QCOMPARE(scene.value("ribbonBarShowExpanded").toBool(), true);
         scene.resize(QSize(1000, height));
         QCOMPARE(scene.value("ribbonBarShowExpanded").toBool(), expanded);
-        // It never expands the ribbon again.
+        // A ribbon the small window collapsed expands once the window is tall enough.
         scene.resize(QSize(1000, 800));
-        QCOMPARE(scene.value("ribbonBarShowExpanded").toBool(), expanded);
+        QCOMPARE(scene.value("ribbonBarShowExpanded").toBool(), true);
+        PreferenceStore::remove(key);
+    }
+
+    void ribbonCollapsedByTheUserStaysCollapsedAsTheWindowGrows()
+    {
+        const QString key = QStringLiteral("displayRibbonUIHideOnSmallScreen");
+        PreferenceStore::setValue(key, 0);
+        ContainerScene scene;
+        QVERIFY(scene.root);
+        scene.resize(QSize(1000, 800));
+        // As the controller's collapse command writes it.
+        scene.root->setProperty("ribbonBarShowExpanded", false);
+        scene.resize(QSize(1000, 500));
+        scene.resize(QSize(1000, 800));
+        QCOMPARE(scene.value("ribbonBarShowExpanded").toBool(), false);
+        // Collapsed by the window, expanded by the user, collapsed by the user again.
+        scene.root->setProperty("ribbonBarShowExpanded", true);
+        scene.resize(QSize(1000, 500));
+        QCOMPARE(scene.value("ribbonBarShowExpanded").toBool(), false);
+        scene.root->setProperty("ribbonBarShowExpanded", true);
+        scene.root->setProperty("ribbonBarShowExpanded", false);
+        scene.resize(QSize(1000, 800));
+        QCOMPARE(scene.value("ribbonBarShowExpanded").toBool(), false);
         PreferenceStore::remove(key);
     }
 

@@ -53,8 +53,8 @@ private slots:
 
         QTest::newRow("all shown on a tall window")
             << true << true << 700 << false << true << true
-            << QStringList{"0,0 1100x122",   "240,122 620x24", "240,146 620x82", "240,228 82x436",
-                           "240,122 620x542", "240,0 620x700",  "0,122 240x578",  "860,122 240x578",
+            << QStringList{"0,0 1100x54",   "240,54 620x24", "240,78 620x82", "240,160 82x504",
+                           "240,54 620x610", "240,0 620x700",  "0,54 240x646",  "860,54 240x646",
                            "240,664 620x36",  "256,650 42x42"};
         QTest::newRow("ribbon hidden")
             << false << true << 700 << false << true << true
@@ -63,33 +63,33 @@ private slots:
                            "240,664 620x36", "256,650 42x42"};
         QTest::newRow("ribbon collapsed")
             << true << false << 700 << false << true << true
-            << QStringList{"0,0 1100x30",    "240,30 620x24", "240,54 620x38", "240,92 82x572",
-                           "240,30 620x634", "240,0 620x700", "0,30 240x670",  "860,30 240x670",
+            << QStringList{"0,0 1100x22",    "240,22 620x24", "240,46 620x38", "240,84 82x580",
+                           "240,22 620x642", "240,0 620x700", "0,22 240x678",  "860,22 240x678",
                            "240,664 620x36", "256,650 42x42"};
         QTest::newRow("short window")
             << true << true << 500 << false << true << true
-            << QStringList{"0,0 1100x122",    "hidden",        "240,122 620x82", "240,204 82x260",
-                           "240,122 620x342", "240,0 620x500", "0,122 240x378",  "860,122 240x378",
+            << QStringList{"0,0 1100x54",    "hidden",        "240,54 620x82", "240,136 82x328",
+                           "240,54 620x410", "240,0 620x500", "0,54 240x446",  "860,54 240x446",
                            "240,464 620x36",  "256,450 42x42"};
         QTest::newRow("short window with search shown")
             << true << true << 500 << true << true << true
-            << QStringList{"0,0 1100x122",    "240,122 620x24", "240,146 620x82", "240,228 82x236",
-                           "240,122 620x342", "240,0 620x500",  "0,122 240x378",  "860,122 240x378",
+            << QStringList{"0,0 1100x54",    "240,54 620x24", "240,78 620x82", "240,160 82x304",
+                           "240,54 620x410", "240,0 620x500",  "0,54 240x446",  "860,54 240x446",
                            "240,464 620x36",  "256,450 42x42"};
         QTest::newRow("tall window keeps the scope bar after a search toggle")
             << true << true << 700 << true << true << true
-            << QStringList{"0,0 1100x122",   "240,122 620x24", "240,146 620x82", "240,228 82x436",
-                           "240,122 620x542", "240,0 620x700",  "0,122 240x578",  "860,122 240x578",
+            << QStringList{"0,0 1100x54",   "240,54 620x24", "240,78 620x82", "240,160 82x504",
+                           "240,54 620x610", "240,0 620x700",  "0,54 240x646",  "860,54 240x646",
                            "240,664 620x36",  "256,650 42x42"};
         QTest::newRow("top side bar hidden")
             << true << true << 700 << false << false << true
-            << QStringList{"0,0 1100x122",   "240,122 620x24", "hidden",        "240,146 82x518",
-                           "240,122 620x542", "240,0 620x700",  "0,122 240x578", "860,122 240x578",
+            << QStringList{"0,0 1100x54",   "240,54 620x24", "hidden",        "240,78 82x586",
+                           "240,54 620x610", "240,0 620x700",  "0,54 240x646", "860,54 240x646",
                            "240,664 620x36",  "256,650 42x42"};
         QTest::newRow("docks hidden")
             << true << true << 700 << false << true << false
-            << QStringList{"0,0 1100x122",    "0,122 1100x24", "0,146 1100x82", "0,228 82x436",
-                           "0,122 1100x542",  "0,0 1100x700",  "hidden",        "hidden",
+            << QStringList{"0,0 1100x54",    "0,54 1100x24", "0,78 1100x82", "0,160 82x504",
+                           "0,54 1100x610",  "0,0 1100x700",  "hidden",        "hidden",
                            "0,664 1100x36",   "16,650 42x42"};
     }
     void barsAndDocksTakeTheirPlaces()
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(scene.root);
         QQuickItem *scopeBar = scene.item("mapExtScopeBar");
         scene.item("calendarDock_")->setWidth(300);
-        QCOMPARE(geometry(scopeBar), QStringLiteral("240,122 560x24"));
+        QCOMPARE(geometry(scopeBar), QStringLiteral("240,54 560x24"));
         QCOMPARE(geometry(scene.item("mapExtActionBar")), QStringLiteral("240,664 560x36"));
     }
 
@@ -244,11 +244,13 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<bool>("stripes");
         QTest::addColumn<bool>("editButton");
-        QTest::newRow("linux unset") << "linux" << -1 << true << false;
-        QTest::newRow("linux dark") << "linux" << 1 << true << false;
-        QTest::newRow("linux classic") << "linux" << 2 << false << false;
-        QTest::newRow("linux modern") << "linux" << 3 << false << false;
-        QTest::newRow("android light") << "android" << 0 << true << true;
+        // As high as the ribbon's tab bar on that platform.
+        QTest::addColumn<double>("headerHeight");
+        QTest::newRow("linux unset") << "linux" << -1 << true << false << 32.0;
+        QTest::newRow("linux dark") << "linux" << 1 << true << false << 32.0;
+        QTest::newRow("linux classic") << "linux" << 2 << false << false << 32.0;
+        QTest::newRow("linux modern") << "linux" << 3 << false << false << 32.0;
+        QTest::newRow("android light") << "android" << 0 << true << true << 42.0;
     }
     void floatingLibraryHeader()
     {
@@ -256,6 +258,7 @@ private slots:
         QFETCH(int, style);
         QFETCH(bool, stripes);
         QFETCH(bool, editButton);
+        QFETCH(double, headerHeight);
         ContainerOptions options;
         options.platformName = platform;
         ContainerScene scene(options);
@@ -266,8 +269,8 @@ private slots:
         library->setProperty("selectedTab", 1);
         QQuickItem *header = dock->childItems().value(0);
         QVERIFY(header->isVisible());
-        QCOMPARE(header->height(), 30.0);
-        QCOMPARE(library->mapToScene(QPointF(0, 0)), QPointF(0, 30));
+        QCOMPARE(header->height(), headerHeight);
+        QCOMPARE(library->mapToScene(QPointF(0, 0)), QPointF(0, headerHeight));
         const QList<QQuickItem *> parts = header->findChildren<QQuickItem *>();
         QQuickItem *canvas = nullptr;
         QQuickItem *edit = nullptr;
@@ -379,7 +382,7 @@ private slots:
         QCOMPARE(scene.item("mapExtButtonFilterBar")->property("menuListView").value<QObject *>()->property("currentIndex").toInt(), 4);
         scene.call(bar, "showSideBarLeft", {0, true});
         // Below the ribbon, the scope bar and the top side bar.
-        QCOMPARE(bar->mapToScene(QPointF(0, 0)).y(), 122.0 + 24 + 82);
+        QCOMPARE(bar->mapToScene(QPointF(0, 0)).y(), 54.0 + 24 + 82);
         scene.call(bar, "expandSideBarLeft", {false, QStringLiteral("2026-12-20")});
         QCOMPARE(bar->width(), 224.0);
     }

@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(picture.pixelColor(239, 400).name(), QStringLiteral("#7f7f7f"));
         QCOMPARE(picture.pixelColor(860, 400).name(), QStringLiteral("#7f7f7f"));
         // The top side bar's lower line, below the ribbon and the scope bar.
-        QCOMPARE(picture.pixelColor(500, 122 + 24 + 81).name(), QStringLiteral("#c8c7cc"));
+        QCOMPARE(picture.pixelColor(500, 54 + 24 + 81).name(), QStringLiteral("#c8c7cc"));
         SceneWarnings::verifyNone();
     }
 };

@@ -301,9 +301,10 @@ private slots:
 
         QMetaObject::invokeMethod(ribbon, "showAuthorizePicker");
         QCOMPARE(picker->property("pointToX").toDouble(), 130.0);
-        QCOMPARE(picker->property("pointToY").toDouble(), 122.0);
+        // Below the ribbon: 54 high on the desktop.
+        QCOMPARE(picker->property("pointToY").toDouble(), 54.0);
         QCOMPARE(picker->property("direction").toInt(), 0);
-        QCOMPARE(picker->y(), 122.0);
+        QCOMPARE(picker->y(), 54.0);
         QCOMPARE(picker->property("message").toString(), QString());
         QCOMPARE(picker->property("authenticationLevel").toInt(), 3);
         QVERIFY(picker->isVisible());

@@ -52,6 +52,7 @@ const QList<CppDouble> &cppDoubleTable()
         {"taskrows/taskrowhost.h", "RecordingTaskHandler", &AIActionMapWidget::staticMetaObject},
         {"taskrows/tst_taskrowdrag.cpp", "TouchTaskHandler", &AIActionMapWidget::staticMetaObject},
         {"scenes/scenefixture.h", "RecordingTaskView", &AIActionMapWidget::staticMetaObject},
+        {"ribbon/ribbonhost.h", "RecordingRibbonController", &AIActionMapWidget::staticMetaObject},
         {"scenes/tst_scene_dialogs.cpp", "RecordingDialogHandler", &XAQMLHelper::staticMetaObject},
         // The title bars' windows: the quick-add window and the note window.
         {"components/windowcontroller.h", "QuickAddWindowController", &AIQuickAddInspector::staticMetaObject},

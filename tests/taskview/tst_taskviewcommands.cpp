@@ -266,6 +266,17 @@ private slots:
         QVERIFY(controller.qmlRibbonUIExpanded());
     }
 
+    // A collapse the user chose outlives a restart.
+    void collapsedRibbonStaysCollapsedAtTheNextStart()
+    {
+        m_scene->controller.setQMLRibbonUIShowExpanded(false);
+        m_scene = std::make_unique<TaskViewScene>();
+        QVERIFY(!m_scene->controller.qmlRibbonUIExpanded());
+        m_scene->controller.setQMLRibbonUIShowExpanded(true);
+        m_scene = std::make_unique<TaskViewScene>();
+        QVERIFY(m_scene->controller.qmlRibbonUIExpanded());
+    }
+
     void ribbonBeforeTheSceneStoresNothing()
     {
         Controller controller;

@@ -1,0 +1,149 @@
+#include "aiactionmapwidget.h"
+#include "journeytest.h"
+#include "projectlistmodel.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+// Narrow enough that the VIEW and HELP tabs give way to the menu tab.
+const QSize NarrowWindow(480, 700);
+} // namespace
+
+// The ribbon's commands as a user reaches them: a tab, then a button of its
+// panel; in a narrow window through the tab menu and the icon-only buttons.
+class TestRibbonJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void addSubtaskAndDeleteFromTheTasksPanel()
+    {
+        const QString seeds = QStringLiteral("Order seeds");
+        STEP(m_journey->start());
+        THEN(runRibbonCommand(QStringLiteral("TASKS"), QStringLiteral("Add Subtask")));
+        THEN(typeTitle(seeds));
+        SEEN(m_journey->rows().tasksNamed(seeds).size() == 1);
+        const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
+        QVERIFY(!m_journey->rows().task(uid).isDeleted());
+
+        STEP(m_journey->click(m_journey->screen().task(seeds).titleItem));
+        THEN(runRibbonCommand(QStringLiteral("TASKS"), QStringLiteral("Delete")));
+        SEEN(m_journey->rows().task(uid).isDeleted());
+        SEEN(!m_journey->screen().task(seeds).isShown());
+    }
+
+    void addProjectFromTheLibraryPanel()
+    {
+        const QString untitled = QStringLiteral("untitled");
+        const QString soil = QStringLiteral("Test the soil");
+        STEP(m_journey->start());
+        THEN(runRibbonCommand(QStringLiteral("LIBRARY"), QStringLiteral("Add Project")));
+        // The new project is stored, in the library and shown.
+        SEEN(m_journey->screen().list().title == untitled);
+        const QString uid = m_journey->screen().list().uid;
+        QCOMPARE(m_journey->rows().projectName(uid), untitled);
+        QVERIFY(m_journey->controller()->mapWidget()->projectModel()->indexForUID(uid).isValid());
+
+        // Its first task, from the TASKS panel.
+        THEN(runRibbonCommand(QStringLiteral("TASKS"), QStringLiteral("Add Subtask")));
+        THEN(typeTitle(soil));
+        SEEN(m_journey->rows().tasksNamed(soil).size() == 1);
+        QCOMPARE(m_journey->rows().tasksNamed(soil).value(0).projectUID, uid);
+    }
+
+    void showTheMindMapFromTheViewPanel()
+    {
+        const QStringList titles = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
+        STEP(m_journey->start());
+        for (const QString &title : titles)
+            THEN(addTaskWithButton(title));
+        SEEN(m_journey->screen().viewStyle() == ViewStyle::List);
+        THEN(runRibbonCommand(QStringLiteral("VIEW"), QStringLiteral("Mind Map")));
+        SEEN(m_journey->screen().viewStyle() == ViewStyle::Map);
+        SEEN(panelButton(QStringLiteral("Mind Map"))->property("selected").toBool());
+        QVERIFY(!panelButton(QStringLiteral("Task List"))->property("selected").toBool());
+        m_journey->picture(QStringLiteral("journey-ribbon-mind-map"));
+
+        THEN(runRibbonCommand(QStringLiteral("VIEW"), QStringLiteral("Task List")));
+        SEEN(m_journey->screen().viewStyle() == ViewStyle::List);
+        SEEN(panelButton(QStringLiteral("Task List"))->property("selected").toBool());
+        for (const QString &title : titles)
+            SEEN(m_journey->screen().task(title).isShown());
+    }
+
+    void narrowWindowReachesEveryCommand()
+    {
+        const QString title = QStringLiteral("Narrow days");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(title));
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), NarrowWindow));
+        SEEN(m_journey->window()->width() == NarrowWindow.width());
+
+        // The tabs that do not fit wait in the tab menu.
+        SEEN(!tab(QStringLiteral("VIEW")) && !tab(QStringLiteral("HELP")));
+        SEEN(menuTab());
+        STEP(m_journey->click(menuTab()));
+        SEEN(m_journey->screen().text(QStringLiteral("VIEW")));
+        STEP(m_journey->click(m_journey->screen().text(QStringLiteral("VIEW"))));
+
+        // Every button of the panel stays inside the window, some with icons only.
+        SEEN(panelButton(QStringLiteral("Calendar Sidebar")));
+        bool someIconOnly = false;
+        for (QQuickItem *button : m_journey->screen().itemsOfType("RibbonBarPanelButton")) {
+            const QPointF right = button->mapToScene(QPointF(button->width(), 0));
+            QVERIFY2(right.x() <= m_journey->window()->width(), qPrintable(button->property("label").toString()));
+            someIconOnly = someIconOnly || button->property("showIconOnly").toBool();
+        }
+        QVERIFY(someIconOnly);
+        STEP(m_journey->click(panelButton(QStringLiteral("Mind Map"))));
+        SEEN(m_journey->screen().viewStyle() == ViewStyle::Map);
+        SEEN(m_journey->screen().task(title).isShown());
+    }
+
+private:
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        const ShownScreen screen = m_journey->screen();
+        return QStringLiteral("The screen shows list \"%1\" (%2) as %3 with texts: %4")
+            .arg(screen.list().title, screen.list().uid, QLatin1String(viewStyleName(screen.viewStyle())),
+                 screen.texts().join(QStringLiteral(", ")));
+    }
+
+    // The shown item of a type whose property holds this text.
+    QQuickItem *shownWith(const char *type, const char *property, const QString &text) const
+    {
+        for (QQuickItem *item : m_journey->screen().itemsOfType(type)) {
+            if (item->property(property).toString() == text)
+                return item;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *tab(const QString &label) const { return shownWith("RibbonBarContentTab", "text", label); }
+    QQuickItem *panelButton(const QString &label) const { return shownWith("RibbonBarPanelButton", "label", label); }
+
+    QQuickItem *menuTab() const
+    {
+        for (QQuickItem *item : m_journey->screen().itemsOfType("RibbonBarTabButton")) {
+            if (item->property("showMenuButton").toBool())
+                return item;
+        }
+        return nullptr;
+    }
+
+    // A tab of the ribbon, then a button of its panel.
+    void runRibbonCommand(const QString &tabLabel, const QString &button)
+    {
+        SEEN(tab(tabLabel));
+        STEP(m_journey->click(tab(tabLabel)));
+        SEEN(panelButton(button));
+        STEP(m_journey->click(panelButton(button)));
+    }
+};
+
+JOURNEY_MAIN(TestRibbonJourneys)
+
+#include "tst_ribbonjourneys.moc"
