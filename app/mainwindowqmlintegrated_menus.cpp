@@ -377,6 +377,8 @@ const MenuCommand MenuCommands[] = {
     slot(Controller::ActionMoveOverdueToToday, &Controller::moveAllOverdueToToday),
     slot(Controller::ActionShareProject, &Controller::shareCurrentListOnCloud),
     slot(Controller::ActionSendItemByEmail, &Controller::sendCurrentItemByEmail),
+    call(Controller::ActionSendListByEmail, [](Controller *c) { dockOf(c)->sendCurrentListByEmail(); }),
+    call(Controller::ActionExportAsImage, [](Controller *c) { dockOf(c)->exportCurrentListAsImage(); }),
     slot(Controller::ActionOpenCloudWithIcon, &Controller::openCloud),
     slot(Controller::ActionMinimize, &Controller::minimizeWindow),
     slot(Controller::ActionTaskInspector, &Controller::toggleActionDetailsWindow),

@@ -82,9 +82,6 @@ bool ProgramStart::start(const QStringList &parameters)
     qCDebug(lcApp) << "+ With " << parameters.size() << " startup parameters";
     for (int i = 0; i < parameters.size(); ++i)
         qCDebug(lcApp) << "++ Parameter " << i + 1 << ": " << parameters.at(i);
-    QObject::connect(m_instance.get(), &SingleInstance::messageReceived, [](const QString &message) {
-        qCDebug(lcApp) << "+ Message from a second start: " << message;
-    });
 
     setApplicationIdentity();
     const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
@@ -98,6 +95,12 @@ bool ProgramStart::start(const QStringList &parameters)
     m_globals = std::make_unique<XAGlobalsHandler>();
     setGlobalsHandler(m_globals.get());
     m_controller = std::make_unique<MainWindowQMLIntegrated>();
+    // A second start hands over its first argument: an add link adds its task here.
+    QObject::connect(m_instance.get(), &SingleInstance::messageReceived, m_controller.get(),
+                     [this](const QString &message) {
+                         qCDebug(lcApp) << "+ Message from a second start of" << message.size() << "characters";
+                         m_controller->parseStartupParameter(message);
+                     });
 
     const std::unique_ptr<QQuickView> splash(showSplash(m_controller.get(), scale));
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));

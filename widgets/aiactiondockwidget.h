@@ -18,6 +18,7 @@ class ActionModel;
 class AIActionDockContextMenuProxy;
 class AIProjectDockContextMenuProxy;
 class QDropEvent;
+class QMimeData;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
 
@@ -65,8 +66,24 @@ public:
     QList<QStringList> backHistory() const { return projectUIDHistory; }
     QList<QStringList> forwardHistory() const { return _forwardHistory; }
 
-    // Adds a task from a link of the program's URL scheme; returns its uid.
-    QString addNewItem(const QUrl &url, const QString &text);
+    // Adds a task from a link: an add link of the program's own scheme puts
+    // its task into the Inbox, any other link becomes a task of the shown
+    // list named title (else the link). Returns the new uid, or empty.
+    QString addNewItem(const QUrl &url, const QString &title);
+    // An Inbox task with a note (rich text when isHTML); empty title adds nothing.
+    QString addItemWithNote(const QString &title, const QString &note, bool isHTML);
+    // The review date and duration that tasks dropped on the shown review
+    // list get from its selected segment; null and empty for other lists.
+    QDateTime dropDateForCurrentView() const;
+    QString dropDurationForCurrentView() const;
+    // The shown list filled into a report template (##...## markers).
+    QString composeHTMLFromTemplate(const QString &html, bool removeCommentFormatting = false) const;
+    // Where the report of a list goes in that folder: its file name keeps
+    // only safe characters of the list's title.
+    static QString reportFilePath(const QString &exportdest, const QString &title, const QDateTime &now);
+    // The shown list's mail: subject and an outline of its rows.
+    QString currentListMailSubject() const;
+    QString currentListMailBody() const;
     // Adds a task of the AID type (0 Action, 1 Information, 2 Decision, -1
     // default) at a level (0 below the selected task, 1 beside it, 2 at the
     // top, -1 the stored default) to the list shown; returns its uid.
@@ -180,10 +197,25 @@ public slots:
     void addTopLevelAndEdit();
     void addItemByOSService(const QString &title, const QString &note, const QString &targetUID = ReservedUID::Inbox,
                             int option = 0, bool parseNoteAsFilepath = false);
-    // Tasks from dropped links and text, in overrideProject (else the list
-    // shown), with the review date and duration given.
-    void addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
-                        const QDateTime &overrideReview, const QString &overrideDuration);
+    // A drop on the task view (or, with dropOnTopView, on an entry naming
+    // overrideProject): Outlook mails, a context, a calendar entry, a
+    // multi-selection move, links or text. True when it created a task.
+    bool addNewDropItem(QDropEvent *event, bool dropOnTopView = false, const QString &overrideProject = QString(),
+                        const QDateTime &overrideReview = QDateTime(), const QString &overrideDuration = QString());
+    // Tasks dropped on a date or duration segment of the shown review list
+    // get the date or duration of its selected segment.
+    void moveDropItemToDateSegment(QDropEvent *event, int segment);
+    void moveDropItemToDurationSegment(QDropEvent *event, int segment);
+    // Segment clicks of the trash and completed bars; nothing while no bar is attached.
+    void clickedReviewTrashSegment(int newseg);
+    void clickedReviewCompletedSegment(int newseg);
+
+    // Report, picture and mail of the shown list (aiactiondockwidget_export.cpp).
+    void exportWithTemplateRequested(const QString &html, const QString &exportdest);
+    void sendCurrentListByEmail();
+    void sendCurrentTaskByEmail();
+    // Style 0 a PNG picture, 1 a PDF document of the task view.
+    void exportCurrentListAsImage(int style = 0);
 
 signals:
     void actionListDisplayTypeChanged();
@@ -230,6 +262,20 @@ private:
     void replayHistoryEntry(const QStringList &entry);
     void setDateBarEntry(int entry);
     bool acceptsNewTasksIn(const QString &projectUID) const;
+    // The uid of a row of the task model; empty for no row.
+    static QString uidOfRow(const QModelIndex &index);
+    // Parts of addNewDropItem (aiactiondockwidget_drops.cpp).
+    bool dropOutlookMails(QDropEvent *event, const QModelIndex &target, const QString &project,
+                          const QDateTime &review);
+    bool dropContext(QDropEvent *event, const QModelIndex &target);
+    bool dropMultiSelection(QDropEvent *event, const QModelIndex &target, int segment, const QString &project);
+    bool selectDropResult(const QModelIndex &created, const QString &project);
+    bool dropIntoOtherList(const QMimeData *data, const QString &project, const QDateTime &review,
+                           const QString &duration);
+    // Sets a field of the dropped tasks to one value, one undo record each.
+    void moveDropItemsToSegment(QDropEvent *event, int segment, const QString &list, const QString &field);
+    // Shows a failure of an export; false, for the caller to return.
+    bool reportExportFailure(const QString &what) const;
     // A task in the project without showing it; the empty uid when refused.
     QString addTaskToProject(const QString &projectUID, const QString &title, const QString &url,
                              const QDateTime &review, const QString &duration);

@@ -1,28 +1,22 @@
-// Adding tasks to the shown list and the drops the task view hands over.
+// Adding tasks: by command to the shown list, from links and from other programs.
 #include "aiactiondockwidget.h"
 
 #include "actionmodel.h"
+#include "addlink.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
 #include "xahelper.h"
 
 #include <QDateTime>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QUrl>
 
 namespace {
 constexpr int LevelBelow = 0;
 constexpr int LevelBeside = 1;
 constexpr int LevelTop = 2;
-const QString UrlNameListFormat = QStringLiteral("application/x-zanderwick-url-name-list");
-
-// The uid of a row of the task model.
-QString uidOfRow(const QModelIndex &index)
-{
-    return index.isValid() ? index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString()
-                           : QString();
-}
+constexpr int HighPriority = 3;
+// The delegatedto column marks a note stored as HTML.
+constexpr int NoteIsHTML = 1;
 
 // Tasks are placed relative to the selected one only in a project list.
 bool levelRuleApplies(const ActionModel *model, const QModelIndex &current)
@@ -35,9 +29,66 @@ bool levelRuleApplies(const ActionModel *model, const QModelIndex &current)
 }
 } // namespace
 
-QString AIActionDockWidget::addNewItem(const QUrl &, const QString &)
+QString AIActionDockWidget::uidOfRow(const QModelIndex &index)
 {
-    return QString();
+    return index.isValid() ? index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString()
+                           : QString();
+}
+
+QDateTime AIActionDockWidget::dropDateForCurrentView() const
+{
+    return currentListUID() == ReservedUID::ReviewNextSteps ? _mapWidget->getDefaultReviewDate() : QDateTime();
+}
+
+QString AIActionDockWidget::dropDurationForCurrentView() const
+{
+    return currentListUID() == ReservedUID::ReviewDuration ? _mapWidget->getDurationFilterText() : QString();
+}
+
+QString AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
+{
+    const AddLink link = AddLink::parse(url);
+    if (link.isOwnScheme)
+        return link.isAddLink ? addItemWithNote(link.name, link.note, link.noteIsHTML) : QString();
+    ActionModel *model = actionModel();
+    const QString text = url.toString();
+    if (!model || text.isEmpty() || !acceptsNewTasksIn(model->selectedProjectUID()))
+        return QString();
+    const QString uid = model->appendRowAsSibling(-1, currentIndex(), -1, title.isEmpty() ? text : title, text,
+                                                  QString(), QString(), true);
+    if (uid.isEmpty())
+        return uid;
+    emit itemCountInListChanged(QString(), QString());
+    emit itemSelectionChanged(model->indexForUID(uid, QString()), true, true);
+    return uid;
+}
+
+QString AIActionDockWidget::addItemWithNote(const QString &title, const QString &note, bool isHTML)
+{
+    ActionModel *model = actionModel();
+    if (!model || title.isEmpty() || XAHelper::isProjectReadOnly(model, false, ReservedUID::Inbox))
+        return QString();
+    const bool inboxShown = model->selectedProjectUID() == ReservedUID::Inbox;
+    const QString uid = model->appendRowAsSibling(-1, inboxShown ? currentIndex() : QModelIndex(), -1, title,
+                                                  QString(), QString(), inboxShown ? QString() : QString(ReservedUID::Inbox),
+                                                  inboxShown);
+    if (uid.isEmpty())
+        return uid;
+    // The note comes from outside (any page can hand over an add link): it
+    // is written as a value through the model, never as statement text.
+    if (!note.isEmpty()) {
+        model->setCommentForUID(uid, note);
+        if (isHTML)
+            model->setValueForUID(uid, QStringLiteral("delegatedto"), NoteIsHTML);
+    }
+    if (inboxShown) {
+        updateAndSelect(model->indexForUID(uid, QString()), true);
+        emit itemCountInListChanged(QString(), QString());
+        emit itemSelectionChanged(model->indexForUID(uid, QString()), true, false);
+    } else {
+        emit itemCountInListChanged(QString(), ReservedUID::Inbox);
+    }
+    return uid;
 }
 
 QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit)
@@ -52,6 +103,9 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         if (!acceptsNewTasksIn(ReservedUID::Inbox))
             return QString();
         uid = model->appendRowAsSibling(-1, model->index(0, 0), aidType, QString(), QString(), QString(), ReservedUID::Inbox, true);
+        const QDateTime review = _mapWidget->getDefaultReviewDate();
+        if (!uid.isEmpty() && review.isValid())
+            model->setReviewDateForUID(review, uid);
         // This list always opens the new task for editing.
         autoEdit = true;
     } else if (levelRuleApplies(model, current)) {
@@ -73,11 +127,15 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
             return QString();
         const QModelIndex reference =
             model->loadflag() == ActionModel::LoadByContextUID ? model->sectionHeaderForIndex(current) : QModelIndex();
-        uid = model->appendRowAsSibling(-1, reference, aidType, QString(), QString(), QString(), QString(), true);
+        // A review list is no project: what is added there goes into the Inbox.
+        const QString project = list.startsWith(ReservedUID::InternalPrefix) ? QString(ReservedUID::Inbox) : QString();
+        uid = model->appendRowAsSibling(-1, reference, aidType, QString(), QString(), QString(), project, true);
         if (!uid.isEmpty() && list == ReservedUID::ReviewFlagged)
             model->setFlagForUID(uid, true);
         else if (!uid.isEmpty() && list == ReservedUID::ReviewPriority)
-            model->setPriorityForUID(uid, 3);
+            model->setPriorityForUID(uid, HighPriority);
+        else if (!uid.isEmpty() && list == ReservedUID::ReviewDuration && !dropDurationForCurrentView().isEmpty())
+            model->setDurationForUID(dropDurationForCurrentView(), uid);
     }
     if (uid.isEmpty())
         return QString();
@@ -146,36 +204,4 @@ void AIActionDockWidget::addItemByOSService(const QString &title, const QString 
             _mapWidget->selectIndex(row);
     }
     emit itemCountInListChanged(QString(), shown ? target : QString(ReservedUID::Inbox));
-}
-
-void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
-                                        const QDateTime &overrideReview, const QString &overrideDuration)
-{
-    Q_UNUSED(dropOnTopView)
-    ActionModel *model = actionModel();
-    const QMimeData *data = event ? event->mimeData() : nullptr;
-    const QString project = overrideProject.isEmpty() ? (model ? model->selectedProjectUID() : QString())
-                                                      : overrideProject;
-    if (!data || !acceptsNewTasksIn(project)) {
-        if (event)
-            event->ignore();
-        return;
-    }
-    if (data->hasUrls()) {
-        const QStringList names = QString::fromUtf8(data->data(UrlNameListFormat)).split(QLatin1Char('\n'));
-        const QList<QUrl> urls = data->urls();
-        for (int i = 0; i < urls.size(); ++i) {
-            const QString link = urls.at(i).toString();
-            const QString name = names.value(i).trimmed();
-            addTaskToProject(project, name.isEmpty() ? link : name, link, overrideReview, overrideDuration);
-        }
-    } else if (data->hasText()) {
-        for (const QString &line : data->text().split(QLatin1Char('\n'))) {
-            const QString title = line.trimmed();
-            if (!title.isEmpty())
-                addTaskToProject(project, title, QString(), overrideReview, overrideDuration);
-        }
-    }
-    model->reloadItems();
-    emit itemCountInListChanged(QString(), project);
 }

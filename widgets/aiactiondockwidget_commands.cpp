@@ -17,11 +17,6 @@ namespace {
 constexpr int EditDelayMs = 100;
 constexpr int ReloadAfterRedateMs = 10;
 const char StoredDateFormat[] = "yyyy-MM-dd HH:mm:ss +0000";
-
-QString uidOfRow(const QModelIndex &index)
-{
-    return index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
-}
 } // namespace
 
 void AIActionDockWidget::setAuthenticationLevel(int level, bool reload)

@@ -61,6 +61,10 @@ DropArea {
                                             data_(drop, "application/x-zanderwick-promised-file-url-count"),
                                             data_(drop, "application/x-zanderwick-promised-file-content-type"),
                                             data_(drop, "application/x-zanderwick-promised-file-urls"))
+        } },
+        // Plain text from another program: a task named by the text.
+        { formats: ["text/plain"], dispatch: function(drop) {
+            QtHandler.dropURLOnMap(drop.x, drop.y, "", "", "", "", data_(drop, "text/plain"))
         } }
     ]
 

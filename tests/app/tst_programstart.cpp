@@ -75,7 +75,7 @@ private slots:
         QVERIFY2(elapsed.elapsed() < 5000, "the second start waited");
         if (!arguments.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(m_firstOutput.append(m_first.readAllStandardError())
-                                         .contains("Message from a second start:  \"quorvane:///add?name=Handed over\""),
+                                         .contains("Message from a second start of 32 characters"),
                                      5000);
         }
         QCOMPARE(m_first.state(), QProcess::Running);

@@ -102,6 +102,8 @@ private slots:
                        f("application/x-zanderwick-promised-file-url-count", "1"),
                        f("application/x-zanderwick-promised-file-content-type", "text/calendar")}
             << "dropPromisedFileOnMap(100, 150, \"1\", \"text/calendar\", \"a%20b\")" << true;
+        QTest::newRow("plain text") << Formats{f("text/plain", "Buy milk")}
+                                    << "dropURLOnMap(100, 150, \"\", \"\", \"\", 0, \"Buy milk\")" << true;
         QTest::newRow("unrecognised") << Formats{f("application/x-unknown", "data")} << "" << false;
     }
 

@@ -6,7 +6,8 @@
 
 namespace {
 const QString TaskColumns =
-    QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid, priority, task_type, review_dt, duration");
+    QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid, priority, task_type, review_dt, duration, "
+    "url, comment, delegatedto");
 }
 
 StoredRows::~StoredRows()
@@ -53,6 +54,9 @@ QList<StoredTask> StoredRows::tasksWhere(const QString &column, const QString &v
         task.aidType = query.value(7).toString();
         task.reviewDate = query.value(8).toString();
         task.duration = query.value(9).toString();
+        task.url = query.value(10).toString();
+        task.note = query.value(11).toString();
+        task.noteIsHTML = query.value(12).toInt() == 1;
         tasks << task;
     }
     return tasks;
@@ -66,6 +70,11 @@ StoredTask StoredRows::task(const QString &uid) const
 QList<StoredTask> StoredRows::tasksNamed(const QString &name) const
 {
     return tasksWhere(QStringLiteral("name"), name);
+}
+
+QList<StoredTask> StoredRows::tasksLinkedTo(const QString &url) const
+{
+    return tasksWhere(QStringLiteral("url"), url);
 }
 
 QString StoredRows::projectName(const QString &uid) const

@@ -19,6 +19,10 @@ struct StoredTask
     // As stored: "yyyy-MM-dd HH:mm:ss +0000" in UTC, and minutes.
     QString reviewDate;
     QString duration;
+    QString url;
+    QString note;
+    // The note is stored as rich text (delegatedto 1).
+    bool noteIsHTML = false;
 
     bool exists() const { return !uid.isEmpty(); }
     bool isCompleted() const { return !completed.isEmpty(); }
@@ -38,6 +42,7 @@ public:
 
     StoredTask task(const QString &uid) const;
     QList<StoredTask> tasksNamed(const QString &name) const;
+    QList<StoredTask> tasksLinkedTo(const QString &url) const;
     // The project or list row of aiprojects with this uid; empty when none.
     QString projectName(const QString &uid) const;
     // The context row of aicontexts with this uid; empty when none.

@@ -1,0 +1,600 @@
+#include "../taskmodel/taskfixture.h"
+#include "actionmodel.h"
+#include "addlink.h"
+#include "aiactiondockwidget.h"
+#include "outlookstore.h"
+#include "reserveduids.h"
+#include "runningcontroller.h"
+#include "testenvironment.h"
+#include "undoredoobject.h"
+
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+// Long enough to be taken for a project uid.
+const QString Project = QStringLiteral("P-EXCHANGE");
+const QString Context = QStringLiteral("C-EXCH");
+const QString Template = QStringLiteral(
+    "<html><title>##TITLE##</title>##SECTIONTITLE-START##<h2>##SECTIONTITLE##</h2>##SECTIONTITLE-END##"
+    "unused##REPEAT-START##<li>##ACTIONTITLE##|##ACTIONPRIORITY##|##ACTIONAIDTAG##|##ACTIONFLAGTAG##|"
+    "##ACTIONCOMMENT##|<a href=\"##ADDITEMHREF##\">add</a>|##ACTIONRACIPILLS##|##ACTIONPROJECT##</li>"
+    "##REPEAT-END##</html>");
+
+// One stored task row: the fields these tests look at.
+struct Row
+{
+    QString name;
+    QString project;
+    QString superUID;
+    QString comment;
+    QString delegatedto;
+    QString review;
+    QString duration;
+    QString flagged;
+    QString priority;
+};
+
+Row storedRow(const QString &column, const QString &value)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select name, aiprojects_uid, coalesce(super_uid, ''), coalesce(comment, ''), "
+                                 "coalesce(delegatedto, ''), coalesce(review_dt, ''), coalesce(duration, ''), "
+                                 "coalesce(flagged, ''), coalesce(priority, '') from aiitems where %1 = ?")
+                      .arg(column));
+    query.addBindValue(value);
+    Row row;
+    if (query.exec() && query.next()) {
+        row = {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+               query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+               query.value(6).toString(), query.value(7).toString(), query.value(8).toString()};
+    }
+    return row;
+}
+
+int taskCount()
+{
+    QSqlQuery query(TestDatabase::master());
+    return query.exec(QStringLiteral("select count(*) from aiitems")) && query.next() ? query.value(0).toInt() : -1;
+}
+
+QString contextRole(const QString &task, const QString &context)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select coalesce(type, '') from aiitemcontext where itemuid = ? and contextuid = ? "
+                                 "and (deleted_flag = 0 or deleted_flag is null)"));
+    query.addBindValue(task);
+    query.addBindValue(context);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(none)");
+}
+
+class MailLinks : public QObject
+{
+    Q_OBJECT
+
+public:
+    MailLinks() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open"); }
+    ~MailLinks() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+
+    QList<QUrl> links;
+
+public slots:
+    void open(const QUrl &url) { links << url; }
+};
+} // namespace
+
+// The dock on the real controller and scene over a fresh database: tasks
+// from add links, drops of every kind, the report, the mails and the picture.
+class TestDockExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<UndoRedoObject *>();
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(m_app.start());
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(TaskFixture::insertProject(db, Project, QStringLiteral("Release 1.2")));
+        QVERIFY(TaskFixture::insertContext(db, Context, QStringLiteral("Office")));
+    }
+
+    void init()
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(TaskFixture::exec(db, QStringLiteral("delete from aiitems")));
+        QVERIFY(TaskFixture::exec(db, QStringLiteral("delete from aiitemcontext")));
+        TaskFixture::Task parent = TaskFixture::task("T1", "P-EXCHANGE", "", "Write plan");
+        parent.priority = 3;
+        parent.flagged = 1;
+        parent.comment = QStringLiteral("<p onclick=\"steal()\">Read <b>this</b><script>alert(1)</script></p>");
+        parent.delegatedto = QStringLiteral("1");
+        TaskFixture::Task child = TaskFixture::task("T1a", "P-EXCHANGE", "T1", "A & B");
+        child.taskType = 2;
+        child.comment = QStringLiteral("x < y ##ACTIONTITLE##");
+        TaskFixture::Task other = TaskFixture::task("T2", "P-EXCHANGE", "", "Ship it");
+        for (const TaskFixture::Task &task : {parent, child, other})
+            QVERIFY(TaskFixture::insertTask(db, task));
+        QVERIFY(TaskFixture::linkContext(db, QStringLiteral("T2"), Context, QStringLiteral("R")));
+        m_app.showList(Project);
+        QVERIFY(nodeFor(QStringLiteral("T2")));
+    }
+
+    void addLinkRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("isHTML");
+        QTest::newRow("percent") << "50% done" << "" << false;
+        QTest::newRow("ampersand") << "A & B" << "" << false;
+        QTest::newRow("plus") << "1+1" << "a+b" << false;
+        QTest::newRow("hash") << "#1 task" << "see #2" << false;
+        QTest::newRow("encoded blank stays") << "a%20b" << "%20" << false;
+        QTest::newRow("non-ASCII") << "Grüße an Zoë 東京" << "Œuvre" << false;
+        QTest::newRow("quote in note") << "Quote" << "it's \"fine\"'; drop table aiitems; --" << false;
+        QTest::newRow("HTML note") << "Rich" << "<p>Hello <b>you</b></p>" << true;
+    }
+
+    void addLinkRoundTrip()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, note);
+        QFETCH(bool, isHTML);
+        const QString uid = dock()->addNewItem(QUrl(AddLink::build(name, note, isHTML, false)), QString());
+        QVERIFY(!uid.isEmpty());
+        const Row row = storedRow(QStringLiteral("uid"), uid);
+        QCOMPARE(row.name, name);
+        QCOMPARE(row.project, QString(ReservedUID::Inbox));
+        QCOMPARE(row.comment, note);
+        QCOMPARE(row.delegatedto == QLatin1String("1"), isHTML);
+        // The shown list stays.
+        QCOMPARE(dock()->currentListUID(), Project);
+    }
+
+    void addLinkForms_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("adds");
+        QTest::newRow("three slashes") << "quorvane:///add?name=Milk&note=2%25" << true;
+        QTest::newRow("host form") << "quorvane://add/?name=Milk&note=2%25" << true;
+        QTest::newRow("empty name") << "quorvane:///add?name=&note=x" << false;
+        QTest::newRow("no name") << "quorvane:///add?note=x" << false;
+        QTest::newRow("other command") << "quorvane:///remove?name=Milk" << false;
+    }
+
+    void addLinkForms()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, adds);
+        const int before = taskCount();
+        const QString uid = dock()->addNewItem(QUrl(link), QString());
+        QCOMPARE(taskCount(), before + (adds ? 1 : 0));
+        if (adds)
+            QCOMPARE(storedRow(QStringLiteral("uid"), uid).comment, QStringLiteral("2%"));
+    }
+
+    void otherLinkBecomesATaskOfTheShownList()
+    {
+        const QString uid = dock()->addNewItem(QUrl(QStringLiteral("https://example.org/a?b=1")), QStringLiteral("Docs"));
+        const Row row = storedRow(QStringLiteral("uid"), uid);
+        QCOMPARE(row.name, QStringLiteral("Docs"));
+        QCOMPARE(row.project, Project);
+    }
+
+    void addLevels_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("parent");
+        // The selected task is the subtask T1a of T1.
+        QTest::newRow("below the selected task") << 0 << "T1a";
+        QTest::newRow("beside the selected task") << 1 << "T1";
+        QTest::newRow("at the top of its section") << 2 << "";
+        QTest::newRow("stored default (below)") << -1 << "T1a";
+    }
+
+    void addLevels()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, parent);
+        QVERIFY(nodeFor(QStringLiteral("T1a")));
+        m_app.select({QStringLiteral("T1a")});
+        const QString uid = dock()->addNewItem(-1, level, false);
+        QVERIFY(!uid.isEmpty());
+        const Row row = storedRow(QStringLiteral("uid"), uid);
+        QCOMPARE(row.project, Project);
+        QCOMPARE(row.superUID, parent);
+    }
+
+    void addDefaultsOfReviewLists_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("flagged");
+        QTest::addColumn<QString>("priority");
+        QTest::newRow("flagged") << QString(ReservedUID::ReviewFlagged) << "1" << "0";
+        QTest::newRow("priority") << QString(ReservedUID::ReviewPriority) << "0" << "3";
+        QTest::newRow("everything") << QString(ReservedUID::ReviewEverything) << "0" << "0";
+    }
+
+    void addDefaultsOfReviewLists()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, flagged);
+        QFETCH(QString, priority);
+        m_app.showList(list);
+        const QString uid = dock()->addNewItem(-1, -1, false);
+        QVERIFY(!uid.isEmpty());
+        const Row row = storedRow(QStringLiteral("uid"), uid);
+        QCOMPARE(row.project, QString(ReservedUID::Inbox));
+        QCOMPARE(row.flagged.isEmpty() ? QStringLiteral("0") : row.flagged, flagged);
+        QCOMPARE(row.priority.isEmpty() ? QStringLiteral("0") : row.priority, priority);
+    }
+
+    void contextDrop_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("role");
+        QTest::newRow("plain") << int(Qt::NoModifier) << "";
+        QTest::newRow("Shift: responsible") << int(Qt::ShiftModifier) << "R";
+        QTest::newRow("Shift and Control: plain") << int(Qt::ShiftModifier | Qt::ControlModifier) << "";
+    }
+
+    void contextDrop()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(QString, role);
+        QMimeData data;
+        data.setData(QStringLiteral("vellomarin/aicontexts_uid"), Context.toUtf8());
+        QDropEvent event(pointOn(QStringLiteral("T1")), Qt::CopyAction, &data, Qt::LeftButton,
+                         Qt::KeyboardModifiers(modifiers));
+        QSignalSpy counts(dock(), &AIActionDockWidget::itemCountForContextUIDChanged);
+        QVERIFY(!dock()->addNewDropItem(&event));
+        QCOMPARE(contextRole(QStringLiteral("T1"), Context), role);
+        QCOMPARE(counts.count(), 1);
+    }
+
+    void contextDropBesideTheTasksLinksNothing()
+    {
+        QMimeData data;
+        data.setData(QStringLiteral("vellomarin/aicontexts_uid"), Context.toUtf8());
+        QDropEvent event(QPointF(-50, -50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        dock()->addNewDropItem(&event);
+        QCOMPARE(contextRole(QStringLiteral("T1"), Context), QStringLiteral("(none)"));
+    }
+
+    void textAndLinkDropsOnARow_data()
+    {
+        QTest::addColumn<bool>("isLink");
+        QTest::newRow("text") << false;
+        QTest::newRow("link") << true;
+    }
+
+    void textAndLinkDropsOnARow()
+    {
+        QFETCH(bool, isLink);
+        QMimeData data;
+        const QString link = QStringLiteral("https://example.org/x");
+        if (isLink)
+            data.setUrls({QUrl(link)});
+        else
+            data.setText(QStringLiteral("Call the printer"));
+        QDropEvent event(pointOn(QStringLiteral("T2")), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(dock()->addNewDropItem(&event));
+        const Row row = isLink ? storedRow(QStringLiteral("url"), link)
+                               : storedRow(QStringLiteral("name"), QStringLiteral("Call the printer"));
+        QCOMPARE(row.project, Project);
+        QCOMPARE(dock()->currentUID().isEmpty(), false);
+        QCOMPARE(storedRow(QStringLiteral("uid"), dock()->currentUID()).name, row.name);
+    }
+
+    void segmentDropsThatChangeNothing_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("another list shown") << Project << 0 << false;
+        QTest::newRow("one task without a segment") << QString(ReservedUID::ReviewNextSteps) << -1 << true;
+    }
+
+    void segmentDropsThatChangeNothing()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, segment);
+        QFETCH(bool, refused);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set review_dt = '2001-02-03 09:00:00 +0000' where uid = 'T2'")));
+        m_app.showList(list);
+        QMimeData data;
+        data.setData(QStringLiteral("vellomarin/aiitems_id"), QByteArrayLiteral("T2"));
+        QDropEvent event(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.accept();
+        QSignalSpy undo(dock(), &AIActionDockWidget::undoableActionTriggered);
+        dock()->moveDropItemToDateSegment(&event, segment);
+        QCOMPARE(event.isAccepted(), !refused);
+        QCOMPARE(undo.count(), 0);
+        QCOMPARE(storedRow(QStringLiteral("uid"), QStringLiteral("T2")).review, QStringLiteral("2001-02-03 09:00:00 +0000"));
+    }
+
+    void nullPictureReportsFailure()
+    {
+        // A task view without its scene has nothing to picture.
+        QObject owner;
+        auto *bare = new AIActionDockWidget(TestDatabase::master(), &owner);
+        QVERIFY(bare->mapWidget()->grabMapImage().isNull());
+        QTemporaryDir folder;
+        FakeFileChooser chooser;
+        FakeDialogPresenter dialogs;
+        OpenedUrls opened;
+        chooser.paths << QDir(folder.path()).filePath(QStringLiteral("list.png"));
+        bare->exportCurrentListAsImage(0);
+        QCOMPARE(dialogs.messageHeadings.size(), 1);
+        QVERIFY(opened.urls.isEmpty());
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void calendarEntryDrop()
+    {
+        QMimeData data;
+        data.setText(QStringLiteral("Team meeting"));
+        data.setData(QStringLiteral("vellomarin/aicalendar_entry_notes"), QByteArrayLiteral("Agenda"));
+        QDropEvent event(pointOn(QStringLiteral("T2")), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(dock()->addNewDropItem(&event));
+        QCOMPARE(storedRow(QStringLiteral("name"), QStringLiteral("Team meeting")).project, Project);
+    }
+
+    void forgedCountReturnsAtOnce()
+    {
+        QMimeData data;
+        data.setData(QStringLiteral("xa-action"), QByteArrayLiteral("MOVE TASKS"));
+        data.setData(QStringLiteral("xa-uidcount"), QByteArrayLiteral("2147483647"));
+        data.setData(QStringLiteral("xa-uid-0"), QByteArrayLiteral("T2"));
+        QDropEvent event(pointOn(QStringLiteral("T1")), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QSignalSpy undo(dock(), &AIActionDockWidget::undoableActionTriggered);
+        QElapsedTimer timer;
+        timer.start();
+        dock()->addNewDropItem(&event);
+        QVERIFY2(timer.elapsed() < 2000, "the count was walked");
+        QCOMPARE(undo.count(), 1);
+        const auto *record = undo.constFirst().constFirst().value<UndoRedoObject *>();
+        QCOMPARE(record->kind(), int(UndoRedoObject::KindParents));
+        QCOMPARE(record->value2().toStringList(), QStringList{QStringLiteral("T2")});
+    }
+
+    void parentAndChildDroppedOnTheChildIsRefused()
+    {
+        QMimeData data;
+        data.setData(QStringLiteral("xa-action"), QByteArrayLiteral("MOVE TASKS"));
+        data.setData(QStringLiteral("xa-uidcount"), QByteArrayLiteral("2"));
+        data.setData(QStringLiteral("xa-uid-0"), QByteArrayLiteral("T1"));
+        data.setData(QStringLiteral("xa-uid-1"), QByteArrayLiteral("T1a"));
+        QVERIFY(nodeFor(QStringLiteral("T1a")));
+        QDropEvent event(pointOn(QStringLiteral("T1a")), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.accept();
+        QSignalSpy undo(dock(), &AIActionDockWidget::undoableActionTriggered);
+        dock()->addNewDropItem(&event);
+        QVERIFY(!event.isAccepted());
+        QCOMPARE(undo.count(), 0);
+        QCOMPARE(storedRow(QStringLiteral("uid"), QStringLiteral("T1a")).superUID, QStringLiteral("T1"));
+        QCOMPARE(storedRow(QStringLiteral("uid"), QStringLiteral("T1")).superUID, QString());
+    }
+
+    void outlookDrop_data()
+    {
+        QTest::addColumn<int>("mails");
+        QTest::newRow("no mail selected") << 0;
+        QTest::newRow("two mails") << 2;
+    }
+
+    void outlookDrop()
+    {
+        QFETCH(int, mails);
+        InMemoryOutlookStore outlook;
+        OutlookStore::install(&outlook);
+        for (int i = 0; i < mails; ++i)
+            outlook.selection << OutlookMail{QString::number(i), QStringLiteral("Mail %1").arg(i),
+                                             i == 0 ? QStringLiteral("Body") : QString()};
+        QMimeData data;
+        for (const char *format : {"RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
+                                   "FileGroupDescriptor", "FileGroupDescriptorW", "FileContents", "Object Descriptor"})
+            data.setData(QString::fromLatin1(format), QByteArrayLiteral("Outlook"));
+        QDropEvent event(pointOn(QStringLiteral("T2")), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const int before = taskCount();
+        QCOMPARE(dock()->addNewDropItem(&event), mails > 0);
+        OutlookStore::install(nullptr);
+        QCOMPARE(taskCount(), before + mails);
+        if (mails) {
+            QCOMPARE(storedRow(QStringLiteral("name"), QStringLiteral("Mail 0")).comment, QStringLiteral("Body"));
+            QCOMPARE(storedRow(QStringLiteral("name"), QStringLiteral("Mail 1")).comment, QString());
+        }
+    }
+
+    void outlookDropWithoutOutlookIsRefused()
+    {
+        QMimeData data;
+        for (const char *format : {"RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
+                                   "FileGroupDescriptor", "FileGroupDescriptorW", "FileContents", "Object Descriptor"})
+            data.setData(QString::fromLatin1(format), QByteArrayLiteral("Outlook"));
+        QDropEvent event(pointOn(QStringLiteral("T2")), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.accept();
+        const int before = taskCount();
+        QVERIFY(!dock()->addNewDropItem(&event));
+        QVERIFY(!event.isAccepted());
+        QCOMPARE(taskCount(), before);
+    }
+
+    void report()
+    {
+        const QString html = dock()->composeHTMLFromTemplate(Template);
+        QVERIFY2(html.startsWith(QStringLiteral("<html><title>Release 1.2</title><li>")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("<li>Write plan|High|Action|Flagged|")), qPrintable(html));
+        QVERIFY2(html.endsWith(QStringLiteral("</li></html>")), qPrintable(html));
+        // Every marker filled; the only "##" left are the note's own text.
+        QVERIFY2(html.count(QStringLiteral("##")) == 2, qPrintable(html));
+        QVERIFY2(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive), qPrintable(html));
+        QVERIFY2(!html.contains(QStringLiteral("onclick="), Qt::CaseInsensitive), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("<b>this</b>")) || html.contains(QStringLiteral("font-weight")),
+                 qPrintable(html));
+        // A plain note is escaped, and the marker text in it stays text.
+        QVERIFY2(html.contains(QStringLiteral("<li>A &amp; B|Low|Decision|&nbsp;|x &lt; y ##ACTIONTITLE##|"
+                                              "<a href=\"quorvane:///add?name=A%20%26%20B&amp;note=")),
+                 qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("color:#7c9be4;\">R </span>Office</span>|Release 1.2</li>")),
+                 qPrintable(html));
+        // A subtask follows its parent.
+        QVERIFY(html.indexOf(QStringLiteral("Write plan")) < html.indexOf(QStringLiteral("A &amp; B")));
+    }
+
+    void reportFile()
+    {
+        QTemporaryDir folder;
+        OpenedUrls opened;
+        dock()->exportWithTemplateRequested(Template, folder.path());
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files.constFirst().endsWith(QStringLiteral("_export_Release 1.2.html")), qPrintable(files.constFirst()));
+        QFile file(QDir(folder.path()).filePath(files.constFirst()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF<html><title>Release 1.2</title>"));
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(file.fileName())});
+    }
+
+    void reportFileNameStaysInTheFolder_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("parent folder") << "../../etc/evil" << "_export_____etc_evil.html";
+        QTest::newRow("ends in .htm") << "page.HTM" << "_export_page.HTM";
+        QTest::newRow("reserved characters") << "a:b*c?\"d\"<e>|f\\g" << "_export_a_b_c__d__e__f_g.html";
+    }
+
+    void reportFileNameStaysInTheFolder()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, suffix);
+        QTemporaryDir folder;
+        const QString path =
+            AIActionDockWidget::reportFilePath(folder.path(), title, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("2026-01-02_03-04-05") + suffix);
+    }
+
+    void reportToAFolderThatCannotBeWritten()
+    {
+        FakeDialogPresenter dialogs;
+        OpenedUrls opened;
+        dock()->exportWithTemplateRequested(Template, QStringLiteral("/nonexistent/folder"));
+        QCOMPARE(dialogs.messageHeadings.size(), 1);
+        QVERIFY(opened.urls.isEmpty());
+    }
+
+    void listMail()
+    {
+        MailLinks mail;
+        dock()->sendCurrentListByEmail();
+        QCOMPARE(mail.links.size(), 1);
+        const QUrlQuery query(mail.links.constFirst());
+        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 QStringLiteral("Your tasks for Release 1.2"));
+        const QString body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+        QVERIFY2(body.contains(QStringLiteral("- Write plan\n-- A & B\n")), qPrintable(body));
+        QVERIFY2(body.contains(QStringLiteral("- Ship it\n")), qPrintable(body));
+        QVERIFY2(body.contains(QStringLiteral("\n\n\n\nList generated by Zanderwick\nGet it from https://")),
+                 qPrintable(body));
+    }
+
+    void listMailSubjects_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("priority") << QString(ReservedUID::ReviewPriority) << "Your High Priority Tasks";
+        QTest::newRow("flagged") << QString(ReservedUID::ReviewFlagged) << "Your flagged Tasks";
+        QTest::newRow("inbox") << QString(ReservedUID::Inbox) << "Your Inbox tasks";
+    }
+
+    void listMailSubjects()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, subject);
+        m_app.showList(list);
+        QCOMPARE(dock()->currentListMailSubject(), subject);
+    }
+
+    void taskMail()
+    {
+        MailLinks mail;
+        m_app.select({QStringLiteral("T2")});
+        dock()->sendCurrentTaskByEmail();
+        QCOMPARE(mail.links.size(), 1);
+        const QUrlQuery query(mail.links.constFirst());
+        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Ship it"));
+        // Neither review nor due date: only the (empty) note and the footer.
+        QVERIFY(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
+                    .startsWith(QStringLiteral("\n\n\nList generated by Zanderwick")));
+    }
+
+    void picture_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("PNG, suffix added") << 0 << "list" << QByteArray("\x89PNG");
+        QTest::newRow("PDF") << 1 << "list.pdf" << QByteArray("%PDF");
+    }
+
+    void picture()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, chosen);
+        QFETCH(QByteArray, header);
+        QTemporaryDir folder;
+        FakeFileChooser chooser;
+        FakeDialogPresenter dialogs;
+        OpenedUrls opened;
+        chooser.paths << QDir(folder.path()).filePath(chosen);
+        QVERIFY(!m_app.taskView()->grabMapImage().isNull());
+        dock()->exportCurrentListAsImage(style);
+        const QString path = QDir(folder.path()).filePath(style == 0 ? chosen + QStringLiteral(".png") : chosen);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        QVERIFY(file.readAll().startsWith(header));
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QVERIFY(dialogs.messageHeadings.isEmpty());
+    }
+
+    void cancelledPictureWritesNothing()
+    {
+        FakeFileChooser chooser;
+        OpenedUrls opened;
+        dock()->exportCurrentListAsImage(0);
+        QVERIFY(opened.urls.isEmpty());
+    }
+
+private:
+    AIActionDockWidget *dock() const { return m_app.controller->dock(); }
+
+    QQuickItem *nodeFor(const QString &uid) const
+    {
+        const bool built = QTest::qWaitFor([&] { return m_app.taskView()->nodeForUID(uid) != nullptr; }, 2000);
+        return built ? m_app.taskView()->nodeForUID(uid) : nullptr;
+    }
+
+    // A point on the upper half of the task's row, in the task view's coordinates.
+    QPointF pointOn(const QString &uid) const
+    {
+        QQuickItem *node = nodeFor(uid);
+        if (!node)
+            return QPointF(-1, -1);
+        return QPointF(node->x() + node->width() / 2, node->y() + node->height() / 4);
+    }
+
+    RunningController m_app;
+};
+
+QUORVANE_TEST_MAIN(TestDockExchange)
+#include "tst_dockexchange.moc"
