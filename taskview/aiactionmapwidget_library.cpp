@@ -100,10 +100,6 @@ void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
 {
 }
 
-void AIActionMapWidget::showStartHerePicker()
-{
-}
-
 bool AIActionMapWidget::processRatingOnAppStore(int)
 {
     // Ratings stay local reviews: there is no store to send the user to.
