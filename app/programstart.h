@@ -36,10 +36,13 @@ public:
     // The main window scene's window; null until the engine has created it.
     QQuickWindow *mainWindow() const;
 
+    // The program's name, organisation and plug-in folders; its settings are
+    // found under these names.
+    static void setApplicationIdentity();
+
 private:
     // Returns true when another instance took the start over.
     bool handOverToRunningInstance(const QStringList &parameters);
-    void setApplicationIdentity();
     void loadMainWindowScene(qreal scale);
 
     int m_exitCode = 0;

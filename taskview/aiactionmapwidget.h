@@ -275,9 +275,6 @@ public:
     Q_INVOKABLE int currentFilterIndex() const;
     Q_INVOKABLE QString projectFilterUID(int index) const;
     Q_INVOKABLE QString contextFilterUID(int index) const;
-    // The top bar's icon of the shown list; icon style 0 is the full-size set.
-    Q_INVOKABLE QString projectIconPath(const QString &uid, const QString &type, const QString &category,
-                                        const QString &flagged, int iconStyle, bool multiColorIcons) const;
 
     // The review lists' filter bar (aiactionmapwidget_filterbar.cpp).
     Q_INVOKABLE int pickerbarSelectionIndex() const;
@@ -346,6 +343,12 @@ public slots:
 
     // Top bar and visual styles.
     void initTopBar();
+    // The list's icon in the top bar; iconStyle 0 is the full-size set.
+    QString projectIconPath(const QString &uid, const QString &type, const QString &category,
+                            const QString &flagged, int iconStyle, bool multiColorIcons) const;
+    // My Day opens a moment later, after the click has ended.
+    void viewMyDayPanel();
+    void _viewMyDayPanel();
     void uiStyleSelectionChanged(int style);
     void hideAccessoryButtons();
     void toggleSideBarLeftTriggered();
@@ -801,6 +804,7 @@ signals:
     void undoableActionTriggered(UndoRedoObject *undoObject);
     // Windows and panels.
     void deactivateFirstRun();
+    void myDayViewRequested();
     void toggleQuicklook();
     void showTaskInspectorRequested();
     void showLibraryInspectorRequested();

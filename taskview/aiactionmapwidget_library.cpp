@@ -10,7 +10,6 @@
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "undoredoobject.h"
-#include "xahelper.h"
 
 #include <QQuickItem>
 #include <QTimer>
@@ -98,10 +97,6 @@ void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
 }
 
 void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
-{
-}
-
-void AIActionMapWidget::showStartHerePicker()
 {
 }
 
@@ -244,12 +239,6 @@ QString AIActionMapWidget::projectFilterUID(int index) const
 QString AIActionMapWidget::contextFilterUID(int index) const
 {
     return _scopeContextUIDs.value(index);
-}
-
-QString AIActionMapWidget::projectIconPath(const QString &uid, const QString &type, const QString &category,
-                                           const QString &flagged, int iconStyle, bool multiColorIcons) const
-{
-    return XAHelper::iconPathForNode(uid, type, category, flagged, iconStyle != 0, multiColorIcons);
 }
 
 // The trash commands, asked for by the dock after its confirmation.

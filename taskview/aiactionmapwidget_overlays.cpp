@@ -187,6 +187,11 @@ void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)
     emit contextSortOrderChanged(sortOrderForIndex(ContextSortOrders, index));
 }
 
+void AIActionMapWidget::showStartHerePicker()
+{
+    callScene(_sceneRoot, "showFirstRunOverlay");
+}
+
 void AIActionMapWidget::hideStartHerePicker()
 {
     callScene(_sceneRoot, "hideFirstRunOverlay");

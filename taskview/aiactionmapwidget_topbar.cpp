@@ -5,11 +5,16 @@
 #include "actionmodel.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "taskviewlogging.h"
+#include "xahelper.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace {
+constexpr int MyDayDelayMs = 50;
+
 // A user setting of 1 or 2 forces a light or dark panel; anything else
 // follows the style the dock chose.
 bool darkPanel(int setting, int dockStyle)
@@ -290,4 +295,21 @@ void AIActionMapWidget::toggleSideBarLeftTriggered()
 void AIActionMapWidget::toggleSideBarRightTriggered()
 {
     emit toggleViewCalendar();
+}
+
+QString AIActionMapWidget::projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                           const QString &flagged, int iconStyle, bool multiColorIcons) const
+{
+    return XAHelper::iconPathForNode(uid, type, category, flagged, iconStyle != 0, multiColorIcons);
+}
+
+void AIActionMapWidget::viewMyDayPanel()
+{
+    qCDebug(lcTaskView) << Q_FUNC_INFO;
+    QTimer::singleShot(MyDayDelayMs, this, &AIActionMapWidget::_viewMyDayPanel);
+}
+
+void AIActionMapWidget::_viewMyDayPanel()
+{
+    emit myDayViewRequested();
 }

@@ -361,6 +361,78 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Double Tap to edit</source>
+        <translation>Zum Bearbeiten doppelt tippen</translation>
+    </message>
+    <message>
+        <source>Double Click to edit</source>
+        <translation>Zum Bearbeiten doppelklicken</translation>
+    </message>
+    <message>
+        <source>Double Tap a task to display and edit task details</source>
+        <translation>Eine Aufgabe doppelt antippen, um ihre Details zu zeigen und zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Double Click a task to display and edit task details</source>
+        <translation>Eine Aufgabe doppelklicken, um ihre Details zu zeigen und zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Drag to Reorder and create Subtasks</source>
+        <translation>Ziehen zum Umsortieren und für Unteraufgaben</translation>
+    </message>
+    <message>
+        <source>Tap and hold to start drag mode. Drop on another task to make it a subtask</source>
+        <translation>Antippen und halten, um zu ziehen. Auf einer anderen Aufgabe ablegen, um eine Unteraufgabe zu machen</translation>
+    </message>
+    <message>
+        <source>Drop any task on another task to make it a subtask</source>
+        <translation>Eine Aufgabe auf einer anderen ablegen, um sie zur Unteraufgabe zu machen</translation>
+    </message>
+    <message>
+        <source>Add notes and attach files</source>
+        <translation>Notizen hinzufügen und Dateien anhängen</translation>
+    </message>
+    <message>
+        <source>Add formatted notes to your tasks or attach files</source>
+        <translation>Formatierte Notizen zu Aufgaben hinzufügen oder Dateien anhängen</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Kontexte</translation>
+    </message>
+    <message>
+        <source>Assign GTD-style contexts to your tasks (related people, locations or events)</source>
+        <translation>Aufgaben Kontexte im GTD-Stil zuweisen (Personen, Orte oder Ereignisse)</translation>
+    </message>
+    <message>
+        <source>Right-Click for Context Menu</source>
+        <translation>Rechtsklick für das Kontextmenü</translation>
+    </message>
+    <message>
+        <source>CTRL-Click for Context Menu</source>
+        <translation>STRG-Klick für das Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Quick access to task related actions and to set review dates</source>
+        <translation>Schneller Zugriff auf Aufgabenbefehle und Überprüfungstermine</translation>
+    </message>
+    <message>
+        <source>List, Mind Map or WBS</source>
+        <translation>Liste, Mindmap oder PSP</translation>
+    </message>
+    <message>
+        <source>Display any project as list, mind map or work breakdown structure</source>
+        <translation>Jedes Projekt als Liste, Mindmap oder Projektstrukturplan zeigen</translation>
+    </message>
+    <message>
+        <source>Project Templates</source>
+        <translation>Projektvorlagen</translation>
+    </message>
+    <message>
+        <source>Start with an empty project, use pre-defined templates, or re-use your own projects as templates</source>
+        <translation>Mit einem leeren Projekt beginnen, fertige Vorlagen nutzen oder eigene Projekte als Vorlagen wiederverwenden</translation>
+    </message>
 </context>
 <context>
     <name>MapExtIntroTagFrame</name>
@@ -747,6 +819,88 @@
     <message>
         <source>Clear Sorting (All)</source>
         <translation>Sortierung löschen (alle)</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtTopBar</name>
+    <message>
+        <source>Shared with Others</source>
+        <translation>Mit anderen geteilt</translation>
+    </message>
+    <message>
+        <source>Project Manager Access</source>
+        <translation>Zugriff als Projektleiter</translation>
+    </message>
+    <message>
+        <source>Team Member Access</source>
+        <translation>Zugriff als Teammitglied</translation>
+    </message>
+    <message>
+        <source> (Read Only)</source>
+        <translation> (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;My Day&lt;/b&gt;&lt;br/&gt;Show My Day View</source>
+        <translation>&lt;b&gt;Mein Tag&lt;/b&gt;&lt;br/&gt;Ansicht „Mein Tag“ zeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Back&lt;/b&gt;&lt;br/&gt;Go back to the previously displayed project, review panel or context</source>
+        <translation>&lt;b&gt;Zurück&lt;/b&gt;&lt;br/&gt;Zum zuvor angezeigten Projekt, Überblick oder Kontext zurückgehen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Next&lt;/b&gt;&lt;br/&gt;Go forward to the next project, review panel or context in your history</source>
+        <translation>&lt;b&gt;Weiter&lt;/b&gt;&lt;br/&gt;Zum nächsten Projekt, Überblick oder Kontext im Verlauf gehen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;List View&lt;/b&gt;&lt;br/&gt;Show tasks as list</source>
+        <translation>&lt;b&gt;Listenansicht&lt;/b&gt;&lt;br/&gt;Aufgaben als Liste zeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mind Map View&lt;/b&gt;&lt;br/&gt;Show tasks as Mind Map</source>
+        <translation>&lt;b&gt;Mindmap-Ansicht&lt;/b&gt;&lt;br/&gt;Aufgaben als Mindmap zeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WBS View&lt;/b&gt;&lt;br/&gt;Show tasks as Work Breakdown Structure (WBS)</source>
+        <translation>&lt;b&gt;PSP-Ansicht&lt;/b&gt;&lt;br/&gt;Aufgaben als Projektstrukturplan (PSP) zeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Toggle Calendar&lt;/b&gt;&lt;br/&gt;Show/hide calendar preview sidebar</source>
+        <translation>&lt;b&gt;Kalender ein/aus&lt;/b&gt;&lt;br/&gt;Kalendervorschau in der Seitenleiste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>ActionBar</name>
+    <message>
+        <source>Add Task</source>
+        <translation>Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Subtask</source>
+        <translation>Unteraufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Freischalten</translation>
+    </message>
+    <message>
+        <source>SKARNEL4 Activities</source>
+        <translation>SKARNEL4-Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Share with Workgroup</source>
+        <translation>Mit Arbeitsgruppe teilen</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Change UI Theme</source>
+        <translation>Design ändern</translation>
     </message>
 </context>
 </TS>

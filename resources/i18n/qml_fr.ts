@@ -361,6 +361,78 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Double Tap to edit</source>
+        <translation>Toucher deux fois pour modifier</translation>
+    </message>
+    <message>
+        <source>Double Click to edit</source>
+        <translation>Double-cliquer pour modifier</translation>
+    </message>
+    <message>
+        <source>Double Tap a task to display and edit task details</source>
+        <translation>Touchez deux fois une tâche pour afficher et modifier ses détails</translation>
+    </message>
+    <message>
+        <source>Double Click a task to display and edit task details</source>
+        <translation>Double-cliquez sur une tâche pour afficher et modifier ses détails</translation>
+    </message>
+    <message>
+        <source>Drag to Reorder and create Subtasks</source>
+        <translation>Glisser pour réordonner et créer des sous-tâches</translation>
+    </message>
+    <message>
+        <source>Tap and hold to start drag mode. Drop on another task to make it a subtask</source>
+        <translation>Touchez longuement pour faire glisser. Déposez sur une autre tâche pour en faire une sous-tâche</translation>
+    </message>
+    <message>
+        <source>Drop any task on another task to make it a subtask</source>
+        <translation>Déposez une tâche sur une autre pour en faire une sous-tâche</translation>
+    </message>
+    <message>
+        <source>Add notes and attach files</source>
+        <translation>Ajouter des notes et joindre des fichiers</translation>
+    </message>
+    <message>
+        <source>Add formatted notes to your tasks or attach files</source>
+        <translation>Ajoutez des notes mises en forme à vos tâches ou joignez des fichiers</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Contextes</translation>
+    </message>
+    <message>
+        <source>Assign GTD-style contexts to your tasks (related people, locations or events)</source>
+        <translation>Attribuez à vos tâches des contextes à la GTD (personnes, lieux ou événements)</translation>
+    </message>
+    <message>
+        <source>Right-Click for Context Menu</source>
+        <translation>Clic droit pour le menu contextuel</translation>
+    </message>
+    <message>
+        <source>CTRL-Click for Context Menu</source>
+        <translation>Ctrl-clic pour le menu contextuel</translation>
+    </message>
+    <message>
+        <source>Quick access to task related actions and to set review dates</source>
+        <translation>Accès rapide aux actions des tâches et aux dates de revue</translation>
+    </message>
+    <message>
+        <source>List, Mind Map or WBS</source>
+        <translation>Liste, carte mentale ou OTP</translation>
+    </message>
+    <message>
+        <source>Display any project as list, mind map or work breakdown structure</source>
+        <translation>Affichez chaque projet en liste, carte mentale ou organigramme des tâches</translation>
+    </message>
+    <message>
+        <source>Project Templates</source>
+        <translation>Modèles de projet</translation>
+    </message>
+    <message>
+        <source>Start with an empty project, use pre-defined templates, or re-use your own projects as templates</source>
+        <translation>Commencez par un projet vide, utilisez des modèles prédéfinis ou réutilisez vos propres projets comme modèles</translation>
+    </message>
 </context>
 <context>
     <name>MapExtIntroTagFrame</name>
@@ -747,6 +819,88 @@
     <message>
         <source>Clear Sorting (All)</source>
         <translation>Effacer le tri (tout)</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtTopBar</name>
+    <message>
+        <source>Shared with Others</source>
+        <translation>Partagé avec d'autres</translation>
+    </message>
+    <message>
+        <source>Project Manager Access</source>
+        <translation>Accès chef de projet</translation>
+    </message>
+    <message>
+        <source>Team Member Access</source>
+        <translation>Accès membre de l'équipe</translation>
+    </message>
+    <message>
+        <source> (Read Only)</source>
+        <translation> (lecture seule)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;My Day&lt;/b&gt;&lt;br/&gt;Show My Day View</source>
+        <translation>&lt;b&gt;Ma journée&lt;/b&gt;&lt;br/&gt;Afficher la vue Ma journée</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Back&lt;/b&gt;&lt;br/&gt;Go back to the previously displayed project, review panel or context</source>
+        <translation>&lt;b&gt;Précédent&lt;/b&gt;&lt;br/&gt;Revenir au projet, panneau de revue ou contexte affiché précédemment</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Next&lt;/b&gt;&lt;br/&gt;Go forward to the next project, review panel or context in your history</source>
+        <translation>&lt;b&gt;Suivant&lt;/b&gt;&lt;br/&gt;Aller au projet, panneau de revue ou contexte suivant de l'historique</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;List View&lt;/b&gt;&lt;br/&gt;Show tasks as list</source>
+        <translation>&lt;b&gt;Vue liste&lt;/b&gt;&lt;br/&gt;Afficher les tâches en liste</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mind Map View&lt;/b&gt;&lt;br/&gt;Show tasks as Mind Map</source>
+        <translation>&lt;b&gt;Vue carte mentale&lt;/b&gt;&lt;br/&gt;Afficher les tâches en carte mentale</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WBS View&lt;/b&gt;&lt;br/&gt;Show tasks as Work Breakdown Structure (WBS)</source>
+        <translation>&lt;b&gt;Vue OTP&lt;/b&gt;&lt;br/&gt;Afficher les tâches en organigramme des tâches du projet (OTP)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Toggle Calendar&lt;/b&gt;&lt;br/&gt;Show/hide calendar preview sidebar</source>
+        <translation>&lt;b&gt;Afficher/masquer le calendrier&lt;/b&gt;&lt;br/&gt;Afficher ou masquer l'aperçu du calendrier</translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation>Lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>ActionBar</name>
+    <message>
+        <source>Add Task</source>
+        <translation>Ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>Add Subtask</source>
+        <translation>Ajouter une sous-tâche</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>SKARNEL4 Activities</source>
+        <translation>Activités SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Share with Workgroup</source>
+        <translation>Partager avec le groupe de travail</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Change UI Theme</source>
+        <translation>Changer de thème</translation>
     </message>
 </context>
 </TS>

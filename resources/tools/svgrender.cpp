@@ -3,7 +3,8 @@
 // extension (".png", ".ico").
 // Usage: svgrender [--overlay <badge.svg>] <input.svg> <output> <size> <original|white>
 //                  [<output> <size> <mode>]...
-// A badge is drawn over the input, in the same square.
+// A size is one number for a square, or "<width>x<height>". A badge is drawn
+// over the input, in the same rectangle.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -20,14 +21,27 @@ int fail(const QString &message)
     return 1;
 }
 
-QImage render(const QList<QSvgRenderer *> &layers, int size, bool white)
+// "24" is a square, "35x65" a rectangle; an empty size is a bad one.
+QSize parseSize(const QString &text)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    const QStringList sides = text.split(QLatin1Char('x'));
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = sides.constFirst().toInt(&widthOk);
+    const int height = sides.constLast().toInt(&heightOk);
+    if (sides.size() > 2 || !widthOk || !heightOk || width <= 0 || height <= 0)
+        return QSize();
+    return QSize(width, height);
+}
+
+QImage render(const QList<QSvgRenderer *> &layers, const QSize &size, bool white)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (QSvgRenderer *layer : layers)
-        layer->render(&painter, QRectF(0, 0, size, size));
+        layer->render(&painter, QRectF(QPointF(0, 0), size));
     if (white) {
         // Keep the drawing's coverage, paint it white.
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -65,9 +79,8 @@ int main(int argc, char *argv[])
     }
     for (int i = 2; i + 2 < arguments.size(); i += 3) {
         const QString output = arguments.at(i);
-        bool sizeOk = false;
-        const int size = arguments.at(i + 1).toInt(&sizeOk);
-        if (!sizeOk || size <= 0)
+        const QSize size = parseSize(arguments.at(i + 1));
+        if (size.isEmpty())
             return fail(QStringLiteral("bad size: ") + arguments.at(i + 1));
         QImageWriter writer(output);
         if (!writer.write(render(layers, size, arguments.at(i + 2) == QLatin1String("white"))))

@@ -81,6 +81,12 @@ public:
     Q_INVOKABLE QFont lightFont(int pixelSize) { return font(pixelSize); }
     Q_INVOKABLE QFont thinFont(int pixelSize) { return font(pixelSize); }
     Q_INVOKABLE bool featureCheckDebugMode() const { return false; }
+    // The top bar's list icon: none.
+    Q_INVOKABLE QString projectIconPath(const QString &, const QString &, const QString &, const QString &, int,
+                                        bool) const
+    {
+        return QString();
+    }
     // Asked by the main window's rating dialog.
     Q_INVOKABLE bool processRatingOnAppStore(int) { return false; }
 

@@ -192,10 +192,11 @@ private slots:
         QCOMPARE(scene.item("mapExtButtonFilterBar")->state(), QStringLiteral("collapsed"));
         QCOMPARE(scene.item("menu_content_")->property("inReorderMode").toBool(), false);
         QCOMPARE(scene.item("menu_content_")->property("inImplicitEditMode").toBool(), true);
+        // Dark content until the controller says otherwise: the library has no dark style yet.
         QQuickItem *actionBar = scene.item("mapExtActionBar");
-        QCOMPARE(actionBar->property("borderLineColor").value<QColor>(), QColor("white"));
-        actionBar->setProperty("darkColorMode", true);
         QCOMPARE(actionBar->property("borderLineColor").value<QColor>(), QColor("#50909090"));
+        actionBar->setProperty("darkColorMode", false);
+        QCOMPARE(actionBar->property("borderLineColor").value<QColor>(), QColor("white"));
     }
 
     void stringListPickerMarksAndReportsEntries()

@@ -1,6 +1,7 @@
 #include "journey.h"
 
 #include "dbhandler.h"
+#include "preferencestore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +81,7 @@ Journey::~Journey() = default;
 
 QQuickWindow *Journey::window() const
 {
-    return m_program.mainWindow();
+    return m_program ? m_program->mainWindow() : nullptr;
 }
 
 QQuickWindow *Journey::windowShowing(const QString &text) const
@@ -92,10 +93,36 @@ QQuickWindow *Journey::windowShowing(const QString &text) const
     return nullptr;
 }
 
-bool Journey::start()
+bool Journey::start(Launch launch)
 {
-    if (!m_program.start({})) {
-        m_problems << QStringLiteral("the program did not start (exit code %1)").arg(m_program.exitCode());
+    if (launch == Launch::Returning) {
+        // The program's settings live under its own name, known once it is named.
+        ProgramStart::setApplicationIdentity();
+        PreferenceStore::setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
+    }
+    if (!this->launch())
+        return false;
+    const QString databaseFile = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false)
+                                     .databaseName();
+    if (!m_rows.open(databaseFile)) {
+        m_problems << QStringLiteral("the database file %1 does not open: %2").arg(databaseFile, m_rows.error());
+        return false;
+    }
+    return allWell();
+}
+
+bool Journey::restart()
+{
+    m_loopWatch.stop();
+    m_program.reset();
+    return launch() && allWell();
+}
+
+bool Journey::launch()
+{
+    m_program = std::make_unique<ProgramStart>();
+    if (!m_program->start({})) {
+        m_problems << QStringLiteral("the program did not start (exit code %1)").arg(m_program->exitCode());
         return false;
     }
     m_loopWatch.start();
@@ -107,18 +134,12 @@ bool Journey::start()
         m_problems << QStringLiteral("the main window did not show a list");
         return false;
     }
-    const QString databaseFile = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false)
-                                     .databaseName();
-    if (!m_rows.open(databaseFile)) {
-        m_problems << QStringLiteral("the database file %1 does not open: %2").arg(databaseFile, m_rows.error());
-        return false;
-    }
     if (!m_input.activate(window()->winId())
         || !QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window(); })) {
         m_problems << QStringLiteral("the main window did not get the keyboard focus: ") + m_input.error();
         return false;
     }
-    return allWell();
+    return true;
 }
 
 bool Journey::allWell()

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 class QQuickItem;
 class QQuickWindow;
 
@@ -30,15 +32,22 @@ public:
     Journey();
     ~Journey();
 
+    // A returning user has closed the first-run hints before; a first start
+    // shows them over the task view.
+    enum class Launch { Returning, First };
+
     // Starts the program and waits until its main window is shown, drawn and
     // has the keyboard focus.
-    bool start();
+    bool start(Launch launch = Launch::Returning);
+    // Ends the program as quitting does and starts it again over the same
+    // HOME, settings and database file.
+    bool restart();
 
     QQuickWindow *window() const;
     // Another window of the program on the screen (an alert, a dialog of its
     // own scene) showing this text; null when none does.
     QQuickWindow *windowShowing(const QString &text) const;
-    MainWindowQMLIntegrated *controller() const { return m_program.controller(); }
+    MainWindowQMLIntegrated *controller() const { return m_program ? m_program->controller() : nullptr; }
     ShownScreen screen() const { return ShownScreen(window()); }
     const StoredRows &rows() const { return m_rows; }
     // Every message of the program since the journey began.
@@ -64,12 +73,13 @@ public:
     QString screenPicture(const QString &name) const;
 
 private:
+    bool launch();
     bool finish(bool done, const char *gesture);
     void watchNestedLoops();
 
     SceneErrors m_sceneErrors;
     ProgramLog m_log;
-    ProgramStart m_program;
+    std::unique_ptr<ProgramStart> m_program;
     StoredRows m_rows;
     XInput m_input;
     QStringList m_problems;

@@ -1,0 +1,213 @@
+#include "aiactionmapwidget.h"
+#include "journeytest.h"
+#include "preferencestore.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
+
+#include <QAction>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+// Long enough for the start-up's deferred steps to have shown what they show.
+constexpr int StartupSettleMs = 1500;
+// Without the wallpaper pictures, style 4 is the plain white background.
+constexpr int WhiteStyle = 4;
+const QString FirstRunKey = QStringLiteral("firstRunDialog2Disabled");
+const QString TaskStyleKey = QStringLiteral("displayTaskUIStyle2Selection");
+
+QQuickItem *findShown(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findShown(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The bars around the task view and the first-run hints, as a user meets them.
+class TestBarJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartShowsHintsUntilClosed()
+    {
+        STEP(m_journey->start(Journey::Launch::First));
+        SEEN(shown("firstRunOverlay_"));
+        SEEN(m_journey->screen().text(QStringLiteral("Show again from Help > Assistant")));
+        SEEN(m_journey->screen().text(QStringLiteral("Right-Click for Context Menu")));
+        QVERIFY(contentIsBlurred());
+        m_journey->picture(QStringLiteral("first-run-hints"));
+
+        // The shade takes the click meant for the add button.
+        STEP(m_journey->click(m_journey->screen().addButton()));
+        QTest::qWait(StartupSettleMs);
+        QVERIFY2(!m_journey->screen().focusedTextField(), qPrintable(report()));
+        QVERIFY(!PreferenceStore::contains(FirstRunKey));
+
+        STEP(m_journey->click(shown("firstRunOverlayCloseButton_")));
+        SEEN(!shown("firstRunOverlay_"));
+        SEEN(!contentIsBlurred());
+        QCOMPARE(PreferenceStore::value(FirstRunKey).toString(), QStringLiteral("1"));
+        THEN(addTaskWithButton(QStringLiteral("After the hints")));
+
+        STEP(m_journey->restart());
+        QTest::qWait(StartupSettleMs);
+        QVERIFY2(!shown("firstRunOverlay_"), qPrintable(report()));
+        SEEN(m_journey->screen().task(QStringLiteral("After the hints")).isShown());
+    }
+
+    void topBarNamesTheListAndBackReturnsToTheInbox()
+    {
+        STEP(m_journey->start());
+        SEEN(titleShown() == QStringLiteral("Inbox"));
+        QQuickItem *icon = shown("mapExtTopBarProjectIcon");
+        QVERIFY2(icon, qPrintable(report()));
+        QVERIFY(icon->property("source").toString().contains(QStringLiteral("isbInbox")));
+        SEEN(icon->property("status").toInt() == ImageReady);
+        // Nothing to go back to yet: Back is dimmed.
+        SEEN(shown("mapExtTopBarHistoryBackIcon")->opacity() < 1);
+
+        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
+        const QString garden = library->appendProject(QStringLiteral("Garden"));
+        QVERIFY(!m_journey->rows().projectName(garden).isEmpty());
+        library->reloadProjects();
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == garden);
+        SEEN(titleShown() == m_journey->rows().projectName(garden));
+        SEEN(shown("mapExtTopBarHistoryBackIcon")->opacity() == 1);
+
+        STEP(m_journey->click(shown("mapExtTopBarHistoryBack")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox);
+        SEEN(titleShown() == QStringLiteral("Inbox"));
+        SEEN(shown("mapExtTopBarHistoryNextIcon")->opacity() == 1);
+    }
+
+    void viewButtonsSwitchToTheMindMapAndBack()
+    {
+        const QStringList titles = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
+        STEP(m_journey->start());
+        for (const QString &title : titles)
+            THEN(addTaskWithButton(title));
+        SEEN(m_journey->screen().viewStyle() == ViewStyle::List);
+
+        STEP(m_journey->click(shown("mapExtTopBarPickerMindMapView")));
+        SEEN(m_journey->screen().viewStyle() == ViewStyle::Map);
+        SEEN(sorted(m_journey->screen().titles()) == titles);
+        SEEN(selectionBorder("mapExtTopBarPickerMindMapView") == 1);
+        QVERIFY(m_journey->controller()->menuAction(MainWindowQMLIntegrated::ActionTaskMap)->isChecked());
+        m_journey->picture(QStringLiteral("mind-map-from-the-top-bar"));
+
+        STEP(m_journey->click(shown("mapExtTopBarPickerListView")));
+        SEEN(m_journey->screen().viewStyle() == ViewStyle::List);
+        SEEN(selectionBorder("mapExtTopBarPickerListView") == 1);
+        SEEN(selectionBorder("mapExtTopBarPickerMindMapView") == 0);
+        QVERIFY(m_journey->controller()->menuAction(MainWindowQMLIntegrated::ActionTaskList)->isChecked());
+    }
+
+    void addSubtaskFromTheActionBar()
+    {
+        const QString trip = QStringLiteral("Plan trip");
+        const QString hotel = QStringLiteral("Book hotel");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(trip));
+        SEEN(m_journey->rows().tasksNamed(trip).size() == 1);
+        const QString tripUID = m_journey->rows().tasksNamed(trip).value(0).uid;
+
+        STEP(m_journey->click(m_journey->screen().task(trip).titleItem));
+        STEP(m_journey->click(shown("addSubtaskButton")));
+        THEN(typeTitle(hotel));
+        SEEN(m_journey->rows().tasksNamed(hotel).size() == 1);
+        QCOMPARE(m_journey->rows().tasksNamed(hotel).value(0).superUID, tripUID);
+    }
+
+    void styleShownAtTheSwatchSurvivesARestart()
+    {
+        STEP(m_journey->start());
+        // A new user's style is a photo wallpaper: the swatch shows its thumbnail.
+        SEEN(shown("uiStylePickerButton"));
+        QQuickItem *swatch = shown("uiStylePickerButton");
+        SEEN(swatch->property("buttonType").toInt() == 1);
+        QVERIFY(swatch->property("image").toString().endsWith(QStringLiteral("/hongkong01_thumb.jpg")));
+
+        // The swatch opens the style pop-over above the bar.
+        STEP(m_journey->click(swatch));
+        SEEN(shown("uiStylePicker"));
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        // The pop-over's own list of styles is not built yet: the choice it
+        // hands to the task view is made here as it would make it.
+        m_journey->controller()->mapWidget()->uiStyleSelectionChanged(WhiteStyle);
+        SEEN(swatchColor() == QColor(Qt::white));
+        QCOMPARE(swatch->property("buttonType").toInt(), 0);
+        SEEN(PreferenceStore::intValue(TaskStyleKey, -1) == WhiteStyle);
+
+        STEP(m_journey->restart());
+        SEEN(swatchColor() == QColor(Qt::white));
+        QCOMPARE(shown("uiStylePickerButton")->property("buttonType").toInt(), 0);
+    }
+
+private:
+    static constexpr int ImageReady = 1;
+
+    QString report() const override
+    {
+        return QStringLiteral("list \"%1\" (%2); texts: %3")
+            .arg(m_journey->screen().list().title, m_journey->screen().list().uid,
+                 m_journey->screen().texts().join(QStringLiteral(" | ")));
+    }
+
+    QQuickItem *shown(const char *name) const
+    {
+        QQuickWindow *window = m_journey->window();
+        return window ? findShown(window->contentItem(), QString::fromLatin1(name)) : nullptr;
+    }
+
+    QString titleShown() const
+    {
+        QQuickItem *title = shown("mapExtTopBarProjectTitle");
+        return title ? title->property("text").toString() : QString();
+    }
+
+    int selectionBorder(const char *button) const
+    {
+        QQuickItem *item = shown(button);
+        QObject *border = item ? item->property("border").value<QObject *>() : nullptr;
+        return border ? border->property("width").toInt() : -1;
+    }
+
+    QColor swatchColor() const
+    {
+        QQuickItem *swatch = shown("uiStylePickerButton");
+        return swatch ? swatch->property("color").value<QColor>() : QColor();
+    }
+
+    // The task view under the hints is drawn through its blur layer.
+    bool contentIsBlurred() const
+    {
+        QList<QQuickItem *> pending = {m_journey->window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            const auto *layer = item->property("layer").value<QObject *>();
+            if (layer && layer->property("enabled").toBool())
+                return true;
+            pending << item->childItems();
+        }
+        return false;
+    }
+
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+};
+
+JOURNEY_MAIN(TestBarJourneys)
+
+#include "tst_barjourneys.moc"
