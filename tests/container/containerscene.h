@@ -80,6 +80,7 @@ public:
 
     Q_INVOKABLE QFont lightFont(int pixelSize) { return font(pixelSize); }
     Q_INVOKABLE QFont thinFont(int pixelSize) { return font(pixelSize); }
+    Q_INVOKABLE int pickerButtonRadius() { return 0; }
     // Asked by the main window's rating dialog.
     Q_INVOKABLE bool processRatingOnAppStore(int) { return false; }
 
