@@ -356,7 +356,7 @@ public slots:
     void deleteItem();
     void pasteAsTask();
     bool duplicate(bool autoEdit = true);
-    void duplicatePlain();
+    void duplicatePlain(bool autoEditInInspector = true);
     void delSelectedItem();
     void endEdit(bool success);
     void _endEditSuccess();

@@ -166,9 +166,11 @@ bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
     return true;
 }
 
-void MainWindowQMLIntegrated::duplicatePlain()
+// The copy's title opens in the inspector instead of its node.
+void MainWindowQMLIntegrated::duplicatePlain(bool autoEditInInspector)
 {
-    duplicate(false);
+    if (duplicate(false) && autoEditInInspector)
+        mapWidget()->editInspectorTitle();
 }
 
 void MainWindowQMLIntegrated::delSelectedItem()

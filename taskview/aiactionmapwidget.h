@@ -616,6 +616,16 @@ public slots:
     void hideInputMethod();
     // End of what the task rows ask.
 
+    // The task inspector's loading, visibility and title (aiactionmapwidget_inspector.cpp).
+    bool useInplacePickers() const;
+    bool isInspectorExpanded() const;
+    int pickerButtonRadius() const;
+    void editInspectorTitle();
+    void _editInspectorTitle();
+    void showCommentInspectorForProject(const QString &uid);
+    void showCommentInspectorForContext(const QString &uid);
+    // End of the task inspector.
+
     // Pop-over pickers of a task's fields (aiactionmapwidget_popovers.cpp).
     void closeAllPickers(void *except = nullptr);
     bool isAnyPickerVisible(void *except = nullptr) const;

@@ -78,16 +78,6 @@ QString AIActionMapWidget::rootItemSectionProjectUID() const
     return first->property("itemProjectUID").toString();
 }
 
-int AIActionMapWidget::onStartupShowTaskInspectorStyle() const
-{
-    // 0 hides the inspector at start, 1 shows it, anything else keeps the last state.
-    return PreferenceStore::intValue(QStringLiteral("itemUIShowInspectorOnStartup"), 2);
-}
-
-void AIActionMapWidget::loadInspectorValues()
-{
-}
-
 void AIActionMapWidget::reloadDashboard()
 {
 }

@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "notepreview.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "progressmodel.h"
@@ -362,7 +363,6 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     const ProjectFacts project = projectFacts(projectUID);
     node->setProperty("itemIsReadOnly", project.readOnly);
     node->setProperty("itemUID", uid);
-    node->setProperty("itemCurrentListUID", _currentProjectUID);
     node->setProperty("itemTitle", cellText(index, Name));
     node->setProperty("itemCompleted", !cellText(index, Completed).isEmpty());
     node->setProperty("itemDeleted", cellText(index, DeletedFlag) == QLatin1String("1"));
@@ -375,13 +375,11 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     node->setProperty("itemAIDType", cellText(index, AIDType).toInt());
     node->setProperty("itemAttachmentCount", attachmentCountForTask(uid));
     node->setProperty("itemHasNote", !note.isEmpty());
-    node->setProperty("itemNotePreview", XADBHelper::htmlToPlainText(note, true));
-    node->setProperty("itemNote", note);
+    node->setProperty("itemNote", loadInspector ? noteWithOwnPicturesOnly(note) : note);
     node->setProperty("itemBackgroundColor", cellText(index, ColorMarker).toInt());
     node->setProperty("itemProgress", cellText(index, Progress).toInt());
     node->setProperty("itemDuration", XAHelper::durationText(duration, true));
     node->setProperty("itemDurationInMinutes", duration.toInt(nullptr, 10));
-    node->setProperty("itemProjectType", project.category);
 
     node->setProperty("itemReviewDTS", XAHelper::localeStringFromSQLString(review, false, false));
     node->setProperty("itemReviewSQLDTS", review);
@@ -403,12 +401,10 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     node->setProperty("itemStartDTS", XAHelper::localeStringFromSQLString(start, false, true));
     node->setProperty("itemStartSQLDTS", start);
     setDateParts(node, "itemStart", start);
-    node->setProperty("itemStartDTSIsOverdue", XAHelper::dateStateForSQLDates(start, QString()));
     const QString end = cellText(index, End);
     node->setProperty("itemEndDTS", XAHelper::localeStringFromSQLString(end, false, true));
     node->setProperty("itemEndSQLDTS", end);
     setDateParts(node, "itemEnd", end);
-    node->setProperty("itemEndDTSIsOverdue", XAHelper::dateStateForSQLDates(end, QString()));
 
     node->setProperty("itemRepeatPattern", repeat);
     int repeatIcon = 0;
@@ -429,6 +425,12 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
                       XAHelper::localeStringFromSQLString(createdDateForTask(uid), false, false));
 
     if (!loadInspector) {
+        // What only the task rows and nodes show.
+        node->setProperty("itemCurrentListUID", _currentProjectUID);
+        node->setProperty("itemNotePreview", XADBHelper::htmlToPlainText(note, true));
+        node->setProperty("itemProjectType", project.category);
+        node->setProperty("itemStartDTSIsOverdue", XAHelper::dateStateForSQLDates(start, QString()));
+        node->setProperty("itemEndDTSIsOverdue", XAHelper::dateStateForSQLDates(end, QString()));
         node->setProperty("contextPillCount",
                           reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
                                                 true, false));

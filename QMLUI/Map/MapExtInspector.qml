@@ -1,42 +1,1317 @@
 import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import "../Inspector"
+import "../imports/XAComponents"
+import "Platform.js" as Platform
 
-// The task inspector of the right side bar. This holds the interface the
-// container and the controller use; the fields come with the inspector.
-Rectangle {
+// The task inspector of the right side bar: every field of the one selected
+// task. The controller writes the interface properties and calls
+// initUIFromValues(); every change goes back through QtHandler.
+Item {
     id: mapExtInspector
 
-    property real pixelScaleFactor: 1
-    property int layoutFontBaseSize: 13 * pixelScaleFactor
-    property bool useInPlacePickers: false
+    // Interface written by the controller before each initUIFromValues().
+    property string itemUID: ""
+    property var itemModelIndex
+    property string itemTitle: ""
+    property bool itemCompleted: false
+    property bool itemDeleted: false
+    property string itemSuperUID: ""
+    property string itemProjectUID: ""
+    property string itemProjectName: ""
+    property string itemType: ""
+    property int itemIsFlagged: 0
+    property int itemPriority: 0
+    property int itemAIDType: 0
+    property int itemAttachmentCount: 0
+    property bool itemHasNote: false
+    property string itemNote: ""
+    readonly property bool itemNoteInplaceEditEnabled: false
+    property int itemBackgroundColor: 0
+    property int itemProgress: 0
+    property string itemDuration: ""
+    property int itemDurationInMinutes: 0
+    property string itemReviewSQLDTS: ""
+    property string itemReviewDTS: ""
+    property int itemReviewDayIndex: 0
+    property int itemReviewHourIndex: 0
+    property int itemReviewMinuteIndex: 0
+    property int itemReviewYear: 0
+    property int itemReviewMonth: 0
+    property int itemReviewDay: 0
+    property int itemReviewHour: 0
+    property int itemReviewMinutes: 0
+    property string itemStartSQLDTS: ""
+    property string itemStartDTS: ""
+    property int itemStartYear: 0
+    property int itemStartMonth: 0
+    property int itemStartDay: 0
+    property string itemEndSQLDTS: ""
+    property string itemEndDTS: ""
+    property int itemEndYear: 0
+    property int itemEndMonth: 0
+    property int itemEndDay: 0
+    property bool itemReviewDTSIsOverdue: false
+    property string itemRepeatPattern: ""
+    property string itemRepeatReviewDTS: ""
+    property int itemRepeatReviewIcon: 0
+    property string itemCompletedDTS: ""
+    property string itemCreatedDTS: ""
+    property int contextPillCount: 0
+    property int raci_R_PillCount: 0
+    property int raci_A_PillCount: 0
+    property int raci_C_PillCount: 0
+    property int raci_I_PillCount: 0
+    property int protectionLevel: 0
+    property string protectionLevelHR: ""
+    property alias progressHistoryModel: visualProgressModel.model
+    property alias attachmentLine: extInspectorAttachments
+
+    // State.
+    property bool itemIsLoading: false
+    property bool isEditing: false
+    property bool itemIsReadOnly: false
+    readonly property string platformName_: XAGlobalsHandler.platformName
+    readonly property bool runsOnDesktop: !Platform.isTouchOrWinRT(platformName_)
+    property bool useInPlacePickers: Platform.isTouchOrWinRT(platformName_)
     property bool inspectorDarkUIStyle: false
-    property int _globalFontRenderType: 0
-    property int labelLineHeight: 32 * pixelScaleFactor
-    property alias attachmentLine: attachmentLine_
+    property real pixelScaleFactor: 1
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property int _globalFontRenderType: Text.NativeRendering
+
+    // Style values.
+    property int layoutFontBaseSize: 13 * pixelScaleFactor
+    property int labelLineHeight: (runsOnDesktop ? 32 : Platform.isWinRT(platformName_) ? 38 : 48) * pixelScaleFactor
+    property int titleFontSize: layoutFontBaseSize + 2 * pixelScaleFactor
+    property font titleFont: font_(titleFontSize)
+    property int pickerButtonSize: (runsOnDesktop ? 20 : Platform.isWinRT(platformName_) ? 28 : 32) * pixelScaleFactor
+    property int pickerButtonRadius: QtHandler ? QtHandler.pickerButtonRadius() : 0
+    property int pickerButtonFontSize: layoutFontBaseSize + (Platform.isIos(platformName_) ? 5 : 2) * pixelScaleFactor
+    property font pickerButtonFont: font_(pickerButtonFontSize)
+    property int labelFontSize: runsOnDesktop ? layoutFontBaseSize
+                                              : layoutFontBaseSize + (Platform.isWinRT(platformName_) ? 2 : 5) * pixelScaleFactor
+    property font labelFont: font_(labelFontSize)
+    property int labelDetailsFontSize: layoutFontBaseSize - 1 * pixelScaleFactor
+    property font labelDetailsFont: font_(labelDetailsFontSize)
+    property int labelAIDPickerFontSize: layoutFontBaseSize - 2 * pixelScaleFactor
+    property font labelAIDPickerFont: font_(labelAIDPickerFontSize)
+    property int labelInfoFontSize: runsOnDesktop ? layoutFontBaseSize - 3 * pixelScaleFactor
+                                                  : layoutFontBaseSize + 2 * pixelScaleFactor
+    property font labelInfoFont: font_(labelInfoFontSize)
+    property color popoverShadeOverlayColor: Platform.isTouch(platformName_) ? "#78000000" : "#10000000"
+
+    // Colours.
+    property color activatedTextColor: inspectorDarkUIStyle ? "white" : "black"
+    property color deactivatedTextColor: inspectorDarkUIStyle ? "#d0ffffff" : "#9a9a9a"
+    property color deactivatedTextSubtitleColor: inspectorDarkUIStyle ? "#92ffffff" : "#444444"
+    property color markerActiveColor: "#4d9ade"
+    property color divisionLineColor: inspectorDarkUIStyle ? "black" : "#c8c7cc"
+    property color titleInputBackgroundColor: inspectorDarkUIStyle ? "#92111111" : "#92ffffff"
+    property color titleInputLabelColor: inspectorDarkUIStyle ? "white" : "black"
+    property color footerBackgroundColor: inspectorDarkUIStyle ? "transparent" : titleInputBackgroundColor
+    property color footerAIDLabelColor: inspectorDarkUIStyle ? "white" : "black"
+    property color footerAIDSelectedBackgroundColor: inspectorDarkUIStyle ? "#80000000" : "#32000000"
+    property color footerAIDDeselectedBackgroundColor: "transparent"
 
     signal requestSlideOut()
 
     function initUIFromValues() {
+        extInspectorTitleInput.itemTitle = itemTitle
+        extInspectorTitleInput.defaultText = itemTitle
+        extInspectorTitleInput.itemCompleted = itemCompleted
+        extInspectorTitleInput.itemIsFlagged = (itemIsFlagged & 1) === 1
+
+        extInspectorPriorityPicker.itemPriority = itemPriority
+
+        setLabel_(extInspectorReviewDateLabelLine.label, itemReviewDTS.length > 0 ? itemReviewDTS : qsTr("Review Date"),
+                  itemReviewDTS.length > 0)
+        extInspectorReviewDate.reviewDateEntries = itemRepeatReviewDTS.length > 0 ? 1 : 0
+        if (itemRepeatReviewDTS.length > 0)
+            extInspectorReviewDateRepeatPreviewLabel.text = qsTr("Repeat: ") + itemRepeatReviewDTS
+
+        setLabel_(extInspectorNoteLabelFrame.label, qsTr("Note"), itemHasNote)
+        extInspectorNote.showNotePreview = itemHasNote
+        extInspectorNote.previewIsEditable = itemNoteInplaceEditEnabled
+        extInspectorNotePreview.text = itemHasNote ? itemNote : ""
+
+        setLabel_(extInspectorAttachmentsLabelFrame.label, itemAttachmentCount === 0 ? qsTr("Attachment")
+                                               : itemAttachmentCount === 1 ? qsTr("1 Attachment")
+                                               : itemAttachmentCount + qsTr(" Attachments"),
+                  itemAttachmentCount > 0)
+
+        setLabel_(extInspectorContextLabelFrame.label, qsTr("Context"), contextPillCount > 0)
+
+        var timeline = [[itemStartDTS, qsTr("Start: ") + itemStartDTS],
+                        [itemEndDTS, qsTr("End: ") + itemEndDTS],
+                        [itemDuration, qsTr("Duration: ") + itemDuration],
+                        [itemProgress > 0 ? "1" : "", qsTr("Progress: ") + itemProgress + "%"]]
+        var lines = [extInspectorTimelineStartLabel, extInspectorTimelineEndLabel,
+                     extInspectorTimelineDurationLabel, extInspectorTimelineProgressLabel]
+        extInspectorTimeline.timelineEntries = stackPreviewLines_(lines, timeline, 14 * pixelScaleFactor)
+        setLabel_(extInspectorTimelineLabelFrame.label, qsTr("Timeline"), extInspectorTimeline.timelineEntries > 0)
+
+        extInspectorRACI.raciLines = [raci_R_PillCount, raci_A_PillCount, raci_C_PillCount, raci_I_PillCount]
+                .filter(function (count) { return count > 0 }).length
+        setLabel_(extInspectorRACILabelFrame.label, qsTr("People"), extInspectorRACI.raciLines > 0)
+
+        setLabel_(extInspectorSecurityLabelFrame.label, protectionLevelHR, protectionLevel !== 0)
+        setLabel_(extInspectorProjectLabelFrame.label, itemProjectName, itemProjectUID.length > 0)
+
+        extInspectorMarkerColorPicker.itemColor = itemBackgroundColor
+        extInspectorAIDPicker.itemAIDType = itemAIDType
+        extInsptectorProgressSlider.value = itemProgress
+    }
+
+    // The controller's light font; a plain one until the controller is there.
+    function font_(size) {
+        return QtHandler ? QtHandler.lightFont(size) : Qt.font({"pixelSize": size})
+    }
+
+    function setLabel_(label, text, active) {
+        label.text = text
+        label.color = active ? activatedTextColor : deactivatedTextColor
+    }
+
+    // Shows the lines whose value is present, one under the other; returns how many.
+    function stackPreviewLines_(lines, entries, step) {
+        var shown = 0
+        for (var i = 0; i < lines.length; ++i) {
+            var present = entries[i][0].length > 0
+            lines[i].visible = present
+            if (present) {
+                lines[i].text = entries[i][1]
+                lines[i].anchors.topMargin = shown * step
+                ++shown
+            }
+        }
+        return shown
+    }
+
+    function reviewAllDataForChanges() {
+        if (extInspectorTitleInput.isModified)
+            extInspectorTitleInput.endEdit(true)
     }
 
     function editTitle() {
+        extInspectorTitleInput.edit()
     }
 
     function deactivateEdit() {
+        extInspectorTitleInput.endEdit(true)
     }
 
     function hideAllPicker() {
     }
 
-    function reviewAllDataForChanges() {
+    function _requestSlideOut() {
+        if (Platform.isTouch(platformName_))
+            requestSlideOut()
+    }
+
+    function hasSelectedText() {
+        return extInspectorTitleInput.hasSelectedText()
+    }
+
+    function selectedText() {
+        return extInspectorTitleInput.selectedText()
+    }
+
+    function deleteSelectedText() {
+        extInspectorTitleInput.deleteSelectedText()
+    }
+
+    function pasteText(text) {
+        extInspectorTitleInput.pasteText(text)
+    }
+
+    function undo() {
+        extInspectorTitleInput.undo()
+    }
+
+    function redo() {
+        extInspectorTitleInput.redo()
+    }
+
+    function isUndoAvailable() {
+        return extInspectorTitleInput.isUndoAvailable()
+    }
+
+    function isRedoAvailable() {
+        return extInspectorTitleInput.isRedoAvailable()
+    }
+
+    function selectAll() {
+        extInspectorTitleInput.selectAll()
     }
 
     objectName: "mapExtInspector"
-    color: "transparent"
+    focus: true
+
+    onInspectorDarkUIStyleChanged: {
+        extInsptectorProgressSlider.updateLabelColor()
+    }
+
+    // Presses on the panel's empty parts stay here, never reaching the view behind.
+    MouseArea {
+        anchors.fill: parent
+        propagateComposedEvents: false
+        preventStealing: true
+        hoverEnabled: true
+        onPressed: {
+            QtHandler.saveCachedUpdate()
+            QtHandler.endEdit(true)
+            QtHandler.closeAllPickers()
+        }
+        onWheel: wheel.accepted = true
+    }
 
     Item {
-        id: attachmentLine_
+        id: extInspectorHeader
 
-        width: parent.width
-        height: mapExtInspector.labelLineHeight
+        objectName: "extInspectorHeader"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: extInspectorTitleInput.height + 1
+
+        MapExtInspectorTitleInput {
+            id: extInspectorTitleInput
+
+            objectName: "extInspectorTitleInput"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            focus: true
+            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+            backgroundColor: mapExtInspector.titleInputBackgroundColor
+            labelColor: mapExtInspector.titleInputLabelColor
+            font: mapExtInspector.titleFont
+            isEditable: !mapExtInspector.itemIsReadOnly
+            _globalFontRenderType: mapExtInspector._globalFontRenderType
+
+            onIsEditingChanged: {
+                QtHandler.closeAllPickers()
+                mapExtInspector.isEditing = isEditing
+            }
+            onTitleUpdated: {
+                if (mapExtInspector.itemIsLoading || title === mapExtInspector.itemTitle)
+                    return
+                QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "name", title)
+            }
+            onSetFlagged: {
+                QtHandler.endEdit(true)
+                QtHandler.closeAllPickers()
+                if (!mapExtInspector.itemIsLoading)
+                    QtHandler.setFlaggedForItem(mapExtInspector.itemModelIndex, isFlagged)
+            }
+            onCompletedTriggered: {
+                QtHandler.endEdit(true)
+                QtHandler.closeAllPickers()
+                if (!mapExtInspector.itemIsLoading)
+                    QtHandler.toggleCompletedForIndex(mapExtInspector.itemModelIndex)
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: mapExtInspector.divisionLineColor
+        }
+    }
+
+    ScrollView {
+        id: extInspectorScrollView
+
+        // A y in the scrolled column, as a y of the inspector.
+        function mapY2Scroll(y) {
+            return y - flickableItem.contentY + extInspectorScrollView.y
+        }
+
+        // Phones bring an opened section to the top; the desktop keeps its place.
+        function autoScrollToTop(item) {
+            if (!Platform.isTouch(mapExtInspector.platformName_) || !item)
+                return
+            var bottom = Math.max(0, flickableItem.contentHeight - viewport.height)
+            flickableItem.contentY = Math.min(item.y, bottom)
+        }
+
+        objectName: "extInspectorScrollView"
+        anchors.top: extInspectorHeader.bottom
+        anchors.bottom: extInspectorFooter.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        focus: true
+        horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
+
+        Component.onCompleted: flickableItem.pixelAligned = true
+
+        Item {
+            id: extInspectorTaskDetailsScrollArea
+
+            x: 0
+            y: 0
+            width: extInspectorScrollView.viewport.width
+            height: extInspectorTaskDetailsColumn.height
+
+            MapExtInspectorInlineMouseArea {
+                anchors.fill: parent
+                pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                onTriggered: {
+                    QtHandler.hideContextMenu()
+                    QtHandler.closeAllPickers()
+                }
+                onSwipedRight: mapExtInspector._requestSlideOut()
+            }
+
+            Column {
+                id: extInspectorTaskDetailsColumn
+
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+
+                Item {
+                    id: extInspectorItemDeleted
+
+                    objectName: "extInspectorItemDeleted"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                    visible: mapExtInspector.itemDeleted
+
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        onSwipedRight: mapExtInspector._requestSlideOut()
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "#b73135"
+
+                        Text {
+                            id: extInspectorItemDeletedLabel
+
+                            objectName: "extInspectorItemDeletedLabel"
+                            anchors.fill: parent
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: "white"
+                            font: mapExtInspector.labelFont
+                            renderType: mapExtInspector._globalFontRenderType
+                            text: qsTr("Item deleted. ")
+                                  + (Platform.isWindowedDesktop(mapExtInspector.platformName_)
+                                     ? qsTr("Click to restore.") : qsTr("Tap to restore."))
+                        }
+
+                        MouseArea {
+                            objectName: "extInspectorItemDeletedMouseArea"
+                            anchors.fill: parent
+                            onClicked: QtHandler.undeleteItem(mapExtInspector.itemUID)
+                        }
+                    }
+
+                    InspectorDivisionLine {
+                        inspector: mapExtInspector
+                        inset: 0
+                    }
+                }
+
+                Item {
+                    id: extInspectorPriority
+
+                    objectName: "extInspectorPriority"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        onSwipedRight: mapExtInspector._requestSlideOut()
+                    }
+
+                    AIActionDetailsPriorityInput {
+                        id: extInspectorPriorityPicker
+
+                        objectName: "extInspectorPriorityPicker"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        height: mapExtInspector.labelLineHeight
+                        focus: true
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        darkBackgroundStyle: mapExtInspector.inspectorDarkUIStyle
+                        isEditable: !mapExtInspector.itemIsReadOnly
+
+                        onTriggered: {
+                            QtHandler.endEdit(true)
+                            QtHandler.closeAllPickers()
+                            QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "priority", newPriority)
+                        }
+                    }
+
+                    InspectorDivisionLine {
+                        inspector: mapExtInspector
+                        inset: 0
+                    }
+                }
+
+                Item {
+                    id: extInspectorReviewDate
+
+                    property int reviewDateEntries: 0
+
+                    objectName: "extInspectorReviewDate"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                            + (reviewDateEntries > 0 ? (reviewDateEntries * 14 + 4) * mapExtInspector.pixelScaleFactor : 0)
+                    focus: true
+
+                    InspectorLabelLine {
+                        id: extInspectorReviewDateLabelLine
+
+                        inspector: mapExtInspector
+                        iconName: "reviewdate"
+                        labelName: "extInspectorReviewDateLabel"
+                        rightMargin: 40 * mapExtInspector.pixelScaleFactor
+                    }
+
+                    Item {
+                        id: extInspectorReviewDatePreviewFrame
+
+                        anchors.top: extInspectorReviewDateLabelLine.bottom
+                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        height: (extInspectorReviewDate.reviewDateEntries * 14 + 4) * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorReviewDate.reviewDateEntries > 0
+
+                        Text {
+                            id: extInspectorReviewDateRepeatPreviewLabel
+
+                            objectName: "extInspectorReviewDateRepeatPreviewLabel"
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            height: mapExtInspector.labelDetailsFontSize
+                            visible: mapExtInspector.itemRepeatReviewDTS.length > 0
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: mapExtInspector.deactivatedTextColor
+                            font: mapExtInspector.labelDetailsFont
+                            renderType: mapExtInspector._globalFontRenderType
+                        }
+                    }
+
+                    InspectorDivisionLine {
+                        inspector: mapExtInspector
+                    }
+                }
+
+                Item {
+                    id: extInspectorNote
+
+                    property bool showNotePreview: false
+                    property bool previewIsEditable: false
+
+                    // Opens the note window; the row and the miniature lead here too.
+                    function openNote() {
+                        QtHandler.endEdit(true)
+                        QtHandler.showCommentInspectorForItem(mapExtInspector.itemUID)
+                    }
+
+                    objectName: "extInspectorNote"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight + (showNotePreview ? 100 * mapExtInspector.pixelScaleFactor : 0)
+
+                    InspectorLabelLine {
+                        id: extInspectorNoteLabelFrame
+
+                        inspector: mapExtInspector
+                        iconName: "xaComment"
+                        labelName: "extInspectorNoteLabel"
+                        forwardsTap: true
+                        onTapped: {
+                            extInspectorNote.openNote()
+                        }
+
+                        InspectorPickerButton {
+                            id: extInspectorNoteClearPicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorNoteClearPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            visible: mapExtInspector.itemHasNote
+                            color: mapExtInspector.itemHasNote ? "#4d9adf" : "#c8c7cc"
+                            caption: "X"
+                            onClicked: {
+                                QtHandler.endEdit(true)
+                                if (mapExtInspector.itemHasNote)
+                                    QtHandler.clearCommentForItem(mapExtInspector.itemUID)
+                            }
+                        }
+
+                        InspectorPickerButton {
+                            id: extInspectorNotePicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorNotePicker"
+                            anchors.right: extInspectorNoteClearPicker.visible ? extInspectorNoteClearPicker.left
+                                                                                : parent.right
+                            anchors.rightMargin: (extInspectorNoteClearPicker.visible ? 2 : 8) * mapExtInspector.pixelScaleFactor
+                            caption: "..."
+                            onClicked: extInspectorNote.openNote()
+                        }
+                    }
+
+                    Rectangle {
+                        objectName: "extInspectorNoteMiniature"
+                        anchors.top: extInspectorNoteLabelFrame.bottom
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
+                        color: "#d0feffd3"
+                        clip: true
+                        visible: extInspectorNote.showNotePreview
+
+                        // Rich text drawn at 72 %; the controller hands over a note
+                        // whose pictures can only come from the program itself.
+                        Text {
+                            id: extInspectorNotePreview
+
+                            objectName: "extInspectorNotePreview"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.top: parent.top
+                            anchors.topMargin: 4 * mapExtInspector.pixelScaleFactor
+                            width: 2 * (parent.width - 16 * mapExtInspector.pixelScaleFactor)
+                            height: 2 * (parent.height - 8 * mapExtInspector.pixelScaleFactor)
+                            textFormat: Text.RichText
+                            renderType: Text.QtRendering
+                            opacity: 0.8
+                            clip: true
+                            visible: !extInspectorNote.previewIsEditable
+                            transform: Scale {
+                                xScale: 0.72
+                                yScale: 0.72
+                            }
+                        }
+
+                        MouseArea {
+                            objectName: "extInspectorNoteMiniatureMouseArea"
+                            anchors.fill: parent
+                            visible: !extInspectorNote.previewIsEditable
+                            onClicked: extInspectorNote.openNote()
+                        }
+                    }
+
+                    InspectorDivisionLine {
+                        inspector: mapExtInspector
+                    }
+                }
+
+                Item {
+                    id: extInspectorAttachments
+
+                    objectName: "extInspectorAttachments"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                    focus: true
+
+                    InspectorLabelLine {
+                        id: extInspectorAttachmentsLabelFrame
+
+                        inspector: mapExtInspector
+                        iconName: "attachment"
+                        labelName: "extInspectorAttachmentsLabel"
+                        rightMargin: 40 * mapExtInspector.pixelScaleFactor
+                    }
+
+                    InspectorDivisionLine {
+
+                        inspector: mapExtInspector
+                    }
+                }
+
+                Item {
+                    id: extInspectorContext
+
+                    objectName: "extInspectorContext"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                            + (mapExtInspector.contextPillCount > 0
+                               ? extInspectorContextPillRect.height + 8 * mapExtInspector.pixelScaleFactor : 0)
+                    focus: true
+
+                    InspectorLabelLine {
+                        id: extInspectorContextLabelFrame
+
+                        inspector: mapExtInspector
+                        iconName: "xaContext"
+                        labelName: "extInspectorContextLabel"
+                    }
+
+                    InspectorPillRow {
+                        id: extInspectorContextPillRect
+
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        objectName: "extInspectorContextPillRect"
+                        anchors.top: extInspectorContextLabelFrame.bottom
+                        visible: mapExtInspector.contextPillCount > 0
+                    }
+
+                    InspectorDivisionLine {
+                        inspector: mapExtInspector
+                    }
+                }
+
+                Item {
+                    id: extInspectorTimeline
+
+                    property int timelineEntries: 0
+
+                    objectName: "extInspectorTimeline"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                            + (timelineEntries > 0 ? (timelineEntries * 14 + 4) * mapExtInspector.pixelScaleFactor : 0)
+                    focus: true
+
+                    InspectorLabelLine {
+                        id: extInspectorTimelineLabelFrame
+
+                        inspector: mapExtInspector
+                        iconName: "timeline"
+                        labelName: "extInspectorTimelineLabel"
+                    }
+
+                    Item {
+                        id: extInspectorTimelinePreviewFrame
+
+                        anchors.top: extInspectorTimelineLabelFrame.bottom
+                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        height: (extInspectorTimeline.timelineEntries * 14 + 4) * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorTimeline.timelineEntries > 0
+
+                        InspectorPreviewLine {
+                            id: extInspectorTimelineStartLabel
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorTimelineStartLabel"
+                        }
+
+                        InspectorPreviewLine {
+                            id: extInspectorTimelineEndLabel
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorTimelineEndLabel"
+                        }
+
+                        InspectorPreviewLine {
+                            id: extInspectorTimelineDurationLabel
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorTimelineDurationLabel"
+                        }
+
+                        InspectorPreviewLine {
+                            id: extInspectorTimelineProgressLabel
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorTimelineProgressLabel"
+                        }
+                    }
+
+                    InspectorDivisionLine {
+                        inspector: mapExtInspector
+                    }
+                }
+
+                Item {
+                    id: extInspectorRACI
+
+                    property int raciLines: 0
+
+                    objectName: "extInspectorRACI"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                            + (raciLines > 0 ? extInspectorRACIPreviewFrame.height + 8 * mapExtInspector.pixelScaleFactor : 0)
+                    focus: true
+
+                    InspectorLabelLine {
+                        id: extInspectorRACILabelFrame
+
+                        inspector: mapExtInspector
+                        iconName: "raci"
+                        labelName: "extInspectorRACILabel"
+                    }
+
+                    Column {
+                        id: extInspectorRACIPreviewFrame
+
+                        anchors.top: extInspectorRACILabelFrame.bottom
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        visible: extInspectorRACI.raciLines > 0
+
+                        InspectorRoleRow {
+                            inspector: mapExtInspector
+                            caption: qsTr("Responsible:")
+                            role: "R"
+                            visible: mapExtInspector.raci_R_PillCount > 0
+                        }
+
+                        InspectorRoleRow {
+                            inspector: mapExtInspector
+                            caption: qsTr("Accountable:")
+                            role: "A"
+                            visible: mapExtInspector.raci_A_PillCount > 0
+                        }
+
+                        InspectorRoleRow {
+                            inspector: mapExtInspector
+                            caption: qsTr("Consulted:")
+                            role: "C"
+                            visible: mapExtInspector.raci_C_PillCount > 0
+                        }
+
+                        InspectorRoleRow {
+                            inspector: mapExtInspector
+                            caption: qsTr("Informed:")
+                            role: "I"
+                            visible: mapExtInspector.raci_I_PillCount > 0
+                        }
+                    }
+
+                    InspectorDivisionLine {
+                        inspector: mapExtInspector
+                    }
+                }
+
+                Item {
+                    id: extInspectorSecurity
+
+                    objectName: "extInspectorSecurity"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                    focus: true
+
+                    InspectorLabelLine {
+                        id: extInspectorSecurityLabelFrame
+
+                        inspector: mapExtInspector
+                        iconName: "security"
+                        labelName: "extInspectorSecurityLabel"
+                    }
+
+                    InspectorDivisionLine {
+
+                        inspector: mapExtInspector
+                    }
+                }
+
+                Item {
+                    id: extInspectorProject
+
+                    objectName: "extInspectorProject"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                    focus: true
+
+                    InspectorLabelLine {
+                        id: extInspectorProjectLabelFrame
+
+                        inspector: mapExtInspector
+                        iconName: "project"
+                        labelName: "extInspectorProjectLabel"
+                    }
+
+                    InspectorDivisionLine {
+
+                        inspector: mapExtInspector
+                    }
+                }
+
+                Item {
+                    id: extInspectorHistory
+
+                    property int historyEntries: visualProgressModel.count
+
+                    objectName: "extInspectorHistory"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                    focus: true
+
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        onSwipedRight: mapExtInspector._requestSlideOut()
+                    }
+
+                    Rectangle {
+                        id: extInspectorHistoryLabelFrame
+
+                        anchors.top: parent.top
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        height: mapExtInspector.labelLineHeight
+                        color: "transparent"
+
+                        Image {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * mapExtInspector.pixelScaleFactor
+                            height: 24 * mapExtInspector.pixelScaleFactor
+                            source: "qrc:/QMLUI/Map/pics/timeline" + (mapExtInspector.inspectorDarkUIStyle ? "White" : "")
+                                    + mapExtInspector.hidpi + ".png"
+                        }
+
+                        Text {
+                            id: extInspectorHistoryLabel
+
+                            objectName: "extInspectorHistoryLabel"
+                            anchors.left: parent.left
+                            anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            font: mapExtInspector.labelFont
+                            color: mapExtInspector.deactivatedTextColor
+                            renderType: mapExtInspector._globalFontRenderType
+                            text: mapExtInspector.itemCreatedDTS.length > 0
+                                  ? qsTr("Created: ") + mapExtInspector.itemCreatedDTS : qsTr("Progress History")
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        height: 1
+                        color: mapExtInspector.divisionLineColor
+                        visible: extInspectorHistory.historyEntries === 0
+                                 && extInspectorTaskDetailsScrollArea.height < extInspectorScrollView.height
+                    }
+                }
+
+                GridView {
+                    id: extInspectorProgressHistoryGrid
+
+                    objectName: "extInspectorProgressHistoryGrid"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                    cellWidth: width
+                    cellHeight: 64 * mapExtInspector.pixelScaleFactor
+                    height: count * cellHeight
+                    interactive: false
+                    clip: true
+                    model: visualProgressModel
+
+                    displaced: Transition {
+                        NumberAnimation {
+                            properties: "x,y"
+                            easing.type: Easing.OutQuad
+                        }
+                    }
+
+                    MapExtInspectorInlineMouseArea {
+                        anchors.fill: parent
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        onSwipedRight: mapExtInspector._requestSlideOut()
+                    }
+                }
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: extInspectorFooterFlap.height + 8 * mapExtInspector.pixelScaleFactor
+                    color: "transparent"
+                }
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 1
+                    color: mapExtInspector.divisionLineColor
+                    visible: extInspectorHistory.historyEntries > 0
+                             && extInspectorTaskDetailsScrollArea.height < extInspectorScrollView.height
+                }
+            }
+        }
+    }
+
+    // Scrolling the column closes every pop-over picker.
+    Connections {
+        target: extInspectorScrollView.flickableItem
+
+        function onContentYChanged() {
+            QtHandler.closeAllPickers()
+        }
+    }
+
+    VisualDataModel {
+        id: visualProgressModel
+
+        property bool unsafedReorderChanges: false
+
+        delegate: Item {
+            id: delegateRoot
+
+            property int visualIndex: index
+            property string myName: processedBy
+            property string myUID: uid
+            property alias actionCell: actionCell
+
+            width: extInspectorProgressHistoryGrid.cellWidth
+            height: extInspectorProgressHistoryGrid.cellHeight
+
+            Item {
+                id: icon
+
+                width: extInspectorProgressHistoryGrid.cellWidth
+                height: extInspectorProgressHistoryGrid.cellHeight
+
+                MapExtProgressHistoryItemView {
+                    id: actionCell
+
+                    width: extInspectorProgressHistoryGrid.cellWidth
+                    height: extInspectorProgressHistoryGrid.cellHeight
+                    pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                    processedby: processedBy
+                    results: model.results
+                    progresspercent: progressPercent
+                    entrydts: entryDTS
+                    labelDetailsFont: mapExtInspector.labelDetailsFont
+                    labelInfoFont: mapExtInspector.labelInfoFont
+                    _globalFontRenderType: mapExtInspector._globalFontRenderType
+                    divisionLineColor: mapExtInspector.divisionLineColor
+                    deactivatedTextColor: mapExtInspector.deactivatedTextColor
+                    deactivatedTextSubtitleColor: mapExtInspector.deactivatedTextSubtitleColor
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: extInspectorFooterFlap
+
+        objectName: "extInspectorFooterFlap"
+        anchors.bottom: extInspectorFooter.top
+        anchors.bottomMargin: -1 * mapExtInspector.pixelScaleFactor
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: (Platform.isWindowedDesktop(mapExtInspector.platformName_) ? 42 : 56) * mapExtInspector.pixelScaleFactor
+        height: (Platform.isWindowedDesktop(mapExtInspector.platformName_) ? 16 : 32) * mapExtInspector.pixelScaleFactor
+        color: mapExtInspector.divisionLineColor
+        radius: 1 * mapExtInspector.pixelScaleFactor
+        visible: !mapExtInspector.itemIsReadOnly
+
+        Image {
+            anchors.centerIn: parent
+            width: 24 * mapExtInspector.pixelScaleFactor
+            height: 24 * mapExtInspector.pixelScaleFactor
+            source: "qrc:/QMLUI/Map/pics/" + (extInspectorFooter.footerFlapExpanded ? "xaFooterFlapDown" : "xaFooterFlapUp")
+                    + mapExtInspector.hidpi + ".png"
+        }
+
+        MouseArea {
+            objectName: "extInspectorFooterFlapMouseArea"
+            anchors.fill: parent
+            onClicked: extInspectorFooter.footerFlapExpanded = !extInspectorFooter.footerFlapExpanded
+        }
+    }
+
+    Rectangle {
+        id: extInspectorFooter
+
+        property bool footerFlapExpanded: false
+
+        // Adds the slider's value as a progress entry, with the note while unfolded.
+        function addProgress() {
+            if (mapExtInspector.itemIsReadOnly)
+                return
+            extInspectorScrollView.autoScrollToTop(extInspectorHistory)
+            QtHandler.addProgress(mapExtInspector.itemUID, extInsptectorProgressSlider.value,
+                                  footerFlapExpanded ? extInspectorProgressNotePreview.text : "")
+            extInspectorProgressNotePreview.text = ""
+        }
+
+        objectName: "extInspectorFooter"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        color: mapExtInspector.footerBackgroundColor
+        visible: true
+        height: extInspectorFooterColumn.visible ? extInspectorFooterColumn.height : 0
+
+        Column {
+            id: extInspectorFooterColumn
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            visible: extInspectorFooter.footerFlapExpanded || mapExtInspector.height > 460 * mapExtInspector.pixelScaleFactor
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 1
+                color: mapExtInspector.divisionLineColor
+            }
+
+            Rectangle {
+                id: extInspectorProgressInput
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: mapExtInspector.labelLineHeight
+                        + (extInspectorFooter.footerFlapExpanded ? 96 * mapExtInspector.pixelScaleFactor : 0)
+                color: "transparent"
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: extInspectorFooter.addProgress()
+                }
+
+                Rectangle {
+                    id: extInspectorProgressLabelFrame
+
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtInspector.labelLineHeight
+                    color: "transparent"
+                    focus: true
+
+                    Image {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24 * mapExtInspector.pixelScaleFactor
+                        height: 24 * mapExtInspector.pixelScaleFactor
+                        source: "qrc:/QMLUI/Map/pics/xaProgressInput4" + (mapExtInspector.inspectorDarkUIStyle ? "White" : "")
+                                + mapExtInspector.hidpi + ".png"
+                    }
+
+                    Rectangle {
+                        id: extInsptectorProgressPercentPicker
+
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 46 * mapExtInspector.pixelScaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: mapExtInspector.labelLineHeight
+                        color: "transparent"
+
+                        XAProgressSlider {
+                            id: extInsptectorProgressSlider
+
+                            function updateLabelColor() {
+                                extInsptectorProgressSliderLabel.color = value < 10 ? mapExtInspector.deactivatedTextColor
+                                                                                    : mapExtInspector.activatedTextColor
+                            }
+
+                            objectName: "extInsptectorProgressSlider"
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            width: 180 * mapExtInspector.pixelScaleFactor
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            darkBackgroundStyle: mapExtInspector.inspectorDarkUIStyle
+                            segmentRadius: mapExtInspector.pickerButtonRadius
+                            markerActiveColor: mapExtInspector.markerActiveColor
+                            enabled: !mapExtInspector.itemIsReadOnly
+
+                            onValueChanged: {
+                                extInsptectorProgressSliderLabel.text = value + "%"
+                                updateLabelColor()
+                            }
+                        }
+
+                        Text {
+                            id: extInsptectorProgressSliderLabel
+
+                            objectName: "extInsptectorProgressSliderLabel"
+                            anchors.left: extInsptectorProgressSlider.right
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            font: mapExtInspector.labelDetailsFont
+                            color: mapExtInspector.deactivatedTextColor
+                            renderType: mapExtInspector._globalFontRenderType
+                            text: "0%"
+                        }
+                    }
+
+                    Rectangle {
+                        id: extInspectorProgressAddButton
+
+                        objectName: "extInspectorProgressAddButton"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 32 * mapExtInspector.pixelScaleFactor
+                        height: mapExtInspector.pickerButtonSize
+                        radius: mapExtInspector.pickerButtonRadius
+                        color: "#4d9adf"
+                        visible: !mapExtInspector.itemIsReadOnly
+
+                        Image {
+                            anchors.centerIn: parent
+                            width: 24 * mapExtInspector.pixelScaleFactor
+                            height: 24 * mapExtInspector.pixelScaleFactor
+                            source: "qrc:/QMLUI/Map/pics/xaProgressAdd" + mapExtInspector.hidpi + ".png"
+                        }
+                    }
+
+                    MouseArea {
+                        id: extInspectorProgressAddButtonMouseArea
+
+                        objectName: "extInspectorProgressAddButtonMouseArea"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 48 * mapExtInspector.pixelScaleFactor
+                        onClicked: extInspectorFooter.addProgress()
+                    }
+                }
+
+                Rectangle {
+                    anchors.top: extInspectorProgressLabelFrame.bottom
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8 * mapExtInspector.pixelScaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
+                    color: "#feffd3"
+                    clip: true
+                    visible: extInspectorFooter.footerFlapExpanded
+
+                    TextArea {
+                        id: extInspectorProgressNotePreview
+
+                        objectName: "extInspectorProgressNotePreview"
+                        anchors.fill: parent
+                        anchors.margins: 8 * mapExtInspector.pixelScaleFactor
+                        frameVisible: false
+                        textFormat: TextEdit.PlainText
+                        wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                        selectByMouse: true
+                        selectByKeyboard: true
+                        activeFocusOnPress: true
+                        focus: false
+                        style: TextAreaStyle {
+                            textColor: "black"
+                            selectionColor: "#52a2ff"
+                            selectedTextColor: "black"
+                            backgroundColor: "#feffd3"
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 1
+                color: mapExtInspector.divisionLineColor
+            }
+
+            Rectangle {
+                id: extInspectorMarkerColor
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 36 * mapExtInspector.pixelScaleFactor
+                color: "transparent"
+
+                AIActionDetailsColorInput {
+                    id: extInspectorMarkerColorPicker
+
+                    objectName: "extInspectorMarkerColorPicker"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.topMargin: 8 * mapExtInspector.pixelScaleFactor
+                    height: 20 * mapExtInspector.pixelScaleFactor
+                    pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                    isEditable: !mapExtInspector.itemIsReadOnly
+
+                    // A load reports the loaded marker too; only the user's pick writes.
+                    onTriggered: {
+                        if (mapExtInspector.itemIsLoading)
+                            return
+                        QtHandler.endEdit(true)
+                        QtHandler.closeAllPickers()
+                        if (!mapExtInspector.itemIsReadOnly)
+                            QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "consulted", newColor)
+                    }
+                }
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 1
+                color: mapExtInspector.divisionLineColor
+            }
+
+            Rectangle {
+                id: extInspectorAID
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 36 * mapExtInspector.pixelScaleFactor
+                color: "transparent"
+
+                AIActionDetailsAIDInput {
+                    id: extInspectorAIDPicker
+
+                    objectName: "extInspectorAIDPicker"
+                    anchors.fill: parent
+                    buttonFont: mapExtInspector.labelAIDPickerFont
+                    labelColor: mapExtInspector.footerAIDLabelColor
+                    selectedColor: mapExtInspector.footerAIDSelectedBackgroundColor
+                    deselectedColor: mapExtInspector.footerAIDDeselectedBackgroundColor
+                    _globalFontRenderType: mapExtInspector._globalFontRenderType
+
+                    onTriggered: {
+                        QtHandler.endEdit(true)
+                        QtHandler.closeAllPickers()
+                        if (!mapExtInspector.itemIsReadOnly)
+                            QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "task_type", newAIDType)
+                    }
+                }
+            }
+        }
     }
 }

@@ -903,4 +903,102 @@
         <translation>Design ändern</translation>
     </message>
 </context>
+<context>
+    <name>MapExtInspector</name>
+    <message>
+        <source>Item deleted. </source>
+        <translation>Eintrag gelöscht. </translation>
+    </message>
+    <message>
+        <source>Click to restore.</source>
+        <translation>Zum Wiederherstellen klicken.</translation>
+    </message>
+    <message>
+        <source>Tap to restore.</source>
+        <translation>Zum Wiederherstellen tippen.</translation>
+    </message>
+    <message>
+        <source>Review Date</source>
+        <translation>Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translation>Wiederholung: </translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>1 Attachment</source>
+        <translation>1 Anhang</translation>
+    </message>
+    <message>
+        <source> Attachments</source>
+        <translation> Anhänge</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Kontext</translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <translation>Beginn: </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <translation>Ende: </translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Dauer: </translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Fortschritt: </translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Rechenschaftspflichtig:</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Konsultiert:</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informiert:</translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Erstellt: </translation>
+    </message>
+    <message>
+        <source>Progress History</source>
+        <translation>Fortschrittsverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtProgressHistoryItemView</name>
+    <message>
+        <source>by </source>
+        <translation>von </translation>
+    </message>
+</context>
 </TS>

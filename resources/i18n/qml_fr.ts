@@ -903,4 +903,102 @@
         <translation>Changer de thème</translation>
     </message>
 </context>
+<context>
+    <name>MapExtInspector</name>
+    <message>
+        <source>Item deleted. </source>
+        <translation>Élément supprimé. </translation>
+    </message>
+    <message>
+        <source>Click to restore.</source>
+        <translation>Cliquez pour restaurer.</translation>
+    </message>
+    <message>
+        <source>Tap to restore.</source>
+        <translation>Touchez pour restaurer.</translation>
+    </message>
+    <message>
+        <source>Review Date</source>
+        <translation>Date de révision</translation>
+    </message>
+    <message>
+        <source>Repeat: </source>
+        <translation>Répétition : </translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>1 Attachment</source>
+        <translation>1 pièce jointe</translation>
+    </message>
+    <message>
+        <source> Attachments</source>
+        <translation> pièces jointes</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Contexte</translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <translation>Début : </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <translation>Fin : </translation>
+    </message>
+    <message>
+        <source>Duration: </source>
+        <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Avancement : </translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Responsable :</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Approbateur :</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Consulté :</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informé :</translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Créé : </translation>
+    </message>
+    <message>
+        <source>Progress History</source>
+        <translation>Historique d'avancement</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtProgressHistoryItemView</name>
+    <message>
+        <source>by </source>
+        <translation>par </translation>
+    </message>
+</context>
 </TS>

@@ -87,6 +87,7 @@ public:
     {
         return QString();
     }
+    Q_INVOKABLE int pickerButtonRadius() { return 0; }
     // Asked by the main window's rating dialog.
     Q_INVOKABLE bool processRatingOnAppStore(int) { return false; }
 

@@ -7,7 +7,7 @@
 namespace {
 const QString TaskColumns =
     QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid, priority, task_type, review_dt, duration, "
-    "url, comment, delegatedto");
+    "url, comment, delegatedto, flagged");
 }
 
 StoredRows::~StoredRows()
@@ -57,6 +57,7 @@ QList<StoredTask> StoredRows::tasksWhere(const QString &column, const QString &v
         task.url = query.value(10).toString();
         task.note = query.value(11).toString();
         task.noteIsHTML = query.value(12).toInt() == 1;
+        task.flagged = query.value(13).toString();
         tasks << task;
     }
     return tasks;
@@ -99,4 +100,20 @@ QString StoredRows::partnerLastSync(const QString &partner) const
     query.prepare(QStringLiteral("select lastsync from aisync where syncpartner = ? and success = 'YES'"));
     query.addBindValue(partner);
     return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+QList<StoredProgress> StoredRows::progressEntries(const QString &taskUID) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select processedby, results, progresspercent from aiitemprogress where itemuid = ? "
+                                 "order by rowid"));
+    query.addBindValue(taskUID);
+    QList<StoredProgress> entries;
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return entries;
+    }
+    while (query.next())
+        entries << StoredProgress{query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()};
+    return entries;
 }

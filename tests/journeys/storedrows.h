@@ -23,11 +23,21 @@ struct StoredTask
     QString note;
     // The note is stored as rich text (delegatedto 1).
     bool noteIsHTML = false;
+    // Bit 0 is the flag.
+    QString flagged;
 
     bool exists() const { return !uid.isEmpty(); }
     bool isCompleted() const { return !completed.isEmpty(); }
     // Deleted tasks stay as rows, marked with deleted_flag 1.
     bool isDeleted() const { return deleted == QLatin1String("1"); }
+};
+
+// One entry of a task's progress log, as aiitemprogress stores it.
+struct StoredProgress
+{
+    QString processedBy;
+    QString results;
+    int percent = 0;
 };
 
 // The program's database file, read through a connection of its own, so
@@ -50,6 +60,8 @@ public:
     // When a sync partner last synced successfully, as aisync records it;
     // empty when the partner has no row.
     QString partnerLastSync(const QString &partner) const;
+    // A task's progress log, oldest first.
+    QList<StoredProgress> progressEntries(const QString &taskUID) const;
 
 private:
     QList<StoredTask> tasksWhere(const QString &column, const QString &value) const;

@@ -21,7 +21,7 @@ private slots:
         STEP(m_journey->start());
         SEEN(m_journey->screen().list().title == QStringLiteral("Eingang"));
         QCOMPARE(m_journey->screen().list().uid, QString(ReservedUID::Inbox));
-        SEEN(m_journey->screen().text(QStringLiteral("Aufgabendetails-Inspektor")));
+        SEEN(m_journey->screen().text(QStringLiteral("Aufgabendetails")));
 
         THEN(addTaskWithButton(milk));
         SEEN(m_journey->rows().tasksNamed(milk).size() == 1);

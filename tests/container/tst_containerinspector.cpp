@@ -1,0 +1,547 @@
+#include "../taskmodel/taskfixture.h"
+#include "../taskmodel/viewcase.h"
+#include "aiactionmapwidget.h"
+#include "containerscene.h"
+#include "fakedialogs.h"
+#include "notepreview.h"
+#include "preferencestore.h"
+#include "reserveduids.h"
+#include "syncrows.h"
+#include "testdatabase.h"
+
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+const QString Project = QStringLiteral("P-INS");
+const QString SharedProject = QStringLiteral("P-SHARED");
+const QString Plain = QStringLiteral("T-PLAIN");
+const QString Full = QStringLiteral("T-FULL");
+const QString Deleted = QStringLiteral("T-DEL");
+const QString Shared = QStringLiteral("T-RO");
+const QString FullNote = QStringLiteral("<p>Bring the <b>keys</b></p>");
+constexpr int FullPriority = 2;
+constexpr int FullAID = 1;
+constexpr int FullMarker = 3;
+constexpr int FullProgress = 40;
+
+QDateTime at(int days, int hour)
+{
+    return QDateTime(QDate::currentDate().addDays(days), QTime(hour, 0)).toUTC();
+}
+
+bool fill(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    Task full = task("T-FULL", "P-INS", "", "Every field");
+    full.priority = FullPriority;
+    full.flagged = 1;
+    full.taskType = FullAID;
+    full.review = at(1, 9);
+    full.start = at(0, 9);
+    full.end = at(3, 9);
+    full.duration = 90;
+    full.comment = FullNote;
+    Task deleted = task("T-DEL", "P-INS", "", "Thrown away");
+    deleted.deleted = 1;
+    return insertProject(db, Project, QStringLiteral("Home"))
+        && insertProject(db, SharedProject, QStringLiteral("Shared with me"))
+        && exec(db, QStringLiteral("update aiprojects set informonprogress='owner@example.org', publish_flag=0 "
+                                   "where uid=?"),
+                {SharedProject})
+        && insertTask(db, task("T-PLAIN", "P-INS", "", "Plain task")) && insertTask(db, full)
+        && exec(db, QStringLiteral("update aiitems set consulted=?, progresspercent=? where uid=?"),
+                {FullMarker, FullProgress, Full})
+        && insertTask(db, deleted) && insertTask(db, task("T-RO", "P-SHARED", "", "Not mine"))
+        && exec(db, QStringLiteral("delete from aisynclog"));
+}
+
+// The list a task is shown in: its project, or the trash.
+QString listOf(const QString &uid)
+{
+    if (uid == Deleted)
+        return QString(ReservedUID::Deleted);
+    return uid == Shared ? SharedProject : Project;
+}
+
+QString storedText(const QString &uid, const char *column)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select coalesce(%1, '') from aiitems where uid=?").arg(QLatin1String(column)));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
+}
+
+int progressRows(const QString &uid)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select count(*) from aiitemprogress where itemuid=?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+} // namespace
+
+// The task inspector of the real container, filled by the real task view
+// controller from a real SQLite file, and what its controls store.
+class TestContainerInspector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ContainerScene::prepareProcess();
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(fill(TestDatabase::master()));
+    }
+
+    void init()
+    {
+        SceneWarnings::take();
+        m_controller = std::make_unique<AIActionMapWidget>();
+        // Tall enough for the footer to show folded too.
+        ContainerOptions options;
+        options.windowSize = QSize(1100, 900);
+        m_scene = std::make_unique<ContainerScene>(options, m_controller.get());
+        QVERIFY(m_scene->root);
+        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+    }
+
+    void cleanup()
+    {
+        m_controller->resetSceneView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_scene.reset();
+        m_model.reset();
+        m_controller.reset();
+        SceneWarnings::verifyNone();
+    }
+
+    void loaderFillsTheInspector_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<int>("aid");
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<bool>("hasNote");
+        QTest::newRow("plain") << Plain << "Plain task" << false << false << 0 << 0 << 0 << 0 << false;
+        QTest::newRow("every field") << Full << "Every field" << false << false << FullPriority << FullAID
+                                     << FullMarker << FullProgress << true;
+        QTest::newRow("deleted") << Deleted << "Thrown away" << true << false << 0 << 0 << 0 << 0 << false;
+        QTest::newRow("read-only shared") << Shared << "Not mine" << false << true << 0 << 0 << 0 << 0 << false;
+    }
+
+    void loaderFillsTheInspector()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, title);
+        QFETCH(bool, deleted);
+        QFETCH(bool, readOnly);
+        QFETCH(int, priority);
+        QFETCH(int, aid);
+        QFETCH(int, marker);
+        QFETCH(int, progress);
+        QFETCH(bool, hasNote);
+        QQuickItem *inspector = showInInspector(uid);
+        QVERIFY(inspector);
+        QCOMPARE(inspector->property("itemUID").toString(), uid);
+        QCOMPARE(inspector->property("itemTitle").toString(), title);
+        QCOMPARE(inspector->property("itemDeleted").toBool(), deleted);
+        QCOMPARE(inspector->property("itemIsReadOnly").toBool(), readOnly);
+        QCOMPARE(inspector->property("itemPriority").toInt(), priority);
+        QCOMPARE(inspector->property("itemAIDType").toInt(), aid);
+        QCOMPARE(inspector->property("itemBackgroundColor").toInt(), marker);
+        QCOMPARE(inspector->property("itemProgress").toInt(), progress);
+        QCOMPARE(inspector->property("itemHasNote").toBool(), hasNote);
+        QCOMPARE(inspector->property("itemProjectUID").toString(), uid == Shared ? SharedProject : Project);
+        QCOMPARE(inspector->property("itemIsLoading").toBool(), false);
+        // Every value the loader writes is one the scene declares.
+        QCOMPARE(inspector->dynamicPropertyNames(), QList<QByteArray>());
+        // The scene shows what was loaded.
+        QCOMPARE(part("extInspectorTitleInput")->property("itemTitle").toString(), title);
+        QCOMPARE(part("extInspectorItemDeleted")->isVisible(), deleted);
+        QCOMPARE(part("extInspectorPriorityPicker")->property("itemPriority").toInt(), priority);
+        QCOMPARE(part("extInsptectorProgressSliderLabel")->property("text").toString(),
+                 QStringLiteral("%1%").arg(progress));
+        QCOMPARE(part("extInspectorFooterFlap")->isVisible(), !readOnly);
+        QCOMPARE(part("extInspectorNoteClearPicker")->isVisible(), hasNote);
+    }
+
+    void sectionsFollowTheValues_data()
+    {
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("active");
+        const QVariantMap none;
+        QTest::newRow("no attachment") << QVariantMap{{"itemAttachmentCount", 0}} << "extInspectorAttachmentsLabel"
+                                       << "Attachment" << false;
+        QTest::newRow("one attachment") << QVariantMap{{"itemAttachmentCount", 1}} << "extInspectorAttachmentsLabel"
+                                        << "1 Attachment" << true;
+        QTest::newRow("five attachments") << QVariantMap{{"itemAttachmentCount", 5}}
+                                          << "extInspectorAttachmentsLabel" << "5 Attachments" << true;
+        QTest::newRow("no review date") << none << "extInspectorReviewDateLabel" << "Review Date" << false;
+        QTest::newRow("review date") << QVariantMap{{"itemReviewDTS", "Tomorrow 09:00"}}
+                                     << "extInspectorReviewDateLabel" << "Tomorrow 09:00" << true;
+        QTest::newRow("repeat") << QVariantMap{{"itemRepeatReviewDTS", "Every week"}}
+                                << "extInspectorReviewDateRepeatPreviewLabel" << "Repeat: Every week" << false;
+        QTest::newRow("empty timeline") << none << "extInspectorTimelineLabel" << "Timeline" << false;
+        QTest::newRow("timeline end only") << QVariantMap{{"itemEndDTS", "Friday"}} << "extInspectorTimelineEndLabel"
+                                           << "End: Friday" << false;
+        QTest::newRow("timeline progress") << QVariantMap{{"itemProgress", 30}} << "extInspectorTimelineProgressLabel"
+                                           << "Progress: 30%" << false;
+        QTest::newRow("no people") << none << "extInspectorRACILabel" << "People" << false;
+        QTest::newRow("people") << QVariantMap{{"raci_C_PillCount", 2}} << "extInspectorRACILabel" << "People" << true;
+        QTest::newRow("security 0") << QVariantMap{{"protectionLevel", 0}, {"protectionLevelHR", "L0: Public"}}
+                                    << "extInspectorSecurityLabel" << "L0: Public" << false;
+        QTest::newRow("security 2") << QVariantMap{{"protectionLevel", 2}, {"protectionLevelHR", "L2: Private"}}
+                                    << "extInspectorSecurityLabel" << "L2: Private" << true;
+        QTest::newRow("no project") << QVariantMap{{"itemProjectUID", ""}, {"itemProjectName", ""}}
+                                    << "extInspectorProjectLabel" << "" << false;
+        QTest::newRow("project") << QVariantMap{{"itemProjectUID", "P"}, {"itemProjectName", "<b>Home</b>"}}
+                                 << "extInspectorProjectLabel" << "<b>Home</b>" << true;
+        QTest::newRow("created") << QVariantMap{{"itemCreatedDTS", "Monday"}} << "extInspectorHistoryLabel"
+                                 << "Created: Monday" << false;
+    }
+
+    void sectionsFollowTheValues()
+    {
+        QFETCH(QVariantMap, values);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(bool, active);
+        QQuickItem *inspector = showInInspector(Plain);
+        QVERIFY(inspector);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY(inspector->setProperty(qPrintable(it.key()), it.value()));
+        m_scene->call(inspector, "initUIFromValues");
+        QQuickItem *shown = part(qPrintable(label));
+        QVERIFY(shown);
+        QCOMPARE(shown->property("text").toString(), text);
+        QCOMPARE(shown->property("color"), inspector->property(active ? "activatedTextColor" : "deactivatedTextColor"));
+    }
+
+    void titleEdits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("changeRows");
+        QTest::newRow("return stores") << "renamed" << int(Qt::Key_Return) << "renamed" << 1;
+        QTest::newRow("escape stores nothing") << "renamed" << int(Qt::Key_Escape) << "Plain task" << 0;
+        QTest::newRow("untouched return") << "" << int(Qt::Key_Return) << "Plain task" << 0;
+    }
+
+    void titleEdits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+        QFETCH(int, changeRows);
+        QVERIFY(resetTitle(Plain, QStringLiteral("Plain task")));
+        // Another task first, so the title field has been loaded twice.
+        QVERIFY(showInInspector(Full));
+        QQuickItem *inspector = showInInspector(Plain);
+        QVERIFY(inspector);
+        const int before = SyncRows::changeLog().size();
+        m_scene->window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_scene->window));
+        m_scene->call(inspector, "editTitle");
+        QTRY_VERIFY(part("extInspectorTitleInput")->property("isEditing").toBool());
+        QTRY_VERIFY(holdsKeyboard(part("itemTitleInput")));
+        for (const QChar c : typed)
+            QTest::keyClick(m_scene->window, c.toLatin1());
+        QTest::keyClick(m_scene->window, Qt::Key(key));
+        QTRY_VERIFY(!part("extInspectorTitleInput")->property("isEditing").toBool());
+        QCOMPARE(storedText(Plain, "name"), stored);
+        QCOMPARE(SyncRows::changeLog().mid(before).filter(Plain).size(), changeRows);
+        QCOMPARE(part("extInspectorTitleInput")->property("itemTitle").toString(), stored);
+    }
+
+    void completionAndFlagAreStored()
+    {
+        QVERIFY(showInInspector(Plain));
+        clickPart("itemFlaggedMouseArea");
+        QTRY_COMPARE(storedText(Plain, "flagged").toInt() & 1, 1);
+        clickPart("itemCompletedMouseArea");
+        QTRY_VERIFY(!storedText(Plain, "completed_dt").isEmpty());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set completed_dt=null, flagged=0 where uid=?"), {Plain}));
+    }
+
+    void footerAddsProgress_data()
+    {
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("unfolded") << true << "Walls done";
+        QTest::newRow("folded") << false << "";
+    }
+
+    void footerAddsProgress()
+    {
+        QFETCH(bool, expanded);
+        QFETCH(QString, stored);
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudEmail"), QStringLiteral("me@example.org"));
+        QVERIFY(showInInspector(Plain));
+        const int before = progressRows(Plain);
+        part("extInspectorFooter")->setProperty("footerFlapExpanded", expanded);
+        part("extInspectorProgressNotePreview")->setProperty("text", QStringLiteral("Walls done"));
+        part("extInsptectorProgressSlider")->setProperty("value", 60);
+        clickPart("extInspectorProgressAddButtonMouseArea");
+        QTRY_COMPARE(progressRows(Plain), before + 1);
+        QSqlQuery query(TestDatabase::master());
+        QVERIFY(query.exec(QStringLiteral("select processedby, results, progresspercent from aiitemprogress "
+                                          "where itemuid='T-PLAIN' order by rowid desc limit 1")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("me@example.org"));
+        QCOMPARE(query.value(1).toString(), stored);
+        QCOMPARE(query.value(2).toInt(), 60);
+        QCOMPARE(part("extInspectorProgressNotePreview")->property("text").toString(), QString());
+    }
+
+    // The colour selector reports every loaded marker; loading is no edit.
+    void loadingAnotherMarkerWritesNothing()
+    {
+        QVERIFY(showInInspector(Plain));
+        const QStringList before = SyncRows::changeLog();
+        QVERIFY(showInInspector(Full));
+        QVERIFY(showInInspector(Plain));
+        QCOMPARE(SyncRows::changeLog(), before);
+        QCOMPARE(storedText(Plain, "consulted"), QString());
+    }
+
+    void bannerRestores()
+    {
+        QVERIFY(showInInspector(Deleted));
+        QCOMPARE(part("extInspectorItemDeletedLabel")->property("text").toString(),
+                 QStringLiteral("Item deleted. Click to restore."));
+        clickPart("extInspectorItemDeletedMouseArea");
+        QTRY_COMPARE(storedText(Deleted, "deleted_flag"), QStringLiteral("0"));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), {Deleted}));
+    }
+
+    void noteClearAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("cancelled") << int(DialogPresenter::Cancel) << false;
+        QTest::newRow("confirmed") << int(DialogPresenter::Confirm) << true;
+    }
+
+    void noteClearAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, cleared);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set comment=? where uid=?"),
+                                  {FullNote, Full}));
+        FakeDialogPresenter dialogs;
+        dialogs.answers.enqueue(answer);
+        QVERIFY(showInInspector(Full));
+        clickPart("extInspectorNoteClearPickerMouseArea");
+        QTRY_COMPARE(dialogs.askedTitles.size(), 1);
+        QTRY_COMPARE(storedText(Full, "comment").isEmpty(), cleared);
+    }
+
+    // A read-only shared task: neither a click nor a call changes its row.
+    void readOnlyTaskChangesNothing()
+    {
+        QQuickItem *inspector = showInInspector(Shared);
+        QVERIFY(inspector);
+        const QStringList before = SyncRows::changeLog();
+        FakeDialogPresenter dialogs;
+        dialogs.answers << DialogPresenter::Confirm << DialogPresenter::Confirm;
+        clickPart("itemFlaggedMouseArea");
+        clickPart("itemCompletedMouseArea");
+        clickPart("extInspectorProgressAddButtonMouseArea");
+        m_controller->undeleteItem(Shared);
+        m_controller->clearCommentForItem(Shared);
+        m_controller->addProgress(Shared, 50, QStringLiteral("Sneaked in"));
+        const QModelIndex index = inspector->property("itemModelIndex").value<QModelIndex>();
+        m_controller->dataChangedByIndex(index, QString(), QStringLiteral("name"), QStringLiteral("Mine now"));
+        m_controller->setFlaggedForItem(index, true);
+        m_controller->toggleCompletedForIndex(index);
+        QTest::qWait(50);
+        QCOMPARE(SyncRows::changeLog(), before);
+        QCOMPARE(storedText(Shared, "name"), QStringLiteral("Not mine"));
+        QCOMPARE(storedText(Shared, "completed_dt"), QString());
+        QCOMPARE(progressRows(Shared), 0);
+    }
+
+    void visibilityIsRemembered_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("show") << "showTaskInspector" << true;
+        QTest::newRow("hide") << "hideTaskInspector" << false;
+    }
+
+    void visibilityIsRemembered()
+    {
+        QFETCH(QString, function);
+        QFETCH(bool, stored);
+        QVERIFY(QMetaObject::invokeMethod(m_controller.get(), qPrintable(function)));
+        QCOMPARE(m_controller->isInspectorExpanded(), stored);
+        QCOMPARE(PreferenceStore::value(QStringLiteral("SideBarInspectorVisible")).toBool(), stored);
+        m_controller->toggleTaskInspector();
+        QCOMPARE(m_controller->isInspectorExpanded(), !stored);
+    }
+
+    void startUpStyle_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<int>("style");
+        QTest::newRow("unset") << QVariant() << 1;
+        QTest::newRow("hidden") << QVariant(0) << 0;
+        QTest::newRow("shown") << QVariant(1) << 1;
+        QTest::newRow("as left") << QVariant(2) << 2;
+    }
+
+    void startUpStyle()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(int, style);
+        if (setting.isValid())
+            PreferenceStore::setValue(QStringLiteral("itemUIShowInspectorOnStartup"), setting);
+        else
+            PreferenceStore::remove(QStringLiteral("itemUIShowInspectorOnStartup"));
+        QCOMPARE(m_controller->onStartupShowTaskInspectorStyle(), style);
+    }
+
+    void remotePicturesAreNeverFetched()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QString note = QStringLiteral("<p>Hello<img src=\"http://127.0.0.1:%1/pixel.png\"></p>"
+                                            "<table background=\"http://127.0.0.1:%1/back.png\"><tr><td>x</td></tr>"
+                                            "</table>")
+                                 .arg(server.serverPort());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set comment=? where uid=?"),
+                                  {note, Plain}));
+        QVERIFY(showInInspector(Plain));
+        QVERIFY(part("extInspectorNotePreview")->property("text").toString().contains(QLatin1String("Hello")));
+        QVERIFY(!server.waitForNewConnection(500));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set comment=null where uid=?"), {Plain}));
+    }
+
+    void showsCleanly_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("scale 1, light") << 1.0 << false;
+        QTest::newRow("scale 1, dark") << 1.0 << true;
+        QTest::newRow("scale 2, light") << 2.0 << false;
+        QTest::newRow("scale 2, dark") << 2.0 << true;
+    }
+
+    // Every picture of the inspector exists at both sizes: a missing one warns.
+    void showsCleanly()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, dark);
+        m_controller->resetSceneView();
+        m_scene.reset();
+        ContainerOptions options;
+        options.windowSize = QSize(1100, 900);
+        options.pixelScaleFactor = scale;
+        m_scene = std::make_unique<ContainerScene>(options, m_controller.get());
+        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+        QQuickItem *inspector = showInInspector(Full);
+        QVERIFY(inspector);
+        QVERIFY(inspector->setProperty("pixelScaleFactor", scale));
+        QVERIFY(inspector->setProperty("inspectorDarkUIStyle", dark));
+        part("extInspectorFooter")->setProperty("footerFlapExpanded", true);
+        QCOMPARE(inspector->property("hidpi").toString(), scale >= 2 ? QStringLiteral("@2x") : QString());
+        QCOMPARE(inspector->property("activatedTextColor").value<QColor>(), dark ? QColor(Qt::white) : QColor(Qt::black));
+        // The pictures load on the next frames; a missing one warns before cleanup.
+        QTest::qWait(100);
+    }
+
+    void ownPicturesStay()
+    {
+        const QString kept = noteWithOwnPicturesOnly(QStringLiteral("<p>A<img src=\"qrc:/QMLUI/Map/pics/project.png\">"
+                                                                    "<img src=\"file:///etc/passwd\"></p>"));
+        QVERIFY(kept.contains(QLatin1String("qrc:/QMLUI/Map/pics/project.png")));
+        QVERIFY(!kept.contains(QLatin1String("passwd")));
+        QCOMPARE(noteWithOwnPicturesOnly(QStringLiteral("<p>Plain</p>")), QStringLiteral("<p>Plain</p>"));
+    }
+
+private:
+    // Shows the task's list and selects the task, which loads the inspector.
+    QQuickItem *showInInspector(const QString &uid)
+    {
+        // A fresh model each time: it reads what earlier steps stored.
+        const QString list = listOf(uid);
+        m_controller->setCurrentProjectUID(list, 0);
+        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+        m_controller->setReadOnly(false);
+        ViewCase view;
+        view.uid = list;
+        std::unique_ptr<ActionModel> shown = view.build(TestDatabase::master());
+        m_controller->setModel(shown.get());
+        m_model = std::move(shown);
+        const QModelIndex index = m_model->indexForUID(uid, QString());
+        if (!index.isValid())
+            return nullptr;
+        m_controller->showTaskInspector();
+        m_controller->changeSelectionByIndex(QString(), index, 0);
+        m_controller->loadInspectorValues();
+        QQuickItem *inspector = m_scene->item("mapExtInspector");
+        if (!inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid; }, 5000))
+            return nullptr;
+        // The side bar slides in and loads the inspector again once it is shown.
+        QPointF last(-1, -1);
+        const bool resting = QTest::qWaitFor([&] {
+            const QPointF now = inspector->mapToScene(QPointF(0, 0));
+            const bool still = inspector->isVisible() && now == last;
+            last = now;
+            return still;
+        }, 5000);
+        return resting ? inspector : nullptr;
+    }
+
+    QQuickItem *part(const char *name) const
+    {
+        QQuickItem *inspector = m_scene->item("mapExtInspector");
+        return inspector ? inspector->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    void clickPart(const char *name)
+    {
+        QQuickItem *item = part(name);
+        QVERIFY2(item, name);
+        QVERIFY2(item->isVisible(), name);
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier, centre);
+    }
+
+    // The item or one inside it has the keyboard focus.
+    bool holdsKeyboard(const QQuickItem *item) const
+    {
+        for (QQuickItem *focused = m_scene->window->activeFocusItem(); focused; focused = focused->parentItem()) {
+            if (focused == item)
+                return true;
+        }
+        return false;
+    }
+
+    bool resetTitle(const QString &uid, const QString &title)
+    {
+        return TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set name=? where uid=?"),
+                                 {title, uid});
+    }
+
+    std::unique_ptr<AIActionMapWidget> m_controller;
+    std::unique_ptr<ContainerScene> m_scene;
+    std::unique_ptr<ActionModel> m_model;
+};
+
+QTEST_MAIN(TestContainerInspector)
+
+#include "tst_containerinspector.moc"

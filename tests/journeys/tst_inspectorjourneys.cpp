@@ -1,0 +1,285 @@
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
+#include "journeytest.h"
+#include "reserveduids.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+const QString InspectorVisibleKey = QStringLiteral("SideBarInspectorVisible");
+const QString InspectorAtStartKey = QStringLiteral("itemUIShowInspectorOnStartup");
+constexpr int InspectorStartsAsLeft = 2;
+constexpr int InspectorStartsShown = 1;
+constexpr int AnswerPollMs = 200;
+constexpr int SettleMs = 500;
+
+// The visible items below an item that show exactly this text.
+QList<QQuickItem *> showing(QQuickItem *root, const QString &text)
+{
+    QList<QQuickItem *> found;
+    if (!root || !root->isVisible())
+        return found;
+    if (root->property("text").toString() == text && root->width() > 0 && root->height() > 0)
+        found << root;
+    for (QQuickItem *child : root->childItems())
+        found << showing(child, text);
+    return found;
+}
+// The item of this name in the visual tree below root; items that loaders
+// create hang there without a parent object.
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The task inspector at the right edge: reading a task, changing it there.
+class TestInspectorJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void readATaskInTheInspector()
+    {
+        const QString title = QStringLiteral("Water the plants");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        // The inspector shows the task's title and its empty sections.
+        SEEN(inspectorShows(title));
+        for (const QString &caption : {QStringLiteral("Review Date"), QStringLiteral("Note"),
+                                       QStringLiteral("Attachment"), QStringLiteral("Timeline"),
+                                       QStringLiteral("0%")})
+            SEEN(inspectorShows(caption));
+        SEEN(!inspectorShows(QStringLiteral("Item deleted. Click to restore.")));
+        QVERIFY(m_journey->rows().tasksNamed(title).size() == 1);
+    }
+
+    void renameCompleteAndFlagInTheInspector()
+    {
+        const QString title = QStringLiteral("Call the plumber");
+        const QString renamed = QStringLiteral("Call the plumber about the boiler");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        STEP(m_journey->click(inspectorPart("itemTitleInput")));
+        SEEN(m_journey->screen().focusedTextField());
+        STEP(m_journey->type(renamed));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().task(uid).name == renamed);
+        SEEN(m_journey->screen().task(renamed).isShown());
+        SEEN(inspectorShows(renamed));
+
+        STEP(m_journey->click(inspectorPart("itemFlaggedMouseArea")));
+        SEEN((m_journey->rows().task(uid).flagged.toInt() & 1) == 1);
+
+        STEP(m_journey->click(inspectorPart("itemCompletedMouseArea")));
+        SEEN(m_journey->rows().task(uid).isCompleted());
+        QCOMPARE(m_journey->rows().task(uid).name, renamed);
+    }
+
+    void addProgressWithANote()
+    {
+        const QString title = QStringLiteral("Paint the fence");
+        const QString note = QStringLiteral("Front side done");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        // The flap unfolds the note field; the slider's middle is half done.
+        STEP(m_journey->click(inspectorPart("extInspectorFooterFlap")));
+        SEEN(inspectorPart("extInspectorProgressNotePreview")->isVisible());
+        STEP(m_journey->click(inspectorPart("extInsptectorProgressSlider")));
+        SEEN(inspectorShows(QStringLiteral("50%")));
+        STEP(m_journey->click(inspectorPart("extInspectorProgressNotePreview")));
+        STEP(m_journey->type(note));
+        SEEN(inspectorPart("extInspectorProgressNotePreview")->property("text").toString() == note);
+        STEP(m_journey->click(inspectorPart("extInspectorProgressAddButtonMouseArea")));
+
+        SEEN(m_journey->rows().progressEntries(uid).size() == 1);
+        const StoredProgress entry = m_journey->rows().progressEntries(uid).value(0);
+        QCOMPARE(entry.results, note);
+        QCOMPARE(entry.percent, 50);
+        SEEN(inspectorPart("extInspectorProgressNotePreview")->property("text").toString().isEmpty());
+    }
+
+    void openAndClearTheNote()
+    {
+        const QString title = QStringLiteral("Plan the party");
+        const QString note = QStringLiteral("Ask Anna about the music");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        THEN(keepNote(uid, note));
+        SEEN(inspectorPart("extInspectorNotePreview")->property("text").toString().contains(note));
+
+        // "..." opens the note window of the task.
+        STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
+        SEEN(noteWindowOf(uid));
+        QCOMPARE(noteWindowOf(uid)->title(), title);
+        noteWindowOf(uid)->close();
+
+        // "X" asks first, then clears the note. The question waits in a loop
+        // of its own, so the answer is given from there.
+        const QString question = QStringLiteral(
+            "Do you really want to clear the comment field for this task? This action cannot be undone.");
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(AnswerPollMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QQuickWindow *dialog = m_journey->windowShowing(question);
+            if (!dialog)
+                return;
+            for (QQuickItem *button : ShownScreen(dialog).itemsOfType("XADialogButton")) {
+                if (button->property("text").toString() == QLatin1String("Clear comment")) {
+                    answer.stop();
+                    answered = m_journey->input().click(
+                        button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+                }
+            }
+        });
+        answer.start();
+        STEP(m_journey->click(inspectorPart("extInspectorNoteClearPicker")));
+        SEEN(answered);
+        SEEN(m_journey->rows().task(uid).note.isEmpty());
+        SEEN(!inspectorPart("extInspectorNoteClearPicker")->isVisible());
+    }
+
+    void restoreADeletedTask()
+    {
+        const QString title = QStringLiteral("Renew the passport");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        STEP(m_journey->runCommand(MainWindowQMLIntegrated::ActionDeleteItem));
+        SEEN(m_journey->rows().task(uid).isDeleted());
+
+        // In the trash the inspector offers the way back.
+        STEP(m_journey->runCommand(MainWindowQMLIntegrated::ActionGoTrash));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::Deleted));
+        SEEN(m_journey->screen().task(title).isShown());
+        // The trash is shown once its list has been built for good.
+        SEEN(rowSettled(title));
+        STEP(m_journey->click(m_journey->screen().task(title).node));
+        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
+        const QString banner = QStringLiteral("Item deleted. Click to restore.");
+        SEEN(inspectorShows(banner));
+        STEP(m_journey->click(showing(inspector(), banner).value(0)));
+        SEEN(!m_journey->rows().task(uid).isDeleted());
+    }
+
+    void hideTheInspectorAndStartAgain()
+    {
+        STEP(m_journey->start());
+        SEEN(inspectorExpanded());
+        STEP(m_journey->runCommand(MainWindowQMLIntegrated::ActionTaskInspector));
+        SEEN(!inspectorExpanded());
+        SEEN(!QSettings().value(InspectorVisibleKey).toBool());
+
+        // Started as it was left: hidden.
+        THEN(startAgainWith(InspectorStartsAsLeft));
+        SEEN(!inspectorExpanded());
+
+        // Started shown whatever it was left as.
+        THEN(startAgainWith(InspectorStartsShown));
+        SEEN(inspectorExpanded());
+        QVERIFY(QSettings().value(InspectorVisibleKey).toBool());
+    }
+
+private:
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        QQuickItem *shown = inspector();
+        return QStringLiteral("The screen shows list %1 with tasks %2; the inspector %3 shows \"%4\"")
+            .arg(m_journey->screen().list().uid, m_journey->screen().titles().join(QStringLiteral(", ")),
+                 shown && shown->isVisible() ? QStringLiteral("(shown)") : QStringLiteral("(hidden)"),
+                 shown ? shown->property("itemTitle").toString() : QString());
+    }
+
+    QQuickItem *inspector() const
+    {
+        QQuickWindow *window = m_journey->window();
+        return window ? itemNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+    }
+
+    QQuickItem *inspectorPart(const char *name) const
+    {
+        return itemNamed(inspector(), QString::fromLatin1(name));
+    }
+
+    bool inspectorShows(const QString &text) const
+    {
+        return !showing(inspector(), text).isEmpty();
+    }
+
+    // The side bar stands open: the inspector or its word on the selection shows.
+    bool inspectorExpanded() const
+    {
+        QQuickItem *shown = inspector();
+        bool noSelection = false;
+        for (const QString &text : m_journey->screen().texts())
+            noSelection = noSelection || text.startsWith(QLatin1String("No item selected."));
+        return m_journey->controller()->mapWidget()->isInspectorExpanded()
+            && ((shown && shown->isVisible()) || noSelection);
+    }
+
+    // The task's row stays the same item for a while: the list is no longer rebuilt.
+    bool rowSettled(const QString &title) const
+    {
+        QQuickItem *row = m_journey->screen().task(title).node;
+        QTest::qWait(SettleMs);
+        return row && row == m_journey->screen().task(title).node;
+    }
+
+    // A new task of the inbox, the one task selected.
+    void addAndSelect(const QString &title)
+    {
+        THEN(addTaskWithButton(title));
+        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
+        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
+        SEEN(inspectorShows(title));
+    }
+
+    // The task's note window, when it is on the screen.
+    QQuickWindow *noteWindowOf(const QString &uid) const
+    {
+        QQuickWindow *window = m_journey->controller()->commentInspectorForUID(uid);
+        return window && window->isVisible() && window->isExposed() ? window : nullptr;
+    }
+
+    // A note kept from earlier work, as the note window stores it.
+    void keepNote(const QString &uid, const QString &note)
+    {
+        ActionModel *model = m_journey->controller()->mapWidget()->model();
+        const QModelIndex index = model->indexForUID(uid, QString());
+        QVERIFY(model->setData(index.sibling(index.row(), ActionModel::CommentColumn), note));
+        m_journey->controller()->mapWidget()->loadInspectorValues();
+    }
+
+    // The backstage's start-up choice for the inspector, then a new start.
+    void startAgainWith(int inspectorAtStart)
+    {
+        QSettings().setValue(InspectorAtStartKey, inspectorAtStart);
+        m_journey.reset();
+        m_journey = std::make_unique<Journey>();
+        STEP(m_journey->start());
+    }
+};
+
+JOURNEY_MAIN(TestInspectorJourneys)
+
+#include "tst_inspectorjourneys.moc"
