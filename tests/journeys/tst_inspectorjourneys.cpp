@@ -59,9 +59,12 @@ private slots:
         // The inspector shows the task's title and its empty sections.
         SEEN(inspectorShows(title));
         for (const QString &caption : {QStringLiteral("Review Date"), QStringLiteral("Note"),
-                                       QStringLiteral("Attachment"), QStringLiteral("Timeline"),
-                                       QStringLiteral("0%")})
+                                       QStringLiteral("Attachment"), QStringLiteral("Timeline")})
             SEEN(inspectorShows(caption));
+        // In a window of the first start's height the progress footer waits
+        // behind its flap.
+        STEP(m_journey->click(inspectorPart("extInspectorFooterFlap")));
+        SEEN(inspectorShows(QStringLiteral("0%")));
         SEEN(!inspectorShows(QStringLiteral("Item deleted. Click to restore.")));
         QVERIFY(m_journey->rows().tasksNamed(title).size() == 1);
     }
