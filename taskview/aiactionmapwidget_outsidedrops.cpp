@@ -5,6 +5,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "outlookstore.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "xawinhelper.h"
@@ -19,11 +20,6 @@ const QString UrlNameListFormat = QStringLiteral("application/x-zanderwick-url-n
 const QString CalendarEntryFormat = QStringLiteral("vellomarin/aicalendar_entry_notes");
 const QString ContextFormat = QStringLiteral("vellomarin/aicontexts_uid");
 const QByteArray OutlookPlaceholder = QByteArrayLiteral("Outlook");
-
-// The formats by which the dock knows a drop of Outlook mails.
-const char *const OutlookFormats[] = {"RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
-                                      "FileGroupDescriptor",    "FileGroupDescriptorW", "FileContents",
-                                      "Object Descriptor"};
 
 // One URL per line of a "text/uri-list" text; blank lines give none.
 QList<QUrl> urlsFromURIText(const QString &uri)
@@ -117,8 +113,7 @@ void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, const QString &projec
     if (_projectIsReadOnly)
         return;
     auto *data = new QMimeData;
-    for (const char *format : OutlookFormats) {
-        const QString name = QString::fromLatin1(format);
+    for (const QString &name : OutlookStore::mailDragFormats()) {
         data->setData(name, OutlookPlaceholder);
         data->setData(QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(name), OutlookPlaceholder);
     }

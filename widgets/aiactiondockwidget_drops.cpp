@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 const QString ContextFormat = QStringLiteral("vellomarin/aicontexts_uid");
@@ -26,10 +27,6 @@ const QString UrlNameListFormat = QStringLiteral("application/x-zanderwick-url-n
 const QString ResponsibleRole = QStringLiteral("R");
 const QString ReviewField = QStringLiteral("review_dt");
 const QString DurationField = QStringLiteral("duration");
-// Outlook's clipboard formats of dragged mails; all of them make a mail drop.
-const char *const OutlookFormats[] = {"RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
-                                      "FileGroupDescriptor",    "FileGroupDescriptorW", "FileContents",
-                                      "Object Descriptor"};
 // A URL dropped this close to a row's indentation lands beside the list.
 constexpr int IndentPerLevel = 14;
 constexpr int IndentMargin = 5;
@@ -37,11 +34,9 @@ constexpr int ReloadDelayMs = 10;
 
 bool isOutlookDrop(const QMimeData *data)
 {
-    for (const char *format : OutlookFormats) {
-        if (!data->hasFormat(QString::fromLatin1(format)))
-            return false;
-    }
-    return true;
+    const QStringList &formats = OutlookStore::mailDragFormats();
+    return std::all_of(formats.begin(), formats.end(),
+                       [data](const QString &format) { return data->hasFormat(format); });
 }
 
 // The uids of a multi-selection drag. The count comes with the drag, from

@@ -8,6 +8,16 @@ OutlookStore *&installedStore()
 }
 } // namespace
 
+const QStringList &OutlookStore::mailDragFormats()
+{
+    static const QStringList formats = {
+        QStringLiteral("RenPrivateSourceFolder"), QStringLiteral("RenPrivateMessages"),
+        QStringLiteral("RenPrivateItem"),         QStringLiteral("FileGroupDescriptor"),
+        QStringLiteral("FileGroupDescriptorW"),   QStringLiteral("FileContents"),
+        QStringLiteral("Object Descriptor")};
+    return formats;
+}
+
 OutlookStore *OutlookStore::current()
 {
     static UnavailableOutlookStore systemStore;

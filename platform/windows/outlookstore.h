@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One mail as Outlook's explorer selection reports it.
 struct OutlookMail
@@ -24,6 +25,10 @@ public:
     virtual QList<OutlookMail> currentSelection() = 0;
     // Opens Outlook's calendar at that moment; false when there is no Outlook.
     virtual bool showCalendarAt(const QDateTime &when) = 0;
+
+    // The clipboard formats of mails dragged out of Outlook; a drop carrying
+    // all of them is a mail drop.
+    static const QStringList &mailDragFormats();
 
     static OutlookStore *current();
     // Takes no ownership; nullptr restores the system store.
