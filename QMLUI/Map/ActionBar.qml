@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import "Platform.js" as Platform
+import "UIStyleSwatches.js" as UIStyleSwatches
 
 // The strip along the task view's foot: the add and access buttons at its
 // left end; the cloud backlog, the cloud buttons and the theme swatch at its
@@ -31,8 +32,7 @@ Item {
     property color backlogCounterColor: darkColorMode ? "#444444" : "white"
     property color borderLineColor: darkColorMode ? "#50909090" : "white"
     property color divisionLineColor: uiStyle === 0 ? "#f6f6fa" : uiStyle === 1 ? "#252525" : "#909090"
-    property string defaultSwatchColor: Platform.isWindows(platformName) || Platform.isWinRT(platformName)
-                                        ? "#9ab0d2" : "#80848f"
+    property string defaultSwatchColor: UIStyleSwatches.plainColour(0, platformName)
 
     // Pop-over anchors: each button's x in the bar and its width.
     property int uiStyleButtonInset: uiStylePickerRect.x
@@ -76,31 +76,7 @@ Item {
     // The thumbnail of each wallpaper style; the empty text for the plain
     // colour styles and for numbers that name no style.
     function swatchPicture(style) {
-        var photos = ["boat01", "forest01", "london01", "paisley01", "rock01", "rock02", "sphere01"]
-        var secondPhotos = ["cherryblossom01", "desert01", "desk01", "desk02", "gold01", "gold02", "hongkong01",
-                            "lavender01", "manhattan01", "mountain01", "office01", "paris01", "raindrops01",
-                            "raindrops02", "sea01", "sea02", "seoul01", "snow01"]
-        var thumbs = "qrc:/wallicons/QMLUI/Wallpapers/"
-        if (style == 1)
-            return "qrc:wallpapers/icons/white_paper_texture_background_seamless_pattern_xs.png"
-        if (style == 2)
-            return "qrc:wallpapers/icons/wallpapers/notebook_texture_pattern_xs.png"
-        if (style == 3)
-            return "qrc:wallpapers/icons/wallpapers/vintage_steelblue_xs.png"
-        if (style == 5)
-            return "qrc:wallpapers/QMLUI/Wallpapers/Classic/wood2_xs.png"
-        if (style == 6)
-            return thumbs + "Classic/thumbs/darkchocolate01_thumb.png"
-        if (style >= 7 && style <= 13)
-            return thumbs + "Photos/thumbs/" + photos[style - 7] + "_thumb.jpg"
-        if (style >= 14 && style <= 18)
-            return thumbs + "c3/thumbs/blur0" + (style - 13) + "_thumb.jpg"
-        if (style >= 19 && style <= 36) {
-            // The dock keeps the second collection in two folders.
-            var folder = style >= 20 && style <= 29 ? "c4" : "c5"
-            return thumbs + folder + "/thumbs/" + secondPhotos[style - 19] + "_thumb.jpg"
-        }
-        return ""
+        return UIStyleSwatches.picture(style)
     }
 
     function showButtonToolTip(button, rowX) {
@@ -116,7 +92,7 @@ Item {
             uiStylePickerButton.color = defaultSwatchColor
         } else if (taskUIStyle == 4) {
             uiStylePickerButton.buttonType = 0
-            uiStylePickerButton.color = "white"
+            uiStylePickerButton.color = UIStyleSwatches.plainColour(4, platformName)
         } else if (swatchPicture(taskUIStyle) !== "") {
             uiStylePickerButton.image = swatchPicture(taskUIStyle)
         }

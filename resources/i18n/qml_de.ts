@@ -1001,4 +1001,155 @@
         <translation>von </translation>
     </message>
 </context>
+<context>
+    <name>PickerUIStyle</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <translation>Notizblock</translation>
+    </message>
+    <message>
+        <source>Vintage Steelblue</source>
+        <translation>Vintage-Stahlblau</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Dark Wood</source>
+        <translation>Dunkles Holz</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate</source>
+        <translation>Zartbitter</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation>Wald</translation>
+    </message>
+    <message>
+        <source>London</source>
+        <translation>London</translation>
+    </message>
+    <message>
+        <source>Paisley</source>
+        <translation>Paisley</translation>
+    </message>
+    <message>
+        <source>Rock 1</source>
+        <translation>Fels 1</translation>
+    </message>
+    <message>
+        <source>Rock 2</source>
+        <translation>Fels 2</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Blur 1</source>
+        <translation>Unschärfe 1</translation>
+    </message>
+    <message>
+        <source>Blur 2</source>
+        <translation>Unschärfe 2</translation>
+    </message>
+    <message>
+        <source>Blur 3</source>
+        <translation>Unschärfe 3</translation>
+    </message>
+    <message>
+        <source>Blur 4</source>
+        <translation>Unschärfe 4</translation>
+    </message>
+    <message>
+        <source>Blur 5</source>
+        <translation>Unschärfe 5</translation>
+    </message>
+    <message>
+        <source>Cherry Trees</source>
+        <translation>Kirschbäume</translation>
+    </message>
+    <message>
+        <source>Desert</source>
+        <translation>Wüste</translation>
+    </message>
+    <message>
+        <source>Desk 1</source>
+        <translation>Schreibtisch 1</translation>
+    </message>
+    <message>
+        <source>Desk 2</source>
+        <translation>Schreibtisch 2</translation>
+    </message>
+    <message>
+        <source>Gold 1</source>
+        <translation>Gold 1</translation>
+    </message>
+    <message>
+        <source>Gold 2</source>
+        <translation>Gold 2</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hongkong</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavendel</translation>
+    </message>
+    <message>
+        <source>Manhattan</source>
+        <translation>Manhattan</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Büro</translation>
+    </message>
+    <message>
+        <source>Paris</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>Raindrops 1</source>
+        <translation>Regentropfen 1</translation>
+    </message>
+    <message>
+        <source>Raindrops 2</source>
+        <translation>Regentropfen 2</translation>
+    </message>
+    <message>
+        <source>Sea 1</source>
+        <translation>Meer 1</translation>
+    </message>
+    <message>
+        <source>Sea 2</source>
+        <translation>Meer 2</translation>
+    </message>
+    <message>
+        <source>Seoul</source>
+        <translation>Seoul</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Schnee</translation>
+    </message>
+</context>
 </TS>

@@ -1001,4 +1001,155 @@
         <translation>par </translation>
     </message>
 </context>
+<context>
+    <name>PickerUIStyle</name>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <translation>Bloc-notes</translation>
+    </message>
+    <message>
+        <source>Vintage Steelblue</source>
+        <translation>Bleu acier vintage</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Dark Wood</source>
+        <translation>Bois foncé</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate</source>
+        <translation>Chocolat noir</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Bateau</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation>Forêt</translation>
+    </message>
+    <message>
+        <source>London</source>
+        <translation>Londres</translation>
+    </message>
+    <message>
+        <source>Paisley</source>
+        <translation>Cachemire</translation>
+    </message>
+    <message>
+        <source>Rock 1</source>
+        <translation>Roche 1</translation>
+    </message>
+    <message>
+        <source>Rock 2</source>
+        <translation>Roche 2</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Sphère</translation>
+    </message>
+    <message>
+        <source>Blur 1</source>
+        <translation>Flou 1</translation>
+    </message>
+    <message>
+        <source>Blur 2</source>
+        <translation>Flou 2</translation>
+    </message>
+    <message>
+        <source>Blur 3</source>
+        <translation>Flou 3</translation>
+    </message>
+    <message>
+        <source>Blur 4</source>
+        <translation>Flou 4</translation>
+    </message>
+    <message>
+        <source>Blur 5</source>
+        <translation>Flou 5</translation>
+    </message>
+    <message>
+        <source>Cherry Trees</source>
+        <translation>Cerisiers</translation>
+    </message>
+    <message>
+        <source>Desert</source>
+        <translation>Désert</translation>
+    </message>
+    <message>
+        <source>Desk 1</source>
+        <translation>Bureau 1</translation>
+    </message>
+    <message>
+        <source>Desk 2</source>
+        <translation>Bureau 2</translation>
+    </message>
+    <message>
+        <source>Gold 1</source>
+        <translation>Or 1</translation>
+    </message>
+    <message>
+        <source>Gold 2</source>
+        <translation>Or 2</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hong Kong</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavande</translation>
+    </message>
+    <message>
+        <source>Manhattan</source>
+        <translation>Manhattan</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montagne</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Paris</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>Raindrops 1</source>
+        <translation>Gouttes de pluie 1</translation>
+    </message>
+    <message>
+        <source>Raindrops 2</source>
+        <translation>Gouttes de pluie 2</translation>
+    </message>
+    <message>
+        <source>Sea 1</source>
+        <translation>Mer 1</translation>
+    </message>
+    <message>
+        <source>Sea 2</source>
+        <translation>Mer 2</translation>
+    </message>
+    <message>
+        <source>Seoul</source>
+        <translation>Séoul</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+</context>
 </TS>

@@ -11,8 +11,9 @@
 namespace {
 // Long enough for the start-up's deferred steps to have shown what they show.
 constexpr int StartupSettleMs = 1500;
-// Without the wallpaper pictures, style 4 is the plain white background.
-constexpr int WhiteStyle = 4;
+// The photo style next to a new user's Hong Kong.
+constexpr int LavenderStyle = 26;
+const char *const LavenderCell = "uiStyleCell26";
 const QString FirstRunKey = QStringLiteral("firstRunDialog2Disabled");
 const QString TaskStyleKey = QStringLiteral("displayTaskUIStyle2Selection");
 
@@ -136,20 +137,20 @@ private slots:
         SEEN(swatch->property("buttonType").toInt() == 1);
         QVERIFY(swatch->property("image").toString().endsWith(QStringLiteral("/hongkong01_thumb.jpg")));
 
-        // The swatch opens the style pop-over above the bar.
+        // The swatch opens the style pop-over above the bar, at the current
+        // style; a click on a neighbour applies it at once.
         STEP(m_journey->click(swatch));
         SEEN(shown("uiStylePicker"));
+        SEEN(shown("footerLabel") && shown("footerLabel")->property("text").toString() == QStringLiteral("Hong Kong"));
+        STEP(m_journey->click(shown(LavenderCell)));
+        SEEN(swatch->property("image").toString().endsWith(QStringLiteral("/lavender01_thumb.jpg")));
+        SEEN(shown("footerLabel")->property("text").toString() == QStringLiteral("Lavender"));
+        SEEN(PreferenceStore::intValue(TaskStyleKey, -1) == LavenderStyle);
         STEP(m_journey->press(QStringLiteral("Escape")));
-        // The pop-over's own list of styles is not built yet: the choice it
-        // hands to the task view is made here as it would make it.
-        m_journey->controller()->mapWidget()->uiStyleSelectionChanged(WhiteStyle);
-        SEEN(swatchColor() == QColor(Qt::white));
-        QCOMPARE(swatch->property("buttonType").toInt(), 0);
-        SEEN(PreferenceStore::intValue(TaskStyleKey, -1) == WhiteStyle);
 
         STEP(m_journey->restart());
-        SEEN(swatchColor() == QColor(Qt::white));
-        QCOMPARE(shown("uiStylePickerButton")->property("buttonType").toInt(), 0);
+        SEEN(shown("uiStylePickerButton"));
+        SEEN(shown("uiStylePickerButton")->property("image").toString().endsWith(QStringLiteral("/lavender01_thumb.jpg")));
     }
 
 private:
@@ -179,12 +180,6 @@ private:
         QQuickItem *item = shown(button);
         QObject *border = item ? item->property("border").value<QObject *>() : nullptr;
         return border ? border->property("width").toInt() : -1;
-    }
-
-    QColor swatchColor() const
-    {
-        QQuickItem *swatch = shown("uiStylePickerButton");
-        return swatch ? swatch->property("color").value<QColor>() : QColor();
     }
 
     // The task view under the hints is drawn through its blur layer.
