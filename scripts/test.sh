@@ -46,5 +46,6 @@ run_bench tests/library/bench_library 200 100 2000
 run_bench tests/sync/local/bench_localsync 1000
 run_bench tests/io/bench_import 1000
 run_bench tests/taskview/bench_taskview 200
+run_bench tests/container/bench_inspector 10 100
 
 ctest --output-on-failure --parallel "$(nproc)" "$@"
