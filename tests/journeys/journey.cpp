@@ -93,13 +93,17 @@ QQuickWindow *Journey::windowShowing(const QString &text) const
     return nullptr;
 }
 
+void Journey::markReturningUser()
+{
+    // The program's settings live under its own name, known once it is named.
+    ProgramStart::setApplicationIdentity();
+    PreferenceStore::setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
+}
+
 bool Journey::start(Launch launch)
 {
-    if (launch == Launch::Returning) {
-        // The program's settings live under its own name, known once it is named.
-        ProgramStart::setApplicationIdentity();
-        PreferenceStore::setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
-    }
+    if (launch == Launch::Returning)
+        markReturningUser();
     if (!this->launch())
         return false;
     const QString databaseFile = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false)

@@ -39,6 +39,9 @@ public:
     // Starts the program and waits until its main window is shown, drawn and
     // has the keyboard focus.
     bool start(Launch launch = Launch::Returning);
+    // Stores that the first-run hints were closed, for programs started on
+    // this HOME: start() of a returning user, or a program run as a process.
+    static void markReturningUser();
     // Ends the program as quitting does and starts it again over the same
     // HOME, settings and database file.
     bool restart();

@@ -267,6 +267,7 @@ private slots:
     // exit code is real; the second start is in this process.
     void closeWithTheWindowButtonAndStartAgain()
     {
+        Journey::markReturningUser();
         QProcess first;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
