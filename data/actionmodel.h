@@ -175,6 +175,9 @@ public:
 
     // Writing task fields.
     bool setValueForUID(const QString &uid, const QString &field, const QVariant &value);
+    // The same write without refreshing the loaded tree, for callers that
+    // write many tasks and reload once.
+    bool storeValueForUID(const QString &uid, const QString &field, const QVariant &value);
 
     // Inserting tasks. Each returns the new uid, or the empty text when no
     // row was written.

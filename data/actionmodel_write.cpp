@@ -120,13 +120,18 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
 bool ActionModel::setValueForUID(const QString &uid, const QString &field, const QVariant &value)
 {
     qCDebug(lcData) << "bool ActionModel::setValueForUID(QString uid, QString field, QVariant value)";
+    if (!storeValueForUID(uid, field, value))
+        return false;
+    reloadItems();
+    return true;
+}
+
+bool ActionModel::storeValueForUID(const QString &uid, const QString &field, const QVariant &value)
+{
     // The field name reaches the statement text: only columns of aiitems pass.
     if (!DBSchema::isKnownColumn(Tasks, field))
         return false;
     const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral("=? where uid=?"),
                            {boundValueForField(field, value), uid});
-    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped))
-        return false;
-    reloadItems();
-    return true;
+    return changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped);
 }

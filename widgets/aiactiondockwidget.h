@@ -197,6 +197,17 @@ public slots:
     void addTopLevelAndEdit();
     void addItemByOSService(const QString &title, const QString &note, const QString &targetUID = ReservedUID::Inbox,
                             int option = 0, bool parseNoteAsFilepath = false);
+    // From the quick-add window: one task with its fields (dates as stored
+    // texts in any offset), or one task per non-empty line of text.
+    QString addNewQuickTask(const QString &projectuid, const QString &title, const QString &comment,
+                            const QString &review_dts = QString(), const QString &start_dts = QString(),
+                            const QString &end_dts = QString());
+    void addNewQuickList(const QString &projectuid, const QString &text);
+    // Mails selected in Outlook dropped on the list uid: one task each, with
+    // the review date and, when given, a plain link to the context.
+    void addOutlookItemsDroppedOnProject(QDropEvent *event, const QString &uid,
+                                         const QString &nextReview = QString(),
+                                         const QString &addContextUID = QString());
     // A drop on the task view (or, with dropOnTopView, on an entry naming
     // overrideProject): Outlook mails, a context, a calendar entry, a
     // multi-selection move, links or text. True when it created a task.

@@ -204,6 +204,46 @@ bool AIActionDockWidget::dropOutlookMails(QDropEvent *event, const QModelIndex &
     return read > 0;
 }
 
+void AIActionDockWidget::addOutlookItemsDroppedOnProject(QDropEvent *event, const QString &uid,
+                                                         const QString &nextReview, const QString &addContextUID)
+{
+    ActionModel *model = actionModel();
+    if (!event || !event->mimeData() || !model || !isOutlookDrop(event->mimeData()))
+        return;
+    OutlookStore *outlook = OutlookStore::current();
+    if (!outlook->isAvailable() || !acceptsNewTasksIn(uid)) {
+        event->ignore();
+        return;
+    }
+    const bool shown = uid == model->selectedProjectUID();
+    bool created = false;
+    for (const OutlookMail &mail : outlook->currentSelection()) {
+        const QString task = shown
+            ? model->appendRowAsSibling(-1, QModelIndex(), -1, mail.subject, QString(), nextReview, uid, true)
+            : model->appendRowToCollection(uid, mail.subject, QString(), nextReview, QString(), QString(), QString(),
+                                           QString());
+        if (task.isEmpty())
+            continue;
+        created = true;
+        if (!mail.body.isEmpty())
+            model->setCommentForUID(task, mail.body);
+        if (shown) {
+            updateAndSelect(model->indexForUID(task, QString()), false);
+            continue;
+        }
+        emit itemCountForContextUIDChanged(uid);
+        if (!addContextUID.isEmpty() && model->assignContextToUID(addContextUID, task, QString()))
+            emit itemCountForContextUIDChanged(addContextUID);
+    }
+    // A drop that added nothing is not confirmed.
+    if (!created) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
 bool AIActionDockWidget::dropContext(QDropEvent *event, const QModelIndex &target)
 {
     ActionModel *model = actionModel();

@@ -454,6 +454,14 @@
         <source>The picture could not be saved to %1.</source>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>The tasks could not be stored.</source>
+        <translation>Die Aufgaben konnten nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>

@@ -454,6 +454,14 @@
         <source>The picture could not be saved to %1.</source>
         <translation>L’image n’a pas pu être enregistrée dans %1.</translation>
     </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>The tasks could not be stored.</source>
+        <translation>Les tâches n'ont pas pu être enregistrées.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>

@@ -73,6 +73,39 @@ QString contextRole(const QString &task, const QString &context)
     return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(none)");
 }
 
+// review_dt, start_dt and end_dt of a task as stored.
+QStringList storedDates(const QString &uid)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select coalesce(review_dt, ''), coalesce(start_dt, ''), coalesce(end_dt, '') "
+                                 "from aiitems where uid = ?"));
+    query.addBindValue(uid);
+    if (!query.exec() || !query.next())
+        return {};
+    return {query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
+}
+
+QStringList namesInProject(const QString &project)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select name from aiitems where aiprojects_uid = ? order by name"));
+    query.addBindValue(project);
+    QStringList names;
+    if (query.exec()) {
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    return names;
+}
+
+// The data of a mail dragged out of Outlook.
+void setOutlookFormats(QMimeData *data)
+{
+    for (const char *format : {"RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
+                               "FileGroupDescriptor", "FileGroupDescriptorW", "FileContents", "Object Descriptor"})
+        data->setData(QString::fromLatin1(format), QByteArrayLiteral("Outlook"));
+}
+
 class MailLinks : public QObject
 {
     Q_OBJECT
@@ -399,9 +432,7 @@ private slots:
             outlook.selection << OutlookMail{QString::number(i), QStringLiteral("Mail %1").arg(i),
                                              i == 0 ? QStringLiteral("Body") : QString()};
         QMimeData data;
-        for (const char *format : {"RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
-                                   "FileGroupDescriptor", "FileGroupDescriptorW", "FileContents", "Object Descriptor"})
-            data.setData(QString::fromLatin1(format), QByteArrayLiteral("Outlook"));
+        setOutlookFormats(&data);
         QDropEvent event(pointOn(QStringLiteral("T2")), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         const int before = taskCount();
         QCOMPARE(dock()->addNewDropItem(&event), mails > 0);
@@ -416,14 +447,167 @@ private slots:
     void outlookDropWithoutOutlookIsRefused()
     {
         QMimeData data;
-        for (const char *format : {"RenPrivateSourceFolder", "RenPrivateMessages", "RenPrivateItem",
-                                   "FileGroupDescriptor", "FileGroupDescriptorW", "FileContents", "Object Descriptor"})
-            data.setData(QString::fromLatin1(format), QByteArrayLiteral("Outlook"));
+        setOutlookFormats(&data);
         QDropEvent event(pointOn(QStringLiteral("T2")), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         event.accept();
         const int before = taskCount();
         QVERIFY(!dock()->addNewDropItem(&event));
         QVERIFY(!event.isAccepted());
+        QCOMPARE(taskCount(), before);
+    }
+
+    void quickList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("flagged");
+        QTest::addColumn<QString>("priority");
+        const QStringList two{QStringLiteral("Bread"), QStringLiteral("Milk")};
+        QTest::newRow("project, empty line between, line feed at the end")
+            << Project << "Milk\n\nBread\n" << Project << two << "0" << "0";
+        QTest::newRow("Windows line ends") << Project << "Milk\r\nBread\r\n" << Project << two << "0" << "0";
+        QTest::newRow("flagged") << QString(ReservedUID::ReviewFlagged) << "Milk\nBread" << QString(ReservedUID::Inbox)
+                                 << two << "1" << "0";
+        QTest::newRow("priority") << QString(ReservedUID::ReviewPriority) << "Milk\nBread"
+                                  << QString(ReservedUID::Inbox) << two << "0" << "3";
+        QTest::newRow("everything") << QString(ReservedUID::ReviewEverything) << "Milk\nBread"
+                                    << QString(ReservedUID::Inbox) << two << "0" << "0";
+        // No list shows tasks stored under a made-up uid: they go to the Inbox.
+        QTest::newRow("other made-up list") << QString(ReservedUID::ReviewSomeday) << "Milk\nBread"
+                                            << QString(ReservedUID::Inbox) << two << "0" << "0";
+        QTest::newRow("blank lines only") << Project << " \n\n" << Project << QStringList() << "0" << "0";
+        QTest::newRow("empty text") << Project << "" << Project << QStringList() << "0" << "0";
+    }
+
+    void quickList()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(QString, project);
+        QFETCH(QStringList, names);
+        QFETCH(QString, flagged);
+        QFETCH(QString, priority);
+        const QStringList before = namesInProject(project);
+        QSignalSpy reloads(dock(), &AIActionDockWidget::actionModelChanged);
+        QSignalSpy resets(dock()->actionModel(), &QAbstractItemModel::modelReset);
+        dock()->addNewQuickList(list, text);
+        QCOMPARE(namesInProject(project).size(), before.size() + names.size());
+        // One reload for the whole list, none when nothing was added, and
+        // no refresh of the shown model line by line.
+        QCOMPARE(reloads.count(), text.isEmpty() ? 0 : 1);
+        QCOMPARE(resets.count(), 0);
+        for (const QString &name : names) {
+            const Row row = storedRow(QStringLiteral("name"), name);
+            QCOMPARE(row.project, project);
+            QCOMPARE(row.flagged.isEmpty() ? QStringLiteral("0") : row.flagged, flagged);
+            QCOMPARE(row.priority.isEmpty() ? QStringLiteral("0") : row.priority, priority);
+        }
+    }
+
+    void quickTask_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("project");
+        QTest::newRow("local offset to UTC") << Project << "2026-03-10 14:30:00 +0200" << "2026-03-10 12:30:00 +0000"
+                                             << Project;
+        QTest::newRow("negative offset over midnight")
+            << Project << "2026-03-10 22:15:00 -0500" << "2026-03-11 03:15:00 +0000" << Project;
+        QTest::newRow("UTC stays") << Project << "2026-03-10 09:00:00 +0000" << "2026-03-10 09:00:00 +0000"
+                                   << Project;
+        QTest::newRow("no date") << Project << "" << "" << Project;
+        QTest::newRow("unreadable date is left out") << Project << "tomorrow" << "" << Project;
+        QTest::newRow("made-up list goes to the Inbox")
+            << QString(ReservedUID::ReviewSomeday) << "" << "" << QString(ReservedUID::Inbox);
+    }
+
+    void quickTask()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, given);
+        QFETCH(QString, stored);
+        QFETCH(QString, project);
+        QSqlDatabase db = TestDatabase::master();
+        // The contexts picked in the form before the task exists.
+        QVERIFY(TaskFixture::linkContext(db, QStringLiteral("QUICK ADD TEMP"), Context, QString()));
+        QSignalSpy contexts(dock(), &AIActionDockWidget::itemCountForContextUIDChanged);
+        const QString uid = dock()->addNewQuickTask(list, QStringLiteral("Call Ann"), QStringLiteral("<p>About it</p>"),
+                                                    given, given, given);
+        QVERIFY(!uid.isEmpty());
+        const Row row = storedRow(QStringLiteral("uid"), uid);
+        QCOMPARE(row.name, QStringLiteral("Call Ann"));
+        QCOMPARE(row.project, project);
+        QCOMPARE(row.comment, QStringLiteral("<p>About it</p>"));
+        QCOMPARE(storedDates(uid), (QStringList{stored, stored, stored}));
+        QCOMPARE(contextRole(uid, Context), QString());
+        QCOMPARE(contexts.count(), 1);
+        QCOMPARE(contexts.constFirst().constFirst().toString(), Context);
+    }
+
+    void outlookDropOnAList_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<int>("mails");
+        QTest::newRow("shown list, two mails") << true << Project << "" << 2;
+        QTest::newRow("shown list, no mail") << true << Project << "" << 0;
+        QTest::newRow("other list with a context") << true << QString(ReservedUID::Inbox) << Context << 2;
+        QTest::newRow("other list without context") << true << QString(ReservedUID::Inbox) << "" << 1;
+        QTest::newRow("no Outlook") << false << Project << "" << 1;
+    }
+
+    void outlookDropOnAList()
+    {
+        QFETCH(bool, available);
+        QFETCH(QString, list);
+        QFETCH(QString, context);
+        QFETCH(int, mails);
+        InMemoryOutlookStore outlook;
+        outlook.available = available;
+        for (int i = 0; i < mails; ++i)
+            outlook.selection << OutlookMail{QString::number(i), QStringLiteral("Mail %1").arg(i),
+                                             i == 0 ? QStringLiteral("Body") : QString()};
+        OutlookStore::install(&outlook);
+        QMimeData data;
+        setOutlookFormats(&data);
+        QDropEvent event(pointOn(QStringLiteral("T2")), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.accept();
+        const QString review = QStringLiteral("2026-03-10 09:00:00 +0000");
+        const int before = taskCount();
+        dock()->addOutlookItemsDroppedOnProject(&event, list, review, context);
+        OutlookStore::install(nullptr);
+        const int added = available ? mails : 0;
+        QCOMPARE(taskCount(), before + added);
+        QCOMPARE(event.isAccepted(), added > 0);
+        for (int i = 0; i < added; ++i) {
+            const QString name = QStringLiteral("Mail %1").arg(i);
+            const Row row = storedRow(QStringLiteral("name"), name);
+            QCOMPARE(row.project, list);
+            QCOMPARE(row.review, review);
+            QCOMPARE(row.comment, i == 0 ? QStringLiteral("Body") : QString());
+            QSqlQuery uid(TestDatabase::master());
+            uid.prepare(QStringLiteral("select uid from aiitems where name = ?"));
+            uid.addBindValue(name);
+            QVERIFY(uid.exec() && uid.next());
+            QCOMPARE(contextRole(uid.value(0).toString(), Context), context.isEmpty() ? QStringLiteral("(none)") : QString());
+        }
+    }
+
+    void outlookDropOnAListNeedsOutlookData()
+    {
+        InMemoryOutlookStore outlook;
+        outlook.selection << OutlookMail{QStringLiteral("1"), QStringLiteral("Mail"), QString()};
+        OutlookStore::install(&outlook);
+        QMimeData data;
+        data.setText(QStringLiteral("Mail"));
+        QDropEvent event(pointOn(QStringLiteral("T2")), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const int before = taskCount();
+        dock()->addOutlookItemsDroppedOnProject(&event, Project);
+        OutlookStore::install(nullptr);
         QCOMPARE(taskCount(), before);
     }
 

@@ -1,0 +1,114 @@
+// Tasks from the quick-add window: one task with its fields, or a list of
+// titles, one task per line.
+#include "aiactiondockwidget.h"
+
+#include "actionmodel.h"
+#include "contextmodel.h"
+#include "dialogpresenter.h"
+#include "reserveduids.h"
+#include "sqlrunner.h"
+#include "widgetslogging.h"
+#include "xahelper.h"
+
+namespace {
+const QString DurationField = QStringLiteral("duration");
+// The plain context links, as opposed to the responsibility roles.
+const QString PlainLink;
+constexpr int HighPriority = 3;
+
+// The pop-over reports dates in local time with their offset; stored dates
+// are UTC texts, which the list queries compare as text.
+QString storedDateText(const QString &given)
+{
+    if (given.isEmpty())
+        return given;
+    const QString stored = XAHelper::sqlStringFromDateTime(XAHelper::dateTimeFromSQLString(given));
+    if (stored.isEmpty())
+        qCWarning(lcWidgets) << "quick add: a date that cannot be read is left out";
+    return stored;
+}
+
+// The field a review list gives every task of a quick list.
+struct ListDefault
+{
+    QString field;
+    QVariant value;
+};
+
+ListDefault defaultOfList(const QString &listUID, const QString &duration)
+{
+    if (listUID == ReservedUID::ReviewDuration && !duration.isEmpty())
+        return {DurationField, duration};
+    if (listUID == ReservedUID::ReviewFlagged)
+        return {QStringLiteral("flagged"), 1};
+    if (listUID == ReservedUID::ReviewPriority)
+        return {QStringLiteral("priority"), HighPriority};
+    return {};
+}
+
+// A review list is no project: what is added there goes into the Inbox.
+QString collectionForList(const QString &listUID)
+{
+    return listUID.startsWith(ReservedUID::InternalPrefix) ? QString(ReservedUID::Inbox) : listUID;
+}
+} // namespace
+
+QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QString &title, const QString &comment,
+                                            const QString &review_dts, const QString &start_dts,
+                                            const QString &end_dts)
+{
+    ActionModel *model = actionModel();
+    const QString target = collectionForList(projectuid);
+    if (!model || XAHelper::isProjectReadOnly(model, true, target))
+        return QString();
+    const QString duration = projectuid == ReservedUID::ReviewDuration ? dropDurationForCurrentView() : QString();
+    const QString uid = model->appendRowToCollection(target, title, QString(), storedDateText(review_dts),
+                                                     storedDateText(start_dts), storedDateText(end_dts), comment,
+                                                     QString());
+    if (uid.isEmpty())
+        return uid;
+    model->copyContextsFromUIDToUID(ContextModel::QuickAddPlaceholderUID, uid, PlainLink);
+    if (!duration.isEmpty())
+        model->setValueForUID(uid, DurationField, duration);
+    reloadWithFilterApplied(true, false);
+    emit itemCountInListChanged(QString(), ReservedUID::Inbox);
+    emit deactivateFirstRun();
+    // The reload replaced the model.
+    for (const QString &context : actionModel()->getContextUIDListForUID(uid, PlainLink))
+        emit itemCountForContextUIDChanged(context);
+    return uid;
+}
+
+void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QString &text)
+{
+    ActionModel *model = actionModel();
+    const QString target = collectionForList(projectuid);
+    if (!model || text.isEmpty() || XAHelper::isProjectReadOnly(model, true, target))
+        return;
+    const QString review = projectuid == ReservedUID::ReviewNextSteps
+        ? XAHelper::sqlStringFromDateTime(dropDateForCurrentView())
+        : QString();
+    // The list default of each new task; the shown list reloads once at the end.
+    const ListDefault listDefault = defaultOfList(projectuid, dropDurationForCurrentView());
+    // The whole list is stored or none of it.
+    ScopedTransaction transaction(model->database());
+    bool stored = true;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString title = line.trimmed();
+        if (title.isEmpty())
+            continue;
+        const QString uid =
+            model->appendRowToCollection(target, title, QString(), review, QString(), QString(), QString(), QString());
+        stored = !uid.isEmpty()
+            && (listDefault.field.isEmpty() || model->storeValueForUID(uid, listDefault.field, listDefault.value));
+        if (!stored)
+            break;
+    }
+    if (!stored || !transaction.commit()) {
+        DialogPresenter::current()->showMessage(tr("Quick Add"), tr("The tasks could not be stored."), tr("OK"));
+        return;
+    }
+    reloadWithFilterApplied(true, false);
+    emit itemCountInListChanged(QString(), ReservedUID::Inbox);
+    emit deactivateFirstRun();
+}
