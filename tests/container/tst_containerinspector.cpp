@@ -7,6 +7,7 @@
 #include "preferencestore.h"
 #include "reserveduids.h"
 #include "syncrows.h"
+#include "xahelper.h"
 #include "testdatabase.h"
 
 #include <QSqlQuery>
@@ -20,6 +21,8 @@ const QString Plain = QStringLiteral("T-PLAIN");
 const QString Full = QStringLiteral("T-FULL");
 const QString Deleted = QStringLiteral("T-DEL");
 const QString Shared = QStringLiteral("T-RO");
+// A daily task with a colour marker, shown by Next Steps as occurrences.
+const QString Repeating = QStringLiteral("T-REP");
 const QString FullNote = QStringLiteral("<p>Bring the <b>keys</b></p>");
 constexpr int FullPriority = 2;
 constexpr int FullAID = 1;
@@ -45,6 +48,9 @@ bool fill(QSqlDatabase db)
     full.comment = FullNote;
     Task deleted = task("T-DEL", "P-INS", "", "Thrown away");
     deleted.deleted = 1;
+    Task repeating = task("T-REP", "P-INS", "", "Water the plants");
+    repeating.start = at(-2, 9);
+    repeating.repeat = QStringLiteral("d01");
     return insertProject(db, Project, QStringLiteral("Home"))
         && insertProject(db, SharedProject, QStringLiteral("Shared with me"))
         && exec(db, QStringLiteral("update aiprojects set informonprogress='owner@example.org', publish_flag=0 "
@@ -54,6 +60,8 @@ bool fill(QSqlDatabase db)
         && exec(db, QStringLiteral("update aiitems set consulted=?, progresspercent=? where uid=?"),
                 {FullMarker, FullProgress, Full})
         && insertTask(db, deleted) && insertTask(db, task("T-RO", "P-SHARED", "", "Not mine"))
+        && insertTask(db, repeating)
+        && exec(db, QStringLiteral("update aiitems set consulted=? where uid=?"), {FullMarker, Repeating})
         && exec(db, QStringLiteral("delete from aisynclog"));
 }
 
@@ -71,6 +79,12 @@ QString storedText(const QString &uid, const char *column)
     query.prepare(QStringLiteral("select coalesce(%1, '') from aiitems where uid=?").arg(QLatin1String(column)));
     query.addBindValue(uid);
     return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
+}
+
+int taskRows()
+{
+    QSqlQuery query(TestDatabase::master());
+    return query.exec(QStringLiteral("select count(*) from aiitems")) && query.next() ? query.value(0).toInt() : -1;
 }
 
 int progressRows(const QString &uid)
@@ -315,6 +329,26 @@ private slots:
         QCOMPARE(storedText(Plain, "consulted"), QString());
     }
 
+    // An occurrence is a task made on its first edit: loading its marker is none.
+    void selectingAnOccurrenceWithAnotherMarkerWritesNothing()
+    {
+        QVERIFY(showInInspector(Plain));
+        const QStringList before = SyncRows::changeLog();
+        const int rows = taskRows();
+        ViewCase nextSteps;
+        nextSteps.uid = QString(ReservedUID::ReviewNextSteps);
+        nextSteps.from = QDateTime(QDate::currentDate(), QTime(0, 0));
+        nextSteps.till = QDateTime(QDate::currentDate().addDays(2), QTime(23, 59));
+        nextSteps.reviewScope = 1;
+        const QString occurrence = XAHelper::sqlStringFromDateTime(QDateTime(QDate::currentDate().addDays(1), QTime(9, 0)));
+        QQuickItem *inspector = showInInspector(Repeating, nextSteps, occurrence);
+        QVERIFY(inspector);
+        QCOMPARE(inspector->property("itemBackgroundColor").toInt(), FullMarker);
+        QTest::qWait(100);
+        QCOMPARE(taskRows(), rows);
+        QCOMPARE(SyncRows::changeLog(), before);
+    }
+
     void bannerRestores()
     {
         QVERIFY(showInInspector(Deleted));
@@ -476,17 +510,22 @@ private:
     // Shows the task's list and selects the task, which loads the inspector.
     QQuickItem *showInInspector(const QString &uid)
     {
+        ViewCase view;
+        view.uid = listOf(uid);
+        return showInInspector(uid, view, QString());
+    }
+
+    // The row of uid (an occurrence when repeatDate is given) in that list.
+    QQuickItem *showInInspector(const QString &uid, const ViewCase &view, const QString &repeatDate)
+    {
         // A fresh model each time: it reads what earlier steps stored.
-        const QString list = listOf(uid);
-        m_controller->setCurrentProjectUID(list, 0);
+        m_controller->setCurrentProjectUID(view.uid, 0);
         m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
         m_controller->setReadOnly(false);
-        ViewCase view;
-        view.uid = list;
         std::unique_ptr<ActionModel> shown = view.build(TestDatabase::master());
         m_controller->setModel(shown.get());
         m_model = std::move(shown);
-        const QModelIndex index = m_model->indexForUID(uid, QString());
+        const QModelIndex index = m_model->indexForUID(uid, repeatDate);
         if (!index.isValid())
             return nullptr;
         m_controller->showTaskInspector();
