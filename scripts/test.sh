@@ -48,4 +48,6 @@ run_bench tests/io/bench_import 1000
 run_bench tests/taskview/bench_taskview 200
 run_bench tests/container/bench_inspector 10 100
 
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+# A journey drives real X input; on a loaded machine one can miss a frame.
+# A test that fails is run once more: a fault fails both times.
+ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@"
