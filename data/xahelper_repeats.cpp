@@ -48,6 +48,17 @@ QDate walkToWeekday(QDate day, const QTime &time, int ordinal, int weekday, cons
     return day.addDays(7 * (ordinal - 1));
 }
 
+// The occurrence on a day at the rule's clock time. A clock time the day
+// skips (the hour the clocks go forward) is taken as the same time span after
+// midnight, which lands after the change.
+QDateTime occurrenceAt(const QDate &day, const QTime &time, Qt::TimeSpec spec)
+{
+    const QDateTime occurrence(day, time, spec);
+    if (occurrence.isValid())
+        return occurrence;
+    return QDateTime(day, QTime(0, 0), spec).addSecs(QTime(0, 0).secsTo(time));
+}
+
 } // namespace
 
 bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &repeat,
@@ -215,8 +226,8 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     }
 
     if (found && nextRepeatFoundAt) {
-        nextRepeatFoundAt->setDate(day);
-        nextRepeatFoundAt->setTime(start.isValid() ? start.time() : time);
+        *nextRepeatFoundAt =
+            occurrenceAt(day, start.isValid() ? start.time() : time, nextRepeatFoundAt->timeSpec());
         qCDebug(lcData) << "nextRepeatFoundAt: " << *nextRepeatFoundAt;
     }
     return found;
