@@ -19,8 +19,11 @@
 
 #include <QDesktopServices>
 #include <QKeySequence>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
+#include <memory>
 
 namespace {
 const QString CalendarAccessKey = QStringLiteral("calsidebarScopeSelection");
@@ -32,6 +35,21 @@ void openPageFromSetting(const QString &key, const QString &defaultAddress)
     qCDebug(lcApp) << "open page" << key << page;
     if (page.isValid() && !page.isRelative())
         QDesktopServices::openUrl(page);
+}
+// Runs the call once the window has shown its first frame, at once when
+// there is no shown window to wait for.
+void afterFirstFrame(QObject *root, QObject *context, const std::function<void()> &call)
+{
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window || !window->isVisible()) {
+        call();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, context, [connection, context, call] {
+        QObject::disconnect(*connection);
+        QTimer::singleShot(0, context, call);
+    });
 }
 } // namespace
 
@@ -53,7 +71,8 @@ void MainWindowQMLIntegrated::startTimedServices()
         connect(_taskBar, &WindowsTaskBar::activated, this, &MainWindowQMLIntegrated::showQuickAddWindow);
         setGlobalHotkey();
     }
-    reloadReminders();
+    // Reading the day's reminders must not hold up the window's first paint.
+    afterFirstFrame(_rootObject, this, [this] { reloadReminders(); });
 }
 
 WindowsTaskBar *MainWindowQMLIntegrated::taskBar() const

@@ -50,10 +50,10 @@ private slots:
 
     void cleanupTestCase() { Clock::install(nullptr); }
 
-    void remindersAreLoadedAtStart()
+    void remindersAreLoadedAfterTheFirstFrame()
     {
         const XALoadRemindersFromDatabase *scheduler = controller()->reminderScheduler();
-        QCOMPARE(scheduler->queue().size(), 1);
+        QTRY_COMPARE(scheduler->queue().size(), 1);
         QCOMPARE(scheduler->queue().constFirst().name, QStringLiteral("Mid-morning review"));
         QCOMPARE(scheduler->nextReminder(), QDateTime(Today, QTime(10, 0)));
     }
