@@ -17,7 +17,53 @@ bool isReadOnlyStatement(const QString &text)
     const QString verb = text.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
     return verb == QLatin1String("select") || verb == QLatin1String("pragma") || verb == QLatin1String("with");
 }
+
+// Per connection with a PreparedWrites scope: its open scopes and the writes
+// prepared so far, by statement text.
+struct PreparedWritesOfConnection
+{
+    int scopes = 0;
+    QHash<QString, QSqlQuery> queries;
+};
+
+QHash<QString, PreparedWritesOfConnection> &preparedWrites()
+{
+    static QHash<QString, PreparedWritesOfConnection> writes;
+    return writes;
+}
+
+// The query to run the statement on: a write already prepared in an open
+// scope, or a new one, prepared here (and kept when a scope is open).
+bool preparedQuery(QSqlDatabase db, const QString &text, QSqlQuery *query)
+{
+    auto scope = isReadOnlyStatement(text) ? preparedWrites().end() : preparedWrites().find(db.connectionName());
+    if (scope != preparedWrites().end()) {
+        auto kept = scope->queries.constFind(text);
+        if (kept != scope->queries.constEnd()) {
+            *query = *kept;
+            return true;
+        }
+    }
+    if (!query->prepare(text))
+        return false;
+    if (scope != preparedWrites().end())
+        scope->queries.insert(text, *query);
+    return true;
+}
 } // namespace
+
+PreparedWrites::PreparedWrites(QSqlDatabase db)
+    : m_connection(db.connectionName())
+{
+    ++preparedWrites()[m_connection].scopes;
+}
+
+PreparedWrites::~PreparedWrites()
+{
+    auto scope = preparedWrites().find(m_connection);
+    if (scope != preparedWrites().end() && --scope->scopes <= 0)
+        preparedWrites().erase(scope);
+}
 
 ForeignWriteBarrier::ForeignWriteBarrier(QSqlDatabase db)
     : m_connection(db.connectionName())
@@ -50,9 +96,9 @@ bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *
     if (statement.values.isEmpty()) {
         // Statements without values run directly: PostgreSQL cannot prepare DDL.
         ok = query.exec(statement.text);
-    } else if (query.prepare(statement.text)) {
-        for (const QVariant &value : statement.values)
-            query.addBindValue(value);
+    } else if (preparedQuery(db, statement.text, &query)) {
+        for (int i = 0; i < statement.values.size(); ++i)
+            query.bindValue(i, statement.values.at(i));
         ok = query.exec();
     }
     if (!ok)

@@ -37,6 +37,21 @@ private:
     QString m_connection;
 };
 
+// While one lives, the writes run on its connection keep their prepared form
+// and run again with new values: for the long runs of the same few writes of
+// an import. Reads are prepared anew each time.
+class PreparedWrites
+{
+public:
+    explicit PreparedWrites(QSqlDatabase db);
+    ~PreparedWrites();
+    PreparedWrites(const PreparedWrites &) = delete;
+    PreparedWrites &operator=(const PreparedWrites &) = delete;
+
+private:
+    QString m_connection;
+};
+
 // One transaction per connection: the outermost scope begins and commits,
 // nested scopes join it. A scope left without commit() rolls the whole
 // transaction back.

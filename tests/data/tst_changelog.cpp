@@ -88,6 +88,8 @@ private slots:
     void changeOfNoRecordIsWrittenUnlogged_data();
     void changeOfNoRecordIsWrittenUnlogged();
     void clientHearsOfAChangeWhoseLogRowFailed();
+    void preparedWritesRunAgainWithNewValues_data();
+    void preparedWritesRunAgainWithNewValues();
 };
 
 void TestChangeLog::init()
@@ -391,3 +393,43 @@ void TestChangeLog::clientHearsOfAChangeWhoseLogRowFailed()
 
 QUORVANE_TEST_MAIN(TestChangeLog)
 #include "tst_changelog.moc"
+
+void TestChangeLog::preparedWritesRunAgainWithNewValues_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestChangeLog::preparedWritesRunAgainWithNewValues()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    exec(QStringLiteral("insert into aiitems (uid, name) values ('t1', 'One')"));
+    exec(QStringLiteral("insert into aiitems (uid, name) values ('t2', 'Two')"));
+    const ChangeLog log(TestDatabase::master());
+    const auto rename = [&log](const char *uid, const char *name) {
+        const QString task = QString::fromLatin1(uid);
+        return log.write(
+            SqlStatement(QStringLiteral("update aiitems set name=? where uid=?"), {QString::fromLatin1(name), task}),
+            {QStringLiteral("UPDATE"), QStringLiteral("aiitems"), task});
+    };
+    {
+        ScopedTransaction transaction(TestDatabase::master());
+        PreparedWrites preparedWrites(TestDatabase::master());
+        QVERIFY(rename("t1", "First"));
+        // A read in between runs as its own statement.
+        QCOMPARE(XADBHelper::getStringListFromSQL(SqlStatement(QStringLiteral("select name from aiitems order by uid"))),
+                 QStringList({QStringLiteral("First"), QStringLiteral("Two")}));
+        QVERIFY(rename("t2", "Second"));
+        // The kept statement counts the rows of its own run only.
+        QCOMPARE(SqlRunner::execCountingRows(TestDatabase::master(),
+                                             SqlStatement(QStringLiteral("update aiitems set name=? where uid=?"),
+                                                          {QStringLiteral("Nobody"), QStringLiteral("gone")})),
+                 0);
+        QVERIFY(rename("t1", "Again"));
+        QVERIFY(transaction.commit());
+    }
+    QCOMPARE(taskName(QStringLiteral("t1")), QStringLiteral("Again"));
+    QCOMPARE(taskName(QStringLiteral("t2")), QStringLiteral("Second"));
+    QCOMPARE(changeLog().size(), 3);
+}
