@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -33,10 +34,19 @@ public:
     {
         if (!m_dialog)
             return false;
-        // Once shown, the modal dialog runs the event loop itself.
-        m_dialog->setValue(qBound(0, done, m_dialog->maximum()));
-        if (m_dialog && !m_dialog->isVisible())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const int value = qBound(0, done, m_dialog->maximum());
+        if (m_dialog->isVisible()) {
+            // A shown dialog's own setValue runs the event loop and then reads
+            // its bar, which a window closed in that loop has deleted with the
+            // dialog: the loop runs here instead, after the bar is set.
+            if (auto *bar = m_dialog->findChild<QProgressBar *>())
+                bar->setValue(value);
+            QCoreApplication::processEvents();
+        } else {
+            m_dialog->setValue(value);
+            if (m_dialog && !m_dialog->isVisible())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
         return m_dialog && !m_dialog->wasCanceled();
     }
 
