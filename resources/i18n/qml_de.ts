@@ -1152,4 +1152,19 @@
         <translation>Schnee</translation>
     </message>
 </context>
+<context>
+    <name>AIActionDetailsAIDInput</name>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+</context>
 </TS>

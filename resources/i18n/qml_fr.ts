@@ -1152,4 +1152,19 @@
         <translation>Neige</translation>
     </message>
 </context>
+<context>
+    <name>AIActionDetailsAIDInput</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+</context>
 </TS>

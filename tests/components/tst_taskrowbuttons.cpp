@@ -126,10 +126,8 @@ private slots:
         QQuickItem *button = host.item("button");
         QTest::mouseMove(window, centreOf(button));
         QTRY_COMPARE(colorOf(button, "emptyCellBorder"), QColor("#4d9adf"));
-        QTest::ignoreMessage(QtDebugMsg, "onSelectedChanged false for priority 1");
         button->setProperty("selected", false);
         QCOMPARE(colorOf(button, "emptyCellBorder"), QColor("#c0c0c0"));
-        QTest::ignoreMessage(QtDebugMsg, "onSelectedChanged false for priority 1");
         button->setProperty("darkBackgroundStyle", true);
         QCOMPARE(colorOf(button, "emptyCellBorder"), QColor("#a2ffffff"));
     }

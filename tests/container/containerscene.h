@@ -7,6 +7,7 @@
 #include "startup.h"
 #include "xaglobalshandler.h"
 
+#include <QColor>
 #include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -88,6 +89,13 @@ public:
         return QString();
     }
     Q_INVOKABLE int pickerButtonRadius() { return 0; }
+    // The inspector's priority buttons fade their empty cells with it.
+    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const
+    {
+        QColor result = color;
+        result.setAlpha(alpha);
+        return result;
+    }
     // Asked by the main window's rating dialog.
     Q_INVOKABLE bool processRatingOnAppStore(int) { return false; }
 

@@ -6,6 +6,7 @@
 #include "notepreview.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 #include "syncrows.h"
 #include "xahelper.h"
 #include "testdatabase.h"
@@ -398,6 +399,8 @@ private slots:
         m_controller->addProgress(Shared, 50, QStringLiteral("Sneaked in"));
         const QModelIndex index = inspector->property("itemModelIndex").value<QModelIndex>();
         m_controller->dataChangedByIndex(index, QString(), QStringLiteral("name"), QStringLiteral("Mine now"));
+        for (const char *field : {"priority", "consulted", "task_type"})
+            m_controller->dataChangedByIndex(index, QString(), QString::fromLatin1(field), QStringLiteral("2"));
         m_controller->setFlaggedForItem(index, true);
         m_controller->toggleCompletedForIndex(index);
         QTest::qWait(50);
@@ -405,6 +408,60 @@ private slots:
         QCOMPARE(storedText(Shared, "name"), QStringLiteral("Not mine"));
         QCOMPARE(storedText(Shared, "completed_dt"), QString());
         QCOMPARE(progressRows(Shared), 0);
+    }
+
+    // A click on a detail field stores its value with one change-log row, and
+    // the task's row and the field show it; a read-only task keeps its row.
+    void detailFieldsStore_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("fieldProperty");
+        QTest::addColumn<QString>("rowProperty");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("changeRows");
+        QTest::newRow("priority") << Plain << "extInspectorPriorityPicker" << "segment2" << "priority"
+                                  << "itemPriority" << "itemPriority" << 2 << 1;
+        QTest::newRow("colour marker") << Plain << "extInspectorMarkerColorPicker" << "tab4" << "consulted"
+                                       << "itemColor" << "itemBackgroundColor" << 4 << 1;
+        QTest::newRow("decision") << Plain << "extInspectorAIDPicker" << "segment2" << "task_type" << "itemAIDType"
+                                  << "itemAIDType" << 2 << 1;
+        QTest::newRow("read-only priority") << Shared << "extInspectorPriorityPicker" << "segment2" << "priority"
+                                            << "itemPriority" << "itemPriority" << 0 << 0;
+        QTest::newRow("read-only colour marker") << Shared << "extInspectorMarkerColorPicker" << "tab4" << "consulted"
+                                                 << "itemColor" << "itemBackgroundColor" << 0 << 0;
+        QTest::newRow("read-only decision") << Shared << "extInspectorAIDPicker" << "segment2" << "task_type"
+                                            << "itemAIDType" << "itemAIDType" << 0 << 0;
+    }
+
+    void detailFieldsStore()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, field);
+        QFETCH(QString, clicked);
+        QFETCH(QString, column);
+        QFETCH(QString, fieldProperty);
+        QFETCH(QString, rowProperty);
+        QFETCH(int, stored);
+        QFETCH(int, changeRows);
+        QVERIFY(showInInspector(uid));
+        const int before = SyncRows::changeLog().size();
+        QQuickItem *control = part(qPrintable(field));
+        QVERIFY(control);
+        QQuickItem *target = descendantNamed(control, clicked);
+        QVERIFY(target);
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier,
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        QTRY_COMPARE(storedText(uid, qPrintable(column)).toInt(), stored);
+        QTest::qWait(50);
+        QCOMPARE(SyncRows::changeLog().mid(before).filter(uid).size(), changeRows);
+        QTRY_COMPARE(m_controller->nodeForUID(uid)->property(qPrintable(rowProperty)).toInt(), stored);
+        QTRY_COMPARE(control->property(qPrintable(fieldProperty)).toInt(), stored);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set priority=0, task_type=0, consulted=null where uid=?"),
+                                  {uid}));
     }
 
     void visibilityIsRemembered_data()

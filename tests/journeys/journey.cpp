@@ -190,6 +190,15 @@ bool Journey::drag(QQuickItem *from, QQuickItem *onto, const QPointF &where)
     return finish(m_input.drag(screenCentre(from), onto->mapToGlobal(where).toPoint()), "drag");
 }
 
+bool Journey::turnWheel(QQuickItem *item, XInput::Wheel direction, int notches)
+{
+    if (!item) {
+        m_problems << QStringLiteral("wheel: nothing to turn it over is shown");
+        return false;
+    }
+    return finish(m_input.turnWheel(screenCentre(item), direction, notches), "wheel");
+}
+
 bool Journey::runCommand(MainWindowQMLIntegrated::MenuAction command)
 {
     QAction *action = controller()->menuAction(command);

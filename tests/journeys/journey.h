@@ -62,6 +62,8 @@ public:
     bool click(QQuickItem *item);
     // From the middle of one item to a point of another, in its own coordinates.
     bool drag(QQuickItem *from, QQuickItem *onto, const QPointF &where);
+    // Wheel notches with the pointer over the item's centre.
+    bool turnWheel(QQuickItem *item, XInput::Wheel direction, int notches);
     // A command of the program's command registry, as its menu entry runs it.
     bool runCommand(MainWindowQMLIntegrated::MenuAction command);
 

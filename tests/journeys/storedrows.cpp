@@ -7,7 +7,7 @@
 namespace {
 const QString TaskColumns =
     QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid, priority, task_type, review_dt, duration, "
-    "url, comment, delegatedto, flagged");
+    "url, comment, delegatedto, flagged, consulted");
 }
 
 StoredRows::~StoredRows()
@@ -58,6 +58,7 @@ QList<StoredTask> StoredRows::tasksWhere(const QString &column, const QString &v
         task.note = query.value(11).toString();
         task.noteIsHTML = query.value(12).toInt() == 1;
         task.flagged = query.value(13).toString();
+        task.colorMarker = query.value(14).toString();
         tasks << task;
     }
     return tasks;

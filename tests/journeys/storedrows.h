@@ -25,6 +25,8 @@ struct StoredTask
     bool noteIsHTML = false;
     // Bit 0 is the flag.
     QString flagged;
+    // The colour marker, 0 (none) to 7, kept in the column "consulted".
+    QString colorMarker;
 
     bool exists() const { return !uid.isEmpty(); }
     bool isCompleted() const { return !completed.isEmpty(); }

@@ -95,6 +95,12 @@ bool XInput::drag(const QPoint &from, const QPoint &to)
     return run(arguments);
 }
 
+bool XInput::turnWheel(const QPoint &screenPoint, Wheel direction, int notches)
+{
+    return run(moveTo(screenPoint) << QStringLiteral("click") << QStringLiteral("--repeat") << QString::number(notches)
+                                   << QString::number(int(direction)));
+}
+
 bool XInput::activate(WId window)
 {
     return run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});

@@ -21,6 +21,9 @@ public:
     bool click(const QPoint &screenPoint);
     // Press, move in steps, release: slow enough for a drag to start.
     bool drag(const QPoint &from, const QPoint &to);
+    // Wheel turns at a point, one notch per turn, in the X server's directions.
+    enum class Wheel { Up = 4, Down = 5, Left = 6, Right = 7 };
+    bool turnWheel(const QPoint &screenPoint, Wheel direction, int notches);
 
     // Window manager requests, by X window id.
     bool activate(WId window);

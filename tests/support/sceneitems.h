@@ -12,3 +12,13 @@ inline QList<QQuickItem *> descendantItems(QQuickItem *item)
         items << child << descendantItems(child);
     return items;
 }
+
+// The first item below an item with that objectName, in the item tree.
+inline QQuickItem *descendantNamed(QQuickItem *item, const QString &name)
+{
+    for (QQuickItem *candidate : descendantItems(item)) {
+        if (candidate->objectName() == name)
+            return candidate;
+    }
+    return nullptr;
+}

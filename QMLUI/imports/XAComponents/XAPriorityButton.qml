@@ -1,3 +1,4 @@
+import QtQml 2.12
 import QtQuick 2.7
 
 // Priority of a task as three stacked cells: 1 fills the bottom cell green,
@@ -24,13 +25,16 @@ Item {
     property color fillCellGreen: selected ? "#3EAA09" : fillCellDeselected
     property int borderRadius: XAGlobalsHandler.platformName === "ios" || XAGlobalsHandler.platformName === "osx"
                                ? pixelScaleFactor : 0
+    property bool complete_: false
 
     signal clicked()
 
     // Hover assignments replace the border's binding; this puts it back, so a
     // new light or dark colour takes effect.
     function restoreBorderColor() {
-        console.log("onSelectedChanged " + selected + " for priority " + priority)
+        // The trace's category is ready once the button is complete.
+        if (complete_)
+            console.debug(log_, "onSelectedChanged " + selected + " for priority " + priority)
         emptyCellBorder = Qt.binding(function() { return cellBorderNormal })
     }
 
@@ -39,6 +43,7 @@ Item {
 
     onSelectedChanged: restoreBorderColor()
     onDarkBackgroundStyleChanged: restoreBorderColor()
+    Component.onCompleted: complete_ = true
 
     Rectangle {
         id: cellTop
@@ -91,5 +96,12 @@ Item {
             container.emptyCellBorder = container.cellBorderNormal
             container.clicked()
         }
+    }
+
+    LoggingCategory {
+        id: log_
+
+        name: "quorvane.scenes"
+        defaultLogLevel: LoggingCategory.Warning
     }
 }
