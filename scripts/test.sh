@@ -48,6 +48,7 @@ run_bench tests/io/bench_import 1000
 run_bench tests/taskview/bench_taskview 200
 run_bench tests/container/bench_inspector 10 100
 run_bench tests/app/bench_dock_add 20 20
+run_bench tests/containerbars/bench_scopebar 300 300
 
 # A journey drives real X input; on a loaded machine one can miss a frame.
 # A test that fails is run once more: a fault fails both times.

@@ -243,6 +243,8 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString 
 void AIActionMapWidget::dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
                                           const QString &itemUID, const QString &projectUID)
 {
+    // The task's own project decides (draggedTaskIsUsable), not the source
+    // the drag names.
     Q_UNUSED(projectUID)
     if (_projectIsReadOnly || itemUID.isEmpty() || !_model)
         return;
@@ -258,12 +260,14 @@ void AIActionMapWidget::dropItemOnSidebar(const QDateTime &start, const QDateTim
         return;
     // A bar spans a range: the task is reviewed on its last day, or its only one.
     const QDateTime day = end.isValid() ? end : start;
-    if (day.isValid()) {
+    // A date bar without dates (Someday) takes the review date away; the
+    // task's duration is no business of a date list.
+    if (day.isValid() || showsDateFilteredList()) {
+        const QString review = day.isValid() ? XAHelper::sqlStringFromDateTime(QDateTime(day.date(), QTime(9, 0)))
+                                             : QString();
         const QString old = _model->getReviewDateForUID(uid);
-        const QDateTime review(day.date(), QTime(9, 0));
         if (_model->setReviewDateForUID(review, uid))
-            emitUndoRecord(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"), old,
-                           XAHelper::sqlStringFromDateTime(review));
+            emitUndoRecord(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"), old, review);
         return;
     }
     const int minutes = durationEnd >= 0 ? durationEnd : duration;

@@ -1167,4 +1167,124 @@
         <translation>Décision</translation>
     </message>
 </context>
+<context>
+    <name>MapExtScopeBar</name>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Scope:</source>
+        <translation>Portée :</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Contextes</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtSearchField</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtButtonFilterBar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtCalendarPickerJS</name>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>sa</translation>
+    </message>
+</context>
 </TS>

@@ -123,6 +123,9 @@ public:
     Q_INVOKABLE void mapSizeChanged() { m_log->add(QStringLiteral("mapSizeChanged")); }
     Q_INVOKABLE void closeAllPickers() { m_log->add(QStringLiteral("closeAllPickers")); }
     Q_INVOKABLE void deselectAll() { m_log->add(QStringLiteral("deselectAll")); }
+    // The scope bar's search field.
+    Q_INVOKABLE void startSearch() { m_log->add(QStringLiteral("startSearch")); }
+    Q_INVOKABLE void resetSearch() { m_log->add(QStringLiteral("resetSearch")); }
     Q_INVOKABLE void showContextMenu(int x, int y, int nodeX, int nodeY)
     {
         m_log->add(QStringLiteral("showContextMenu"), {x, y, nodeX, nodeY});

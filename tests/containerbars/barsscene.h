@@ -6,6 +6,7 @@
 #include "pixelscale.h"
 #include "testdatabase.h"
 
+#include <QQmlComponent>
 #include <QtTest>
 
 #include <memory>
@@ -53,6 +54,47 @@ public:
     QObject owner;
     std::unique_ptr<ContainerScene> scene;
     std::unique_ptr<AIActionDockWidget> dock;
+};
+
+// One bar scene of the program's resources, made in the container's engine
+// (the real task view controller as QtHandler) and laid over its window, so
+// its width is the test's to choose.
+class LooseScene
+{
+public:
+    LooseScene(TaskViewContainer &container, const char *file)
+    {
+        QQmlComponent component(&container.scene->engine,
+                                QUrl(QStringLiteral("qrc:/QMLUI/Map/") + QLatin1String(file)));
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!root)
+            qWarning().noquote() << component.errorString();
+        else
+            root->setParentItem(container.scene->window->contentItem());
+    }
+
+    // Searched along the visual tree: a repeater's items are not its QObject children.
+    QQuickItem *item(const char *name) const { return find(root.get(), QLatin1String(name)); }
+
+    void click(const char *name) const
+    {
+        QQuickItem *target = item(name);
+        QTest::mouseClick(target->window(), Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+
+    static QQuickItem *find(QQuickItem *item, QLatin1String name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<QQuickItem> root;
 };
 
 // Real mouse events on a scene window: press, moves and release.

@@ -122,8 +122,9 @@ private slots:
         };
         const QString windows = QStringLiteral("windows");
         const QVariantMap none;
+        // The search command first ends any search.
         row("search") << windows << "mapExtRibbonBar"
-            << "toggleSearch" << none << QStringList{"scope bar shown"};
+            << "toggleSearch" << none << QStringList{"resetSearch()", "scope bar shown"};
         row("inspector: every settings kind that applies", "toggleProjectSettingsOverlay")
             << windows << "mapExtRibbonBar"
             << "toggleInspector" << none
