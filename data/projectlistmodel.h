@@ -182,6 +182,14 @@ public slots:
     void saveProjectSortOrder(const QString &aiprojects_uid, int sorting);
     void removeContextSortOrder();
     void saveContextSortOrder(const QString &aicontexts_uid, int sorting);
+    // The whole manual order of the tree, replaced in one transaction: the
+    // stored positions go and each uid is stored at its place in the list.
+    // False, with the old order kept, when a write fails.
+    bool replaceProjectSortOrder(const QStringList &uids);
+    bool replaceContextSortOrder(const QStringList &uids);
+    // A project joined from another member with team-member rights, whose
+    // title, place and existence are the owner's.
+    bool projectIsJoinedAsTeamMember(const QString &uid);
 
 signals:
     void projectListDidReload();
@@ -244,6 +252,7 @@ private:
     void loadTreeCollapsedState(const TreeKind &tree, bool reload);
     void saveTreeCollapsedState(const TreeKind &tree);
     static QStringList descendantUIDs(const QString &table, const QString &uid, QSqlDatabase db);
+    bool isJoinedAsTeamMember(const TreeKind &tree, const QString &uid);
 
     // Edits. A statement that fails or changes no row is no change, and
     // nothing is logged.
@@ -251,8 +260,9 @@ private:
     QString insertRow(const QString &type, const QString &name, const QString &parentUID, const QVariant &category);
     bool moveUnderDropTarget(const TreeKind &tree, const QString &droptargetUID, const QString &uid);
     bool transferSuperUID(const TreeKind &tree, const QString &targetUID, const QString &sourceUID);
-    void removeSortOrder(const QString &prefix);
-    void saveSortOrder(const QString &prefix, const QString &uid, int sorting);
+    bool removeSortOrder(const QString &prefix);
+    bool saveSortOrder(const QString &prefix, const QString &uid, int sorting);
+    bool replaceSortOrder(const QString &prefix, const QStringList &uids);
     bool writeEachLogged(const QStringList &uids, const QString &statement, const QVariantList &leadingValues,
                          const QString &changetype, const QString &table);
     void appendNode(ProjectItem *parentNode, const QModelIndex &parentIndex, const QList<QVariant> &values);

@@ -166,11 +166,27 @@ bool ProjectListModel::appendRowAsSibling(const QModelIndex &sibling, const QStr
     return true;
 }
 
+bool ProjectListModel::isJoinedAsTeamMember(const TreeKind &tree, const QString &uid)
+{
+    return tree.table == Projects
+           && queryValue(SqlStatement(QStringLiteral("select count(*) from aiprojects where uid=? and "
+                                                     "coalesce(informonprogress, '')<>'' and trim(publish_flag)='0'"),
+                                      {uid}))
+                      .toInt()
+                  > 0;
+}
+
+bool ProjectListModel::projectIsJoinedAsTeamMember(const QString &uid)
+{
+    return isJoinedAsTeamMember(projectTree(), uid);
+}
+
 bool ProjectListModel::moveUnderDropTarget(const TreeKind &tree, const QString &droptargetUID, const QString &uid)
 {
-    if (descendantUIDs(tree.table, uid, database).contains(droptargetUID)) {
-        // Under its own descendant the row would leave the tree: refused, and
-        // the rebuild puts the dragged row back in place.
+    if (descendantUIDs(tree.table, uid, database).contains(droptargetUID) || isJoinedAsTeamMember(tree, uid)) {
+        // Under its own descendant the row would leave the tree, and a joined
+        // project keeps its owner's place: refused, and the rebuild puts the
+        // dragged row back in place.
         qCDebug(lcData).noquote() << tree.reloadTrace;
         reloadAndAnnounce();
         return false;
@@ -217,7 +233,7 @@ bool ProjectListModel::transferSuperUID(const TreeKind &tree, const QString &tar
     const bool cycle = !parentUID.isEmpty()
                        && (parentUID == targetUID || descendantUIDs(tree.table, targetUID, database).contains(parentUID));
     const bool written =
-        !cycle
+        !cycle && !isJoinedAsTeamMember(tree, targetUID)
         && changeLog().write(SqlStatement(QStringLiteral("update ") + tree.table + QStringLiteral(" set super_uid=? where uid=?"),
                                           {parentValue(parentUID), targetUID}),
                              {QStringLiteral("UPDATE"), tree.table, targetUID});
@@ -236,20 +252,20 @@ bool ProjectListModel::transferAIContextSuperUID(const QString &targetContextUID
     return transferSuperUID(contextTree(), targetContextUID, sourceContextUID);
 }
 
-void ProjectListModel::saveSortOrder(const QString &prefix, const QString &uid, int sorting)
+bool ProjectListModel::saveSortOrder(const QString &prefix, const QString &uid, int sorting)
 {
     const QString rowUID = XAHelper::createUID(QString());
-    changeLog().write(SqlStatement(QStringLiteral("insert into aiitemsorting(uid, aiprojects_uid, sorting) values (?, ?, ?)"),
+    return changeLog().write(SqlStatement(QStringLiteral("insert into aiitemsorting(uid, aiprojects_uid, sorting) values (?, ?, ?)"),
                                    {rowUID, prefix + uid, sorting}),
                       {QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID});
 }
 
-void ProjectListModel::removeSortOrder(const QString &prefix)
+bool ProjectListModel::removeSortOrder(const QString &prefix)
 {
     const QStringList uids = SqlRunner::column(
         database, SqlStatement(QStringLiteral("select uid from aiitemsorting where aiprojects_uid like ?"),
                                {prefix.trimmed() + QLatin1Char('%')}));
-    writeEachLogged(uids, QStringLiteral("delete from aiitemsorting where uid=?"), {}, QStringLiteral("DELETE"),
+    return writeEachLogged(uids, QStringLiteral("delete from aiitemsorting where uid=?"), {}, QStringLiteral("DELETE"),
                     QStringLiteral("aiitemsorting"));
 }
 
@@ -261,6 +277,28 @@ void ProjectListModel::saveProjectSortOrder(const QString &aiprojects_uid, int s
 void ProjectListModel::saveContextSortOrder(const QString &aicontexts_uid, int sorting)
 {
     saveSortOrder(contextTree().sortPrefix, aicontexts_uid, sorting);
+}
+
+bool ProjectListModel::replaceSortOrder(const QString &prefix, const QStringList &uids)
+{
+    ScopedTransaction transaction(database);
+    if (!removeSortOrder(prefix))
+        return false;
+    for (int position = 0; position < uids.size(); ++position) {
+        if (!saveSortOrder(prefix, uids.at(position), position))
+            return false;
+    }
+    return transaction.commit();
+}
+
+bool ProjectListModel::replaceProjectSortOrder(const QStringList &uids)
+{
+    return replaceSortOrder(projectTree().sortPrefix, uids);
+}
+
+bool ProjectListModel::replaceContextSortOrder(const QStringList &uids)
+{
+    return replaceSortOrder(contextTree().sortPrefix, uids);
 }
 
 void ProjectListModel::removeProjectSortOrder()

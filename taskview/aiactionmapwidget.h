@@ -882,6 +882,9 @@ private:
     // The project a template import goes below; turns the library to its projects.
     QString templateImportParentUID();
     void renameLibraryEntry(ProjectListModel *library, const QString &uid, const QString &title);
+    // Built-in lists and projects joined as a team member keep their title,
+    // place and existence whatever the library asks.
+    bool libraryEntryIsFixed(const QString &uid);
     // Scope bar (aiactionmapwidget_scope.cpp): chooses entry index of a name list.
     void chooseScopeEntry(int selector, int index, const QStringList &uids);
     // Filter bar lists (aiactionmapwidget_filterbar.cpp).

@@ -31,11 +31,6 @@ constexpr int ExportDelayMs = 1;
 // Candidates "name_0" to "name_4999" are tried after the plain name.
 constexpr int TemplateNameAttempts = 5000;
 
-bool isBuiltInList(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
-}
-
 // A typed template name as a plain file name: it never names another folder.
 QString templateFileBaseName(const QString &typed)
 {
@@ -202,10 +197,20 @@ void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &ti
     renameLibraryEntry(_contextModel, uid, title);
 }
 
+bool AIActionMapWidget::libraryEntryIsFixed(const QString &uid)
+{
+    if (ReservedUID::isReserved(uid))
+        return true;
+    return _projectModel && _projectModel->projectIsJoinedAsTeamMember(uid);
+}
+
 void AIActionMapWidget::renameLibraryEntry(ProjectListModel *library, const QString &uid, const QString &title)
 {
-    if (!library)
+    // A blank title is a cancelled rename: the old one stays.
+    if (!library || title.trimmed().isEmpty() || libraryEntryIsFixed(uid)) {
+        qCDebug(lcTaskView) << "renameLibraryEntry refused" << uid;
         return;
+    }
     const QModelIndex index = library->indexForUID(uid);
     if (!index.isValid())
         return;
@@ -222,8 +227,10 @@ void AIActionMapWidget::selectedLibraryStartEdit()
 
 void AIActionMapWidget::deleteProject(const QString &uid)
 {
-    if (!_projectModel)
+    if (!_projectModel || libraryEntryIsFixed(uid)) {
+        qCDebug(lcTaskView) << "deleteProject refused" << uid;
         return;
+    }
     const bool hasTasks = !_projectModel->getUndeletedTasksForProjectUID(uid).isEmpty();
     const bool hasSubprojects = !_projectModel->getSubprojectUIDListForProjectUID(uid).isEmpty();
     if (!hasTasks && !hasSubprojects) {
@@ -249,15 +256,17 @@ void AIActionMapWidget::deleteProject(const QString &uid)
 
 void AIActionMapWidget::_deleteProject(const QString &uid)
 {
-    if (!_projectModel || isBuiltInList(uid) || !_projectModel->trashProjectTree(uid))
+    if (!_projectModel || libraryEntryIsFixed(uid) || !_projectModel->trashProjectTree(uid))
         return;
     projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::deleteContext(const QString &uid)
 {
-    if (!_contextModel || !_model)
+    if (!_contextModel || !_model || ReservedUID::isReserved(uid)) {
+        qCDebug(lcTaskView) << "deleteContext refused" << uid;
         return;
+    }
     const bool hasTasks = !_model->getTasksUIDListForContextUID(uid).isEmpty();
     const bool hasSubcontexts = !_contextModel->getSubcontextUIDListForContextUID(uid).isEmpty();
     if (!hasTasks && !hasSubcontexts) {
@@ -285,7 +294,7 @@ void AIActionMapWidget::deleteContext(const QString &uid)
 
 void AIActionMapWidget::_deleteContext(const QString &uid)
 {
-    if (!_contextModel || !_contextModel->trashContextTree(uid))
+    if (!_contextModel || ReservedUID::isReserved(uid) || !_contextModel->trashContextTree(uid))
         return;
     projectSelectionChanged(ReservedUID::Inbox, false);
 }
@@ -296,7 +305,7 @@ void AIActionMapWidget::deleteSelectedItemFromLibrary()
     const QString uid = selectedLibraryUID();
     if (kind == ContextKind)
         deleteContext(uid);
-    else if (kind == ProjectKind && !isBuiltInList(uid))
+    else if (kind == ProjectKind && !ReservedUID::isReserved(uid))
         deleteProject(uid);
 }
 

@@ -588,6 +588,15 @@ Item {
             Rectangle {
                 id: gv_
 
+                // The library's add button, on its projects or contexts tab.
+                function onAddProject() {
+                    QtHandler.addProject()
+                }
+
+                function onAddContext() {
+                    QtHandler.addContext()
+                }
+
                 anchors.fill: parent
                 anchors.topMargin: mapLayoutItem.ribbonBarVisible ? mapExtRibbonBar.height : 0
                 color: "transparent"

@@ -1287,4 +1287,122 @@
         <translation>Sa</translation>
     </message>
 </context>
+<context>
+    <name>MenuGridView</name>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Logged in</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Contexte</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>REVIEW</source>
+        <translation>ÜBERPRÜFEN</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Weniger</translation>
+    </message>
+    <message>
+        <source>Next Actions</source>
+        <translation>Nächste Schritte</translation>
+    </message>
+    <message>
+        <source>Project Dashboard</source>
+        <translation>Projekt-Dashboard</translation>
+    </message>
+    <message>
+        <source>Review by Duration</source>
+        <translation>Nach Dauer</translation>
+    </message>
+    <message>
+        <source>Review Flagged</source>
+        <translation>Markierte</translation>
+    </message>
+    <message>
+        <source>Review Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Review by Priority</source>
+        <translation>Nach Priorität</translation>
+    </message>
+    <message>
+        <source>Review Repeating</source>
+        <translation>Wiederkehrende</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+</context>
+<context>
+    <name>MenuGridItemView</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
 </TS>

@@ -1287,4 +1287,122 @@
         <translation>sa</translation>
     </message>
 </context>
+<context>
+    <name>MenuGridView</name>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Logged in</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>Pas connecté</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Contextes</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>REVIEW</source>
+        <translation>REVUE</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Next Actions</source>
+        <translation>Prochaines actions</translation>
+    </message>
+    <message>
+        <source>Project Dashboard</source>
+        <translation>Tableau de bord des projets</translation>
+    </message>
+    <message>
+        <source>Review by Duration</source>
+        <translation>Par durée</translation>
+    </message>
+    <message>
+        <source>Review Flagged</source>
+        <translation>Marqués</translation>
+    </message>
+    <message>
+        <source>Review Everything</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Review by Priority</source>
+        <translation>Par priorité</translation>
+    </message>
+    <message>
+        <source>Review Repeating</source>
+        <translation>Récurrents</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d'échéance</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+</context>
+<context>
+    <name>MenuGridItemView</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
 </TS>

@@ -81,7 +81,25 @@ public:
 
     Q_INVOKABLE QFont lightFont(int pixelSize) { return font(pixelSize); }
     Q_INVOKABLE QFont thinFont(int pixelSize) { return font(pixelSize); }
+    Q_INVOKABLE QFont regularFont(int pixelSize) { return font(pixelSize); }
     Q_INVOKABLE bool featureCheckDebugMode() const { return false; }
+    // The library's rating prompt is not due.
+    Q_INVOKABLE bool featureCheckForRateMe() const { return false; }
+    Q_INVOKABLE void hideContextMenu() { m_log->add(QStringLiteral("hideContextMenu")); }
+    // The library's choices and gestures.
+    Q_INVOKABLE void focusSelectionChanged(const QString &uid) { m_log->add(QStringLiteral("focusSelectionChanged"), {uid}); }
+    Q_INVOKABLE void projectSelectionChanged(const QString &uid)
+    {
+        m_log->add(QStringLiteral("projectSelectionChanged"), {uid});
+    }
+    Q_INVOKABLE void contextSelectionChanged(const QString &uid)
+    {
+        m_log->add(QStringLiteral("contextSelectionChanged"), {uid});
+    }
+    Q_INVOKABLE void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid)
+    {
+        m_log->add(QStringLiteral("showLibraryContextMenu"), {x, y, nodeX, nodeY, uid});
+    }
     // The top bar's list icon: none.
     Q_INVOKABLE QString projectIconPath(const QString &, const QString &, const QString &, const QString &, int,
                                         bool) const
@@ -297,6 +315,9 @@ public:
         context->setContextProperty(QStringLiteral("QtApplicationHandler"), &applicationController);
         context->setContextProperty(QStringLiteral("QtMainWindowHandler"), &mainController);
         context->setContextProperty(QStringLiteral("QtWindowHandler"), &mainController);
+        // The library models, as the main controller names them before the task view fills them.
+        for (const char *name : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject *>(nullptr));
         QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
             for (const QQmlError &error : errors)
                 SceneWarnings::add(error.toString());

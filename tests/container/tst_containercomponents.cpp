@@ -1,4 +1,6 @@
 #include "containerscene.h"
+
+#include <QQmlContext>
 #include "testenvironment.h"
 
 #include <QQmlComponent>
@@ -161,7 +163,11 @@ private slots:
         QFETCH(QStringList, functions);
         ContainerScene scene;
         QQmlComponent component(&scene.engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/") + file));
-        std::unique_ptr<QObject> object(component.create());
+        // What a part reads by name from the container that holds it.
+        QQmlContext holder(scene.engine.rootContext());
+        holder.setContextProperty(QStringLiteral("acceptDrop"), true);
+        holder.setContextProperty(QStringLiteral("fontRenderType"), QVariant(0));
+        std::unique_ptr<QObject> object(component.create(&holder));
         QVERIFY2(object, qPrintable(component.errorString()));
         if (!objectName.isEmpty())
             QCOMPARE(object->objectName(), objectName);

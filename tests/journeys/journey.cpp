@@ -181,6 +181,15 @@ bool Journey::click(QQuickItem *item)
     return finish(m_input.click(screenCentre(item)), "click");
 }
 
+bool Journey::doubleClick(QQuickItem *item)
+{
+    if (!item) {
+        m_problems << QStringLiteral("double click: nothing to click on is shown");
+        return false;
+    }
+    return finish(m_input.doubleClick(screenCentre(item)), "double click");
+}
+
 bool Journey::drag(QQuickItem *from, QQuickItem *onto, const QPointF &where)
 {
     if (!from || !onto) {

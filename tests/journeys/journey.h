@@ -60,6 +60,7 @@ public:
     bool press(const QString &keys);
     bool type(const QString &text);
     bool click(QQuickItem *item);
+    bool doubleClick(QQuickItem *item);
     // From the middle of one item to a point of another, in its own coordinates.
     bool drag(QQuickItem *from, QQuickItem *onto, const QPointF &where);
     // Wheel notches with the pointer over the item's centre.

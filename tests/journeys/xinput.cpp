@@ -81,6 +81,12 @@ bool XInput::click(const QPoint &screenPoint)
     return run(moveTo(screenPoint) << QStringLiteral("click") << QStringLiteral("1"));
 }
 
+bool XInput::doubleClick(const QPoint &screenPoint)
+{
+    return run(moveTo(screenPoint) << QStringLiteral("click") << QStringLiteral("--repeat") << QStringLiteral("2")
+                                   << QStringLiteral("--delay") << QStringLiteral("80") << QStringLiteral("1"));
+}
+
 bool XInput::drag(const QPoint &from, const QPoint &to)
 {
     // One xdotool run for the whole gesture: a drag may hold this process in

@@ -3,7 +3,12 @@
 // rows through the same driver, and the statements each build runs; then a
 // project tree sent to the trash, as a ratio to a plain update of its tasks;
 // then the scope bar's project names of a list spanning 300 projects, as a
-// ratio to a plain scan of those projects.
+// ratio to a plain scan of those projects; then the project tree reloaded for
+// the library list at the given number of projects and five times as many,
+// over the given tasks, as a ratio of the two; then the library's manual order
+// of twice the given projects saved, as a ratio to one plain transaction
+// writing the same rows. "bench_library 1000 500 50000" gives the library
+// figures for 1000 and 5000 projects over 50000 tasks and 2000 projects.
 //
 //   bench_library [projects] [contexts] [tasks]     (default 1000 500 20000)
 
@@ -224,6 +229,56 @@ void reportScopeNames()
     std::printf("scope names       %8.2f ms   ratio %.2f x plain scan\n", names, names / scan);
     TestDatabase::closeMaster();
 }
+// The project tree read again, as the library list does after every change,
+// at two sizes of the library over the same number of tasks.
+void reportLibraryReload(int baseProjects, int tasks)
+{
+    QList<double> times;
+    for (int projects : {baseProjects, 5 * baseProjects}) {
+        if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+            return;
+        generate(TestDatabase::master(), projects, 10, tasks);
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
+        times << medianMilliseconds([&] { model.reloadProjects(); });
+        TestDatabase::closeMaster();
+    }
+    std::printf("library reload: %d and %d projects, %d tasks (SQLite)\n", baseProjects, 5 * baseProjects, tasks);
+    std::printf("reload            %8.1f ms\n", times.at(0));
+    std::printf("reload, 5x        %8.1f ms   ratio %.2f x reload\n", times.at(1), times.at(1) / times.at(0));
+}
+
+// The whole manual order written at once, against the same rows inserted in
+// one plain transaction without change-log rows.
+void reportOrderSave(int projects)
+{
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        return;
+    QSqlDatabase db = TestDatabase::master();
+    generate(db, projects, 10, 0);
+    QStringList uids;
+    for (int i = 0; i < projects; ++i)
+        uids << QStringLiteral("P%1").arg(projects - 1 - i);
+
+    QElapsedTimer timer;
+    timer.start();
+    db.transaction();
+    QSqlQuery query(db);
+    exec(query, QStringLiteral("delete from aiitemsorting where aiprojects_uid like 'PSORT%'"), {});
+    for (int i = 0; i < projects; ++i)
+        exec(query, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"),
+             {QStringLiteral("R%1").arg(i), QStringLiteral("PSORT ") + uids.at(i), i});
+    db.commit();
+    const double plain = timer.nsecsElapsed() / 1e6;
+
+    ProjectListModel model(db, QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
+    timer.restart();
+    const bool saved = model.replaceProjectSortOrder(uids);
+    const double order = timer.nsecsElapsed() / 1e6;
+    std::printf("order save: %d projects (SQLite)%s\n", projects, saved ? "" : " FAILED");
+    std::printf("plain transaction %8.1f ms\n", plain);
+    std::printf("order save        %8.1f ms   ratio %.2f x plain transaction\n", order, order / plain);
+    TestDatabase::closeMaster();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -250,6 +305,8 @@ int main(int argc, char *argv[])
     if (TestDatabase::postgresConfigured())
         reportTreeDeletion(QString::fromLatin1(TestDatabase::PostgreSQL), std::min(tasks, 10000));
     reportScopeNames();
+    reportLibraryReload(projects, tasks);
+    reportOrderSave(2 * projects);
     return 0;
 }
 

@@ -5,7 +5,9 @@
 #include "testenvironment.h"
 #include "xaglobalshandler.h"
 
+#include <QColor>
 #include <QDirIterator>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -91,6 +93,29 @@ private slots:
         // Placed later by the task view controller and the context picker.
         context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
         context->setContextProperty(QStringLiteral("contextModel"), static_cast<QObject *>(nullptr));
+        for (const char *name : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
+            context->setContextProperty(QString::fromLatin1(name), static_cast<QObject *>(nullptr));
+        // What the library grid's cell loader hands the row it loads, and the
+        // container's names the library rows read.
+        for (const char *name : {"uid", "name", "subtitle", "itemUID", "itemLabel", "itemIconPath",
+                                 "itemIconPathSelected", "itemType", "sharedProjectOwner", "sharedProjectPublishedByMe",
+                                 "joinedProjectMemberType", "currentSelectionUID", "hidpi", "sectionHeaderLeftInset",
+                                 "sectionHeaderBottomInset"})
+            context->setContextProperty(QString::fromLatin1(name), QString());
+        for (const char *name : {"level", "itemCount", "colorMarker", "trafficLight", "activity", "modelType",
+                                 "uiStyle", "fontStyle", "fontRenderType", "subtitleFontPixelSize",
+                                 "activeHeaderHeight", "sectionHeaderFontRenderType"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant(0));
+        for (const char *name : {"hasChildren", "isOpened", "itemIsSelected", "itemIsEditable", "multiLine",
+                                 "showDropAsSubtaskIndicator", "showDropAsTopleveltaskIndicator", "showDragOverMarker",
+                                 "showEditIndicator", "showMoveIndicator", "acceptDrop"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant(false));
+        context->setContextProperty(QStringLiteral("pixelScaleFactor"), 1.0);
+        for (const char *name : {"selectionBackgroundColor", "backgroundColor", "fontColor", "fontStyleColor",
+                                 "selectionFontColor"})
+            context->setContextProperty(QString::fromLatin1(name), QColor(Qt::transparent));
+        for (const char *name : {"itemFont", "itemSubtitleFont", "itemCounterFont", "itemBadgeFont", "sectionHeaderFont"})
+            context->setContextProperty(QString::fromLatin1(name), QFont());
 
         s_messages.clear();
         QQmlComponent component(&engine, QUrl(url));

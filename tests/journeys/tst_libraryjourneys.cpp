@@ -1,0 +1,232 @@
+#include "aiactionmapwidget.h"
+#include "journeytest.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+const QString ProjectKind = QStringLiteral("P");
+
+// Every item drawn below parent, as the scene stacks them.
+QList<QQuickItem *> itemsBelow(QQuickItem *parent)
+{
+    QList<QQuickItem *> items;
+    for (QQuickItem *child : parent->childItems())
+        items << child << itemsBelow(child);
+    return items;
+}
+
+QQuickItem *itemNamed(QQuickItem *parent, const QString &name)
+{
+    if (!parent)
+        return nullptr;
+    for (QQuickItem *item : itemsBelow(parent)) {
+        if (item->objectName() == name)
+            return item;
+    }
+    return nullptr;
+}
+
+// The library sidebar of the main window.
+QQuickItem *library(QQuickWindow *window)
+{
+    return window ? itemNamed(window->contentItem(), QStringLiteral("menu_content_")) : nullptr;
+}
+
+bool isShown(const QQuickItem *item)
+{
+    for (const QQuickItem *it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || it->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+// A tab of the library's left tab bar: "focus", "project" or "context".
+QQuickItem *tab(QQuickWindow *window, const char *name)
+{
+    QQuickItem *found = itemNamed(library(window), QStringLiteral("menu_left_%1Tab_").arg(QLatin1String(name)));
+    return found && isShown(found) ? found : nullptr;
+}
+
+// A row of the focus list, shown, by the list it stands for.
+QQuickItem *focusRow(QQuickWindow *window, const QString &uid)
+{
+    QQuickItem *sidebar = library(window);
+    if (!sidebar)
+        return nullptr;
+    for (QQuickItem *item : itemsBelow(sidebar)) {
+        if (item->property("itemUID").toString() == uid && item->property("showDragOverMarker").isValid()
+            && isShown(item))
+            return item;
+    }
+    return nullptr;
+}
+
+// The title of a row of the library list, shown, by its text.
+QQuickItem *libraryRow(QQuickWindow *window, const QString &title)
+{
+    QQuickItem *sidebar = library(window);
+    if (!sidebar)
+        return nullptr;
+    for (QQuickItem *item : itemsBelow(sidebar)) {
+        if (item->objectName() == QLatin1String("menu_item_title_") && item->property("text").toString() == title
+            && isShown(item))
+            return item;
+    }
+    return nullptr;
+}
+
+// The focus row is highlighted: it wears the library's selection colour.
+bool isHighlighted(QQuickWindow *window, const QString &uid)
+{
+    QQuickItem *row = focusRow(window, uid);
+    return row && row->property("color") == library(window)->property("selectionBackgroundColor");
+}
+} // namespace
+
+// The library sidebar at the left of the task view: its tabs, its focus list
+// and its list of projects, used the way a user does.
+class LibraryJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void freshStartShowsTheLibraryWithTheInboxSelected()
+    {
+        STEP(m_journey->start(Journey::Launch::First));
+        SEEN(library(m_journey->window()) && isShown(library(m_journey->window())));
+        SEEN(focusRow(m_journey->window(), ReservedUID::Inbox));
+        SEEN(isHighlighted(m_journey->window(), ReservedUID::Inbox));
+        QVERIFY(!isHighlighted(m_journey->window(), ReservedUID::ReviewNextSteps));
+        QCOMPARE(m_journey->screen().list().uid, QString(ReservedUID::Inbox));
+        QVERIFY(m_journey->screen().text(QStringLiteral("REVIEW")));
+    }
+
+    void projectsTabListsProjectsAndAClickShowsOne()
+    {
+        STEP(m_journey->start());
+        const QString garden = keptProject(QStringLiteral("Garden"));
+        const QString house = keptProject(QStringLiteral("House"));
+
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("House")));
+        // The focus list belongs to the first tab only.
+        QVERIFY(!focusRow(m_journey->window(), ReservedUID::Inbox));
+
+        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("House"))));
+        SEEN(m_journey->screen().list().uid == house);
+        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
+        SEEN(m_journey->screen().list().uid == garden);
+        SEEN(m_journey->screen().list().title == QStringLiteral("Garden"));
+
+        // Back on the first tab the Inbox is one click away.
+        STEP(m_journey->click(tab(m_journey->window(), "focus")));
+        SEEN(focusRow(m_journey->window(), ReservedUID::Inbox));
+        STEP(m_journey->click(focusRow(m_journey->window(), ReservedUID::Inbox)));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::Inbox));
+        SEEN(isHighlighted(m_journey->window(), ReservedUID::Inbox));
+    }
+
+    void renameSurvivesARestart()
+    {
+        const QString renamed = QStringLiteral("Bob's garden");
+        STEP(m_journey->start());
+        const QString garden = keptProject(QStringLiteral("Garden"));
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
+
+        STEP(m_journey->doubleClick(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
+        SEEN(editor() && editor()->property("text").toString() == QStringLiteral("Garden"));
+        // The whole title is selected: typing replaces it.
+        STEP(m_journey->type(renamed));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().projectName(garden) == renamed);
+        SEEN(libraryRow(m_journey->window(), renamed));
+
+        STEP(m_journey->restart());
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), renamed));
+        QCOMPARE(m_journey->rows().projectName(garden), renamed);
+    }
+
+    void addButtonOpensANewProjectForItsTitle()
+    {
+        STEP(m_journey->start());
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        QQuickItem *add = itemNamed(library(m_journey->window()), QStringLiteral("add_button_"));
+        SEEN(add && isShown(add));
+        STEP(m_journey->click(add));
+        SEEN(editor() && editor()->property("text").toString() == QStringLiteral("untitled"));
+        const QString uid = m_journey->screen().list().uid;
+        QCOMPARE(m_journey->rows().projectName(uid), QStringLiteral("untitled"));
+
+        STEP(m_journey->type(QStringLiteral("Holiday")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().projectName(uid) == QStringLiteral("Holiday"));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Holiday")));
+        SEEN(m_journey->screen().list().title == QStringLiteral("Holiday"));
+    }
+
+    void taskDraggedOntoTheInboxLandsThere()
+    {
+        const QString seeds = QStringLiteral("Buy seeds");
+        STEP(m_journey->start());
+        const QString garden = keptProject(QStringLiteral("Garden"));
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
+        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
+        SEEN(m_journey->screen().list().uid == garden);
+        THEN(addTaskWithButton(seeds));
+        const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
+        QCOMPARE(m_journey->rows().task(uid).projectUID, garden);
+
+        STEP(m_journey->click(tab(m_journey->window(), "focus")));
+        SEEN(focusRow(m_journey->window(), ReservedUID::Inbox));
+        QQuickItem *inbox = focusRow(m_journey->window(), ReservedUID::Inbox);
+        STEP(m_journey->drag(m_journey->screen().task(seeds).titleItem, inbox,
+                             QPointF(inbox->width() / 2, inbox->height() / 2)));
+        SEEN(m_journey->rows().task(uid).projectUID == QString(ReservedUID::Inbox));
+        SEEN(!m_journey->screen().task(seeds).isShown());
+
+        STEP(m_journey->click(focusRow(m_journey->window(), ReservedUID::Inbox)));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::Inbox));
+        SEEN(m_journey->screen().task(seeds).isShown());
+    }
+
+private:
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        QQuickItem *sidebar = library(m_journey->window());
+        return QStringLiteral("The library shows tab %1 with selection %2; the task view shows list %3 (\"%4\"); "
+                              "texts: %5")
+            .arg(sidebar ? sidebar->property("selectedTab").toString() : QStringLiteral("(none)"),
+                 sidebar ? sidebar->property("selectedUID").toString() : QString(), m_journey->screen().list().uid,
+                 m_journey->screen().list().title, m_journey->screen().texts().join(QStringLiteral(" | ")));
+    }
+
+    // A project kept from earlier work, in the library's project tree.
+    QString keptProject(const QString &name)
+    {
+        ProjectListModel *projects = m_journey->controller()->mapWidget()->projectModel();
+        const QString uid = projects->appendRowAsChildReturningUID(QModelIndex(), name, ProjectKind, 0);
+        projects->reloadProjects();
+        return uid;
+    }
+
+    // The library's in-place title editor, while it has the keyboard.
+    QQuickItem *editor() const
+    {
+        QQuickItem *field = m_journey->screen().focusedTextField();
+        return field && field->objectName() == QLatin1String("menu_item_title_edit_") ? field : nullptr;
+    }
+};
+
+JOURNEY_MAIN(LibraryJourneys)
+
+#include "tst_libraryjourneys.moc"
