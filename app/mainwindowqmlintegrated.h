@@ -394,6 +394,10 @@ public slots:
     void dayBreakUpdate();
     void setGlobalHotkey();
     void showQuickAddWindow();
+    // The quick-add window from the task view's button, and the quick-add
+    // pop-over at a point of the screen: each hides when it is shown.
+    void toggleQuickAddWindow();
+    void toggleQuickAddPopover(int x, int y);
 
     // Library counters after a task changed.
     void itemCountInCurrentListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID = QString());
@@ -533,6 +537,7 @@ private:
     XAPrivateCloudSyncController *_privateCloudSyncController = nullptr;
     AIActionDockWidget *_dock = nullptr;
     std::unique_ptr<AIQuickAddInspector> _quickAddInspector;
+    std::unique_ptr<AIQuickAddInspector> _quickAddPopover;
     std::unique_ptr<PreferencesHandler> _preferencesHandler;
     std::array<QAction *, MenuActionCount> _menuActions{};
     std::unique_ptr<WindowShortcuts> _windowShortcuts;

@@ -205,7 +205,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
     QCoreApplication::processEvents();
 
-    _quickAddInspector = std::make_unique<AIQuickAddInspector>();
+    _quickAddInspector = std::make_unique<AIQuickAddInspector>(globalsHandler());
     _quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
 
     _privateCloudSyncController->setDatabase(masterDatabase());

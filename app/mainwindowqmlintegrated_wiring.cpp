@@ -30,8 +30,8 @@ struct Connection
 };
 
 const Connection UIConnections[] = {
-    {Party::QuickAdd, SIGNAL(quickAddList(QString,QString)), Party::Dock, SLOT(addNewQuickList(QString,QString)), "K4"},
-    {Party::QuickAdd, SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), Party::Dock, SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString)), "K4"},
+    {Party::QuickAdd, SIGNAL(quickAddList(QString,QString)), Party::Dock, SLOT(addNewQuickList(QString,QString))},
+    {Party::QuickAdd, SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), Party::Dock, SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString))},
     {Party::Controller, SIGNAL(requestUpdateAppBadgeOnUIThread()), Party::Controller, SLOT(updateAppBadge())},
     {Party::Dock, SIGNAL(itemSelectionChanged(QModelIndex,bool,bool)), Party::Controller, SLOT(itemSelectionChanged(QModelIndex,bool,bool))},
     {Party::Dock, SIGNAL(undoableActionTriggered(UndoRedoObject*)), Party::Controller, SLOT(gotNewUndoObject(UndoRedoObject*))},
@@ -67,7 +67,7 @@ const Connection UIConnections[] = {
     {Party::Dock, SIGNAL(itemCountForContextUIDChanged(QString)), Party::Controller, SLOT(itemCountForContextUIDChanged(QString))},
     {Party::Dock, SIGNAL(itemDateChanged()), Party::Controller, SLOT(updateAppBadge())},
     {Party::Dock, SIGNAL(shareTriggered()), Party::Dock, SLOT(sendCurrentListByEmail())},
-    {Party::Dock, SIGNAL(previewQuickAdd()), Party::Controller, SLOT(toggleQuickAddWindow()), "K4"},
+    {Party::Dock, SIGNAL(previewQuickAdd()), Party::Controller, SLOT(toggleQuickAddWindow())},
     {Party::Dock, SIGNAL(deactivateFirstRun()), Party::Controller, SLOT(disableFirstRun())},
     {Party::Dock, SIGNAL(rescheduleDisplayBarTypeChanged()), Party::Controller, SLOT(updateMenuView())},
     {Party::Dock, SIGNAL(itemListNeedsReload()), Party::Controller, SLOT(reloadCurrentProjectSelection())},

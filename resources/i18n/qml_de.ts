@@ -1405,4 +1405,203 @@
         <translation>Löschen</translation>
     </message>
 </context>
+<context>
+    <name>AICalendarPickerJS</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Next Review not set</source>
+        <translation>Nächste Überprüfung nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Next Review on </source>
+        <translation>Nächste Überprüfung am </translation>
+    </message>
+    <message>
+        <source>Start Date not set</source>
+        <translation>Startdatum nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Start on </source>
+        <translation>Beginn am </translation>
+    </message>
+    <message>
+        <source>Due Date not set</source>
+        <translation>Fälligkeitsdatum nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Due on </source>
+        <translation>Fällig am </translation>
+    </message>
+</context>
+<context>
+    <name>AICalendarPicker</name>
+    <message>
+        <source>Next Review</source>
+        <translation>Nächste Überprüfung</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>AIContextPicker</name>
+    <message>
+        <source>Responsible</source>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Accountable</source>
+        <translation>Rechenschaftspflichtig</translation>
+    </message>
+    <message>
+        <source>Consulted</source>
+        <translation>Konsultiert</translation>
+    </message>
+    <message>
+        <source>Informed</source>
+        <translation>Informiert</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Gremium</translation>
+    </message>
+    <message>
+        <source>Project Manager</source>
+        <translation>Projektleiter</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>Teammitglied</translation>
+    </message>
+    <message>
+        <source>Search or create...</source>
+        <translation>Suchen oder erstellen …</translation>
+    </message>
+</context>
+<context>
+    <name>AIProjectPicker</name>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+</context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Add to: </source>
+        <translation>Hinzufügen zu: </translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Task Title</source>
+        <translation>Aufgabentitel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review Date&lt;/b&gt;&lt;br/&gt;Set a reminder date and time to review this task.</source>
+        <translation>&lt;b&gt;Überprüfungsdatum&lt;/b&gt;&lt;br/&gt;Legen Sie Datum und Uhrzeit fest, zu der Sie diese Aufgabe überprüfen möchten.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
 </TS>

@@ -1405,4 +1405,203 @@
         <translation>Supprimer</translation>
     </message>
 </context>
+<context>
+    <name>AICalendarPickerJS</name>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>sa</translation>
+    </message>
+    <message>
+        <source>Next Review not set</source>
+        <translation>Prochaine révision non définie</translation>
+    </message>
+    <message>
+        <source>Next Review on </source>
+        <translation>Prochaine révision le </translation>
+    </message>
+    <message>
+        <source>Start Date not set</source>
+        <translation>Date de début non définie</translation>
+    </message>
+    <message>
+        <source>Start on </source>
+        <translation>Début le </translation>
+    </message>
+    <message>
+        <source>Due Date not set</source>
+        <translation>Échéance non définie</translation>
+    </message>
+    <message>
+        <source>Due on </source>
+        <translation>Échéance le </translation>
+    </message>
+</context>
+<context>
+    <name>AICalendarPicker</name>
+    <message>
+        <source>Next Review</source>
+        <translation>Prochaine révision</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Échéance</translation>
+    </message>
+</context>
+<context>
+    <name>AIContextPicker</name>
+    <message>
+        <source>Responsible</source>
+        <translation>Responsable</translation>
+    </message>
+    <message>
+        <source>Accountable</source>
+        <translation>Approbateur</translation>
+    </message>
+    <message>
+        <source>Consulted</source>
+        <translation>Consulté</translation>
+    </message>
+    <message>
+        <source>Informed</source>
+        <translation>Informé</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Comité</translation>
+    </message>
+    <message>
+        <source>Project Manager</source>
+        <translation>Chef de projet</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>Membre de l'équipe</translation>
+    </message>
+    <message>
+        <source>Search or create...</source>
+        <translation>Rechercher ou créer…</translation>
+    </message>
+</context>
+<context>
+    <name>AIProjectPicker</name>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+</context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Add to: </source>
+        <translation>Ajouter à : </translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Task Title</source>
+        <translation>Titre de la tâche</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review Date&lt;/b&gt;&lt;br/&gt;Set a reminder date and time to review this task.</source>
+        <translation>&lt;b&gt;Date de révision&lt;/b&gt;&lt;br/&gt;Définissez la date et l'heure auxquelles revoir cette tâche.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
 </TS>

@@ -3328,4 +3328,23 @@ Erhältlich unter </translation>
         <translation>Markiert</translation>
     </message>
 </context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Quick Add Window</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Empty Task Title</source>
+        <translation>Leerer Aufgabentitel</translation>
+    </message>
+    <message>
+        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
+        <translation>Bitte geben Sie einen Aufgabentitel ein. Schnell hinzufügen erstellt keine Aufgaben ohne Titel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

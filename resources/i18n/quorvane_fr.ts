@@ -3328,4 +3328,23 @@ Disponible sur </translation>
         <translation>Marquée</translation>
     </message>
 </context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Quick Add Window</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Empty Task Title</source>
+        <translation>Titre de tâche vide</translation>
+    </message>
+    <message>
+        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
+        <translation>Veuillez saisir un titre de tâche. L'ajout rapide ne crée pas de tâches sans titre.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

@@ -4,7 +4,11 @@
 #include "aialertviewer.h"
 #include "aicloudinspectorhandlers.h"
 #include "aicommentinspector.h"
+#include "aicalendarinspector.h"
+#include "aicontextinspector.h"
 #include "aifieldpopovers.h"
+#include "aiprojectinspector.h"
+#include "contextmodel.h"
 #include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
 #include "calendarbarlist.h"
@@ -92,6 +96,16 @@ const QList<SceneRole> &sceneRoles()
         popOverRole("AIRepeatPicker", &AIRepeatInspector::staticMetaObject),
         popOverRole("AIDurationPicker", &AIDurationInspector::staticMetaObject),
         popOverRole("AIProgressPicker", &AIProgressInspector::staticMetaObject),
+        popOverRole("AICalendarPicker", &AICalendarInspector::staticMetaObject),
+        // The context pop-over's form and the context list it hosts.
+        {QRegularExpression(
+             QStringLiteral(R"(^QMLUI/(AIContextPicker|imports/XAComponents/XAQMLAddressBookPicker)\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AIContextInspector::staticMetaObject},
+          {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
+          Globals}},
+        popOverRole("AIProjectPicker", &AIProjectInspector::staticMetaObject),
+        // The quick-add window, whose scene's controller is the window.
+        popOverRole("AIQuickAddInspector", &AIQuickAddInspector::staticMetaObject),
         {QRegularExpression(QStringLiteral("^QMLUI/")), mainWindowObjects()},
     };
     return roles;

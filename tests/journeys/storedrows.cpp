@@ -95,6 +95,31 @@ QString StoredRows::contextName(const QString &uid) const
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
+QStringList StoredRows::contextsOf(const QString &itemUID) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select c.subject from aiitemcontext l join aicontexts c on c.uid = l.contextuid "
+                                 "where l.itemuid = ? and (l.type is null or l.type = '') "
+                                 "and (l.deleted_flag is null or l.deleted_flag = 0) order by c.subject"));
+    query.addBindValue(itemUID);
+    QStringList subjects;
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return subjects;
+    }
+    while (query.next())
+        subjects << query.value(0).toString();
+    return subjects;
+}
+
+int StoredRows::changesLoggedOn(const QString &table) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select count(*) from aisynclog where tablename = ?"));
+    query.addBindValue(table);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
 QString StoredRows::partnerLastSync(const QString &partner) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

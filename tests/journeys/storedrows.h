@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // One task as its row in aiitems stores it.
 struct StoredTask
@@ -59,6 +60,11 @@ public:
     QString projectName(const QString &uid) const;
     // The context row of aicontexts with this uid; empty when none.
     QString contextName(const QString &uid) const;
+    // The subjects of the contexts linked to a task or placeholder uid in
+    // the plain role, and not unlinked, by subject.
+    QStringList contextsOf(const QString &itemUID) const;
+    // How many change-log rows name a row of this table.
+    int changesLoggedOn(const QString &table) const;
     // When a sync partner last synced successfully, as aisync records it;
     // empty when the partner has no row.
     QString partnerLastSync(const QString &partner) const;

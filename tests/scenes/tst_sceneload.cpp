@@ -90,6 +90,10 @@ private slots:
         context->setContextProperty(QStringLiteral("qtProtectionLevel"), QVariant(0));
         context->setContextProperty(QStringLiteral("qtInputDTSRepeat"), QString());
         context->setContextProperty(QStringLiteral("label"), QString());
+        // The date, context and quick-add windows' own.
+        for (const char *name : {"qtSqlDTS1", "qtSqlDTS2", "qtSqlDTS3", "qtInputContext", "qtInputContextType",
+                                 "qtInputTitle", "qtItemTitle", "qtItemDTSHR", "qtItemContextHR"})
+            context->setContextProperty(QString::fromLatin1(name), QString());
         // Placed later by the task view controller and the context picker.
         context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
         context->setContextProperty(QStringLiteral("contextModel"), static_cast<QObject *>(nullptr));

@@ -1,0 +1,127 @@
+#include "aiprojectinspector.h"
+
+#include "actionmodel.h"
+#include "pixelscale.h"
+#include "projectlistmodel.h"
+#include "scenefonts.h"
+#include "taskviewlogging.h"
+
+#include <QQuickItem>
+#include <QSqlDatabase>
+
+const char *const AIProjectInspector::ProjectListName = "aiProjectPickerSelection_";
+
+AIProjectInspector::AIProjectInspector(QObject *globalsHandler, QWindow *parent)
+    : AITypingPopOver(globalsHandler, parent)
+{
+    createPropertiesView(QStringLiteral("AIProjectPicker.qml"), false);
+    setShowHandle(false);
+}
+
+AIProjectInspector::~AIProjectInspector() = default;
+
+QSize AIProjectInspector::contentSizeForPopOver() const
+{
+    return scaledSize(250, 364);
+}
+
+void AIProjectInspector::initPropertiesForQML()
+{
+    setContextValue("qtPixelScaleFactor", pixelScaleFactor());
+}
+
+QObject *AIProjectInspector::keyTarget() const
+{
+    QQuickItem *form = rootObject();
+    return form ? form->findChild<QObject *>(QString::fromLatin1(ProjectListName)) : nullptr;
+}
+
+void AIProjectInspector::setSelectedTask(const QModelIndex &index, const QString &uid, const QString &projectUID)
+{
+    _index = index;
+    _uid = uid;
+    _projectUID = projectUID;
+    loadValues();
+}
+
+void AIProjectInspector::setModel(ActionModel *model)
+{
+    _taskModel = model;
+}
+
+QString AIProjectInspector::filterText() const
+{
+    QQuickItem *form = rootObject();
+    return form ? form->property("text").toString() : QString();
+}
+
+void AIProjectInspector::loadValues()
+{
+    setContextValue("qtWindowGotFocus", 0);
+    if (rootObject()) {
+        setFormProperty("itemProjectUID", _projectUID);
+        setFormProperty("itemUID", _uid);
+        setFormProperty("itemModelIndex", QVariant::fromValue(_index));
+    }
+    setProjectModelNeedsRefresh(filterText());
+}
+
+void AIProjectInspector::setProjectModelNeedsRefresh(const QString &filter)
+{
+    auto model = std::make_unique<ProjectListModel>(QSqlDatabase::database(QStringLiteral("MASTER")), _uid, filter,
+                                                    0, 0, ProjectListModel::ProjectPickerModelType);
+    if (_taskModel)
+        model->setCloudSyncController(_taskModel->cloudSyncController());
+    setFormProperty("projectModel", QVariant::fromValue<QObject *>(model.get()));
+    _projectModel = std::move(model);
+}
+
+void AIProjectInspector::resetProjectModelForSelector(const QString &, const QString &filter)
+{
+    setProjectModelNeedsRefresh(filter);
+}
+
+void AIProjectInspector::projectModelChanged()
+{
+    emit projectListNeedsReload();
+}
+
+void AIProjectInspector::setProjectModelInvalidated()
+{
+    setProjectModelNeedsRefresh(filterText());
+    emit projectListNeedsReload();
+}
+
+void AIProjectInspector::setFocus()
+{
+    // The form's project list owns the search field.
+    if (QObject *list = keyTarget()) {
+        QVariant result;
+        QMetaObject::invokeMethod(list, "activateFocus", Q_RETURN_ARG(QVariant, result));
+    }
+}
+
+QFont AIProjectInspector::lightFont(int pixelSize) const
+{
+    return SceneFonts::light(pixelSize);
+}
+
+void AIProjectInspector::moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
+                                               const QString &oldprojectuid)
+{
+    emit moveAIItemToAIProjectRequested(itemUID, dropprojectuid, oldprojectuid);
+}
+
+void AIProjectInspector::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                                            const QString &newValue)
+{
+    emit dataChangeByIndexRequested(index, itemType, field, newValue);
+}
+
+void AIProjectInspector::closeAllPickers(QObject *)
+{
+}
+
+void AIProjectInspector::endEdit(bool)
+{
+}

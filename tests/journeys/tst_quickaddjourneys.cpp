@@ -1,0 +1,265 @@
+#include "aicalendarinspector.h"
+#include "aicontextinspector.h"
+#include "aiquickaddinspector.h"
+#include "journeytest.h"
+#include "reserveduids.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+const QString Placeholder = QStringLiteral("QUICK ADD TEMP");
+const QString ContextLinks = QStringLiteral("aiitemcontext");
+constexpr int AnswerPollMs = 200;
+
+// The window of this kind when it is on the screen.
+template<class Window>
+Window *shown()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *found = qobject_cast<Window *>(window);
+        if (found && found->isVisible() && found->isExposed())
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *named(QQuickWindow *window, const char *objectName)
+{
+    if (!window || !window->contentItem())
+        return nullptr;
+    return window->contentItem()->findChild<QQuickItem *>(QString::fromLatin1(objectName));
+}
+
+// What a named text item of a window shows; empty when it is not there.
+QString textOf(QQuickWindow *window, const char *objectName)
+{
+    QQuickItem *item = named(window, objectName);
+    return item ? item->property("text").toString() : QString();
+}
+
+// A button of a calendar form showing this text, by its form name's prefix
+// ("xld" days, "xlt" hours, "xlm" minutes).
+QQuickItem *calendarButton(QQuickWindow *calendar, const QString &prefix, const QString &label)
+{
+    for (QQuickItem *button : ShownScreen(calendar).itemsOfType("XAQMLDatePickerButton")) {
+        if (button->objectName().startsWith(prefix) && button->property("operation").toString() == label)
+            return button;
+    }
+    return nullptr;
+}
+} // namespace
+
+// Adding tasks from the quick-add window, opened from the ribbon.
+class TestQuickAddJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void quickAddWithContextAndReviewDate()
+    {
+        const QString title = QStringLiteral("Buy stamps");
+        const QString errands = QStringLiteral("Errands");
+        STEP(m_journey->start());
+        THEN(openQuickAddFrom(QStringLiteral("TASKS")));
+        AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
+        SEEN(ShownScreen(quickAdd).text(QStringLiteral("Add to: Inbox")));
+
+        // A context, created from the typed name in the context pop-over,
+        // which takes the keys while it is open.
+        STEP(m_journey->click(named(quickAdd, "extInspectorContextDefaultPicker")));
+        SEEN(shown<AIContextInspector>());
+        STEP(m_journey->type(errands));
+        SEEN(textOf(shown<AIContextInspector>(), "filterTextInput") == errands);
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(!shown<AIContextInspector>());
+        SEEN(m_journey->rows().contextsOf(Placeholder) == QStringList{errands});
+        SEEN(textOf(quickAdd, "summaryLine").contains(errands));
+
+        // Once it is gone the keys come back to the title.
+        STEP(m_journey->type(title.left(4)));
+        SEEN(textOf(quickAdd, "titleTextInput") == title.left(4));
+        // However the pop-over goes, Escape or a plain window close, it
+        // leaves the keyboard to the window.
+        STEP(m_journey->click(named(quickAdd, "extInspectorContextDefaultPicker")));
+        SEEN(shown<AIContextInspector>());
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(!shown<AIContextInspector>());
+        STEP(m_journey->click(named(quickAdd, "extInspectorContextDefaultPicker")));
+        SEEN(shown<AIContextInspector>());
+        static_cast<QWindow *>(shown<AIContextInspector>())->close();
+        SEEN(!shown<AIContextInspector>());
+        STEP(m_journey->click(named(quickAdd, "titleTextInput")));
+        STEP(m_journey->press(QStringLiteral("End")));
+        STEP(m_journey->type(title.mid(4)));
+        SEEN(textOf(quickAdd, "titleTextInput") == title);
+
+        // A review date: the 15th of the shown month at 2:30 PM.
+        STEP(m_journey->click(named(quickAdd, "extInspectorReviewDatePicker")));
+        SEEN(shown<AICalendarInspector>());
+        AICalendarInspector *calendar = shown<AICalendarInspector>();
+        QCOMPARE(calendar->selectedTab(), 0);
+        STEP(m_journey->click(calendarButton(calendar, QStringLiteral("xld"), QStringLiteral("15"))));
+        STEP(m_journey->click(calendarButton(calendar, QStringLiteral("xlt2"), QStringLiteral("2"))));
+        STEP(m_journey->click(calendarButton(calendar, QStringLiteral("xlm"), QStringLiteral("30"))));
+        SEEN(textOf(calendar, "footerLabel").contains(QStringLiteral(":30:00")));
+        m_journey->screenPicture(QStringLiteral("journey-quick-add-date"));
+        const QQuickItem *form = calendar->rootObject();
+        const QDate picked(form->property("displayYear").toInt(), form->property("displayMonth").toInt(), 15);
+        const QString storedReview = QDateTime(picked, QTime(14, 30), Qt::LocalTime)
+                                         .toUTC()
+                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                     + QStringLiteral(" +0000");
+        // A second click on the clock closes the pop-over; the date stays picked.
+        STEP(m_journey->click(named(quickAdd, "extInspectorReviewDatePicker")));
+        SEEN(!shown<AICalendarInspector>());
+        SEEN(!textOf(quickAdd, "summaryLine").startsWith(QLatin1Char('-')));
+
+        STEP(m_journey->click(named(quickAdd, "addButton")));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        const StoredTask task = m_journey->rows().tasksNamed(title).value(0);
+        QCOMPARE(task.projectUID, QString(ReservedUID::Inbox));
+        QCOMPARE(task.reviewDate, storedReview);
+        QCOMPARE(m_journey->rows().contextsOf(task.uid), QStringList{errands});
+        // The placeholder's links are gone, and only the task's own link was
+        // ever logged for the phones and the cloud.
+        QVERIFY(m_journey->rows().contextsOf(Placeholder).isEmpty());
+        QCOMPARE(m_journey->rows().changesLoggedOn(ContextLinks), 1);
+        // The form is empty for the next task and the list shows this one.
+        SEEN(textOf(quickAdd, "titleTextInput").isEmpty());
+        SEEN(textOf(quickAdd, "summaryLine").isEmpty());
+        SEEN(m_journey->screen().task(title).isShown());
+    }
+
+    void quickAddListAddsATaskPerLine()
+    {
+        const QStringList titles = {QStringLiteral("Rake leaves"), QStringLiteral("Clean gutters"),
+                                    QStringLiteral("Store hoses")};
+        STEP(m_journey->start());
+        THEN(openQuickAddFrom(QStringLiteral("TASKS")));
+        AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
+        STEP(m_journey->click(named(quickAdd, "tab1")));
+        SEEN(named(quickAdd, "textField") && named(quickAdd, "textField")->isVisible());
+        for (const QString &title : titles) {
+            STEP(m_journey->type(title));
+            STEP(m_journey->press(QStringLiteral("Return")));
+        }
+        SEEN(textOf(quickAdd, "textField").contains(titles.last()));
+        STEP(m_journey->click(named(quickAdd, "addButton")));
+        for (const QString &title : titles) {
+            SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+            QCOMPARE(m_journey->rows().tasksNamed(title).value(0).projectUID, QString(ReservedUID::Inbox));
+            SEEN(m_journey->screen().task(title).isShown());
+        }
+        SEEN(textOf(quickAdd, "textField").isEmpty());
+    }
+
+    void emptyTitleIsRefused()
+    {
+        const QString note = QStringLiteral("Call before noon");
+        STEP(m_journey->start());
+        THEN(openQuickAddFrom(QStringLiteral("TASKS")));
+        AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
+        STEP(m_journey->click(named(quickAdd, "commentInput")));
+        STEP(m_journey->type(note));
+        // The message waits in a loop of its own: its Close is clicked from there.
+        const QString explanation =
+            QStringLiteral("Please enter a task title. Quick Add will not create tasks with empty titles.");
+        bool closed = false;
+        QTimer answer;
+        answer.setInterval(AnswerPollMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QQuickWindow *dialog = m_journey->windowShowing(explanation);
+            if (!dialog)
+                return;
+            for (QQuickItem *button : ShownScreen(dialog).itemsOfType("XADialogButton")) {
+                if (button->property("text").toString() == QLatin1String("Close")) {
+                    answer.stop();
+                    closed = m_journey->input().click(
+                        button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+                }
+            }
+        });
+        answer.start();
+        STEP(m_journey->click(named(quickAdd, "addButton")));
+        SEEN(closed);
+        SEEN(!m_journey->windowShowing(explanation));
+        // Nothing was added, and the note waits in the form.
+        QVERIFY(m_journey->rows().tasksNamed(QString()).isEmpty());
+        QVERIFY(m_journey->rows().tasksNamed(note).isEmpty());
+        QCOMPARE(textOf(quickAdd, "commentInput"), note);
+        QVERIFY(quickAdd->isVisible());
+    }
+
+    void quickAddButtonTogglesTheWindow()
+    {
+        STEP(m_journey->start());
+        THEN(openQuickAddFrom(QStringLiteral("TASKS")));
+        // Escape hides it, keeping what was typed.
+        const QString title = QStringLiteral("Half typed");
+        STEP(m_journey->type(title));
+        // The keypad's Enter adds nothing and raises no script error.
+        STEP(m_journey->press(QStringLiteral("KP_Enter")));
+        QVERIFY(m_journey->allWell());
+        QVERIFY(m_journey->rows().tasksNamed(title).isEmpty());
+        QVERIFY(shown<AIQuickAddInspector>());
+        STEP(m_journey->click(named(shown<AIQuickAddInspector>(), "commentInput")));
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(!shown<AIQuickAddInspector>());
+        THEN(openQuickAddFrom(QStringLiteral("TASKS")));
+        AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
+        QCOMPARE(textOf(quickAdd, "titleTextInput"), title);
+        // Dragged by its title bar off the ribbon, whose button then closes it.
+        const QPoint before = quickAdd->position();
+        STEP(m_journey->drag(ShownScreen(quickAdd).text(QStringLiteral("Quick Add Window")),
+                             m_journey->window()->contentItem(), QPointF(700, 600)));
+        SEEN(quickAdd->y() > before.y() + 200);
+        STEP(m_journey->click(panelButton(QStringLiteral("Quick Add"))));
+        SEEN(!shown<AIQuickAddInspector>());
+        QVERIFY(m_journey->rows().tasksNamed(title).isEmpty());
+    }
+
+private:
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        QString quickAdd = QStringLiteral("(quick add not shown)");
+        if (AIQuickAddInspector *window = shown<AIQuickAddInspector>())
+            quickAdd = ShownScreen(window).texts().join(QStringLiteral(", "));
+        return QStringLiteral("The screen shows list \"%1\" with texts: %2\nQuick add shows: %3")
+            .arg(m_journey->screen().list().title, m_journey->screen().texts().join(QStringLiteral(", ")),
+                 quickAdd);
+    }
+
+    QQuickItem *shownWith(const char *type, const char *property, const QString &text) const
+    {
+        for (QQuickItem *item : m_journey->screen().itemsOfType(type)) {
+            if (item->property(property).toString() == text)
+                return item;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *panelButton(const QString &label) const { return shownWith("RibbonBarPanelButton", "label", label); }
+
+    // Quick Add on a ribbon tab's panel; the window comes up with the
+    // keyboard in its title line.
+    void openQuickAddFrom(const QString &tabLabel)
+    {
+        SEEN(shownWith("RibbonBarContentTab", "text", tabLabel));
+        STEP(m_journey->click(shownWith("RibbonBarContentTab", "text", tabLabel)));
+        SEEN(panelButton(QStringLiteral("Quick Add")));
+        STEP(m_journey->click(panelButton(QStringLiteral("Quick Add"))));
+        SEEN(shown<AIQuickAddInspector>());
+        SEEN(shown<AIQuickAddInspector>() && shown<AIQuickAddInspector>()->isActive());
+        SEEN(named(shown<AIQuickAddInspector>(), "titleTextInput")
+             && named(shown<AIQuickAddInspector>(), "titleTextInput")->hasActiveFocus());
+    }
+};
+
+JOURNEY_MAIN(TestQuickAddJourneys)
+#include "tst_quickaddjourneys.moc"
