@@ -49,6 +49,8 @@ class XAPrivateCloudSyncController;
 class WindowsTaskBar;
 class XALoadRemindersFromDatabase;
 class XAMyDayHandler;
+class XADropTargetWindow;
+class AIAboutDialog;
 struct ViewStyleRow;
 
 // The main controller: lives for the whole run behind the main window scene,
@@ -598,6 +600,12 @@ public:
     void attachMyDayHandler(XAMyDayHandler *handler);
 
 private:
+    // The desktop drop target, made at construction on a desktop, and the
+    // About window, made on first use.
+    void createDropTarget();
+    std::unique_ptr<XADropTargetWindow> _dropTarget;
+    std::unique_ptr<AIAboutDialog> _aboutDialog;
+
     void startTimedServices();
     XALoadRemindersFromDatabase *_reminderScheduler = nullptr;
     QTimer _dayBreakTimer;

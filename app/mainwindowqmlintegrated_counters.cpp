@@ -238,13 +238,6 @@ void MainWindowQMLIntegrated::checkForUpdate()
     openPageFromSetting(QStringLiteral("updateCheckPageURL"), tr("https://www.zanderwick.example/quorvane/update/"));
 }
 
-void MainWindowQMLIntegrated::about()
-{
-    // The About panel lives in the backstage of the task view.
-    if (AIActionMapWidget *taskView = mapWidget())
-        taskView->showBackstage(QStringLiteral("ABOUT"));
-}
-
 void MainWindowQMLIntegrated::showKeyboardShortcuts()
 {
     if (AIActionMapWidget *taskView = mapWidget())

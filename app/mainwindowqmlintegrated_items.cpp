@@ -8,15 +8,12 @@
 #include "aiactionmapwidget.h"
 #include "applogging.h"
 #include "dialogpresenter.h"
-#include "preferencestore.h"
 #include "reserveduids.h"
 #include "xahelper.h"
 #include "xasendmessage.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextDocumentFragment>
@@ -318,32 +315,6 @@ void MainWindowQMLIntegrated::moveAllOverdueToToday()
         return;
     mapWidget()->moveAllOverdueToToday();
     emit requestUpdateAppBadgeOnUIThread();
-}
-
-// The desktop drop frame: everything lands in the Inbox, for review today or
-// tomorrow at the stored hour offsets when dropped on those targets.
-void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, const QString &targetUID)
-{
-    if (!event || !_dock)
-        return;
-    QDateTime review;
-    const bool today = targetUID == ReservedUID::ReviewToday;
-    const bool tomorrow = targetUID == ReservedUID::ReviewTomorrow;
-    if (today) {
-        review = QDateTime::currentDateTime().addSecs(
-            3600 * PreferenceStore::value(QStringLiteral("dropFrameTimeOffsetToday"), 0).toInt());
-    } else if (tomorrow) {
-        const int offset = PreferenceStore::value(QStringLiteral("dropFrameTimeOffsetTomorrow"), 0).toInt();
-        qCDebug(lcApp) << "timeOffset: " << offset;
-        review = QDateTime::currentDateTime().addSecs(3600 * offset).addDays(1);
-    }
-    _dock->addNewDropItem(event, true, ReservedUID::Inbox, review, QString());
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    if (today || tomorrow)
-        _dock->dayBreakUpdate(true);
-    disableFirstRun();
-    qCDebug(lcApp) << "MainWindowQMLIntegrated Add new Drop-Item as Sibling completed.";
 }
 
 void MainWindowQMLIntegrated::addItemRequestedByOSService(const QString &title, const QString &note,

@@ -2,6 +2,7 @@
 #include "mainwindowqmlintegrated.h"
 
 #include "actionmodel.h"
+#include "aiaboutdialog.h"
 #include "aicommentinspector.h"
 #include "aicommentinspectorhandler.h"
 #include "aiactiondockwidget.h"
@@ -18,6 +19,7 @@
 #include "startup.h"
 #include "syncserver.h"
 #include "windowshortcuts.h"
+#include "xadroptargetwindow.h"
 #include "xaglobalshandler.h"
 #include "xaimportmanager.h"
 #include "xaprintmanager.h"
@@ -61,6 +63,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     , _preferencesHandler(std::make_unique<PreferencesHandler>())
 {
     _commentHandler = new AICommentInspectorHandler();
+    createDropTarget();
     connectPreferenceSignals();
     // The cloud client gets the database once "MASTER" is open (see mainQMLObjectCreated).
     _privateCloudSyncController = new XAPrivateCloudSyncController(this);
@@ -105,6 +108,8 @@ void MainWindowQMLIntegrated::connectSettingsSignals(QObject *settingsSource)
     };
     for (const Row &row : rows)
         connectNamed(settingsSource, row.signal, this, row.slot);
+    if (_dropTarget)
+        connectNamed(settingsSource, SIGNAL(dropFrameSettingsChanged()), _dropTarget.get(), SLOT(reloadSettings()));
 }
 
 void MainWindowQMLIntegrated::connectPreferenceSignals()
@@ -222,6 +227,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     createUIConnections();
     reloadNetworkSettings();
 
+    if (_dropTarget)
+        _dropTarget->setApplicationWindow(_rootObject);
     updateMenuEdit();
     updateMenuView();
     createManagers();

@@ -1,12 +1,12 @@
 #include "dialogpresenter.h"
 
+#include "xamessagebox.h"
+
 #include <QApplication>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
-#include <QPushButton>
 
 namespace {
 // Shown once the operation has run for a moment. Application-modal, so that
@@ -119,29 +119,30 @@ int WidgetDialogPresenter::execDialog(const QString &title, const QString &headi
                                       const QString &fourthText, const QString &infoButton,
                                       const QString &cancelButton, const QString &confirmButton)
 {
-    QMessageBox box;
+    XAMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(heading);
     box.setInformativeText(fourthText.isEmpty() ? text : text + QLatin1Char('\n') + fourthText);
-    QPushButton *confirm = confirmButton.isEmpty() ? nullptr : box.addButton(confirmButton, QMessageBox::AcceptRole);
-    QPushButton *info = infoButton.isEmpty() ? nullptr : box.addButton(infoButton, QMessageBox::ActionRole);
-    QPushButton *cancel = cancelButton.isEmpty() ? nullptr : box.addButton(cancelButton, QMessageBox::RejectRole);
-    if (!confirm && !info && !cancel)
-        cancel = box.addButton(QMessageBox::Close);
-    box.exec();
-    if (confirm && box.clickedButton() == confirm)
-        return Confirm;
-    if (info && box.clickedButton() == info)
-        return Info;
-    return Cancel;
+    if (!infoButton.isEmpty())
+        box.setInfoButtonText(infoButton);
+    if (!cancelButton.isEmpty())
+        box.setCancelButtonText(cancelButton);
+    // The box always has its confirm button; without a label it only closes.
+    const bool asksConfirm = !confirmButton.isEmpty();
+    box.setConfirmButtonText(asksConfirm ? confirmButton : QCoreApplication::translate("DialogPresenter", "Close"));
+    const int result = box.exec();
+    if (result == XAMessageBox::Confirmed)
+        return asksConfirm ? Confirm : Cancel;
+    return result == XAMessageBox::InfoChosen && !infoButton.isEmpty() ? Info : Cancel;
 }
 
 void WidgetDialogPresenter::showMessage(const QString &heading, const QString &informativeText,
                                         const QString &confirmButton)
 {
-    QMessageBox box;
+    XAMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(heading);
     box.setText(heading);
     box.setInformativeText(informativeText);
-    box.addButton(confirmButton, QMessageBox::AcceptRole);
+    box.setConfirmButtonText(confirmButton);
     box.exec();
 }

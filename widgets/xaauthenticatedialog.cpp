@@ -1,5 +1,6 @@
 #include "xaauthenticatedialog.h"
 
+#include "passworddialoglayout.h"
 #include "preferencestore.h"
 
 #include <QCryptographicHash>
@@ -33,16 +34,9 @@ XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
     setWindowTitle(tr("Authorize"));
     setWindowModality(Qt::WindowModal);
     _passwordField->setEchoMode(QLineEdit::Password);
-    _messageLabel->setStyleSheet(QStringLiteral("color: red"));
-
-    auto *grid = new QGridLayout();
-    grid->setSpacing(4);
-    grid->addWidget(_titleLabel, 0, 0, 1, 2, Qt::AlignCenter);
-    grid->setRowMinimumHeight(1, 16);
-    grid->addWidget(new QLabel(tr("Password:"), this), 2, 0, Qt::AlignRight);
-    grid->addWidget(_passwordField, 2, 1);
-    grid->addWidget(_messageLabel, 6, 0, 1, 2, Qt::AlignCenter);
-    grid->setColumnMinimumWidth(1, 270);
+    QGridLayout *grid = PasswordDialogLayout::makeGrid(_titleLabel, _messageLabel);
+    PasswordDialogLayout::addField(grid, PasswordDialogLayout::FirstFieldRow, new QLabel(tr("Password:"), this),
+                                   _passwordField);
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("&De-Authorize"), QDialogButtonBox::ActionRole);

@@ -1604,4 +1604,18 @@
         <translation>Leeren</translation>
     </message>
 </context>
+<context>
+    <name>AIAboutDialog</name>
+    <message>
+        <source>About this App</source>
+        <translation>Über diese App</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelAbout</name>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+</context>
 </TS>

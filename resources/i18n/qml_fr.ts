@@ -1604,4 +1604,18 @@
         <translation>Effacer</translation>
     </message>
 </context>
+<context>
+    <name>AIAboutDialog</name>
+    <message>
+        <source>About this App</source>
+        <translation>À propos de cette application</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelAbout</name>
+    <message>
+        <source>BACK</source>
+        <translation>RETOUR</translation>
+    </message>
+</context>
 </TS>

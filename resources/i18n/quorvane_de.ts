@@ -1261,6 +1261,10 @@ Bitte wählen Sie eine Sicherung oder eine andere Datenbankdatei aus, oder erste
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>LocaleHelper</name>
@@ -2671,6 +2675,26 @@ Erhältlich unter </translation>
         <source>The WiFi Sync Server has not been started. Please check that no firewall or security solution is blocking Quorvane from waiting for incoming network connections or turn off the WiFi Sync Server.</source>
         <translation>Der WLAN-Sync-Server wurde nicht gestartet. Bitte prüfen Sie, ob eine Firewall oder Sicherheitssoftware Quorvane daran hindert, auf eingehende Netzwerkverbindungen zu warten, oder schalten Sie den WLAN-Sync-Server aus.</translation>
     </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Inbox for review today</source>
+        <translation>Eingang zur Prüfung heute</translation>
+    </message>
+    <message>
+        <source>Inbox for review tomorrow</source>
+        <translation>Eingang zur Prüfung morgen</translation>
+    </message>
+    <message>
+        <source>URL added to </source>
+        <translation>URL hinzugefügt zu </translation>
+    </message>
+    <message>
+        <source>Info Panel</source>
+        <translation>Infofenster</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceStore</name>
@@ -3345,6 +3369,75 @@ Erhältlich unter </translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>XADropTargetWindow</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Review Today</source>
+        <translation>Heute prüfen</translation>
+    </message>
+    <message>
+        <source>Review Tomorrow</source>
+        <translation>Morgen prüfen</translation>
+    </message>
+    <message>
+        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
+        <translation>- Ziehen Sie eine URL aus Ihrem Webbrowser hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Ziehen Sie eine Datei hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Klicken Sie, um Quorvane zu öffnen&lt;/nobr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>XAChangePasswordDialog</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Neues Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Aktuelles Passwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Set new Password</source>
+        <translation>Neues Passwort &amp;festlegen</translation>
+    </message>
+    <message>
+        <source>Set new Password for Classification L</source>
+        <translation>Neues Passwort festlegen für Klassifizierung L</translation>
+    </message>
+    <message>
+        <source>Set new Universal Password</source>
+        <translation>Neues Universalpasswort festlegen</translation>
+    </message>
+    <message>
+        <source>New Password and Confirmation do not match. Pleasy verify.</source>
+        <translation>Neues Passwort und Bestätigung stimmen nicht überein. Bitte prüfen.</translation>
+    </message>
+    <message>
+        <source>Input for Current Password is wrong. Please verify.</source>
+        <translation>Die Eingabe für das aktuelle Passwort ist falsch. Bitte prüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source>No item selected</source>
+        <translation>Kein Element ausgewählt</translation>
     </message>
 </context>
 </TS>

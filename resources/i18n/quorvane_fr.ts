@@ -1261,6 +1261,10 @@ Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, o
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>LocaleHelper</name>
@@ -2671,6 +2675,26 @@ Disponible sur </translation>
         <source>The WiFi Sync Server has not been started. Please check that no firewall or security solution is blocking Quorvane from waiting for incoming network connections or turn off the WiFi Sync Server.</source>
         <translation>Le serveur de synchronisation Wi-Fi n&apos;a pas été démarré. Vérifiez qu&apos;aucun pare-feu ni logiciel de sécurité n&apos;empêche Quorvane d&apos;attendre des connexions réseau entrantes, ou désactivez le serveur de synchronisation Wi-Fi.</translation>
     </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Inbox for review today</source>
+        <translation>Boîte de réception, à revoir aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Inbox for review tomorrow</source>
+        <translation>Boîte de réception, à revoir demain</translation>
+    </message>
+    <message>
+        <source>URL added to </source>
+        <translation>URL ajoutée à : </translation>
+    </message>
+    <message>
+        <source>Info Panel</source>
+        <translation>Panneau d'information</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceStore</name>
@@ -3345,6 +3369,75 @@ Disponible sur </translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>XADropTargetWindow</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Review Today</source>
+        <translation>À revoir aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Review Tomorrow</source>
+        <translation>À revoir demain</translation>
+    </message>
+    <message>
+        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
+        <translation>- Déposez une URL de votre navigateur pour l'ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Déposez un fichier pour l'ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Cliquez pour ouvrir Quorvane&lt;/nobr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>XAChangePasswordDialog</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Définir un nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Mot de passe actuel :</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Set new Password</source>
+        <translation>&amp;Définir le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Set new Password for Classification L</source>
+        <translation>Définir un nouveau mot de passe pour la classification L</translation>
+    </message>
+    <message>
+        <source>Set new Universal Password</source>
+        <translation>Définir un nouveau mot de passe universel</translation>
+    </message>
+    <message>
+        <source>New Password and Confirmation do not match. Pleasy verify.</source>
+        <translation>Le nouveau mot de passe et la confirmation ne correspondent pas. Veuillez vérifier.</translation>
+    </message>
+    <message>
+        <source>Input for Current Password is wrong. Please verify.</source>
+        <translation>Le mot de passe actuel saisi est incorrect. Veuillez vérifier.</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source>No item selected</source>
+        <translation>Aucun élément sélectionné</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,10 @@ private slots:
         PreferenceStore::setValue(QStringLiteral("PWLevel3"), digest(QStringLiteral("level three")));
         PreferenceStore::setValue(QStringLiteral("PWLevel99"), digest(QStringLiteral("universal")));
         PreferenceStore::setValue(QStringLiteral("PWLevel1"), digest(QStringLiteral("universal")));
+        PreferenceStore::setValue(QStringLiteral("PWLevel2"), digest(QStringLiteral("shared")));
+        PreferenceStore::setValue(QStringLiteral("PWLevel5"), digest(QStringLiteral("shared")));
+        // Not a digest: it never matches.
+        PreferenceStore::setValue(QStringLiteral("PWLevel4"), QByteArrayLiteral("corrupt"));
     }
 
     void hashMatchesOnlyItsLevel()
@@ -53,7 +57,9 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::newRow("level password") << QStringLiteral("level three") << true << 3;
         QTest::newRow("universal wins over a level sharing it") << QStringLiteral("universal") << true << 99;
+        QTest::newRow("the higher of two levels sharing it") << QStringLiteral("shared") << true << 5;
         QTest::newRow("wrong password") << QStringLiteral("guess") << false << 0;
+        QTest::newRow("the text of a corrupt stored value") << QStringLiteral("corrupt") << false << 0;
         QTest::newRow("empty password") << QString() << false << 0;
     }
     void passwordUnlocksItsLevel()

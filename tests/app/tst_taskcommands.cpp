@@ -1,5 +1,6 @@
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiactiondockwidget.h"
+#include "aidesktopinfoviewer.h"
 #include "preferencestore.h"
 #include "runningcontroller.h"
 #include "storedtask.h"
@@ -41,6 +42,18 @@ QStringList newTasks()
                          query.value(3).toString())
                     .trimmed();
     return rows;
+}
+
+// The texts of the info windows on the screen.
+QStringList infoWindowTexts()
+{
+    QStringList texts;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *info = qobject_cast<AIDesktopInfoViewer *>(widget);
+        if (info && info->isVisible())
+            texts << info->text();
+    }
+    return texts;
 }
 
 QAction *actionNamed(QMenu *menu, const QString &text)
@@ -185,15 +198,18 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("hoursAhead");
-        QTest::newRow("inbox") << "GLOBAL INBOX" << -1;
-        QTest::newRow("today in two hours") << "INTERNAL REVIEW TODAY" << 2;
-        QTest::newRow("tomorrow three hours later") << "INTERNAL REVIEW TOMORROW" << 27;
+        QTest::addColumn<QString>("info");
+        QTest::newRow("inbox") << "GLOBAL INBOX" << -1 << "URL added to Inbox";
+        QTest::newRow("today in two hours") << "INTERNAL REVIEW TODAY" << 2 << "URL added to Inbox for review today";
+        QTest::newRow("tomorrow three hours later") << "INTERNAL REVIEW TOMORROW" << 27
+                                                    << "URL added to Inbox for review tomorrow";
     }
 
     void dropFrame()
     {
         QFETCH(QString, target);
         QFETCH(int, hoursAhead);
+        QFETCH(QString, info);
         PreferenceStore::setValue(QStringLiteral("dropFrameTimeOffsetToday"), 2);
         PreferenceStore::setValue(QStringLiteral("dropFrameTimeOffsetTomorrow"), 3);
         QMimeData data;
@@ -216,6 +232,31 @@ private slots:
             QVERIFY(review >= before.addSecs(3600 * hoursAhead).addSecs(-1));
             QVERIFY(review <= after.addSecs(3600 * hoursAhead).addSecs(1));
         }
+        // A fading info window says where the drop went, and then goes away.
+        QCOMPARE(infoWindowTexts(), QStringList{info});
+        QTRY_VERIFY_WITH_TIMEOUT(infoWindowTexts().isEmpty(), 3 * AIDesktopInfoViewer::ShownMs);
+    }
+
+    void dropFrameConfirmsOnlyWhatItAdded_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("a task") << "vellomarin/aiitems_id" << QByteArray("T1");
+        QTest::newRow("a context") << "vellomarin/aicontexts_uid" << QByteArray("C1");
+        QTest::newRow("blank text") << "text/plain" << QByteArray("  \n ");
+    }
+
+    void dropFrameConfirmsOnlyWhatItAdded()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, value);
+        QMimeData data;
+        data.setData(format, value);
+        QDropEvent event(QPointF(5, 5), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        m_app.controller->addNewDropItem(&event, QStringLiteral("INTERNAL REVIEW TODAY"));
+        QVERIFY(!event.isAccepted());
+        QVERIFY(newTasks().isEmpty());
+        QVERIFY(infoWindowTexts().isEmpty());
     }
 
     void requestsFromOutside()

@@ -1,0 +1,236 @@
+#include "aiattachmentspreview.h"
+
+#include "actionmodel.h"
+#include "dataobject.h"
+#include "emailmessage.h"
+#include "widgetslogging.h"
+#include "xahelper.h"
+
+#include <QFile>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const QUrl SceneUrl(QStringLiteral("qrc:/QMLUI/AIAttachmentsPreview.qml"));
+const QString BlankPage = QStringLiteral("about:blank");
+constexpr int InitialWidth = 400;
+constexpr int MinimumHeight = 300;
+} // namespace
+
+AIAttachmentsPreview::AIAttachmentsPreview(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , _view(new QQuickView)
+    , _width(InitialWidth)
+    , _minimumHeight(MinimumHeight)
+{
+    QQmlContext *context = _view->rootContext();
+    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    setURLFromString(QString(), QString());
+    context->setContextProperty(QStringLiteral("qtItemReadOnly"), false);
+    context->setContextProperty(QStringLiteral("attachmentModel"), QVariant::fromValue(QList<QObject *>()));
+    _view->setResizeMode(QQuickView::SizeRootObjectToView);
+
+    QWidget *container = QWidget::createWindowContainer(_view, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(container);
+    resize(_width, _minimumHeight);
+
+    _view->setSource(SceneUrl);
+    if (!_view->errors().isEmpty())
+        qCDebug(lcWidgets) << "AIAttachmentsPreview:" << _view->errors().constFirst().toString();
+}
+
+AIAttachmentsPreview::~AIAttachmentsPreview()
+{
+    deleteTempFiles();
+    qDeleteAll(_attachments);
+}
+
+void AIAttachmentsPreview::setModel(ActionModel *model)
+{
+    _model = model;
+}
+
+void AIAttachmentsPreview::show()
+{
+    displayItemFromUID(_currentTaskUID);
+    QWidget::show();
+}
+
+void AIAttachmentsPreview::hide()
+{
+    if (QQuickItem *root = _view->rootObject())
+        QMetaObject::invokeMethod(root, "resetBrowserOnHide");
+    QWidget::hide();
+}
+
+void AIAttachmentsPreview::CloseButtonClicked()
+{
+    hide();
+}
+
+void AIAttachmentsPreview::displayItemFromUID(const QString &uid)
+{
+    _currentTaskUID = uid;
+    if (!uid.isEmpty() && _model) {
+        setURLFromString(QString(), _model->getNameForUID(uid));
+        const QList<DataObject *> attachments = _model->getAttachmentNameListForUID(uid);
+        setAttachmentModel(QList<QObject *>(attachments.cbegin(), attachments.cend()));
+    } else {
+        setURLFromString(QString(), tr("No item selected"));
+        setAttachmentModel({});
+    }
+}
+
+void AIAttachmentsPreview::setURLFromString(const QString &url, const QString &title)
+{
+    QQmlContext *context = _view->rootContext();
+    context->setContextProperty(QStringLiteral("qtInputURL"), url);
+    // Through a blank, so that the scene sees a change for the same title.
+    context->setContextProperty(QStringLiteral("qtInputTitle"), QStringLiteral(" "));
+    context->setContextProperty(QStringLiteral("qtInputTitle"), title);
+}
+
+bool AIAttachmentsPreview::currentTaskIsReadOnly() const
+{
+    return _model && !_currentTaskUID.isEmpty()
+           && XAHelper::isProjectReadOnly(_model, false, _model->getProjectUIDForUID(_currentTaskUID));
+}
+
+void AIAttachmentsPreview::setAttachmentModel(const QList<QObject *> &list)
+{
+    if (list != _attachments) {
+        // The scene lets go of the old rows with the next model.
+        for (QObject *old : qAsConst(_attachments))
+            old->deleteLater();
+        _attachments = list;
+    }
+    QQmlContext *context = _view->rootContext();
+    context->setContextProperty(QStringLiteral("qtItemReadOnly"), currentTaskIsReadOnly());
+    context->setContextProperty(QStringLiteral("attachmentModel"), QVariant::fromValue(_attachments));
+    deleteTempFiles();
+}
+
+void AIAttachmentsPreview::deleteTempFiles()
+{
+    for (const QString &path : qAsConst(_temporaryFiles))
+        QFile::remove(path);
+    _temporaryFiles.clear();
+}
+
+void AIAttachmentsPreview::openExternalViewerForAttachment(const QString &uid)
+{
+    emit openViewerForAttachment(uid);
+}
+
+void AIAttachmentsPreview::saveAllAttachments()
+{
+    emit saveAllAttachmentsRequested();
+}
+
+void AIAttachmentsPreview::removeAttachment(const QString &uid)
+{
+    // The scene greys the control on read-only tasks; the slot refuses too.
+    if (!_model || currentTaskIsReadOnly())
+        return;
+    _model->removeAttachment(uid);
+    displayItemFromUID(_currentTaskUID);
+    emit attachmentsChangedForUID(_currentTaskUID);
+}
+
+QString AIAttachmentsPreview::temporaryCopy(const QString &uid, bool keep)
+{
+    const QString path = _model ? _model->saveAttachmentToTempForUID(uid) : QString();
+    if (keep && !path.isEmpty())
+        _temporaryFiles << path;
+    return path;
+}
+
+QVariant AIAttachmentsPreview::attachmentTempFileForUID(const QString &uid)
+{
+    const QString path = temporaryCopy(uid, true);
+    return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
+}
+
+// Mail comes from outside: it is shown as text, so no script runs and
+// nothing is fetched from elsewhere.
+QVariant AIAttachmentsPreview::attachmentHTMLPreviewForUID(const QString &uid)
+{
+    const QString path = temporaryCopy(uid, true);
+    EmailMessage message;
+    if (path.isEmpty() || !message.parseFile(path))
+        return QString();
+    QString text = message.body();
+    if (message.contentType().toLower().contains("html")) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    return QStringLiteral("<pre>") + text.toHtmlEscaped() + QStringLiteral("</pre>");
+}
+
+// Web-location files keep their address in a string element; only web
+// addresses are handed on.
+QVariant AIAttachmentsPreview::attachmentWeblocURLForUID(const QString &uid)
+{
+    QString result = BlankPage;
+    const QString path = temporaryCopy(uid, false);
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(file.readAll());
+        const int start = text.indexOf(QLatin1String("<string>"));
+        const int end = start > 0 ? text.indexOf(QLatin1String("</string>"), start) : -1;
+        if (start > 0 && end > 0) {
+            const int from = start + int(qstrlen("<string>"));
+            const QUrl address(text.mid(from, end - from).trimmed(), QUrl::StrictMode);
+            const QString scheme = address.scheme().toLower();
+            if (address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+                result = address.toString();
+        }
+        file.close();
+    }
+    if (!path.isEmpty())
+        QFile::remove(path);
+    return result;
+}
+
+void AIAttachmentsPreview::startMoveTrigger(int x, int y)
+{
+    _dragStart = QPoint(x, y);
+}
+
+void AIAttachmentsPreview::moveTrigger(int x, int y)
+{
+    const QPoint delta = QPoint(x, y) - _dragStart;
+    if (!delta.isNull())
+        move(pos() + delta);
+}
+
+void AIAttachmentsPreview::startResizeTrigger(int x, int y)
+{
+    _dragStart = QPoint(x, y);
+}
+
+void AIAttachmentsPreview::resizeTrigger(int x, int y)
+{
+    const QPoint delta = QPoint(x, y) - _dragStart;
+    if (delta.isNull())
+        return;
+    resize(_width, qMax(height() + delta.y(), _minimumHeight));
+}
+
+void AIAttachmentsPreview::Resize(const QSize &newSize)
+{
+    qCDebug(lcWidgets) << "AIAttachmentsPreview::Resize" << newSize;
+}
+
+void AIAttachmentsPreview::reviewDataChanged()
+{
+    qCDebug(lcWidgets) << "AIAttachmentsPreview::reviewDataChanged";
+}

@@ -1,0 +1,74 @@
+#include "xarotatedlabel.h"
+
+#include "pixelscale.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int Width = 20;
+constexpr int Height = 120;
+constexpr int AnchorY = 60;
+constexpr int AnchorXTopToBottom = 12;
+constexpr int AnchorXBottomToTop = 8;
+constexpr int FontPixelSize = 14;
+
+int scaled(int size)
+{
+    return int(size * pixelScaleFactor());
+}
+} // namespace
+
+XARotatedLabel::XARotatedLabel(QWidget *parent, Qt::WindowFlags flags)
+    : QLabel(parent, flags)
+{
+}
+
+void XARotatedLabel::setAngle(int degrees)
+{
+    _angle = degrees;
+    update();
+}
+
+QPoint XARotatedLabel::anchor() const
+{
+    return QPoint(scaled(_angle == 270 ? AnchorXBottomToTop : AnchorXTopToBottom), scaled(AnchorY));
+}
+
+QSize XARotatedLabel::sizeHint() const
+{
+    return QSize(scaled(Width), scaled(Height));
+}
+
+QSize XARotatedLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void XARotatedLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit activated();
+}
+
+void XARotatedLabel::paintEvent(QPaintEvent *)
+{
+    QFont font(QStringLiteral("Open Sans"), 11, QFont::Normal);
+    font.setPixelSize(scaled(FontPixelSize));
+    font.setItalic(true);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
+
+    QPainterPath path;
+    path.addText(QPointF(0, 0), font, text());
+    const QPointF centre = QFontMetrics(font).boundingRect(text()).center();
+
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(QPointF(anchor()) - centre);
+    painter.translate(centre);
+    painter.rotate(_angle);
+    painter.translate(-centre);
+    painter.fillPath(path, Qt::white);
+}

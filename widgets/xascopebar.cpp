@@ -1,0 +1,11 @@
+#include "xascopebar.h"
+
+#include <QAction>
+
+void XAScopeBar::filterSelectedFromContextMenu(QAction *menuAction)
+{
+    if (!menuAction)
+        return;
+    _selectedFilterSegment = menuAction->data().toInt();
+    repaint();
+}
