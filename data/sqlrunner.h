@@ -38,8 +38,8 @@ private:
 };
 
 // While one lives, the writes run on its connection keep their prepared form
-// and run again with new values: for the long runs of the same few writes of
-// an import. Reads are prepared anew each time.
+// and run again with new values: for long runs of the same few writes (an
+// import, a saved order). Reads are prepared anew each time.
 class PreparedWrites
 {
 public:
