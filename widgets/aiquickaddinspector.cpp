@@ -54,6 +54,34 @@ Qt::WindowFlags quickAddWindowFlags()
 #endif
 }
 
+// Hides the other pop-over; a second click on an open one hides it and
+// answers false. Typed: the pop-overs' own show and hide free the keyboard.
+template<typename PopOver, typename Other>
+bool makeRoomFor(PopOver *popOver, Other *other)
+{
+    if (other->isVisible())
+        other->hide();
+    if (!popOver->isVisible())
+        return true;
+    popOver->hide();
+    return false;
+}
+
+// Centres the pop-over under the button at that screen point, or above it
+// when the screen ends first, and shows it.
+template<typename PopOver>
+void showPopOverAt(PopOver *popOver, const QPoint &button, int aboveShift, int belowGap)
+{
+    const QSize size = popOver->popOverSize();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const bool above = button.y() + size.height() > screen.height();
+    const int top = above ? button.y() - size.height() + aboveShift : button.y() + belowGap;
+    popOver->setPickerDirection(above ? AIPickerPopOver::PopDirectionDown : AIPickerPopOver::PopDirectionUp);
+    popOver->setGeometry(button.x() - size.width() / 2 + ButtonCentre, top, size.width(), size.height());
+    popOver->show();
+    popOver->raise();
+}
+
 QString summaryPart(const QString &dts)
 {
     return dts.isEmpty() ? QStringLiteral("-") : XAHelper::localeStringFromSQLString(dts, false, false);
@@ -225,16 +253,8 @@ void AIQuickAddInspector::windowActivationChanged()
 
 void AIQuickAddInspector::displayDatePickerAt(const QString &field, int x, int y)
 {
-    if (_contextPopOver->isVisible())
-        _contextPopOver->hide();
-    if (_datePopOver->isVisible()) {
-        _datePopOver->hide();
+    if (!makeRoomFor(_datePopOver.get(), _contextPopOver.get()))
         return;
-    }
-    const QSize size = _datePopOver->popOverSize();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int gx = x + this->x();
-    const int gy = y + this->y();
     _datePopOver->setSelectedDates(QModelIndex(), _reviewDate, _startDate, _dueDate, true);
     if (field == ReviewField)
         _datePopOver->selectTab(ReviewTab);
@@ -242,35 +262,17 @@ void AIQuickAddInspector::displayDatePickerAt(const QString &field, int x, int y
         _datePopOver->selectTab(StartTab);
     else if (field == DueField)
         _datePopOver->selectTab(DueTab);
-    const bool above = gy + size.height() > screen.height();
-    const int top = above ? gy - size.height() : gy + ButtonHeight;
-    _datePopOver->setPickerDirection(above ? AIPickerPopOver::PopDirectionDown : AIPickerPopOver::PopDirectionUp);
-    _datePopOver->setGeometry(gx - size.width() / 2 + ButtonCentre, top, size.width(), size.height());
-    _datePopOver->show();
-    _datePopOver->raise();
+    showPopOverAt(_datePopOver.get(), position() + QPoint(x, y), 0, ButtonHeight);
 }
 
 void AIQuickAddInspector::displayContextPickerAt(const QString &, int x, int y, bool attachedToPopover)
 {
-    if (_datePopOver->isVisible())
-        _datePopOver->hide();
-    if (_contextPopOver->isVisible()) {
-        _contextPopOver->hide();
+    if (!makeRoomFor(_contextPopOver.get(), _datePopOver.get()))
         return;
-    }
-    const QSize size = _contextPopOver->popOverSize();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int gx = x + this->x();
-    const int gy = y + this->y();
     // The task has no row yet: its plain contexts are the placeholder's.
     _contextPopOver->setSelectedTaskForContextType(QModelIndex(), ContextModel::QuickAddPlaceholderUID, QString());
-    const bool above = gy + size.height() > screen.height();
-    const int top = above ? gy - size.height() + HeaderHeight
-                          : gy + (attachedToPopover ? ContextGapAttached : ContextGapPlain);
-    _contextPopOver->setPickerDirection(above ? AIPickerPopOver::PopDirectionDown : AIPickerPopOver::PopDirectionUp);
-    _contextPopOver->setGeometry(gx - size.width() / 2 + ButtonCentre, top, size.width(), size.height());
-    _contextPopOver->show();
-    _contextPopOver->raise();
+    showPopOverAt(_contextPopOver.get(), position() + QPoint(x, y), HeaderHeight,
+                  attachedToPopover ? ContextGapAttached : ContextGapPlain);
     _contextPopOver->setFocus();
 }
 
