@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+#include "namedobjectlookup.h"
+
 class AICloudActivityInspectorHandler;
 class AICloudLoginInspectorHandler;
 class AICloudShareInspectorHandler;
@@ -1018,6 +1020,8 @@ private:
     QPointer<QObject> _mainSceneRoot;
     QPointer<QQuickItem> _sceneRoot;
     QPointer<QQmlEngine> _engine;
+    NamedObjectLookup _sceneLookup;
+    NamedObjectLookup _mainSceneLookup;
 
     // Filter bar.
     CalendarBarList *_dateBarList = nullptr;

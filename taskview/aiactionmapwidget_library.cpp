@@ -20,7 +20,7 @@ constexpr int DashboardReloadDelayMs = 50;
 
 QObject *AIActionMapWidget::libraryScene() const
 {
-    return _mainSceneRoot ? _mainSceneRoot->findChild<QObject *>(QStringLiteral("menu_content_")) : nullptr;
+    return _mainSceneLookup.find(QStringLiteral("menu_content_"));
 }
 
 void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int listType)

@@ -29,18 +29,12 @@ enum LibraryKind { FocusLists = 0, Projects = 1, Contexts = 2 };
 
 QQuickItem *AIActionMapWidget::sceneItem(const QString &objectName) const
 {
-    if (!_sceneRoot)
-        return nullptr;
-    if (_sceneRoot->objectName() == objectName)
-        return _sceneRoot;
-    return _sceneRoot->findChild<QQuickItem *>(objectName);
+    return qobject_cast<QQuickItem *>(_sceneLookup.find(objectName));
 }
 
 QObject *AIActionMapWidget::sceneObject(const QString &objectName) const
 {
-    if (!_sceneRoot)
-        return nullptr;
-    return _sceneRoot->findChild<QObject *>(objectName);
+    return _sceneLookup.find(objectName);
 }
 
 QVariant AIActionMapWidget::callScene(QObject *target, const char *function, const QVariantList &arguments)
@@ -84,6 +78,8 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     _mainSceneRoot = mainSceneRoot;
     _runsOnTinyScreen = mainSceneRoot && mainSceneRoot->property("runsOnTinyScreen").toBool();
     _sceneRoot = mainSceneRoot ? mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    _mainSceneLookup.setRoot(mainSceneRoot);
+    _sceneLookup.setRoot(_sceneRoot);
     if (!engine)
         return;
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -146,21 +147,38 @@ void benchQuickList(RunningController &app)
                 timer.nsecsElapsed() / 1e9, int(reloads.count()));
 }
 
+// A plain UPDATE of the rows, committed as the move is. Their parents are
+// put back afterwards, untimed, so the move starts from the generated trees.
 double plainUpdateSeconds(const QStringList &uids)
 {
     QSqlDatabase db = TestDatabase::master();
+    QSqlQuery query(db);
+    QHash<QString, QVariant> parents;
+    query.prepare(QStringLiteral("select super_uid from aiitems where uid = ?"));
+    for (const QString &uid : uids) {
+        query.addBindValue(uid);
+        if (query.exec() && query.next())
+            parents.insert(uid, query.value(0));
+    }
     QElapsedTimer timer;
     timer.start();
     db.transaction();
-    QSqlQuery query(db);
     query.prepare(QStringLiteral("update aiitems set super_uid = ? where uid = ?"));
     for (const QString &uid : uids) {
         query.addBindValue(QStringLiteral("PLAIN"));
         query.addBindValue(uid);
         query.exec();
     }
-    db.rollback();
-    return timer.nsecsElapsed() / 1e9;
+    db.commit();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    db.transaction();
+    for (const QString &uid : uids) {
+        query.addBindValue(parents.value(uid));
+        query.addBindValue(uid);
+        query.exec();
+    }
+    db.commit();
+    return seconds;
 }
 
 void benchMove(RunningController &app, int selected)

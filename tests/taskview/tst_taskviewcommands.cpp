@@ -565,6 +565,14 @@ private slots:
             QCOMPARE(spy->count(), 2);
     }
 
+    // The container's own pop-overs (ribbon, scope bar, library) close with the windows.
+    void closingAllPickersReachesTheContainer()
+    {
+        Controller &controller = showList(QStringLiteral("PROJ"));
+        controller.closeAllPickers(nullptr);
+        QVERIFY(calls().contains(QStringLiteral("hideAllPicker")));
+    }
+
     void authorizeButtonOpensTheDialogLater()
     {
         Controller &controller = m_scene->controller;
