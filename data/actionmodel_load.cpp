@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 
 #include "logging.h"
+#include "repeatwindow.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
@@ -64,9 +65,9 @@ void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionMode
         // the super_uid links, each level keeping the statement's order.
         ActionModelQuery::Level allLevels = level;
         allLevels.showTaskStructureFlag = 1;
-        if (SqlRunner::exec(run.db, composer.composeModelSQL(false, allLevels), &query))
+        if (SqlRunner::execForwardOnly(run.db, composer.composeModelSQL(false, allLevels), &query))
             appendTaskTree(parent, query, level.superUID);
-    } else if (SqlRunner::exec(run.db, composer.composeModelSQL(false, level), &query)) {
+    } else if (SqlRunner::execForwardOnly(run.db, composer.composeModelSQL(false, level), &query)) {
         appendTaskRows(parent, query);
     }
 
@@ -162,13 +163,13 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
         composer.repeatingTasksSQL(from, till, level.completedflag, level.authenticationLevel);
     qCDebug(lcData).noquote() << ReservedUID::ReviewNextSteps << ": " << repeating.text;
     QSqlQuery query;
-    if (!SqlRunner::exec(run.db, repeating, &query))
+    if (!SqlRunner::execForwardOnly(run.db, repeating, &query))
         return;
 
     // Occurrences that already exist as tasks, read once for the whole window.
     QSet<QString> materialised;
     QSqlQuery stored;
-    if (SqlRunner::exec(run.db, composer.materialisedOccurrencesSQL(from, till), &stored)) {
+    if (SqlRunner::execForwardOnly(run.db, composer.materialisedOccurrencesSQL(from, till), &stored)) {
         while (stored.next())
             materialised.insert(stored.value(0).toString() + QLatin1Char('\n') + stored.value(1).toString());
     }
@@ -190,6 +191,7 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
     const QDateTime fromUtc = from.toUTC();
     const QDateTime tillUtc = till.toUTC();
     const bool templatesWanted = uid == ReservedUID::ReviewNextSteps && showRepeatTemplates != 0;
+    RepeatWindow window(from, till);
     ActionItem *templatesSection = nullptr;
     while (query.next()) {
         const QList<QVariant> values = itemDataFromQuery(query, QString());
@@ -211,13 +213,9 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
 
         const QString repeat = values.at(RepeatColumn).toString();
         bool movedToTemplates = false;
-        QDateTime occurrence;
-        // Dates are read only for a rule: each local conversion asks for the zone.
-        const bool hasRule = repeat.length() >= XAHelper::MinimumRepeatRuleLength;
-        const QDateTime start =
-            hasRule ? XAHelper::dateTimeFromSQLString(values.at(StartColumn).toString()) : QDateTime();
-        const QDateTime end = hasRule ? XAHelper::dateTimeFromSQLString(values.at(EndColumn).toString()) : QDateTime();
-        if (hasRule && XAHelper::repeatsInTimespan(start, end, repeat, from, till, &occurrence, false)) {
+        QStringList occurrences;
+        if (window.occurrences(values.at(StartColumn).toString(), values.at(EndColumn).toString(), repeat,
+                               &occurrences)) {
             if (templatesWanted) {
                 if (!templatesSection)
                     templatesSection = appendSectionRow(parent, tr("Repeat Templates"), ReservedUID::RepeatingTasks,
@@ -226,25 +224,17 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
                 appendNode(templatesSection, values);
                 movedToTemplates = true;
             }
-            qCDebug(lcData) << "LOOPING FOR REPETITIONS:" << values.at(NameColumn) << start << end;
-            // The rule stays anchored at the task's own start; only the
-            // window's lower bound moves past each occurrence found.
-            QDateTime previous;
-            while (occurrence.isValid() && (!previous.isValid() || occurrence > previous)) {
-                const QString occurrenceText = XAHelper::sqlStringFromDateTime(occurrence);
+            qCDebug(lcData) << "LOOPING FOR REPETITIONS:" << values.at(NameColumn);
+            for (const QString &occurrenceText : qAsConst(occurrences)) {
                 const bool exists = materialised.contains(taskUID + QLatin1Char('\n') + occurrenceText);
                 qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn)
-                                << " calc repeat on:" << occurrence << "FOUND INSTANCES: " << int(exists);
+                                << " calc repeat on:" << occurrenceText << "FOUND INSTANCES: " << int(exists);
                 if (!exists) {
                     takeOwnNodeOut();
                     QList<QVariant> occurrenceValues = values;
                     occurrenceValues[RepeatDateColumn] = occurrenceText;
                     insertNode(rootItem, 0, occurrenceValues);
                 }
-                previous = occurrence;
-                occurrence = QDateTime();
-                if (!XAHelper::repeatsInTimespan(start, end, repeat, previous.addDays(1), till, &occurrence, false))
-                    occurrence = QDateTime();
             }
         }
 

@@ -85,7 +85,18 @@ bool ForeignWriteBarrier::isRaised(const QSqlDatabase &db)
 
 bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
 {
+    return run(db, statement, result, false);
+}
+
+bool SqlRunner::execForwardOnly(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
+{
+    return run(db, statement, result, true);
+}
+
+bool SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly)
+{
     QSqlQuery query(db);
+    query.setForwardOnly(forwardOnly);
     if (ForeignWriteBarrier::isRaised(db) && !isReadOnlyStatement(statement.text)) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
         if (result)

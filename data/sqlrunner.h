@@ -11,11 +11,16 @@ class SqlRunner
 {
 public:
     static bool exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result = nullptr);
+    // For rows read once, in order: the driver keeps no copy of the rows read.
+    static bool execForwardOnly(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result);
     // First column of the first row; an invalid QVariant when there is none.
     static QVariant value(QSqlDatabase db, const SqlStatement &statement);
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
     // Rows changed by the last write of exec(); -1 when unknown.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
+
+private:
+    static bool run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly);
 };
 
 // Raised by a long write while it lets the event loop run (to show progress):

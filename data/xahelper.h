@@ -109,6 +109,24 @@ public:
     static bool repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &repeat,
                                   const QDateTime &from, const QDateTime &till,
                                   QDateTime *nextRepeatFoundAt, bool excludeFromDate);
+    // The search of repeatsInTimespan on local calendar days, with its limits
+    // already worked out: the rule's first day and clock time, the lowest day
+    // that may match, the local moment the walk must not pass and the
+    // window's last day (invalid for an open window).
+    struct RepeatSearch
+    {
+        QDate firstDay;
+        QTime clockTime;
+        QDate lowerDay;
+        QDate upperDay;
+        QTime upperTime;
+        QDate tillDay;
+        bool excludeFromDate = false;
+    };
+    // The day of the first occurrence the search finds, or an invalid date.
+    static QDate repeatDayInTimespan(const QString &repeat, const RepeatSearch &search);
+    // The local moment of an occurrence on a day at the rule's clock time.
+    static QDateTime repeatOccurrenceAt(const QDate &day, const QTime &clockTime, Qt::TimeSpec spec = Qt::LocalTime);
 
     // Moves of tasks on a task view, written through the view's model. The
     // segment is an ActionModel::DroppedOnNodeSegment value (-1: no row hit).

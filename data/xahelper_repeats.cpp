@@ -15,48 +15,21 @@ int weekdayNumber(const QDate &date)
     return date.dayOfWeek() % 7;
 }
 
-// The rule walks local dates at a fixed clock time: every local QDateTime
-// step would ask the C library for the zone, which reads the zone file again
-// on each call when TZ is unset. Only the limits are converted, once.
-class LocalLimit
+// A local moment compared by calendar day and clock time.
+bool passes(const QDate &date, const QTime &time, const QDate &limitDate, const QTime &limitTime)
 {
-public:
-    explicit LocalLimit(const QDateTime &limit)
-    {
-        const QDateTime local = limit.timeSpec() == Qt::LocalTime ? limit : limit.toLocalTime();
-        m_date = local.date();
-        m_time = local.time();
-    }
-    bool isPassedBy(const QDate &date, const QTime &time) const
-    {
-        return date != m_date ? date > m_date : time > m_time;
-    }
-
-private:
-    QDate m_date;
-    QTime m_time;
-};
+    return date != limitDate ? date > limitDate : time > limitTime;
+}
 
 // The monthly and yearly "C-th weekday D" walk: forward a day at a time to
 // weekday D (stopping once past the upper limit), then C - 1 weeks on.
-QDate walkToWeekday(QDate day, const QTime &time, int ordinal, int weekday, const LocalLimit &upperLimit)
+QDate walkToWeekday(QDate day, int ordinal, int weekday, const XAHelper::RepeatSearch &search)
 {
-    while (weekdayNumber(day) != weekday && !upperLimit.isPassedBy(day, time)) {
+    while (weekdayNumber(day) != weekday && !passes(day, search.clockTime, search.upperDay, search.upperTime)) {
         day = day.addDays(1);
         qCDebug(lcData) << "DAY OF WEEK: " << weekdayNumber(day) << " FOR REPEATER: " << day;
     }
     return day.addDays(7 * (ordinal - 1));
-}
-
-// The occurrence on a day at the rule's clock time. A clock time the day
-// skips (the hour the clocks go forward) is taken as the same time span after
-// midnight, which lands after the change.
-QDateTime occurrenceAt(const QDate &day, const QTime &time, Qt::TimeSpec spec)
-{
-    const QDateTime occurrence(day, time, spec);
-    if (occurrence.isValid())
-        return occurrence;
-    return QDateTime(day, QTime(0, 0), spec).addSecs(QTime(0, 0).secsTo(time));
 }
 
 } // namespace
@@ -85,37 +58,61 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
 
     // Without a start the first moment (now) stands in for it.
     const QDateTime lowerLimit = (!from.isValid() || from < first) ? first : from;
-
-    const int interval = repeat.mid(1, 2).toInt();
-    if (interval < 1)
-        return false;
     qCDebug(lcData) << "REPEATER: " << first << " WITH LOWERLIMIT: " << lowerLimit
-                    << " AND UPPERLIMIT: " << upperLimit << " COUNT: " << interval;
-
+                    << " AND UPPERLIMIT: " << upperLimit;
     if (upperLimit < first)
         return false;
 
-    const LocalLimit upper(upperLimit);
-    const QDate baseDay = first.date();
+    // The walk runs on local dates: every local QDateTime step would ask the
+    // C library for the zone, which reads the zone file again on each call
+    // when TZ is unset. Only the limits are converted, once.
+    const QDateTime upperLocal = upperLimit.timeSpec() == Qt::LocalTime ? upperLimit : upperLimit.toLocalTime();
+    RepeatSearch search;
+    search.firstDay = first.date();
+    search.clockTime = first.time();
+    search.lowerDay = lowerLimit.date();
+    search.upperDay = upperLocal.date();
+    search.upperTime = upperLocal.time();
+    search.tillDay = till.isValid() ? till.date() : QDate();
+    search.excludeFromDate = excludeFromDate;
+    const QDate day = repeatDayInTimespan(repeat, search);
+    if (!day.isValid())
+        return false;
+    if (nextRepeatFoundAt) {
+        *nextRepeatFoundAt = repeatOccurrenceAt(day, first.time(), nextRepeatFoundAt->timeSpec());
+        qCDebug(lcData) << "nextRepeatFoundAt: " << *nextRepeatFoundAt;
+    }
+    return true;
+}
+
+QDate XAHelper::repeatDayInTimespan(const QString &repeat, const RepeatSearch &search)
+{
+    if (repeat.length() < MinimumRepeatRuleLength)
+        return QDate();
+    const int interval = repeat.mid(1, 2).toInt();
+    if (interval < 1)
+        return QDate();
+
+    const QDate baseDay = search.firstDay;
+    const QTime time = search.clockTime;
+    const QDate lowerDay = search.lowerDay;
     QDate day = baseDay;
-    QTime time = first.time();
     const QChar kind = repeat.at(0);
     int step = 0;
-    bool found = false;
     bool noCandidate = false;
 
     // the step cap would end the search long before the window for a rule
     // started long ago. Jump to the last step before the lower limit's date;
     // the steps skipped all lie before it and can neither match nor end the loop
     // differently, so every result the capped search finds stays the same.
-    const qint64 daysToLower = day.daysTo(lowerLimit.date());
+    const qint64 daysToLower = day.daysTo(lowerDay);
     if (kind == QLatin1Char('d') && daysToLower > 1) {
         const qint64 skipped = (daysToLower - 1) / interval;
         day = day.addDays(skipped * interval);
         qCDebug(lcData) << "DAY REPEATER JUMPED TO: " << day;
     } else if (kind == QLatin1Char('w') && repeat.length() == 11) {
         const QDate firstSunday = day.addDays(-weekdayNumber(day));
-        const QDate lowerSunday = lowerLimit.date().addDays(-weekdayNumber(lowerLimit.date()));
+        const QDate lowerSunday = lowerDay.addDays(-weekdayNumber(lowerDay));
         const qint64 weeks = firstSunday.daysTo(lowerSunday) / 7;
         const qint64 periods = weeks / interval;
         if (periods >= 2) {
@@ -128,16 +125,16 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
         }
     }
 
-    while (!found && step < kMaxSteps) {
+    while (step < kMaxSteps) {
         if (!noCandidate) {
-            const bool inWindow = excludeFromDate ? day > lowerLimit.date() : day >= lowerLimit.date();
+            const bool inWindow = search.excludeFromDate ? day > lowerDay : day >= lowerDay;
             if (inWindow) {
-                qCDebug(lcData) << (excludeFromDate ? "FOUND LOOP OCCURANCE! " : "FOUND OCCURANCE! ") << day;
-                found = true;
-                break;
+                qCDebug(lcData) << (search.excludeFromDate ? "FOUND LOOP OCCURANCE! " : "FOUND OCCURANCE! ") << day;
+                return day;
             }
         }
         noCandidate = false;
+        bool found = false;
 
         if (kind == QLatin1Char('d')) {
             day = day.addDays(interval);
@@ -148,40 +145,39 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
             const int weekday = weekdayNumber(day);
             day = day.addDays(-weekday);
             qCDebug(lcData) << "REPEATER WITH TEMPLATE: " << repeat << " AT WEEKDAY: " << weekday << " ON " << day;
-            if (till.isValid() && day > till.date())
-                return false;
+            if (search.tillDay.isValid() && day > search.tillDay)
+                return QDate();
             if (repeat.length() != 11) {
                 qCDebug(lcData) << "not loaded - illegal string length" << repeat;
-                return false;
+                return QDate();
             }
             noCandidate = true;
             for (int offset = 0; offset < 7; ++offset) {
                 if (repeat.at(4 + offset) != QLatin1Char('1'))
                     continue;
                 const QDate candidate = day.addDays(offset);
-                // Inclusive lower limit here, whatever excludeFromDate says.
-                if (candidate >= lowerLimit.date() && candidate <= upperLimit.date()) {
+                // Inclusive lower limit here, whatever excludeFromDate says,
+                // and the upper limit by date alone.
+                if (candidate >= lowerDay && candidate <= search.upperDay) {
                     qCDebug(lcData) << "FOUND OCCURANCE: " << candidate;
                     day = candidate;
                     found = true;
-                    noCandidate = false;
                     break;
                 }
             }
         } else if (kind == QLatin1Char('m')) {
             if (repeat.length() != 8) {
                 qCDebug(lcData) << "not loaded - illegal string length" << repeat;
-                return false;
+                return QDate();
             }
             const int ordinal = repeat.mid(4, 1).toInt();
             const int dayInMonth = repeat.mid(6, 2).toInt();
             // A weekday outside 0 to 6 is never reached: the walk would run
             // past the upper limit, which ends the search without a find.
             if (ordinal != 0 && (dayInMonth < 0 || dayInMonth > 6))
-                return false;
+                return QDate();
             const QDate month = baseDay.addMonths(step * interval);
             day = QDate(month.year(), month.month(), 1);
-            time = first.time();
             qCDebug(lcData) << "REPEAT AT DAY IN MONTH: " << dayInMonth << " FOR REPEATER: " << day;
             if (ordinal == 0) {
                 if (day.daysInMonth() >= dayInMonth + 1) {
@@ -191,18 +187,18 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
                     noCandidate = true;
                 }
             } else {
-                day = walkToWeekday(day, time, ordinal, dayInMonth, upper);
+                day = walkToWeekday(day, ordinal, dayInMonth, search);
             }
         } else if (kind == QLatin1Char('y')) {
             if (repeat.length() != 11) {
                 qCDebug(lcData) << "not loaded - illegal string length" << repeat;
-                return false;
+                return QDate();
             }
             const int ordinal = repeat.mid(4, 1).toInt();
             const int month = repeat.mid(6, 2).toInt();
             const int dayInMonth = repeat.mid(9, 2).toInt();
             if (month < 0 || month > 11 || (ordinal != 0 && (dayInMonth < 0 || dayInMonth > 6)))
-                return false;
+                return QDate();
             const int year = baseDay.year() + step * interval;
             if (ordinal == 0) {
                 const QDate date(year, month + 1, dayInMonth + 1);
@@ -214,21 +210,39 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
                     noCandidate = true;
                 }
             } else {
-                day = walkToWeekday(QDate(year, month + 1, 1), time, ordinal, dayInMonth, upper);
+                day = walkToWeekday(QDate(year, month + 1, 1), ordinal, dayInMonth, search);
             }
         } else {
-            return false;
+            return QDate();
         }
 
+        // A weekly find counts even past the upper limit's clock time.
+        if (found)
+            return day;
         ++step;
-        if (upper.isPassedBy(day, time))
+        if (passes(day, time, search.upperDay, search.upperTime))
             break;
     }
+    return QDate();
+}
 
-    if (found && nextRepeatFoundAt) {
-        *nextRepeatFoundAt =
-            occurrenceAt(day, start.isValid() ? start.time() : time, nextRepeatFoundAt->timeSpec());
-        qCDebug(lcData) << "nextRepeatFoundAt: " << *nextRepeatFoundAt;
+// A clock time the day skips (the hour the clocks go forward) is taken as the
+// same time span after midnight, which lands after the change. A clock time
+// the day shows twice (the hour the clocks go back) is the first of the two:
+// the C library's choice would depend on the conversions made before.
+QDateTime XAHelper::repeatOccurrenceAt(const QDate &day, const QTime &clockTime, Qt::TimeSpec spec)
+{
+    const QDateTime occurrence(day, clockTime, spec);
+    if (!occurrence.isValid())
+        return QDateTime(day, QTime(0, 0), spec).addSecs(QTime(0, 0).secsTo(clockTime));
+    if (spec != Qt::LocalTime)
+        return occurrence;
+    static const int kClockChangesInSeconds[] = {1800, 3600, 7200};
+    const QDateTime utc = occurrence.toUTC();
+    for (int change : kClockChangesInSeconds) {
+        const QDateTime earlier = utc.addSecs(-change).toLocalTime();
+        if (earlier.date() == day && earlier.time() == clockTime)
+            return earlier;
     }
-    return found;
+    return occurrence;
 }

@@ -16,7 +16,7 @@
 #include <QTimer>
 
 class QDomElement;
-class QXmlStreamWriter;
+struct SyncDocument;
 
 // The local-network sync server of the phone applications: a line protocol
 // over one TCP connection at a time, with XML change documents in both
@@ -47,11 +47,11 @@ public:
 
     // Change documents written from the database.
     QString getChangesForSyncPartner(const QString &partner);
-    void getUpdatesOnTableForSyncPartner(QXmlStreamWriter &document, const QString &table, const QString &partner,
+    void getUpdatesOnTableForSyncPartner(SyncDocument &document, const QString &table, const QString &partner,
                                          const SqlStatement &condition);
-    void getDeletesOnTableForSyncPartner(QXmlStreamWriter &document, const QString &table, const QString &partner,
+    void getDeletesOnTableForSyncPartner(SyncDocument &document, const QString &table, const QString &partner,
                                          const SqlStatement &condition);
-    void getLocalAttachmentList(QXmlStreamWriter &document);
+    void getLocalAttachmentList(SyncDocument &document);
     QStringList getAttachmentListForSyncPartner(const QString &partner);
     QString getChangedAttachment(const QString &uid);
 

@@ -3,11 +3,11 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "sqlrunner.h"
+#include "syncdocument.h"
 #include "xahelper.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QXmlStreamWriter>
 
 namespace {
 const QString kAttachments = QStringLiteral("aiattachments");
@@ -21,12 +21,17 @@ void startDocument(QXmlStreamWriter &document)
     document.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.1"));
 }
 
-QString encodedValue(const QVariant &value)
+// Record lines and the table's end tag the way the stream writer indents
+// them: one space a level, below SYNC and the section.
+const QLatin1String kRecordStart("\n   <RECORD");
+const QLatin1String kTableEnd("\n  ");
+
+// Appends the value in base64: stored bytes (attachment data) as they are,
+// everything else as its UTF-8 text.
+void appendEncodedValue(QString *text, const QVariant &value)
 {
-    // Stored bytes (attachment data) travel as they are; everything else as its text.
-    if (value.type() == QVariant::ByteArray)
-        return QString::fromLatin1(value.toByteArray().toBase64());
-    return SyncServer::encodeSyncValue(value.toString());
+    const QByteArray bytes = value.type() == QVariant::ByteArray ? value.toByteArray() : value.toString().toUtf8();
+    text->append(QLatin1String(bytes.toBase64()));
 }
 
 // Appends " and <condition>" (or " where <condition>") with its bound values.
@@ -68,31 +73,31 @@ QString SyncServer::syncSinceText(const QString &partner)
 
 QString SyncServer::getChangesForSyncPartner(const QString &partner)
 {
-    QString text;
-    QXmlStreamWriter document(&text);
-    startDocument(document);
-    document.writeStartElement(QStringLiteral("INSERT_UPDATE"));
+    SyncDocument document;
+    startDocument(document.writer);
+    document.writer.writeStartElement(QStringLiteral("INSERT_UPDATE"));
     for (const QString &table : synchronisedTables()) {
         // Attachments with data travel one by one in attachment documents.
         const SqlStatement condition =
             table == kAttachments ? SqlStatement(QStringLiteral("attachment is null")) : SqlStatement();
         getUpdatesOnTableForSyncPartner(document, table, partner, condition);
     }
-    document.writeEndElement();
-    document.writeStartElement(QStringLiteral("DELETE"));
+    document.writer.writeEndElement();
+    document.writer.writeStartElement(QStringLiteral("DELETE"));
     for (const QString &table : synchronisedTables())
         getDeletesOnTableForSyncPartner(document, table, partner, SqlStatement());
-    document.writeEndElement();
-    document.writeStartElement(QStringLiteral("ATTACHMENT_LIST"));
+    document.writer.writeEndElement();
+    document.writer.writeStartElement(QStringLiteral("ATTACHMENT_LIST"));
     getLocalAttachmentList(document);
-    document.writeEndDocument();
-    return text;
+    document.writer.writeEndDocument();
+    return document.text;
 }
 
-void SyncServer::getUpdatesOnTableForSyncPartner(QXmlStreamWriter &document, const QString &table,
+void SyncServer::getUpdatesOnTableForSyncPartner(SyncDocument &document, const QString &table,
                                                  const QString &partner, const SqlStatement &condition)
 {
-    document.writeStartElement(table);
+    QXmlStreamWriter &writer = document.writer;
+    writer.writeStartElement(table);
     // A table name of the document that the schema lacks stays an empty element.
     if (const DBTable *schema = DBSchema::table(table)) {
         const QString since = syncSinceText(partner);
@@ -105,8 +110,7 @@ void SyncServer::getUpdatesOnTableForSyncPartner(QXmlStreamWriter &document, con
         appendCondition(&select, condition, !since.isEmpty());
 
         QSqlQuery query;
-        query.setForwardOnly(true);
-        if (SqlRunner::exec(_database, select, &query)) {
+        if (SqlRunner::execForwardOnly(_database, select, &query)) {
             const QSqlRecord record = query.record();
             const int columns = record.count();
             QStringList names;
@@ -118,25 +122,41 @@ void SyncServer::getUpdatesOnTableForSyncPartner(QXmlStreamWriter &document, con
                 const DBColumn *column = schema->column(names.last());
                 nullable << (column && column->emptyMeansNull);
             }
+            // Records go into the document text as they are: their values are
+            // base64 or empty and their names plain column names, so nothing
+            // needs escaping, and the writer's work per attribute cost more
+            // than reading the rows. Writing no characters closes the table's
+            // start tag; the end tag then needs its indentation written here.
+            QString &text = document.text;
+            bool wroteRecords = false;
             while (query.next()) {
-                document.writeEmptyElement(QStringLiteral("RECORD"));
+                if (!wroteRecords) {
+                    writer.writeCharacters(QString());
+                    wroteRecords = true;
+                }
+                text.append(kRecordStart);
                 for (int i = 0; i < columns; ++i) {
                     const QVariant value = query.value(i);
+                    if (value.isNull() && !nullable.at(i))
+                        continue;
+                    text.append(QLatin1Char(' ')).append(names.at(i)).append(QLatin1String("=\""));
                     if (!value.isNull())
-                        document.writeAttribute(names.at(i), encodedValue(value));
-                    else if (nullable.at(i))
-                        document.writeAttribute(names.at(i), QString());
+                        appendEncodedValue(&text, value);
+                    text.append(QLatin1Char('"'));
                 }
+                text.append(QLatin1String("/>"));
             }
+            if (wroteRecords)
+                text.append(kTableEnd);
         }
     }
-    document.writeEndElement();
+    writer.writeEndElement();
 }
 
-void SyncServer::getDeletesOnTableForSyncPartner(QXmlStreamWriter &document, const QString &table,
+void SyncServer::getDeletesOnTableForSyncPartner(SyncDocument &document, const QString &table,
                                                  const QString &partner, const SqlStatement &condition)
 {
-    document.writeStartElement(table);
+    document.writer.writeStartElement(table);
     SqlStatement select(QStringLiteral("select distinct uid from aisynclog where tablename = ? and changetype = 'DELETE'"),
                         {table});
     const QString since = syncSinceText(partner);
@@ -146,25 +166,25 @@ void SyncServer::getDeletesOnTableForSyncPartner(QXmlStreamWriter &document, con
     }
     appendCondition(&select, condition, true);
     for (const QString &uid : SqlRunner::column(_database, select)) {
-        document.writeEmptyElement(QStringLiteral("RECORD"));
-        document.writeAttribute(QStringLiteral("uid"), uid);
+        document.writer.writeEmptyElement(QStringLiteral("RECORD"));
+        document.writer.writeAttribute(QStringLiteral("uid"), uid);
     }
-    document.writeEndElement();
+    document.writer.writeEndElement();
 }
 
-void SyncServer::getLocalAttachmentList(QXmlStreamWriter &document)
+void SyncServer::getLocalAttachmentList(SyncDocument &document)
 {
-    document.writeStartElement(QStringLiteral("ATTACHMENT_UID_LIST"));
+    document.writer.writeStartElement(QStringLiteral("ATTACHMENT_UID_LIST"));
     QSqlQuery query;
     if (SqlRunner::exec(_database, SqlStatement(QStringLiteral("select uid from aiattachments where attachment is not null")),
                         &query)) {
         while (query.next()) {
-            document.writeEmptyElement(QStringLiteral("RECORD"));
+            document.writer.writeEmptyElement(QStringLiteral("RECORD"));
             if (!query.value(0).isNull())
-                document.writeAttribute(QStringLiteral("uid"), query.value(0).toString());
+                document.writer.writeAttribute(QStringLiteral("uid"), query.value(0).toString());
         }
     }
-    document.writeEndElement();
+    document.writer.writeEndElement();
 }
 
 QStringList SyncServer::getAttachmentListForSyncPartner(const QString &)
@@ -176,11 +196,10 @@ QStringList SyncServer::getAttachmentListForSyncPartner(const QString &)
 
 QString SyncServer::getChangedAttachment(const QString &uid)
 {
-    QString text;
-    QXmlStreamWriter document(&text);
-    startDocument(document);
-    document.writeStartElement(QStringLiteral("INSERT_UPDATE"));
+    SyncDocument document;
+    startDocument(document.writer);
+    document.writer.writeStartElement(QStringLiteral("INSERT_UPDATE"));
     getUpdatesOnTableForSyncPartner(document, kAttachments, QString(), SqlStatement(QStringLiteral("uid = ?"), {uid}));
-    document.writeEndDocument();
-    return text;
+    document.writer.writeEndDocument();
+    return document.text;
 }

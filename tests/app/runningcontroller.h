@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QQmlApplicationEngine>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 // The main controller after a real start: the main window scene loaded in
@@ -29,6 +30,8 @@ public:
         controller->setEngine(engine.get());
         QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, controller.get(),
                          &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        if (sceneCreated)
+            QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, sceneCreated);
         engine->load(QUrl(mainQMLFileURL()));
         return QTest::qWaitFor([this] {
             return engine->rootObjects().value(0) && engine->rootObjects().constFirst()->property("visible").toBool();
@@ -67,6 +70,8 @@ public:
         }
     }
 
+    // Called with the main window's scene as soon as the engine has made it.
+    std::function<void(QObject *)> sceneCreated;
     XAGlobalsHandler globals;
     std::unique_ptr<MainWindowQMLIntegrated> controller;
     std::unique_ptr<QQmlApplicationEngine> engine;

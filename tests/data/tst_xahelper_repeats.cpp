@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "repeatwindow.h"
 #include "testenvironment.h"
 #include "xahelper.h"
 
@@ -30,6 +31,8 @@ private slots:
     void longAgo_everySecondWeekTwoYears();
     void matchesUncappedSearch_data();
     void matchesUncappedSearch();
+    void windowPlacesTheStepwiseOccurrences_data();
+    void windowPlacesTheStepwiseOccurrences();
 };
 
 namespace {
@@ -492,6 +495,80 @@ void TestXAHelperRepeats::matchesUncappedSearch()
         QVERIFY2(result == expected.isValid(), qPrintable(context));
         if (result)
             QVERIFY2(found == QDateTime(expected, w.start.time(), Qt::LocalTime), qPrintable(context));
+    }
+}
+
+void TestXAHelperRepeats::windowPlacesTheStepwiseOccurrences_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("daily") << "d";
+    QTest::newRow("weekly") << "w";
+    QTest::newRow("monthly") << "m";
+    QTest::newRow("yearly") << "y";
+}
+
+// A review window places in one pass the occurrences that the search, called
+// again from the day after each find, gives one by one.
+void TestXAHelperRepeats::windowPlacesTheStepwiseOccurrences()
+{
+    QFETCH(QString, kind);
+    QRandomGenerator random(20270328);
+    for (int i = 0; i < 400; ++i) {
+        const QDateTime start = random.bounded(12) == 0
+            ? QDateTime()
+            : local(QDate(2020, 1, 1).addDays(random.bounded(3000)), 6 + random.bounded(14), random.bounded(60));
+        const QDate startDay = start.isValid() ? start.date() : QDate::currentDate();
+        const QDateTime end = random.bounded(3) == 0
+            ? local(startDay.addDays(random.bounded(-10, 2000)), 6 + random.bounded(14), random.bounded(60))
+            : QDateTime();
+        const QDateTime from = local(QDate(2024, 1, 1).addDays(random.bounded(1500)), random.bounded(24));
+        const QDateTime till = local(from.date().addDays(random.bounded(0, 120)), random.bounded(24), random.bounded(60));
+        const int interval = 1 + random.bounded(kind == QLatin1String("d") ? 40 : 4);
+        QString repeat = kind + QStringLiteral("%1:").arg(interval, 2, 10, QLatin1Char('0'));
+        const int ordinal = random.bounded(6);
+        const auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+        if (kind == QLatin1String("w")) {
+            for (int day = 0; day < 7; ++day)
+                repeat += random.bounded(3) == 0 ? QLatin1Char('1') : QLatin1Char('0');
+        } else if (kind == QLatin1String("m")) {
+            repeat += QString::number(ordinal) + QLatin1Char(':')
+                + twoDigits(ordinal == 0 ? random.bounded(31) : random.bounded(7));
+        } else if (kind == QLatin1String("y")) {
+            repeat += QString::number(ordinal) + QLatin1Char(':') + twoDigits(random.bounded(12)) + QLatin1Char(':')
+                + twoDigits(ordinal == 0 ? random.bounded(31) : random.bounded(7));
+        } else {
+            repeat.chop(1);
+        }
+
+        QStringList stepwise;
+        QDateTime occurrence;
+        const bool repeats = XAHelper::repeatsInTimespan(start, end, repeat, from, till, &occurrence, false);
+        QDateTime previous;
+        while (occurrence.isValid() && (!previous.isValid() || occurrence > previous)) {
+            stepwise << XAHelper::sqlStringFromDateTime(occurrence);
+            previous = occurrence;
+            occurrence = QDateTime();
+            if (!XAHelper::repeatsInTimespan(start, end, repeat, previous.addDays(1), till, &occurrence, false))
+                occurrence = QDateTime();
+        }
+
+        RepeatWindow window(from, till);
+        QStringList found;
+        const QString context = QStringLiteral("%1 start %2 end %3 from %4 till %5")
+                                    .arg(repeat, start.toString(Qt::ISODate), end.toString(Qt::ISODate),
+                                         from.toString(Qt::ISODate), till.toString(Qt::ISODate));
+        const bool placed = window.occurrences(XAHelper::sqlStringFromDateTime(start),
+                                               XAHelper::sqlStringFromDateTime(end), repeat, &found);
+        QVERIFY2(placed == repeats, qPrintable(context));
+        // Without a start the clock time is the current one, read anew by each search.
+        if (!start.isValid()) {
+            for (QStringList *texts : {&stepwise, &found}) {
+                for (QString &occurrenceText : *texts)
+                    occurrenceText.truncate(10);
+            }
+        }
+        QVERIFY2(found == stepwise, qPrintable(context + QLatin1Char(' ') + found.join(QLatin1Char(','))
+                                               + QStringLiteral(" / ") + stepwise.join(QLatin1Char(','))));
     }
 }
 

@@ -92,6 +92,35 @@ private slots:
                               "NINE@2027-03-28", "NINE@2027-03-27", "NINE@2027-03-26", "FIRST@2027-03-26",
                               "EARLY@2027-03-28", "LATE@2027-03-28"}));
     }
+
+    // Europe's autumn change in 2027 falls on Sunday 31 October, St John's on
+    // 7 November: there the clock shows the hour before it twice.
+    void clockTimeShownTwiceIsTheFirst_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("clockTime");
+        QTest::newRow("Europe, 02:30") << QDate(2027, 10, 31) << QTime(2, 30);
+        QTest::newRow("St John's, 01:30") << QDate(2027, 11, 7) << QTime(1, 30);
+        QTest::newRow("an ordinary day") << QDate(2027, 10, 20) << QTime(2, 30);
+    }
+
+    void clockTimeShownTwiceIsTheFirst()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QTime, clockTime);
+        const QDateTime occurrence = XAHelper::repeatOccurrenceAt(day, clockTime);
+        QCOMPARE(occurrence.toLocalTime().date(), day);
+        QCOMPARE(occurrence.toLocalTime().time(), clockTime);
+        // No earlier moment of the day shows the same clock time.
+        const QDateTime utc = occurrence.toUTC();
+        for (int minutes = 30; minutes <= 120; minutes += 30) {
+            const QDateTime earlier = utc.addSecs(-60 * minutes).toLocalTime();
+            QVERIFY2(earlier.date() != day || earlier.time() != clockTime, qPrintable(earlier.toString(Qt::ISODate)));
+        }
+        // Asked again, after conversions of other days, the answer stays.
+        QDateTime(day.addDays(-60), clockTime).toMSecsSinceEpoch();
+        QCOMPARE(XAHelper::repeatOccurrenceAt(day, clockTime).toUTC(), utc);
+    }
 };
 
 QUORVANE_TEST_MAIN(TestNextStepsZones)
