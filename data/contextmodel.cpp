@@ -26,9 +26,20 @@ struct ContextRow
 {
     QString uid;
     QString superUID;
-    QList<QVariant> values; // subject, type, uid, (level), link uid, viewsettings
+    QString subject;
+    QString type;
+    QString viewSettings;
 };
 } // namespace
+
+// The rows read, the rows below each context in name order, and the owner's
+// link of each linked context.
+struct ContextModel::ContextTree
+{
+    QList<ContextRow> rows;
+    QHash<QString, QList<int>> children;
+    QHash<QString, QString> links;
+};
 
 ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType,
                            QObject *parent, bool forProject, const QString &searchstring)
@@ -41,22 +52,65 @@ ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, cons
     rootItem = new ModelTreeItem({QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"),
                                   QStringLiteral("Level"), QStringLiteral("isSelected"),
                                   QStringLiteral("viewsettings")});
-    QSet<QString> visited;
-    setupModelDataFromDatabase(0, rootItem, QString(), searchstring, &visited);
+    setupModelDataFromDatabase(searchstring);
 }
 
 ContextModel::~ContextModel() = default;
 
-void ContextModel::setupModelDataFromDatabase(int level, ModelTreeItem *parent, const QString &superUID,
-                                              const QString &searchstring, QSet<QString> *visited)
+void ContextModel::setFilter(const QString &searchstring)
 {
-    qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase with super_uid=" << superUID
-                    << " and selectedItemUID=" << selectedItemUID << ", contextType=" << contextType;
+    beginResetModel();
+    qDeleteAll(rootItem->childItems);
+    rootItem->childItems.clear();
+    setupModelDataFromDatabase(searchstring);
+    endResetModel();
+}
 
-    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings, (select uid from ")
-                  + linkTable()
+bool ContextModel::showsLinksOf(const QString &ownerUID, const QString &linkType, bool ownerIsProject) const
+{
+    return selectedItemUID == ownerUID && contextType == linkType && forProject == ownerIsProject;
+}
+
+// A filtered list is flat and sorted by name; the whole list is the tree of
+// contexts, each followed by its sub-contexts, siblings sorted by name.
+void ContextModel::setupModelDataFromDatabase(const QString &searchstring)
+{
+    qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase for" << selectedItemUID << "contextType" << contextType;
+    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings from aicontexts where ") + LiveRows;
+    QVariantList values;
+    if (!searchstring.isEmpty()) {
+        sql += QStringLiteral(" and subject ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ?")
+               + SqlDialect::likeEscape();
+        values << SqlDialect::literalContainsPattern(searchstring);
+    }
+    sql += QStringLiteral(" order by subject");
+    QSqlQuery query;
+    if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
+        return;
+    ContextTree tree;
+    while (query.next()) {
+        tree.rows << ContextRow{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                                query.value(3).toString(), query.value(4).toString()};
+    }
+    tree.links = linkUIDsByContext();
+    QList<int> roots;
+    for (int row = 0; row < tree.rows.size(); ++row) {
+        if (!searchstring.isEmpty() || tree.rows.at(row).superUID.isEmpty())
+            roots << row;
+        else
+            tree.children[tree.rows.at(row).superUID] << row;
+    }
+    QSet<QString> visited;
+    for (int row : qAsConst(roots))
+        appendSubtree(tree, row, 0, &visited);
+    qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase done," << rootItem->childCount() << "rows";
+}
+
+QHash<QString, QString> ContextModel::linkUIDsByContext() const
+{
+    QString sql = QStringLiteral("select contextuid, uid from ") + linkTable()
                   + (forProject ? QStringLiteral(" where projectuid=?") : QStringLiteral(" where itemuid=?"))
-                  + QStringLiteral(" and contextuid=aicontexts.uid and ") + LiveRows + QStringLiteral(" and ");
+                  + QStringLiteral(" and ") + LiveRows + QStringLiteral(" and ");
     QVariantList values = {selectedItemUID};
     if (contextType.isEmpty()) {
         sql += QStringLiteral("(type='' or type is null)");
@@ -64,38 +118,33 @@ void ContextModel::setupModelDataFromDatabase(int level, ModelTreeItem *parent, 
         sql += QStringLiteral("type=?");
         values << contextType;
     }
-    sql += QStringLiteral(" limit 1) from aicontexts where ");
-    if (!searchstring.isEmpty()) {
-        sql += QStringLiteral("subject ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ?")
-               + SqlDialect::likeEscape() + QStringLiteral(" and ");
-        values << SqlDialect::literalContainsPattern(searchstring);
-    } else if (superUID.isEmpty()) {
-        sql += QStringLiteral("(super_uid='' or super_uid is null) and ");
-    } else {
-        sql += QStringLiteral("super_uid=? and ");
-        values << superUID;
-    }
-    sql += LiveRows + QStringLiteral(" order by subject");
-
+    QHash<QString, QString> links;
     QSqlQuery query;
     if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
-        return;
-    QList<ContextRow> rows;
+        return links;
     while (query.next()) {
-        rows << ContextRow{query.value(0).toString(), query.value(1).toString(),
-                           {query.value(2).toString(), query.value(3).toString(), query.value(0).toString(), level,
-                            query.value(5), query.value(4).toString()}};
+        const QString contextUID = query.value(0).toString();
+        // The first live link of a context marks it.
+        if (!links.contains(contextUID))
+            links.insert(contextUID, query.value(1).toString());
     }
-    for (const ContextRow &row : rows) {
-        auto *node = new ModelTreeItem(row.values, parent);
-        parent->appendChild(node);
-        // A parent cycle in synced data ends the walk instead of the stack.
-        if (searchstring.isEmpty() && !visited->contains(row.uid)) {
-            visited->insert(row.uid);
-            setupModelDataFromDatabase(level + 1, parent, row.uid, searchstring, visited);
-        }
-    }
-    qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase done.";
+    return links;
+}
+
+// A parent cycle in synced data ends the walk instead of the stack.
+void ContextModel::appendSubtree(const ContextTree &tree, int row, int level, QSet<QString> *visited)
+{
+    const ContextRow &context = tree.rows.at(row);
+    if (visited->contains(context.uid))
+        return;
+    visited->insert(context.uid);
+    const auto link = tree.links.constFind(context.uid);
+    rootItem->appendChild(new ModelTreeItem({context.subject, context.type, context.uid, level,
+                                             link == tree.links.constEnd() ? QVariant() : QVariant(*link),
+                                             context.viewSettings},
+                                            rootItem));
+    for (int child : tree.children.value(context.uid))
+        appendSubtree(tree, child, level + 1, visited);
 }
 
 QString ContextModel::linkTable() const

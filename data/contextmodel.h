@@ -4,6 +4,7 @@
 #include "sqlstatement.h"
 #include "treeitemmodel.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
@@ -46,6 +47,12 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Lists the contexts whose name contains the text (all of them, as a tree,
+    // for an empty text), in place: a picker keeps its model while the user types.
+    void setFilter(const QString &searchstring);
+    // Whether this model shows the links of this owner in this role.
+    bool showsLinksOf(const QString &ownerUID, const QString &linkType, bool ownerIsProject) const;
+
     void setDarkCheckBoxes(bool dark);
     void setCloudSyncController(SyncDispatcher *controller);
 
@@ -64,8 +71,11 @@ public slots:
     void setNeedsRefresh();
 
 private:
-    void setupModelDataFromDatabase(int level, ModelTreeItem *parent, const QString &superUID,
-                                    const QString &searchstring, QSet<QString> *visited);
+    struct ContextTree;
+    // Two queries (the contexts, the owner's links) for the whole list.
+    void setupModelDataFromDatabase(const QString &searchstring);
+    QHash<QString, QString> linkUIDsByContext() const;
+    void appendSubtree(const ContextTree &tree, int row, int level, QSet<QString> *visited);
     QString linkTable() const;
     SqlStatement linkInsert(const QString &contextUID, const QString &linkUID) const;
     bool isQuickAddPlaceholder() const;

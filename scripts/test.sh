@@ -46,6 +46,7 @@ run_bench tests/library/bench_library 200 100 2000
 run_bench tests/sync/local/bench_localsync 1000
 run_bench tests/io/bench_import 1000
 run_bench tests/taskview/bench_taskview 200
+run_bench tests/taskview/bench_pickers 200 1000
 run_bench tests/widgets/bench_popovers 100 500
 run_bench tests/container/bench_inspector 10 100
 run_bench tests/app/bench_dock_add 20 20

@@ -18,6 +18,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "namedobjectlookup.h"
 
@@ -39,10 +40,13 @@ class QQmlEngine;
 class QQuickItem;
 class UndoRedoObject;
 class AIAIDInspector;
+class AICalendarInspector;
+class AIContextInspector;
 class AIDurationInspector;
 class AIPickerPopOver;
 class AIPriorityInspector;
 class AIProgressInspector;
+class AIProjectInspector;
 class AIProtectionLevelInspector;
 class AIRepeatInspector;
 class XACalendarModel;
@@ -601,12 +605,7 @@ public slots:
     void showShareOnCloudPicker();
     // End of container overlays and pop-over pickers.
 
-    // What the task rows ask of the pickers and inspectors (aiactionmapwidget_rowpickers.cpp).
-    void displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector,
-                                const QModelIndex &index);
-    void displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
-                             const QModelIndex &index);
-    void displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
+    // What the task rows ask of the inspectors (aiactionmapwidget_rowpickers.cpp).
     void showTaskInspector();
     void hideTaskInspector();
     void toggleTaskInspector();
@@ -640,6 +639,57 @@ public slots:
     void selectedItemProtectionLevelChanged(int level);
     void repeatStringChanged(const QString &repeatString);
     // End of pop-over pickers.
+
+    // Field pickers: the other pop-over openers (aiactionmapwidget_pickeropeners.cpp),
+    // the dates and assignments picked (aiactionmapwidget_pickervalues.cpp), the
+    // scene pickers' context and project lists (aiactionmapwidget_pickermodels.cpp)
+    // and their tumbler lists (aiactionmapwidget_pickerlists.cpp).
+    void displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
+                             const QModelIndex &index);
+    void displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
+    void displayProgressPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
+    void displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
+    void displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector,
+                                const QModelIndex &index);
+    void displayProtectionLevelPickerAt(int x, int y, const QString &itemUID, bool displayForInspector,
+                                        const QModelIndex &index);
+    void displayProjectPickerAt(int x, int y, const QString &itemUID, const QString &itemProjectUID,
+                                const QModelIndex &index);
+    void displayProjectContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,
+                                       bool displayForInspector, const QString &projectUID);
+    void displayProjectDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
+                                    const QString &projectUID);
+    void calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay);
+    void calendarPickerClearDate(const QString &fieldIndex);
+    void calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay);
+    void calendarPickerProjectClearDate(const QString &fieldIndex);
+    void reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes);
+    void reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex);
+    void reviewDatePickerClearDate();
+    void reviewDatePickerGoToToday();
+    void contextAssignmentChanged(const QString &uid);
+    void contextAssignmentForCurrentProjectChanged(const QString &contextType);
+    void projectAssignmentChanged(const QString &uid);
+    void resetContextModelForSelector(const QString &selector, const QString &contextType = QString(),
+                                      const QString &filter = QString(), bool displayForTask = true);
+    void filterDisplayContentBy(const QString &selector, const QString &contextType, const QString &text,
+                                bool displayForTask = true);
+    void resetProjectModelForSelector(const QString &selector, const QString &filter = QString());
+    int dayPickerMaxDelta() const;
+    QStringList dayPickerModel() const;
+    QString weekdayHRForCode(int code) const;
+    QString monthHRForCode(int code) const;
+    QStringList dayPickerModel_Days(int year, int month) const;
+    QStringList dayPickerModel_Months() const;
+    QStringList dayPickerModel_Years(int yearmin, int yearmax) const;
+    bool dayPickerModel_HasAMPM() const;
+    QStringList dayPickerModel_Hours() const;
+    QStringList dayPickerModel_Minutes() const;
+    QStringList dayPickerModel_AMPM() const;
+    QStringList durationPickerModel_Days() const;
+    QStringList durationPickerModel_Hours() const;
+    QStringList durationPickerModel_Minutes() const;
+    // End of field pickers.
 
     // Ribbon and window commands (aiactionmapwidget_ribbon.cpp).
     void qmlPrintButtonPressed();
@@ -1211,9 +1261,30 @@ public:
     AIRepeatInspector *repeatPickerWindow();
     AIDurationInspector *durationPickerWindow();
     AIProgressInspector *progressPickerWindow();
+    AICalendarInspector *calendarPickerWindow();
+    AIContextInspector *contextPickerWindow();
+    AIProjectInspector *projectPickerWindow();
 
 private:
     QList<AIPickerPopOver *> pickerWindows() const;
+    void hidePicker(AIPickerPopOver *window);
+    bool showsDashboard() const;
+    bool shownProjectIsReadOnly() const;
+    // Where a picker opens for a button of the task inspector, of a task node
+    // or inspector, or of a project node or the project settings; no anchor
+    // when the inspector asked for is missing.
+    std::optional<QPoint> inspectorPickerAnchor(int x, int y) const;
+    std::optional<QPoint> taskPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const;
+    std::optional<QPoint> projectPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const;
+    void placePicker(AIPickerPopOver *window, const QPoint &anchor, int gapWhenAbove);
+    // True when the open context picker was closed for good: asked again for its role.
+    bool toggleContextPicker(AIContextInspector *window, const QString &raciType);
+    // The current task's uid once makeEditable allows writing it (a computed
+    // occurrence has been stored then); empty otherwise.
+    QString editableCurrentUID();
+    void setTaskField(const QString &uid, const QString &field, const QVariant &value);
+    void writeCurrentTaskDate(const QString &field, const QDateTime &dateTime);
+    void writeShownProjectDate(const QString &field, const QDateTime &dateTime);
     bool rowPickerRefused(const QModelIndex &index);
     // Selects the row, closes the other pickers, then opens the window below
     // the row's field or closes it when it is open.
@@ -1227,4 +1298,7 @@ private:
     std::unique_ptr<AIRepeatInspector> _repeatPickerWindow;
     std::unique_ptr<AIDurationInspector> _durationPickerWindow;
     std::unique_ptr<AIProgressInspector> _progressPickerWindow;
+    std::unique_ptr<AICalendarInspector> _calendarPickerWindow;
+    std::unique_ptr<AIContextInspector> _contextPickerWindow;
+    std::unique_ptr<AIProjectInspector> _projectPickerWindow;
 };

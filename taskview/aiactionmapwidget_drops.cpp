@@ -295,8 +295,11 @@ void AIActionMapWidget::_moveAIItemToAIProject()
         return;
     const QString task = move.taskUID;
     const QString project = move.projectUID;
-    // The stored project is the one undo restores, whatever the caller named.
-    const QString oldProject = _model->getProjectUIDForUID(task);
+    // The stored project is the one undo restores, whatever the caller named;
+    // unless a project picker has written the new one already, just before.
+    QString oldProject = _model->getProjectUIDForUID(task);
+    if (oldProject == project && !move.oldProjectUID.isEmpty())
+        oldProject = move.oldProjectUID;
     const QString oldParent = _model->getSuperUIDForUID(task);
     if (!_model->setSuperUIDForUID(QString(), task, project, true))
         return;

@@ -89,21 +89,28 @@ void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts,
     emit itemDateChanged();
 }
 
+// The date pop-over reports local time with its offset; the project row
+// stores it in UTC like every other date.
 void AIActionMapWidget::setProjectDate(const QString &field, const QString &sqldts)
 {
     if (_projectIsReadOnly || XAHelper::isProjectReadOnly(_model, false, _currentProjectUID))
         return;
+    const QString stored = XAHelper::sqlStringFromDateTime(XAHelper::utcDateTimeFromSQLString(sqldts));
     if (field == QLatin1String("review_dt"))
-        _model->setProjectReviewDTSForProjectUID(_currentProjectUID, sqldts);
+        _model->setProjectReviewDTSForProjectUID(_currentProjectUID, stored);
     else if (field == QLatin1String("start_dt"))
-        _model->setProjectStartDTSForProjectUID(_currentProjectUID, sqldts);
+        _model->setProjectStartDTSForProjectUID(_currentProjectUID, stored);
     else if (field == QLatin1String("end_dt"))
-        _model->setProjectEndDTSForProjectUID(_currentProjectUID, sqldts);
+        _model->setProjectEndDTSForProjectUID(_currentProjectUID, stored);
 }
 
 void AIActionMapWidget::selectionSetFieldToValue(const QString &field, const QVariant &value)
 {
-    const QString uid = currentUID();
+    setTaskField(currentUID(), field, value);
+}
+
+void AIActionMapWidget::setTaskField(const QString &uid, const QString &field, const QVariant &value)
+{
     if (uid.isEmpty() || !taskAllowsChanges(uid))
         return;
     const QModelIndex index = _model->indexForUID(uid, QString());

@@ -4,7 +4,10 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aicalendarinspector.h"
+#include "aicontextinspector.h"
 #include "aifieldpopovers.h"
+#include "aiprojectinspector.h"
 #include "pixelscale.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
@@ -18,6 +21,8 @@ constexpr int RowPickerAnchorY = 14;
 constexpr int RowPickerGap = 16;
 // The priority button stands a little right of the point the row passes.
 constexpr int PriorityAnchorShift = 3;
+constexpr int MinProtectionLevel = 0;
+constexpr int MaxProtectionLevel = 5;
 
 // Makes the window on first use, pointed and connected to the controller slot
 // that writes what it reports.
@@ -76,14 +81,25 @@ AIProgressInspector *AIActionMapWidget::progressPickerWindow()
 QList<AIPickerPopOver *> AIActionMapWidget::pickerWindows() const
 {
     QList<AIPickerPopOver *> windows;
-    for (AIPickerPopOver *window :
-         std::initializer_list<AIPickerPopOver *>{_aidPickerWindow.get(), _repeatPickerWindow.get(),
-                                                  _priorityPickerWindow.get(), _protectionLevelPickerWindow.get(),
-                                                  _durationPickerWindow.get(), _progressPickerWindow.get()}) {
+    for (AIPickerPopOver *window : std::initializer_list<AIPickerPopOver *>{
+             _aidPickerWindow.get(), _contextPickerWindow.get(), _projectPickerWindow.get(), _repeatPickerWindow.get(),
+             _calendarPickerWindow.get(), _priorityPickerWindow.get(), _protectionLevelPickerWindow.get(),
+             _durationPickerWindow.get(), _progressPickerWindow.get()}) {
         if (window)
             windows << window;
     }
     return windows;
+}
+
+// The typing pop-overs hide through their own hide, which lets the keyboard go.
+void AIActionMapWidget::hidePicker(AIPickerPopOver *window)
+{
+    if (window == _contextPickerWindow.get())
+        _contextPickerWindow->hide();
+    else if (window == _projectPickerWindow.get())
+        _projectPickerWindow->hide();
+    else
+        window->hide();
 }
 
 void AIActionMapWidget::closeAllPickers(void *except)
@@ -93,7 +109,7 @@ void AIActionMapWidget::closeAllPickers(void *except)
     saveCachedUpdate();
     for (AIPickerPopOver *window : pickerWindows()) {
         if (window != except && window->isVisible())
-            window->hide();
+            hidePicker(window);
     }
     callScene(sceneObject(QStringLiteral("mapLayoutItem")), "hideAllPicker");
 }
@@ -158,9 +174,7 @@ void AIActionMapWidget::displayPriorityPickerAt(int x, int y, QQuickItem *item, 
 // change it (a stored copy of a repeat occurrence is made first).
 void AIActionMapWidget::writeFieldOfCurrentTask(const QString &field, const QVariant &value)
 {
-    if (!_model || !makeEditable(_model->indexForUID(currentUID(), QString())))
-        return;
-    selectionSetFieldToValue(field, value);
+    setTaskField(editableCurrentUID(), field, value);
 }
 
 void AIActionMapWidget::selectedItemAIDChanged(int aid)
@@ -183,13 +197,19 @@ void AIActionMapWidget::selectedItemProgressChanged(int progress)
     writeFieldOfCurrentTask(QStringLiteral("progresspercent"), progress);
 }
 
+// A level outside L0 to L5 would hide the task from every level but the
+// universal one: it is ignored.
 void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
 {
+    if (level < MinProtectionLevel || level > MaxProtectionLevel)
+        return;
     writeFieldOfCurrentTask(QStringLiteral("protectionlevel"), level);
 }
 
 void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
 {
+    if (_documentIsLoading)
+        return;
     const QModelIndex index = currentIndex();
     if (!index.isValid() || !makeEditable(index))
         return;

@@ -1,17 +1,12 @@
-// What the task rows ask of the controller beyond selection and editing: the
-// field pickers of a row, the task and note inspectors, the removal of a
-// project's context pill, the on-screen keyboard and the row pointer style.
+// What the task rows ask of the controller beyond selection, editing and the
+// field pickers: the task and note inspectors, the removal of a project's
+// context pill, the on-screen keyboard and the row pointer style.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
 #include "preferencestore.h"
-#include "reserveduids.h"
-#include "taskviewlogging.h"
 
 #include <QQuickItem>
-
-namespace {
-} // namespace
 
 bool AIActionMapWidget::autoshowTaskInspector() const
 {
@@ -29,43 +24,6 @@ bool AIActionMapWidget::uiFeatureMobileDrag() const
 QQuickItem *AIActionMapWidget::sceneRoot() const
 {
     return _sceneRoot;
-}
-
-// A picker of a row opens only for a task this user may change, and never
-// over the project dashboard or in the read-only mode.
-static bool pickerRefused(ActionModel *model, bool readOnly)
-{
-    return !model || readOnly || model->selectedProjectUID() == ReservedUID::ProjectDashboard;
-}
-
-void AIActionMapWidget::displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,
-                                               bool displayForInspector, const QModelIndex &index)
-{
-    Q_UNUSED(item)
-    closeAllPickers();
-    if (pickerRefused(_model, false) || !makeEditable(index))
-        return;
-    qCDebug(lcTaskView) << "context picker requested at" << x << y << raciType << displayForInspector;
-}
-
-void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item,
-                                            bool displayForInspector, const QModelIndex &index)
-{
-    Q_UNUSED(item)
-    closeAllPickers();
-    if (pickerRefused(_model, false) || !makeEditable(index))
-        return;
-    qCDebug(lcTaskView) << "date picker requested at" << x << y << field << displayForInspector;
-}
-
-void AIActionMapWidget::displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
-                                              const QModelIndex &index)
-{
-    Q_UNUSED(item)
-    closeAllPickers();
-    if (pickerRefused(_model, false) || !makeEditable(index))
-        return;
-    qCDebug(lcTaskView) << "repeat picker requested at" << x << y << displayForInspector;
 }
 
 void AIActionMapWidget::showTaskInspector()

@@ -3,7 +3,10 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aicalendarinspector.h"
+#include "aicontextinspector.h"
 #include "aifieldpopovers.h"
+#include "aiprojectinspector.h"
 #include "projectlistmodel.h"
 #include "preferencestore.h"
 #include "reserveduids.h"

@@ -68,17 +68,26 @@ void AIContextInspector::loadValues()
     setContextModelNeedsRefreshWithType(_contextType, filter);
 }
 
+// The list of the same owner and role is filtered in place; another owner
+// or role gets a model of its own.
+// The list of the same owner and role is filtered in place, so each typed
+// key costs one reading of the contexts; another owner or role gets a model
+// of its own.
 void AIContextInspector::setContextModelNeedsRefreshWithType(const QString &contextType, const QString &filter)
 {
-    auto model = std::make_unique<ContextModel>(QSqlDatabase::database(QStringLiteral("MASTER")), _uid, contextType,
-                                                nullptr, !_forTask, filter);
-    if (_taskModel)
-        model->setCloudSyncController(_taskModel->cloudSyncController());
-    setContextValue("contextModel", QVariant::fromValue<QObject *>(model.get()));
     _contextType = contextType;
-    model->setNeedsRefresh();
-    // The form has the new model now; the old one may go.
-    _contextModel = std::move(model);
+    if (_contextModel && _contextModel->showsLinksOf(_uid, contextType, !_forTask)) {
+        _contextModel->setFilter(filter);
+    } else {
+        auto model = std::make_unique<ContextModel>(QSqlDatabase::database(QStringLiteral("MASTER")), _uid,
+                                                    contextType, nullptr, !_forTask, filter);
+        setContextValue("contextModel", QVariant::fromValue<QObject *>(model.get()));
+        model->setNeedsRefresh();
+        // The form has the new model now; the old one may go.
+        _contextModel = std::move(model);
+    }
+    if (_taskModel)
+        _contextModel->setCloudSyncController(_taskModel->cloudSyncController());
 }
 
 void AIContextInspector::setFocus()

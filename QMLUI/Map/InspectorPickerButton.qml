@@ -1,11 +1,14 @@
 import QtQuick 2.7
 
-// A square button of a task inspector section with a short caption.
+// A square button of a task inspector section with a short caption or a
+// 14-pixel picture.
 Rectangle {
     id: pickerButton
 
     property Item inspector: null
     property string caption: ""
+    // A picture of QMLUI/Map/pics, named without the density suffix and ".png".
+    property string iconName: ""
 
     signal clicked()
 
@@ -23,6 +26,17 @@ Rectangle {
         font: pickerButton.inspector ? pickerButton.inspector.pickerButtonFont : Qt.font({"pixelSize": 13})
         renderType: pickerButton.inspector ? pickerButton.inspector._globalFontRenderType : Text.NativeRendering
         text: pickerButton.caption
+    }
+
+    Image {
+        anchors.centerIn: parent
+        width: 14 * (pickerButton.inspector ? pickerButton.inspector.pixelScaleFactor : 1)
+        height: width
+        visible: pickerButton.iconName.length > 0
+        source: pickerButton.iconName.length > 0
+                ? "qrc:/QMLUI/Map/pics/" + pickerButton.iconName + (pickerButton.inspector ? pickerButton.inspector.hidpi : "")
+                  + ".png"
+                : ""
     }
 
     MouseArea {

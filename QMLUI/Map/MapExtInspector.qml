@@ -158,6 +158,21 @@ Item {
         setLabel_(extInspectorSecurityLabelFrame.label, protectionLevelHR, protectionLevel !== 0)
         setLabel_(extInspectorProjectLabelFrame.label, itemProjectName, itemProjectUID.length > 0)
 
+        // Open in-place pickers stay open for the next task and show its values;
+        // a read-only task closes them.
+        if (itemIsReadOnly) {
+            extInspectorReviewDate.inPlacePickerVisible = false
+            extInspectorTimeline.inPlacePickerVisible = false
+            extInspectorSecurity.inPlacePickerVisible = false
+            extInspectorProject.inPlacePickerVisible = false
+        }
+        extInspectorReviewDate.showOpenPicker()
+        extInspectorTimeline.showOpenPicker()
+        if (extInspectorSecurity.inPlacePickerVisible)
+            extInspectorSecurityInPlacePickerTumbler.loadProtectionLevel(protectionLevel)
+        if (extInspectorProject.inPlacePickerVisible)
+            QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+
         extInspectorMarkerColorPicker.itemColor = itemBackgroundColor
         extInspectorAIDPicker.itemAIDType = itemAIDType
         extInsptectorProgressSlider.value = itemProgress
@@ -202,6 +217,36 @@ Item {
     }
 
     function hideAllPicker() {
+        extInspectorReviewDateInPlacePicker.hidePicker()
+        extInspectorDurationInPlacePickerSelector.hidePicker()
+    }
+
+    // A section's button of in-place picker index: a second click closes the
+    // open picker, another button switches to its own and scrolls it up.
+    function toggleInPlacePicker_(section, index) {
+        if (section.inPlacePickerActive === index) {
+            section.inPlacePickerVisible = !section.inPlacePickerVisible
+            return
+        }
+        section.inPlacePickerActive = index
+        section.inPlacePickerVisible = true
+        extInspectorScrollView.autoScrollToTop(section)
+    }
+
+    // A tap on a section's row while a pop-over picker is open only closes it.
+    function rowTapped_(openPicker) {
+        if (itemIsReadOnly)
+            return
+        if (!useInPlacePickers && QtHandler.isAnyPickerVisible())
+            QtHandler.closeAllPickers()
+        else
+            openPicker()
+    }
+
+    // Where an in-place picker's own lists open over the inspector.
+    function pickerParentYAdjust_(picker) {
+        return picker.mapToItem(extInspectorTaskDetailsColumn, 0, 0).y + labelLineHeight + 18 * pixelScaleFactor
+                - extInspectorScrollView.flickableItem.contentY
     }
 
     function _requestSlideOut() {
@@ -464,12 +509,61 @@ Item {
                     id: extInspectorReviewDate
 
                     property int reviewDateEntries: 0
+                    property bool inPlacePickerVisible: false
+                    // 0 the review date picker, 1 the repeat picker.
+                    property int inPlacePickerActive: 0
+
+                    // The open review date picker shows the task's date, or tomorrow at 09:00.
+                    function positionReviewDatePicker() {
+                        var picker = Platform.isTouch(mapExtInspector.platformName_)
+                                ? extInspectorReviewDateInPlaceTumblerPicker : extInspectorReviewDateInPlacePicker
+                        if (mapExtInspector.itemReviewDTS === "")
+                            picker.goToTomorrow(9, 0)
+                        else if (picker === extInspectorReviewDateInPlaceTumblerPicker)
+                            picker.goToIndex(mapExtInspector.itemReviewDayIndex, mapExtInspector.itemReviewHourIndex,
+                                             mapExtInspector.itemReviewMinuteIndex)
+                        else
+                            picker.goToDateTime(mapExtInspector.itemReviewYear, mapExtInspector.itemReviewMonth,
+                                                mapExtInspector.itemReviewDay, mapExtInspector.itemReviewHour,
+                                                mapExtInspector.itemReviewMinutes)
+                    }
+
+                    function showOpenPicker() {
+                        if (!inPlacePickerVisible)
+                            return
+                        if (inPlacePickerActive === 0)
+                            positionReviewDatePicker()
+                        else
+                            extInspectorRepeatInPlacePicker.dtsRepeatString = mapExtInspector.itemRepeatPattern
+                    }
+
+                    // The review date (0) or repeat (1) button: its in-place picker or its pop-over.
+                    function pickerRequested(active, button) {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (mapExtInspector.useInPlacePickers) {
+                            console.debug("TOGGLE REVIEW DATE TUMBLER")
+                            mapExtInspector.toggleInPlacePicker_(extInspectorReviewDate, active)
+                            showOpenPicker()
+                            return
+                        }
+                        var x = extInspectorReviewDate.x + button.x
+                        var y = extInspectorScrollView.mapY2Scroll(extInspectorReviewDate.y + button.y)
+                        if (active === 0)
+                            QtHandler.displayDatePickerAt("review_dt", x, y, mapExtInspector, true,
+                                                          mapExtInspector.itemModelIndex)
+                        else
+                            QtHandler.displayRepeatPickerAt(x, y, mapExtInspector, true, mapExtInspector.itemModelIndex)
+                    }
 
                     objectName: "extInspectorReviewDate"
                     anchors.left: parent.left
                     anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
-                            + (reviewDateEntries > 0 ? (reviewDateEntries * 14 + 4) * mapExtInspector.pixelScaleFactor : 0)
+                            + (inPlacePickerVisible
+                               ? (Platform.isTouch(mapExtInspector.platformName_) ? 220 : 184) * mapExtInspector.pixelScaleFactor
+                               : reviewDateEntries > 0 ? (reviewDateEntries * 14 + 4) * mapExtInspector.pixelScaleFactor : 0)
                     focus: true
 
                     InspectorLabelLine {
@@ -479,6 +573,41 @@ Item {
                         iconName: "reviewdate"
                         labelName: "extInspectorReviewDateLabel"
                         rightMargin: 40 * mapExtInspector.pixelScaleFactor
+                        forwardsTap: true
+                        onTapped: mapExtInspector.rowTapped_(function () {
+                            extInspectorReviewDate.pickerRequested(0, extInspectorReviewDatePicker)
+                        })
+
+                        InspectorPickerButton {
+                            id: extInspectorRepeatPicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorRepeatPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            iconName: "PickerTabRepeat14px"
+                            onClicked: extInspectorReviewDate.pickerRequested(1, extInspectorRepeatPicker)
+                        }
+
+                        InspectorPickerButton {
+                            id: extInspectorReviewDatePicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorReviewDatePicker"
+                            anchors.right: extInspectorRepeatPicker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            iconName: "PickerTabClock14px"
+                            onClicked: extInspectorReviewDate.pickerRequested(0, extInspectorReviewDatePicker)
+                        }
+
+                        InspectorPickerTriangle {
+                            inspector: mapExtInspector
+                            button: extInspectorReviewDate.inPlacePickerActive === 0 ? extInspectorReviewDatePicker
+                                                                                      : extInspectorRepeatPicker
+                            visible: extInspectorReviewDate.inPlacePickerVisible
+                        }
                     }
 
                     Item {
@@ -491,7 +620,7 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
                         height: (extInspectorReviewDate.reviewDateEntries * 14 + 4) * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorReviewDate.reviewDateEntries > 0
+                        visible: extInspectorReviewDate.reviewDateEntries > 0 && !extInspectorReviewDate.inPlacePickerVisible
 
                         Text {
                             id: extInspectorReviewDateRepeatPreviewLabel
@@ -508,6 +637,60 @@ Item {
                             font: mapExtInspector.labelDetailsFont
                             renderType: mapExtInspector._globalFontRenderType
                         }
+                    }
+
+                    PickerReviewDateTumbler {
+                        id: extInspectorReviewDateInPlaceTumblerPicker
+
+                        objectName: "extInspectorReviewDateInPlaceTumblerPicker"
+                        anchors.top: extInspectorReviewDateLabelLine.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        labelFontSize: mapExtInspector.labelFontSize
+                        styleColor: mapExtInspector.divisionLineColor
+                        visible: Platform.isTouch(mapExtInspector.platformName_)
+                                 && extInspectorReviewDate.inPlacePickerVisible
+                                 && extInspectorReviewDate.inPlacePickerActive === 0
+                    }
+
+                    PickerReviewDate {
+                        id: extInspectorReviewDateInPlacePicker
+
+                        objectName: "extInspectorReviewDateInPlacePicker"
+                        anchors.top: extInspectorReviewDateLabelLine.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        labelFontSize: mapExtInspector.labelFontSize
+                        styleColor: mapExtInspector.divisionLineColor
+                        pickerParent: mapExtInspector
+                        pickerParentYAdjust: mapExtInspector.pickerParentYAdjust_(extInspectorReviewDateInPlacePicker)
+                        visible: !Platform.isTouch(mapExtInspector.platformName_)
+                                 && extInspectorReviewDate.inPlacePickerVisible
+                                 && extInspectorReviewDate.inPlacePickerActive === 0
+                    }
+
+                    PickerRepeat {
+                        id: extInspectorRepeatInPlacePicker
+
+                        objectName: "extInspectorRepeatInPlacePicker"
+                        anchors.top: extInspectorReviewDateLabelLine.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                        labelFontSize: mapExtInspector.labelFontSize
+                        styleColor: mapExtInspector.divisionLineColor
+                        visible: extInspectorReviewDate.inPlacePickerVisible && extInspectorReviewDate.inPlacePickerActive === 1
                     }
 
                     InspectorDivisionLine {
@@ -683,12 +866,89 @@ Item {
                     id: extInspectorTimeline
 
                     property int timelineEntries: 0
+                    property bool inPlacePickerVisible: false
+                    // 0 the start date, 1 the due date, 2 the duration.
+                    property int inPlacePickerActive: 0
+                    readonly property var durationPicker_: Platform.isTouch(mapExtInspector.platformName_)
+                                                           ? extInspectorDurationInPlacePickerTumbler
+                                                           : extInspectorDurationInPlacePickerSelector
+
+                    // The open picker shows the task's value: its date (today without one) or duration.
+                    function showOpenPicker() {
+                        if (!inPlacePickerVisible)
+                            return
+                        if (inPlacePickerActive === 2) {
+                            durationPicker_.loadDuration(mapExtInspector.itemDurationInMinutes)
+                            return
+                        }
+                        var start = inPlacePickerActive === 0
+                        var shown = start ? mapExtInspector.itemStartDTS : mapExtInspector.itemEndDTS
+                        if (shown === "")
+                            extInspectorTimelineInPlacePickerCalendar.goToToday()
+                        else if (start)
+                            extInspectorTimelineInPlacePickerCalendar.goToDate(mapExtInspector.itemStartYear,
+                                                                               mapExtInspector.itemStartMonth,
+                                                                               mapExtInspector.itemStartDay)
+                        else
+                            extInspectorTimelineInPlacePickerCalendar.goToDate(mapExtInspector.itemEndYear,
+                                                                               mapExtInspector.itemEndMonth,
+                                                                               mapExtInspector.itemEndDay)
+                    }
+
+                    // The start (0), due (1) or duration (2) button.
+                    function pickerRequested(active, button) {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (mapExtInspector.useInPlacePickers) {
+                            console.debug(["TOGGLE CALENDAR FOR START_DT", "TOGGLE CALENDAR FOR END_DT",
+                                           "TOGGLE CALENDAR FOR DURATION"][active])
+                            mapExtInspector.toggleInPlacePicker_(extInspectorTimeline, active)
+                            if (inPlacePickerActive === active)
+                                showOpenPicker()
+                            return
+                        }
+                        var x = extInspectorTimeline.x + button.x
+                        var y = extInspectorScrollView.mapY2Scroll(extInspectorTimeline.y + button.y)
+                        if (active === 2)
+                            QtHandler.displayDurationPickerAt(x, y, mapExtInspector, true, mapExtInspector.itemModelIndex)
+                        else
+                            QtHandler.displayDatePickerAt(active === 0 ? "start_dt" : "end_dt", x, y, mapExtInspector,
+                                                          true, mapExtInspector.itemModelIndex)
+                    }
+
+                    // Progress has no in-place picker; the controller refuses a read-only task.
+                    function progressRequested() {
+                        QtHandler.endEdit(true)
+                        QtHandler.displayProgressPickerAt(extInspectorTimeline.x + extInspectorProgressPicker.x,
+                                                          extInspectorScrollView.mapY2Scroll(extInspectorTimeline.y
+                                                                                             + extInspectorProgressPicker.y),
+                                                          mapExtInspector, true, mapExtInspector.itemModelIndex)
+                    }
+
+                    // A tap on the row opens or closes the in-place calendar on the start date,
+                    // where it was left, or the start date's pop-over.
+                    function rowTapped() {
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (mapExtInspector.useInPlacePickers) {
+                            inPlacePickerVisible = !inPlacePickerVisible
+                            if (inPlacePickerVisible)
+                                inPlacePickerActive = 0
+                            extInspectorScrollView.autoScrollToTop(extInspectorTimeline)
+                            return
+                        }
+                        mapExtInspector.rowTapped_(function () {
+                            pickerRequested(0, extInspectorStartDatePicker)
+                        })
+                    }
 
                     objectName: "extInspectorTimeline"
                     anchors.left: parent.left
                     anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
-                            + (timelineEntries > 0 ? (timelineEntries * 14 + 4) * mapExtInspector.pixelScaleFactor : 0)
+                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor
+                               : timelineEntries > 0 ? (timelineEntries * 14 + 4) * mapExtInspector.pixelScaleFactor : 0)
                     focus: true
 
                     InspectorLabelLine {
@@ -697,6 +957,62 @@ Item {
                         inspector: mapExtInspector
                         iconName: "timeline"
                         labelName: "extInspectorTimelineLabel"
+                        forwardsTap: true
+                        onTapped: extInspectorTimeline.rowTapped()
+
+                        InspectorPickerButton {
+                            id: extInspectorProgressPicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorProgressPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            iconName: "PickerTabProgress14px"
+                            onClicked: extInspectorTimeline.progressRequested()
+                        }
+
+                        InspectorPickerButton {
+                            id: extInspectorDurationPicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorDurationPicker"
+                            anchors.right: extInspectorProgressPicker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            iconName: "PickerTabDuration14px"
+                            onClicked: extInspectorTimeline.pickerRequested(2, extInspectorDurationPicker)
+                        }
+
+                        InspectorPickerButton {
+                            id: extInspectorEndDatePicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorEndDatePicker"
+                            anchors.right: extInspectorDurationPicker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            iconName: "PickerTabEnd14px"
+                            onClicked: extInspectorTimeline.pickerRequested(1, extInspectorEndDatePicker)
+                        }
+
+                        InspectorPickerButton {
+                            id: extInspectorStartDatePicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorStartDatePicker"
+                            anchors.right: extInspectorEndDatePicker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            iconName: "PickerTabStart14px"
+                            onClicked: extInspectorTimeline.pickerRequested(0, extInspectorStartDatePicker)
+                        }
+
+                        InspectorPickerTriangle {
+                            inspector: mapExtInspector
+                            button: [extInspectorStartDatePicker, extInspectorEndDatePicker,
+                                     extInspectorDurationPicker][extInspectorTimeline.inPlacePickerActive]
+                            visible: extInspectorTimeline.inPlacePickerVisible
+                        }
                     }
 
                     Item {
@@ -709,7 +1025,7 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
                         height: (extInspectorTimeline.timelineEntries * 14 + 4) * mapExtInspector.pixelScaleFactor
-                        visible: extInspectorTimeline.timelineEntries > 0
+                        visible: extInspectorTimeline.timelineEntries > 0 && !extInspectorTimeline.inPlacePickerVisible
 
                         InspectorPreviewLine {
                             id: extInspectorTimelineStartLabel
@@ -737,6 +1053,82 @@ Item {
 
                             inspector: mapExtInspector
                             objectName: "extInspectorTimelineProgressLabel"
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorTimelineInPlacePicker
+
+                        anchors.top: extInspectorTimelinePreviewFrame.visible ? extInspectorTimelinePreviewFrame.bottom
+                                                                              : extInspectorTimelineLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive < 2
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: mapExtInspector.divisionLineColor
+                        }
+
+                        PickerCalendarDate {
+                            id: extInspectorTimelineInPlacePickerCalendar
+
+                            objectName: "extInspectorTimelineInPlacePickerCalendar"
+                            anchors.fill: parent
+                            anchors.topMargin: 1
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            markerActiveColor: mapExtInspector.markerActiveColor
+                            activatedTextColor: mapExtInspector.activatedTextColor
+                            styleColor: mapExtInspector.divisionLineColor
+                            fieldIndex: ["start_dt", "end_dt", ""][extInspectorTimeline.inPlacePickerActive]
+
+                            onCalendarPickerSetDate: QtHandler.calendarPickerSetDate(fieldIndex, dateYear, dateMonth, dateDay)
+                            onCalendarPickerClearDate: QtHandler.calendarPickerClearDate(fieldIndex)
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorDurationInPlacePicker
+
+                        anchors.top: extInspectorTimelinePreviewFrame.visible ? extInspectorTimelinePreviewFrame.bottom
+                                                                              : extInspectorTimelineLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive === 2
+
+                        PickerDurationTumbler {
+                            id: extInspectorDurationInPlacePickerTumbler
+
+                            objectName: "extInspectorDurationInPlacePickerTumbler"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            styleColor: mapExtInspector.divisionLineColor
+                            visible: Platform.isTouch(mapExtInspector.platformName_)
+                        }
+
+                        PickerDuration {
+                            id: extInspectorDurationInPlacePickerSelector
+
+                            objectName: "extInspectorDurationInPlacePickerSelector"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            styleColor: mapExtInspector.divisionLineColor
+                            pickerParent: mapExtInspector
+                            pickerParentYAdjust: mapExtInspector.pickerParentYAdjust_(extInspectorDurationInPlacePickerSelector)
+                            visible: !Platform.isTouch(mapExtInspector.platformName_)
                         }
                     }
 
@@ -810,10 +1202,32 @@ Item {
                 Item {
                     id: extInspectorSecurity
 
+                    property bool inPlacePickerVisible: false
+
+                    // The level button, and a tap on the row: the in-place tumbler or the pop-over.
+                    function pickerRequested() {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (mapExtInspector.useInPlacePickers) {
+                            console.debug("TOGGLE SECURITY TUMBLER")
+                            inPlacePickerVisible = !inPlacePickerVisible
+                            if (inPlacePickerVisible) {
+                                extInspectorSecurityInPlacePickerTumbler.loadProtectionLevel(mapExtInspector.protectionLevel)
+                                extInspectorScrollView.autoScrollToTop(extInspectorSecurity)
+                            }
+                            return
+                        }
+                        QtHandler.displayProtectionLevelPickerAt(extInspectorSecurity.x + extInspectorSecurityPicker.x,
+                                                                 extInspectorScrollView.mapY2Scroll(extInspectorSecurity.y
+                                                                                                    + extInspectorSecurityPicker.y),
+                                                                 mapExtInspector.itemUID, true, mapExtInspector.itemModelIndex)
+                    }
+
                     objectName: "extInspectorSecurity"
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight
+                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
                     focus: true
 
                     InspectorLabelLine {
@@ -822,21 +1236,88 @@ Item {
                         inspector: mapExtInspector
                         iconName: "security"
                         labelName: "extInspectorSecurityLabel"
+                        forwardsTap: true
+                        onTapped: {
+                            if (!mapExtInspector.itemIsReadOnly)
+                                extInspectorSecurity.pickerRequested()
+                        }
+
+                        InspectorPickerButton {
+                            id: extInspectorSecurityPicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorSecurityPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            iconName: "PickerTabSecurity14px"
+                            onClicked: extInspectorSecurity.pickerRequested()
+                        }
+
+                        InspectorPickerTriangle {
+                            inspector: mapExtInspector
+                            button: extInspectorSecurityPicker
+                            visible: extInspectorSecurity.inPlacePickerVisible && extInspectorSecurityPicker.visible
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorSecurityInPlacePicker
+
+                        anchors.top: extInspectorSecurityLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorSecurity.inPlacePickerVisible
+
+                        PickerSecurityLevel {
+                            id: extInspectorSecurityInPlacePickerTumbler
+
+                            objectName: "extInspectorSecurityInPlacePickerTumbler"
+                            anchors.fill: parent
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            styleColor: mapExtInspector.divisionLineColor
+                        }
                     }
 
                     InspectorDivisionLine {
-
                         inspector: mapExtInspector
+                        inset: 0
                     }
                 }
 
                 Item {
                     id: extInspectorProject
 
+                    property bool inPlacePickerVisible: false
+
+                    // The project button, and a tap on the row: the in-place list or the pop-over.
+                    function pickerRequested() {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.useInPlacePickers) {
+                            console.debug("TOGGLE Project TUMBLER")
+                            inPlacePickerVisible = !inPlacePickerVisible
+                            if (inPlacePickerVisible) {
+                                QtHandler.resetProjectModelForSelector("extInspectorProjectInPlacePickerSelector")
+                                extInspectorScrollView.autoScrollToTop(extInspectorProject)
+                            }
+                            return
+                        }
+                        console.debug("TRIGGER Project PICKER")
+                        QtHandler.displayProjectPickerAt(extInspectorProject.x + extInspectorProjectPicker.x,
+                                                         extInspectorScrollView.mapY2Scroll(extInspectorProject.y
+                                                                                            + extInspectorProjectPicker.y),
+                                                         mapExtInspector.itemUID, mapExtInspector.itemProjectUID,
+                                                         mapExtInspector.itemModelIndex)
+                    }
+
                     objectName: "extInspectorProject"
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    height: mapExtInspector.labelLineHeight
+                    height: mapExtInspector.labelLineHeight + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
                     focus: true
 
                     InspectorLabelLine {
@@ -845,11 +1326,79 @@ Item {
                         inspector: mapExtInspector
                         iconName: "project"
                         labelName: "extInspectorProjectLabel"
+                        forwardsTap: true
+                        onTapped: {
+                            if (!mapExtInspector.itemIsReadOnly)
+                                extInspectorProject.pickerRequested()
+                        }
+
+                        InspectorPickerButton {
+                            id: extInspectorProjectPicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorProjectPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            iconName: "PickerTabProject14px"
+                            onClicked: extInspectorProject.pickerRequested()
+                        }
+
+                        InspectorPickerTriangle {
+                            inspector: mapExtInspector
+                            button: extInspectorProjectPicker
+                            visible: extInspectorProject.inPlacePickerVisible && extInspectorProjectPicker.visible
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorProjectInPlacePicker
+
+                        anchors.top: extInspectorProjectLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorProject.inPlacePickerVisible
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            height: 1
+                            color: mapExtInspector.divisionLineColor
+                        }
+
+                        PickerProject {
+                            id: extInspectorProjectInPlacePickerSelector
+
+                            objectName: "extInspectorProjectInPlacePickerSelector"
+                            anchors.top: parent.top
+                            anchors.topMargin: 1
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            projectUID: mapExtInspector.itemProjectUID
+                            itemUID: mapExtInspector.itemUID
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+
+                            // The picker has asked for the move already; the field follows at once.
+                            onTriggered: {
+                                QtHandler.endEdit(true)
+                                QtHandler.closeAllPickers()
+                                QtHandler.dataChangedByIndex(mapExtInspector.itemModelIndex, "", "aiprojects_uid",
+                                                             selectedProjectUID)
+                            }
+                        }
                     }
 
                     InspectorDivisionLine {
-
                         inspector: mapExtInspector
+                        inset: 0
                     }
                 }
 

@@ -1,6 +1,9 @@
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
 #include "aiactionmapwidget.h"
+#include "aicalendarinspector.h"
+#include "aifieldpopovers.h"
+#include "aiprojectinspector.h"
 #include "containerscene.h"
 #include "fakedialogs.h"
 #include "notepreview.h"
@@ -563,7 +566,180 @@ private slots:
         QCOMPARE(noteWithOwnPicturesOnly(QStringLiteral("<p>Plain</p>")), QStringLiteral("<p>Plain</p>"));
     }
 
+    // Each section button opens its pop-over, and closes it again.
+    void sectionButtonsOpenTheirPopOvers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("review date") << "extInspectorReviewDatePicker" << "calendar" << 0;
+        QTest::newRow("start date") << "extInspectorStartDatePicker" << "calendar" << 1;
+        QTest::newRow("due date") << "extInspectorEndDatePicker" << "calendar" << 2;
+        QTest::newRow("repeat") << "extInspectorRepeatPicker" << "repeat" << -1;
+        QTest::newRow("duration") << "extInspectorDurationPicker" << "duration" << -1;
+        QTest::newRow("progress") << "extInspectorProgressPicker" << "progress" << -1;
+        QTest::newRow("protection") << "extInspectorSecurityPicker" << "protection" << -1;
+        QTest::newRow("project") << "extInspectorProjectPicker" << "project" << -1;
+    }
+
+    void sectionButtonsOpenTheirPopOvers()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(int, tab);
+        QVERIFY(showInInspector(Plain));
+        clickPart(qPrintable(button));
+        AIPickerPopOver *shown = popOver(window);
+        QTRY_VERIFY(shown->isVisible());
+        if (tab >= 0)
+            QCOMPARE(m_controller->calendarPickerWindow()->selectedTab(), tab);
+        clickPart(qPrintable(button));
+        QTRY_VERIFY(!shown->isVisible());
+        QVERIFY(!m_controller->isAnyPickerVisible());
+        forgetKeyboardGrabWarnings();
+    }
+
+    // With a pop-over open, a tap on the review date's row only closes it;
+    // the next tap opens the review date's pop-over.
+    void rowTapClosesAnOpenPopOverFirst()
+    {
+        QVERIFY(showInInspector(Plain));
+        clickPart("extInspectorDurationPicker");
+        QTRY_VERIFY(m_controller->durationPickerWindow()->isVisible());
+        clickPart("extInspectorReviewDateLabel");
+        QTRY_VERIFY(!m_controller->isAnyPickerVisible());
+        clickPart("extInspectorReviewDateLabel");
+        QTRY_VERIFY(m_controller->calendarPickerWindow()->isVisible());
+        QCOMPARE(m_controller->calendarPickerWindow()->selectedTab(), 0);
+    }
+
+    // A read-only task: only the progress button shows, and nothing opens.
+    void readOnlyTaskOpensNoPicker()
+    {
+        QVERIFY(showInInspector(Shared));
+        for (const char *button : {"extInspectorReviewDatePicker", "extInspectorRepeatPicker",
+                                   "extInspectorStartDatePicker", "extInspectorEndDatePicker",
+                                   "extInspectorDurationPicker", "extInspectorSecurityPicker",
+                                   "extInspectorProjectPicker"})
+            QVERIFY2(!part(button)->isVisible(), button);
+        clickPart("extInspectorProgressPicker");
+        for (const char *row : {"extInspectorReviewDateLabel", "extInspectorTimelineLabel",
+                                "extInspectorSecurityLabel", "extInspectorProjectLabel"})
+            clickPart(row);
+        QTest::qWait(50);
+        QVERIFY(!m_controller->isAnyPickerVisible());
+    }
+
+    // In-place pickers: a button opens its picker below the row, the section
+    // grows (its preview lines give way), another button of the section
+    // switches, the same one closes.
+    void inPlacePickersToggle_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QList<int>>("active");
+        QTest::addColumn<QList<bool>>("open");
+        QTest::addColumn<int>("openHeight");
+        QTest::newRow("review date, repeat, repeat")
+            << "extInspectorReviewDate"
+            << QStringList{"extInspectorReviewDatePicker", "extInspectorRepeatPicker", "extInspectorRepeatPicker"}
+            << QList<int>{0, 1, 1} << QList<bool>{true, true, false} << 184;
+        QTest::newRow("start, due, due")
+            << "extInspectorTimeline"
+            << QStringList{"extInspectorStartDatePicker", "extInspectorEndDatePicker", "extInspectorEndDatePicker"}
+            << QList<int>{0, 1, 1} << QList<bool>{true, true, false} << 220;
+        QTest::newRow("duration twice") << "extInspectorTimeline"
+                                        << QStringList{"extInspectorDurationPicker", "extInspectorDurationPicker"}
+                                        << QList<int>{2, 2} << QList<bool>{true, false} << 220;
+        QTest::newRow("security twice") << "extInspectorSecurity"
+                                        << QStringList{"extInspectorSecurityPicker", "extInspectorSecurityPicker"}
+                                        << QList<int>{-1, -1} << QList<bool>{true, false} << 220;
+    }
+
+    void inPlacePickersToggle()
+    {
+        QFETCH(QString, section);
+        QFETCH(QStringList, clicks);
+        QFETCH(QList<int>, active);
+        QFETCH(QList<bool>, open);
+        QFETCH(int, openHeight);
+        QQuickItem *inspector = showInInspector(Plain);
+        QVERIFY(inspector);
+        QVERIFY(inspector->setProperty("useInPlacePickers", true));
+        QQuickItem *shown = part(qPrintable(section));
+        const qreal s = inspector->property("pixelScaleFactor").toReal();
+        const qreal line = inspector->property("labelLineHeight").toReal();
+        const qreal closed = shown->height();
+        for (int i = 0; i < clicks.size(); ++i) {
+            clickPart(qPrintable(clicks.at(i)));
+            QTRY_COMPARE(shown->property("inPlacePickerVisible").toBool(), open.at(i));
+            if (active.at(i) >= 0)
+                QCOMPARE(shown->property("inPlacePickerActive").toInt(), active.at(i));
+            QCOMPARE(shown->height(), open.at(i) ? line + openHeight * s : closed);
+        }
+        QVERIFY(!m_controller->isAnyPickerVisible());
+    }
+
+    // The in-place project list comes from the controller when it opens.
+    void inPlaceProjectListIsGiven()
+    {
+        QQuickItem *inspector = showInInspector(Plain);
+        QVERIFY(inspector);
+        QVERIFY(inspector->setProperty("useInPlacePickers", true));
+        QQuickItem *selector = part("extInspectorProjectInPlacePickerSelector");
+        QVERIFY(selector);
+        QVERIFY(!selector->property("projectModel").value<QObject *>());
+        clickPart("extInspectorProjectPicker");
+        QTRY_VERIFY(part("extInspectorProject")->property("inPlacePickerVisible").toBool());
+        QVERIFY(selector->property("projectModel").value<QObject *>());
+        QCOMPARE(selector->property("itemUID").toString(), Plain);
+        QCOMPARE(selector->property("projectUID").toString(), Project);
+        // A read-only task closes the open picker when it is loaded.
+        QVERIFY(showInInspector(Shared));
+        QVERIFY(!part("extInspectorProject")->property("inPlacePickerVisible").toBool());
+    }
+
+    // A task with an end date and progress 40: two preview lines, the second
+    // one 14 scaled pixels lower.
+    void timelinePreviewLines()
+    {
+        QQuickItem *inspector = showInInspector(Plain);
+        QVERIFY(inspector);
+        QVERIFY(inspector->setProperty("itemEndDTS", QStringLiteral("Friday")));
+        QVERIFY(inspector->setProperty("itemProgress", 40));
+        m_scene->call(inspector, "initUIFromValues");
+        const qreal s = inspector->property("pixelScaleFactor").toReal();
+        QCOMPARE(part("extInspectorTimeline")->property("timelineEntries").toInt(), 2);
+        QCOMPARE(part("extInspectorTimeline")->height(), inspector->property("labelLineHeight").toReal() + 32 * s);
+        QCOMPARE(part("extInspectorTimelineProgressLabel")->y() - part("extInspectorTimelineEndLabel")->y(), 14 * s);
+        QCOMPARE(part("extInspectorTimelineProgressLabel")->property("text").toString(), QStringLiteral("Progress: 40%"));
+    }
+
 private:
+    AIPickerPopOver *popOver(const QString &name)
+    {
+        if (name == QLatin1String("calendar"))
+            return m_controller->calendarPickerWindow();
+        if (name == QLatin1String("repeat"))
+            return m_controller->repeatPickerWindow();
+        if (name == QLatin1String("duration"))
+            return m_controller->durationPickerWindow();
+        if (name == QLatin1String("progress"))
+            return m_controller->progressPickerWindow();
+        if (name == QLatin1String("protection"))
+            return m_controller->protectionLevelPickerWindow();
+        return m_controller->projectPickerWindow();
+    }
+
+    // The offscreen platform cannot grab the keyboard for a typing pop-over.
+    static void forgetKeyboardGrabWarnings()
+    {
+        for (const QString &warning : SceneWarnings::take()) {
+            if (warning != QLatin1String("This plugin does not support grabbing the keyboard"))
+                SceneWarnings::add(warning);
+        }
+    }
+
     // Shows the task's list and selects the task, which loads the inspector.
     QQuickItem *showInInspector(const QString &uid)
     {

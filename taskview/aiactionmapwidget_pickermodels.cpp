@@ -1,0 +1,70 @@
+// The context and project lists of the scenes' own pickers. A picker keeps
+// one context list while the user types into its filter; a list that is
+// replaced goes with its successor's arrival, never before the scene has
+// let go of it.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "contextmodel.h"
+#include "projectlistmodel.h"
+#include "taskviewlogging.h"
+#include "xaprivatecloudsynccontroller.h"
+
+#include <QSqlDatabase>
+
+namespace {
+const char ContextModelProperty[] = "contextModel";
+const char ProjectModelProperty[] = "projectModel";
+
+QSqlDatabase masterDatabase()
+{
+    return QSqlDatabase::database(QStringLiteral("MASTER"));
+}
+
+// Hands the scene object its new list and lets the one it held before go,
+// when this controller made it for that object.
+void replaceSceneModel(QObject *picker, const char *property, QObject *model)
+{
+    QObject *previous = picker->property(property).value<QObject *>();
+    picker->setProperty(property, QVariant::fromValue(model));
+    if (previous && previous != model && previous->parent() == picker)
+        previous->deleteLater();
+}
+} // namespace
+
+void AIActionMapWidget::resetContextModelForSelector(const QString &selector, const QString &contextType,
+                                                     const QString &filter, bool displayForTask)
+{
+    QObject *picker = sceneObject(selector);
+    if (!picker)
+        return;
+    const QString owner = displayForTask ? currentUID() : currentProjectUID();
+    auto *shown = qobject_cast<ContextModel *>(picker->property(ContextModelProperty).value<QObject *>());
+    if (shown && shown->QObject::parent() == picker && shown->showsLinksOf(owner, contextType, !displayForTask)) {
+        shown->setFilter(filter);
+        return;
+    }
+    auto *model = new ContextModel(masterDatabase(), owner, contextType, picker, !displayForTask, filter);
+    model->setDarkCheckBoxes(true);
+    if (_model)
+        model->setCloudSyncController(_model->cloudSyncController());
+    replaceSceneModel(picker, ContextModelProperty, model);
+    model->setNeedsRefresh();
+}
+
+void AIActionMapWidget::filterDisplayContentBy(const QString &selector, const QString &contextType,
+                                               const QString &text, bool displayForTask)
+{
+    resetContextModelForSelector(selector, contextType, text, displayForTask);
+}
+
+void AIActionMapWidget::resetProjectModelForSelector(const QString &selector, const QString &filter)
+{
+    QObject *picker = sceneObject(selector);
+    if (!picker)
+        return;
+    auto *model = new ProjectListModel(masterDatabase(), currentProjectUID(), filter, 0, 0,
+                                       ProjectListModel::ProjectPickerModelType, picker);
+    model->setCloudSyncController(_privateCloudSyncController);
+    replaceSceneModel(picker, ProjectModelProperty, model);
+}

@@ -1,0 +1,317 @@
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
+#include "aicalendarinspector.h"
+#include "aifieldpopovers.h"
+#include "aipickerpopover.h"
+#include "aiprojectinspector.h"
+#include "journeytest.h"
+#include "projectlistmodel.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString StoredFieldsConnection = QStringLiteral("field picker journeys");
+const QString DueDay = QStringLiteral("28");
+
+// The pop-over of this kind when it is on the screen.
+template<class PopOver>
+PopOver *shownPopOver()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *popOver = qobject_cast<PopOver *>(window);
+        if (popOver && popOver->isVisible() && popOver->isExposed())
+            return popOver;
+    }
+    return nullptr;
+}
+
+bool anyPopOverShown()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (qobject_cast<AIPickerPopOver *>(window) && window->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// The item of this name in the visual tree below root; items that loaders
+// create hang there without a parent object.
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The date pop-over's button of a day of the month it shows.
+QQuickItem *dayButton(AICalendarInspector *popOver, const QString &day)
+{
+    QList<QQuickItem *> pending{popOver ? popOver->contentItem() : nullptr};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item)
+            continue;
+        if (item->objectName().startsWith(QLatin1String("xld")) && item->property("operation").toString() == day
+            && item->isVisible())
+            return item;
+        pending << item->childItems();
+    }
+    return nullptr;
+}
+
+// The stored text of a day the date pop-over shows, at the time it shows:
+// a local time, stored in UTC.
+QString storedFormOfPickedDay(AICalendarInspector *popOver, const QString &day)
+{
+    QQuickItem *form = popOver->rootObject();
+    const QDate date(form->property("displayYear").toInt(), form->property("displayMonth").toInt(), day.toInt());
+    const QTime time = QTime::fromString(form->property("theTime").toString(), QStringLiteral("HH:mm:ss"));
+    return QDateTime(date, time, Qt::LocalTime).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + " +0000";
+}
+} // namespace
+
+// Changing a task's dates, progress, protection and project with the field
+// pickers, from its row and from the task inspector.
+class FieldPickerJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QSqlDatabase::removeDatabase(StoredFieldsConnection); }
+
+    void pickAReviewDayAtTheRow()
+    {
+        const QString title = QStringLiteral("Book the dentist");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        // The selected row shows its clock cell; it opens the date pop-over below the row.
+        QQuickItem *clock = itemNamed(m_journey->screen().task(title).node, QStringLiteral("timePicker"));
+        SEEN(clock && clock->isVisible());
+        STEP(m_journey->click(clock));
+        SEEN(shownPopOver<AICalendarInspector>());
+        AICalendarInspector *dates = shownPopOver<AICalendarInspector>();
+        QCOMPARE(dates->selectedTab(), 0);
+        QVERIFY(dates->geometry().top() > clock->mapToGlobal(QPointF(0, 0)).y());
+        SEEN(dayButton(dates, DueDay));
+        m_journey->picture(QStringLiteral("journey-row-date-popover"));
+        STEP(m_journey->click(dayButton(dates, DueDay)));
+
+        const QString expected = storedFormOfPickedDay(dates, DueDay);
+        SEEN(m_journey->rows().task(uid).reviewDate == expected);
+        // The inspector names the date instead of its empty caption.
+        SEEN(inspectorLabel("extInspectorReviewDateLabel") != QLatin1String("Review Date")
+             && !inspectorLabel("extInspectorReviewDateLabel").isEmpty());
+    }
+
+    void changeFieldsWithTheInspectorButtons()
+    {
+        const QString title = QStringLiteral("Repaint the shed");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        // Review date: the clock button opens the date pop-over on its first tab.
+        STEP(m_journey->click(inspectorPart("extInspectorReviewDatePicker")));
+        SEEN(shownPopOver<AICalendarInspector>());
+        AICalendarInspector *dates = shownPopOver<AICalendarInspector>();
+        QCOMPARE(dates->selectedTab(), 0);
+        SEEN(dayButton(dates, DueDay));
+        STEP(m_journey->click(dayButton(dates, DueDay)));
+        SEEN(m_journey->rows().task(uid).reviewDate == storedFormOfPickedDay(dates, DueDay));
+        SEEN(inspectorLabel("extInspectorReviewDateLabel") != QLatin1String("Review Date"));
+        // The pop-over stays for more picks; its button again closes it.
+        STEP(m_journey->click(inspectorPart("extInspectorReviewDatePicker")));
+        SEEN(!shownPopOver<AICalendarInspector>());
+
+        // Progress: the wheel turned, then "Set Progress".
+        STEP(m_journey->click(inspectorPart("extInspectorProgressPicker")));
+        SEEN(shownPopOver<AIProgressInspector>());
+        AIProgressInspector *progress = shownPopOver<AIProgressInspector>();
+        QQuickItem *wheel = itemNamed(progress->contentItem(), QStringLiteral("progressList"));
+        SEEN(wheel && wheel->isVisible());
+        STEP(m_journey->turnWheel(wheel, XInput::Wheel::Down, 3));
+        SEEN(wheel->property("currentIndex").toInt() > 0);
+        QTest::qWait(500);
+        const QString chosen = itemNamed(progress->contentItem(), QStringLiteral("currentDurationSelectionLabel"))
+                                   ->property("text")
+                                   .toString();
+        const QString percent = chosen.section(QLatin1Char('%'), 0, 0);
+        STEP(m_journey->click(itemNamed(progress->contentItem(), QStringLiteral("setButton"))));
+        SEEN(storedField(uid, "progresspercent").toInt() == percent.toInt() && percent.toInt() > 0);
+        SEEN(!shownPopOver<AIProgressInspector>());
+        SEEN(inspectorLabel("extInspectorTimelineProgressLabel").endsWith(QString::number(percent.toInt()) + "%"));
+
+        // Protection: the lock button opens the levels; L1 is picked.
+        STEP(m_journey->click(inspectorPart("extInspectorSecurityPicker")));
+        SEEN(shownPopOver<AIProtectionLevelInspector>());
+        AIProtectionLevelInspector *levels = shownPopOver<AIProtectionLevelInspector>();
+        SEEN(itemNamed(levels->contentItem(), QStringLiteral("securityLockL1")));
+        STEP(m_journey->click(itemNamed(levels->contentItem(), QStringLiteral("securityLockL1"))));
+        SEEN(storedField(uid, "protectionlevel") == QLatin1String("1"));
+        SEEN(inspectorLabel("extInspectorSecurityLabel").startsWith(QLatin1String("L1: ")));
+        STEP(m_journey->click(inspectorPart("extInspectorSecurityPicker")));
+        SEEN(!shownPopOver<AIProtectionLevelInspector>());
+    }
+
+    void moveToAnotherProjectWithTheInspector()
+    {
+        const QString title = QStringLiteral("Order seeds");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        // The folder button opens the project pop-over for this task.
+        const QString target = keptProject(QStringLiteral("Garden"));
+        STEP(m_journey->click(inspectorPart("extInspectorProjectPicker")));
+        SEEN(shownPopOver<AIProjectInspector>());
+        AIProjectInspector *projects = shownPopOver<AIProjectInspector>();
+        QQuickItem *list = itemNamed(projects->contentItem(), QStringLiteral("aiProjectPickerSelection_"));
+        SEEN(list && list->property("itemUID").toString() == uid);
+        // The project list itself is not drawn yet: a click on the target's
+        // row asks for the move and reports the pick, as it will.
+        const QString inbox = list->property("projectUID").toString();
+        QCOMPARE(inbox, m_journey->rows().task(uid).projectUID);
+        QVERIFY(QMetaObject::invokeMethod(projects, "moveAIItemToAIProject", Q_ARG(QString, uid),
+                                          Q_ARG(QString, target), Q_ARG(QString, inbox)));
+        QVERIFY(QMetaObject::invokeMethod(list, "triggered", Q_ARG(QString, target)));
+        SEEN(m_journey->rows().task(uid).projectUID == target);
+        // The task has left the Inbox on the screen.
+        SEEN(!m_journey->screen().task(title).isShown());
+    }
+
+    void readOnlySharedProjectOpensNoPicker()
+    {
+        const QString title = QStringLiteral("Shared agenda");
+        STEP(m_journey->start());
+        const QString project = keptProject(QStringLiteral("Club board"));
+        const QString uid = sharedReadOnly(project, title);
+        QVERIFY(!uid.isEmpty());
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == project);
+        SEEN(m_journey->screen().task(title).isShown());
+        // Its priority bar selects it, and opens nothing.
+        STEP(m_journey->click(m_journey->screen().task(title).priorityButton));
+        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
+        SEEN(inspectorLabel("extInspectorProjectLabel") == QLatin1String("Club board"));
+        QVERIFY(inspector()->property("itemIsReadOnly").toBool());
+
+        // The row shows no picker cells.
+        QQuickItem *clock = itemNamed(m_journey->screen().task(title).node, QStringLiteral("timePicker"));
+        QVERIFY(!clock || !clock->isVisible());
+        // The inspector's picker buttons are hidden but progress's; rows and
+        // that button open nothing either.
+        for (const char *button : {"extInspectorReviewDatePicker", "extInspectorSecurityPicker",
+                                   "extInspectorProjectPicker", "extInspectorStartDatePicker"})
+            QVERIFY2(!inspectorPart(button)->isVisible(), button);
+        STEP(m_journey->click(inspectorPart("extInspectorProgressPicker")));
+        for (const char *row : {"extInspectorReviewDateLabel", "extInspectorTimelineLabel",
+                                "extInspectorSecurityLabel", "extInspectorProjectLabel"})
+            STEP(m_journey->click(inspectorPart(row)));
+        QTest::qWait(500);
+        QVERIFY(!anyPopOverShown());
+        QCOMPARE(storedField(uid, "progresspercent"), QString());
+        QCOMPARE(m_journey->rows().task(uid).priority, QStringLiteral("0"));
+        QCOMPARE(m_journey->rows().task(uid).projectUID, project);
+    }
+
+private:
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        QStringList popOvers;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (qobject_cast<AIPickerPopOver *>(window) && window->isVisible())
+                popOvers << QString::fromLatin1(window->metaObject()->className());
+        }
+        return QStringLiteral("The screen shows list %1 with tasks %2; pop-overs shown: %3")
+            .arg(m_journey->screen().list().uid, m_journey->screen().titles().join(QStringLiteral(", ")),
+                 popOvers.join(QStringLiteral(", ")));
+    }
+
+    QQuickItem *inspector() const
+    {
+        QQuickWindow *window = m_journey->window();
+        return window ? itemNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+    }
+
+    QQuickItem *inspectorPart(const char *name) const
+    {
+        return itemNamed(inspector(), QString::fromLatin1(name));
+    }
+
+    QString inspectorLabel(const char *name) const
+    {
+        QQuickItem *label = inspectorPart(name);
+        return label && label->isVisible() ? label->property("text").toString() : QString();
+    }
+
+    // A new task of the inbox, the one task selected, shown in the inspector.
+    void addAndSelect(const QString &title)
+    {
+        THEN(addTaskWithButton(title));
+        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
+        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
+        SEEN(inspector() && inspector()->isVisible()
+             && inspector()->property("itemTitle").toString() == title);
+    }
+
+    // A project kept from earlier work.
+    QString keptProject(const QString &name)
+    {
+        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
+        const QString uid = library->appendRowAsChildReturningUID(QModelIndex(), name, QStringLiteral("P"), 0);
+        library->reloadProjects();
+        return uid;
+    }
+
+    // The project turned into one shared with this user to read only, with a
+    // task in it: what a sync from its owner leaves.
+    QString sharedReadOnly(const QString &project, const QString &title)
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("update aiprojects set informonprogress='owner', publish_flag='0' where uid=?"));
+        query.addBindValue(project);
+        if (!query.exec())
+            return QString();
+        const QString uid = QStringLiteral("SHARED-TASK-1");
+        query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, priority, delegatedto) "
+                                     "values (?, ?, ?, 0, '0')"));
+        query.addBindValue(uid);
+        query.addBindValue(title);
+        query.addBindValue(project);
+        return query.exec() ? uid : QString();
+    }
+
+    // A column of a task's row in the database file, read apart from the program.
+    QString storedField(const QString &uid, const char *column) const
+    {
+        QSqlDatabase db = QSqlDatabase::contains(StoredFieldsConnection)
+                              ? QSqlDatabase::database(StoredFieldsConnection)
+                              : QSqlDatabase::cloneDatabase(QSqlDatabase::database(QStringLiteral("MASTER")),
+                                                            StoredFieldsConnection);
+        if (!db.isOpen() && !db.open())
+            return QStringLiteral("<%1>").arg(db.lastError().text());
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(QLatin1String(column)));
+        query.addBindValue(uid);
+        return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<missing>");
+    }
+};
+
+JOURNEY_MAIN(FieldPickerJourneys)
+
+#include "tst_fieldpickerjourneys.moc"

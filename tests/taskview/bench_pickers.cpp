@@ -1,0 +1,134 @@
+// Keystroke figures of the inspector's context selector: each typed key
+// filters the one live context list of the selector over N contexts, timed
+// against a plain scan of aicontexts through the same driver. Sizes on the
+// command line (default 1000 5000); prints figures, never fails on time.
+#include "contextmodel.h"
+#include "taskviewactions.h"
+#include "taskviewscene.h"
+#include "testenvironment.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSqlQuery>
+#include <cstdio>
+#include <functional>
+
+namespace {
+constexpr int Keystrokes = 200;
+constexpr int ScanRepeats = 20;
+const QString Selector = QStringLiteral("extInspectorContextInPlacePickerSelector");
+// What the user types and takes back, one key at a time.
+const QString Typed = QStringLiteral("Context 00");
+
+bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+// n more contexts, a tenth of them below another, one linked to the task.
+bool generate(int from, int to)
+{
+    QSqlDatabase db = TestDatabase::master();
+    QSqlQuery query(db);
+    bool ok = db.transaction();
+    for (int i = from; i < to && ok; ++i) {
+        const QString uid = QStringLiteral("C%1").arg(i);
+        const QString parent = i % 10 == 9 ? QStringLiteral("C%1").arg(i - 1) : QString();
+        ok = exec(query, QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
+                  {uid, QStringLiteral("Context %1").arg(i, 6, 10, QLatin1Char('0')),
+                   parent.isEmpty() ? QVariant(QVariant::String) : QVariant(parent)});
+    }
+    ok = ok && exec(query, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, ?, '')"),
+                    {QStringLiteral("L%1").arg(from), QStringLiteral("B1"), QStringLiteral("C%1").arg(from)});
+    return ok && db.commit();
+}
+
+double msPer(int times, const std::function<void(int)> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < times; ++i)
+        work(i);
+    return double(timer.nsecsElapsed()) / 1e6 / times;
+}
+
+double scanMs()
+{
+    return msPer(ScanRepeats, [](int) {
+        QSqlQuery query(TestDatabase::master());
+        query.exec(QStringLiteral("select uid, super_uid, subject, type, viewsettings from aicontexts"));
+        int rows = 0;
+        while (query.next())
+            rows += query.value(0).toString().isEmpty() ? 0 : 1;
+        Q_UNUSED(rows);
+    });
+}
+
+// The filter text after keystroke i: typing the text, then taking it back.
+QString filterAfter(int keystroke)
+{
+    const int cycle = 2 * Typed.size();
+    const int step = keystroke % cycle;
+    return step < Typed.size() ? Typed.left(step + 1) : Typed.left(cycle - step - 1);
+}
+
+bool buildTask(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    return insertProject(db, QStringLiteral("P-B"), QStringLiteral("Bench")) && insertTask(db, task("B1", "P-B"));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment environment;
+    QGuiApplication app(argc, argv);
+    environment.configureApplication();
+    if (!TaskViewScene::prepareOnFreshMaster(buildTask))
+        return 1;
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QByteArray(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes = {1000, 5000};
+
+    TaskViewScene scene;
+    TaskViewActions::showList(scene, TaskViewFixture::project(QStringLiteral("P-B")));
+    scene.controller.changeSelectionByIndex(QString(), TaskViewActions::rowOf(scene, QStringLiteral("B1")), 0);
+    // The selector the inspector's context section holds.
+    QQuickItem selector(scene.container());
+    selector.setObjectName(Selector);
+    selector.setProperty("contextModel", QVariant::fromValue<QObject *>(nullptr));
+
+    int total = 0;
+    double firstKeyMs = 0;
+    int firstSize = 0;
+    for (int size : qAsConst(sizes)) {
+        if (!generate(total, size)) {
+            std::fprintf(stderr, "could not build %d contexts\n", size);
+            return 1;
+        }
+        total = size;
+        scene.controller.resetContextModelForSelector(Selector);
+        QObject *live = selector.property("contextModel").value<QObject *>();
+        const double scan = scanMs();
+        const double key = msPer(Keystrokes, [&scene](int i) {
+            scene.controller.filterDisplayContentBy(Selector, QString(), filterAfter(i));
+        });
+        const bool oneModel = selector.property("contextModel").value<QObject *>() == live
+                              && selector.findChildren<ContextModel *>().size() == 1;
+        std::printf("%6d contexts: keystroke %8.2f ms (%.2fx a scan of %.2f ms), one live list: %s\n", size, key,
+                    key / scan, scan, oneModel ? "yes" : "no");
+        if (firstSize == 0) {
+            firstSize = size;
+            firstKeyMs = key;
+        } else {
+            std::printf("growth %d -> %d contexts (%.1fx): keystroke %.2fx\n", firstSize, size,
+                        double(size) / firstSize, key / firstKeyMs);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,232 @@
+#include "aicalendarinspector.h"
+#include "aicontextinspector.h"
+#include "aifieldpopovers.h"
+#include "aiprojectinspector.h"
+#include "pickerplacement.h"
+#include "reserveduids.h"
+#include "syncrows.h"
+#include "taskviewactions.h"
+#include "taskviewscene.h"
+#include "testenvironment.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace TaskViewActions;
+
+namespace {
+// Two tasks of a project, one of a project shared read-only, and W1
+// repeating weekly on today's weekday.
+bool buildOpenerFixture(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    Task repeating = task("W1", "P-O", "", "Weekly");
+    repeating.start = at(-14, 9);
+    repeating.repeat = weeklyRuleForToday();
+    Task dated = task("O1", "P-O");
+    dated.review = at(2, 9);
+    return insertProject(db, QStringLiteral("P-O"), QStringLiteral("Openers"))
+        && exec(db, QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag, type) "
+                                   "values ('P-RO', 'Read only', 'owner', '0', 'P')"))
+        && insertTask(db, dated) && insertTask(db, task("O2", "P-O")) && insertTask(db, task("RO1", "P-RO"))
+        && insertTask(db, repeating);
+}
+
+ViewCase listOf(const QString &uid)
+{
+    return TaskViewFixture::project(uid);
+}
+} // namespace
+
+// Opening, toggling, refusing and placing the field pickers' pop-overs.
+class TestTaskViewPickers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(TaskViewScene::prepareOnFreshMaster(buildOpenerFixture)); }
+
+    void init() { m_scene = std::make_unique<TaskViewScene>(); }
+
+    void cleanup()
+    {
+        m_scene->controller.closeAllPickers();
+        m_scene.reset();
+        QStringList warnings = SceneWarnings::take();
+        // The offscreen platform cannot grab the keyboard for the typing
+        // pop-overs; nothing else may warn.
+        warnings.removeAll(QStringLiteral("This plugin does not support grabbing the keyboard"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // A date button of another tab switches the open window's tab; the same
+    // button again closes it.
+    void dateTabSwitchesOrCloses()
+    {
+        showList(*m_scene, listOf(QStringLiteral("P-O")));
+        AIActionMapWidget &c = m_scene->controller;
+        const QModelIndex row = rowOf(*m_scene, QStringLiteral("O1"));
+        QQuickItem *node = c.nodeForUID(QStringLiteral("O1"));
+        c.displayDatePickerAt(QStringLiteral("start_dt"), 10, 10, node, false, row);
+        AICalendarInspector *window = c.calendarPickerWindow();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->selectedTab(), 1);
+        c.displayDatePickerAt(QStringLiteral("end_dt"), 10, 10, node, false, row);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->selectedTab(), 2);
+        c.displayDatePickerAt(QStringLiteral("end_dt"), 10, 10, node, false, row);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!c.isAnyPickerVisible());
+    }
+
+    void contextRoleSwitchReopens()
+    {
+        showList(*m_scene, listOf(QStringLiteral("P-O")));
+        AIActionMapWidget &c = m_scene->controller;
+        const QModelIndex row = rowOf(*m_scene, QStringLiteral("O1"));
+        QQuickItem *node = c.nodeForUID(QStringLiteral("O1"));
+        c.displayContextPickerAt(10, 10, node, QStringLiteral("A"), false, row);
+        AIContextInspector *window = c.contextPickerWindow();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->contextType(), QStringLiteral("A"));
+        c.displayContextPickerAt(10, 10, node, QStringLiteral("R"), false, row);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->contextType(), QStringLiteral("R"));
+        c.displayContextPickerAt(10, 10, node, QStringLiteral("R"), false, row);
+        QVERIFY(!window->isVisible());
+    }
+
+    // Each opener closes the others: at most one window is shown.
+    void oneWindowAtATime()
+    {
+        showList(*m_scene, listOf(QStringLiteral("P-O")));
+        AIActionMapWidget &c = m_scene->controller;
+        const QModelIndex row = rowOf(*m_scene, QStringLiteral("O1"));
+        QQuickItem *node = c.nodeForUID(QStringLiteral("O1"));
+        c.displayDurationPickerAt(10, 10, node, false, row);
+        QVERIFY(c.durationPickerWindow()->isVisible());
+        c.displayProgressPickerAt(10, 10, node, false, row);
+        QVERIFY(c.progressPickerWindow()->isVisible());
+        QVERIFY(!c.durationPickerWindow()->isVisible());
+        c.displayRepeatPickerAt(10, 10, node, false, row);
+        QVERIFY(c.repeatPickerWindow()->isVisible());
+        QVERIFY(c.isAnyPickerVisible(c.repeatPickerWindow()) == false);
+        c.closeAllPickers();
+        QVERIFY(!c.isAnyPickerVisible());
+    }
+
+    // Over the project dashboard only the duration, progress and protection
+    // level pop-overs open.
+    void dashboardOpensOnlyItsOwnPickers()
+    {
+        ViewCase dashboard;
+        dashboard.uid = QString(ReservedUID::ProjectDashboard);
+        showList(*m_scene, dashboard);
+        AIActionMapWidget &c = m_scene->controller;
+        // The dashboard's panels show the projects' tasks; O1 stands for one of them.
+        const QModelIndex row = c.model()->indexForUID(QStringLiteral("O1"), QString());
+        QCOMPARE(c.model()->selectedProjectUID(), QString(ReservedUID::ProjectDashboard));
+        c.displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, nullptr, false, row);
+        c.displayRepeatPickerAt(10, 10, nullptr, false, row);
+        c.displayContextPickerAt(10, 10, nullptr, QString(), false, row);
+        c.displayProjectPickerAt(10, 10, QStringLiteral("O1"), QStringLiteral("P-O"), row);
+        c.displayAIDPickerAt(10, 10, nullptr, row);
+        c.displayPriorityPickerAt(10, 10, nullptr, row);
+        QVERIFY(!c.isAnyPickerVisible());
+    }
+
+    void readOnlyTaskOpensNothing()
+    {
+        showList(*m_scene, listOf(QStringLiteral("P-RO")));
+        AIActionMapWidget &c = m_scene->controller;
+        const QModelIndex row = rowOf(*m_scene, QStringLiteral("RO1"));
+        QVERIFY(row.isValid());
+        QQuickItem *node = c.nodeForUID(QStringLiteral("RO1"));
+        c.displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, node, false, row);
+        c.displayDurationPickerAt(10, 10, node, false, row);
+        c.displayProgressPickerAt(10, 10, node, false, row);
+        c.displayRepeatPickerAt(10, 10, node, false, row);
+        c.displayContextPickerAt(10, 10, node, QStringLiteral("R"), false, row);
+        c.displayProtectionLevelPickerAt(10, 10, QStringLiteral("RO1"), false, row);
+        c.displayProjectPickerAt(10, 10, QStringLiteral("RO1"), QStringLiteral("P-RO"), row);
+        c.displayProjectDatePickerAt(QStringLiteral("start_dt"), 10, 10, node, false, QStringLiteral("P-RO"));
+        c.displayProjectContextPickerAt(10, 10, node, QStringLiteral("A"), false, QStringLiteral("P-RO"));
+        QVERIFY(!c.isAnyPickerVisible());
+    }
+
+    // Near the screen's bottom a window opens above its anchor: right above
+    // it for a node's date, 8 scaled pixels above for a duration.
+    void opensAboveNearTheScreensBottom_data()
+    {
+        QTest::addColumn<bool>("duration");
+        QTest::addColumn<int>("gap");
+        QTest::newRow("date of a node") << false << 0;
+        QTest::newRow("duration of a node") << true << 8;
+    }
+
+    void opensAboveNearTheScreensBottom()
+    {
+        QFETCH(bool, duration);
+        QFETCH(int, gap);
+        showList(*m_scene, listOf(QStringLiteral("P-O")));
+        AIActionMapWidget &c = m_scene->controller;
+        const QModelIndex row = rowOf(*m_scene, QStringLiteral("O2"));
+        QQuickItem *node = c.nodeForUID(QStringLiteral("O2"));
+        const int y = QGuiApplication::primaryScreen()->geometry().height();
+        AIPickerPopOver *window = nullptr;
+        if (duration) {
+            c.displayDurationPickerAt(10, y, node, false, row);
+            window = c.durationPickerWindow();
+        } else {
+            c.displayDatePickerAt(QStringLiteral("review_dt"), 10, y, node, false, row);
+            window = c.calendarPickerWindow();
+        }
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->pickerDirection(), int(AIPickerPopOver::PopDirectionDown));
+        const QPoint anchor = c.mapToGlobal(
+            PickerPlacement::nodeScenePoint(c.visualRect(node), c.leftMapInset(), c.topMapInset(), QPoint(10, y)));
+        QCOMPARE(window->geometry().top(), anchor.y() - window->height() - gap);
+
+        // Further up it opens below, 16 pixels away.
+        c.closeAllPickers();
+        if (duration)
+            c.displayDurationPickerAt(10, 10, node, false, row);
+        else
+            c.displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, node, false, row);
+        QCOMPARE(window->pickerDirection(), int(AIPickerPopOver::PopDirectionUp));
+        const QPoint upper = c.mapToGlobal(
+            PickerPlacement::nodeScenePoint(c.visualRect(node), c.leftMapInset(), c.topMapInset(), QPoint(10, 10)));
+        QCOMPARE(window->geometry().top(), upper.y() + 16);
+        // Centred on the anchor, the odd pixel to the right.
+        QCOMPARE(window->geometry().left() + window->geometry().width() / 2, upper.x());
+    }
+
+    // The picker edits the occurrence stored for it, never the computed one.
+    void occurrenceIsStoredBeforeThePickerOpens()
+    {
+        ActionModel *model = showList(*m_scene, TaskViewFixture::nextSteps());
+        const int repeatDate = ActionModel::columnForFieldName(QStringLiteral("repeat_dt"));
+        QModelIndex occurrence;
+        for (const QModelIndex &index : model->flatListOfAllIndexes(QModelIndex())) {
+            if (index.sibling(index.row(), ActionModel::UIDColumn).data().toString() == QLatin1String("W1")
+                && !index.sibling(index.row(), repeatDate).data().toString().isEmpty())
+                occurrence = index;
+        }
+        QVERIFY(occurrence.isValid());
+        AIActionMapWidget &c = m_scene->controller;
+        c.displayProgressPickerAt(10, 10, c.nodeForIndex(occurrence), false, occurrence);
+        QVERIFY(c.progressPickerWindow()->isVisible());
+        QSqlQuery query(TestDatabase::master());
+        QVERIFY(query.exec(QStringLiteral("select count(*) from aiitems where repeat_super_uid='W1'")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+    }
+
+private:
+    std::unique_ptr<TaskViewScene> m_scene;
+};
+
+QUORVANE_TEST_MAIN(TestTaskViewPickers)
+#include "tst_taskviewpickers.moc"
