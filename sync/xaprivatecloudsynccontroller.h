@@ -208,4 +208,7 @@ private:
     BacklogRow _pushRow;
     QHash<qint64, int> _pushRejections;
     QSet<qint64> _pushSetAside;
+    // The newest backlog row when the record under way was read: later rows
+    // hold changes the send did not carry.
+    qint64 _pushCoveredId = 0;
 };

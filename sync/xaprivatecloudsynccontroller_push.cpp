@@ -122,6 +122,11 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
             return true;
         case RecordRead::Found:
             body = Json::encode(record);
+            // The row under way is covered even when the newest id cannot be read.
+            _pushCoveredId = qMax(
+                _pushRow.id,
+                SqlRunner::value(database(), SqlStatement(QStringLiteral("select max(id) from aisyncdispatch")))
+                    .toLongLong());
             break;
         }
     } else {
@@ -147,13 +152,14 @@ void XAPrivateCloudSyncController::dropBacklogRowsOfRecord(const QString &table,
 void XAPrivateCloudSyncController::removeConfirmedBacklogRows(const QString &action, const QString &table,
                                                               const QString &uid)
 {
-    // One confirmed send carries the latest state, so it confirms every
-    // pending insert and update of the record.
+    // One confirmed send carries the state read for it, so it confirms the
+    // record's inserts and updates up to that read; a change made while the
+    // send was under way waits for its own.
     if (action == Insert || action == Update) {
         SqlRunner::exec(database(),
                         SqlStatement(QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ? "
-                                                    "and action in ('INSERT', 'UPDATE')"),
-                                     {table, uid}));
+                                                    "and action in ('INSERT', 'UPDATE') and id <= ?"),
+                                     {table, uid, _pushCoveredId}));
     } else {
         SqlRunner::exec(database(),
                         SqlStatement(QStringLiteral("delete from aisyncdispatch where action = ? and tablename = ? "

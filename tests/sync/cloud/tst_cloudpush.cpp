@@ -38,6 +38,7 @@ private slots:
     void readErrorKeepsRow_data();
     void readErrorKeepsRow();
     void changeQueuedDuringPushWaits();
+    void changeOfTheRecordDuringItsPushIsSentAfterIt();
 
 private:
     void startClient(bool withRecordOfTask = true);
@@ -334,6 +335,29 @@ void TestCloudPush::changeQueuedDuringPushWaits()
     const QList<TestCloudServer::Request> requests = m_server->requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(CloudTest::parseJson(requests.at(1).body).value(QStringLiteral("uid")).toString(), QStringLiteral("t-2"));
+}
+
+// The send under way carries the record as it was read: a change made
+// meanwhile goes in a send of its own, so the cloud ends with it.
+void TestCloudPush::changeOfTheRecordDuringItsPushIsSentAfterIt()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    startClient();
+    m_server->setReplyDelay(600);
+    m_controller->dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, 5000);
+    QVERIFY(SqlRunner::exec(TestDatabase::master(),
+                            SqlStatement(QStringLiteral("update aiitems set name = ? where uid = ?"),
+                                         {QStringLiteral("Renamed"), QStringLiteral("t-1")})));
+    m_controller->dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t-1"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(CloudTest::dispatchRows().isEmpty(), 5000);
+    const QList<TestCloudServer::Request> requests = m_server->requestsTo(QStringLiteral("/task/update.php"));
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(CloudTest::parseJson(requests.at(0).body).value(QStringLiteral("name")).toString(),
+             QStringLiteral("O'Brien's task"));
+    QCOMPARE(CloudTest::parseJson(requests.at(1).body).value(QStringLiteral("name")).toString(),
+             QStringLiteral("Renamed"));
 }
 
 QUORVANE_TEST_MAIN(TestCloudPush)
