@@ -111,7 +111,8 @@ void AIActionMapWidget::closeAllPickers(void *except)
         if (window != except && window->isVisible())
             hidePicker(window);
     }
-    callScene(sceneObject(QStringLiteral("mapLayoutItem")), "hideAllPicker");
+    // The scene root is the container itself; its last step hides the backstage.
+    callScene(_sceneRoot, "hideAllPicker");
 }
 
 bool AIActionMapWidget::isAnyPickerVisible(void *except) const

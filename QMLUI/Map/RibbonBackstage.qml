@@ -1,23 +1,279 @@
 import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import "Platform.js" as Platform
 
-// The backstage (file) view over the task view. This holds the interface the
-// container uses; the sections come with the backstage.
-Rectangle {
-    id: ribbonBackstage
+// The backstage: About, Print and Settings over the task view. On Windows a
+// white panel at the right edge over a transparent layer; a click outside
+// the panel or on its back button closes it.
+Item {
+    id: ribbonBackstageLayoutItem
 
-    property int _statusBarTopInset: 0
     property real pixelScaleFactor: 1
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property int _statusBarTopInset: 0
+    property string platformID: typeof qtPlatformID === "undefined" ? "" : qtPlatformID
+    property int selectedButton: 0
+    property alias sectionInfo: ribbonBackstageAreaInfoMenu_
+    property alias sectionPrint: ribbonBackstageAreaPrintMenu_
+    property alias sectionSettings: ribbonBackstageSettingsMenu_
+    property bool wideLayoutMode: !rightEdgePanel_ && width > 2 * navLayoutWidth + detailsLayoutWidth
+    property int navLayoutWidth: 220 * pixelScaleFactor
+    property int detailsLayoutWidth: 320 * pixelScaleFactor
+    property int compactTitleFontSize: (Platform.isTouch(platformName_) ? 17
+                                        : Platform.isMac(platformName_) || Platform.isWinRT(platformName_) ? 15
+                                        : 16) * pixelScaleFactor
+    // In the compact layout the sections are as wide as the visible panel,
+    // so that nothing of them lies beyond the window's edge.
+    property int _calcNavLayoutWidth: wideLayoutMode ? navLayoutWidth : ribbonBackstageBackground.width
+    property int _calcDetailsLayoutWidth: wideLayoutMode ? detailsLayoutWidth : ribbonBackstageBackground.width
+    property color selectionBackgroundColor: "#0068d8"
+
+    readonly property string platformName_: XAGlobalsHandler.platformName
+    // Windows and its store edition show a narrow panel at the right edge.
+    readonly property bool rightEdgePanel_: Platform.isWindows(platformName_) || Platform.isWinRT(platformName_)
+    readonly property color headerColor_: "#888888"
 
     signal hideBackstage()
 
+    // Any other name, lower case and empty text included, chooses no section.
     function preselectSection(section) {
+        selectedButton = section === "INFO" ? 1 : section === "PRINT" ? 2 : section === "SETTINGS" ? 3 : 0
     }
 
     function preselectSettingsSection(section) {
+        ribbonBackstageSettingsMenu_.preselectSection(section)
     }
 
     function reloadSettingsForCalendar() {
+        ribbonBackstageSettingsMenu_.reloadSettingsForCalendar()
     }
 
-    color: "white"
+    // A section that slides out late, after another was chosen or the
+    // backstage was left, takes away only itself; true when it was shown.
+    function leaveSection_(number) {
+        if (selectedButton !== number)
+            return false
+        selectedButton = 0
+        return true
+    }
+
+    objectName: "ribbonBackstageLayoutItem"
+
+    MapExtContainerLog {
+        id: log_
+    }
+
+    Rectangle {
+        id: ribbonBackstageOverlay_
+
+        objectName: "ribbonBackstageOverlay_"
+        anchors.fill: parent
+        color: "transparent"
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            preventStealing: true
+            propagateComposedEvents: false
+
+            onPressed: log_.trace("RibbonBackstage overlay pressed")
+            onClicked: ribbonBackstageLayoutItem.hideBackstage()
+            // Nothing behind the backstage scrolls.
+            onWheel: wheel.accepted = true
+        }
+    }
+
+    Rectangle {
+        id: ribbonBackstageBackground
+
+        objectName: "ribbonBackstageBackground"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        width: rightEdgePanel_ ? Math.min(320 * pixelScaleFactor, parent.width) : parent.width
+        color: Platform.isWindows(platformName_) ? "white" : "#ededed"
+
+        MouseArea {
+            id: ribbonBackgroundMouseArea
+
+            objectName: "ribbonBackgroundMouseArea"
+            anchors.fill: parent
+
+            onPressed: log_.trace("RibbonBackstage panel pressed")
+            onClicked: QtHandler.closeAllPickers()
+        }
+
+        Rectangle {
+            id: ribbonBackstageHeader
+
+            objectName: "ribbonBackstageHeader"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.right: parent.right
+            height: _statusBarTopInset + (wideLayoutMode ? ribbonBackstageBackButton.height : 0)
+            color: headerColor_
+        }
+
+        Rectangle {
+            id: ribbonBackstageButtonBar
+
+            objectName: "ribbonBackstageButtonBar"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.topMargin: _statusBarTopInset
+            anchors.bottom: parent.bottom
+            width: _calcNavLayoutWidth
+            color: selectionBackgroundColor
+
+            RibbonBarBackstageButton {
+                id: ribbonBackstageBackButton
+
+                objectName: "ribbonBackstageBackButton"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.right: parent.right
+                backButton: true
+                text: qsTr("ZANDERWICK")
+                basicBlueColor: ribbonBackstageHeader.color
+                showBackButtonIcon: Platform.isTouch(platformName_)
+                pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+
+                onTriggered: ribbonBackstageLayoutItem.hideBackstage()
+
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 1
+                    color: "#919191"
+                }
+            }
+
+            ScrollView {
+                id: ribbonBackstageMenuScrollview
+
+                objectName: "ribbonBackstageMenuScrollview"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: ribbonBackstageBackButton.bottom
+                anchors.bottom: parent.bottom
+                focus: true
+                flickableItem.pixelAligned: true
+
+                Column {
+                    id: ribbonBackstageButtonColumn
+
+                    objectName: "ribbonBackstageButtonColumn"
+                    width: ribbonBackstageMenuScrollview.viewport.width
+
+                    Repeater {
+                        model: [
+                            {kind: "title", text: QtHandler ? QtHandler.getFullAppName() : "",
+                             subtitle: qsTr("Made by Zanderwick")},
+                            {kind: "section", text: qsTr("About"), number: 1},
+                            {kind: "section", text: qsTr("Print"), number: 2,
+                             shown: Platform.isWindowedDesktop(platformName_)},
+                            {kind: "section", text: qsTr("Settings"), number: 3},
+                            {kind: "exit", text: qsTr("Exit"), shown: Platform.isMac(platformName_)}
+                        ]
+
+                        BackstageEntry {
+                            entry: modelData
+                            selectedButton: ribbonBackstageLayoutItem.selectedButton
+                            pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+
+                            onTriggered: {
+                                if (modelData.kind === "exit")
+                                    QtHandler.qmlExitButtonPressed()
+                                else
+                                    ribbonBackstageLayoutItem.selectedButton = modelData.number
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: ribbonBackstageActionArea
+
+            objectName: "ribbonBackstageActionArea"
+            anchors.left: wideLayoutMode ? ribbonBackstageButtonBar.right : parent.left
+            anchors.top: parent.top
+            anchors.topMargin: _statusBarTopInset
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            color: "transparent"
+            visible: wideLayoutMode || selectedButton > 0
+
+            Item {
+                id: ribbonBackstageAreaInfoMenu
+
+                anchors.fill: parent
+                visible: selectedButton === 1
+
+                RibbonBackstageInfoMenu {
+                    id: ribbonBackstageAreaInfoMenu_
+
+                    objectName: "ribbonBackstageAreaInfoMenu_"
+                    backButtonLabel: qsTr("About")
+                    backButtonBackgroundColor: ribbonBackstageHeader.color
+                    wideLayoutMode: ribbonBackstageLayoutItem.wideLayoutMode
+                    navLayoutWidth: _calcNavLayoutWidth
+                    detailsLayoutWidth: _calcDetailsLayoutWidth
+                    pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+
+                    // Its commands and its back step close the whole backstage.
+                    onHideBackstage: {
+                        log_.trace("RibbonBackStage RibbonBackstageInfoMenu onHideBackstage")
+                        if (leaveSection_(1))
+                            ribbonBackstageLayoutItem.hideBackstage()
+                    }
+                }
+            }
+
+            Item {
+                id: ribbonBackstageAreaPrintMenu
+
+                anchors.fill: parent
+                visible: selectedButton === 2
+
+                RibbonBackstagePrintMenu {
+                    id: ribbonBackstageAreaPrintMenu_
+
+                    objectName: "ribbonBackstageAreaPrintMenu_"
+                    backButtonLabel: qsTr("Print")
+                    backButtonBackgroundColor: ribbonBackstageHeader.color
+                    wideLayoutMode: ribbonBackstageLayoutItem.wideLayoutMode
+                    navLayoutWidth: _calcNavLayoutWidth
+                    detailsLayoutWidth: _calcDetailsLayoutWidth
+                    pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+
+                    onHideBackstage: leaveSection_(2)
+                }
+            }
+
+            Item {
+                id: ribbonBackstageAreaSettingsMenu
+
+                anchors.fill: parent
+                visible: selectedButton === 3
+
+                RibbonBackstageSettingsMenu {
+                    id: ribbonBackstageSettingsMenu_
+
+                    objectName: "ribbonBackstageSettingsMenu_"
+                    backButtonLabel: qsTr("Settings")
+                    backButtonBackgroundColor: ribbonBackstageHeader.color
+                    wideLayoutMode: ribbonBackstageLayoutItem.wideLayoutMode
+                    navLayoutWidth: _calcNavLayoutWidth
+                    detailsLayoutWidth: _calcDetailsLayoutWidth
+                    pixelScaleFactor: ribbonBackstageLayoutItem.pixelScaleFactor
+
+                    onHideBackstage: leaveSection_(3)
+                }
+            }
+        }
+    }
 }

@@ -1618,4 +1618,153 @@
         <translation>ZURÜCK</translation>
     </message>
 </context>
+<context>
+    <name>BackstagePanel</name>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+</context>
+<context>
+    <name>BackstageSectionFrame</name>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstageSettingsMenu</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Integration</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Überprüfung</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstagePrintMenu</name>
+    <message>
+        <source>Print and Export</source>
+        <translation>Drucken und Exportieren</translation>
+    </message>
+    <message>
+        <source>To Printer</source>
+        <translation>An Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstageInfoMenu</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About this App</source>
+        <translation>Über diese App</translation>
+    </message>
+    <message>
+        <source>Rate this App</source>
+        <translation>Diese App bewerten</translation>
+    </message>
+    <message>
+        <source>External Links</source>
+        <translation>Externe Links</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>http://%1/</source>
+        <translation>http://%1/</translation>
+    </message>
+    <message>
+        <source>http://%1/support.php</source>
+        <translation>http://%1/support.php</translation>
+    </message>
+    <message>
+        <source>https://%1/privacy.php</source>
+        <translation>https://%1/privacy.php</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstage</name>
+    <message>
+        <source>ZANDERWICK</source>
+        <translation>ZANDERWICK</translation>
+    </message>
+    <message>
+        <source>Made by Zanderwick</source>
+        <translation>Von Zanderwick</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelIntegration</name>
+    <message>
+        <source>Calendar Preview</source>
+        <translation>Kalendervorschau</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+</context>
 </TS>

@@ -1618,4 +1618,153 @@
         <translation>RETOUR</translation>
     </message>
 </context>
+<context>
+    <name>BackstagePanel</name>
+    <message>
+        <source>BACK</source>
+        <translation>RETOUR</translation>
+    </message>
+</context>
+<context>
+    <name>BackstageSectionFrame</name>
+    <message>
+        <source>BACK</source>
+        <translation>RETOUR</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstageSettingsMenu</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Liste des tâches</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Intégration</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstagePrintMenu</name>
+    <message>
+        <source>Print and Export</source>
+        <translation>Imprimer et exporter</translation>
+    </message>
+    <message>
+        <source>To Printer</source>
+        <translation>Vers l'imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstageInfoMenu</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About this App</source>
+        <translation>À propos de cette app</translation>
+    </message>
+    <message>
+        <source>Rate this App</source>
+        <translation>Évaluer cette app</translation>
+    </message>
+    <message>
+        <source>External Links</source>
+        <translation>Liens externes</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>http://%1/</source>
+        <translation>http://%1/</translation>
+    </message>
+    <message>
+        <source>http://%1/support.php</source>
+        <translation>http://%1/support.php</translation>
+    </message>
+    <message>
+        <source>https://%1/privacy.php</source>
+        <translation>https://%1/privacy.php</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstage</name>
+    <message>
+        <source>ZANDERWICK</source>
+        <translation>ZANDERWICK</translation>
+    </message>
+    <message>
+        <source>Made by Zanderwick</source>
+        <translation>Par Zanderwick</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelIntegration</name>
+    <message>
+        <source>Calendar Preview</source>
+        <translation>Aperçu du calendrier</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
 </TS>

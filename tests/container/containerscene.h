@@ -83,6 +83,8 @@ public:
     Q_INVOKABLE QFont thinFont(int pixelSize) { return font(pixelSize); }
     Q_INVOKABLE QFont regularFont(int pixelSize) { return font(pixelSize); }
     Q_INVOKABLE bool featureCheckDebugMode() const { return false; }
+    // The product label the backstage's title shows.
+    Q_INVOKABLE QString getFullAppName() const { return QStringLiteral("Quorvane 4"); }
     // The library's rating prompt is not due.
     Q_INVOKABLE bool featureCheckForRateMe() const { return false; }
     Q_INVOKABLE void hideContextMenu() { m_log->add(QStringLiteral("hideContextMenu")); }

@@ -1,16 +1,11 @@
 import QtQuick 2.7
+import ".."
 
-// The About panel of the backstage. Only its interface so far: the panel
-// itself comes with the settings and about panels.
-Item {
-    id: infoPanelAbout
-
-    property real pixelScaleFactor: 1
-    property color backButtonBackgroundColor: "transparent"
-    property bool backButtonDarkTheme: false
-    property string backButtonLabel: qsTr("BACK")
+// The About panel of the backstage and of the About window; its rows come
+// with the about panel itself.
+BackstagePanel {
+    // The About window shows the panel without its back button.
     property bool showBackstageButton: true
-    property bool wideLayoutMode: true
 
-    signal hideBackstage()
+    backButtonShown_: showBackstageButton
 }

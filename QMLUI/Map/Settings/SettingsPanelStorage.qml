@@ -1,0 +1,6 @@
+import QtQuick 2.7
+import ".."
+
+// The Storage settings of the backstage; its option rows come with the settings panels.
+BackstagePanel {
+}
