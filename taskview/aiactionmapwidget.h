@@ -1277,6 +1277,8 @@ private:
     std::optional<QPoint> taskPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const;
     std::optional<QPoint> projectPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const;
     void placePicker(AIPickerPopOver *window, const QPoint &anchor, int gapWhenAbove);
+    std::optional<QPoint> openingTaskPicker(AIPickerPopOver *window, int x, int y, QQuickItem *item, bool forInspector,
+                                            const QModelIndex &index);
     // True when the open context picker was closed for good: asked again for its role.
     bool toggleContextPicker(AIContextInspector *window, const QString &raciType);
     // The current task's uid once makeEditable allows writing it (a computed

@@ -161,18 +161,26 @@ void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, 
     window->show();
 }
 
+// Every other picker closes; asked again, an open one closes too. Otherwise
+// the anchor to open at, once the task may be changed.
+std::optional<QPoint> AIActionMapWidget::openingTaskPicker(AIPickerPopOver *window, int x, int y, QQuickItem *item,
+                                                           bool forInspector, const QModelIndex &index)
+{
+    closeAllPickers(window);
+    if (window->isVisible()) {
+        hidePicker(window);
+        return std::nullopt;
+    }
+    if (!makeEditable(index))
+        return std::nullopt;
+    return taskPickerAnchor(x, y, item, forInspector);
+}
+
 void AIActionMapWidget::displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
                                                 const QModelIndex &index)
 {
     AIDurationInspector *window = durationPickerWindow();
-    closeAllPickers(window);
-    if (window->isVisible()) {
-        window->hide();
-        return;
-    }
-    if (!makeEditable(index))
-        return;
-    const std::optional<QPoint> anchor = taskPickerAnchor(x, y, item, displayForInspector);
+    const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, item, displayForInspector, index);
     if (!anchor)
         return;
     window->setSelectedDurationInMinutes(index, uidForIndex(index), fieldText(index, "duration").toInt(nullptr, 10));
@@ -184,14 +192,7 @@ void AIActionMapWidget::displayProgressPickerAt(int x, int y, QQuickItem *item, 
                                                 const QModelIndex &index)
 {
     AIProgressInspector *window = progressPickerWindow();
-    closeAllPickers(window);
-    if (window->isVisible()) {
-        window->hide();
-        return;
-    }
-    if (!makeEditable(index))
-        return;
-    const std::optional<QPoint> anchor = taskPickerAnchor(x, y, item, displayForInspector);
+    const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, item, displayForInspector, index);
     if (!anchor)
         return;
     window->setSelectedProgress(index, uidForIndex(index), fieldText(index, "progresspercent").toInt());
@@ -205,14 +206,7 @@ void AIActionMapWidget::displayRepeatPickerAt(int x, int y, QQuickItem *item, bo
     if (showsDashboard())
         return;
     AIRepeatInspector *window = repeatPickerWindow();
-    closeAllPickers(window);
-    if (window->isVisible()) {
-        window->hide();
-        return;
-    }
-    if (!makeEditable(index))
-        return;
-    const std::optional<QPoint> anchor = taskPickerAnchor(x, y, item, displayForInspector);
+    const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, item, displayForInspector, index);
     if (!anchor)
         return;
     window->setSelectedRepeatString(index, fieldText(index, "repeat"));
@@ -252,14 +246,7 @@ void AIActionMapWidget::displayProtectionLevelPickerAt(int x, int y, const QStri
                                                        const QModelIndex &index)
 {
     AIProtectionLevelInspector *window = protectionLevelPickerWindow();
-    closeAllPickers(window);
-    if (window->isVisible()) {
-        window->hide();
-        return;
-    }
-    if (!makeEditable(index))
-        return;
-    const std::optional<QPoint> anchor = taskPickerAnchor(x, y, nodeForUID(itemUID), displayForInspector);
+    const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, nodeForUID(itemUID), displayForInspector, index);
     if (!anchor)
         return;
     const QModelIndex task = _model->indexForUID(itemUID, QString());
