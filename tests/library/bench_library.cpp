@@ -15,12 +15,12 @@
 #include "../taskmodel/viewcase.h"
 #include "dbhandler.h"
 #include "projectlistmodel.h"
+#include "statementcounter.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 
 #include <QGuiApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -28,20 +28,6 @@
 #include <cstdio>
 
 namespace {
-int statementCount = 0;
-QtMessageHandler previousHandler = nullptr;
-
-// Every statement of the data layer leaves one "SQL" trace in its category.
-void countStatements(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (qstrcmp(context.category, "quorvane.data") == 0) {
-        if (message.startsWith(QLatin1String("SQL:")) || message.startsWith(QLatin1String("SQL FAILED:")))
-            ++statementCount;
-        return;
-    }
-    previousHandler(type, context, message);
-}
-
 void exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     query.prepare(sql);
@@ -133,17 +119,16 @@ void report(QSqlDatabase db, int projects, int contexts, int tasks)
     const double scan = medianMilliseconds([&] { plainScan(db); });
     const double build = medianMilliseconds([&] { buildLibrary(db); });
 
-    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.data.debug=true"));
-    previousHandler = qInstallMessageHandler(countStatements);
     QList<int> statements;
-    for (int type : {ProjectListModel::FocusModelType, ProjectListModel::ProjectModelType,
-                     ProjectListModel::ContextModelType}) {
-        statementCount = 0;
-        ProjectListModel model(db, QString(), QString(), 0, 5, type);
-        statements << statementCount;
+    {
+        StatementCounter counter;
+        for (int type : {ProjectListModel::FocusModelType, ProjectListModel::ProjectModelType,
+                         ProjectListModel::ContextModelType}) {
+            counter.reset();
+            ProjectListModel model(db, QString(), QString(), 0, 5, type);
+            statements << counter.count();
+        }
     }
-    qInstallMessageHandler(previousHandler);
-    QLoggingCategory::setFilterRules(QString());
 
     std::printf("library build: %d projects, %d contexts, %d tasks (SQLite)\n", projects, contexts, tasks);
     std::printf("plain scan        %8.1f ms\n", scan);

@@ -4,6 +4,7 @@
 // time as a ratio to a plain scan of the same statement's rows through the
 // same driver, the SQL statements per load and the memory used.
 #include "actionmodel.h"
+#include "statementcounter.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -11,7 +12,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QSqlQuery>
 #include <cstdio>
 
@@ -29,19 +29,6 @@ long statusKilobytes(const char *field)
             return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLong();
     }
     return -1;
-}
-
-int statementCount = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countStatements(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("SQL:")) || message.startsWith(QLatin1String("SQL FAILED:"))) {
-        ++statementCount;
-        return;
-    }
-    if (type != QtDebugMsg)
-        previousHandler(type, context, message);
 }
 
 // Three levels (1 task, 2 subtasks, 4 sub-subtasks), contexts on every third
@@ -154,12 +141,12 @@ void measure(QSqlDatabase db, int tasks, const Measure &m)
         modelKilobytes = qMax(modelKilobytes, statusKilobytes("VmRSS:") - before);
     }
 
-    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.data.debug=true"));
-    statementCount = 0;
-    previousHandler = qInstallMessageHandler(countStatements);
-    { const auto counted = m.view.build(db); }
-    qInstallMessageHandler(previousHandler);
-    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.data.debug=false"));
+    int statementCount = 0;
+    {
+        const StatementCounter statements;
+        { const auto counted = m.view.build(db); }
+        statementCount = statements.count();
+    }
 
     std::printf("%8d  %-12s %8d %8d %9.1f %9.1f %7.2f %6d %9ld %9ld\n", tasks, m.name, scannedRows, modelRows,
                 bestScan / 1e6, bestLoad / 1e6, double(bestLoad) / double(qMax<qint64>(bestScan, 1)), statementCount,

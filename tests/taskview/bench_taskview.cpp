@@ -2,31 +2,18 @@
 // over one project of N tasks, timed against the model load of the same list,
 // with the SQL statements per rebuild and the memory across 50 rebuilds.
 // Sizes on the command line (default 1000 5000); prints figures, never fails on time.
+#include "statementcounter.h"
 #include "taskviewscene.h"
 #include "testenvironment.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLoggingCategory>
 #include <cstdio>
 
 namespace {
 constexpr int Repeats = 5;
 constexpr int MemoryRebuilds = 50;
-
-int statementCount = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countStatements(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("SQL:")) || message.startsWith(QLatin1String("SQL FAILED:"))) {
-        ++statementCount;
-        return;
-    }
-    if (type != QtDebugMsg)
-        previousHandler(type, context, message);
-}
 
 long residentKB()
 {
@@ -115,13 +102,11 @@ Figures measure(int tasks)
     figures.listMs = msOf([&] { controller.reload(false); });
     figures.nodes = controller.nodeList().size();
 
-    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.data.debug=true"));
-    previousHandler = qInstallMessageHandler(countStatements);
-    statementCount = 0;
-    controller.reload(false);
-    figures.statements = statementCount;
-    qInstallMessageHandler(previousHandler);
-    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.data.debug=false"));
+    {
+        const StatementCounter statements;
+        controller.reload(false);
+        figures.statements = statements.count();
+    }
     settle();
 
     figures.memoryBeforeKB = residentKB();

@@ -6,33 +6,18 @@
 #include "cloudtestsupport.h"
 #include "preferencestore.h"
 #include "sqlrunner.h"
+#include "statementcounter.h"
 #include "testcloudserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QSignalSpy>
 
 #include <cstdio>
 
 namespace {
-int g_sqlStatements = 0;
-
-// Counts the data layer's statement traces without keeping them.
-void countStatements(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    if (message.startsWith(QLatin1String("SQL")))
-        ++g_sqlStatements;
-}
-
-void enableDataTraces(QLoggingCategory *category)
-{
-    if (qstrcmp(category->categoryName(), "quorvane.data") == 0)
-        category->setEnabled(QtDebugMsg, true);
-}
-
 struct Figures
 {
     double wallSeconds = 0;
@@ -73,7 +58,7 @@ XAPrivateCloudSyncController *newClient(TestCloudServer &server, const QString &
     return controller;
 }
 
-bool run(int records, int delayMs, bool secure)
+bool run(int records, int delayMs, bool secure, StatementCounter &statements)
 {
     const bool online = true;
     TestCloudServer server(secure);
@@ -96,14 +81,14 @@ bool run(int records, int delayMs, bool secure)
     }
     std::unique_ptr<XAPrivateCloudSyncController> pusher(newClient(server, "token-a", "bench/a", &online));
     server.clearRequests();
-    g_sqlStatements = 0;
+    statements.reset();
     QElapsedTimer wall;
     wall.start();
     QSignalSpy pushEnded(pusher.get(), &XAPrivateCloudSyncController::cloudSyncCompleted);
     pusher->processCloudMergeList();
     const bool pushed = waitFor(pushEnded, [&pushEnded] { return !pushEnded.isEmpty(); }, limitMs)
                         && CloudTest::rowCount(QStringLiteral("aisyncdispatch")) == 0;
-    Figures push{wall.nsecsElapsed() / 1e9, server.requests().size(), g_sqlStatements, server.replySeconds()};
+    Figures push{wall.nsecsElapsed() / 1e9, server.requests().size(), statements.count(), server.replySeconds()};
     pusher->disableAutoUpdate();
     pusher.reset();
     TestDatabase::closeMaster();
@@ -117,11 +102,11 @@ bool run(int records, int delayMs, bool secure)
     std::unique_ptr<XAPrivateCloudSyncController> puller(newClient(server, "token-b", "bench/b", &online));
     QSignalSpy ended(puller.get(), &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
     server.clearRequests();
-    g_sqlStatements = 0;
+    statements.reset();
     wall.restart();
     puller->checkCloudForUpdates();
     const bool pulled = waitFor(ended, [&ended] { return !ended.isEmpty(); }, limitMs);
-    Figures pull{wall.nsecsElapsed() / 1e9, server.requests().size(), g_sqlStatements, server.replySeconds()};
+    Figures pull{wall.nsecsElapsed() / 1e9, server.requests().size(), statements.count(), server.replySeconds()};
     const int received = CloudTest::rowCount(QStringLiteral("aiitems"));
     puller.reset();
     TestDatabase::closeMaster();
@@ -158,11 +143,10 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {1000, 10000};
 
-    QLoggingCategory::installFilter(&enableDataTraces);
-    qInstallMessageHandler(&countStatements);
+    StatementCounter statements;
     std::printf("server reply delay: %d ms, %s\n", delayMs, secure ? "https" : "http");
     for (int records : sizes) {
-        if (records <= 0 || !run(records, delayMs, secure)) {
+        if (records <= 0 || !run(records, delayMs, secure, statements)) {
             std::printf("benchmark failed for %d records\n", records);
             return 1;
         }
