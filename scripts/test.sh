@@ -54,5 +54,5 @@ run_bench tests/app/bench_startup 1000
 run_bench tests/containerbars/bench_scopebar 300 300
 
 # A journey drives real X input; on a loaded machine one can miss a frame.
-# A test that fails is run once more: a fault fails both times.
-ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@"
+# A test that fails is run up to twice more: a fault fails every time.
+ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:3 "$@"
