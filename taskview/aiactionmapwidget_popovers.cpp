@@ -9,6 +9,7 @@
 #include "aifieldpopovers.h"
 #include "aiprojectinspector.h"
 #include "pixelscale.h"
+#include "repeatruletext.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
 
@@ -207,10 +208,16 @@ void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
     writeFieldOfCurrentTask(QStringLiteral("protectionlevel"), level);
 }
 
+// Only whole rules are stored: the pickers also hand over rules whose day is
+// not chosen yet, which the repeat logic would read wrongly.
 void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
 {
     if (_documentIsLoading)
         return;
+    if (!RepeatRuleText::isStorable(repeatString)) {
+        qCDebug(lcTaskView) << "repeat rule not stored, it is not whole:" << repeatString;
+        return;
+    }
     const QModelIndex index = currentIndex();
     if (!index.isValid() || !makeEditable(index))
         return;

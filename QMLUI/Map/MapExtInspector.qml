@@ -534,7 +534,7 @@ Item {
                         if (inPlacePickerActive === 0)
                             positionReviewDatePicker()
                         else
-                            extInspectorRepeatInPlacePicker.dtsRepeatString = mapExtInspector.itemRepeatPattern
+                            extInspectorRepeatInPlacePicker.presetRule(mapExtInspector.itemRepeatPattern)
                     }
 
                     // The review date (0) or repeat (1) button: its in-place picker or its pop-over.
@@ -690,6 +690,11 @@ Item {
                         pixelScaleFactor: mapExtInspector.pixelScaleFactor
                         labelFontSize: mapExtInspector.labelFontSize
                         styleColor: mapExtInspector.divisionLineColor
+                        // Its labels follow the inspector's text colour: the
+                        // dark style's division lines are black.
+                        tabLabelColor: mapExtInspector.activatedTextColor
+                        selectionLabelColor: mapExtInspector.activatedTextColor
+                        color: "transparent"
                         visible: extInspectorReviewDate.inPlacePickerVisible && extInspectorReviewDate.inPlacePickerActive === 1
                     }
 

@@ -53,6 +53,7 @@ const QList<CppDouble> &cppDoubleTable()
         {"taskrows/tst_taskrowdrag.cpp", "TouchTaskHandler", &AIActionMapWidget::staticMetaObject},
         {"scenes/scenefixture.h", "RecordingTaskView", &AIActionMapWidget::staticMetaObject},
         {"ribbon/ribbonhost.h", "RecordingRibbonController", &AIActionMapWidget::staticMetaObject},
+        {"components/quicktest_repeatpickers.cpp", "RecordingRepeatHandler", &AIActionMapWidget::staticMetaObject},
         {"scenes/tst_scene_dialogs.cpp", "RecordingDialogHandler", &XAQMLHelper::staticMetaObject},
         // The title bars' windows: the quick-add window and the note window.
         {"components/windowcontroller.h", "QuickAddWindowController", &AIQuickAddInspector::staticMetaObject},

@@ -7,7 +7,7 @@
 namespace {
 const QString TaskColumns =
     QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid, priority, task_type, review_dt, duration, "
-    "url, comment, delegatedto, flagged, consulted");
+    "url, comment, delegatedto, flagged, consulted, repeat");
 }
 
 StoredRows::~StoredRows()
@@ -59,6 +59,7 @@ QList<StoredTask> StoredRows::tasksWhere(const QString &column, const QString &v
         task.noteIsHTML = query.value(12).toInt() == 1;
         task.flagged = query.value(13).toString();
         task.colorMarker = query.value(14).toString();
+        task.repeatRule = query.value(15).toString();
         tasks << task;
     }
     return tasks;

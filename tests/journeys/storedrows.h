@@ -28,6 +28,8 @@ struct StoredTask
     QString flagged;
     // The colour marker, 0 (none) to 7, kept in the column "consulted".
     QString colorMarker;
+    // The repeat rule's text; empty when the task does not repeat.
+    QString repeatRule;
 
     bool exists() const { return !uid.isEmpty(); }
     bool isCompleted() const { return !completed.isEmpty(); }

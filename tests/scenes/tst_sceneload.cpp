@@ -120,6 +120,10 @@ private slots:
             context->setContextProperty(QString::fromLatin1(name), QColor(Qt::transparent));
         for (const char *name : {"itemFont", "itemSubtitleFont", "itemCounterFont", "itemBadgeFont", "sectionHeaderFont"})
             context->setContextProperty(QString::fromLatin1(name), QFont());
+        // What the task inspector offers the in-place pickers it hosts.
+        context->setContextProperty(QStringLiteral("labelFont"), QFont());
+        for (const char *name : {"activatedTextColor", "markerActiveColor"})
+            context->setContextProperty(QString::fromLatin1(name), QColor(Qt::black));
 
         s_messages.clear();
         QQmlComponent component(&engine, QUrl(url));

@@ -176,8 +176,8 @@ private slots:
         m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F9")), 0);
         m_scene->controller.repeatStringChanged(QString());
         QCOMPARE(SyncRows::changeLog(), QStringList());
-        m_scene->controller.repeatStringChanged(QStringLiteral("W1"));
-        QCOMPARE(storedTaskValue(QStringLiteral("F9"), "repeat"), QStringLiteral("W1"));
+        m_scene->controller.repeatStringChanged(QStringLiteral("d01"));
+        QCOMPARE(storedTaskValue(QStringLiteral("F9"), "repeat"), QStringLiteral("d01"));
         QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitems F9"});
     }
 

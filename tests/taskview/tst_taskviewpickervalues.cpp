@@ -5,6 +5,7 @@
 #include "taskviewdrops.h"
 #include "taskviewscene.h"
 #include "testenvironment.h"
+#include "xahelper.h"
 
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -328,6 +329,21 @@ private slots:
         QTest::newRow("rule cleared") << "V3" << "" << "<null>" << QStringList{"UPDATE aiitems V3"};
         QTest::newRow("same rule: nothing") << "V3" << "d01" << "d01" << QStringList();
         QTest::newRow("new rule") << "V1" << "w01:1000000" << "w01:1000000" << QStringList{"UPDATE aiitems V1"};
+        QTest::newRow("every two weeks on Monday and Friday")
+            << "V1" << "w02:0100010" << "w02:0100010" << QStringList{"UPDATE aiitems V1"};
+        QTest::newRow("monthly on the 2nd Friday") << "V3" << "m03:2:05" << "m03:2:05" << QStringList{"UPDATE aiitems V3"};
+        QTest::newRow("yearly on 25 December") << "V3" << "y01:0:11:24" << "y01:0:11:24"
+                                               << QStringList{"UPDATE aiitems V3"};
+        // What a picker holds before its day is chosen, and texts the readers
+        // would take wrongly, leave the stored rule.
+        QTest::newRow("monthly without a day") << "V3" << "m01:2:" << "d01" << QStringList();
+        QTest::newRow("yearly without a day") << "V3" << "y01:2:02:" << "d01" << QStringList();
+        QTest::newRow("three-digit interval") << "V3" << "d100" << "d01" << QStringList();
+        QTest::newRow("weekday mark not 0 or 1") << "V3" << "w01:1200000" << "d01" << QStringList();
+        QTest::newRow("letter in a number field") << "V3" << "m0a:1:05" << "d01" << QStringList();
+        QTest::newRow("digit of another script") << "V3" << QString::fromUtf8("d0\u0663") << "d01" << QStringList();
+        QTest::newRow("unknown kind") << "V3" << "x05" << "d01" << QStringList();
+        QTest::newRow("upper-case kind") << "V3" << "D01" << "d01" << QStringList();
     }
 
     void repeatRule()
@@ -344,6 +360,50 @@ private slots:
         m_scene->controller.repeatStringChanged(rule);
         QCOMPARE(storedTask(qPrintable(task), "repeat"), stored);
         QCOMPARE(SyncRows::changeLog(), logged);
+    }
+
+    // Every two weeks on Monday and Friday, as the pickers hand it over: its
+    // node names it in the data layer's words, and its next occurrence
+    // after a Monday start is that week's Friday.
+    void weeklyRuleIsNamedAndRepeats()
+    {
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set repeat=null where uid='V1'")));
+        showList(*m_scene, valuesProject());
+        select({"V1"}, "V1");
+        m_scene->controller.repeatStringChanged(QStringLiteral("w02:0100010"));
+        const QString rule = storedTask("V1", "repeat");
+        QCOMPARE(rule, QStringLiteral("w02:0100010"));
+        QQuickItem *node = nullptr;
+        for (QQuickItem *shown : m_scene->controller.nodeList()) {
+            if (shown->property("itemUID").toString() == QLatin1String("V1"))
+                node = shown;
+        }
+        QVERIFY(node);
+        QCOMPARE(node->property("itemRepeatReviewDTS").toString(), XAHelper::repeatPatternText(rule));
+        QCOMPARE(node->property("itemRepeatPattern").toString(), rule);
+
+        const QDateTime monday(QDate(2027, 1, 4), QTime(9, 0));
+        QDateTime next;
+        QVERIFY(XAHelper::repeatsInTimespan(monday, QDateTime(), rule, monday.addDays(1), monday.addDays(30), &next,
+                                            false));
+        QCOMPARE(next, QDateTime(QDate(2027, 1, 8), QTime(9, 0)));
+    }
+
+    // A task whose protection was raised above the unlocked level while it
+    // was selected keeps its rule.
+    void repeatRuleKeptAboveUnlockedLevel()
+    {
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set repeat=null where uid='V2'")));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aisynclog")));
+        showList(*m_scene, valuesProject());
+        select({"V2"}, "V2");
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set protectionlevel=4 where uid='V2'")));
+        m_scene->controller.repeatStringChanged(QStringLiteral("d02"));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set protectionlevel=0 where uid='V2'")));
+        QCOMPARE(storedTask("V2", "repeat"), QStringLiteral("<null>"));
+        QCOMPARE(SyncRows::changeLog(), QStringList());
     }
 
     // A scene picker keeps one context list while its filter changes; a list

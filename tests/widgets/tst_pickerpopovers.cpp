@@ -284,26 +284,31 @@ private slots:
         QVERIFY(!formItem(window, "securityLockL3")->property("isSelected").toBool());
     }
 
+    // Every rule a click builds reaches the window's signal at once; a preset
+    // reports nothing, and the next task starts from its own rule.
     void repeatReportsUserChangesOnly()
     {
         AIRepeatInspector window;
         QSignalSpy reported(&window, &AIRepeatInspector::repeatStringChanged);
-        window.setSelectedRepeatString(QModelIndex(), QString());
+        window.setSelectedRepeatString(QModelIndex(), QStringLiteral("d01"));
         showAndWait(window);
         QObject *picker = formItem(window, "xaqmlrepeatdatepicker");
         QVERIFY(picker);
         QCOMPARE(reported.size(), 0);
-        for (const char *rule : {"W1", "W1 MO", "W1 MO TU"}) {
-            picker->setProperty("dtsRepeatChanged", QString::fromLatin1(rule));
-            QMetaObject::invokeMethod(picker, "repeatStringResultUpdated");
-        }
-        QCOMPARE(reported.size(), 3);
-        QCOMPARE(reported.at(2).at(0).toString(), QStringLiteral("W1 MO TU"));
-        // The next task without a rule starts from its own rule, not the controls left behind.
+        click(window, "repeatDaySpecifierButtonRightControl");
+        click(window, "repeatDaySpecifierButtonRightControl");
+        QCOMPARE(reported.size(), 2);
+        QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("d02"));
+        QCOMPARE(reported.at(1).at(0).toString(), QStringLiteral("d03"));
+
         window.hide();
-        window.setSelectedRepeatString(QModelIndex(), QString());
-        QCOMPARE(picker->property("dtsRepeatChanged").toString(), QString());
+        window.setSelectedRepeatString(QModelIndex(), QStringLiteral("d01"));
+        QCOMPARE(reported.size(), 2);
+        QCOMPARE(picker->property("repeatInterval").toInt(), 1);
+        showAndWait(window);
+        click(window, "repeatDaySpecifierButtonRightControl");
         QCOMPARE(reported.size(), 3);
+        QCOMPARE(reported.at(2).at(0).toString(), QStringLiteral("d02"));
     }
 };
 
