@@ -93,6 +93,8 @@ bool ProgramStart::start(const QStringList &parameters)
 
     const qreal scale = pixelScaleFactor();
     m_globals = std::make_unique<XAGlobalsHandler>();
+    if (!m_platformName.isEmpty())
+        m_globals->setPlatformName(m_platformName);
     setGlobalsHandler(m_globals.get());
     m_controller = std::make_unique<MainWindowQMLIntegrated>();
     // A second start hands over its first argument: an add link adds its task here.

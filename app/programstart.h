@@ -30,6 +30,9 @@ public:
     // the database could not be opened, with exitCode() for the process.
     bool start(const QStringList &parameters);
     int exitCode() const { return m_exitCode; }
+    // The platform name the scenes branch on, for a start that shows another
+    // platform's scenes; set before start(). The desktop's when empty.
+    void setPlatformName(const QString &name) { m_platformName = name; }
 
     MainWindowQMLIntegrated *controller() const { return m_controller.get(); }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
@@ -46,6 +49,7 @@ private:
     void loadMainWindowScene(qreal scale);
 
     int m_exitCode = 0;
+    QString m_platformName;
     // Declared in the order of creation: the scenes go first, then what they use.
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<XAGlobalsHandler> m_globals;

@@ -652,6 +652,7 @@ Item {
                         pixelScaleFactor: mapExtInspector.pixelScaleFactor
                         labelFontSize: mapExtInspector.labelFontSize
                         styleColor: mapExtInspector.divisionLineColor
+                        color: "transparent"
                         visible: Platform.isTouch(mapExtInspector.platformName_)
                                  && extInspectorReviewDate.inPlacePickerVisible
                                  && extInspectorReviewDate.inPlacePickerActive === 0
@@ -1093,6 +1094,7 @@ Item {
                             markerActiveColor: mapExtInspector.markerActiveColor
                             activatedTextColor: mapExtInspector.activatedTextColor
                             styleColor: mapExtInspector.divisionLineColor
+                            color: "transparent"
                             fieldIndex: ["start_dt", "end_dt", ""][extInspectorTimeline.inPlacePickerActive]
 
                             onCalendarPickerSetDate: QtHandler.calendarPickerSetDate(fieldIndex, dateYear, dateMonth, dateDay)
@@ -1120,6 +1122,7 @@ Item {
                             pixelScaleFactor: mapExtInspector.pixelScaleFactor
                             labelFontSize: mapExtInspector.labelFontSize
                             styleColor: mapExtInspector.divisionLineColor
+                            color: "transparent"
                             visible: Platform.isTouch(mapExtInspector.platformName_)
                         }
 
@@ -1285,6 +1288,7 @@ Item {
                             pixelScaleFactor: mapExtInspector.pixelScaleFactor
                             labelFontSize: mapExtInspector.labelFontSize
                             styleColor: mapExtInspector.divisionLineColor
+                            color: "transparent"
                         }
                     }
 

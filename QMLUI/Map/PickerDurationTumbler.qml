@@ -1,16 +1,138 @@
 import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtQuick.Extras 1.4
 
-// The inspector's in-place duration tumbler of the phones. Only its
-// interface exists so far: the timeline section hosts it.
+// The in-place duration of the touch platforms: wheels of whole days, hours
+// and five-minute steps. Reads markerActiveColor and activatedTextColor from
+// the scene that hosts it.
 Rectangle {
-    id: pickerDurationTumbler
+    id: inplaceDurationPicker
 
     property real pixelScaleFactor: 1
-    property int labelFontSize: 13
-    property color styleColor: "white"
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property int durationInMinutes: 0
+    property font labelFont: (QtHandler ? QtHandler : XAGlobalsHandler).lightFont(labelFontSize)
+    property int labelFontSize: 11
+    property color styleColor: "#444444"
+    // An untouched "Set" stores the preset again: the wheels cannot show a
+    // duration beyond them or between two steps.
+    property bool wheelsTurned_: false
+    property bool presetting_: false
 
-    function loadDuration(minutes) {
+    function loadDuration(_durationInMinutes) {
+        log_.trace("loadDuration " + _durationInMinutes)
+        presetting_ = true
+        durationInMinutes = _durationInMinutes
+        var days = Math.floor(_durationInMinutes / 1440)
+        var hours = Math.floor((_durationInMinutes - 1440 * days) / 60)
+        var step = Math.floor((_durationInMinutes - 1440 * days - 60 * hours) / 5)
+        durationPickerTumbler.setCurrentIndexAt(0, days, 0)
+        durationPickerTumbler.setCurrentIndexAt(1, hours, 0)
+        durationPickerTumbler.setCurrentIndexAt(2, step, 0)
+        wheelsTurned_ = false
+        presetting_ = false
     }
 
-    color: "transparent"
+    function setDurationFromPicker() {
+        log_.trace("setDurationFromPicker")
+        var minutes = 1440 * durationPickerTumbler.currentIndexAt(0) + 60 * durationPickerTumbler.currentIndexAt(1)
+                + 5 * durationPickerTumbler.currentIndexAt(2)
+        QtHandler.selectedItemDurationChanged(wheelsTurned_ ? minutes : durationInMinutes)
+    }
+
+    function clearDuration() {
+        log_.trace("clearDuration")
+        QtHandler.selectedItemDurationChanged(0)
+    }
+
+    function wheelTurned_() {
+        if (!presetting_)
+            wheelsTurned_ = true
+    }
+
+    // Each number with its unit, translated when the list is made.
+    function fillWithNumbers_(model, count, step, unit) {
+        for (var i = 0; i < count; ++i)
+            model.append({"label": (i * step) + unit})
+    }
+
+    width: 320 * pixelScaleFactor
+    height: 220 * pixelScaleFactor
+    color: "white"
+
+    MapExtContainerLog {
+        id: log_
+    }
+
+    ListModel {
+        id: dayModel
+
+        Component.onCompleted: inplaceDurationPicker.fillWithNumbers_(dayModel, 90, 1, qsTr(" days"))
+    }
+
+    ListModel {
+        id: hourModel
+
+        Component.onCompleted: inplaceDurationPicker.fillWithNumbers_(hourModel, 24, 1, qsTr(" hours"))
+    }
+
+    ListModel {
+        id: minuteModel
+
+        Component.onCompleted: inplaceDurationPicker.fillWithNumbers_(minuteModel, 12, 5, qsTr(" mins"))
+    }
+
+    Tumbler {
+        id: durationPickerTumbler
+
+        objectName: "durationPickerTumbler"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.leftMargin: 38 * inplaceDurationPicker.pixelScaleFactor
+        anchors.right: parent.right
+        height: 172 * inplaceDurationPicker.pixelScaleFactor
+
+        style: PickerTumblerStyle {
+            labelFontSize: inplaceDurationPicker.labelFontSize
+            pixelScaleFactor: inplaceDurationPicker.pixelScaleFactor
+            styleColor: inplaceDurationPicker.styleColor
+        }
+
+        TumblerColumn {
+            id: dateTumblerColumn
+
+            width: durationPickerTumbler.width / 3
+            model: dayModel
+            onCurrentIndexChanged: inplaceDurationPicker.wheelTurned_()
+        }
+
+        TumblerColumn {
+            id: hourTumblerColumn
+
+            width: durationPickerTumbler.width / 3
+            model: hourModel
+            onCurrentIndexChanged: inplaceDurationPicker.wheelTurned_()
+        }
+
+        TumblerColumn {
+            id: minunteTumblerColumn
+
+            width: durationPickerTumbler.width / 3
+            model: minuteModel
+            onCurrentIndexChanged: inplaceDurationPicker.wheelTurned_()
+        }
+    }
+
+    PickerButtonBar {
+        anchors.left: durationPickerTumbler.left
+        anchors.right: durationPickerTumbler.right
+        anchors.top: durationPickerTumbler.bottom
+        anchors.bottom: parent.bottom
+        pixelScaleFactor: inplaceDurationPicker.pixelScaleFactor
+        font: inplaceDurationPicker.labelFont
+        clearColor: activatedTextColor
+        setColor: markerActiveColor
+        onClearClicked: inplaceDurationPicker.clearDuration()
+        onSetClicked: inplaceDurationPicker.setDurationFromPicker()
+    }
 }

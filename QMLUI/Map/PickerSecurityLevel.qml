@@ -1,16 +1,93 @@
 import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtQuick.Extras 1.4
 
-// The inspector's in-place protection level tumbler, rows L0 to L5. Only its
-// interface exists so far: the security section hosts it.
+// The in-place protection level of a task: one wheel of the levels L0 to L5;
+// a row's index is its level. Reads markerActiveColor and activatedTextColor
+// from the scene that hosts it.
 Rectangle {
-    id: pickerSecurityLevel
+    id: inplaceSecurityPicker
 
-    property real pixelScaleFactor: 1
-    property int labelFontSize: 13
-    property color styleColor: "white"
+    property real pixelScaleFactor: qtPixelScaleFactor
+    property int protectionLevel: 0
+    property int labelFontSize: 11
+    property font labelFont: (QtHandler ? QtHandler : XAGlobalsHandler).lightFont(labelFontSize)
+    property color styleColor: "#444444"
 
-    function loadProtectionLevel(level) {
+    // A level outside the wheel leaves it where it was.
+    function loadProtectionLevel(_protectionLevel) {
+        log_.trace("SECURITY loadProtectionLevel(_protectionLevel) " + _protectionLevel)
+        protectionLevel = _protectionLevel
+        securityPickerTumbler.setCurrentIndexAt(0, _protectionLevel, 0)
     }
 
-    color: "transparent"
+    function setSecurityFromPicker() {
+        var level = securityPickerTumbler.currentIndexAt(0)
+        log_.trace("setSecurityFromPicker: " + level)
+        QtHandler.selectedItemProtectionLevelChanged(level)
+    }
+
+    function clearSecurity() {
+        log_.trace("clearSecurity")
+        QtHandler.selectedItemProtectionLevelChanged(0)
+    }
+
+    width: 320 * pixelScaleFactor
+    height: 220 * pixelScaleFactor
+    color: "white"
+
+    MapExtContainerLog {
+        id: log_
+    }
+
+    ListModel {
+        id: securityModel
+
+        Component.onCompleted: {
+            append({"label": qsTr("L0: Unclassified")})
+            append({"label": qsTr("L1: Controlled Unclassified")})
+            append({"label": qsTr("L2: Restricted")})
+            append({"label": qsTr("L3: Confidential")})
+            append({"label": qsTr("L4: Secret")})
+            append({"label": qsTr("L5: Top Secret")})
+        }
+    }
+
+    Tumbler {
+        id: securityPickerTumbler
+
+        objectName: "securityPickerTumbler"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.leftMargin: 38 * inplaceSecurityPicker.pixelScaleFactor
+        anchors.right: parent.right
+        height: 172 * inplaceSecurityPicker.pixelScaleFactor
+
+        style: PickerTumblerStyle {
+            labelFontSize: inplaceSecurityPicker.labelFontSize
+            pixelScaleFactor: inplaceSecurityPicker.pixelScaleFactor
+            styleColor: inplaceSecurityPicker.styleColor
+        }
+
+        TumblerColumn {
+            id: hourTumblerColumn
+
+            width: securityPickerTumbler.width
+            model: securityModel
+            role: "label"
+        }
+    }
+
+    PickerButtonBar {
+        anchors.left: securityPickerTumbler.left
+        anchors.right: securityPickerTumbler.right
+        anchors.top: securityPickerTumbler.bottom
+        anchors.bottom: parent.bottom
+        pixelScaleFactor: inplaceSecurityPicker.pixelScaleFactor
+        font: inplaceSecurityPicker.labelFont
+        clearColor: activatedTextColor
+        setColor: markerActiveColor
+        onClearClicked: inplaceSecurityPicker.clearSecurity()
+        onSetClicked: inplaceSecurityPicker.setSecurityFromPicker()
+    }
 }

@@ -137,7 +137,10 @@ public:
     PICKER_LIST(focusActionPickerList, "Add Project", "Add Project from Template...", "Add Context")
     PICKER_LIST(projectsActionPickerList, "Add Project", "Add Subproject", "Add Project from Template...", "Add Context")
     PICKER_LIST(contextsActionPickerList, "Add Project", "Add Project from Template...", "Add Subcontext")
+    // The inspector's review-date wheel: today's row, and no day texts.
+    PICKER_LIST(dayPickerModel)
 #undef PICKER_LIST
+    Q_INVOKABLE int dayPickerMaxDelta() const { return 700; }
 
     // Document, pointer and focus.
     Q_INVOKABLE void mapSizeChanged() { m_log->add(QStringLiteral("mapSizeChanged")); }

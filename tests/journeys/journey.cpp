@@ -125,6 +125,7 @@ bool Journey::restart()
 bool Journey::launch()
 {
     m_program = std::make_unique<ProgramStart>();
+    m_program->setPlatformName(m_platformName);
     if (!m_program->start({})) {
         m_problems << QStringLiteral("the program did not start (exit code %1)").arg(m_program->exitCode());
         return false;

@@ -42,6 +42,9 @@ public:
     // Stores that the first-run hints were closed, for programs started on
     // this HOME: start() of a returning user, or a program run as a process.
     static void markReturningUser();
+    // The platform name the scenes of the next start branch on, so that a
+    // journey reaches another platform's scenes; the desktop's by default.
+    void setPlatformName(const QString &name) { m_platformName = name; }
     // Ends the program as quitting does and starts it again over the same
     // HOME, settings and database file.
     bool restart();
@@ -89,6 +92,7 @@ private:
     StoredRows m_rows;
     XInput m_input;
     QStringList m_problems;
+    QString m_platformName;
     QTimer m_loopWatch;
     int m_nestedTicks = 0;
 };

@@ -7,7 +7,7 @@
 namespace {
 const QString TaskColumns =
     QStringLiteral("uid, name, completed_dt, deleted_flag, super_uid, aiprojects_uid, priority, task_type, review_dt, duration, "
-    "url, comment, delegatedto, flagged, consulted, repeat");
+    "url, comment, delegatedto, flagged, consulted, repeat, start_dt, end_dt, protectionlevel");
 }
 
 StoredRows::~StoredRows()
@@ -60,6 +60,9 @@ QList<StoredTask> StoredRows::tasksWhere(const QString &column, const QString &v
         task.flagged = query.value(13).toString();
         task.colorMarker = query.value(14).toString();
         task.repeatRule = query.value(15).toString();
+        task.startDate = query.value(16).toString();
+        task.dueDate = query.value(17).toString();
+        task.protectionLevel = query.value(18).toString();
         tasks << task;
     }
     return tasks;

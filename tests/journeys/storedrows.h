@@ -30,6 +30,11 @@ struct StoredTask
     QString colorMarker;
     // The repeat rule's text; empty when the task does not repeat.
     QString repeatRule;
+    // As stored, like the review date; empty when the task has none.
+    QString startDate;
+    QString dueDate;
+    // 0 to 5; empty when never set.
+    QString protectionLevel;
 
     bool exists() const { return !uid.isEmpty(); }
     bool isCompleted() const { return !completed.isEmpty(); }

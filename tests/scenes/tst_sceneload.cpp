@@ -120,10 +120,12 @@ private slots:
             context->setContextProperty(QString::fromLatin1(name), QColor(Qt::transparent));
         for (const char *name : {"itemFont", "itemSubtitleFont", "itemCounterFont", "itemBadgeFont", "sectionHeaderFont"})
             context->setContextProperty(QString::fromLatin1(name), QFont());
-        // What the task inspector offers the in-place pickers it hosts.
-        context->setContextProperty(QStringLiteral("labelFont"), QFont());
-        for (const char *name : {"activatedTextColor", "markerActiveColor"})
+        // The inspector's style names its in-place pickers read.
+        for (const char *name : {"markerActiveColor", "activatedTextColor"})
             context->setContextProperty(QString::fromLatin1(name), QColor(Qt::black));
+        context->setContextProperty(QStringLiteral("labelFont"), QFont());
+        // The control a style of Qt Quick Controls 1 is made for.
+        context->setContextProperty(QStringLiteral("__control"), static_cast<QObject *>(nullptr));
 
         s_messages.clear();
         QQmlComponent component(&engine, QUrl(url));
