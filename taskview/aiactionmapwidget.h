@@ -137,7 +137,8 @@ public:
     // Scene layout (aiactionmapwidget_layout.cpp).
     void resetSceneView();
     void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, int parentX, int parentY);
-    const QList<QQuickItem *> &nodeList() const { return _nodeList; }
+    // Every node in display order; a rebuild still going on in batches is finished first.
+    const QList<QQuickItem *> &nodeList() const;
     const QList<QQuickItem *> &connectionList() const { return _connectionList; }
     QStringList collapsedItemKeys() const { return _collapsedItemKeys; }
     int mapWidth() const { return _mapWidth; }
@@ -1303,4 +1304,55 @@ private:
     std::unique_ptr<AICalendarInspector> _calendarPickerWindow;
     std::unique_ptr<AIContextInspector> _contextPickerWindow;
     std::unique_ptr<AIProjectInspector> _projectPickerWindow;
+
+    // A rebuild creates its nodes in batches with input handled between them
+    // (aiactionmapwidget_batches.cpp).
+public:
+    bool sceneBuildPending() const { return !_pendingRows.isEmpty(); }
+    // Creates the rest of the pending rebuild's nodes at once.
+    void finishSceneBuild();
+
+private:
+    // The rows of one parent still to place, in the order a walk of the tree meets them.
+    struct PendingRows
+    {
+        QPersistentModelIndex parent;
+        int next = 0;
+        QPointer<QQuickItem> parentNode;
+        int level = 0;
+        int parentX = 0;
+        int parentY = 0;
+    };
+    // What a rebuild with restore brings back once its last node is made.
+    struct BuildRestore
+    {
+        bool restore = false;
+        QString uid;
+        bool wasEditing = false;
+        int x = 0;
+        int y = 0;
+        QPoint lineStart;
+        bool wentOnInBatches = false;
+    };
+    void buildFirstBatch();
+    void buildNextBatch();
+    // Places pending rows until none is left, `maxNodes` are made or `budgetMs` (when >= 0) is spent.
+    void buildPendingRows(int maxNodes, qint64 budgetMs);
+    void completeSceneBuild();
+    void cancelSceneBuild();
+    // Shows the selection on the nodes made since `firstNew`; the rest keep theirs.
+    void markSelectedAmong(int firstNew);
+    // Hides the nodes at once and lets them go a slice per turn of the event loop.
+    void retireNodesInSlices(const QList<QQuickItem *> &nodes);
+    void retireNextSlice();
+    // Lets every node still waiting for its slice go at once.
+    void flushRetiringNodes();
+
+    QList<PendingRows> _pendingRows;
+    // Set while rows are placed: a lookup from inside a node's creation sees the rows made so far.
+    bool _placingRows = false;
+    BuildRestore _buildRestore;
+    QTimer _sceneBatchTimer;
+    QList<QPointer<QQuickItem>> _retiringNodes;
+    QTimer _retireSliceTimer;
 };

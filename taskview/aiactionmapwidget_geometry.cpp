@@ -214,7 +214,7 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index) const
 {
     if (!index.isValid())
         return nullptr;
-    for (QQuickItem *node : _nodeList) {
+    for (QQuickItem *node : nodeList()) {
         if (!node)
             continue;
         const QModelIndex nodeIndex = node->property("itemModelIndex").value<QModelIndex>();
@@ -226,7 +226,7 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index) const
 
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
-    for (QQuickItem *node : _nodeList) {
+    for (QQuickItem *node : nodeList()) {
         if (node && node->property("itemUID").toString() == uid)
             return node;
     }
@@ -312,8 +312,9 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         retireNode(node);
     }
     own->setProperty("itemIsCollapsed", true);
-    for (int i = _nodeList.indexOf(own) + 1; i < _nodeList.size(); ++i) {
-        if (QQuickItem *node = _nodeList.at(i))
+    const QList<QQuickItem *> &nodes = nodeList();
+    for (int i = nodes.indexOf(own) + 1; i < nodes.size(); ++i) {
+        if (QQuickItem *node = nodes.at(i))
             node->setY(node->y() - removedHeight);
     }
 }

@@ -24,15 +24,18 @@ struct Row
     QString projectUID;
 };
 
+void paintRetired(const QList<QQuickItem *> &nodes)
+{
+    for (QQuickItem *node : nodes) {
+        if (node)
+            node->setProperty("itemBackgroundColor", RetiredNodeColor);
+    }
+}
+
 Row rowAt(const QModelIndex &index)
 {
     const auto text = [&index](int column) { return index.sibling(index.row(), column).data(Qt::EditRole).toString(); };
     return {text(0), text(1), text(2), text(3)};
-}
-
-bool hasTreeItem(const QModelIndex &index)
-{
-    return index.isValid() && index.internalPointer();
 }
 } // namespace
 
@@ -54,24 +57,29 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     // This build serves any rebuild that a model reset asked for.
     _staleRebuildTimer.stop();
 
-    QString rememberedUID;
-    bool wasEditing = false;
-    int rememberedX = 0;
-    int rememberedY = 0;
-    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    // The rows a build still to finish would make are made anew.
+    cancelSceneBuild();
+    _buildRestore = BuildRestore();
+    _buildRestore.restore = restore;
     if (restore) {
-        QQuickItem *current = selectionCount() == 1 ? currentItem() : nullptr;
-        if (current) {
-            rememberedUID = current->property("itemUID").toString();
-            wasEditing = isEditing();
+        const QModelIndex current = selectionCount() == 1 ? currentIndex() : QModelIndex();
+        if (current.isValid()) {
+            _buildRestore.uid = current.sibling(current.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
+            _buildRestore.wasEditing = isEditing();
         }
-        rememberedX = callSceneInt(scrollView, "mapX");
-        rememberedY = callSceneInt(scrollView, "mapY");
+        QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+        _buildRestore.x = callSceneInt(scrollView, "mapX");
+        _buildRestore.y = callSceneInt(scrollView, "mapY");
     } else if (_selectionModel) {
         _selectionModel->clear();
     }
 
+    // A long list's rows go in slices; the reset lets the rest go at once.
+    const QList<QQuickItem *> shownNodes = _nodeList;
+    _nodeList.clear();
     resetSceneView();
+    paintRetired(shownNodes);
+    retireNodesInSlices(shownNodes);
 
     if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
         container->setProperty("swipeActionOngoing_", false);
@@ -92,7 +100,6 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
 
     const ViewStyleRow &style = viewStyle();
     const double psf = pixelScaleFactor();
-    QPoint lineStart;
     if (_model && _model->rowCount(QModelIndex()) >= 1) {
         int rootX = int(psf * 12);
         if (style.listsRows) {
@@ -109,40 +116,11 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             _layoutColumnX = rootX;
             _nodeList.append(root);
             if (style.lineStart)
-                lineStart = (this->*style.lineStart)(root);
-            parseTree(_model->index(-1, 0), root, 0, lineStart.x(), lineStart.y());
+                _buildRestore.lineStart = (this->*style.lineStart)(root);
+            parseTree(_model->index(-1, 0), root, 0, _buildRestore.lineStart.x(), _buildRestore.lineStart.y());
         }
     }
-    if (style.finishLayout)
-        (this->*style.finishLayout)(lineStart);
-
-    _documentIsLoading = false;
-    _buildProjectFacts.clear();
-    _buildAttachmentCounts.clear();
-    _buildCreatedDates.clear();
-    setMapSizeByMax(_mapWidth, _mapHeight, true, true);
-
-    if (restore) {
-        QQuickItem *node = rememberedUID.isEmpty() ? nullptr : nodeForUID(rememberedUID);
-        if (node) {
-            callScene(node, "select", {false});
-            emit selectionChanged(node->property("itemType").toString() == QLatin1String("I")
-                                      ? QModelIndex()
-                                      : _model->indexForUID(rememberedUID, QString()));
-        }
-        if (scrollView) {
-            if (scrollView->width() < _mapWidth)
-                callScene(scrollView, "mapSetX", {rememberedX});
-            if (scrollView->height() < _mapHeight)
-                callScene(scrollView, "mapSetY", {rememberedY});
-        }
-        if (node)
-            ensureVisible(node);
-        setFocus(false);
-        if (node && wasEditing)
-            edit();
-    }
-    QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+    buildFirstBatch();
 }
 
 QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
@@ -223,15 +201,9 @@ void AIActionMapWidget::centerWBSRoot(const QPoint &lineStart)
 void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, int parentX,
                                   int parentY)
 {
-    if (!_model || _model->rowCount(parent) < 1)
-        return;
-    ++level;
-    for (int i = 0; i < _model->rowCount(parent); ++i) {
-        const QModelIndex child = _model->index(i, 0, parent);
-        if (!hasTreeItem(child))
-            break;
-        (this->*viewStyle().layoutRow)(child, parentNode, level, parentX, parentY);
-    }
+    // The children are placed by the batches, before the parent's next sibling.
+    if (_model && _model->rowCount(parent) >= 1)
+        _pendingRows.append({QPersistentModelIndex(parent), 0, parentNode, level + 1, parentX, parentY});
 }
 
 bool AIActionMapWidget::descendOrCollapse(const QModelIndex &child, QQuickItem *node, int level, int childX,
@@ -343,12 +315,11 @@ void AIActionMapWidget::layoutDashboardRow(const QModelIndex &child, QQuickItem 
 
 void AIActionMapWidget::resetSceneView()
 {
-    for (QQuickItem *node : qAsConst(_nodeList)) {
-        if (!node)
-            continue;
-        node->setProperty("itemBackgroundColor", RetiredNodeColor);
+    cancelSceneBuild();
+    flushRetiringNodes();
+    paintRetired(_nodeList);
+    for (QQuickItem *node : qAsConst(_nodeList))
         retireNode(node);
-    }
     _nodeList.clear();
     for (QQuickItem *line : qAsConst(_connectionList))
         retireNode(line);

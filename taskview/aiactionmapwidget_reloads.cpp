@@ -15,7 +15,7 @@ constexpr int MissingNodeRebuildDelayMs = 50;
 void AIActionMapWidget::reloadNode(const QModelIndex &index)
 {
     saveCachedUpdate();
-    if (_nodeList.isEmpty() || !_model)
+    if (nodeList().isEmpty() || !_model)
         return;
     const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
     emit itemNeedsReload(uid);
@@ -33,7 +33,7 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
         return;
     }
     // On the dashboard one task can show in several panels.
-    for (QQuickItem *node : qAsConst(_nodeList)) {
+    for (QQuickItem *node : nodeList()) {
         if (!node || node->property("itemUID").toString() != uid)
             continue;
         loadValuesInNode(node, node->property("itemType").toString(), index, false);

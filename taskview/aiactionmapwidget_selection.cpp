@@ -127,10 +127,11 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
 // Adds every node between the current node and the clicked one, in display order.
 void AIActionMapWidget::selectRangeToNode(QQuickItem *clicked)
 {
-    const int a = _nodeList.indexOf(clicked);
-    const int b = _nodeList.indexOf(currentItem());
+    const QList<QQuickItem *> &nodes = nodeList();
+    const int a = nodes.indexOf(clicked);
+    const int b = nodes.indexOf(currentItem());
     for (int p = qMin(a, b); p <= qMax(a, b); ++p) {
-        const QModelIndex index = nodeIndex(_nodeList.at(p));
+        const QModelIndex index = nodeIndex(nodes.at(p));
         if (index.isValid())
             _selectionModel->select(index, AddRow);
     }
@@ -167,6 +168,23 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         callScene(sideBar, "setSelectionCount", {count, _projectIsReadOnly});
         if (count == 0 && autohideTaskInspector())
             callScene(sideBar, "hideSideBarRight");
+    }
+}
+
+void AIActionMapWidget::markSelectedAmong(int firstNew)
+{
+    // A dashboard marks only the current task, in each panel: its sync does that.
+    if (!_selectionModel || !_selectionModel->hasSelection()
+        || (_model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard))
+        return;
+    const bool multi = selectionCount() > 1;
+    for (int i = firstNew; i < _nodeList.size(); ++i) {
+        QQuickItem *node = _nodeList.at(i);
+        if (!node || !node->property("itemType").toString().isEmpty())
+            continue;
+        const QModelIndex index = nodeIndex(node);
+        if (index.isValid() && _selectionModel->isRowSelected(index.row(), index.parent()))
+            callScene(node, "select", {multi});
     }
 }
 
@@ -253,35 +271,39 @@ void AIActionMapWidget::focusItem(QQuickItem *item)
 
 int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex) const
 {
-    const bool wraps = index >= _nodeList.size() - 1;
+    const QList<QQuickItem *> &nodes = nodeList();
+    const bool wraps = index >= nodes.size() - 1;
     const int p = wraps ? 1 : index + 1;
     const int stop = wraps ? 1 : breakIndex;
-    if (isHeaderNode(_nodeList.value(p)) && (stop == -1 || p != stop))
+    if (isHeaderNode(nodes.value(p)) && (stop == -1 || p != stop))
         return indexOfNextTaskInNodemap(p, stop);
     return p;
 }
 
 int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex) const
 {
+    const QList<QQuickItem *> &nodes = nodeList();
     const bool wraps = index <= 1;
-    const int p = wraps ? _nodeList.size() - 1 : index - 1;
+    const int p = wraps ? nodes.size() - 1 : index - 1;
     const int stop = wraps ? index : breakIndex;
-    if (isHeaderNode(_nodeList.value(p)) && (stop == -1 || p != stop))
+    if (isHeaderNode(nodes.value(p)) && (stop == -1 || p != stop))
         return indexOfPrevTaskInNodemap(p, stop);
     return p;
 }
 
 void AIActionMapWidget::walkSelection(bool down, bool extend)
 {
-    if (_nodeList.isEmpty() || !_selectionModel
+    // A walk may wrap to the list's other end: every row must be there.
+    const QList<QQuickItem *> &nodes = nodeList();
+    if (nodes.isEmpty() || !_selectionModel
         || (_model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard))
         return;
     QQuickItem *current = currentItem();
     selectionWillChange();
     if (current) {
-        const int from = _nodeList.indexOf(current);
+        const int from = nodes.indexOf(current);
         QQuickItem *target =
-            _nodeList.value(down ? indexOfNextTaskInNodemap(from, -1) : indexOfPrevTaskInNodemap(from, -1));
+            nodes.value(down ? indexOfNextTaskInNodemap(from, -1) : indexOfPrevTaskInNodemap(from, -1));
         if (!target)
             return;
         if (extend) {
@@ -299,8 +321,8 @@ void AIActionMapWidget::walkSelection(bool down, bool extend)
         ensureVisible(target);
         return;
     }
-    QQuickItem *target = _nodeList.value(down ? indexOfNextTaskInNodemap(0, -1)
-                                              : indexOfPrevTaskInNodemap(_nodeList.size(), -1));
+    QQuickItem *target = nodes.value(down ? indexOfNextTaskInNodemap(0, -1)
+                                          : indexOfPrevTaskInNodemap(nodes.size(), -1));
     if (!target || isHeaderNode(target))
         return;
     _selectionModel->clear();

@@ -40,6 +40,8 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setSingleShot(true);
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
+    connect(&_sceneBatchTimer, &QTimer::timeout, this, &AIActionMapWidget::buildNextBatch);
+    connect(&_retireSliceTimer, &QTimer::timeout, this, &AIActionMapWidget::retireNextSlice);
 }
 
 AIActionMapWidget::~AIActionMapWidget() = default;
@@ -73,6 +75,11 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         connect(model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         connect(model, &QAbstractItemModel::layoutChanged, this, [this] { layoutChanged(); });
         connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::markNodesStale);
+        // A batched build walks the rows by position: it ends before they move.
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { finishSceneBuild(); });
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { finishSceneBuild(); });
+        connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, [this] { finishSceneBuild(); });
+        connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { finishSceneBuild(); });
     }
     _model = model;
 
@@ -163,6 +170,8 @@ void AIActionMapWidget::markNodesStale()
         if (node)
             node->setProperty("itemIsLoading", true);
     }
+    // A rebuild still making nodes would walk the old rows.
+    cancelSceneBuild();
     if (!_nodeList.isEmpty())
         _staleRebuildTimer.start();
 }

@@ -361,6 +361,11 @@ Rectangle {
         QtHandler.displayContextPickerAt(x, contextAndRACIPicker.y, itemView, raciType, false, itemModelIndex)
     }
 
+    // A picker strip's width: its cells side by side inside its margins.
+    function stripWidth_(strip, cellCount) {
+        return cellCount * strip.tabWidth + (cellCount - 1) * strip.tabSpacing + 2 * (strip.tabSpacing + strip.lrMargin)
+    }
+
     function datePickerRequested(field) {
         if (field !== "" && field !== "review_dt")
             return
@@ -533,14 +538,19 @@ Rectangle {
         color: "#4d9adf"
         visible: false
 
-        Text {
+        Loader {
             anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: "white"
-            font: itemView.buttonFont
-            renderType: itemView._globalFontRenderType
-            text: itemView.itemCompleted ? qsTr("Undo") : qsTr("DONE")
+            active: parent.visible
+
+            sourceComponent: Text {
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: "white"
+                font: itemView.buttonFont
+                renderType: itemView._globalFontRenderType
+                text: itemView.itemCompleted ? qsTr("Undo") : qsTr("DONE")
+            }
         }
     }
 
@@ -555,14 +565,19 @@ Rectangle {
         color: itemView.itemDeleted ? "green" : "red"
         visible: false
 
-        Text {
+        Loader {
             anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: "white"
-            font: itemView.buttonFont
-            renderType: itemView._globalFontRenderType
-            text: itemView.itemDeleted ? qsTr("Undelete") : qsTr("Delete")
+            active: parent.visible
+
+            sourceComponent: Text {
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: "white"
+                font: itemView.buttonFont
+                renderType: itemView._globalFontRenderType
+                text: itemView.itemDeleted ? qsTr("Undelete") : qsTr("Delete")
+            }
         }
     }
 
@@ -941,115 +956,151 @@ Rectangle {
                     Rectangle {
                         id: projectPillRect
 
+                        // The pill follows this, not the visibility: hiding a retired row keeps it.
+                        readonly property bool shown_: itemView.itemProjectName !== ""
+
                         objectName: "projectPillRect"
                         color: "transparent"
                         height: 13 * itemView.pixelScaleFactor
-                        width: projectPill.width
-                        visible: itemView.itemProjectName !== ""
+                        width: projectPillLoader_.width
+                        visible: shown_
 
-                        ItemContextPill {
-                            id: projectPill
+                        Loader {
+                            id: projectPillLoader_
 
                             anchors.left: parent.left
                             anchors.top: parent.top
                             anchors.bottom: parent.bottom
-                            pixelScaleFactor: itemView.pixelScaleFactor
-                            pillLocked: true
-                            pillActionLabel: qsTr(">>>")
-                            pillSubject: itemView.itemProjectName
-                            pillActionEnabled: itemView.itemProjectUID !== itemView.itemCurrentListUID
+                            active: parent.shown_
 
-                            onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
+                            sourceComponent: ItemContextPill {
+                                id: projectPill
+
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                pillLocked: true
+                                pillActionLabel: qsTr(">>>")
+                                pillSubject: itemView.itemProjectName
+                                pillActionEnabled: itemView.itemProjectUID !== itemView.itemCurrentListUID
+
+                                onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
+                            }
                         }
                     }
 
                     Rectangle {
                         id: reviewDatePillRect
 
+                        // The pill follows this, not the visibility: hiding a retired row keeps it.
+                        readonly property bool shown_: itemView.itemReviewDTS !== ""
+
                         objectName: "reviewDatePillRect"
                         color: "transparent"
                         height: 13 * itemView.pixelScaleFactor
-                        width: reviewDatePill.width
-                        visible: itemView.itemReviewDTS !== ""
+                        width: reviewDatePillLoader_.width
+                        visible: shown_
 
-                        ItemContextPill {
-                            id: reviewDatePill
-
-                            property color pillColor: itemView.itemReviewDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
-                            property color pillHoverColor: itemView.itemReviewDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+                        Loader {
+                            id: reviewDatePillLoader_
 
                             anchors.left: parent.left
                             anchors.top: parent.top
                             anchors.bottom: parent.bottom
-                            pixelScaleFactor: itemView.pixelScaleFactor
-                            pillLocked: true
-                            pillActionLabel: qsTr(">>>")
-                            pillActionEnabled: true
-                            pillSubject: itemView.itemReviewDTS
-                            pillColorLocked: pillColor
-                            pillColorLockedHover: pillHoverColor
+                            active: parent.shown_
 
-                            onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS)
+                            sourceComponent: ItemContextPill {
+                                id: reviewDatePill
+
+                                property color pillColor: itemView.itemReviewDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
+                                property color pillHoverColor: itemView.itemReviewDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                pillLocked: true
+                                pillActionLabel: qsTr(">>>")
+                                pillActionEnabled: true
+                                pillSubject: itemView.itemReviewDTS
+                                pillColorLocked: pillColor
+                                pillColorLockedHover: pillHoverColor
+
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS)
+                            }
                         }
                     }
 
                     Rectangle {
                         id: startDatePillRect
 
+                        // The pill follows this, not the visibility: hiding a retired row keeps it.
+                        readonly property bool shown_: itemView.itemStartDTS.length > 0
+
                         objectName: "startDatePillRect"
                         color: "transparent"
                         height: 13 * itemView.pixelScaleFactor
-                        width: startDatePill.width
-                        visible: itemView.itemStartDTS.length > 0
+                        width: startDatePillLoader_.width
+                        visible: shown_
 
-                        ItemContextPill {
-                            id: startDatePill
-
-                            property color pillColor: itemView.itemStartDTSIsOverdue ? "#306fc666" : "#d0e3e3e6"
-                            property color pillHoverColor: itemView.itemStartDTSIsOverdue ? "#6fc666" : "#b1b1b3"
+                        Loader {
+                            id: startDatePillLoader_
 
                             anchors.left: parent.left
                             anchors.top: parent.top
                             anchors.bottom: parent.bottom
-                            pixelScaleFactor: itemView.pixelScaleFactor
-                            pillLocked: true
-                            pillActionLabel: qsTr(">>>")
-                            pillActionEnabled: true
-                            pillSubject: qsTr("Start ") + itemView.itemStartDTS
-                            pillColorLocked: pillColor
-                            pillColorLockedHover: pillHoverColor
+                            active: parent.shown_
 
-                            onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS)
+                            sourceComponent: ItemContextPill {
+                                id: startDatePill
+
+                                property color pillColor: itemView.itemStartDTSIsOverdue ? "#306fc666" : "#d0e3e3e6"
+                                property color pillHoverColor: itemView.itemStartDTSIsOverdue ? "#6fc666" : "#b1b1b3"
+
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                pillLocked: true
+                                pillActionLabel: qsTr(">>>")
+                                pillActionEnabled: true
+                                pillSubject: qsTr("Start ") + itemView.itemStartDTS
+                                pillColorLocked: pillColor
+                                pillColorLockedHover: pillHoverColor
+
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS)
+                            }
                         }
                     }
 
                     Rectangle {
                         id: dueDatePillRect
 
+                        // The pill follows this, not the visibility: hiding a retired row keeps it.
+                        readonly property bool shown_: itemView.itemEndDTS.length > 0
+
                         objectName: "dueDatePillRect"
                         color: "transparent"
                         height: 13 * itemView.pixelScaleFactor
-                        width: dueDatePill.width
-                        visible: itemView.itemEndDTS.length > 0
+                        width: dueDatePillLoader_.width
+                        visible: shown_
 
-                        ItemContextPill {
-                            id: dueDatePill
-
-                            property color pillColor: itemView.itemEndDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
-                            property color pillHoverColor: itemView.itemEndDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+                        Loader {
+                            id: dueDatePillLoader_
 
                             anchors.left: parent.left
                             anchors.top: parent.top
                             anchors.bottom: parent.bottom
-                            pixelScaleFactor: itemView.pixelScaleFactor
-                            pillLocked: true
-                            pillActionLabel: qsTr(">>>")
-                            pillActionEnabled: true
-                            pillSubject: qsTr("Due ") + itemView.itemEndDTS
-                            pillColorLocked: pillColor
-                            pillColorLockedHover: pillHoverColor
+                            active: parent.shown_
 
-                            onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS)
+                            sourceComponent: ItemContextPill {
+                                id: dueDatePill
+
+                                property color pillColor: itemView.itemEndDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
+                                property color pillHoverColor: itemView.itemEndDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+
+                                pixelScaleFactor: itemView.pixelScaleFactor
+                                pillLocked: true
+                                pillActionLabel: qsTr(">>>")
+                                pillActionEnabled: true
+                                pillSubject: qsTr("Due ") + itemView.itemEndDTS
+                                pillColorLocked: pillColor
+                                pillColorLockedHover: pillHoverColor
+
+                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS)
+                            }
                         }
                     }
                 }
@@ -1177,89 +1228,93 @@ Rectangle {
             }
         }
 
-        Item {
+        // Made for header rows only.
+        Loader {
             id: displayAsProjectBackground
 
             anchors.fill: parent
-            visible: itemView.itemType !== ""
+            active: itemView.itemType !== ""
+            visible: active
 
-            Item {
-                id: recentlyCompletedSectionFrame
+            sourceComponent: Item {
+                Item {
+                    id: recentlyCompletedSectionFrame
 
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                width: itemProjectLabel.implicitWidth + 24 * itemView.pixelScaleFactor
-                height: itemProjectLabel.implicitHeight + 12 * itemView.pixelScaleFactor
-                visible: itemView.itemUID === itemView.recentlyCompletedUID_
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: itemProjectLabel.implicitWidth + 24 * itemView.pixelScaleFactor
+                    height: itemProjectLabel.implicitHeight + 12 * itemView.pixelScaleFactor
+                    visible: itemView.itemUID === itemView.recentlyCompletedUID_
 
-                Rectangle {
-                    id: recentlyCompletedSectionBackground
+                    Rectangle {
+                        id: recentlyCompletedSectionBackground
 
-                    anchors.fill: parent
-                    color: "#30000000"
-                    radius: 2
-                }
+                        anchors.fill: parent
+                        color: "#30000000"
+                        radius: 2
+                    }
 
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
 
-                    onEntered: recentlyCompletedSectionBackground.color = "#80000000"
-                    onExited: recentlyCompletedSectionBackground.color = "#30000000"
-                    onClicked: {
-                        if (itemView.itemIsCollapsed)
-                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                        else
-                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                        onEntered: recentlyCompletedSectionBackground.color = "#80000000"
+                        onExited: recentlyCompletedSectionBackground.color = "#30000000"
+                        onClicked: {
+                            if (itemView.itemIsCollapsed)
+                                QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                            else
+                                QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                        }
                     }
                 }
-            }
-
-            Image {
-                id: itemProjectIcon
-
-                anchors.left: parent.left
-                anchors.leftMargin: 12 * itemView.pixelScaleFactor
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24 * itemView.pixelScaleFactor
-                height: 24 * itemView.pixelScaleFactor
-                source: itemView.itemIconPathSelected
-                visible: itemView.itemUID !== itemView.recentlyCompletedUID_
 
                 Image {
-                    id: itemRunstatusImage
+                    id: itemProjectIcon
 
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    width: 10 * itemView.pixelScaleFactor
-                    height: 10 * itemView.pixelScaleFactor
-                    smooth: false
-                    visible: itemView.itemRunstatus > 0
-                    source: {
-                        var names = ["", "RunStatusPause10px", "RunStatusStop10px", "RunStatusCompleted10px"]
-                        var status = itemView.itemRunstatus
-                        if (status < 1 || status > 3)
-                            return ""
-                        return "qrc:/IC2/icons2/" + names[status] + itemView.hidpi + ".png"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12 * itemView.pixelScaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24 * itemView.pixelScaleFactor
+                    height: 24 * itemView.pixelScaleFactor
+                    source: itemView.itemIconPathSelected
+                    visible: itemView.itemUID !== itemView.recentlyCompletedUID_
+
+                    Image {
+                        id: itemRunstatusImage
+
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        width: 10 * itemView.pixelScaleFactor
+                        height: 10 * itemView.pixelScaleFactor
+                        smooth: false
+                        visible: itemView.itemRunstatus > 0
+                        source: {
+                            var names = ["", "RunStatusPause10px", "RunStatusStop10px", "RunStatusCompleted10px"]
+                            var status = itemView.itemRunstatus
+                            if (status < 1 || status > 3)
+                                return ""
+                            return "qrc:/IC2/icons2/" + names[status] + itemView.hidpi + ".png"
+                        }
                     }
                 }
-            }
 
-            Text {
-                id: itemProjectLabel
+                Text {
+                    id: itemProjectLabel
 
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
-                anchors.left: itemProjectIcon.visible ? itemProjectIcon.right : parent.left
-                anchors.leftMargin: 12 * itemView.pixelScaleFactor
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignLeft
-                color: "white"
-                font: itemView.buttonFont
-                renderType: itemView._globalFontRenderType
-                textFormat: Text.PlainText
-                text: itemView.itemTitle
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.right: parent.right
+                    anchors.left: itemProjectIcon.visible ? itemProjectIcon.right : parent.left
+                    anchors.leftMargin: 12 * itemView.pixelScaleFactor
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignLeft
+                    color: "white"
+                    font: itemView.buttonFont
+                    renderType: itemView._globalFontRenderType
+                    textFormat: Text.PlainText
+                    text: itemView.itemTitle
+                }
             }
         }
     }
@@ -1278,7 +1333,8 @@ Rectangle {
         visible: itemView.itemType === ""
     }
 
-    // The inline pickers of a selected task: contexts and the four roles.
+    // The inline pickers of a selected task: contexts and the four roles. The
+    // cells are made when the strip first shows; its size holds without them.
     Rectangle {
         id: contextAndRACIPicker
 
@@ -1286,61 +1342,63 @@ Rectangle {
         property int tabHeight: 14 * itemView.pixelScaleFactor
         property int tabSpacing: 1 * itemView.pixelScaleFactor
         property int lrMargin: 1 * itemView.pixelScaleFactor
+        readonly property var cells: [
+            { name: "contextPicker", label: "@", type: "" },
+            { name: "contextRPicker", label: "R", type: "R" },
+            { name: "contextAPicker", label: "A", type: "A" },
+            { name: "contextCPicker", label: "C", type: "C" },
+            { name: "contextIPicker", label: "I", type: "I" }
+        ]
 
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 1 * itemView.pixelScaleFactor
         anchors.right: parent.right
         anchors.rightMargin: 114 * itemView.pixelScaleFactor
         height: 16 * itemView.pixelScaleFactor
-        width: contextAndRACIPickerRow.width + 2 * (tabSpacing + lrMargin)
+        width: itemView.stripWidth_(contextAndRACIPicker, cells.length)
         color: "white"
         border.width: 1
         border.color: itemView.selectionColor
         clip: true
         visible: false
 
-        Row {
-            id: contextAndRACIPickerRow
-
-            anchors.bottom: parent.bottom
-            anchors.right: parent.right
+        Loader {
+            anchors.fill: parent
+            anchors.leftMargin: contextAndRACIPicker.tabSpacing + contextAndRACIPicker.lrMargin
             anchors.rightMargin: contextAndRACIPicker.tabSpacing + contextAndRACIPicker.lrMargin
-            height: parent.height
-            spacing: contextAndRACIPicker.tabSpacing
+            active: contextAndRACIPicker.visible
 
-            Repeater {
-                model: [
-                    { name: "contextPicker", label: "@", type: "" },
-                    { name: "contextRPicker", label: "R", type: "R" },
-                    { name: "contextAPicker", label: "A", type: "A" },
-                    { name: "contextCPicker", label: "C", type: "C" },
-                    { name: "contextIPicker", label: "I", type: "I" }
-                ]
+            sourceComponent: Row {
+                spacing: contextAndRACIPicker.tabSpacing
 
-                Rectangle {
-                    objectName: modelData.name
-                    anchors.bottom: parent.bottom
-                    width: contextAndRACIPicker.tabWidth
-                    height: contextAndRACIPicker.tabHeight
-                    color: "#4d9adf"
+                Repeater {
+                    model: contextAndRACIPicker.cells
 
-                    Text {
-                        anchors.fill: parent
-                        // Raises the "@" a little, except where the font sits it right already.
-                        anchors.bottomMargin: modelData.label === "@" && itemView.platformName_ !== "osx"
-                                              ? 1 * itemView.pixelScaleFactor : 0
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        color: "white"
-                        font: itemView.layoutPickerButtonFont
-                        renderType: itemView._globalFontRenderType
-                        text: modelData.label
-                    }
+                    Rectangle {
+                        objectName: modelData.name
+                        anchors.bottom: parent.bottom
+                        width: contextAndRACIPicker.tabWidth
+                        height: contextAndRACIPicker.tabHeight
+                        color: "#4d9adf"
 
-                    MouseArea {
-                        anchors.fill: parent
+                        Text {
+                            anchors.fill: parent
+                            // Raises the "@" a little, except where the font sits it right already.
+                            anchors.bottomMargin: modelData.label === "@" && itemView.platformName_ !== "osx"
+                                                  ? 1 * itemView.pixelScaleFactor : 0
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: "white"
+                            font: itemView.layoutPickerButtonFont
+                            renderType: itemView._globalFontRenderType
+                            text: modelData.label
+                        }
 
-                        onPressed: itemView.contextPickerRequested(modelData.type)
+                        MouseArea {
+                            anchors.fill: parent
+
+                            onPressed: itemView.contextPickerRequested(modelData.type)
+                        }
                     }
                 }
             }
@@ -1355,56 +1413,58 @@ Rectangle {
         property int tabHeight: 14 * itemView.pixelScaleFactor
         property int tabSpacing: 1 * itemView.pixelScaleFactor
         property int lrMargin: 1 * itemView.pixelScaleFactor
+        readonly property var cells: [
+            { name: "timePicker", icon: "pics/PickerTabClock14px" },
+            { name: "repeatPicker", icon: "pics/PickerTabRepeat14px" }
+        ]
 
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 1 * itemView.pixelScaleFactor
         anchors.right: parent.right
         anchors.rightMargin: 70 * itemView.pixelScaleFactor
         height: 16 * itemView.pixelScaleFactor
-        width: timeAndRepeatPickerRow.width + 2 * (tabSpacing + lrMargin)
+        width: itemView.stripWidth_(timeAndRepeatPicker, cells.length)
         color: "white"
         border.width: 1
         border.color: "#4d9adf"
         clip: true
         visible: false
 
-        Row {
-            id: timeAndRepeatPickerRow
-
-            anchors.bottom: parent.bottom
-            anchors.right: parent.right
+        Loader {
+            anchors.fill: parent
+            anchors.leftMargin: timeAndRepeatPicker.tabSpacing + timeAndRepeatPicker.lrMargin
             anchors.rightMargin: timeAndRepeatPicker.tabSpacing + timeAndRepeatPicker.lrMargin
-            height: parent.height
-            spacing: timeAndRepeatPicker.tabSpacing
+            active: timeAndRepeatPicker.visible
 
-            Repeater {
-                model: [
-                    { name: "timePicker", icon: "pics/PickerTabClock14px" },
-                    { name: "repeatPicker", icon: "pics/PickerTabRepeat14px" }
-                ]
+            sourceComponent: Row {
+                spacing: timeAndRepeatPicker.tabSpacing
 
-                Rectangle {
-                    objectName: modelData.name
-                    anchors.bottom: parent.bottom
-                    width: timeAndRepeatPicker.tabWidth
-                    height: timeAndRepeatPicker.tabHeight
-                    color: "#4d9adf"
+                Repeater {
+                    model: timeAndRepeatPicker.cells
 
-                    Image {
-                        anchors.centerIn: parent
-                        width: 12 * itemView.pixelScaleFactor
-                        height: 12 * itemView.pixelScaleFactor
-                        source: modelData.icon + itemView.hidpi + ".png"
-                    }
+                    Rectangle {
+                        objectName: modelData.name
+                        anchors.bottom: parent.bottom
+                        width: timeAndRepeatPicker.tabWidth
+                        height: timeAndRepeatPicker.tabHeight
+                        color: "#4d9adf"
 
-                    MouseArea {
-                        anchors.fill: parent
+                        Image {
+                            anchors.centerIn: parent
+                            width: 12 * itemView.pixelScaleFactor
+                            height: 12 * itemView.pixelScaleFactor
+                            source: modelData.icon + itemView.hidpi + ".png"
+                        }
 
-                        onPressed: {
-                            if (index === 0)
-                                itemView.datePickerRequested("")
-                            else
-                                itemView.repeatPickerRequested_()
+                        MouseArea {
+                            anchors.fill: parent
+
+                            onPressed: {
+                                if (index === 0)
+                                    itemView.datePickerRequested("")
+                                else
+                                    itemView.repeatPickerRequested_()
+                            }
                         }
                     }
                 }
@@ -1534,65 +1594,73 @@ Rectangle {
                 forceActiveFocus()
         }
 
-        Rectangle {
-            id: dragMarkerBackground_
-
+        // Its look is made while it floats.
+        Loader {
             anchors.fill: parent
-            anchors.topMargin: -2 * itemView.pixelScaleFactor
-            anchors.bottomMargin: -2 * itemView.pixelScaleFactor
-            anchors.leftMargin: -itemView.x + Math.min(dragMarker_._mobileDragInsetCurrentX, 0)
-            anchors.rightMargin: -(itemView._itemContainerWidth - (itemView.x + itemView.width))
-            color: "#a0ffffff"
+            active: dragMarker_.visible
 
-            Rectangle {
-                anchors.bottom: parent.top
-                width: parent.width
-                height: 2 * itemView.pixelScaleFactor
-                color: "#42000000"
+            sourceComponent: Item {
+                Rectangle {
+                    id: dragMarkerBackground_
+
+                    anchors.fill: parent
+                    anchors.topMargin: -2 * itemView.pixelScaleFactor
+                    anchors.bottomMargin: -2 * itemView.pixelScaleFactor
+                    anchors.leftMargin: -itemView.x + Math.min(dragMarker_._mobileDragInsetCurrentX, 0)
+                    anchors.rightMargin: -(itemView._itemContainerWidth - (itemView.x + itemView.width))
+                    color: "#a0ffffff"
+
+                    Rectangle {
+                        anchors.bottom: parent.top
+                        width: parent.width
+                        height: 2 * itemView.pixelScaleFactor
+                        color: "#42000000"
+
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: "#82000000"
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.top: parent.bottom
+                        width: parent.width
+                        height: 2 * itemView.pixelScaleFactor
+                        color: "#42000000"
+
+                        Rectangle {
+                            anchors.top: parent.top
+                            width: parent.width
+                            height: 1
+                            color: "#82000000"
+                        }
+                    }
+                }
 
                 Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: "#82000000"
+                    id: dragMarkerTaskFrame_
+
+                    anchors.fill: parent
+                    anchors.leftMargin: (dragMarker_._mobileDragInsetLevelCurrent - dragMarker_.myLevel)
+                                        * dragMarker_._mobileDragInsetLevelSpacing
+                    color: "#20ffffff"
+                    border.color: "#0354bd"
+                    border.width: 2 * itemView.pixelScaleFactor
                 }
-            }
 
-            Rectangle {
-                anchors.top: parent.bottom
-                width: parent.width
-                height: 2 * itemView.pixelScaleFactor
-                color: "#42000000"
+                Repeater {
+                    model: [dragMarker_._mobileDragInsetLevelMin, dragMarker_._mobileDragInsetLevelMax]
 
-                Rectangle {
-                    anchors.top: parent.top
-                    width: parent.width
-                    height: 1
-                    color: "#82000000"
+                    Rectangle {
+                        x: (modelData - dragMarker_.myLevel) * dragMarker_._mobileDragInsetLevelSpacing
+                        width: 1 * itemView.pixelScaleFactor
+                        height: dragMarker_.height
+                        color: "#42424242"
+                        visible: modelData !== 0
+                    }
                 }
-            }
-        }
-
-        Rectangle {
-            id: dragMarkerTaskFrame_
-
-            anchors.fill: parent
-            anchors.leftMargin: (dragMarker_._mobileDragInsetLevelCurrent - dragMarker_.myLevel)
-                                * dragMarker_._mobileDragInsetLevelSpacing
-            color: "#20ffffff"
-            border.color: "#0354bd"
-            border.width: 2 * itemView.pixelScaleFactor
-        }
-
-        Repeater {
-            model: [dragMarker_._mobileDragInsetLevelMin, dragMarker_._mobileDragInsetLevelMax]
-
-            Rectangle {
-                x: (modelData - dragMarker_.myLevel) * dragMarker_._mobileDragInsetLevelSpacing
-                width: 1 * itemView.pixelScaleFactor
-                height: dragMarker_.height
-                color: "#42424242"
-                visible: modelData !== 0
             }
         }
     }
@@ -1790,25 +1858,33 @@ Rectangle {
         color: "transparent"
         visible: false
 
-        Repeater {
-            model: 3
-
-            Rectangle {
-                y: index * (dragHandleIndicator_.height - 1) / 2
-                width: dragHandleIndicator_.width
-                height: 1
-                color: dragHandleIndicator_.indicatorColor
-            }
-        }
-
-        MouseArea {
+        // Made when the grip first shows.
+        Loader {
             anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
-            cursorShape: Qt.OpenHandCursor
+            active: dragHandleIndicator_.visible
 
-            onEntered: dragHandleIndicator_.dragHandleActive = true
-            onExited: dragHandleIndicator_.dragHandleActive = false
+            sourceComponent: Item {
+                Repeater {
+                    model: 3
+
+                    Rectangle {
+                        y: index * (dragHandleIndicator_.height - 1) / 2
+                        width: dragHandleIndicator_.width
+                        height: 1
+                        color: dragHandleIndicator_.indicatorColor
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    cursorShape: Qt.OpenHandCursor
+
+                    onEntered: dragHandleIndicator_.dragHandleActive = true
+                    onExited: dragHandleIndicator_.dragHandleActive = false
+                }
+            }
         }
     }
 
@@ -1816,6 +1892,7 @@ Rectangle {
         id: expandCollapseIndicator
 
         property int style: 1
+        readonly property bool shown_: itemView.itemHasChildren && itemView.itemUID !== itemView.recentlyCompletedUID_
 
         anchors.right: widgetFrame.right
         anchors.rightMargin: itemView.layoutCollapsedIndicatorStyle === 0 ? 0 : 7 * itemView.pixelScaleFactor
@@ -1824,37 +1901,45 @@ Rectangle {
         width: (itemView.uiStyle === 0 || itemView.uiStyle === 1 ? 26 : 16) * itemView.pixelScaleFactor
         radius: style === 0 ? 7 * itemView.pixelScaleFactor : 0
         color: style === 0 ? "#707070" : "transparent"
-        visible: itemView.itemHasChildren && itemView.itemUID !== itemView.recentlyCompletedUID_
+        visible: shown_
 
-        Image {
-            id: expandCollapseCaret
-
-            property bool isOpened: !itemView.itemIsCollapsed
-
-            anchors.centerIn: parent
-            width: 16 * itemView.pixelScaleFactor
-            height: 16 * itemView.pixelScaleFactor
-            source: "qrc:icons3/UI2/carret" + (isOpened ? "Up" : "Down") + widgetFrame.indicatorColor
-                    + itemView.hidpi + ".png"
-        }
-
-        MouseArea {
+        // Made for rows with children only.
+        Loader {
             anchors.fill: parent
-            hoverEnabled: true
+            active: expandCollapseIndicator.shown_
 
-            onEntered: {
-                if (itemView.uiStyle === 0)
-                    expandCollapseIndicator.color = "#30000000"
-                else if (itemView.uiStyle === 1)
-                    expandCollapseIndicator.color = "#30ffffff"
-            }
-            onExited: expandCollapseIndicator.color = "transparent"
-            onClicked: {
-                expandCollapseIndicator.color = "transparent"
-                if (itemView.itemIsCollapsed)
-                    QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                else
-                    QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+            sourceComponent: Item {
+                Image {
+                    id: expandCollapseCaret
+
+                    property bool isOpened: !itemView.itemIsCollapsed
+
+                    anchors.centerIn: parent
+                    width: 16 * itemView.pixelScaleFactor
+                    height: 16 * itemView.pixelScaleFactor
+                    source: "qrc:icons3/UI2/carret" + (isOpened ? "Up" : "Down") + widgetFrame.indicatorColor
+                            + itemView.hidpi + ".png"
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+
+                    onEntered: {
+                        if (itemView.uiStyle === 0)
+                            expandCollapseIndicator.color = "#30000000"
+                        else if (itemView.uiStyle === 1)
+                            expandCollapseIndicator.color = "#30ffffff"
+                    }
+                    onExited: expandCollapseIndicator.color = "transparent"
+                    onClicked: {
+                        expandCollapseIndicator.color = "transparent"
+                        if (itemView.itemIsCollapsed)
+                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                        else
+                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
+                    }
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QQmlContext>
 #include <QQuickItem>
 
 // Every item below an item, in the item tree (views and repeaters parent
@@ -21,4 +22,15 @@ inline QQuickItem *descendantNamed(QQuickItem *item, const QString &name)
             return candidate;
     }
     return nullptr;
+}
+
+// Whether a context is `outer` or lies within it: a scene's ids, also those of
+// the parts it makes on demand.
+inline bool withinContext(const QQmlContext *context, const QQmlContext *outer)
+{
+    for (; context; context = context->parentContext()) {
+        if (context == outer)
+            return true;
+    }
+    return false;
 }

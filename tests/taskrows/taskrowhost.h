@@ -215,14 +215,15 @@ public:
         return editor;
     }
 
-    // An item inside a scene, by its id in the scene's own file.
+    // An item inside a scene, by its id in the scene's own file (also inside
+    // a part the scene makes on demand).
     static QQuickItem *part(QQuickItem *scene, const char *id)
     {
         const QQmlContext *sceneContext = qmlContext(scene);
         for (QQuickItem *candidate : descendantItems(scene)) {
             QQmlContext *context = qmlContext(candidate);
             if (context && context->nameForObject(candidate) == QLatin1String(id)
-                && (context == sceneContext || context->parentContext() == sceneContext))
+                && withinContext(context, sceneContext))
                 return candidate;
         }
         return nullptr;

@@ -1,6 +1,7 @@
 #include "../taskview/taskviewactions.h"
 #include "../taskview/taskviewscene.h"
 #include "preferencestore.h"
+#include "sceneitems.h"
 #include "syncrows.h"
 #include "testenvironment.h"
 #include "xaglobalshandler.h"
@@ -82,7 +83,7 @@ QQuickItem *part(QQuickItem *node, const char *id)
         QQuickItem *candidate = pending.takeFirst();
         QQmlContext *context = qmlContext(candidate);
         if (context && context->nameForObject(candidate) == QLatin1String(id)
-            && (context == nodeContext || context->parentContext() == nodeContext))
+            && withinContext(context, nodeContext))
             return candidate;
         pending << candidate->childItems();
     }
@@ -184,8 +185,11 @@ private slots:
                      {"dueDatePill", "end_dt", "#30b52d30"}};
         for (const auto &date : dates) {
             const QVariant value = stored(uid, date.column);
+            // A pill is made only where its date is.
             QQuickItem *pill = part(node, date.pill);
-            QCOMPARE(pill->parentItem()->isVisible(), !value.isNull());
+            QCOMPARE(part(node, qPrintable(QLatin1String(date.pill) + QLatin1String("Rect")))->isVisible(),
+                     !value.isNull());
+            QCOMPARE(pill != nullptr, !value.isNull());
             if (value.isNull())
                 continue;
             QCOMPARE(pill->property("color").value<QColor>(),

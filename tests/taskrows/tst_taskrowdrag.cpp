@@ -316,7 +316,8 @@ private slots:
         QTest::mouseMove(&m_host->window, start + QPoint(dx, 0));
         QTest::mouseRelease(&m_host->window, Qt::LeftButton, Qt::NoModifier, start + QPoint(dx, 0));
         QQuickItem *button = TaskRowHost::part(row, dx < 0 ? "swipeButtonRightSide_" : "swipeButtonLeftSide_");
-        QCOMPARE(button->childItems().first()->property("text").toString(), label);
+        // The label is made once the button shows.
+        QCOMPARE(descendantItems(button).last()->property("text").toString(), label);
         m_touch.calls.clear();
 
         m_host->click(button);

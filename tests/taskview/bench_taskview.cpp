@@ -1,19 +1,26 @@
-// Rebuild figures of the task view: the list and map scenes built offscreen
-// over one project of N tasks, timed against the model load of the same list,
-// with the SQL statements per rebuild and the memory across 50 rebuilds.
+// Rebuild figures of the task view: the program's own list rows and map nodes
+// built offscreen over one project of N tasks, timed against the model load of
+// the same list, with the scene objects per row, the time until the rebuild
+// hands the window back and its longest batch after that, the SQL statements
+// per rebuild and the memory across 50 rebuilds.
 // Sizes on the command line (default 1000 5000); prints figures, never fails on time.
 #include "statementcounter.h"
 #include "taskviewscene.h"
 #include "testenvironment.h"
+#include "xaglobalshandler.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QQmlContext>
+#include <QPointer>
 #include <cstdio>
 
 namespace {
 constexpr int Repeats = 5;
 constexpr int MemoryRebuilds = 50;
+// Turns of the event loop in which no old row went: the rest stays.
+constexpr int SettleIdleTurns = 100;
 
 long residentKB()
 {
@@ -49,19 +56,44 @@ bool generate(QSqlDatabase db, const QString &project, int n)
     return ok && db.commit();
 }
 
-void settle()
+// The rows of the rebuild before the last one: hidden at once, they go a slice at a time.
+QList<QPointer<QQuickItem>> oldRows;
+
+void rebuild(AIActionMapWidget &controller)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    for (QQuickItem *node : controller.nodeList())
+        oldRows << node;
+    controller.reload(false);
 }
 
-double msOf(const std::function<void()> &work)
+bool oldRowsRemain()
+{
+    oldRows.removeAll(nullptr);
+    return !oldRows.isEmpty();
+}
+
+// Until the scene work of the last rebuild is done and the old rows are gone,
+// or no more of them go.
+void settle(const TaskViewScene &scene)
+{
+    int idleTurns = 0;
+    while (idleTurns < SettleIdleTurns) {
+        const int before = oldRows.size();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (!scene.controller.sceneBuildPending() && !oldRowsRemain())
+            return;
+        idleTurns = scene.controller.sceneBuildPending() || oldRows.size() < before ? 0 : idleTurns + 1;
+    }
+}
+
+double msOf(const TaskViewScene &scene, const std::function<void()> &work)
 {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < Repeats; ++i) {
         work();
-        settle();
+        settle(scene);
     }
     return double(timer.nsecsElapsed()) / 1e6 / Repeats;
 }
@@ -74,9 +106,32 @@ struct Figures
     double mapMs = 0;
     int statements = 0;
     int nodes = 0;
+    double objectsPerRow = 0;
+    double firstBatchMs = 0;
+    double longestBatchMs = 0;
     long memoryBeforeKB = 0;
     long memoryAfterKB = 0;
 };
+
+// The list rebuild as the window lives it: until the rebuild returns with the
+// rows on show, then the longest turn of the event loop while the batches run
+// and the old rows go.
+void measureBatches(TaskViewScene &scene, Figures &figures)
+{
+    AIActionMapWidget &controller = scene.controller;
+    QElapsedTimer timer;
+    for (int i = 0; i < Repeats; ++i) {
+        timer.start();
+        rebuild(controller);
+        figures.firstBatchMs += double(timer.nsecsElapsed()) / 1e6 / Repeats;
+        while (controller.sceneBuildPending()) {
+            timer.start();
+            QCoreApplication::processEvents();
+            figures.longestBatchMs = qMax(figures.longestBatchMs, double(timer.nsecsElapsed()) / 1e6);
+        }
+        settle(scene);
+    }
+}
 
 Figures measure(int tasks)
 {
@@ -90,36 +145,62 @@ Figures measure(int tasks)
     ViewCase view = TaskViewFixture::project(project);
     view.showRecentlyCompleted = false;
 
+    // The rows and nodes the program shows, not the controller tests' stand-ins;
+    // the globals outlive the scene that reads them.
+    XAGlobalsHandler globals;
+    globals.setPlatformName(QStringLiteral("windows"));
     TaskViewScene scene;
     AIActionMapWidget &controller = scene.controller;
+    scene.view.engine()->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), &globals);
+    controller.setSceneComponentFolder(QStringLiteral("qrc:/QMLUI/Map/"));
+    controller.setNotePreviewLines(2);
     controller.setCurrentProjectUID(project, 0);
     controller.setReadOnly(false);
-    figures.loadMs = msOf([&] { view.build(TestDatabase::master()); });
+    figures.loadMs = msOf(scene, [&] { view.build(TestDatabase::master()); });
 
     controller.setMapStyle(AIActionMapWidget::XA_MapStyleList);
     controller.setModel(scene.load(view));
-    settle();
-    figures.listMs = msOf([&] { controller.reload(false); });
+    settle(scene);
+    figures.listMs = msOf(scene, [&] {
+        rebuild(controller);
+        controller.finishSceneBuild();
+    });
+    measureBatches(scene, figures);
     figures.nodes = controller.nodeList().size();
+    int objects = 0;
+    for (const QQuickItem *node : controller.nodeList())
+        objects += 1 + node->findChildren<QObject *>().size();
+    figures.objectsPerRow = double(objects) / qMax(1, figures.nodes);
 
     {
         const StatementCounter statements;
-        controller.reload(false);
+        rebuild(controller);
+        controller.finishSceneBuild();
         figures.statements = statements.count();
     }
-    settle();
+    settle(scene);
 
     figures.memoryBeforeKB = residentKB();
     for (int i = 0; i < MemoryRebuilds; ++i) {
-        controller.reload(false);
-        settle();
+        rebuild(controller);
+        controller.finishSceneBuild();
+        settle(scene);
     }
     figures.memoryAfterKB = residentKB();
 
     controller.setMapStyle(AIActionMapWidget::XA_MapStyleWBS);
-    controller.reload(false);
-    settle();
-    figures.mapMs = msOf([&] { controller.reload(false); });
+    rebuild(controller);
+    controller.finishSceneBuild();
+    settle(scene);
+    figures.mapMs = msOf(scene, [&] {
+        rebuild(controller);
+        controller.finishSceneBuild();
+    });
+    // The nodes go before the scene that their bindings read.
+    for (QQuickItem *node : controller.nodeList())
+        oldRows << node;
+    controller.resetSceneView();
+    settle(scene);
     return figures;
 }
 } // namespace
@@ -144,9 +225,9 @@ int main(int argc, char *argv[])
         const Figures f = measure(size);
         all << f;
         std::printf("%6d tasks: %5d nodes | model load %8.1f ms | list rebuild %8.1f ms (%.2fx the load) | "
-                    "WBS rebuild %8.1f ms | %d SQL statements per rebuild (%.2f per node) | "
+                    "%.0f objects per row | first batch %6.1f ms, longest batch %6.1f ms | WBS rebuild %8.1f ms | %d SQL statements per rebuild (%.2f per node) | "
                     "RSS %ld -> %ld kB after %d rebuilds (%+.1f%%)\n",
-                    f.tasks, f.nodes, f.loadMs, f.listMs, f.listMs / f.loadMs, f.mapMs, f.statements,
+                    f.tasks, f.nodes, f.loadMs, f.listMs, f.listMs / f.loadMs, f.objectsPerRow, f.firstBatchMs, f.longestBatchMs, f.mapMs, f.statements,
                     double(f.statements) / qMax(1, f.nodes), f.memoryBeforeKB, f.memoryAfterKB, MemoryRebuilds,
                     100.0 * double(f.memoryAfterKB - f.memoryBeforeKB) / double(qMax(1L, f.memoryBeforeKB)));
     }
