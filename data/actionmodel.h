@@ -198,6 +198,26 @@ public:
     bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
                            bool disableReload);
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
+    // A dragged selection read and moved as a whole: the answers of the
+    // per-task calls above in a few statements for all the tasks.
+    struct TaskPlace
+    {
+        QString superUID;
+        QString projectUID;
+        QString protection;
+    };
+    QHash<QString, TaskPlace> getPlacesForUIDs(const QStringList &uids);
+    // The children of every task below the given ones, all levels, one read
+    // per level; each parent's children in the order a read of it gives.
+    QHash<QString, QStringList> getChildUIDsBelowUIDs(const QStringList &uids);
+    // getSubtasksUIDListForTaskUID (without project) walked in such children.
+    static QStringList subtaskUIDsIn(const QHash<QString, QStringList> &childrenOf, const QString &uid);
+    // The task and its parents upwards; a parent in it would close a cycle.
+    QSet<QString> superChainOf(const QString &uid);
+    // setSuperUIDForUID without reload, for many tasks below one parent
+    // whose superChainOf was read once.
+    bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
+                           const QSet<QString> &superChain);
     // The new project's uid; the empty text when nothing was converted.
     QString convertUIDToProject(const QString &uid);
     QString createProjectWithUID(const QString &name);
@@ -397,6 +417,8 @@ private:
     // True when uid is ancestorUID or lies below it; openOnly stops at the
     // first completed or deleted task. A stored cycle ends the walk.
     bool superChainReaches(const QString &ancestorUID, const QString &uid, bool openOnly);
+    QSet<QString> superChain(const QString &uid, bool openOnly);
+    bool writeSuperUID(const QString &super_uid, const QString &uid, const QString &projectuid);
     bool writeProjectOfTask(const QString &uid, const QString &projectuid);
     void removeManualSortingRows(const SqlStatement &select);
     QVariant boundValueForField(const QString &field, const QVariant &value) const;

@@ -43,20 +43,7 @@ bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid
     qCDebug(lcData) << "bool ActionModel::setSuperUIDForUID(QString super_uid, QString uid, QString projectuid, bool disableReload)"
                     << super_uid << uid << projectuid << disableReload;
     // A task never hangs below itself or below one of its own subtasks.
-    if (!super_uid.isEmpty() && superChainReaches(uid, super_uid, false)) {
-        qCDebug(lcData) << "REFUSED: the new parent lies in the task's own subtree";
-        return false;
-    }
-    SqlStatement sql(QStringLiteral("update aiitems set super_uid = ?"),
-                     {SqlValues::textOrNull(super_uid)});
-    if (!projectuid.isEmpty()) {
-        sql.text += QStringLiteral(", aiprojects_uid=?");
-        sql.values << projectuid;
-    }
-    sql.text += QStringLiteral(" where uid=?");
-    sql.values << uid;
-    qCDebug(lcData).noquote() << sql.text;
-    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped))
+    if (!setSuperUIDForUID(super_uid, uid, projectuid, superChainOf(super_uid)))
         return false;
     if (!disableReload) {
         reloadItems();
@@ -68,23 +55,39 @@ bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid
 
 bool ActionModel::superChainReaches(const QString &ancestorUID, const QString &uid, bool openOnly)
 {
+    return superChain(uid, openOnly).contains(ancestorUID);
+}
+
+QSet<QString> ActionModel::superChain(const QString &uid, bool openOnly)
+{
     SqlStatement parentOf(QStringLiteral("select super_uid from aiitems where uid=?"));
     if (openOnly)
         parentOf.text += QStringLiteral(" and completed_dt is null and (deleted_flag=0 or deleted_flag is null)");
-    QSet<QString> visited;
+    QSet<QString> chain;
     QString current = uid;
     // A uid met twice is a stored cycle: the walk ends there.
-    while (!current.isEmpty() && !visited.contains(current)) {
-        if (current == ancestorUID)
-            return true;
-        visited.insert(current);
+    while (!current.isEmpty() && !chain.contains(current)) {
+        chain.insert(current);
         parentOf.values = {current};
         const QVariant parent = runQuery(parentOf);
         if (!parent.isValid())
-            return false;
+            break;
         current = parent.toString();
     }
-    return false;
+    return chain;
+}
+
+bool ActionModel::writeSuperUID(const QString &super_uid, const QString &uid, const QString &projectuid)
+{
+    SqlStatement sql(QStringLiteral("update aiitems set super_uid = ?"), {SqlValues::textOrNull(super_uid)});
+    if (!projectuid.isEmpty()) {
+        sql.text += QStringLiteral(", aiprojects_uid=?");
+        sql.values << projectuid;
+    }
+    sql.text += QStringLiteral(" where uid=?");
+    sql.values << uid;
+    qCDebug(lcData).noquote() << sql.text;
+    return changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped);
 }
 
 bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID)

@@ -52,18 +52,16 @@ ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, cons
     rootItem = new ModelTreeItem({QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"),
                                   QStringLiteral("Level"), QStringLiteral("isSelected"),
                                   QStringLiteral("viewsettings")});
-    setupModelDataFromDatabase(searchstring);
+    setupModelDataFromDatabase(searchstring, rootItem);
 }
 
 ContextModel::~ContextModel() = default;
 
 void ContextModel::setFilter(const QString &searchstring)
 {
-    beginResetModel();
-    qDeleteAll(rootItem->childItems);
-    rootItem->childItems.clear();
-    setupModelDataFromDatabase(searchstring);
-    endResetModel();
+    ModelTreeItem rows(rootItem->itemData);
+    setupModelDataFromDatabase(searchstring, &rows);
+    takeRowsFrom(&rows, UIDColumn);
 }
 
 bool ContextModel::showsLinksOf(const QString &ownerUID, const QString &linkType, bool ownerIsProject) const
@@ -73,7 +71,7 @@ bool ContextModel::showsLinksOf(const QString &ownerUID, const QString &linkType
 
 // A filtered list is flat and sorted by name; the whole list is the tree of
 // contexts, each followed by its sub-contexts, siblings sorted by name.
-void ContextModel::setupModelDataFromDatabase(const QString &searchstring)
+void ContextModel::setupModelDataFromDatabase(const QString &searchstring, ModelTreeItem *parent)
 {
     qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase for" << selectedItemUID << "contextType" << contextType;
     QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings from aicontexts where ") + LiveRows;
@@ -102,8 +100,8 @@ void ContextModel::setupModelDataFromDatabase(const QString &searchstring)
     }
     QSet<QString> visited;
     for (int row : qAsConst(roots))
-        appendSubtree(tree, row, 0, &visited);
-    qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase done," << rootItem->childCount() << "rows";
+        appendSubtree(tree, row, 0, &visited, parent);
+    qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase done," << parent->childCount() << "rows";
 }
 
 QHash<QString, QString> ContextModel::linkUIDsByContext() const
@@ -132,19 +130,20 @@ QHash<QString, QString> ContextModel::linkUIDsByContext() const
 }
 
 // A parent cycle in synced data ends the walk instead of the stack.
-void ContextModel::appendSubtree(const ContextTree &tree, int row, int level, QSet<QString> *visited)
+void ContextModel::appendSubtree(const ContextTree &tree, int row, int level, QSet<QString> *visited,
+                                 ModelTreeItem *parent)
 {
     const ContextRow &context = tree.rows.at(row);
     if (visited->contains(context.uid))
         return;
     visited->insert(context.uid);
     const auto link = tree.links.constFind(context.uid);
-    rootItem->appendChild(new ModelTreeItem({context.subject, context.type, context.uid, level,
-                                             link == tree.links.constEnd() ? QVariant() : QVariant(*link),
-                                             context.viewSettings},
-                                            rootItem));
+    parent->appendChild(new ModelTreeItem({context.subject, context.type, context.uid, level,
+                                           link == tree.links.constEnd() ? QVariant() : QVariant(*link),
+                                           context.viewSettings},
+                                          parent));
     for (int child : tree.children.value(context.uid))
-        appendSubtree(tree, child, level + 1, visited);
+        appendSubtree(tree, child, level + 1, visited, parent);
 }
 
 QString ContextModel::linkTable() const

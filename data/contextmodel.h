@@ -72,10 +72,11 @@ public slots:
 
 private:
     struct ContextTree;
-    // Two queries (the contexts, the owner's links) for the whole list.
-    void setupModelDataFromDatabase(const QString &searchstring);
+    // Two queries (the contexts, the owner's links) for the whole list, as
+    // rows of the parent.
+    void setupModelDataFromDatabase(const QString &searchstring, ModelTreeItem *parent);
     QHash<QString, QString> linkUIDsByContext() const;
-    void appendSubtree(const ContextTree &tree, int row, int level, QSet<QString> *visited);
+    void appendSubtree(const ContextTree &tree, int row, int level, QSet<QString> *visited, ModelTreeItem *parent);
     QString linkTable() const;
     SqlStatement linkInsert(const QString &contextUID, const QString &linkUID) const;
     bool isQuickAddPlaceholder() const;

@@ -78,6 +78,10 @@ public:
     Q_INVOKABLE QModelIndex indexForUID(const QString &uid) const;
     QModelIndex findIndexForUID(ProjectItem *node, const QString &uid) const;
     void setDatabase(QSqlDatabase db, bool reload);
+    // A project picker's list for another search text, in place: the rows
+    // come from the picker's first read, the match from the database, and
+    // rows that stay keep their index. Other lists are read again.
+    void setSearchStringInPlace(const QString &searchstring);
     void setAuthenticationLevel(int level, bool reload);
     void setCheckedStyleFlag(bool flag);
     void setUIStyle(int style);
@@ -291,4 +295,6 @@ private:
     // Rows taken out by removeRows live until the next rebuild, since views
     // may still hold their indexes until then.
     std::vector<std::unique_ptr<ProjectItem>> detachedNodes;
+    // A project picker's rows of its first read, which its searches show.
+    std::shared_ptr<const SectionRows> pickerRows;
 };

@@ -36,7 +36,34 @@ struct ProjectListModel::SectionRows
             positions << i;
         return positions;
     }
+    // The positions of the rows of these uids, in the order given.
+    QList<int> positionsOf(const QStringList &uids) const
+    {
+        QHash<QString, int> positionOfUID;
+        for (int i = 0; i < rows.size(); ++i)
+            positionOfUID.insert(rows.at(i).at(IDColumn).toString(), i);
+        QList<int> positions;
+        for (const QString &uid : uids) {
+            const auto position = positionOfUID.constFind(uid);
+            if (position != positionOfUID.constEnd())
+                positions << *position;
+        }
+        return positions;
+    }
 };
+
+void ProjectListModel::setSearchStringInPlace(const QString &text)
+{
+    searchstring = text;
+    if (modelType != ProjectPickerModelType) {
+        fullReloadFromDB();
+        return;
+    }
+    ProjectItem rows(rootItem->itemData);
+    setupModelDataFromDatabase(&rows);
+    takeRowsFrom(&rows, IDColumn);
+    inboxNode = rootItem->child(0);
+}
 
 void ProjectListModel::fullReloadFromDB()
 {
@@ -46,6 +73,7 @@ void ProjectListModel::fullReloadFromDB()
     rootItem->childItems.clear();
     releaseDetachedNodes();
     inboxNode = joinedProjectsNode = archivesNode = completedNode = trashNode = nullptr;
+    pickerRows.reset();
     setupModelDataFromDatabase(rootItem);
     endResetModel();
     emit projectListDidReload();
@@ -187,16 +215,28 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent
                                                              int level)
 {
     qCDebug(lcData) << "ProjectListModel::setupModelDataFromDatabase with superUID=" << super_uid;
-    const QString select =
-        QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
-                       "task_type, informonprogress, publish_flag, super_uid from aiprojects")
+    const QString from =
+        QStringLiteral(" from aiprojects")
         + (projectSortOrder == 0 ? manualOrderJoin(QStringLiteral("aiprojects"), QStringLiteral("PSORT "))
                                  : QString())
         + QStringLiteral(" where uid not like 'GLOBAL%' and");
+    const QString select =
+        QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
+                       "task_type, informonprogress, publish_flag, super_uid")
+        + from;
+    const QString pickedUIDs = QStringLiteral("select uid") + from;
     const QString order = projectOrderClause();
-    const CountTable counts = projectCounts(authenticationLevel);
-    const QSet<QString> parents = uidsWithLiveChildren(QStringLiteral("aiprojects"));
-    const QHash<QString, QString> accessTypes = memberAccessTypes();
+    // A picker reads its rows once; its searches pick among them.
+    const bool picker = modelType == ProjectPickerModelType;
+    const bool readBefore = picker && pickerRows;
+    CountTable counts;
+    QSet<QString> parents;
+    QHash<QString, QString> accessTypes;
+    if (!readBefore) {
+        counts = projectCounts(authenticationLevel);
+        parents = uidsWithLiveChildren(QStringLiteral("aiprojects"));
+        accessTypes = memberAccessTypes();
+    }
 
     auto read = [&](const SqlStatement &statement, SectionRows *section) {
         QSqlQuery query;
@@ -213,18 +253,28 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent
         }
     };
 
-    SectionRows live;
-    if (searchstring.isEmpty())
-        read(SqlStatement(select + LiveRows + runStatusFilter() + OwnProjectsOnly + order), &live);
+    SectionRows liveRead;
+    if (!readBefore && (searchstring.isEmpty() || picker))
+        read(SqlStatement(select + LiveRows + runStatusFilter() + OwnProjectsOnly + order), &liveRead);
+    if (picker && !readBefore)
+        pickerRows = std::make_shared<const SectionRows>(liveRead);
+    const SectionRows &live = picker ? *pickerRows : liveRead;
+    const SqlStatement search(QStringLiteral(" name ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ?")
+                                  + SqlDialect::likeEscape() + QStringLiteral(" and") + LiveRows + runStatusFilter()
+                                  + OwnProjectsOnly + order,
+                              {SqlDialect::literalContainsPattern(searchstring)});
     SectionRows listed;
     if (super_uid == ReservedUID::Deleted) {
         read(SqlStatement(select + QStringLiteral(" deleted_flag=1 ") + OwnProjectsOnly + order), &listed);
+    } else if (!searchstring.isEmpty() && picker) {
+        // The same rows as the search below, named by the database and taken from the picker's read.
+        const QStringList uids = SqlRunner::column(
+            database, SqlStatement(pickedUIDs + search.text, search.values));
+        QSet<QString> visited;
+        appendSectionRows(live, live.positionsOf(uids), live, parent, level, &visited);
+        return;
     } else if (!searchstring.isEmpty()) {
-        read(SqlStatement(select + QStringLiteral(" name ") + SqlDialect::caseInsensitiveLike(database)
-                              + QStringLiteral(" ?") + SqlDialect::likeEscape() + QStringLiteral(" and") + LiveRows
-                              + runStatusFilter() + OwnProjectsOnly + order,
-                          {SqlDialect::literalContainsPattern(searchstring)}),
-             &listed);
+        read(SqlStatement(select + search.text, search.values), &listed);
     } else {
         QSet<QString> visited;
         appendSectionRows(live, live.childrenOf.value(super_uid.isNull() ? QString(QLatin1String("")) : super_uid),
@@ -282,7 +332,9 @@ void ProjectListModel::appendSectionRows(const SectionRows &listed, const QList<
 {
     for (int position : rows) {
         QList<QVariant> values = listed.rows.at(position);
-        values[LevelColumn] = level;
+        // Most rows keep the level they were read with, and their values stay shared.
+        if (values.at(LevelColumn).toInt() != level)
+            values[LevelColumn] = level;
         parent->appendChild(new ProjectItem(values, parent));
         const QString uid = values.at(IDColumn).toString();
         // A parent cycle in synced data ends the walk instead of the stack.

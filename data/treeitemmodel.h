@@ -26,6 +26,11 @@ public:
 
 protected:
     ModelTreeItem *nodeForIndex(const QModelIndex &index) const;
+    // Makes the given rows (the children of rows, a flat list named by
+    // uidColumn) the model's rows. Rows that stay keep their index, so that
+    // a view keeps their delegates: the others are removed and inserted
+    // around them; when the rows that stay change order the model is reset.
+    void takeRowsFrom(ModelTreeItem *rows, int uidColumn);
 
     ModelTreeItem *rootItem = nullptr;
 };

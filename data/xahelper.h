@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QModelIndex>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -74,6 +75,8 @@ public:
     static QIcon windowIcon();
     // The model's database is "MASTER"; the flag is read there.
     static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid);
+    // The projects among uids that isProjectReadOnly answers true for, read at once and without a warning.
+    static QSet<QString> readOnlyProjectsAmong(const QStringList &uids);
     // The same test for the stored project of a task.
     static bool isTaskInReadOnlyProject(ActionModel *model, bool displayWarningDialog, const QString &taskUID);
 

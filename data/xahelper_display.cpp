@@ -1,10 +1,12 @@
 #include "xahelper.h"
 
 #include "actionmodel.h"
+#include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "logging.h"
 #include "pixelscale.h"
 #include "reserveduids.h"
+#include "sqlinlist.h"
 #include "xadbhelper.h"
 
 #include <QColor>
@@ -129,6 +131,14 @@ TokenGeometry tokenGeometry(int textWidth, int fontHeight, const QRect &rect, co
     return geometry;
 }
 
+// Only shared projects (informonprogress set) carry a publish flag.
+const QString SharedProject = QStringLiteral("informonprogress is not null and informonprogress <> ''");
+
+// A publish flag of 0 is read-only, as is a shared project's flag that is not a number.
+bool publishFlagIsReadOnly(const QVariant &flag)
+{
+    return flag.isValid() && flag.toString().trimmed().toInt() == 0;
+}
 } // namespace
 
 QString XAHelper::colorMarkerName(int value)
@@ -303,6 +313,29 @@ QIcon XAHelper::windowIcon()
     return QIcon(QStringLiteral(":/ZanderwickApplicationIcon10.ico"));
 }
 
+QSet<QString> XAHelper::readOnlyProjectsAmong(const QStringList &uids)
+{
+    QStringList shareable;
+    for (const QString &uid : uids) {
+        if (!ReservedUID::isReserved(uid) && !shareable.contains(uid))
+            shareable << uid;
+    }
+    QSet<QString> readOnly;
+    const QString select =
+        QStringLiteral("select uid, coalesce(publish_flag, '') from aiprojects where uid in (%1) and ") + SharedProject;
+    for (const SqlStatement &sql : SqlInList::statements(select, shareable)) {
+        QSqlQuery query;
+        if (!SqlRunner::exec(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false), sql,
+                             &query))
+            continue;
+        while (query.next()) {
+            if (publishFlagIsReadOnly(query.value(1)))
+                readOnly.insert(query.value(0).toString());
+        }
+    }
+    return readOnly;
+}
+
 bool XAHelper::isTaskInReadOnlyProject(ActionModel *model, bool displayWarningDialog, const QString &taskUID)
 {
     return isProjectReadOnly(model, displayWarningDialog, model ? model->getProjectUIDForUID(taskUID) : QString());
@@ -315,13 +348,10 @@ bool XAHelper::isProjectReadOnly(ActionModel *, bool displayWarningDialog, const
     // Built-in lists are never shared; they are answered without a query.
     if (ReservedUID::isReserved(uid))
         return false;
-    // Only shared projects (informonprogress set) carry a publish flag; 0 is
-    // read-only, as is a shared project whose flag is not a number.
-    const QVariant flag = XADBHelper::getValueFromSQL(SqlStatement(
-        QStringLiteral("select coalesce(publish_flag, '') from aiprojects where uid=? "
-                       "and informonprogress is not null and informonprogress <> ''"),
-        {uid}));
-    if (!flag.isValid() || flag.toString().trimmed().toInt() != 0)
+    const QVariant flag = XADBHelper::getValueFromSQL(
+        SqlStatement(QStringLiteral("select coalesce(publish_flag, '') from aiprojects where uid=? and ") + SharedProject,
+                     {uid}));
+    if (!publishFlagIsReadOnly(flag))
         return false;
     if (displayWarningDialog) {
         qCDebug(lcData) << "Read Only Access";

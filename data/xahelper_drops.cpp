@@ -34,29 +34,58 @@ QString projectOfView(const ActionModel *model)
     return projectList && !uid.startsWith(ReservedUID::InternalPrefix) ? uid : QString();
 }
 
-// Moves one task below a new parent and, when its project changes, every
-// task below it into the new project. False when nothing was moved.
-bool moveTaskWithSubtasks(ActionModel *model, const QString &uid, const QString &newParent, const QString &newProject,
-                          QStringList *moved)
+// Moves each task below a new parent and, when its project changes, every
+// task below it into the new project; answers the tasks moved, each followed
+// by its subtasks that changed project when listSubtasks is set. What the
+// move needs to know is read once for all the tasks and kept current while
+// they move, so each task is moved as it stands at its turn.
+QStringList moveTasksWithSubtasks(ActionModel *model, const QStringList &uids, const QString &newParent,
+                                  const QString &newProject, bool listSubtasks)
 {
-    const QString currentProject = model->getProjectUIDForUID(uid);
-    if (XAHelper::isProjectReadOnly(model, false, currentProject)) {
-        qCDebug(lcData) << "REFUSED: source project is read-only";
-        return false;
+    QHash<QString, ActionModel::TaskPlace> places = model->getPlacesForUIDs(uids);
+    QStringList projects{newProject};
+    QStringList leaving;
+    for (const QString &uid : uids) {
+        const QString project = places.value(uid).projectUID;
+        projects << project;
+        if (!newProject.isEmpty() && project != newProject)
+            leaving << uid;
     }
+    const QSet<QString> readOnly = XAHelper::readOnlyProjectsAmong(projects);
+    QHash<QString, QStringList> childrenOf = model->getChildUIDsBelowUIDs(leaving);
+    const QSet<QString> newParentChain = model->superChainOf(newParent);
     qCDebug(lcData) << "TARGET PROJECT UID: " << newProject;
     qCDebug(lcData) << "TARGET TASK SUPER_UID: " << (newParent.isEmpty() ? QStringLiteral("TOP LEVEL") : newParent);
-    if (!model->setSuperUIDForUID(newParent, uid, newProject, true))
-        return false;
-    if (moved)
-        *moved << uid;
-    if (!newProject.isEmpty() && currentProject != newProject) {
-        for (const QString &subtask : model->getSubtasksUIDListForTaskUID(uid, QString())) {
-            if (model->setProjectUIDForUID(subtask, newProject, false, true) && moved)
-                *moved << subtask;
+
+    QStringList moved;
+    for (const QString &uid : uids) {
+        const auto place = places.find(uid);
+        const QString currentProject = place != places.end() ? place->projectUID : QString();
+        if (readOnly.contains(currentProject)) {
+            qCDebug(lcData) << "REFUSED: source project is read-only";
+            continue;
+        }
+        if (!model->setSuperUIDForUID(newParent, uid, newProject, newParentChain))
+            continue;
+        moved << uid;
+        if (place != places.end()) {
+            childrenOf[place->superUID].removeAll(uid);
+            childrenOf[newParent] << uid;
+            place->superUID = newParent;
+        }
+        if (newProject.isEmpty() || currentProject == newProject)
+            continue;
+        for (const QString &subtask : ActionModel::subtaskUIDsIn(childrenOf, uid)) {
+            if (!model->setProjectUIDForUID(subtask, newProject, false, true))
+                continue;
+            const auto moving = places.find(subtask);
+            if (moving != places.end())
+                moving->projectUID = newProject;
+            if (listSubtasks)
+                moved << subtask;
         }
     }
-    return true;
+    return moved;
 }
 } // namespace
 
@@ -92,13 +121,11 @@ bool XAHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
         return false;
     }
 
-    // The whole move commits at once or not at all.
+    // The whole move commits at once or not at all; the same few writes for
+    // every task keep their prepared form.
     ScopedTransaction transaction(actionmodel->database());
-    QStringList moved;
-    for (const QString &uid : uidlist) {
-        if (moveTaskWithSubtasks(actionmodel, uid, newParent, newProject, nullptr))
-            moved << uid;
-    }
+    PreparedWrites preparedWrites(actionmodel->database());
+    const QStringList moved = moveTasksWithSubtasks(actionmodel, uidlist, newParent, newProject, false);
 
     if (droptargetIndex.isValid() && actionmodel->isManuallySorted() && !moved.isEmpty()) {
         const QString targetUID = cellText(droptargetIndex, ActionModel::UIDColumn);
@@ -134,9 +161,8 @@ QStringList XAHelper::moveUIDListToProject(const QStringList &taskuidlist, const
             : QString();
 
     ScopedTransaction transaction(actionmodel->database());
-    QStringList moved;
-    for (const QString &uid : taskuidlist)
-        moveTaskWithSubtasks(actionmodel, uid, QString(), projectuid, &moved);
+    PreparedWrites preparedWrites(actionmodel->database());
+    const QStringList moved = moveTasksWithSubtasks(actionmodel, taskuidlist, QString(), projectuid, true);
     // Tasks of a shared project carry its sharing text.
     if (resetInformOnProgress) {
         for (const QString &uid : qAsConst(moved))

@@ -228,6 +228,8 @@ public:
     // The task's own project in the model allows changes: not a read-only
     // share, not above the model's access level.
     static bool taskAllowsChanges(ActionModel *model, const QString &uid);
+    // The tasks among uids that taskAllowsChanges would pass, in their order, read at once.
+    static QStringList tasksAllowingChanges(ActionModel *model, const QStringList &uids);
 
     // Context menu (aiactionmapwidget_contextmenu.cpp).
     // The dock's menu proxy: answers createContextMenuForIndex(QModelIndex,

@@ -16,6 +16,12 @@
 namespace {
 constexpr int StartEditDelayMs = 10;
 constexpr int StartProjectEditDelayMs = 150;
+
+// A task's protection level is within the model's access level.
+bool protectionAllowsChanges(ActionModel *model, const QString &protection)
+{
+    return protection.isEmpty() || protection.toInt() <= model->topLevel().authenticationLevel;
+}
 } // namespace
 
 bool AIActionMapWidget::taskAllowsChanges(ActionModel *model, const QString &uid)
@@ -27,8 +33,27 @@ bool AIActionMapWidget::taskAllowsChanges(ActionModel *model, const QString &uid
     const QList<QVariant> row = model->loadItemByUID(uid);
     if (row.isEmpty() || XAHelper::isProjectReadOnly(model, false, row.value(3).toString()))
         return false;
-    const QString protection = row.value(ActionModel::columnForFieldName(QStringLiteral("protectionlevel"))).toString();
-    return protection.isEmpty() || protection.toInt() <= model->topLevel().authenticationLevel;
+    return protectionAllowsChanges(model,
+                                   row.value(ActionModel::columnForFieldName(QStringLiteral("protectionlevel"))).toString());
+}
+
+QStringList AIActionMapWidget::tasksAllowingChanges(ActionModel *model, const QStringList &uids)
+{
+    if (!model)
+        return {};
+    const QHash<QString, ActionModel::TaskPlace> places = model->getPlacesForUIDs(uids);
+    QStringList projects;
+    for (const ActionModel::TaskPlace &place : places)
+        projects << place.projectUID;
+    const QSet<QString> readOnly = XAHelper::readOnlyProjectsAmong(projects);
+    QStringList allowed;
+    for (const QString &uid : uids) {
+        const auto place = places.constFind(uid);
+        if (!uid.isEmpty() && place != places.constEnd() && !readOnly.contains(place->projectUID)
+            && protectionAllowsChanges(model, place->protection))
+            allowed << uid;
+    }
+    return allowed;
 }
 
 bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const

@@ -68,11 +68,9 @@ void AIContextInspector::loadValues()
     setContextModelNeedsRefreshWithType(_contextType, filter);
 }
 
-// The list of the same owner and role is filtered in place; another owner
-// or role gets a model of its own.
 // The list of the same owner and role is filtered in place, so each typed
-// key costs one reading of the contexts; another owner or role gets a model
-// of its own.
+// key costs one reading of the contexts and the view keeps the rows that
+// stay; another owner or role gets a model of its own.
 void AIContextInspector::setContextModelNeedsRefreshWithType(const QString &contextType, const QString &filter)
 {
     _contextType = contextType;

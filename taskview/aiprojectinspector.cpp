@@ -78,7 +78,13 @@ void AIProjectInspector::setProjectModelNeedsRefresh(const QString &filter)
 
 void AIProjectInspector::resetProjectModelForSelector(const QString &, const QString &filter)
 {
-    setProjectModelNeedsRefresh(filter);
+    // Each typed key: the list of this preset is filtered in place, so the
+    // key costs one reading of the matching uids and the form keeps its model.
+    if (!_projectModel) {
+        setProjectModelNeedsRefresh(filter);
+        return;
+    }
+    _projectModel->setSearchStringInPlace(filter);
 }
 
 void AIProjectInspector::projectModelChanged()
@@ -120,6 +126,8 @@ void AIProjectInspector::dataChangedByIndex(const QModelIndex &index, const QStr
 
 void AIProjectInspector::closeAllPickers(QObject *)
 {
+    // The pop-over is the only picker it holds: a pick closes it.
+    hide();
 }
 
 void AIProjectInspector::endEdit(bool)

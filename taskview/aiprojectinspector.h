@@ -33,7 +33,7 @@ public:
                                            const QString &oldprojectuid);
     Q_INVOKABLE void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                                         const QString &newValue);
-    // The form calls these around a choice; the pop-over has nothing to do.
+    // The form calls these around a choice; the choice closes the pop-over.
     Q_INVOKABLE void closeAllPickers(QObject *except = nullptr);
     Q_INVOKABLE void endEdit(bool success);
 

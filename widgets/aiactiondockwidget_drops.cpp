@@ -59,6 +59,16 @@ QStringList draggedUIDs(const QMimeData *data)
     return uids;
 }
 
+// The stored parents of the tasks, in their order.
+QStringList superUIDsOf(ActionModel *model, const QStringList &uids)
+{
+    const QHash<QString, ActionModel::TaskPlace> places = model->getPlacesForUIDs(uids);
+    QStringList parents;
+    for (const QString &uid : uids)
+        parents << places.value(uid).superUID;
+    return parents;
+}
+
 bool isMultiSelection(const QMimeData *data)
 {
     return data->hasFormat(MultiSelectionFormat) && data->hasFormat(MultiSelectionCountFormat);
@@ -266,37 +276,37 @@ bool AIActionDockWidget::dropMultiSelection(QDropEvent *event, const QModelIndex
                                             const QString &project)
 {
     ActionModel *model = actionModel();
-    QStringList uids;
+    QStringList dragged;
+    QSet<QString> seen;
     for (const QString &uid : draggedUIDs(event->mimeData())) {
-        // A read-only task stays where it is.
-        if (!uids.contains(uid) && AIActionMapWidget::taskAllowsChanges(model, uid))
-            uids << uid;
+        if (!seen.contains(uid)) {
+            seen.insert(uid);
+            dragged << uid;
+        }
     }
+    // A read-only task stays where it is.
+    QStringList uids = AIActionMapWidget::tasksAllowingChanges(model, dragged);
     // Only the top-most of the dragged tasks move; their subtasks come along.
-    QStringList subtasks;
+    const QHash<QString, QStringList> childrenOf = model->getChildUIDsBelowUIDs(uids);
+    QSet<QString> subtasks;
     for (const QString &uid : qAsConst(uids)) {
-        if (model->hasSubtasks(uid))
-            subtasks << model->getSubtasksUIDListForTaskUID(uid, QString());
+        for (const QString &subtask : ActionModel::subtaskUIDsIn(childrenOf, uid))
+            subtasks.insert(subtask);
     }
-    for (const QString &subtask : qAsConst(subtasks))
-        uids.removeAll(subtask);
+    uids.erase(std::remove_if(uids.begin(), uids.end(), [&](const QString &uid) { return subtasks.contains(uid); }),
+               uids.end());
     if (!uids.isEmpty()) {
         const QString targetUID = uidOfRow(target);
         if (!targetUID.isEmpty() && subtasks.contains(targetUID)) {
             event->ignore();
             return false;
         }
-        QStringList superBefore;
-        for (const QString &uid : qAsConst(uids))
-            superBefore << model->getSuperUIDForUID(uid);
+        const QStringList superBefore = superUIDsOf(model, uids);
         if (XAHelper::moveUIDListToIndex(uids, target, segment, model)) {
             event->accept();
-            QStringList superAfter;
-            for (const QString &uid : qAsConst(uids))
-                superAfter << model->getSuperUIDForUID(uid);
             emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParents, targetUID,
                                                             QStringLiteral("super_uid"), superBefore, uids, this,
-                                                            superAfter));
+                                                            superUIDsOf(model, uids)));
         }
     }
     if (project.startsWith(ReservedUID::InternalPrefix))

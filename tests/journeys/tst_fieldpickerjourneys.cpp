@@ -187,6 +187,8 @@ private slots:
                                           Q_ARG(QString, target), Q_ARG(QString, inbox)));
         QVERIFY(QMetaObject::invokeMethod(list, "triggered", Q_ARG(QString, target)));
         SEEN(m_journey->rows().task(uid).projectUID == target);
+        // The pick closes the pop-over.
+        SEEN(!shownPopOver<AIProjectInspector>());
         // The task has left the Inbox on the screen.
         SEEN(!m_journey->screen().task(title).isShown());
     }

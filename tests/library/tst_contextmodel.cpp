@@ -42,6 +42,8 @@ private slots:
     void rowsFollowTheirParentsInSubjectOrder();
     void searchListsMatchesFlat_data();
     void searchListsMatchesFlat();
+    void filterInPlaceKeepsTheRowsThatStay_data();
+    void filterInPlaceKeepsTheRowsThatStay();
     void tickingWritesAndLogsTheLink_data();
     void tickingWritesAndLogsTheLink();
     void onlyLinksOfTheModelsRoleTick();
@@ -109,6 +111,51 @@ void TestContextModel::searchListsMatchesFlat()
 
     ContextModel model(TestDatabase::master(), "task", QString(), nullptr, false, "home");
     QCOMPARE(rowsOf(model), QStringList({"Home/0", "Home office/0"}));
+}
+
+void TestContextModel::filterInPlaceKeepsTheRowsThatStay_data()
+{
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("resets");
+    const QStringList tree{"Desk lamp/0", "Home/0", "Work/0", "Home office/1", "Desk/2"};
+    QTest::newRow("narrowed") << QStringList{"h"} << QStringList{"Home/0", "Home office/0"} << true << 0;
+    QTest::newRow("narrowed further, then the whole tree") << QStringList{"h", "ho", ""} << tree << true << 0;
+    QTest::newRow("no match") << QStringList{"zz"} << QStringList{} << false << 0;
+    // Sorted by name, the rows that stay change their order: the list is rebuilt.
+    QTest::newRow("rows that change order") << QStringList{"desk"} << QStringList{"Desk/0", "Desk lamp/0"} << false
+                                            << 1;
+}
+
+// Each filter gives the rows a fresh model of that filter gives, and a row
+// that stays keeps its index, so that a view keeps its delegate.
+void TestContextModel::filterInPlaceKeepsTheRowsThatStay()
+{
+    QFETCH(QStringList, filters);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, kept);
+    QFETCH(int, resets);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("home", "Home"));
+    QVERIFY(addContext("work", "Work"));
+    QVERIFY(addContext("office", "Home office", "work"));
+    QVERIFY(addContext("desk", "Desk", "office"));
+    QVERIFY(addContext("lamp", "Desk lamp"));
+
+    ContextModel model(TestDatabase::master(), "task", QString());
+    const QPersistentModelIndex home = model.index(rowOf(model, "home"), 0);
+    QSignalSpy resetSpy(&model, &QAbstractItemModel::modelReset);
+    for (const QString &filter : qAsConst(filters)) {
+        model.setFilter(filter);
+        ContextModel fresh(TestDatabase::master(), "task", QString(), nullptr, false, filter);
+        QCOMPARE(rowsOf(model), rowsOf(fresh));
+    }
+    QCOMPARE(rowsOf(model), rows);
+    QCOMPARE(home.isValid(), kept);
+    if (kept)
+        QCOMPARE(home.data(ContextModel::UidRole).toString(), QStringLiteral("home"));
+    QCOMPARE(resetSpy.count(), resets);
 }
 
 void TestContextModel::tickingWritesAndLogsTheLink_data()

@@ -26,7 +26,14 @@ private slots:
             QVERIFY(!projects.appendProject(QString::fromUtf8(name)).isEmpty());
     }
 
-    void cleanup() { SceneWarnings::verifyNone(); }
+    void cleanup()
+    {
+        QStringList warnings = SceneWarnings::take();
+        // The offscreen platform cannot grab the keyboard for a shown
+        // pop-over; nothing else may warn.
+        warnings.removeAll(QStringLiteral("This plugin does not support grabbing the keyboard"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 
 private:
     // Every row's name, through the whole tree.
@@ -38,6 +45,16 @@ private:
             names << index.data(ProjectListModel::NameRole).toString() << namesIn(model, index);
         }
         return names;
+    }
+
+    static QString uidOf(QAbstractItemModel *model, const QString &name)
+    {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(ProjectListModel::NameRole).toString() == name)
+                return index.data(ProjectListModel::UidRole).toString();
+        }
+        return QString();
     }
 
 private slots:
@@ -81,6 +98,27 @@ private slots:
         QCOMPARE(shown.filter(QStringLiteral("Gar")).size(), names.filter(QStringLiteral("Gar")).size());
     }
 
+    // Typed keys filter the form's list in place: the same rows as a list
+    // built for that text, and a project that stays keeps its row.
+    void typedKeysFilterTheListInPlace()
+    {
+        AIProjectInspector window;
+        window.setSelectedTask(QModelIndex(), QStringLiteral("T-1"), QStringLiteral("P-OLD"));
+        auto *model = qobject_cast<ProjectListModel *>(window.rootObject()->property("projectModel").value<QObject *>());
+        QVERIFY(model);
+        const QPersistentModelIndex garden = model->indexForUID(uidOf(model, QStringLiteral("Garden")));
+        QVERIFY(garden.isValid());
+        for (const QString &filter : {QStringLiteral("ga"), QStringLiteral("gar"), QStringLiteral("den"), QString()}) {
+            window.resetProjectModelForSelector(QString(), filter);
+            QCOMPARE(window.rootObject()->property("projectModel").value<QObject *>(), model);
+            ProjectListModel fresh(TestDatabase::master(), QStringLiteral("T-1"), filter, 0, 0,
+                                   ProjectListModel::ProjectPickerModelType);
+            QCOMPARE(namesIn(model, QModelIndex()), namesIn(&fresh, QModelIndex()));
+        }
+        QVERIFY(garden.isValid());
+        QCOMPARE(garden.data(ProjectListModel::NameRole).toString(), QStringLiteral("Garden"));
+    }
+
     // The list creates projects from typed text and asks for its reload.
     void invalidatedListReloadsAndTellsTheOwner()
     {
@@ -91,6 +129,22 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&window, "setProjectModelInvalidated"));
         QCOMPARE(reloads.size(), 1);
         QVERIFY(window.rootObject()->property("projectModel").value<QObject *>() != before);
+    }
+
+    // A project picked in the form's list is written, and the pick closes
+    // the pop-over with its keyboard grab.
+    void pickClosesThePopOver()
+    {
+        AIProjectInspector window;
+        window.setSelectedTask(QModelIndex(), QStringLiteral("T-1"), QStringLiteral("P-OLD"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy writes(&window, &AIProjectInspector::dataChangeByIndexRequested);
+        QObject *list = window.rootObject()->findChild<QObject *>(QString::fromLatin1(AIProjectInspector::ProjectListName));
+        QVERIFY(QMetaObject::invokeMethod(list, "triggered", Q_ARG(QString, QStringLiteral("P-NEW"))));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes.first().at(3).toString(), QStringLiteral("P-NEW"));
     }
 
     void choicesLeaveAsSignals()

@@ -1,3 +1,4 @@
+import QtQml 2.12
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 
@@ -16,7 +17,8 @@ Item {
     signal entrySelectionChanged(string uid)
 
     function markerColor(viewsettings) {
-        console.log("XAQMLAddressBookPicker color " + viewsettings)
+        // Evaluated per shown row: the trace is off unless asked for.
+        console.debug(log_, "XAQMLAddressBookPicker color " + viewsettings)
         var colors = ["transparent", "#ffff9c", "#ff2b36", "#af7129", "#b2ff33", "#56b1ff", "#ffa2f8", "#d37fff"]
         var marker = Number(viewsettings)
         return marker >= 1 && marker <= 7 && marker === Math.floor(marker) ? colors[marker] : "transparent"
@@ -121,5 +123,12 @@ Item {
                 }
             }
         }
+    }
+
+    LoggingCategory {
+        id: log_
+
+        name: "quorvane.scenes"
+        defaultLogLevel: LoggingCategory.Warning
     }
 }
