@@ -22,6 +22,23 @@ install_packages() {
   fi
 }
 
+# The locales some tests run under (a 12-hour and a 24-hour clock, the
+# translated languages), generated when the system lacks them.
+TEST_LOCALES=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)
+generate_test_locales() {
+  local missing=0 name
+  for name in "${TEST_LOCALES[@]}"; do
+    # locale -a spells them in lower case without the dash: en_US.utf8.
+    locale -a | grep -qix "${name/UTF-8/utf8}" && continue
+    grep -qx "$name UTF-8" /etc/locale.gen 2>/dev/null \
+      || echo "$name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    missing=1
+  done
+  if [ "$missing" -eq 1 ]; then
+    as_root locale-gen
+  fi
+}
+
 # Extra cmake options may follow, e.g. build -DQUORVANE_IO_ASAN=ON
 build() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "$@"

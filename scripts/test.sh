@@ -3,6 +3,7 @@
 # PostgreSQL server for the server tests.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
+generate_test_locales
 # The mail parser tests also run under AddressSanitizer.
 build -DQUORVANE_IO_ASAN=ON
 

@@ -1290,6 +1290,8 @@ private:
     void setTaskField(const QString &uid, const QString &field, const QVariant &value);
     void writeCurrentTaskDate(const QString &field, const QDateTime &dateTime);
     void writeShownProjectDate(const QString &field, const QDateTime &dateTime);
+    // A picked local review date and time; one the clocks skip is refused.
+    void writeReviewDate(const QDate &date, const QTime &time);
     bool rowPickerRefused(const QModelIndex &index);
     // Selects the row, closes the other pickers, then opens the window below
     // the row's field or closes it when it is open.

@@ -5,10 +5,12 @@
 
 #include "actionmodel.h"
 #include "clock.h"
+#include "dialogpresenter.h"
 #include "taskviewlogging.h"
 #include "xahelper.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QTime>
 
 namespace {
@@ -100,27 +102,47 @@ void AIActionMapWidget::calendarPickerProjectClearDate(const QString &fieldIndex
     writeShownProjectDate(fieldIndex, QDateTime());
 }
 
+// A picked review date and time in local time. A time the clocks skip on
+// that day (the hour a daylight-saving change leaves out) is refused with a
+// word to the user: stored, it would clear the review date.
+void AIActionMapWidget::writeReviewDate(const QDate &date, const QTime &time)
+{
+    if (!date.isValid() || !time.isValid())
+        return;
+    const QDateTime picked(date, time, Qt::LocalTime);
+    if (!picked.isValid()) {
+        qCDebug(lcTaskView) << "review time skipped by the clocks refused" << date << time;
+        DialogPresenter::current()->showMessage(
+            tr("This time does not exist"),
+            tr("The clocks are put forward on that day, so %1 is left out. Choose another time.")
+                .arg(QLocale().toString(time, QLocale::ShortFormat)),
+            tr("Close"));
+        return;
+    }
+    writeCurrentTaskDate(ReviewDateField, picked);
+}
+
 void AIActionMapWidget::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
 {
-    const QDate date(year, month, day);
-    const QTime time(hour, minutes);
-    if (date.isValid() && time.isValid())
-        writeCurrentTaskDate(ReviewDateField, QDateTime(date, time, Qt::LocalTime));
+    qCDebug(lcTaskView) << "void AIActionMapWidget::reviewDatePickerSetDate(int year, int month, int day, int hour, "
+                           "int minutes)"
+                        << year << month << day << hour << minutes;
+    writeReviewDate(QDate(year, month, day), QTime(hour, minutes));
 }
 
 // The day column counts from 700 days ago; the hour and minute columns are
 // the hour and the minute.
 void AIActionMapWidget::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
 {
-    const QTime time(hourIndex, minuteIndex);
-    if (dateIndex < 0 || dateIndex >= TumblerDays || !time.isValid())
+    if (dateIndex < 0 || dateIndex >= TumblerDays)
         return;
     const QDate date = Clock::current()->now().date().addDays(dateIndex - TumblerToday);
-    writeCurrentTaskDate(ReviewDateField, QDateTime(date, time, Qt::LocalTime));
+    writeReviewDate(date, QTime(hourIndex, minuteIndex));
 }
 
 void AIActionMapWidget::reviewDatePickerClearDate()
 {
+    qCDebug(lcTaskView) << "void AIActionMapWidget::reviewDatePickerClearDate()";
     writeCurrentTaskDate(ReviewDateField, QDateTime());
 }
 

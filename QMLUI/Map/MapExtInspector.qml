@@ -243,10 +243,14 @@ Item {
             openPicker()
     }
 
-    // Where an in-place picker's own lists open over the inspector.
+    // The top of an in-place picker in the inspector, where its own lists
+    // open: followed through every item's place up to the scrolled column,
+    // so scrolling and a header grown by a long title move it along.
     function pickerParentYAdjust_(picker) {
-        return picker.mapToItem(extInspectorTaskDetailsColumn, 0, 0).y + labelLineHeight + 18 * pixelScaleFactor
-                - extInspectorScrollView.flickableItem.contentY
+        var y = 0
+        for (var item = picker; item && item !== extInspectorTaskDetailsColumn; item = item.parent)
+            y += item.y
+        return extInspectorScrollView.mapY2Scroll(y)
     }
 
     function _requestSlideOut() {
@@ -671,6 +675,9 @@ Item {
                         pixelScaleFactor: mapExtInspector.pixelScaleFactor
                         labelFontSize: mapExtInspector.labelFontSize
                         styleColor: mapExtInspector.divisionLineColor
+                        color: "transparent"
+                        activatedTextColor: mapExtInspector.activatedTextColor
+                        markerActiveColor: mapExtInspector.markerActiveColor
                         pickerParent: mapExtInspector
                         pickerParentYAdjust: mapExtInspector.pickerParentYAdjust_(extInspectorReviewDateInPlacePicker)
                         visible: !Platform.isTouch(mapExtInspector.platformName_)
@@ -1134,6 +1141,9 @@ Item {
                             pixelScaleFactor: mapExtInspector.pixelScaleFactor
                             labelFontSize: mapExtInspector.labelFontSize
                             styleColor: mapExtInspector.divisionLineColor
+                            color: "transparent"
+                            activatedTextColor: mapExtInspector.activatedTextColor
+                            markerActiveColor: mapExtInspector.markerActiveColor
                             pickerParent: mapExtInspector
                             pickerParentYAdjust: mapExtInspector.pickerParentYAdjust_(extInspectorDurationInPlacePickerSelector)
                             visible: !Platform.isTouch(mapExtInspector.platformName_)

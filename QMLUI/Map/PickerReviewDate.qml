@@ -1,32 +1,448 @@
 import QtQuick 2.7
+import "PickerValues.js" as PickerValues
 
-// The inspector's in-place review date and time picker of the desktop.
-// Only its interface exists so far: the review date section hosts it.
+// The inspector's in-place review date and time picker of the desktop. Each
+// of the six buttons opens one shared list under its row; a choice changes
+// the panel only. Set writes the date and time to the current task, Clear
+// removes its review date.
 Rectangle {
-    id: pickerReviewDate
+    id: inplaceDateTimePicker_
 
-    property real pixelScaleFactor: 1
-    property int labelFontSize: 13
-    property color styleColor: "white"
-    property Item pickerParent: null
+    property real pixelScaleFactor: 1.0
+    property int labelFontSize: 32 * pixelScaleFactor
+    property int infoFontSize: 11 * pixelScaleFactor
+    property color styleColor: "#444444"
+    property color dateSelectorColor: styleColor
+    property color dateSelectorTextColor: "white"
+    property font dateSelectorFont: font_(labelFontSize)
+    property font dateSelectorInfoFont: font_(infoFontSize)
+    // The host's font and colours of "Now", Clear and Set.
+    property font labelFont: font_(labelFontSize)
+    property color activatedTextColor: "black"
+    property color markerActiveColor: "#4d9ade"
+    property alias pickerParent: genericPicker_.parent
     property int pickerParentYAdjust: 0
     property int year: 0
+    // 0 to 11.
     property int month: 0
     property int day: 0
+    // Always on the 24-hour clock; ampm follows it.
     property int hour: 0
     property int minutes: 0
+    property int ampm: 0
+    property bool hasAMPM: QtHandler ? QtHandler.dayPickerModel_HasAMPM() : false
+    property int minYearInSelector: 2010
+    property int maxYearInSelector: 2060
+    // The hour the hour button shows: 12, 1 to 11 and 12 again on a 12-hour clock.
+    readonly property int displayedHour: !hasAMPM ? hour
+                                                  : hour % PickerValues.hoursOnClockFace === 0 ? PickerValues.hoursOnClockFace
+                                                  : hour % PickerValues.hoursOnClockFace
+    readonly property int dateRowBottom_: 80 * pixelScaleFactor
+    readonly property int timeRowBottom_: 124 * pixelScaleFactor
+
+    function font_(size) {
+        return QtHandler ? QtHandler.lightFont(size) : Qt.font({"pixelSize": size})
+    }
+
+    function setTime_(_hour, _minutes) {
+        hour = _hour
+        minutes = _minutes
+        ampm = _hour >= PickerValues.noonHour ? 1 : 0
+    }
+
+    function setDate_(date) {
+        year = date.getFullYear()
+        month = date.getMonth()
+        day = date.getDate()
+    }
 
     function goToNow() {
+        console.debug("PickerReviewDate goToNow()")
+        hidePicker()
+        var now = new Date()
+        setDate_(now)
+        setTime_(now.getHours(), now.getMinutes())
     }
 
-    function goToTomorrow(hour, minutes) {
+    function goToToday(_hour, _minutes) {
+        console.debug("PickerReviewDate goToToday()")
+        setDate_(new Date())
+        setTime_(_hour, _minutes)
     }
 
-    function goToDateTime(year, month, day, hour, minutes) {
+    // The next calendar day, also across a daylight-saving change (taken at
+    // noon, which every day has).
+    function goToTomorrow(_hour, _minutes) {
+        console.debug("PickerReviewDate goToTomorrow()")
+        var now = new Date()
+        setDate_(new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1, PickerValues.noonHour))
+        setTime_(_hour, _minutes)
+    }
+
+    function goToDateTime(_year, _month, _day, _hour, _minutes) {
+        console.debug("PickerReviewDate goToDateTime()")
+        year = _year
+        month = _month - 1
+        day = _day
+        setTime_(_hour, _minutes)
+    }
+
+    function selectedDate() {
+        return new Date(year, month, day, hour, minutes, 0)
+    }
+
+    function currentWeekdayLabel() {
+        return QtHandler ? QtHandler.weekdayHRForCode(selectedDate().getDay()) : ""
+    }
+
+    function currentMonthLabel() {
+        return QtHandler ? QtHandler.monthHRForCode(selectedDate().getMonth()) : ""
+    }
+
+    function zeroPad(num, count) {
+        return PickerValues.zeroPad(num, count)
+    }
+
+    // A day the month lacks becomes the month's last day.
+    function clampDay_() {
+        day = Math.min(day, PickerValues.daysInMonth(year, month))
+    }
+
+    function showList_(model, type, listWidth, topx, topy) {
+        genericPicker_.model = model
+        genericPicker_.resetSelection()
+        genericPicker_.pickerType = type
+        genericPicker_.width = listWidth * pixelScaleFactor
+        showGenericPickerAt(topx, topy)
+    }
+
+    function showDayPicker(topx, topy) {
+        console.debug("showDayPicker at " + topx + "," + topy)
+        showList_(QtHandler.dayPickerModel_Days(year, month + 1), "day", 72, topx, topy)
+    }
+
+    function showMonthPicker(topx, topy) {
+        console.debug("showMonthPicker at " + topx + "," + topy)
+        showList_(QtHandler.dayPickerModel_Months(), "month", 112, topx, topy)
+    }
+
+    function showYearPicker(topx, topy) {
+        console.debug("showYearPicker at " + topx + "," + topy)
+        showList_(QtHandler.dayPickerModel_Years(minYearInSelector, maxYearInSelector), "year", 72, topx, topy)
+    }
+
+    function showHourPicker(topx, topy) {
+        console.debug("showHourPicker at " + topx + "," + topy)
+        showList_(QtHandler.dayPickerModel_Hours(), "hour", 64, topx, topy)
+    }
+
+    function showMinutePicker(topx, topy) {
+        console.debug("showMinutePicker at " + topx + "," + topy)
+        showList_(QtHandler.dayPickerModel_Minutes(), "minutes", 64, topx, topy)
+    }
+
+    function showAMPMPicker(topx, topy) {
+        console.debug("showAMPMPicker at " + topx + "," + topy)
+        showList_(QtHandler.dayPickerModel_AMPM(), "ampm", 64, topx, topy)
+    }
+
+    function showGenericPickerAt(topx, topy) {
+        console.debug("showGenericPickerAt " + topx + "," + topy)
+        genericPicker_.x = topx
+        genericPicker_.y = topy + pickerParentYAdjust
+        genericPicker_.pointToX = topx + genericPicker_.width / 2
+        genericPicker_.pointToY = topy + pickerParentYAdjust
+        QtHandler.endEdit(true)
+        genericPicker_.visible = true
     }
 
     function hidePicker() {
+        genericPicker_.visible = false
     }
 
-    color: "transparent"
+    function pickerVisible() {
+        return genericPicker_.visible
+    }
+
+    // A button's list opens under the button's row, or the open list closes.
+    function buttonClicked_(button, show, topy, selected) {
+        if (pickerVisible()) {
+            hidePicker()
+            return
+        }
+        show(button.mapToItem(inplaceDateTimePicker_, 0, button.height).x, topy)
+        genericPicker_.setSelectedForIndex(selected)
+    }
+
+    // An hour row of the list; a 12-hour list keeps the half-day shown.
+    function hourForRow_(index) {
+        if (!hasAMPM)
+            return index
+        var lastRow = PickerValues.hoursOnClockFace - 1
+        var base = ampm === 1 ? PickerValues.noonHour : 0
+        return index === lastRow ? base : base + index + 1
+    }
+
+    function listChosen_(type, index) {
+        console.debug("onListSelectionChanged " + type + " to " + index)
+        if (type === "day") {
+            day = index + 1
+        } else if (type === "month") {
+            month = index
+        } else if (type === "year") {
+            year = index + minYearInSelector
+        } else if (type === "minutes") {
+            minutes = index * PickerValues.minuteStep
+        } else if (type === "hour") {
+            setTime_(hourForRow_(index), minutes)
+        } else if (type === "ampm") {
+            if (index === 1 && hour < PickerValues.noonHour)
+                setTime_(hour + PickerValues.noonHour, minutes)
+            else if (index === 0 && hour >= PickerValues.noonHour)
+                setTime_(hour - PickerValues.noonHour, minutes)
+        }
+        hidePicker()
+        genericPicker_.resetSelection()
+    }
+
+    function setDateClicked_() {
+        clampDay_()
+        QtHandler.reviewDatePickerSetDate(year, month + 1, day, hour, minutes)
+    }
+
+    width: 320 * pixelScaleFactor
+    height: 184 * pixelScaleFactor
+    color: "white"
+
+    onMonthChanged: clampDay_()
+    onYearChanged: clampDay_()
+
+    Item {
+        id: nowStrip_
+
+        objectName: "nowStrip_"
+        anchors.left: parent.left
+        anchors.right: dateTimeSelectorFrame_.left
+        anchors.top: dateTimeSelectorFrame_.top
+        height: dateTimeSelectorFrame_.height
+
+        Text {
+            anchors.centerIn: parent
+            rotation: -90
+            smooth: false
+            font: inplaceDateTimePicker_.labelFont
+            color: inplaceDateTimePicker_.markerActiveColor
+            text: qsTr("Now")
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: inplaceDateTimePicker_.goToNow()
+        }
+    }
+
+    Item {
+        id: dateTimeSelectorFrame_
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.leftMargin: 38 * inplaceDateTimePicker_.pixelScaleFactor
+        anchors.right: parent.right
+        height: 136 * inplaceDateTimePicker_.pixelScaleFactor
+
+        Rectangle {
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 1
+            color: inplaceDateTimePicker_.styleColor
+        }
+
+        Item {
+            id: dateSelectorFrame_
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 8 * inplaceDateTimePicker_.pixelScaleFactor
+            height: 72 * inplaceDateTimePicker_.pixelScaleFactor
+
+            Row {
+                id: dateSelectorRow_
+
+                property int pickerWidth: Math.floor((width - 2 * spacing - anchors.leftMargin - anchors.rightMargin) / 3)
+                property int pickerHeight: dateSelectorFrame_.height
+
+                anchors.fill: parent
+                spacing: 8 * inplaceDateTimePicker_.pixelScaleFactor
+
+                PickerReviewDateButton {
+                    id: dateSelectorDay
+
+                    objectName: "dateSelectorDay"
+                    width: dateSelectorRow_.pickerWidth
+                    height: dateSelectorRow_.pickerHeight
+                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
+                    color: inplaceDateTimePicker_.dateSelectorColor
+                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
+                    labelFont: inplaceDateTimePicker_.dateSelectorFont
+                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
+                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.day, 2)
+                    infoLabel: inplaceDateTimePicker_.currentWeekdayLabel()
+                    onClicked: inplaceDateTimePicker_.buttonClicked_(dateSelectorDay,
+                                                                     inplaceDateTimePicker_.showDayPicker,
+                                                                     inplaceDateTimePicker_.dateRowBottom_,
+                                                                     inplaceDateTimePicker_.day - 1)
+                }
+
+                PickerReviewDateButton {
+                    id: dateSelectorMonth
+
+                    objectName: "dateSelectorMonth"
+                    width: dateSelectorRow_.pickerWidth
+                    height: dateSelectorRow_.pickerHeight
+                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
+                    color: inplaceDateTimePicker_.dateSelectorColor
+                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
+                    labelFont: inplaceDateTimePicker_.dateSelectorFont
+                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
+                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.month + 1, 2)
+                    infoLabel: inplaceDateTimePicker_.currentMonthLabel()
+                    onClicked: inplaceDateTimePicker_.buttonClicked_(dateSelectorMonth,
+                                                                     inplaceDateTimePicker_.showMonthPicker,
+                                                                     inplaceDateTimePicker_.dateRowBottom_,
+                                                                     inplaceDateTimePicker_.month)
+                }
+
+                PickerReviewDateButton {
+                    id: dateSelectorYear
+
+                    objectName: "dateSelectorYear"
+                    width: dateSelectorRow_.pickerWidth
+                    height: dateSelectorRow_.pickerHeight
+                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
+                    color: inplaceDateTimePicker_.dateSelectorColor
+                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
+                    labelFont: inplaceDateTimePicker_.dateSelectorFont
+                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
+                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.year, 4)
+                    onClicked: inplaceDateTimePicker_.buttonClicked_(dateSelectorYear,
+                                                                     inplaceDateTimePicker_.showYearPicker,
+                                                                     inplaceDateTimePicker_.dateRowBottom_,
+                                                                     inplaceDateTimePicker_.year
+                                                                     - inplaceDateTimePicker_.minYearInSelector)
+                }
+            }
+        }
+
+        Item {
+            id: timeSelectorFrame_
+
+            anchors.top: dateSelectorFrame_.bottom
+            anchors.topMargin: 8 * inplaceDateTimePicker_.pixelScaleFactor
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * inplaceDateTimePicker_.pixelScaleFactor
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * inplaceDateTimePicker_.pixelScaleFactor
+            height: 36 * inplaceDateTimePicker_.pixelScaleFactor
+
+            Row {
+                id: timSelectorRow_
+
+                property int pickerWidth: Math.floor((width - 2 * spacing - anchors.leftMargin - anchors.rightMargin) / 3)
+                property int pickerHeight: timeSelectorFrame_.height
+
+                anchors.fill: parent
+                spacing: 8 * inplaceDateTimePicker_.pixelScaleFactor
+
+                PickerReviewDateButton {
+                    id: timeSelectorHour
+
+                    objectName: "timeSelectorHour"
+                    width: timSelectorRow_.pickerWidth
+                    height: timSelectorRow_.pickerHeight
+                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
+                    color: inplaceDateTimePicker_.dateSelectorColor
+                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
+                    labelFont: inplaceDateTimePicker_.dateSelectorFont
+                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
+                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.displayedHour, 2)
+                    onClicked: inplaceDateTimePicker_.buttonClicked_(timeSelectorHour,
+                                                                     inplaceDateTimePicker_.showHourPicker,
+                                                                     inplaceDateTimePicker_.timeRowBottom_,
+                                                                     inplaceDateTimePicker_.hasAMPM
+                                                                     ? inplaceDateTimePicker_.displayedHour - 1
+                                                                     : inplaceDateTimePicker_.hour)
+                }
+
+                PickerReviewDateButton {
+                    id: timeSelectorMinutes
+
+                    objectName: "timeSelectorMinutes"
+                    width: timSelectorRow_.pickerWidth
+                    height: timSelectorRow_.pickerHeight
+                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
+                    color: inplaceDateTimePicker_.dateSelectorColor
+                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
+                    labelFont: inplaceDateTimePicker_.dateSelectorFont
+                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
+                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.minutes, 2)
+                    onClicked: inplaceDateTimePicker_.buttonClicked_(timeSelectorMinutes,
+                                                                     inplaceDateTimePicker_.showMinutePicker,
+                                                                     inplaceDateTimePicker_.timeRowBottom_,
+                                                                     Math.floor(inplaceDateTimePicker_.minutes
+                                                                                / PickerValues.minuteStep))
+                }
+
+                PickerReviewDateButton {
+                    id: timeSelectorAMPM
+
+                    objectName: "timeSelectorAMPM"
+                    width: timSelectorRow_.pickerWidth
+                    height: timSelectorRow_.pickerHeight
+                    visible: inplaceDateTimePicker_.hasAMPM
+                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
+                    color: inplaceDateTimePicker_.dateSelectorColor
+                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
+                    labelFont: inplaceDateTimePicker_.dateSelectorFont
+                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
+                    mainLabel: inplaceDateTimePicker_.hour >= PickerValues.noonHour ? qsTr("PM") : qsTr("AM")
+                    onClicked: inplaceDateTimePicker_.buttonClicked_(timeSelectorAMPM,
+                                                                     inplaceDateTimePicker_.showAMPMPicker,
+                                                                     inplaceDateTimePicker_.timeRowBottom_,
+                                                                     inplaceDateTimePicker_.hour >= PickerValues.noonHour
+                                                                     ? 1 : 0)
+                }
+            }
+        }
+    }
+
+    PickerFooter {
+        id: dateTimeSelectorFooter_
+
+        anchors.left: dateTimeSelectorFrame_.left
+        anchors.right: dateTimeSelectorFrame_.right
+        anchors.top: dateTimeSelectorFrame_.bottom
+        anchors.bottom: parent.bottom
+        pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
+        lineColor: inplaceDateTimePicker_.styleColor
+        font: inplaceDateTimePicker_.labelFont
+        clearColor: inplaceDateTimePicker_.activatedTextColor
+        setColor: inplaceDateTimePicker_.markerActiveColor
+        onClearClicked: QtHandler.reviewDatePickerClearDate()
+        onSetClicked: inplaceDateTimePicker_.setDateClicked_()
+    }
+
+    PickerValueList {
+        id: genericPicker_
+
+        objectName: "genericPicker_"
+        parent: inplaceDateTimePicker_
+        pickerType: "year"
+        width: 72 * inplaceDateTimePicker_.pixelScaleFactor
+        pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
+        positioningTarget: parent
+
+        onListSelectionChanged: inplaceDateTimePicker_.listChosen_(pickerType, index)
+    }
 }

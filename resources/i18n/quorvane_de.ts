@@ -937,6 +937,14 @@
         <source>PM</source>
         <translation>PM</translation>
     </message>
+    <message>
+        <source>This time does not exist</source>
+        <translation>Diese Uhrzeit gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
+        <translation>An diesem Tag werden die Uhren vorgestellt, daher entfällt %1. Wählen Sie eine andere Uhrzeit.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

@@ -937,6 +937,14 @@
         <source>PM</source>
         <translation>PM</translation>
     </message>
+    <message>
+        <source>This time does not exist</source>
+        <translation>Cette heure n'existe pas</translation>
+    </message>
+    <message>
+        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
+        <translation>Ce jour-là, les horloges avancent : %1 n'existe donc pas. Choisissez une autre heure.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

@@ -109,6 +109,10 @@ public:
         return QString();
     }
     Q_INVOKABLE int pickerButtonRadius() { return 0; }
+    // The review-date panel's clock and captions: a 24-hour clock, no names.
+    Q_INVOKABLE bool dayPickerModel_HasAMPM() const { return false; }
+    Q_INVOKABLE QString weekdayHRForCode(int) const { return QString(); }
+    Q_INVOKABLE QString monthHRForCode(int) const { return QString(); }
     // The inspector's priority buttons fade their empty cells with it.
     Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const
     {

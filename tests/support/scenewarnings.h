@@ -45,15 +45,17 @@ private:
     static inline QtMessageHandler s_previousHandler = nullptr;
 };
 
-// Calls a scene function with up to three arguments and returns its answer;
+// Calls a scene function with up to five arguments and returns its answer;
 // a function the scene lacks counts as a warning.
 inline QVariant callSceneFunction(QObject *target, const char *function, const QVariantList &arguments = {})
 {
     QVariant answer;
-    QGenericArgument args[3];
-    for (int i = 0; i < arguments.size() && i < 3; ++i)
+    constexpr int MostArguments = 5;
+    QGenericArgument args[MostArguments];
+    for (int i = 0; i < arguments.size() && i < MostArguments; ++i)
         args[i] = Q_ARG(QVariant, arguments.at(i));
-    if (!QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, answer), args[0], args[1], args[2]))
+    if (!QMetaObject::invokeMethod(target, function, Q_RETURN_ARG(QVariant, answer), args[0], args[1], args[2],
+                                   args[3], args[4]))
         SceneWarnings::add(QStringLiteral("no scene function %1").arg(QLatin1String(function)));
     return answer;
 }

@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "contextmodel.h"
+#include "fakedialogs.h"
 #include "syncrows.h"
 #include "taskviewactions.h"
 #include "taskviewdrops.h"
@@ -170,6 +171,31 @@ private slots:
         QCOMPARE(SyncRows::changeLog(), QStringList());
     }
 
+    // 02:30 on the day summer time begins does not exist in Berlin: refused
+    // with a word to the user, the stored review date kept. Elsewhere it is
+    // an ordinary time.
+    void skippedLocalTimeIsRefused()
+    {
+        FakeDialogPresenter dialogs;
+        showList(*m_scene, valuesProject());
+        select({"V2"}, "V2");
+        AIActionMapWidget &c = m_scene->controller;
+        c.reviewDatePickerSetDate(2027, 7, 4, 12, 0);
+        const QString before = storedTask("V2", "review_dt");
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aisynclog")));
+
+        c.reviewDatePickerSetDate(2026, 3, 29, 2, 30);
+        if (zone() == QLatin1String("Europe/Berlin")) {
+            QCOMPARE(storedTask("V2", "review_dt"), before);
+            QCOMPARE(SyncRows::changeLog(), QStringList());
+            QCOMPARE(dialogs.messageHeadings.size(), 1);
+        } else {
+            QCOMPARE(storedTask("V2", "review_dt"), QStringLiteral("2026-03-29 12:30:00 +0000"));
+            QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitems V2"});
+            QCOMPARE(dialogs.messageHeadings.size(), 0);
+        }
+    }
+
     // The tumbler's day 700 is today; its hour and minute columns are the time.
     void tumbler_data()
     {
@@ -287,6 +313,7 @@ private slots:
         c.reviewDatePickerClearDate();
         c.selectedItemPriorityChanged(2);
         c.selectedItemProgressChanged(50);
+        c.selectedItemDurationChanged(75);
         c.selectedItemProtectionLevelChanged(1);
         c.repeatStringChanged(QStringLiteral("d02"));
         QCOMPARE(SyncRows::changeLog(), QStringList());
