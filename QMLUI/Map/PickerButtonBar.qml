@@ -6,12 +6,22 @@ Item {
     id: pickerButtonBar
 
     property real pixelScaleFactor: 1
+    // The rule along the top; none unless the host gives it a colour.
+    property color lineColor: "transparent"
     property font font
     property color clearColor: "#444444"
     property color setColor: "#444444"
 
     signal clearClicked()
     signal setClicked()
+
+    Rectangle {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: pickerButtonBar.lineColor
+    }
 
     PickerTextButton {
         id: clearButton

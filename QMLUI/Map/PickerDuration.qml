@@ -206,7 +206,7 @@ Rectangle {
         }
     }
 
-    PickerFooter {
+    PickerButtonBar {
         id: durationSelectorFooter_
 
         anchors.left: durationSelectorFrame_.left

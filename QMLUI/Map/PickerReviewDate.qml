@@ -417,7 +417,7 @@ Rectangle {
         }
     }
 
-    PickerFooter {
+    PickerButtonBar {
         id: dateTimeSelectorFooter_
 
         anchors.left: dateTimeSelectorFrame_.left

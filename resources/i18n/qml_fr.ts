@@ -2159,17 +2159,6 @@
     </message>
 </context>
 <context>
-    <name>PickerFooter</name>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Définir</translation>
-    </message>
-</context>
-<context>
     <name>PickerValueList</name>
     <message>
         <source>Select</source>

@@ -273,7 +273,7 @@ private slots:
         QVERIFY(list);
         QVERIFY(chooseRow(list, row));
         QTRY_COMPARE(label(panel, "dateSelectorDay"), padded(expected.day()));
-        clickItem(footerPart(panel, "pickerFooterSet"));
+        clickItem(footerPart(panel, "setButton"));
         QTRY_COMPARE(stored(Plain, "review_dt"), storedForm(expected, QTime(10, 15)));
         QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitems T-PLAIN"});
     }
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(list->property("selectedIndex_").toInt(), minutes / MinuteStep);
         clickItem(panelPart(panel, "timeSelectorMinutes"));
         QTRY_VERIFY(!openedList());
-        clickItem(footerPart(panel, "pickerFooterSet"));
+        clickItem(footerPart(panel, "setButton"));
         QTRY_VERIFY(stored(Plain, "review_dt") != QLatin1String("<null>"));
         const QDateTime storedAt = QDateTime::fromString(stored(Plain, "review_dt").left(19),
                                                          QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(label(panel, "dateSelectorYear"), QString::number(tomorrow.year()));
         QCOMPARE(panel->property("hour").toInt(), 9);
         QCOMPARE(label(panel, "timeSelectorMinutes"), QStringLiteral("00"));
-        clickItem(footerPart(panel, "pickerFooterSet"));
+        clickItem(footerPart(panel, "setButton"));
         QTRY_COMPARE(stored(Plain, "review_dt"), storedForm(tomorrow, QTime(9, 0)));
         QCOMPARE(SyncRows::changeLog(), QStringList{"UPDATE aiitems T-PLAIN"});
         // The inspector shows the stored date, and the panel stays open on it.
@@ -335,7 +335,7 @@ private slots:
                  m_scene->item("mapExtInspector")->property("itemReviewDTS"));
         QVERIFY(panel->isVisible());
 
-        clickItem(footerPart(panel, "pickerFooterClear"));
+        clickItem(footerPart(panel, "clearButton"));
         QTRY_COMPARE(stored(Plain, "review_dt"), QStringLiteral("<null>"));
         QCOMPARE(SyncRows::changeLog(), (QStringList{"UPDATE aiitems T-PLAIN", "UPDATE aiitems T-PLAIN"}));
     }
@@ -349,13 +349,13 @@ private slots:
         QQuickItem *panel = openReviewDatePanel(Reviewed);
         QVERIFY(panel);
         m_scene->call(panel, "goToDateTime", {2027, 3, 28, 2, 30});
-        clickItem(footerPart(panel, "pickerFooterSet"));
+        clickItem(footerPart(panel, "setButton"));
         QTRY_COMPARE(dialogs.messageHeadings.size(), 1);
         QCOMPARE(stored(Reviewed, "review_dt"), StoredReview);
         QCOMPARE(SyncRows::changeLog(), QStringList());
         // An hour later exists.
         m_scene->call(panel, "goToDateTime", {2027, 3, 28, 3, 30});
-        clickItem(footerPart(panel, "pickerFooterSet"));
+        clickItem(footerPart(panel, "setButton"));
         QTRY_COMPARE(stored(Reviewed, "review_dt"), QStringLiteral("2027-03-28 01:30:00 +0000"));
         QCOMPARE(dialogs.messageHeadings.size(), 1);
     }
@@ -397,7 +397,7 @@ private slots:
         QTRY_VERIFY(!openedList());
         QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aisynclog")));
 
-        clickItem(footerPart(picker, "pickerFooterSet"));
+        clickItem(footerPart(picker, "setButton"));
         QTRY_COMPARE(stored(Plain, "duration").toInt(), sent);
     }
 
@@ -417,7 +417,7 @@ private slots:
         }
         QCOMPARE(label(picker, "dateSelectorYear"), QStringLiteral("20"));
         QCOMPARE(stored(Reviewed, "duration"), StoredDuration);
-        clickItem(footerPart(picker, "pickerFooterSet"));
+        clickItem(footerPart(picker, "setButton"));
         const int total = 2 * MinutesPerDay + 3 * MinutesPerHour + 4 * MinuteStep;
         QCOMPARE(total, 3080);
         QTRY_COMPARE(stored(Reviewed, "duration"), QString::number(total));
@@ -425,7 +425,7 @@ private slots:
         // The timeline names the stored duration again.
         QTRY_VERIFY(part("extInspectorTimelineDurationLabel")->property("text").toString().size() > 0);
 
-        clickItem(footerPart(picker, "pickerFooterClear"));
+        clickItem(footerPart(picker, "clearButton"));
         QTRY_COMPARE(stored(Reviewed, "duration").toInt(), 0);
         QCOMPARE(SyncRows::changeLog().size(), 2);
     }

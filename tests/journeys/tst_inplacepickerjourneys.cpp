@@ -57,14 +57,14 @@ private slots:
         QCOMPARE(m_journey->rows().task(uid).reviewDate, QString());
         m_journey->picture(QStringLiteral("journey-inplace-review-date"));
 
-        STEP(m_journey->click(descendantNamed(panel, QStringLiteral("pickerFooterSet"))));
+        STEP(m_journey->click(descendantNamed(panel, QStringLiteral("setButton"))));
         SEEN(m_journey->rows().task(uid).reviewDate == storedForm(tomorrow, QTime(11, 15)));
         // The inspector's caption and the task's row both name the date.
         SEEN(reviewCaption() != QLatin1String("Review Date") && !reviewCaption().isEmpty());
         SEEN(rowShows(title, reviewCaption()));
         QVERIFY(reviewCaption().contains(QLocale().toString(QTime(11, 15), QLocale::ShortFormat)));
 
-        STEP(m_journey->click(descendantNamed(panel, QStringLiteral("pickerFooterClear"))));
+        STEP(m_journey->click(descendantNamed(panel, QStringLiteral("clearButton"))));
         SEEN(m_journey->rows().task(uid).reviewDate.isEmpty());
         SEEN(reviewCaption() == QLatin1String("Review Date"));
         SEEN(!rowShowsReviewDate(title));
@@ -89,8 +89,8 @@ private slots:
         SEEN(buttonLabel(picker, "dateSelectorYear") == QLatin1String("20"));
         m_journey->picture(QStringLiteral("journey-inplace-duration"));
 
-        THEN(reveal(descendantNamed(picker, QStringLiteral("pickerFooterSet"))));
-        STEP(m_journey->click(descendantNamed(picker, QStringLiteral("pickerFooterSet"))));
+        THEN(reveal(descendantNamed(picker, QStringLiteral("setButton"))));
+        STEP(m_journey->click(descendantNamed(picker, QStringLiteral("setButton"))));
         SEEN(m_journey->rows().task(uid).duration.toInt() == TwoDays + ThreeHours + TwentyMinutes);
         // Closed, the timeline names the stored duration.
         STEP(m_journey->click(inspectorPart("extInspectorDurationPicker")));
@@ -106,8 +106,8 @@ private slots:
         SEEN(picker->isVisible());
         SEEN(buttonLabel(picker, "dateSelectorDay") == QLatin1String("02")
              && buttonLabel(picker, "dateSelectorMonth") == QLatin1String("03"));
-        THEN(reveal(descendantNamed(picker, QStringLiteral("pickerFooterClear"))));
-        STEP(m_journey->click(descendantNamed(picker, QStringLiteral("pickerFooterClear"))));
+        THEN(reveal(descendantNamed(picker, QStringLiteral("clearButton"))));
+        STEP(m_journey->click(descendantNamed(picker, QStringLiteral("clearButton"))));
         SEEN(m_journey->rows().task(uid).duration.toInt() == 0);
         STEP(m_journey->click(inspectorPart("extInspectorDurationPicker")));
         SEEN(!picker->isVisible());
