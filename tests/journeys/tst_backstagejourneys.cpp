@@ -18,26 +18,6 @@ const int SlideMs = 400;
 constexpr int AnswerPollMs = 200;
 const QString SendRating = QStringLiteral("Send Rating");
 
-// Every item drawn below parent, as the scene stacks them.
-QList<QQuickItem *> itemsBelow(QQuickItem *parent)
-{
-    QList<QQuickItem *> items;
-    for (QQuickItem *child : parent->childItems())
-        items << child << itemsBelow(child);
-    return items;
-}
-
-QQuickItem *itemNamed(QQuickItem *parent, const QString &name)
-{
-    if (!parent)
-        return nullptr;
-    for (QQuickItem *item : itemsBelow(parent)) {
-        if (item->objectName() == name)
-            return item;
-    }
-    return nullptr;
-}
-
 bool isShown(const QQuickItem *item)
 {
     for (const QQuickItem *it = item; it; it = it->parentItem()) {
@@ -223,12 +203,12 @@ private:
 
     QQuickItem *backstage() const
     {
-        return itemNamed(m_journey->window()->contentItem(), QStringLiteral("mapExtRibbonBackstage"));
+        return descendantNamed(m_journey->window()->contentItem(), QStringLiteral("mapExtRibbonBackstage"));
     }
 
     QQuickItem *backstagePart(const char *name) const
     {
-        return itemNamed(backstage(), QString::fromLatin1(name));
+        return descendantNamed(backstage(), QString::fromLatin1(name));
     }
 
     // The section the backstage shows over its column, null while it shows its column.
@@ -247,7 +227,7 @@ private:
     QQuickItem *shownPanel() const
     {
         QQuickItem *section = shownSection();
-        for (QQuickItem *item : section ? itemsBelow(section) : QList<QQuickItem *>()) {
+        for (QQuickItem *item : section ? descendantItems(section) : QList<QQuickItem *>()) {
             if (item->objectName() == QLatin1String("settingsMenuGeneral") && isShown(item))
                 return item;
         }
@@ -275,7 +255,7 @@ private:
 
     QQuickItem *integrationPanel() const
     {
-        for (QQuickItem *item : itemsBelow(backstagePart("ribbonBackstageSettingsMenu_"))) {
+        for (QQuickItem *item : descendantItems(backstagePart("ribbonBackstageSettingsMenu_"))) {
             if (isOfType(item, "SettingsPanelIntegration"))
                 return item;
         }
@@ -293,7 +273,7 @@ private:
             front = backstage();
         if (!isShown(front))
             return nullptr;
-        for (QQuickItem *item : itemsBelow(front)) {
+        for (QQuickItem *item : descendantItems(front)) {
             if (isOfType(item, "RibbonBarBackstageButton") && item->property("text").toString() == text
                 && !item->property("titleButton").toBool() && isShown(item))
                 return item;
@@ -311,7 +291,7 @@ private:
     // shows this entry.
     void openFromTheLibrary(const QString &shownEntry)
     {
-        QQuickItem *settingsButton = itemNamed(m_journey->window()->contentItem(), QStringLiteral("settings_button_"));
+        QQuickItem *settingsButton = descendantNamed(m_journey->window()->contentItem(), QStringLiteral("settings_button_"));
         SEEN(isShown(settingsButton));
         STEP(m_journey->click(settingsButton));
         SEEN(isShown(backstage()));
@@ -322,3 +302,4 @@ private:
 JOURNEY_MAIN(BackstageJourneys)
 
 #include "tst_backstagejourneys.moc"
+#include "sceneitems.h"

@@ -19,20 +19,6 @@ constexpr int TumblerToday = 700;
 constexpr int MinutesPerHour = 60;
 constexpr int MaxScrollTurns = 30;
 
-// The item of this name in the visual tree below root.
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QList<QQuickItem *> visibleDescendants(QQuickItem *item)
 {
     QList<QQuickItem *> found;
@@ -58,7 +44,7 @@ QQuickItem *calendarDay(QQuickItem *calendar, const QString &day)
 bool markedSelected(QQuickItem *calendar, const QString &day)
 {
     QQuickItem *number = calendarDay(calendar, day);
-    QQuickItem *circle = number ? itemNamed(number->parentItem(), QStringLiteral("selectedCircle")) : nullptr;
+    QQuickItem *circle = number ? descendantNamed(number->parentItem(), QStringLiteral("selectedCircle")) : nullptr;
     return circle && circle->isVisible();
 }
 
@@ -111,14 +97,14 @@ private slots:
         QQuickItem *calendar = inspectorPart("extInspectorTimelineInPlacePickerCalendar");
         SEEN(calendar && calendar->isVisible());
         const QDate today = QDate::currentDate();
-        SEEN(itemNamed(calendar, QStringLiteral("dateText"))->property("text").toString()
+        SEEN(descendantNamed(calendar, QStringLiteral("dateText"))->property("text").toString()
              == QLocale(QStringLiteral("en_US")).toString(today, QStringLiteral("MMMM yyyy")));
         SEEN(markedSelected(calendar, QString::number(today.day())));
 
         // A day of this month, then "Set": 09:00 local time of that day.
         THEN(clickShown(calendarDay(calendar, QStringLiteral("20"))));
         SEEN(markedSelected(calendar, QStringLiteral("20")));
-        THEN(clickShown(itemNamed(calendar, QStringLiteral("setButton"))));
+        THEN(clickShown(descendantNamed(calendar, QStringLiteral("setButton"))));
         const QDate start(today.year(), today.month(), 20);
         SEEN(m_journey->rows().task(uid).startDate == storedForm(QDateTime(start, QTime(9, 0))));
         // The reloaded inspector presets the open calendar with the stored day.
@@ -127,17 +113,17 @@ private slots:
         // The due button turns the calendar to the due date: next month's 10th.
         THEN(clickShown(inspectorPart("extInspectorEndDatePicker")));
         SEEN(calendar->property("fieldIndex").toString() == QLatin1String("end_dt"));
-        THEN(clickShown(itemNamed(calendar, QStringLiteral("nextMonth"))));
+        THEN(clickShown(descendantNamed(calendar, QStringLiteral("nextMonth"))));
         const QDate due(today.addMonths(1).year(), today.addMonths(1).month(), 10);
-        SEEN(itemNamed(calendar, QStringLiteral("dateText"))->property("text").toString()
+        SEEN(descendantNamed(calendar, QStringLiteral("dateText"))->property("text").toString()
              == QLocale(QStringLiteral("en_US")).toString(due, QStringLiteral("MMMM yyyy")));
         THEN(clickShown(calendarDay(calendar, QStringLiteral("10"))));
-        THEN(clickShown(itemNamed(calendar, QStringLiteral("setButton"))));
+        THEN(clickShown(descendantNamed(calendar, QStringLiteral("setButton"))));
         SEEN(m_journey->rows().task(uid).dueDate == storedForm(QDateTime(due, QTime(9, 0))));
         QCOMPARE(m_journey->rows().task(uid).startDate, storedForm(QDateTime(start, QTime(9, 0))));
 
         // "Clear" removes the due date only.
-        THEN(clickShown(itemNamed(calendar, QStringLiteral("clearButton"))));
+        THEN(clickShown(descendantNamed(calendar, QStringLiteral("clearButton"))));
         SEEN(m_journey->rows().task(uid).dueDate.isEmpty());
         QCOMPARE(m_journey->rows().task(uid).startDate, storedForm(QDateTime(start, QTime(9, 0))));
 
@@ -163,21 +149,21 @@ private slots:
         THEN(clickShown(inspectorPart("extInspectorSecurityPicker")));
         QQuickItem *picker = inspectorPart("extInspectorSecurityInPlacePickerTumbler");
         SEEN(picker && picker->isVisible());
-        QQuickItem *tumbler = itemNamed(picker, QStringLiteral("securityPickerTumbler"));
+        QQuickItem *tumbler = descendantNamed(picker, QStringLiteral("securityPickerTumbler"));
         SEEN(wheelRows(tumbler) == QList<int>{0});
 
         // Turned up the wheel, "Set" stores the level in the band, with no password asked.
         THEN(turnUp(wheels(tumbler).value(0), 2));
         const int level = wheelRows(tumbler).value(0);
         QVERIFY(level > 0);
-        THEN(clickShown(itemNamed(picker, QStringLiteral("setButton"))));
+        THEN(clickShown(descendantNamed(picker, QStringLiteral("setButton"))));
         SEEN(m_journey->rows().task(uid).protectionLevel == QString::number(level));
         SEEN(inspectorLabel("extInspectorSecurityLabel").startsWith(QStringLiteral("L%1: ").arg(level)));
         // Unlocked to L5, the task stays in the list.
         QVERIFY(m_journey->screen().task(title).isShown());
 
         // "Clear" stores L0, and the wheel shows it again.
-        THEN(clickShown(itemNamed(picker, QStringLiteral("clearButton"))));
+        THEN(clickShown(descendantNamed(picker, QStringLiteral("clearButton"))));
         SEEN(m_journey->rows().task(uid).protectionLevel == QLatin1String("0"));
         SEEN(wheelRows(tumbler) == QList<int>{0});
         QVERIFY(m_journey->screen().task(title).isShown());
@@ -200,13 +186,13 @@ private slots:
         THEN(clickShown(inspectorPart("extInspectorReviewDatePicker")));
         QQuickItem *review = inspectorPart("extInspectorReviewDateInPlaceTumblerPicker");
         SEEN(review && review->isVisible());
-        QQuickItem *reviewWheels = itemNamed(review, QStringLiteral("dateTimePickerTumbler"));
+        QQuickItem *reviewWheels = descendantNamed(review, QStringLiteral("dateTimePickerTumbler"));
         SEEN(wheelRows(reviewWheels) == (QList<int>{TumblerToday + 1, 9, 0}));
         // The hour turned later, "Set" stores that time of the day.
         THEN(turnUp(wheels(reviewWheels).value(1), 2));
         const QList<int> chosen = wheelRows(reviewWheels);
         QVERIFY(chosen.value(1) > 9);
-        THEN(clickShown(itemNamed(review, QStringLiteral("setButton"))));
+        THEN(clickShown(descendantNamed(review, QStringLiteral("setButton"))));
         const QDateTime reviewAt(QDate::currentDate().addDays(chosen.value(0) - TumblerToday),
                                  QTime(chosen.value(1), chosen.value(2)));
         SEEN(m_journey->rows().task(uid).reviewDate == storedForm(reviewAt));
@@ -216,12 +202,12 @@ private slots:
         THEN(clickShown(inspectorPart("extInspectorDurationPicker")));
         QQuickItem *duration = inspectorPart("extInspectorDurationInPlacePickerTumbler");
         SEEN(duration && duration->isVisible());
-        QQuickItem *durationWheels = itemNamed(duration, QStringLiteral("durationPickerTumbler"));
+        QQuickItem *durationWheels = descendantNamed(duration, QStringLiteral("durationPickerTumbler"));
         SEEN(wheelRows(durationWheels) == (QList<int>{0, 0, 0}));
         THEN(turnUp(wheels(durationWheels).value(1), 2));
         const int hours = wheelRows(durationWheels).value(1);
         QVERIFY(hours > 0);
-        THEN(clickShown(itemNamed(duration, QStringLiteral("setButton"))));
+        THEN(clickShown(descendantNamed(duration, QStringLiteral("setButton"))));
         SEEN(m_journey->rows().task(uid).duration == QString::number(hours * MinutesPerHour));
 
         // Closed, the section names the duration.
@@ -249,12 +235,12 @@ private:
     QQuickItem *inspector() const
     {
         QQuickWindow *window = m_journey->window();
-        return window ? itemNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
     }
 
     QQuickItem *inspectorPart(const char *name) const
     {
-        return itemNamed(inspector(), QString::fromLatin1(name));
+        return descendantNamed(inspector(), QString::fromLatin1(name));
     }
 
     QString inspectorLabel(const char *name) const
@@ -329,3 +315,4 @@ private:
 JOURNEY_MAIN(CalendarPickerJourneys)
 
 #include "tst_calendarpickerjourneys.moc"
+#include "sceneitems.h"

@@ -38,21 +38,6 @@ bool anyPopOverShown()
     return false;
 }
 
-// The item of this name in the visual tree below root; items that loaders
-// create hang there without a parent object.
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // The date pop-over's button of a day of the month it shows.
 QQuickItem *dayButton(AICalendarInspector *popOver, const QString &day)
 {
@@ -97,7 +82,7 @@ private slots:
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
         // The selected row shows its clock cell; it opens the date pop-over below the row.
-        QQuickItem *clock = itemNamed(m_journey->screen().task(title).node, QStringLiteral("timePicker"));
+        QQuickItem *clock = descendantNamed(m_journey->screen().task(title).node, QStringLiteral("timePicker"));
         SEEN(clock && clock->isVisible());
         STEP(m_journey->click(clock));
         SEEN(shownPopOver<AICalendarInspector>());
@@ -139,16 +124,16 @@ private slots:
         STEP(m_journey->click(inspectorPart("extInspectorProgressPicker")));
         SEEN(shownPopOver<AIProgressInspector>());
         AIProgressInspector *progress = shownPopOver<AIProgressInspector>();
-        QQuickItem *wheel = itemNamed(progress->contentItem(), QStringLiteral("progressList"));
+        QQuickItem *wheel = descendantNamed(progress->contentItem(), QStringLiteral("progressList"));
         SEEN(wheel && wheel->isVisible());
         STEP(m_journey->turnWheel(wheel, XInput::Wheel::Down, 3));
         SEEN(wheel->property("currentIndex").toInt() > 0);
         QTest::qWait(500);
-        const QString chosen = itemNamed(progress->contentItem(), QStringLiteral("currentDurationSelectionLabel"))
+        const QString chosen = descendantNamed(progress->contentItem(), QStringLiteral("currentDurationSelectionLabel"))
                                    ->property("text")
                                    .toString();
         const QString percent = chosen.section(QLatin1Char('%'), 0, 0);
-        STEP(m_journey->click(itemNamed(progress->contentItem(), QStringLiteral("setButton"))));
+        STEP(m_journey->click(descendantNamed(progress->contentItem(), QStringLiteral("setButton"))));
         SEEN(storedField(uid, "progresspercent").toInt() == percent.toInt() && percent.toInt() > 0);
         SEEN(!shownPopOver<AIProgressInspector>());
         SEEN(inspectorLabel("extInspectorTimelineProgressLabel").endsWith(QString::number(percent.toInt()) + "%"));
@@ -157,8 +142,8 @@ private slots:
         STEP(m_journey->click(inspectorPart("extInspectorSecurityPicker")));
         SEEN(shownPopOver<AIProtectionLevelInspector>());
         AIProtectionLevelInspector *levels = shownPopOver<AIProtectionLevelInspector>();
-        SEEN(itemNamed(levels->contentItem(), QStringLiteral("securityLockL1")));
-        STEP(m_journey->click(itemNamed(levels->contentItem(), QStringLiteral("securityLockL1"))));
+        SEEN(descendantNamed(levels->contentItem(), QStringLiteral("securityLockL1")));
+        STEP(m_journey->click(descendantNamed(levels->contentItem(), QStringLiteral("securityLockL1"))));
         SEEN(storedField(uid, "protectionlevel") == QLatin1String("1"));
         SEEN(inspectorLabel("extInspectorSecurityLabel").startsWith(QLatin1String("L1: ")));
         STEP(m_journey->click(inspectorPart("extInspectorSecurityPicker")));
@@ -177,7 +162,7 @@ private slots:
         STEP(m_journey->click(inspectorPart("extInspectorProjectPicker")));
         SEEN(shownPopOver<AIProjectInspector>());
         AIProjectInspector *projects = shownPopOver<AIProjectInspector>();
-        QQuickItem *list = itemNamed(projects->contentItem(), QStringLiteral("aiProjectPickerSelection_"));
+        QQuickItem *list = descendantNamed(projects->contentItem(), QStringLiteral("aiProjectPickerSelection_"));
         SEEN(list && list->property("itemUID").toString() == uid);
         // The project list itself is not drawn yet: a click on the target's
         // row asks for the move and reports the pick, as it will.
@@ -210,7 +195,7 @@ private slots:
         QVERIFY(inspector()->property("itemIsReadOnly").toBool());
 
         // The row shows no picker cells.
-        QQuickItem *clock = itemNamed(m_journey->screen().task(title).node, QStringLiteral("timePicker"));
+        QQuickItem *clock = descendantNamed(m_journey->screen().task(title).node, QStringLiteral("timePicker"));
         QVERIFY(!clock || !clock->isVisible());
         // The inspector's picker buttons are hidden but progress's; rows and
         // that button open nothing either.
@@ -246,12 +231,12 @@ private:
     QQuickItem *inspector() const
     {
         QQuickWindow *window = m_journey->window();
-        return window ? itemNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
     }
 
     QQuickItem *inspectorPart(const char *name) const
     {
-        return itemNamed(inspector(), QString::fromLatin1(name));
+        return descendantNamed(inspector(), QString::fromLatin1(name));
     }
 
     QString inspectorLabel(const char *name) const
@@ -317,3 +302,4 @@ private:
 JOURNEY_MAIN(FieldPickerJourneys)
 
 #include "tst_fieldpickerjourneys.moc"
+#include "sceneitems.h"

@@ -29,20 +29,6 @@ QList<QQuickItem *> showing(QQuickItem *root, const QString &text)
         found << showing(child, text);
     return found;
 }
-// The item of this name in the visual tree below root; items that loaders
-// create hang there without a parent object.
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
 } // namespace
 
 // The task inspector at the right edge: reading a task, changing it there.
@@ -216,12 +202,12 @@ private:
     QQuickItem *inspector() const
     {
         QQuickWindow *window = m_journey->window();
-        return window ? itemNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
     }
 
     QQuickItem *inspectorPart(const char *name) const
     {
-        return itemNamed(inspector(), QString::fromLatin1(name));
+        return descendantNamed(inspector(), QString::fromLatin1(name));
     }
 
     bool inspectorShows(const QString &text) const
@@ -286,3 +272,4 @@ private:
 JOURNEY_MAIN(TestInspectorJourneys)
 
 #include "tst_inspectorjourneys.moc"
+#include "sceneitems.h"

@@ -9,30 +9,10 @@
 namespace {
 const QString ProjectKind = QStringLiteral("P");
 
-// Every item drawn below parent, as the scene stacks them.
-QList<QQuickItem *> itemsBelow(QQuickItem *parent)
-{
-    QList<QQuickItem *> items;
-    for (QQuickItem *child : parent->childItems())
-        items << child << itemsBelow(child);
-    return items;
-}
-
-QQuickItem *itemNamed(QQuickItem *parent, const QString &name)
-{
-    if (!parent)
-        return nullptr;
-    for (QQuickItem *item : itemsBelow(parent)) {
-        if (item->objectName() == name)
-            return item;
-    }
-    return nullptr;
-}
-
 // The library sidebar of the main window.
 QQuickItem *library(QQuickWindow *window)
 {
-    return window ? itemNamed(window->contentItem(), QStringLiteral("menu_content_")) : nullptr;
+    return window ? descendantNamed(window->contentItem(), QStringLiteral("menu_content_")) : nullptr;
 }
 
 bool isShown(const QQuickItem *item)
@@ -47,7 +27,7 @@ bool isShown(const QQuickItem *item)
 // A tab of the library's left tab bar: "focus", "project" or "context".
 QQuickItem *tab(QQuickWindow *window, const char *name)
 {
-    QQuickItem *found = itemNamed(library(window), QStringLiteral("menu_left_%1Tab_").arg(QLatin1String(name)));
+    QQuickItem *found = descendantNamed(library(window), QStringLiteral("menu_left_%1Tab_").arg(QLatin1String(name)));
     return found && isShown(found) ? found : nullptr;
 }
 
@@ -57,7 +37,7 @@ QQuickItem *focusRow(QQuickWindow *window, const QString &uid)
     QQuickItem *sidebar = library(window);
     if (!sidebar)
         return nullptr;
-    for (QQuickItem *item : itemsBelow(sidebar)) {
+    for (QQuickItem *item : descendantItems(sidebar)) {
         if (item->property("itemUID").toString() == uid && item->property("showDragOverMarker").isValid()
             && isShown(item))
             return item;
@@ -71,7 +51,7 @@ QQuickItem *libraryRow(QQuickWindow *window, const QString &title)
     QQuickItem *sidebar = library(window);
     if (!sidebar)
         return nullptr;
-    for (QQuickItem *item : itemsBelow(sidebar)) {
+    for (QQuickItem *item : descendantItems(sidebar)) {
         if (item->objectName() == QLatin1String("menu_item_title_") && item->property("text").toString() == title
             && isShown(item))
             return item;
@@ -157,7 +137,7 @@ private slots:
     {
         STEP(m_journey->start());
         STEP(m_journey->click(tab(m_journey->window(), "project")));
-        QQuickItem *add = itemNamed(library(m_journey->window()), QStringLiteral("add_button_"));
+        QQuickItem *add = descendantNamed(library(m_journey->window()), QStringLiteral("add_button_"));
         SEEN(add && isShown(add));
         STEP(m_journey->click(add));
         SEEN(editor() && editor()->property("text").toString() == QStringLiteral("untitled"));
@@ -230,3 +210,4 @@ private:
 JOURNEY_MAIN(LibraryJourneys)
 
 #include "tst_libraryjourneys.moc"
+#include "sceneitems.h"

@@ -26,20 +26,6 @@ AIRepeatInspector *shownRepeatPopOver()
     return nullptr;
 }
 
-// The item of this name in the visual tree below root.
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // A visible text item below root showing exactly this text.
 QQuickItem *textBelow(QQuickItem *root, const QString &shown)
 {
@@ -80,7 +66,7 @@ private slots:
 
         STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
         SEEN(shownRepeatPopOver());
-        QQuickItem *picker = itemNamed(shownRepeatPopOver()->contentItem(), QStringLiteral("xaqmlrepeatdatepicker"));
+        QQuickItem *picker = descendantNamed(shownRepeatPopOver()->contentItem(), QStringLiteral("xaqmlrepeatdatepicker"));
         SEEN(picker && picker->isVisible());
 
         // Every click stores the rule it builds at once.
@@ -121,12 +107,12 @@ private slots:
         THEN(tickRow(picker, "treeView", QStringLiteral("Sunday")));
         THEN(tickRow(picker, "treeView", QStringLiteral("Monday")));
         THEN(tickRow(picker, "treeView", QStringLiteral("Friday")));
-        STEP(m_journey->click(itemNamed(picker, QStringLiteral("repeatDaySpecifierButtonRightControl"))));
-        SEEN(itemNamed(picker, QStringLiteral("repeatDaySpecifierInputNumber"))->property("text").toString()
+        STEP(m_journey->click(descendantNamed(picker, QStringLiteral("repeatDaySpecifierButtonRightControl"))));
+        SEEN(descendantNamed(picker, QStringLiteral("repeatDaySpecifierInputNumber"))->property("text").toString()
              == QLatin1String("2"));
         QTest::qWait(SettleMs);
         QCOMPARE(m_journey->rows().task(uid).repeatRule, QString());
-        STEP(m_journey->click(itemNamed(picker, QStringLiteral("repeatSetButton"))));
+        STEP(m_journey->click(descendantNamed(picker, QStringLiteral("repeatSetButton"))));
         SEEN(m_journey->rows().task(uid).repeatRule == QLatin1String("w02:0100010"));
         m_journey->picture(QStringLiteral("journey-repeat-inplace-weekly"));
         THEN(closeAndSeeRule(picker, title, QStringLiteral("w02:0100010")));
@@ -135,20 +121,20 @@ private slots:
         STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
         SEEN(picker->isVisible());
         THEN(clickCell(picker, "segmentGrid", QStringLiteral("Monthly")));
-        STEP(m_journey->click(itemNamed(picker, QStringLiteral("repeatDaySpecifierButtonLeftControl"))));
+        STEP(m_journey->click(descendantNamed(picker, QStringLiteral("repeatDaySpecifierButtonLeftControl"))));
         THEN(clickCell(picker, "segmentGridMonthlyCycle", QStringLiteral("2nd")));
         THEN(tickRow(picker, "treeViewMonthly", QStringLiteral("Friday")));
-        STEP(m_journey->click(itemNamed(picker, QStringLiteral("repeatSetButton"))));
+        STEP(m_journey->click(descendantNamed(picker, QStringLiteral("repeatSetButton"))));
         SEEN(m_journey->rows().task(uid).repeatRule == QLatin1String("m01:2:05"));
         THEN(closeAndSeeRule(picker, title, QStringLiteral("m01:2:05")));
 
         // Cleared: the picker stays open and shows no repeat.
         STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
         SEEN(picker->isVisible());
-        STEP(m_journey->click(itemNamed(picker, QStringLiteral("repeatClearButton"))));
+        STEP(m_journey->click(descendantNamed(picker, QStringLiteral("repeatClearButton"))));
         SEEN(m_journey->rows().task(uid).repeatRule.isEmpty());
-        SEEN(itemNamed(picker, QStringLiteral("segmentGrid"))->property("currentIndex").toInt() == 0);
-        SEEN(!itemNamed(picker, QStringLiteral("repeatDaySpecifierControl"))->isVisible());
+        SEEN(descendantNamed(picker, QStringLiteral("segmentGrid"))->property("currentIndex").toInt() == 0);
+        SEEN(!descendantNamed(picker, QStringLiteral("repeatDaySpecifierControl"))->isVisible());
         QVERIFY(picker->isVisible());
         STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
         SEEN(!picker->isVisible());
@@ -170,12 +156,12 @@ private:
     QQuickItem *inspector() const
     {
         QQuickWindow *window = m_journey->window();
-        return window ? itemNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
     }
 
     QQuickItem *inspectorPart(const char *name) const
     {
-        return itemNamed(inspector(), QString::fromLatin1(name));
+        return descendantNamed(inspector(), QString::fromLatin1(name));
     }
 
     // A new task of the inbox, the one task selected, shown in the inspector.
@@ -190,7 +176,7 @@ private:
     // A cell of one of the picker's strips, by its label.
     void clickCell(QQuickItem *picker, const char *strip, const QString &label)
     {
-        QQuickItem *cell = textBelow(itemNamed(picker, QString::fromLatin1(strip)), label);
+        QQuickItem *cell = textBelow(descendantNamed(picker, QString::fromLatin1(strip)), label);
         SEEN(cell);
         STEP(m_journey->click(cell));
     }
@@ -199,7 +185,7 @@ private:
     // the wheel, then its check box ticked or cleared.
     void tickRow(QQuickItem *picker, const char *listName, const QString &name)
     {
-        QQuickItem *list = itemNamed(picker, QString::fromLatin1(listName));
+        QQuickItem *list = descendantNamed(picker, QString::fromLatin1(listName));
         SEEN(list && list->isVisible());
         QQuickItem *label = textBelow(list, name);
         for (int notch = 0; notch < MaxScrollNotches && !(label && liesInside(label, list)); ++notch) {
@@ -210,7 +196,7 @@ private:
         }
         QVERIFY2(label && liesInside(label, list), qPrintable(name + QStringLiteral(" is not shown")));
         const bool wasTicked = label->parentItem()->property("checked").toBool();
-        STEP(m_journey->click(itemNamed(label->parentItem(), QStringLiteral("checkBox"))));
+        STEP(m_journey->click(descendantNamed(label->parentItem(), QStringLiteral("checkBox"))));
         SEEN(label->parentItem()->property("checked").toBool() != wasTicked);
     }
 
@@ -242,3 +228,4 @@ private:
 JOURNEY_MAIN(RepeatPickerJourneys)
 
 #include "tst_repeatpickerjourneys.moc"
+#include "sceneitems.h"

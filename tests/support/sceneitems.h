@@ -5,10 +5,12 @@
 #include <QQuickItem>
 
 // Every item below an item, in the item tree (views and repeaters parent
-// their delegates as items only).
+// their delegates as items only); none below no item.
 inline QList<QQuickItem *> descendantItems(QQuickItem *item)
 {
     QList<QQuickItem *> items;
+    if (!item)
+        return items;
     for (QQuickItem *child : item->childItems())
         items << child << descendantItems(child);
     return items;
