@@ -12,7 +12,6 @@
 #include "applogging.h"
 #include "namedcalls.h"
 #include "notewriter.h"
-#include "pendingcalls.h"
 #include "preferencestore.h"
 #include "xahelper.h"
 
@@ -160,9 +159,9 @@ void MainWindowQMLIntegrated::saveInlineComment()
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
     if (itemType == NoteWriter::Project)
-        invokeWhenBuilt(taskView, "reloadValuesForProjectSettingsInspector()");
+        taskView->reloadValuesForProjectSettingsInspector();
     else if (itemType == NoteWriter::Context)
-        invokeWhenBuilt(taskView, "reloadValuesForContextSettingsInspector()");
+        taskView->reloadValuesForContextSettingsInspector();
 }
 
 void MainWindowQMLIntegrated::hideCommentInspector()

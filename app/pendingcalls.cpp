@@ -8,10 +8,7 @@
 
 const QVector<PendingCall> &pendingCalls()
 {
-    static const QVector<PendingCall> calls = {
-        {"AIActionMapWidget", "reloadValuesForProjectSettingsInspector()", "C2"},
-        {"AIActionMapWidget", "reloadValuesForContextSettingsInspector()", "C2"},
-    };
+    static const QVector<PendingCall> calls;
     return calls;
 }
 

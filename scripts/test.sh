@@ -50,6 +50,7 @@ run_bench tests/taskview/bench_taskview 200
 run_bench tests/taskview/bench_pickers 200 1000
 run_bench tests/widgets/bench_popovers 100 500
 run_bench tests/container/bench_inspector 10 100
+run_bench tests/container/bench_dashboard 100 500
 run_bench tests/app/bench_dock_add 20 20
 run_bench tests/app/bench_startup 1000
 run_bench tests/containerbars/bench_scopebar 300 300

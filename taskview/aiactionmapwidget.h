@@ -482,8 +482,6 @@ public slots:
                         const QString &projectUID = QString(), int modelType = 1);
     void dropContextOnMap(int x, int y, const QString &uri);
     void dropProjectOnMap(int x, int y, const QString &uri);
-    // Library drops (aiactionmapwidget_library.cpp).
-    void addProjectToDashboard(const QString &uid, int index = 0);
 
     // Drop markers and drag scrolling (aiactionmapwidget_dragsources.cpp).
     void initDropTargetMarker(int x, int y, QQuickItem *dragNode = nullptr);
@@ -536,9 +534,7 @@ public slots:
     void updateInboxCounter();
     void reloadCloudSyncStatus();
     void loadInspectorValues();
-    void reloadDashboard();
     void selectLibraryTab(int tab);
-    void reloadValuesForCurrentSettingsInspector();
     void reloadProject(const QString &uid);
     void reloadContext(const QString &uid);
     void reloadCalendar();
@@ -547,7 +543,6 @@ public slots:
     void setLibraryUIStyle(int style);
     void setLibraryUISize(int size);
     void updateRibbonAIDFilterIcon();
-    void loadProjectDashboardMenuFromSettings();
     void setCalendarDockVisible(bool visible);
     void setProjectDockVisible(bool visible);
     void loadProjectDockWidth(int width);
@@ -615,10 +610,48 @@ public slots:
     void inspectorStatusChanged(bool display);
     void showCommentInspectorForItem(const QString &uid);
     void _showCommentInspectorForItem();
-    void removeContextForTypeFromProject(const QString &pillUID, const QString &pillType, const QString &itemUID);
     void showInputMethod();
     void hideInputMethod();
     // End of what the task rows ask.
+
+    // Project and context settings inspectors (aiactionmapwidget_settingsinspector.cpp).
+    void reloadValuesForProjectSettingsInspector();
+    void reloadValuesForContextSettingsInspector();
+    void reloadValuesForCurrentSettingsInspector();
+    void loadRACIForProjectSettings();
+    void loadRACIForProjectSettings(bool autoInit);
+    void setNameForProject(const QString &projectuid, const QString &name);
+    void setNameForContext(const QString &contextuid, const QString &name);
+    void setTextFieldForContext(const QString &contextuid, const QString &field, const QString &name);
+    void setFlaggedForProject(const QString &projectuid, bool flagged);
+    void setFlaggedForContext(const QString &contextuid, bool flagged);
+    void setRunStatusForProject(const QString &projectuid, int status);
+    void setStatusForProject(const QString &projectuid, int status);
+    void setCategoryForProject(const QString &projectuid, int category);
+    void setViewSettingsForProject(const QString &projectuid, int colorcode);
+    void setStatusForContext(const QString &contextuid, int contexttype);
+    void setTypeForContext(const QString &contextuid, int contexttype);
+    void setViewSettingsForContext(const QString &contextuid, int contexttype);
+    void setDefaultsBehaviourForProject(const QString &projectuid, int category);
+    void setDefaultsTaskAIDTypeForProject(const QString &projectuid, int category);
+    void setDefaultsTaskPriorityForProject(const QString &projectuid, int category);
+    void clearCommentForProjectOrContext(const QString &projectUID);
+    void _clearCommentForProjectOrContext();
+    void removeContextForTypeFromProject(const QString &pillUID, const QString &pillType, const QString &itemUID);
+    // The project dashboard (aiactionmapwidget_dashboard.cpp).
+    void reloadDashboard();
+    void loadProjectDashboardMenuFromSettings();
+    void addProjectToDashboard(const QString &uid, int index = 0);
+    void addDashboardPanel(const QString &paneluid, int top);
+    void removeProjectFromDashboard(const QString &uid);
+    void moveDashboardProjectUp(const QString &uid);
+    void moveDashboardProjectDown(const QString &uid);
+    // Answers from the tiles in memory, as last read or changed here.
+    bool dashboardContainsProject(const QString &uid) const;
+    void setProjectDashboard(const QString &uid, bool show);
+    void toggleProjectDashboard(int order);
+    void setupFlickableForDashboard();
+    // End of settings inspectors and dashboard.
 
     // The task inspector's loading, visibility and title (aiactionmapwidget_inspector.cpp).
     bool useInplacePickers() const;
@@ -1359,4 +1392,22 @@ private:
     QTimer _sceneBatchTimer;
     QList<QPointer<QQuickItem>> _retiringNodes;
     QTimer _retireSliceTimer;
+    // Settings inspectors and the dashboard.
+    bool settingsEditAllowed(const QString &uid) const;
+    // A write of the settings inspectors; on success the library entry is told.
+    bool editProject(const QString &uid, const std::function<bool()> &write);
+    bool editContext(const QString &uid, const std::function<bool()> &write);
+    void editProjectDefaults(const QString &uid, const std::function<bool()> &write);
+    void loadDashboardTilesFromSettings();
+    void saveDashboardTilesToSettings();
+    // Saves the tiles, rebuilds the dashboard shortly and tells the menu.
+    void dashboardTilesChanged();
+    void addStatisticsPanelContent(QQuickItem *frame, const QString &paneluid);
+    void addTaskPanelContent(QQuickItem *frame, const QString &paneluid);
+
+    // The note the deferred clearing empties, and whether it is a context's.
+    QString _pendingClearCommentUID;
+    bool _pendingClearCommentIsContext = false;
+    // The dashboard's tiles in order: lists, projects and statistics.
+    QStringList _dashboardTiles;
 };

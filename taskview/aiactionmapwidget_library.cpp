@@ -4,7 +4,6 @@
 
 #include "actionmodel.h"
 #include "aicloudinspectorhandlers.h"
-#include "dashboardtiles.h"
 #include "librarylists.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
@@ -12,11 +11,6 @@
 #include "undoredoobject.h"
 
 #include <QQuickItem>
-#include <QTimer>
-
-namespace {
-constexpr int DashboardReloadDelayMs = 50;
-} // namespace
 
 QObject *AIActionMapWidget::libraryScene() const
 {
@@ -76,18 +70,6 @@ QString AIActionMapWidget::rootItemSectionProjectUID() const
     if (!first || first->property("itemUID").toString() != ReservedUID::SectionHeader)
         return QString();
     return first->property("itemProjectUID").toString();
-}
-
-void AIActionMapWidget::reloadDashboard()
-{
-}
-
-void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
-{
-}
-
-void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
-{
 }
 
 bool AIActionMapWidget::processRatingOnAppStore(int)
@@ -156,17 +138,6 @@ QString AIActionMapWidget::createTaskOnLibraryRow(const QString &name, const QSt
     if (contextRow)
         emit itemCountForContextUIDChanged(rowUID);
     return uid;
-}
-
-void AIActionMapWidget::addProjectToDashboard(const QString &uid, int index)
-{
-    QStringList tiles = DashboardTiles::stored();
-    if (uid.isEmpty() || tiles.contains(uid))
-        return;
-    tiles.insert(index >= 0 && index <= tiles.size() ? index : tiles.size(), uid);
-    DashboardTiles::store(tiles);
-    QTimer::singleShot(DashboardReloadDelayMs, this, &AIActionMapWidget::reloadDashboard);
-    emit projectDashboardSettingsChanged();
 }
 
 // The list header's history buttons follow the dock's history.

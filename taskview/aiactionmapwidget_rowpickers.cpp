@@ -1,6 +1,6 @@
 // What the task rows ask of the controller beyond selection, editing and the
-// field pickers: the task and note inspectors, the removal of a project's
-// context pill, the on-screen keyboard and the row pointer style.
+// field pickers: the task and note inspectors, the on-screen keyboard and the
+// row pointer style.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -65,16 +65,6 @@ void AIActionMapWidget::_showCommentInspectorForItem()
 {
     if (!_commentInspectorUID.isEmpty())
         emit showCommentInspectorRequested(_commentInspectorUID);
-}
-
-void AIActionMapWidget::removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
-                                                        const QString &itemUID)
-{
-    // Only a project this user may change loses a link.
-    if (!projectAcceptsDrops(itemUID))
-        return;
-    if (_model->removeContextForTypeFromProjectUID(pillUID, itemUID, pillType))
-        reloadValuesForCurrentSettingsInspector();
 }
 
 // This platform has no on-screen keyboard object, so there is nothing to relay to.

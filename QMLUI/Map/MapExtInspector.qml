@@ -67,6 +67,7 @@ Item {
     property string protectionLevelHR: ""
     property alias progressHistoryModel: visualProgressModel.model
     property alias attachmentLine: extInspectorAttachments
+    property alias itemAttachmentModel: extInspectorAttachmentsInPlacePickerTumbler.attachmentModel
 
     // State.
     property bool itemIsLoading: false
@@ -140,7 +141,14 @@ Item {
                                                : itemAttachmentCount + qsTr(" Attachments"),
                   itemAttachmentCount > 0)
 
+        if (extInspectorAttachments.inPlacePickerVisible)
+            extInspectorAttachments.showAttachments()
+
         setLabel_(extInspectorContextLabelFrame.label, qsTr("Context"), contextPillCount > 0)
+        if (itemIsReadOnly)
+            extInspectorContext.inPlacePickerVisible = false
+        if (extInspectorContextInPlacePicker.visible)
+            extInspectorContextInPlacePickerSelector.reloadContextListForCurrentFilter()
 
         var timeline = [[itemStartDTS, qsTr("Start: ") + itemStartDTS],
                         [itemEndDTS, qsTr("End: ") + itemEndDTS],
@@ -154,6 +162,11 @@ Item {
         extInspectorRACI.raciLines = [raci_R_PillCount, raci_A_PillCount, raci_C_PillCount, raci_I_PillCount]
                 .filter(function (count) { return count > 0 }).length
         setLabel_(extInspectorRACILabelFrame.label, qsTr("People"), extInspectorRACI.raciLines > 0)
+        extInspectorRACI.stackPreviewLines()
+        if (itemIsReadOnly)
+            extInspectorRACI.inPlacePickerVisible = false
+        if (extInspectorRACIInPlacePicker.visible)
+            extInspectorRACI.resetPickerList(extInspectorRACIInPlacePickerSelector.contextType)
 
         setLabel_(extInspectorSecurityLabelFrame.label, protectionLevelHR, protectionLevel !== 0)
         setLabel_(extInspectorProjectLabelFrame.label, itemProjectName, itemProjectUID.length > 0)
@@ -219,6 +232,7 @@ Item {
     function hideAllPicker() {
         extInspectorReviewDateInPlacePicker.hidePicker()
         extInspectorDurationInPlacePickerSelector.hidePicker()
+        addAttachmentActionPicker.visible = false
     }
 
     // A section's button of in-place picker index: a second click closes the
@@ -821,10 +835,45 @@ Item {
                 Item {
                     id: extInspectorAttachments
 
+                    property bool inPlacePickerVisible: false
+
+                    // The list button, and a tap on the row: the grid opens in
+                    // place whatever the picker style, never as a pop-over.
+                    function toggleList() {
+                        QtHandler.endEdit(true)
+                        console.debug("TOGGLE ATTACHMENT LIST")
+                        if (QtHandler.isAnyPickerVisible())
+                            QtHandler.closeAllPickers()
+                        console.debug("FLIPPING")
+                        inPlacePickerVisible = !inPlacePickerVisible
+                        if (inPlacePickerVisible) {
+                            extInspectorScrollView.autoScrollToTop(extInspectorAttachments)
+                            showAttachments()
+                        }
+                    }
+
+                    function showAttachments() {
+                        extInspectorAttachmentsInPlacePickerTumbler.attachmentModel =
+                                QtHandler.attachmentModel(mapExtInspector.itemUID)
+                    }
+
+                    // The "+" button: the file dialog, or on a phone first the sources.
+                    function addRequested() {
+                        QtHandler.endEdit(true)
+                        if (!Platform.isIos(mapExtInspector.platformName_)) {
+                            QtHandler.addAttachmentToItem(mapExtInspector.itemUID)
+                            return
+                        }
+                        addAttachmentActionPicker.model = QtHandler.addAttachmentActionPickerList()
+                        addAttachmentActionPicker.lineCount = addAttachmentActionPicker.model.length
+                        addAttachmentActionPicker.visible = true
+                    }
+
                     objectName: "extInspectorAttachments"
                     anchors.left: parent.left
                     anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
+                            + (inPlacePickerVisible ? 220 * mapExtInspector.pixelScaleFactor : 0)
                     focus: true
 
                     InspectorLabelLine {
@@ -834,10 +883,74 @@ Item {
                         iconName: "attachment"
                         labelName: "extInspectorAttachmentsLabel"
                         rightMargin: 40 * mapExtInspector.pixelScaleFactor
+                        forwardsTap: true
+                        onTapped: extInspectorAttachments.toggleList()
+
+                        InspectorPickerButton {
+                            id: extInspectorAttachmentPicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorAttachmentPicker"
+                            anchors.right: extInspectorAttachmentAddPicker.visible ? extInspectorAttachmentAddPicker.left
+                                                                                   : parent.right
+                            anchors.rightMargin: (extInspectorAttachmentAddPicker.visible ? 2 : 8)
+                                                 * mapExtInspector.pixelScaleFactor
+                            iconName: extInspectorAttachments.inPlacePickerVisible ? "PickerTabCollapse14px"
+                                                                                   : "PickerTabExpand14px"
+                            onClicked: extInspectorAttachments.toggleList()
+                        }
+
+                        InspectorPickerButton {
+                            id: extInspectorAttachmentAddPicker
+
+                            inspector: mapExtInspector
+                            objectName: "extInspectorAttachmentAddPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            caption: "+"
+                            onClicked: extInspectorAttachments.addRequested()
+                        }
+
+                        InspectorPickerTriangle {
+                            inspector: mapExtInspector
+                            button: extInspectorAttachmentPicker
+                            visible: extInspectorAttachments.inPlacePickerVisible
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorAttachmentsInPlacePicker
+
+                        anchors.top: extInspectorAttachmentsLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorAttachments.inPlacePickerVisible
+
+                        InspectorPickerTopLine {
+                            inspector: mapExtInspector
+                        }
+
+                        PickerAttachments {
+                            id: extInspectorAttachmentsInPlacePickerTumbler
+
+                            objectName: "extInspectorAttachmentsInPlacePickerTumbler"
+                            anchors.fill: parent
+                            anchors.topMargin: 1
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            labelFontSize: mapExtInspector.labelFontSize
+                            styleColor: mapExtInspector.divisionLineColor
+                            color: "transparent"
+                            itemIsReadOnly: mapExtInspector.itemIsReadOnly
+                            onAddAttachment: QtHandler.addAttachmentToItem(mapExtInspector.itemUID)
+                            onSaveAllAttachments: QtHandler.saveAllAttachments()
+                        }
                     }
 
                     InspectorDivisionLine {
-
                         inspector: mapExtInspector
                     }
                 }
@@ -845,12 +958,14 @@ Item {
                 Item {
                     id: extInspectorContext
 
+                    property bool inPlacePickerVisible: false
+
                     objectName: "extInspectorContext"
                     anchors.left: parent.left
                     anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
-                            + (mapExtInspector.contextPillCount > 0
-                               ? extInspectorContextPillRect.height + 8 * mapExtInspector.pixelScaleFactor : 0)
+                            + (inPlacePickerVisible ? 220 : mapExtInspector.contextPillCount > 0 ? 18 : 0)
+                              * mapExtInspector.pixelScaleFactor
                     focus: true
 
                     InspectorLabelLine {
@@ -859,15 +974,97 @@ Item {
                         inspector: mapExtInspector
                         iconName: "xaContext"
                         labelName: "extInspectorContextLabel"
+                        forwardsTap: true
+                        onTapped: {
+                            if (!mapExtInspector.itemIsReadOnly)
+                                extInspectorContextDefaultPicker.click()
+                        }
+
+                        MapExtInspectorContextPicker {
+                            id: extInspectorContextDefaultPicker
+
+                            objectName: "extInspectorContextDefaultPicker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: mapExtInspector.pickerButtonSize
+                            height: mapExtInspector.pickerButtonSize
+                            font: mapExtInspector.pickerButtonFont
+                            radius: mapExtInspector.pickerButtonRadius
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            visible: !mapExtInspector.itemIsReadOnly
+                            itemModelIndex: mapExtInspector.itemModelIndex
+                            displayOffsetX: extInspectorContext.x
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorContext.y)
+                            showPickerAsPopover: !mapExtInspector.useInPlacePickers
+
+                            // In-place mode opens the picker in the section; the
+                            // pop-over is asked for by the button itself.
+                            onPickerRequested: {
+                                QtHandler.endEdit(true)
+                                if (mapExtInspector.itemIsReadOnly || !mapExtInspector.useInPlacePickers)
+                                    return
+                                console.debug("TOGGLE CONTEXT PICKER")
+                                if (!extInspectorContext.inPlacePickerVisible)
+                                    extInspectorContextInPlacePickerSelector.resetFilterAndReload()
+                                extInspectorContext.inPlacePickerVisible = !extInspectorContext.inPlacePickerVisible
+                                extInspectorScrollView.autoScrollToTop(extInspectorContext)
+                            }
+                        }
+
+                        InspectorPickerTriangle {
+                            inspector: mapExtInspector
+                            button: extInspectorContextDefaultPicker
+                            visible: extInspectorContext.inPlacePickerVisible
+                        }
                     }
 
-                    InspectorPillRow {
+                    // Filled with pills by the controller.
+                    Row {
                         id: extInspectorContextPillRect
 
-                        pixelScaleFactor: mapExtInspector.pixelScaleFactor
                         objectName: "extInspectorContextPillRect"
                         anchors.top: extInspectorContextLabelFrame.bottom
-                        visible: mapExtInspector.contextPillCount > 0
+                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        height: 16 * mapExtInspector.pixelScaleFactor
+                        spacing: 4 * mapExtInspector.pixelScaleFactor
+                        visible: mapExtInspector.contextPillCount > 0 && !extInspectorContext.inPlacePickerVisible
+                    }
+
+                    Item {
+                        id: extInspectorContextInPlacePicker
+
+                        anchors.top: extInspectorContextPillRect.visible ? extInspectorContextPillRect.bottom
+                                                                          : extInspectorContextLabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorContext.inPlacePickerVisible
+
+                        InspectorPickerTopLine {
+                            inspector: mapExtInspector
+                        }
+
+                        PickerContext {
+                            id: extInspectorContextInPlacePickerSelector
+
+                            objectName: "extInspectorContextInPlacePickerSelector"
+                            anchors.top: parent.top
+                            anchors.topMargin: 1
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            _globalFontRenderType: mapExtInspector._globalFontRenderType
+                            labelFontSize: mapExtInspector.labelFontSize
+                        }
                     }
 
                     InspectorDivisionLine {
@@ -1158,13 +1355,68 @@ Item {
                 Item {
                     id: extInspectorRACI
 
+                    // How many roles have pills; written when a task is loaded.
                     property int raciLines: 0
+                    property bool inPlacePickerVisible: false
+                    // The role the in-place picker and the triangle belong to.
+                    property int inPlacePickerActive: 0
+                    readonly property var roles_: ["R", "A", "C", "I"]
+                    readonly property var roleButtons_: [extInspectorRACI_R_Picker, extInspectorRACI_A_Picker,
+                                                         extInspectorRACI_C_Picker, extInspectorRACI_I_Picker]
+
+                    function resetPickerList(role) {
+                        QtHandler.resetContextModelForSelector("extInspectorRACIInPlacePickerSelector", role)
+                    }
+
+                    // A role button was clicked; as a pop-over button it asks for its picker itself.
+                    function roleRequested(index) {
+                        QtHandler.endEdit(true)
+                        if (mapExtInspector.itemIsReadOnly || !mapExtInspector.useInPlacePickers)
+                            return
+                        console.debug("TOGGLE RACI " + roles_[index] + " PICKER")
+                        mapExtInspector.toggleInPlacePicker_(extInspectorRACI, index)
+                        resetPickerList(roles_[index])
+                    }
+
+                    function labelTapped() {
+                        if (mapExtInspector.itemIsReadOnly)
+                            return
+                        if (!mapExtInspector.useInPlacePickers) {
+                            if (QtHandler.isAnyPickerVisible())
+                                QtHandler.closeAllPickers()
+                            else
+                                extInspectorRACI_R_Picker.click()
+                            return
+                        }
+                        inPlacePickerVisible = !inPlacePickerVisible
+                        if (inPlacePickerVisible)
+                            inPlacePickerActive = 0
+                        extInspectorScrollView.autoScrollToTop(extInspectorRACI)
+                        if (inPlacePickerActive === 0)
+                            resetPickerList("R")
+                    }
+
+                    // The lines of the roles with pills, 16 apart in role order.
+                    function stackPreviewLines() {
+                        var lines = [extInspectorRACI_R_PreviewLine, extInspectorRACI_A_PreviewLine,
+                                     extInspectorRACI_C_PreviewLine, extInspectorRACI_I_PreviewLine]
+                        var counts = [mapExtInspector.raci_R_PillCount, mapExtInspector.raci_A_PillCount,
+                                      mapExtInspector.raci_C_PillCount, mapExtInspector.raci_I_PillCount]
+                        var offset = 0
+                        for (var i = 0; i < lines.length; ++i) {
+                            if (counts[i] > 0) {
+                                lines[i].anchors.topMargin = offset
+                                offset += 16 * mapExtInspector.pixelScaleFactor
+                            }
+                        }
+                    }
 
                     objectName: "extInspectorRACI"
                     anchors.left: parent.left
                     anchors.right: parent.right
                     height: mapExtInspector.labelLineHeight
-                            + (raciLines > 0 ? extInspectorRACIPreviewFrame.height + 8 * mapExtInspector.pixelScaleFactor : 0)
+                            + (inPlacePickerVisible ? 220 : raciLines > 0 ? 4 + 16 * raciLines : 0)
+                              * mapExtInspector.pixelScaleFactor
                     focus: true
 
                     InspectorLabelLine {
@@ -1173,17 +1425,84 @@ Item {
                         inspector: mapExtInspector
                         iconName: "raci"
                         labelName: "extInspectorRACILabel"
+                        forwardsTap: true
+                        onTapped: extInspectorRACI.labelTapped()
+
+                        InspectorRoleButton {
+                            id: extInspectorRACI_I_Picker
+
+                            objectName: "extInspectorRACI_I_Picker"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            inspector: mapExtInspector
+                            section: extInspectorRACI
+                            roleIndex: 3
+                            contextType: "I"
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorRACI.y)
+                        }
+
+                        InspectorRoleButton {
+                            id: extInspectorRACI_C_Picker
+
+                            objectName: "extInspectorRACI_C_Picker"
+                            anchors.right: extInspectorRACI_I_Picker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            inspector: mapExtInspector
+                            section: extInspectorRACI
+                            roleIndex: 2
+                            contextType: "C"
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorRACI.y)
+                        }
+
+                        InspectorRoleButton {
+                            id: extInspectorRACI_A_Picker
+
+                            objectName: "extInspectorRACI_A_Picker"
+                            anchors.right: extInspectorRACI_C_Picker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            inspector: mapExtInspector
+                            section: extInspectorRACI
+                            roleIndex: 1
+                            contextType: "A"
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorRACI.y)
+                        }
+
+                        InspectorRoleButton {
+                            id: extInspectorRACI_R_Picker
+
+                            objectName: "extInspectorRACI_R_Picker"
+                            anchors.right: extInspectorRACI_A_Picker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
+                            inspector: mapExtInspector
+                            section: extInspectorRACI
+                            roleIndex: 0
+                            contextType: "R"
+                            displayOffsetY: extInspectorScrollView.mapY2Scroll(extInspectorRACI.y)
+                        }
+
+                        InspectorPickerTriangle {
+                            inspector: mapExtInspector
+                            button: extInspectorRACI.roleButtons_[extInspectorRACI.inPlacePickerActive]
+                            visible: extInspectorRACI.inPlacePickerVisible
+                        }
                     }
 
-                    Column {
+                    Item {
                         id: extInspectorRACIPreviewFrame
 
                         anchors.top: extInspectorRACILabelFrame.bottom
+                        anchors.topMargin: -4 * mapExtInspector.pixelScaleFactor
                         anchors.left: parent.left
+                        anchors.leftMargin: 44 * mapExtInspector.pixelScaleFactor
                         anchors.right: parent.right
-                        visible: extInspectorRACI.raciLines > 0
+                        anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * mapExtInspector.pixelScaleFactor
+                        visible: extInspectorRACI.raciLines > 0 && !extInspectorRACI.inPlacePickerVisible
 
                         InspectorRoleRow {
+                            id: extInspectorRACI_R_PreviewLine
+
                             inspector: mapExtInspector
                             caption: qsTr("Responsible:")
                             role: "R"
@@ -1191,6 +1510,8 @@ Item {
                         }
 
                         InspectorRoleRow {
+                            id: extInspectorRACI_A_PreviewLine
+
                             inspector: mapExtInspector
                             caption: qsTr("Accountable:")
                             role: "A"
@@ -1198,6 +1519,8 @@ Item {
                         }
 
                         InspectorRoleRow {
+                            id: extInspectorRACI_C_PreviewLine
+
                             inspector: mapExtInspector
                             caption: qsTr("Consulted:")
                             role: "C"
@@ -1205,10 +1528,44 @@ Item {
                         }
 
                         InspectorRoleRow {
+                            id: extInspectorRACI_I_PreviewLine
+
                             inspector: mapExtInspector
                             caption: qsTr("Informed:")
                             role: "I"
                             visible: mapExtInspector.raci_I_PillCount > 0
+                        }
+                    }
+
+                    Item {
+                        id: extInspectorRACIInPlacePicker
+
+                        anchors.top: extInspectorRACILabelFrame.bottom
+                        anchors.topMargin: -1 * mapExtInspector.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 1
+                        visible: extInspectorRACI.inPlacePickerVisible
+
+                        InspectorPickerTopLine {
+                            inspector: mapExtInspector
+                        }
+
+                        PickerContext {
+                            id: extInspectorRACIInPlacePickerSelector
+
+                            objectName: "extInspectorRACIInPlacePickerSelector"
+                            anchors.top: parent.top
+                            anchors.topMargin: 1
+                            anchors.left: parent.left
+                            anchors.leftMargin: 38 * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            contextType: extInspectorRACI.roles_[extInspectorRACI.inPlacePickerActive]
+                            pixelScaleFactor: mapExtInspector.pixelScaleFactor
+                            _globalFontRenderType: mapExtInspector._globalFontRenderType
+                            labelFontSize: mapExtInspector.labelFontSize
                         }
                     }
 
@@ -1880,6 +2237,29 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // The sources of a new attachment on a phone, beside the attachment row's "+".
+    PickerForStringList {
+        id: addAttachmentActionPicker
+
+        title: qsTr("Add Attachment")
+        visible: false
+        width: 240 * mapExtInspector.pixelScaleFactor
+        lineCount: model === undefined ? 0 : model.length
+        pixelScaleFactor: mapExtInspector.pixelScaleFactor
+        positioningTarget: mapExtInspector
+        direction: 2
+        pointToX: extInspectorAttachmentAddPicker.x
+        pointToY: y + Math.round(height / 2)
+        y: extInspectorAttachments.y - extInspectorScrollView.flickableItem.contentY + extInspectorScrollView.y
+           - Math.round(height / 2) + mapExtInspector.labelLineHeight / 2
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.addAttachmentActionPickerSelection(index, mapExtInspector.itemUID)
+            resetSelection()
         }
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick 2.7
 
-// The project settings inspector. This holds the values the controller writes
-// and the functions it calls; the fields come with the inspector.
+// The project settings inspector. This holds the values the controller writes,
+// the functions it calls and the pill rows it fills; the fields come with the
+// inspector.
 Rectangle {
     id: projectSettingsInspector
 
@@ -32,6 +33,17 @@ Rectangle {
     property string projectCreatedDTS: ""
     property string projectModifiedDTS: ""
     property bool displayProjectOnDashboard: false
+    // Participants by role, and the defaults new tasks get: how many pills
+    // the controller put into each row below.
+    property int raci_O_PillCount: 0
+    property int raci_B_PillCount: 0
+    property int raci_P_PillCount: 0
+    property int raci_T_PillCount: 0
+    property int defaultsContextPillCount: 0
+    property int defaults_raci_R_PillCount: 0
+    property int defaults_raci_A_PillCount: 0
+    property int defaults_raci_C_PillCount: 0
+    property int defaults_raci_I_PillCount: 0
 
     function initUIFromValues() {
     }
@@ -40,5 +52,18 @@ Rectangle {
     }
 
     function deactivateEdit() {
+    }
+
+    // The pill rows the controller fills.
+    Column {
+        Row { objectName: "extProjectInspectorRACI_O_PillRect" }
+        Row { objectName: "extProjectInspectorRACI_B_PillRect" }
+        Row { objectName: "extProjectInspectorRACI_P_PillRect" }
+        Row { objectName: "extProjectInspectorRACI_T_PillRect" }
+        Row { objectName: "extInspectorDefaultsContextPillRect" }
+        Row { objectName: "extProjectInspectorDefaultsRACI_R_PillRect" }
+        Row { objectName: "extProjectInspectorDefaultsRACI_A_PillRect" }
+        Row { objectName: "extProjectInspectorDefaultsRACI_C_PillRect" }
+        Row { objectName: "extProjectInspectorDefaultsRACI_I_PillRect" }
     }
 }

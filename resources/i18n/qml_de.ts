@@ -993,6 +993,10 @@
         <source>Progress History</source>
         <translation>Fortschrittsverlauf</translation>
     </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Anhang hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>MapExtProgressHistoryItemView</name>

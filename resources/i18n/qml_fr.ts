@@ -993,6 +993,10 @@
         <source>Progress History</source>
         <translation>Historique d'avancement</translation>
     </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Ajouter une pièce jointe</translation>
+    </message>
 </context>
 <context>
     <name>MapExtProgressHistoryItemView</name>

@@ -945,6 +945,18 @@
         <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
         <translation>Ce jour-là, les horloges avancent : %1 n'existe donc pas. Choisissez une autre heure.</translation>
     </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Statistiques quotidiennes</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Statistiques hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce projet ? Cette action est irréversible.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

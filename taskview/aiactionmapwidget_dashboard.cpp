@@ -1,0 +1,334 @@
+// The project dashboard: the ordered tiles kept in the settings, their
+// panels of completion statistics or of a list's tasks, and the dashboard
+// settings inspector's switches.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "dashboardtiles.h"
+#include "dbhandler.h"
+#include "pixelscale.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
+#include "taskviewlogging.h"
+
+#include <QItemSelectionModel>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+// A change of the tiles reaches the screen a moment later, so that the
+// header button asking for it is not destroyed while its handler runs.
+constexpr int DashboardReloadDelayMs = 50;
+
+// Panel geometry, in unscaled pixels.
+constexpr int PanelInset = 12;
+constexpr int PanelHeight = 339;
+constexpr int PanelPitch = 363;
+
+// Bars of the completion charts: the newest is the last one.
+constexpr int StatisticsPeriods = 7;
+constexpr int DaysPerWeek = 7;
+
+const QString StatisticsPrefix = QStringLiteral("INTERNAL REVIEW COMPSTATS");
+const QString PanelContent = QStringLiteral("dashboardContent_");
+const QString BarLabelFormat = QStringLiteral("dd MMM");
+
+// The dashboard settings inspector's switch of each reserved tile.
+struct TileSwitch
+{
+    QLatin1String uid;
+    const char *property;
+    bool shownByDefault;
+};
+const TileSwitch TileSwitches[] = {
+    {ReservedUID::ReviewCompletedDaily, "displayStatsCompletionDaily", true},
+    {ReservedUID::ReviewCompletedWeekly, "displayStatsCompletionWeekly", true},
+    {ReservedUID::Inbox, "displayInbox", true},
+    {ReservedUID::ReviewOverdue, "displayOverdue", true},
+    {ReservedUID::ReviewToday, "displayToday", true},
+    {ReservedUID::ReviewThisWeek, "displayThisWeek", true},
+    {ReservedUID::ReviewFlagged, "displayFlagged", false},
+    {ReservedUID::ReviewSomeday, "displaySomeday", false},
+    {ReservedUID::ReviewEverything, "displayEverything", false},
+    {ReservedUID::ReviewPriority, "displayPriority", false},
+};
+
+// A new scene context below the engine's root, with these context properties.
+QQmlContext *childContext(QQmlEngine *engine, const QList<QPair<QString, QVariant>> &properties)
+{
+    auto *context = new QQmlContext(engine->rootContext());
+    for (const auto &property : properties)
+        context->setContextProperty(property.first, property.second);
+    return context;
+}
+
+// Takes the new item into a parent item, as object and as visual child.
+void adopt(QQuickItem *child, QQuickItem *parent)
+{
+    child->setParent(parent);
+    child->setParentItem(parent);
+}
+} // namespace
+
+// Tiles.
+
+void AIActionMapWidget::loadDashboardTilesFromSettings()
+{
+    _dashboardTiles = DashboardTiles::stored();
+    // The default list counts as stored from its first use on.
+    if (!DashboardTiles::everStored())
+        DashboardTiles::store(_dashboardTiles);
+}
+
+void AIActionMapWidget::saveDashboardTilesToSettings()
+{
+    DashboardTiles::store(_dashboardTiles);
+}
+
+void AIActionMapWidget::dashboardTilesChanged()
+{
+    saveDashboardTilesToSettings();
+    QTimer::singleShot(DashboardReloadDelayMs, this, &AIActionMapWidget::reloadDashboard);
+    emit projectDashboardSettingsChanged();
+}
+
+bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const
+{
+    return _dashboardTiles.contains(uid);
+}
+
+// Every change starts from the stored tiles, so that it never writes back a
+// list that was not read or is out of date.
+void AIActionMapWidget::addProjectToDashboard(const QString &uid, int index)
+{
+    loadDashboardTilesFromSettings();
+    if (uid.isEmpty() || _dashboardTiles.contains(uid))
+        return;
+    if (index < 0 || index >= _dashboardTiles.size())
+        _dashboardTiles.append(uid);
+    else
+        _dashboardTiles.insert(index, uid);
+    dashboardTilesChanged();
+}
+
+void AIActionMapWidget::removeProjectFromDashboard(const QString &uid)
+{
+    loadDashboardTilesFromSettings();
+    if (!_dashboardTiles.contains(uid))
+        return;
+    _dashboardTiles.removeAll(uid);
+    dashboardTilesChanged();
+}
+
+// The first tile moved up becomes the last; a tile not shown stays away.
+void AIActionMapWidget::moveDashboardProjectUp(const QString &uid)
+{
+    loadDashboardTilesFromSettings();
+    const int position = _dashboardTiles.indexOf(uid);
+    if (position < 0)
+        return;
+    _dashboardTiles.removeAll(uid);
+    if (position == 0)
+        _dashboardTiles.append(uid);
+    else
+        _dashboardTiles.insert(position - 1, uid);
+    dashboardTilesChanged();
+}
+
+// The last tile moved down becomes the first; a tile not shown stays away.
+void AIActionMapWidget::moveDashboardProjectDown(const QString &uid)
+{
+    loadDashboardTilesFromSettings();
+    const int position = _dashboardTiles.indexOf(uid);
+    if (position < 0)
+        return;
+    _dashboardTiles.removeAll(uid);
+    if (position == _dashboardTiles.size())
+        _dashboardTiles.insert(0, uid);
+    else
+        _dashboardTiles.insert(position + 1, uid);
+    dashboardTilesChanged();
+}
+
+// The project settings inspector's switch: a project shown goes to the top.
+void AIActionMapWidget::setProjectDashboard(const QString &uid, bool show)
+{
+    if (show)
+        addProjectToDashboard(uid, 0);
+    else
+        removeProjectFromDashboard(uid);
+}
+
+void AIActionMapWidget::toggleProjectDashboard(int order)
+{
+    emit toggleProjectDashboardRequested(order);
+}
+
+void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
+{
+    QQuickItem *inspector = sceneItem(QStringLiteral("mapExtDashboardInspectorDetails"));
+    if (!inspector)
+        return;
+    const bool stored = DashboardTiles::everStored();
+    if (!stored)
+        qCDebug(lcTaskView) << "LOADING DEFAULT SETTING for dashboardTiles";
+    const QStringList tiles = stored ? DashboardTiles::stored() : QStringList();
+    for (const TileSwitch &tile : TileSwitches)
+        inspector->setProperty(tile.property, stored ? tiles.contains(tile.uid) : tile.shownByDefault);
+}
+
+void AIActionMapWidget::setupFlickableForDashboard()
+{
+    callScene(sceneItem(QStringLiteral("mapScrollView")), "setupFlickableForDashboard");
+}
+
+// Panels.
+
+void AIActionMapWidget::reloadDashboard()
+{
+    if (_currentProjectUID != ReservedUID::ProjectDashboard)
+        return;
+    if (_selectionModel)
+        _selectionModel->clear();
+    _dropTargetNode = nullptr;
+    setMapStyle(XA_MapStyleDashboard);
+    setupFlickableForDashboard();
+    resetSceneView();
+    initScopeBar();
+    initTopBar();
+    if (QQuickItem *sideBar = sceneItem(QStringLiteral("mapSideBarLeft"))) {
+        callScene(sideBar, "hideSideBarLeft");
+        qCDebug(lcTaskView) << "+ LEFT SIDEBAR DISABLED";
+    }
+
+    _documentIsLoading = true;
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    // The width the document shows, beside a scroll bar; the sizing after a
+    // resize uses the same.
+    _dashboardPanelWidth = scrollView ? int(scrollView->property("viewportWidth").toDouble()) : 0;
+    _mapWidth = _dashboardPanelWidth;
+    _mapHeight = 0;
+    const double psf = pixelScaleFactor();
+    loadDashboardTilesFromSettings();
+    for (const QString &uid : qAsConst(_dashboardTiles)) {
+        addDashboardPanel(uid, _mapHeight);
+        _mapHeight = int(PanelPitch * psf + _mapHeight);
+    }
+    _documentIsLoading = false;
+    if (_sceneRoot) {
+        _sceneRoot->update();
+        _sceneRoot->polish();
+    }
+    setMapSizeByMax(_mapWidth, _mapHeight, false, false);
+}
+
+void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
+{
+    QQmlComponent *component = componentForPath(_dashboardFrameComponentPath);
+    if (!component)
+        return;
+    if (component->isError()) {
+        qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD FRAME: " + paneluid + " " + component->errorString();
+        return;
+    }
+    const double psf = pixelScaleFactor();
+    QQmlContext *context = childContext(_engine, {{QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)}});
+    auto *frame = qobject_cast<QQuickItem *>(component->create(context));
+    if (!frame) {
+        qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD FRAME: " + paneluid + " "
+                                             + component->errorString();
+        delete context;
+        return;
+    }
+    context->setParent(frame);
+    _dashboardPanelList.append(frame);
+    if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer")))
+        adopt(frame, container);
+    frame->setProperty("pixelScaleFactor", psf);
+    frame->setX(PanelInset * psf);
+    frame->setY(PanelInset * psf + top);
+    // One width for the panels and their rows: the document's, less the insets.
+    frame->setWidth(_dashboardPanelWidth - 2 * PanelInset * psf);
+    frame->setHeight(PanelHeight * psf);
+    frame->setProperty("uid", paneluid);
+
+    if (paneluid.startsWith(StatisticsPrefix))
+        addStatisticsPanelContent(frame, paneluid);
+    else
+        addTaskPanelContent(frame, paneluid);
+}
+
+void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QString &paneluid)
+{
+    auto *content = frame->findChild<QQuickItem *>(PanelContent);
+    QQmlComponent *component = content ? componentForPath(_dashboardGraphCompletionPath) : nullptr;
+    if (!component || component->isError() || !_projectModel)
+        return;
+    const double psf = pixelScaleFactor();
+    QQmlContext *context = childContext(
+        _engine, {{QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
+                  {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
+                  {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
+                  {QStringLiteral("qtPixelScaleFactor"), psf}});
+    auto *chart = qobject_cast<QQuickItem *>(component->create(context));
+    if (!chart) {
+        qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD CHART: " + component->errorString();
+        delete context;
+        return;
+    }
+    context->setParent(chart);
+    adopt(chart, content);
+    chart->setProperty("pixelScaleFactor", psf);
+    callScene(chart, "reanchor");
+
+    chart->setProperty("openTasks", _projectModel->countOpenTasks(QDateTime(), QDateTime()));
+    chart->setProperty("completedTasks", _projectModel->countCompletedTasks(QDateTime(), QDateTime(), false));
+    chart->setProperty("deletedTasks", _projectModel->countDeletedTasks());
+
+    const QDate today = QDate::currentDate();
+    const bool weekly = paneluid == ReservedUID::ReviewCompletedWeekly;
+    const bool daily = paneluid == ReservedUID::ReviewCompletedDaily;
+    if (weekly || daily) {
+        frame->setProperty("label", weekly ? tr("Weekly Statistics") : tr("Daily Statistics"));
+        // The newest week runs from the Sunday before today to the Saturday after it.
+        const QDate firstDay = weekly ? today.addDays(-today.dayOfWeek()) : today;
+        const int step = weekly ? DaysPerWeek : 1;
+        QDateTime start(firstDay, QTime(0, 0));
+        QDateTime end(firstDay.addDays(step - 1), QTime(23, 59));
+        for (int i = StatisticsPeriods - 1; i >= 0; --i) {
+            const QString label = weekly ? start.toString(BarLabelFormat) + QLatin1Char('-') + end.toString(BarLabelFormat)
+                                         : end.toString(BarLabelFormat);
+            chart->setProperty(qPrintable(QStringLiteral("wLabel%1").arg(i)), label);
+            chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)),
+                               _projectModel->countDueTasks(start, end, false, true));
+            chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)),
+                               _projectModel->countCompletedTasks(start, end, true));
+            start = start.addDays(-step);
+            end = end.addDays(-step);
+        }
+    }
+    callScene(chart, "reloadBarChart");
+}
+
+void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &paneluid)
+{
+    // The panel's own list; it lives as long as the panel that shows its rows.
+    auto *model = new ActionModel(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)),
+                                  paneluid, ActionModel::LoadDashboardList, QString(), QDateTime(), QDateTime(), 7, 1,
+                                  0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true, frame);
+    frame->setProperty("label", model->getProjectNameForProjectUID(paneluid, true));
+    auto *content = frame->findChild<QQuickItem *>(PanelContent);
+    if (!content)
+        return;
+    // The rows are laid out from the panel's model, inside the panel.
+    const QPointer<ActionModel> shown = _model;
+    _model = model;
+    _layoutY = 1;
+    parseTree(QModelIndex(), content, 0, 0, 0);
+    _model = shown;
+    _mapHeight = qMax(_mapHeight, _layoutY);
+}

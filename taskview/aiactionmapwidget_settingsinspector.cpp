@@ -1,0 +1,340 @@
+// The project and context settings inspectors: their values, the pills of a
+// project's participants and defaults, and the edits written from them.
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "dialogpresenter.h"
+#include "taskviewlogging.h"
+#include "xahelper.h"
+
+#include <QQuickItem>
+#include <QTimer>
+
+namespace {
+const QString ProjectInspector = QStringLiteral("mapExtPSInspectorDetails");
+const QString ContextInspector = QStringLiteral("mapExtCSInspectorDetails");
+
+// The container scene's answer to which settings inspector shows.
+enum SettingsOverlay { NoOverlay = 0, ProjectOverlay = 1, ContextOverlay = 2 };
+
+// The pill rows of the project inspector, filled in this order.
+struct PillRow
+{
+    const char *container;
+    const char *type;
+    const char *countProperty;
+};
+constexpr PillRow ProjectPillRows[] = {
+    {"extProjectInspectorRACI_O_PillRect", "O", "raci_O_PillCount"},
+    {"extProjectInspectorRACI_B_PillRect", "B", "raci_B_PillCount"},
+    {"extProjectInspectorRACI_P_PillRect", "P", "raci_P_PillCount"},
+    {"extProjectInspectorRACI_T_PillRect", "T", "raci_T_PillCount"},
+    {"extInspectorDefaultsContextPillRect", "", "defaultsContextPillCount"},
+    {"extProjectInspectorDefaultsRACI_R_PillRect", "R", "defaults_raci_R_PillCount"},
+    {"extProjectInspectorDefaultsRACI_A_PillRect", "A", "defaults_raci_A_PillCount"},
+    {"extProjectInspectorDefaultsRACI_C_PillRect", "C", "defaults_raci_C_PillCount"},
+    {"extProjectInspectorDefaultsRACI_I_PillRect", "I", "defaults_raci_I_PillCount"},
+};
+
+// The address and place columns of a context the inspector edits one by one,
+// with the inspector property that shows each. No other column is written
+// from the scene.
+struct ContextField
+{
+    const char *property;
+    const char *column;
+};
+constexpr ContextField ContextTextFields[] = {
+    {"context_adr_email", "adr_email"},         {"context_adr_acronym", "adr_acronym"},
+    {"context_adr_name", "adr_name"},           {"context_adr_lastname", "adr_lastname"},
+    {"context_adr_phone", "adr_phone"},         {"context_adr_company", "adr_company"},
+    {"context_adr_division", "adr_division"},   {"context_adr_team", "adr_team"},
+    {"context_adr_street", "adr_street"},       {"context_adr_zip", "adr_zip"},
+    {"context_adr_city", "adr_city"},           {"context_adr_country", "adr_country"},
+    {"context_location_name", "location_name"}, {"context_latitude", "location_latitude"},
+    {"context_longitude", "location_longitude"},
+};
+
+bool isContextTextField(const QString &column)
+{
+    for (const ContextField &field : ContextTextFields) {
+        if (column == QLatin1String(field.column))
+            return true;
+    }
+    return false;
+}
+
+QString shownDate(const QString &stored)
+{
+    return XAHelper::localeStringFromSQLString(stored, false, false);
+}
+
+// A stored date as the inspector's date text and its year, month (0 for
+// January) and day; all 0 without a date.
+void setDateProperties(QQuickItem *inspector, const char *prefix, const QString &stored)
+{
+    const QString name = QString::fromLatin1(prefix);
+    inspector->setProperty(qPrintable(name + QLatin1String("DTS")), shownDate(stored));
+    const QDateTime date = stored.isEmpty() ? QDateTime() : XAHelper::dateTimeFromSQLString(stored);
+    const bool valid = date.isValid();
+    inspector->setProperty(qPrintable(name + QLatin1String("Year")), valid ? date.date().year() : 0);
+    inspector->setProperty(qPrintable(name + QLatin1String("Month")), valid ? date.date().month() - 1 : 0);
+    inspector->setProperty(qPrintable(name + QLatin1String("Day")), valid ? date.date().day() : 0);
+}
+} // namespace
+
+void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
+{
+    switch (callSceneInt(_sceneRoot, "currentSettingsOverlay")) {
+    case ProjectOverlay:
+        reloadValuesForProjectSettingsInspector();
+        break;
+    case ContextOverlay:
+        reloadValuesForContextSettingsInspector();
+        break;
+    default:
+        break;
+    }
+}
+
+void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
+{
+    QQuickItem *inspector = sceneItem(ProjectInspector);
+    if (!inspector || !_model)
+        return;
+    const QString uid = _currentProjectUID;
+    inspector->setProperty("itemIsLoading", true);
+    inspector->setProperty("projectUID", uid);
+    inspector->setProperty("projectTitle", currentTitle());
+    inspector->setProperty("projectIsFlagged", _model->getProjectFlaggedForProjectUID(uid).toInt() != 0);
+    inspector->setProperty("projectRunStatus", _model->getProjectRunstatusForProjectUID(uid));
+    inspector->setProperty("projectStatus", _model->getProjectStatusForProjectUID(uid));
+    inspector->setProperty("projectBackgroundColor", _model->getProjectViewSettingsForProjectUID(uid));
+    inspector->setProperty("projectCategory", _model->getProjectCategoryForProjectUID(uid).toInt());
+    const QString note = _model->getProjectCommentForProjectUID(uid);
+    inspector->setProperty("projectHasNote", !note.isEmpty());
+    inspector->setProperty("projectNote", note);
+    inspector->setProperty("projectReviewDTS", shownDate(_model->getProjectReviewDTSForProjectUID(uid)));
+    setDateProperties(inspector, "projectStart", _model->getProjectStartDTSForProjectUID(uid));
+    setDateProperties(inspector, "projectEnd", _model->getProjectEndDTSForProjectUID(uid));
+    inspector->setProperty("projectDefaultsBehaviour", _model->getProjectDefaultsBehaviourForProjectUID(uid));
+    inspector->setProperty("defaults_taskPriority", _model->getDefaultTaskPriorityForProjectUID(uid).toInt());
+    inspector->setProperty("defaults_taskAIDType", _model->getDefaultTaskTypeForProjectUID(uid).toInt());
+    inspector->setProperty("projectCreatedDTS", shownDate(_model->getProjectCreatedDTSForProjectUID(uid)));
+    inspector->setProperty("projectModifiedDTS", shownDate(_model->getProjectModifiedDTSForProjectUID(uid)));
+    loadRACIForProjectSettings(false);
+    loadDashboardTilesFromSettings();
+    inspector->setProperty("displayProjectOnDashboard", dashboardContainsProject(uid));
+    callScene(inspector, "initUIFromValues");
+    inspector->setProperty("itemIsLoading", false);
+}
+
+void AIActionMapWidget::reloadValuesForContextSettingsInspector()
+{
+    QQuickItem *inspector = sceneItem(ContextInspector);
+    if (!inspector || !_model)
+        return;
+    const QString uid = _currentProjectUID;
+    inspector->setProperty("itemIsLoading", true);
+    inspector->setProperty("contextUID", uid);
+    inspector->setProperty("contextTitle", _model->getContextNameForContextUID(uid));
+    inspector->setProperty("contextIsFlagged", _model->getContextFlaggedForContextUID(uid).toInt() != 0);
+    inspector->setProperty("contextType", _model->getContextTypeForContextUID(uid));
+    inspector->setProperty("contextBackgroundColor", _model->getContextViewSettingsForContextUID(uid));
+    inspector->setProperty("contextStatus", _model->getContextStatusForContextUID(uid));
+    for (const ContextField &field : ContextTextFields)
+        inspector->setProperty(field.property, _model->getContextValueForContextUID(uid, QLatin1String(field.column)));
+    // The note editor shows also when the note is empty.
+    inspector->setProperty("contextHasNote", true);
+    inspector->setProperty("contextNote", _model->getContextCommentForContextUID(uid));
+    inspector->setProperty("contextCreatedDTS", shownDate(_model->getContextCreatedDTSForContextUID(uid)));
+    inspector->setProperty("contextModifiedDTS", shownDate(_model->getContextModifiedDTSForContextUID(uid)));
+    loadRACIForProjectSettings(false);
+    callScene(inspector, "initUIFromValues");
+    inspector->setProperty("itemIsLoading", false);
+}
+
+void AIActionMapWidget::loadRACIForProjectSettings()
+{
+    loadRACIForProjectSettings(false);
+}
+
+void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
+{
+    QQuickItem *inspector = sceneItem(ProjectInspector);
+    if (!inspector || !inspector->isVisible())
+        return;
+    for (const PillRow &row : ProjectPillRows) {
+        const int count = reloadContextsForNode(inspector, _currentProjectUID, QLatin1String(row.container),
+                                                QLatin1String(row.type), false, true);
+        inspector->setProperty(row.countProperty, count);
+    }
+    if (!autoInit)
+        return;
+    callScene(inspector, "initUIFromValues");
+    inspector->setProperty("itemIsLoading", false);
+}
+
+// Edits of the settings inspectors. Each writes nothing for an empty uid or
+// while the list shown is read-only.
+
+bool AIActionMapWidget::settingsEditAllowed(const QString &uid) const
+{
+    return !uid.isEmpty() && !_projectIsReadOnly && _model;
+}
+
+bool AIActionMapWidget::editProject(const QString &uid, const std::function<bool()> &write)
+{
+    if (!settingsEditAllowed(uid) || !write())
+        return false;
+    emit projectInvalidated(uid);
+    return true;
+}
+
+bool AIActionMapWidget::editContext(const QString &uid, const std::function<bool()> &write)
+{
+    if (!settingsEditAllowed(uid) || !write())
+        return false;
+    emit contextInvalidated(uid);
+    return true;
+}
+
+void AIActionMapWidget::editProjectDefaults(const QString &uid, const std::function<bool()> &write)
+{
+    if (settingsEditAllowed(uid) && write())
+        reloadValuesForProjectSettingsInspector();
+}
+
+void AIActionMapWidget::setNameForProject(const QString &projectuid, const QString &name)
+{
+    if (editProject(projectuid, [&] { return _model->setProjectNameForProjectUID(projectuid, name); }))
+        initTopBar();
+}
+
+void AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
+{
+    if (editContext(contextuid, [&] { return _model->setContextNameForContextUID(contextuid, name); }))
+        initTopBar();
+}
+
+void AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &name)
+{
+    if (!settingsEditAllowed(contextuid))
+        return;
+    if (!isContextTextField(field)) {
+        qCDebug(lcTaskView) << "refused to write the context column" << field;
+        return;
+    }
+    if (_model->setContextNameForContextUID(contextuid, field, name))
+        reloadValuesForContextSettingsInspector();
+}
+
+void AIActionMapWidget::setFlaggedForProject(const QString &projectuid, bool flagged)
+{
+    editProject(projectuid, [&] { return _model->setFlagForProjectUID(projectuid, flagged); });
+}
+
+void AIActionMapWidget::setFlaggedForContext(const QString &contextuid, bool flagged)
+{
+    editContext(contextuid, [&] { return _model->setFlagForContextUID(contextuid, flagged); });
+}
+
+void AIActionMapWidget::setRunStatusForProject(const QString &projectuid, int status)
+{
+    editProject(projectuid, [&] { return _model->setProjectRunStatusForProjectUID(projectuid, status); });
+}
+
+void AIActionMapWidget::setStatusForProject(const QString &projectuid, int status)
+{
+    editProject(projectuid, [&] { return _model->setProjectStatusForProjectUID(projectuid, status); });
+}
+
+void AIActionMapWidget::setCategoryForProject(const QString &projectuid, int category)
+{
+    editProject(projectuid, [&] { return _model->setProjectCategoryForProjectUID(projectuid, category); });
+}
+
+void AIActionMapWidget::setViewSettingsForProject(const QString &projectuid, int colorcode)
+{
+    editProject(projectuid, [&] { return _model->setProjectViewSettingsForProjectUID(projectuid, colorcode); });
+}
+
+void AIActionMapWidget::setStatusForContext(const QString &contextuid, int contexttype)
+{
+    editContext(contextuid, [&] { return _model->setContextStatusForContextUID(contextuid, contexttype); });
+}
+
+void AIActionMapWidget::setTypeForContext(const QString &contextuid, int contexttype)
+{
+    editContext(contextuid, [&] { return _model->setContextTypeForContextUID(contextuid, contexttype); });
+}
+
+void AIActionMapWidget::setViewSettingsForContext(const QString &contextuid, int contexttype)
+{
+    editContext(contextuid, [&] { return _model->setContextViewSettingsForContextUID(contextuid, contexttype); });
+}
+
+void AIActionMapWidget::setDefaultsBehaviourForProject(const QString &projectuid, int category)
+{
+    editProjectDefaults(projectuid,
+                        [&] { return _model->setProjectDefaultsBehaviourForProjectUID(projectuid, category); });
+}
+
+void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(const QString &projectuid, int category)
+{
+    editProjectDefaults(projectuid, [&] { return _model->setDefaultTaskTypeForProjectUID(projectuid, category); });
+}
+
+void AIActionMapWidget::setDefaultsTaskPriorityForProject(const QString &projectuid, int category)
+{
+    editProjectDefaults(projectuid, [&] { return _model->detDefaultTaskPriorityForProjectUID(projectuid, category); });
+}
+
+// A participant pill of the project inspector removes its link; a project
+// this user may not change keeps its participants.
+void AIActionMapWidget::removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
+                                                        const QString &itemUID)
+{
+    // An empty role is the plain context link.
+    if (_projectIsReadOnly || pillUID.isEmpty() || !projectAcceptsDrops(itemUID))
+        return;
+    if (_model->removeContextForTypeFromProjectUID(pillUID, itemUID, pillType))
+        loadRACIForProjectSettings(true);
+}
+
+// The question waits in its own event loop, so it is asked once the scene's
+// click has returned; the kind is fixed now, as the list may change meanwhile.
+void AIActionMapWidget::clearCommentForProjectOrContext(const QString &projectUID)
+{
+    if (!settingsEditAllowed(projectUID))
+        return;
+    _pendingClearCommentUID = projectUID;
+    _pendingClearCommentIsContext = _currentListKind == 1;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForProjectOrContext);
+}
+
+void AIActionMapWidget::_clearCommentForProjectOrContext()
+{
+    closeAllPickers();
+    const QString uid = _pendingClearCommentUID;
+    if (!settingsEditAllowed(uid))
+        return;
+    const QString heading = tr("Clear comment");
+    const int answer = DialogPresenter::current()->execDialog(
+        heading, heading,
+        tr("Do you really want to clear the comment field for this project? This action cannot be undone."),
+        QString(), QString(), tr("Cancel"), tr("Clear comment"));
+    if (answer != DialogPresenter::Confirm || !settingsEditAllowed(uid))
+        return;
+    saveCachedUpdate();
+    const bool written = _pendingClearCommentIsContext ? _model->setContextCommentForContextUID(uid, QString())
+                                                       : _model->setProjectCommentForProjectUID(uid, QString());
+    _cachedListComment.clear();
+    _cachedListCommentPending = false;
+    if (!written)
+        return;
+    if (_pendingClearCommentIsContext)
+        reloadValuesForContextSettingsInspector();
+    else
+        reloadValuesForProjectSettingsInspector();
+}

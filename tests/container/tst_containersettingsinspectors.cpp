@@ -1,0 +1,344 @@
+#include "../taskmodel/taskfixture.h"
+#include "../taskmodel/viewcase.h"
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
+#include "containerscene.h"
+#include "fakedialogs.h"
+#include "syncrows.h"
+#include "testdatabase.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+const QString Project = QStringLiteral("P-SET");
+const QString BareProject = QStringLiteral("P-BARE");
+const QString Context = QStringLiteral("C-TEAM");
+
+// People and plain contexts linked to the project in a role ("" is a plain
+// context), one of them already unlinked.
+struct ProjectLink
+{
+    const char *context;
+    const char *role;
+    int deleted;
+};
+const ProjectLink ProjectLinks[] = {
+    {"C-ANNA", "O", 0}, {"C-BEN", "B", 0},  {"C-CARL", "P", 0}, {"C-DORA", "T", 0},  {"C-EMIL", "T", 0},
+    {"C-HOME", "", 0},  {"C-ANNA", "R", 0}, {"C-BEN", "A", 0},  {"C-CARL", "C", 0},  {"C-DORA", "I", 0},
+    {"C-EMIL", "O", 1},
+};
+
+bool fill(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    bool ok = insertProject(db, Project, QStringLiteral("Settings")) && insertProject(db, BareProject, QStringLiteral("Bare"))
+        && insertContext(db, Context, QStringLiteral("Team"))
+        && exec(db, QStringLiteral("update aiprojects set start_dt=?, comment=? where uid=?"),
+                {QStringLiteral("2026-03-05 09:00:00 +0000"), QStringLiteral("Kick-off notes"), Project});
+    for (const char *person : {"C-ANNA", "C-BEN", "C-CARL", "C-DORA", "C-EMIL", "C-HOME"})
+        ok = ok && insertContext(db, QString::fromLatin1(person), QString::fromLatin1(person).mid(2));
+    for (const ProjectLink &link : ProjectLinks)
+        ok = ok
+            && exec(db, QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type, deleted_flag) "
+                                       "values (?, ?, ?, ?, ?)"),
+                    {QStringLiteral("%1-%2-%3").arg(Project, link.context, link.role), Project,
+                     QString::fromLatin1(link.context), textOrNull(QString::fromLatin1(link.role)), link.deleted});
+    return ok;
+}
+
+bool linkDeleted(const QString &context, const QString &role)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select deleted_flag from aiprojectcontext where projectuid=? and contextuid=? and type=?"));
+    query.addBindValue(Project);
+    query.addBindValue(context);
+    query.addBindValue(role);
+    return query.exec() && query.next() && query.value(0).toInt() == 1;
+}
+
+QString contextColumn(const char *column)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select %1 from aicontexts where uid=?").arg(QString::fromLatin1(column)));
+    query.addBindValue(Context);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
+}
+} // namespace
+
+// The project and context settings inspectors of the real container, filled
+// and written by the real task view controller over a real SQLite file.
+class TestContainerSettingsInspectors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ContainerScene::prepareProcess();
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(fill(TestDatabase::master()));
+    }
+
+    void init()
+    {
+        SceneWarnings::take();
+        m_controller = std::make_unique<AIActionMapWidget>();
+        m_scene = std::make_unique<ContainerScene>(ContainerOptions(), m_controller.get());
+        QVERIFY(m_scene->root);
+        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+    }
+
+    void cleanup()
+    {
+        m_controller->resetSceneView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_scene.reset();
+        m_model.reset();
+        m_controller.reset();
+        SceneWarnings::verifyNone();
+    }
+
+    void projectValuesComeFromItsRow_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QVariantList>("startYearMonthDay");
+        QTest::addColumn<bool>("startShown");
+        QTest::addColumn<bool>("hasNote");
+        QTest::newRow("started on 5 March") << Project << QVariantList{2026, 2, 5} << true << true;
+        QTest::newRow("without dates") << BareProject << QVariantList{0, 0, 0} << false << false;
+    }
+
+    void projectValuesComeFromItsRow()
+    {
+        QFETCH(QString, project);
+        QFETCH(QVariantList, startYearMonthDay);
+        QFETCH(bool, startShown);
+        QFETCH(bool, hasNote);
+        QQuickItem *inspector = showSettings(project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QCOMPARE(inspector->property("projectUID").toString(), project);
+        QCOMPARE((QVariantList{inspector->property("projectStartYear"), inspector->property("projectStartMonth"),
+                               inspector->property("projectStartDay")}),
+                 startYearMonthDay);
+        QCOMPARE(!inspector->property("projectStartDTS").toString().isEmpty(), startShown);
+        QCOMPARE((QVariantList{inspector->property("projectEndYear"), inspector->property("projectEndMonth"),
+                               inspector->property("projectEndDay")}),
+                 (QVariantList{0, 0, 0}));
+        QCOMPARE(inspector->property("projectEndDTS").toString(), QString());
+        QCOMPARE(inspector->property("projectHasNote").toBool(), hasNote);
+        QVERIFY(!inspector->property("itemIsLoading").toBool());
+    }
+
+    void nineRowsOfPillsOnce()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        const QList<QPair<const char *, int>> expected = {
+            {"raci_O_PillCount", 1},          {"raci_B_PillCount", 1},          {"raci_P_PillCount", 1},
+            {"raci_T_PillCount", 2},          {"defaultsContextPillCount", 1},  {"defaults_raci_R_PillCount", 1},
+            {"defaults_raci_A_PillCount", 1}, {"defaults_raci_C_PillCount", 1}, {"defaults_raci_I_PillCount", 1},
+        };
+        for (const auto &row : expected)
+            QVERIFY2(inspector->property(row.first).toInt() == row.second, row.first);
+
+        // Building again replaces the pills instead of adding to them.
+        m_controller->loadRACIForProjectSettings();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QQuickItem *people = inspector->findChild<QQuickItem *>(QStringLiteral("extProjectInspectorRACI_T_PillRect"));
+        QVERIFY(people);
+        QStringList pills;
+        for (const QQuickItem *pill : people->childItems())
+            pills << pill->property("pillUID").toString() + QLatin1Char(' ') + pill->property("pillType").toString();
+        pills.sort();
+        QCOMPARE(pills, (QStringList{QStringLiteral("C-DORA T"), QStringLiteral("C-EMIL T")}));
+        QCOMPARE(people->childItems().first()->property("displayForItemUID").toBool(), false);
+        QCOMPARE(people->childItems().first()->property("itemUID").toString(), Project);
+    }
+
+    void removingAParticipantPill_data()
+    {
+        QTest::addColumn<bool>("readOnlyList");
+        QTest::addColumn<bool>("sharedToRead");
+        QTest::newRow("writable project") << false << false;
+        QTest::newRow("read-only list") << true << false;
+        QTest::newRow("project shared to read only") << false << true;
+    }
+
+    void removingAParticipantPill()
+    {
+        QFETCH(bool, readOnlyList);
+        QFETCH(bool, sharedToRead);
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        m_controller->setReadOnly(readOnlyList);
+        QVERIFY(shareToRead(sharedToRead));
+        const bool readOnly = readOnlyList || sharedToRead;
+        const int changes = SyncRows::changeLog().size();
+        m_controller->removeContextForTypeFromProject(QStringLiteral("C-BEN"), QStringLiteral("B"), Project);
+        QCOMPARE(linkDeleted(QStringLiteral("C-BEN"), QStringLiteral("B")), !readOnly);
+        QCOMPARE(SyncRows::changeLog().size(), changes + (readOnly ? 0 : 1));
+        QCOMPARE(inspector->property("raci_B_PillCount").toInt(), readOnly ? 1 : 0);
+        if (!readOnly)
+            QVERIFY(SyncRows::changeLog().last().startsWith(QLatin1String("UPDATE aiprojectcontext")));
+        // Put back for the next row.
+        QVERIFY(shareToRead(false));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiprojectcontext set deleted_flag=0 where contextuid=? and type='B'"),
+                                  {QStringLiteral("C-BEN")}));
+    }
+
+    void contextTextFieldsAreListed_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("city") << "adr_city" << true;
+        QTest::newRow("latitude") << "location_latitude" << true;
+        QTest::newRow("deleted flag") << "deleted_flag" << false;
+        QTest::newRow("statement") << "subject; drop table aicontexts" << false;
+        QTest::newRow("subject") << "subject" << false;
+    }
+
+    void contextTextFieldsAreListed()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, written);
+        QQuickItem *inspector = showSettings(Context, 1, "showContextSettingsOverlay", "mapExtCSInspectorDetails");
+        QVERIFY(inspector);
+        const QString value = QStringLiteral("Lyon %1").arg(QTest::currentDataTag());
+        const QString subject = contextColumn("subject");
+        const QString deleted = contextColumn("deleted_flag");
+        m_controller->setTextFieldForContext(Context, field, value);
+        if (written) {
+            QCOMPARE(contextColumn(qPrintable(field)), value);
+            if (field == QLatin1String("adr_city"))
+                QCOMPARE(inspector->property("context_adr_city").toString(), value);
+        }
+        QCOMPARE(contextColumn("subject"), subject);
+        QCOMPARE(contextColumn("deleted_flag"), deleted);
+        // The note editor shows also for an empty note.
+        QVERIFY(inspector->property("contextHasNote").toBool());
+    }
+
+    void refusedEditsWriteAndTellNothing_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("empty uid") << QString() << false;
+        QTest::newRow("read-only list") << Project << true;
+    }
+
+    void refusedEditsWriteAndTellNothing()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, readOnly);
+        QVERIFY(showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails"));
+        m_controller->setReadOnly(readOnly);
+        QSignalSpy projects(m_controller.get(), &AIActionMapWidget::projectInvalidated);
+        QSignalSpy contexts(m_controller.get(), &AIActionMapWidget::contextInvalidated);
+        const int changes = SyncRows::changeLog().size();
+        m_controller->setNameForProject(uid, QStringLiteral("Renamed"));
+        m_controller->setFlaggedForProject(uid, true);
+        m_controller->setNameForContext(uid, QStringLiteral("Renamed"));
+        m_controller->setDefaultsTaskPriorityForProject(uid, 3);
+        m_controller->clearCommentForProjectOrContext(uid);
+        QTest::qWait(20);
+        QCOMPARE(projects.count(), 0);
+        QCOMPARE(contexts.count(), 0);
+        QCOMPARE(SyncRows::changeLog().size(), changes);
+        QCOMPARE(m_model->getProjectNameForProjectUID(Project, true), QStringLiteral("Settings"));
+    }
+
+    void projectEditsAreWrittenAndTold()
+    {
+        QQuickItem *inspector = showSettings(BareProject, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QSignalSpy projects(m_controller.get(), &AIActionMapWidget::projectInvalidated);
+        m_controller->setStatusForProject(BareProject, 2);
+        QCOMPARE(projects.count(), 1);
+        QCOMPARE(projects.first().first().toString(), BareProject);
+        QCOMPARE(m_model->getProjectStatusForProjectUID(BareProject), 2);
+        // A defaults edit reloads the inspector instead of telling the library.
+        m_controller->setDefaultsTaskPriorityForProject(BareProject, 3);
+        QCOMPARE(projects.count(), 1);
+        QCOMPARE(inspector->property("defaults_taskPriority").toInt(), 3);
+    }
+
+    void clearingTheNoteAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("confirmed") << int(DialogPresenter::Confirm);
+        QTest::newRow("cancelled") << int(DialogPresenter::Cancel);
+    }
+
+    void clearingTheNoteAsksFirst()
+    {
+        QFETCH(int, answer);
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        FakeDialogPresenter dialogs;
+        dialogs.answers << answer;
+        // A context's note typed and not written yet.
+        m_controller->cachedContextCommentChanged(Context, QStringLiteral("Call on Tuesday"));
+        const int changes = SyncRows::changeLog().size();
+
+        m_controller->clearCommentForProjectOrContext(Project);
+        QTRY_COMPARE(dialogs.askedTexts.size(), 1);
+        QVERIFY(dialogs.askedTexts.first().contains(QLatin1String("this project")));
+        const bool confirmed = answer == DialogPresenter::Confirm;
+        QCOMPARE(m_model->getProjectCommentForProjectUID(Project),
+                 confirmed ? QString() : QStringLiteral("Kick-off notes"));
+        QCOMPARE(inspector->property("projectHasNote").toBool(), !confirmed);
+        if (confirmed) {
+            // The cached note went first, then the cleared one.
+            QCOMPARE(m_model->getContextCommentForContextUID(Context), QStringLiteral("Call on Tuesday"));
+            const QStringList written = SyncRows::changeLog().mid(changes);
+            QCOMPARE(written.size(), 2);
+            QVERIFY(written.at(0).contains(QLatin1String("aicontexts")));
+            QVERIFY(written.at(1).contains(QLatin1String("aiprojects")));
+        } else {
+            QCOMPARE(SyncRows::changeLog().size(), changes);
+        }
+        m_controller->saveCachedUpdate();
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiprojects set comment=? where uid=?"),
+                                  {QStringLiteral("Kick-off notes"), Project}));
+    }
+
+private:
+    // The project as its owner shares it to read only, or as this user's own.
+    static bool shareToRead(bool shared)
+    {
+        return TaskFixture::exec(TestDatabase::master(),
+                                 QStringLiteral("update aiprojects set informonprogress=?, publish_flag=? where uid=?"),
+                                 {shared ? QStringLiteral("owner") : QString(), shared ? 0 : 1, Project});
+    }
+
+    // The list shown, writable, with its settings inspector opened by the container.
+    QQuickItem *showSettings(const QString &uid, int listType, const char *show, const char *inspectorName)
+    {
+        m_controller->setCurrentProjectUID(uid, listType);
+        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+        ViewCase view;
+        view.uid = uid;
+        view.loadflag = listType;
+        m_model = view.build(TestDatabase::master());
+        m_controller->setModel(m_model.get());
+        m_controller->setReadOnly(false);
+        m_scene->call(m_scene->root, show);
+        QQuickItem *inspector = nullptr;
+        QTest::qWaitFor([&] {
+            inspector = m_scene->item(inspectorName);
+            return inspector && inspector->isVisible();
+        });
+        return inspector;
+    }
+
+    std::unique_ptr<AIActionMapWidget> m_controller;
+    std::unique_ptr<ContainerScene> m_scene;
+    std::unique_ptr<ActionModel> m_model;
+};
+
+QTEST_MAIN(TestContainerSettingsInspectors)
+
+#include "tst_containersettingsinspectors.moc"

@@ -1,0 +1,320 @@
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
+#include "aicontextinspector.h"
+#include "journeytest.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+const QString StoredLinksConnection = QStringLiteral("dashboard journeys");
+constexpr int AnswerPollMs = 100;
+
+// The item of this name in the visual tree below root; items that loaders
+// create hang there without a parent object.
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Every visible item below root made from this scene file (its type name).
+QList<QQuickItem *> itemsMadeFrom(QQuickItem *root, const char *scene)
+{
+    QList<QQuickItem *> found;
+    if (!root || !root->isVisible())
+        return found;
+    if (QString::fromLatin1(root->metaObject()->className()).startsWith(QLatin1String(scene)))
+        found << root;
+    for (QQuickItem *child : root->childItems())
+        found << itemsMadeFrom(child, scene);
+    return found;
+}
+
+AIContextInspector *shownContextPopOver()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *popOver = qobject_cast<AIContextInspector *>(window);
+        if (popOver && popOver->isVisible() && popOver->isExposed())
+            return popOver;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The project dashboard and the task inspector's links: contexts, people and
+// attachments.
+class DashboardJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QSqlDatabase::removeDatabase(StoredLinksConnection); }
+
+    void dashboardShowsTheDefaultPanels()
+    {
+        const QString title = QStringLiteral("Water the roses");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        // Kept from earlier work: the task is due today.
+        QVERIFY(m_journey->controller()->mapWidget()->model()->setReviewDateForUID(
+            QDateTime(QDate::currentDate(), QTime(10, 0)), uid));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+3")));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::ProjectDashboard));
+        const QStringList defaults{ReservedUID::ReviewCompletedDaily, ReservedUID::ReviewCompletedWeekly,
+                                   ReservedUID::ReviewOverdue, ReservedUID::ReviewToday, ReservedUID::ReviewThisWeek};
+        SEEN(panelUIDs() == defaults);
+        QCOMPARE(QSettings().value(QStringLiteral("projectDashboardTileCount")).toInt(), 5);
+        m_journey->picture(QStringLiteral("journey-dashboard"));
+
+        // The panels of today and of this week list the task due today.
+        SEEN(titlesIn(ReservedUID::ReviewToday) == QStringList{title});
+        SEEN(titlesIn(ReservedUID::ReviewThisWeek) == QStringList{title});
+        QCOMPARE(titlesIn(ReservedUID::ReviewOverdue), QStringList());
+
+        // Back in the Inbox the panels are gone and the task is a row of the list again.
+        STEP(m_journey->press(QStringLiteral("ctrl+1")));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::Inbox));
+        SEEN(panels().isEmpty());
+        SEEN(m_journey->screen().titles() == QStringList{title});
+        QCOMPARE(m_journey->screen().viewStyle(), ViewStyle::List);
+    }
+
+    void linkAContextAndAPersonThenUnlinkWithThePill()
+    {
+        const QString title = QStringLiteral("Plan the harvest");
+        STEP(m_journey->start());
+        ProjectListModel *contexts = m_journey->controller()->mapWidget()->contextModel();
+        const QString office = contexts->appendContext(QStringLiteral("Home office"));
+        const QString maria = contexts->appendContext(QStringLiteral("Maria"));
+        QVERIFY(!office.isEmpty() && !maria.isEmpty());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        // "@" opens the context pop-over; a click on a context links it.
+        THEN(pickInPopOver("extInspectorContextDefaultPicker", QStringLiteral("Home office")));
+        SEEN(pillSubjects("extInspectorContextPillRect") == QStringList{QStringLiteral("Home office")});
+        SEEN(m_journey->rows().contextsOf(uid) == QStringList{QStringLiteral("Home office")});
+        SEEN(inspector()->property("contextPillCount").toInt() == 1);
+
+        // "R" does the same for the Responsible role.
+        THEN(pickInPopOver("extInspectorRACI_R_Picker", QStringLiteral("Maria")));
+        SEEN(pillSubjects("extInspectorRACI_R_PillRect") == QStringList{QStringLiteral("Maria")});
+        SEEN(linkedInRole(uid, QStringLiteral("R")) == QStringList{maria});
+        SEEN(inspectorPart("extInspectorRACI_R_PillRect")->isVisible());
+        m_journey->picture(QStringLiteral("journey-inspector-pills"));
+
+        // A click on a pill removes its link, and only that one.
+        STEP(m_journey->click(pill("extInspectorRACI_R_PillRect", QStringLiteral("Maria"))));
+        SEEN(linkedInRole(uid, QStringLiteral("R")).isEmpty());
+        SEEN(pillSubjects("extInspectorRACI_R_PillRect").isEmpty());
+        STEP(m_journey->click(pill("extInspectorContextPillRect", QStringLiteral("Home office"))));
+        SEEN(m_journey->rows().contextsOf(uid).isEmpty());
+        SEEN(pillSubjects("extInspectorContextPillRect").isEmpty());
+    }
+
+    void addAnAttachmentWithThePlusButton()
+    {
+        const QString title = QStringLiteral("File the invoice");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        SEEN(inspectorLabel("extInspectorAttachmentsLabel") == QLatin1String("Attachment"));
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("invoice.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Invoice 42\n") > 0);
+        file.close();
+
+        // The file dialog waits in a loop of its own: the path is typed there.
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(AnswerPollMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            answer.stop();
+            answered = m_journey->input().type(path) && m_journey->input().key(QStringLiteral("Return"));
+        });
+        answer.start();
+        STEP(m_journey->click(inspectorPart("extInspectorAttachmentAddPicker")));
+        SEEN(answered);
+        SEEN(attachmentsOf(uid) == 1);
+        SEEN(inspectorLabel("extInspectorAttachmentsLabel") == QLatin1String("1 Attachment"));
+
+        // The list button opens the section's list below the row.
+        const qreal closedHeight = inspectorPart("extInspectorAttachments")->height();
+        STEP(m_journey->click(inspectorPart("extInspectorAttachmentPicker")));
+        SEEN(inspectorPart("extInspectorAttachments")->height() > closedHeight);
+        SEEN(inspectorPart("extInspectorAttachmentsInPlacePickerTumbler")->property("attachmentModel").toList().size()
+             == 1);
+    }
+
+private:
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        return QStringLiteral("The screen shows list %1 with tasks %2 and panels %3")
+            .arg(m_journey->screen().list().uid, m_journey->screen().titles().join(QStringLiteral(", ")),
+                 panelUIDs().join(QStringLiteral(", ")));
+    }
+
+    QQuickItem *inspector() const
+    {
+        QQuickWindow *window = m_journey->window();
+        return window ? itemNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+    }
+
+    QQuickItem *inspectorPart(const char *name) const
+    {
+        return itemNamed(inspector(), QString::fromLatin1(name));
+    }
+
+    QString inspectorLabel(const char *name) const
+    {
+        QQuickItem *label = inspectorPart(name);
+        return label && label->isVisible() ? label->property("text").toString() : QString();
+    }
+
+    // The dashboard's panels, top to bottom.
+    QList<QQuickItem *> panels() const
+    {
+        QQuickWindow *window = m_journey ? m_journey->window() : nullptr;
+        QList<QQuickItem *> shown = itemsMadeFrom(window ? window->contentItem() : nullptr, "DashboardFrame");
+        std::sort(shown.begin(), shown.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        return shown;
+    }
+
+    QStringList panelUIDs() const
+    {
+        QStringList uids;
+        for (const QQuickItem *item : panels())
+            uids << item->property("uid").toString();
+        return uids;
+    }
+
+    QQuickItem *panel(const QString &uid) const
+    {
+        for (QQuickItem *item : panels()) {
+            if (item->property("uid").toString() == uid)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // The titles of the tasks a panel shows.
+    QStringList titlesIn(const QString &uid) const
+    {
+        QQuickItem *shown = panel(uid);
+        QStringList titles;
+        for (const ShownTask &task : m_journey->screen().tasks()) {
+            if (shown && shown->isAncestorOf(task.node))
+                titles << task.title;
+        }
+        return titles;
+    }
+
+    QStringList pillSubjects(const char *row) const
+    {
+        QStringList subjects;
+        QQuickItem *pills = inspectorPart(row);
+        for (const QQuickItem *item : pills ? pills->childItems() : QList<QQuickItem *>()) {
+            if (item->isVisible())
+                subjects << item->property("pillSubject").toString();
+        }
+        return subjects;
+    }
+
+    QQuickItem *pill(const char *row, const QString &subject) const
+    {
+        QQuickItem *pills = inspectorPart(row);
+        for (QQuickItem *item : pills ? pills->childItems() : QList<QQuickItem *>()) {
+            if (item->isVisible() && item->property("pillSubject").toString() == subject)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // The inspector's button opens the context pop-over, where the context's row is clicked.
+    void pickInPopOver(const char *button, const QString &context)
+    {
+        STEP(m_journey->click(inspectorPart(button)));
+        SEEN(shownContextPopOver());
+        QQuickItem *row = nullptr;
+        SEEN((row = ShownScreen(shownContextPopOver()).text(context)));
+        STEP(m_journey->click(row));
+        // Escape closes the pop-over, which holds the keyboard for its filter.
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(!shownContextPopOver());
+    }
+
+    // A new task of the inbox, the one task selected, shown in the inspector.
+    void addAndSelect(const QString &title)
+    {
+        THEN(addTaskWithButton(title));
+        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
+        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
+        SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
+    }
+
+    QSqlDatabase storedLinks() const
+    {
+        QSqlDatabase db = QSqlDatabase::contains(StoredLinksConnection)
+                              ? QSqlDatabase::database(StoredLinksConnection)
+                              : QSqlDatabase::cloneDatabase(QSqlDatabase::database(QStringLiteral("MASTER")),
+                                                            StoredLinksConnection);
+        if (!db.isOpen())
+            db.open();
+        return db;
+    }
+
+    // The contexts linked to a task in a role and not unlinked.
+    QStringList linkedInRole(const QString &uid, const QString &role) const
+    {
+        QSqlQuery query(storedLinks());
+        query.prepare(QStringLiteral("select contextuid from aiitemcontext where itemuid=? and type=? "
+                                     "and (deleted_flag=0 or deleted_flag is null)"));
+        query.addBindValue(uid);
+        query.addBindValue(role);
+        QStringList contexts;
+        if (query.exec()) {
+            while (query.next())
+                contexts << query.value(0).toString();
+        }
+        return contexts;
+    }
+
+    int attachmentsOf(const QString &uid) const
+    {
+        QSqlQuery query(storedLinks());
+        query.prepare(QStringLiteral("select count(*) from aiattachments where itemuid=?"));
+        query.addBindValue(uid);
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    }
+};
+
+JOURNEY_MAIN(DashboardJourneys)
+
+#include "tst_dashboardjourneys.moc"
