@@ -2,6 +2,7 @@
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "productidentity.h"
+#include "sceneitems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -302,4 +303,3 @@ private:
 JOURNEY_MAIN(BackstageJourneys)
 
 #include "tst_backstagejourneys.moc"
-#include "sceneitems.h"

@@ -2,6 +2,7 @@
 #include "journeytest.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
+#include "sceneitems.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -315,4 +316,3 @@ private:
 JOURNEY_MAIN(CalendarPickerJourneys)
 
 #include "tst_calendarpickerjourneys.moc"
-#include "sceneitems.h"

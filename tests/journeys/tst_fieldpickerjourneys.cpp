@@ -6,6 +6,7 @@
 #include "aiprojectinspector.h"
 #include "journeytest.h"
 #include "projectlistmodel.h"
+#include "sceneitems.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -302,4 +303,3 @@ private:
 JOURNEY_MAIN(FieldPickerJourneys)
 
 #include "tst_fieldpickerjourneys.moc"
-#include "sceneitems.h"

@@ -3,6 +3,7 @@
 #include "aicommentinspector.h"
 #include "journeytest.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -272,4 +273,3 @@ private:
 JOURNEY_MAIN(TestInspectorJourneys)
 
 #include "tst_inspectorjourneys.moc"
-#include "sceneitems.h"

@@ -2,6 +2,7 @@
 #include "journeytest.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -210,4 +211,3 @@ private:
 JOURNEY_MAIN(LibraryJourneys)
 
 #include "tst_libraryjourneys.moc"
-#include "sceneitems.h"

@@ -2,6 +2,7 @@
 #include "aifieldpopovers.h"
 #include "journeytest.h"
 #include "preferencestore.h"
+#include "sceneitems.h"
 #include "xahelper.h"
 
 #include <QGuiApplication>
@@ -228,4 +229,3 @@ private:
 JOURNEY_MAIN(RepeatPickerJourneys)
 
 #include "tst_repeatpickerjourneys.moc"
-#include "sceneitems.h"
