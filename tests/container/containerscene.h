@@ -395,3 +395,17 @@ public:
     QQuickWindow *window = nullptr;
     QQuickItem *root = nullptr;
 };
+
+// Takes down a container driven by the real task view controller in the
+// order its parts need: the controller's nodes, the scene they live in, the
+// list it showed, then the controller.
+template <typename Controller, typename Model>
+void closeControlledContainer(std::unique_ptr<Controller> &controller, std::unique_ptr<ContainerScene> &scene,
+                              std::unique_ptr<Model> &model)
+{
+    controller->resetSceneView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scene.reset();
+    model.reset();
+    controller.reset();
+}

@@ -65,11 +65,7 @@ private slots:
 
     void cleanup()
     {
-        m_controller->resetSceneView();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_scene.reset();
-        m_model.reset();
-        m_controller.reset();
+        closeControlledContainer(m_controller, m_scene, m_model);
         SceneWarnings::verifyNone();
     }
 

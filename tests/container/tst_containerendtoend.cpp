@@ -71,11 +71,7 @@ private slots:
     void cleanup()
     {
         // The nodes go before the scene they live in.
-        m_controller->resetSceneView();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_scene.reset();
-        m_model.reset();
-        m_controller.reset();
+        closeControlledContainer(m_controller, m_scene, m_model);
         SceneWarnings::verifyNone();
     }
 

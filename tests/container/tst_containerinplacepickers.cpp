@@ -547,11 +547,7 @@ private:
 
     void closeScene()
     {
-        m_controller->resetSceneView();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_scene.reset();
-        m_model.reset();
-        m_controller.reset();
+        closeControlledContainer(m_controller, m_scene, m_model);
     }
 
     // Shows the task's project and selects the task, which loads the inspector.
