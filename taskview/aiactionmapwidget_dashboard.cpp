@@ -18,6 +18,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <climits>
+#include <utility>
 
 namespace {
 // A change of the tiles reaches the screen a moment later, so that the
@@ -325,10 +327,15 @@ void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &pa
     if (!content)
         return;
     // The rows are laid out from the panel's model, inside the panel.
+    // A panel is small: its rows are placed at once, and a build of the view
+    // that is still going on keeps its own pending rows.
     const QPointer<ActionModel> shown = _model;
+    const QList<PendingRows> pendingOfTheView = std::exchange(_pendingRows, {});
     _model = model;
     _layoutY = 1;
     parseTree(QModelIndex(), content, 0, 0, 0);
+    buildPendingRows(INT_MAX, -1);
     _model = shown;
+    _pendingRows = pendingOfTheView;
     _mapHeight = qMax(_mapHeight, _layoutY);
 }

@@ -11,6 +11,7 @@
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
+#include <utility>
 
 namespace {
 // Nodes are painted with this marker just before they go.
@@ -74,12 +75,18 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         _selectionModel->clear();
     }
 
-    // A long list's rows go in slices; the reset lets the rest go at once.
-    const QList<QQuickItem *> shownNodes = _nodeList;
-    _nodeList.clear();
-    resetSceneView();
+    // A long list's rows go in slices after the reset; rows that dashboard
+    // panels hold go ahead of the panels, which the reset retires.
+    const QList<QQuickItem *> shownNodes = std::exchange(_nodeList, {});
     paintRetired(shownNodes);
-    retireNodesInSlices(shownNodes);
+    const bool rowsInPanels = !_dashboardPanelList.isEmpty();
+    if (rowsInPanels) {
+        for (QQuickItem *node : shownNodes)
+            retireNode(node);
+    }
+    resetSceneView();
+    if (!rowsInPanels)
+        retireNodesInSlices(shownNodes);
 
     if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
         container->setProperty("swipeActionOngoing_", false);
