@@ -2169,4 +2169,26 @@
         <translation>Auswählen</translation>
     </message>
 </context>
+<context>
+    <name>PickerAttachments</name>
+    <message>
+        <source>Save all</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>No Attachments</source>
+        <translation>Keine Anhänge</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsBrowserDelegate</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
 </TS>

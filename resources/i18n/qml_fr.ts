@@ -2169,4 +2169,26 @@
         <translation>Choisir</translation>
     </message>
 </context>
+<context>
+    <name>PickerAttachments</name>
+    <message>
+        <source>Save all</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>No Attachments</source>
+        <translation>Aucune pièce jointe</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsBrowserDelegate</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
 </TS>

@@ -191,6 +191,31 @@ private slots:
         QVERIFY(dialogs.headings.isEmpty());
     }
 
+    // The scene's "Save all" goes through the task view to the main controller
+    // and covers every selected task; stored names stay inside the folder.
+    void saveAllCoversEverySelectedTask()
+    {
+        QVERIFY(exec(QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type, attachment) values "
+                                    "('ATT-ABS', 'A2', '/etc/absolute.txt', 'FILE', ?)"),
+                     {QByteArray("absolute").toBase64()}));
+        FakeFileChooser chooser;
+        OpenedUrls desktop;
+        QTemporaryDir out;
+        const QString folder = out.filePath(QStringLiteral("inner"));
+        QVERIFY(QDir().mkpath(folder));
+        chooser.paths << folder;
+        m_app.select({QStringLiteral("A2"), QStringLiteral("A1")});
+
+        m_app.taskView()->saveAllAttachments();
+        QCOMPARE(chooser.captions, QStringList{"Save Attachments to"});
+        QCOMPARE(fileContent(folder + QStringLiteral("/evil.txt")), QByteArray("evil"));
+        QCOMPARE(fileContent(folder + QStringLiteral("/absolute.txt")), QByteArray("absolute"));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("URL_*.webloc")}, QDir::Files).size(), 2);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 4);
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"inner"});
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
+    }
+
     void failedSaveIsReported()
     {
         FakeFileChooser chooser;

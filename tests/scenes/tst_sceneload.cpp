@@ -1,3 +1,4 @@
+#include "dataobject.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferenceshandler.h"
 #include "quorvanemain.h"
@@ -11,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QtTest>
 
 // Loads every scene compiled into the program and fails on any error or warning.
@@ -124,6 +126,14 @@ private slots:
         for (const char *name : {"markerActiveColor", "activatedTextColor"})
             context->setContextProperty(QString::fromLatin1(name), QColor(Qt::black));
         context->setContextProperty(QStringLiteral("labelFont"), QFont());
+        // What the attachment grid hands each tile: its row, its attachment
+        // and the grid itself.
+        DataObject attachment;
+        QQmlPropertyMap attachmentGrid;
+        attachmentGrid.insert(QStringLiteral("currentIndex"), -1);
+        context->setContextProperty(QStringLiteral("index"), 0);
+        context->setContextProperty(QStringLiteral("modelData"), &attachment);
+        context->setContextProperty(QStringLiteral("attachmentGrid"), &attachmentGrid);
         // The control a style of Qt Quick Controls 1 is made for.
         context->setContextProperty(QStringLiteral("__control"), static_cast<QObject *>(nullptr));
 

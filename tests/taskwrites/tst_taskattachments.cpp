@@ -198,6 +198,9 @@ void TestTaskAttachments::savedNamesStayInsideTheFolder_data()
         QTest::addRow("%s: climbing link", backend) << name << "FILE" << "file:///../../x" << "x";
         QTest::addRow("%s: climbing link with backslashes", backend)
             << name << "FILE" << "file:///..\\..\\evil.txt" << "evil.txt";
+        QTest::addRow("%s: climbing name", backend) << name << "FILE" << "../../climbed.txt" << "climbed.txt";
+        QTest::addRow("%s: absolute name", backend) << name << "FILE" << "/etc/absolute.txt" << "absolute.txt";
+        QTest::addRow("%s: absolute backslash name", backend) << name << "FILE" << "\\\\server\\share\\unc.txt" << "unc.txt";
         QTest::addRow("%s: link ending in a parent folder", backend) << name << "FILE" << "file:///tmp/.." << "~AI_";
         QTest::addRow("%s: two dots", backend) << name << "FILE" << "file:///home/u/archive.tar.gz" << "archive.tar.gz";
         QTest::addRow("%s: no dot", backend) << name << "FILE" << "file:///home/u/README" << "README";
