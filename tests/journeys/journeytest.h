@@ -28,7 +28,7 @@ protected:
 
     std::unique_ptr<Journey> m_journey;
 
-private slots:
+protected slots:
     void init();
     void cleanup();
 };

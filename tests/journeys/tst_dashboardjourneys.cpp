@@ -65,7 +65,11 @@ class DashboardJourneys : public JourneyTest
     Q_OBJECT
 
 private slots:
-    void cleanup() { QSqlDatabase::removeDatabase(StoredLinksConnection); }
+    void cleanup()
+    {
+        QSqlDatabase::removeDatabase(StoredLinksConnection);
+        JourneyTest::cleanup();
+    }
 
     void dashboardShowsTheDefaultPanels()
     {

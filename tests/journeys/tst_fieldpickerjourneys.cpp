@@ -73,7 +73,11 @@ class FieldPickerJourneys : public JourneyTest
     Q_OBJECT
 
 private slots:
-    void cleanup() { QSqlDatabase::removeDatabase(StoredFieldsConnection); }
+    void cleanup()
+    {
+        QSqlDatabase::removeDatabase(StoredFieldsConnection);
+        JourneyTest::cleanup();
+    }
 
     void pickAReviewDayAtTheRow()
     {
