@@ -165,6 +165,15 @@ bool ContextModel::isQuickAddPlaceholder() const
     return selectedItemUID == QuickAddPlaceholderUID;
 }
 
+bool ContextModel::linksAllowed() const
+{
+    if (readOnly || selectedItemUID.isEmpty()) {
+        qCDebug(lcData) << "ContextModel: no link for owner" << selectedItemUID << "read-only" << readOnly;
+        return false;
+    }
+    return true;
+}
+
 QVariant ContextModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
@@ -218,6 +227,11 @@ void ContextModel::setDarkCheckBoxes(bool dark)
     darkCheckBoxes = dark;
 }
 
+void ContextModel::setReadOnly(bool refused)
+{
+    readOnly = refused;
+}
+
 void ContextModel::setCloudSyncController(SyncDispatcher *controller)
 {
     cloudSyncController = controller;
@@ -238,7 +252,7 @@ void ContextModel::switchSelectionOnItem(int numIndex)
 {
     qCDebug(lcData) << "void ContextModel::switchSelectionOnItem(int numIndex)" << numIndex;
     ModelTreeItem *node = rootItem->child(numIndex);
-    if (!node)
+    if (!node || !linksAllowed())
         return;
     const QString contextUID = node->data(UIDColumn).toString();
     const QString linkUID = node->data(SelectedColumn).toString();
@@ -286,6 +300,8 @@ void ContextModel::setNeedsRefresh()
 
 QString ContextModel::appendContext(const QString &tag, const QString &super_uid)
 {
+    if (readOnly)
+        return QString();
     const QString uid = XAHelper::createUID(QString());
     const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
                               {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid)});
@@ -295,6 +311,8 @@ QString ContextModel::appendContext(const QString &tag, const QString &super_uid
 
 void ContextModel::assignContextToSelectedTask(const QString &contextuid)
 {
+    if (!linksAllowed())
+        return;
     const QString linkUID = XAHelper::createUID(QString());
     if (isQuickAddPlaceholder()) {
         if (!forProject)

@@ -54,6 +54,10 @@ public:
     bool showsLinksOf(const QString &ownerUID, const QString &linkType, bool ownerIsProject) const;
 
     void setDarkCheckBoxes(bool dark);
+    // A model for an owner that may not be changed (a task or project of a
+    // read-only shared project) creates no context and writes no link; a
+    // model without an owner writes no link.
+    void setReadOnly(bool refused);
     void setCloudSyncController(SyncDispatcher *controller);
 
     Q_INVOKABLE QString appendContext(const QString &tag = tr("untitled"), const QString &super_uid = QString());
@@ -80,6 +84,7 @@ private:
     QString linkTable() const;
     SqlStatement linkInsert(const QString &contextUID, const QString &linkUID) const;
     bool isQuickAddPlaceholder() const;
+    bool linksAllowed() const;
     // Writes of this model: a statement that fails or changes no row is no
     // change, and nothing is logged.
     ChangeLog changeLog() const;
@@ -89,6 +94,7 @@ private:
     QString contextType;
     bool forProject = false;
     bool darkCheckBoxes = false;
+    bool readOnly = false;
     SyncDispatcher *cloudSyncController = nullptr;
     // Rows taken out by removeRows stay alive until the model goes, since
     // views may still hold their indexes.

@@ -8,6 +8,7 @@
 #include "contextmodel.h"
 #include "projectlistmodel.h"
 #include "taskviewlogging.h"
+#include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QSqlDatabase>
@@ -30,6 +31,18 @@ void replaceSceneModel(QObject *picker, const char *property, QObject *model)
     if (previous && previous != model && previous->parent() == picker)
         previous->deleteLater();
 }
+
+// The owner of a picker's links (a task, or the shown project) belongs to a
+// read-only shared project. Without an owner the list itself links nothing.
+bool ownerIsReadOnly(ActionModel *model, const QString &owner, bool ownerIsTask)
+{
+    if (owner.isEmpty())
+        return false;
+    if (!model)
+        return true;
+    return ownerIsTask ? XAHelper::isTaskInReadOnlyProject(model, false, owner)
+                       : XAHelper::isProjectReadOnly(model, false, owner);
+}
 } // namespace
 
 void AIActionMapWidget::resetContextModelForSelector(const QString &selector, const QString &contextType,
@@ -39,13 +52,16 @@ void AIActionMapWidget::resetContextModelForSelector(const QString &selector, co
     if (!picker)
         return;
     const QString owner = displayForTask ? currentUID() : currentProjectUID();
+    const bool readOnly = ownerIsReadOnly(_model, owner, displayForTask);
     auto *shown = qobject_cast<ContextModel *>(picker->property(ContextModelProperty).value<QObject *>());
     if (shown && shown->QObject::parent() == picker && shown->showsLinksOf(owner, contextType, !displayForTask)) {
+        shown->setReadOnly(readOnly);
         shown->setFilter(filter);
         return;
     }
     auto *model = new ContextModel(masterDatabase(), owner, contextType, picker, !displayForTask, filter);
     model->setDarkCheckBoxes(true);
+    model->setReadOnly(readOnly);
     if (_model)
         model->setCloudSyncController(_model->cloudSyncController());
     replaceSceneModel(picker, ContextModelProperty, model);

@@ -2191,4 +2191,15 @@
         <translation>Löschen</translation>
     </message>
 </context>
+<context>
+    <name>PickerContext</name>
+    <message>
+        <source>Search or create...</source>
+        <translation>Suchen oder erstellen …</translation>
+    </message>
+    <message>
+        <source>No context available</source>
+        <translation>Kein Kontext vorhanden</translation>
+    </message>
+</context>
 </TS>

@@ -2191,4 +2191,15 @@
         <translation>Supprimer</translation>
     </message>
 </context>
+<context>
+    <name>PickerContext</name>
+    <message>
+        <source>Search or create...</source>
+        <translation>Rechercher ou créer…</translation>
+    </message>
+    <message>
+        <source>No context available</source>
+        <translation>Aucun contexte disponible</translation>
+    </message>
+</context>
 </TS>

@@ -104,6 +104,10 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
           Globals}},
         popOverRole("AIProjectPicker", &AIProjectInspector::staticMetaObject),
+        // The inspector's context picker: the task view's objects, and the
+        // list the controller sets as the picker's own property.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/Map/PickerContext\.qml$)")),
+         mainWindowObjects() + ContractNames::Objects{{QStringLiteral("contextModel"), &ContextModel::staticMetaObject}}},
         // The quick-add window, whose scene's controller is the window.
         popOverRole("AIQuickAddInspector", &AIQuickAddInspector::staticMetaObject),
         {QRegularExpression(QStringLiteral("^QMLUI/")), mainWindowObjects()},

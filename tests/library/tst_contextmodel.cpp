@@ -49,6 +49,8 @@ private slots:
     void onlyLinksOfTheModelsRoleTick();
     void placeholderLinksAreNeverLogged();
     void rowOutsideTheListChangesNothing();
+    void refusedOwnerWritesNothing_data();
+    void refusedOwnerWritesNothing();
     void setDataRenamesTheContext();
     void blankNameKeepsTheOldName();
     void removeRowsDetachesOnlyOneRow();
@@ -272,6 +274,48 @@ void TestContextModel::rowOutsideTheListChangesNothing()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(count("select count(*) from aiitemcontext"), 0);
     QVERIFY(changeLog().isEmpty());
+}
+
+// A read-only owner ticks nothing, links nothing and makes no context; a
+// model without an owner links nothing but makes contexts.
+void TestContextModel::refusedOwnerWritesNothing_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("forProject");
+    QTest::newRow("read-only task") << "t1" << true << false;
+    QTest::newRow("read-only project") << "p1" << true << true;
+    QTest::newRow("no task") << "" << false << false;
+    QTest::newRow("no project") << "" << false << true;
+}
+
+void TestContextModel::refusedOwnerWritesNothing()
+{
+    QFETCH(QString, owner);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, forProject);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("c1", "Home"));
+    ContextModel model(TestDatabase::master(), owner, "C", nullptr, forProject);
+    model.setReadOnly(readOnly);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    model.switchSelectionOnItem(0);
+    model.assignContextToSelectedTask("c1");
+    QCOMPARE(count("select count(*) from aiitemcontext") + count("select count(*) from aiprojectcontext"), 0);
+    QCOMPARE(changed.count(), 0);
+    const QString created = model.appendContext("New");
+    QCOMPARE(created.isEmpty(), readOnly);
+    QCOMPARE(count("select count(*) from aicontexts"), readOnly ? 1 : 2);
+    QCOMPARE(changeLog(), readOnly ? QStringList() : QStringList{"INSERT aicontexts " + created});
+    QVERIFY(!model.index(0, 0).data(ContextModel::IsSelectedRole).toBool());
+
+    // Writable again, the same model links.
+    if (readOnly) {
+        model.setReadOnly(false);
+        model.switchSelectionOnItem(0);
+        QCOMPARE(count("select count(*) from aiitemcontext") + count("select count(*) from aiprojectcontext"), 1);
+    }
 }
 
 void TestContextModel::setDataRenamesTheContext()

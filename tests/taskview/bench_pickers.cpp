@@ -1,14 +1,20 @@
 // Keystroke figures of the inspector's context selector: each typed key
 // filters the one live context list of the selector over N contexts, timed
-// against a plain scan of aicontexts through the same driver. Sizes on the
-// command line (default 1000 5000); prints figures, never fails on time.
+// against a plain scan of aicontexts through the same driver; then the same
+// keys typed into the context picker scene itself, list rows included.
+// Sizes on the command line (default 1000 5000); prints figures, never fails
+// on time.
 #include "contextmodel.h"
 #include "taskviewactions.h"
 #include "taskviewscene.h"
 #include "testenvironment.h"
+#include "xaglobalshandler.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QSqlQuery>
 #include <cstdio>
 #include <functional>
@@ -16,6 +22,7 @@
 namespace {
 constexpr int Keystrokes = 200;
 constexpr int ScanRepeats = 20;
+constexpr int ContextLevels = 6;
 const QString Selector = QStringLiteral("extInspectorContextInPlacePickerSelector");
 // What the user types and takes back, one key at a time.
 const QString Typed = QStringLiteral("Context 00");
@@ -28,7 +35,7 @@ bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
     return query.exec();
 }
 
-// n more contexts, a tenth of them below another, one linked to the task.
+// n more contexts in chains of six levels, one linked to the task.
 bool generate(int from, int to)
 {
     QSqlDatabase db = TestDatabase::master();
@@ -36,7 +43,7 @@ bool generate(int from, int to)
     bool ok = db.transaction();
     for (int i = from; i < to && ok; ++i) {
         const QString uid = QStringLiteral("C%1").arg(i);
-        const QString parent = i % 10 == 9 ? QStringLiteral("C%1").arg(i - 1) : QString();
+        const QString parent = i % ContextLevels != 0 ? QStringLiteral("C%1").arg(i - 1) : QString();
         ok = exec(query, QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
                   {uid, QStringLiteral("Context %1").arg(i, 6, 10, QLatin1Char('0')),
                    parent.isEmpty() ? QVariant(QVariant::String) : QVariant(parent)});
@@ -75,6 +82,85 @@ QString filterAfter(int keystroke)
     return step < Typed.size() ? Typed.left(step + 1) : Typed.left(cycle - step - 1);
 }
 
+// The context picker scene: the inspector's picker, hosted below the task
+// view scene where the controller finds it, typed into through its field.
+constexpr int SceneKeystrokes = 500;
+constexpr int EarlyKeystrokes = 50;
+constexpr double MaxGrowth = 5.5;
+constexpr double MaxMemoryDrift = 0.10;
+
+struct SceneFigures
+{
+    double keyMs = 0;
+    qint64 residentAfterEarly = 0;
+    qint64 residentAfterAll = 0;
+};
+
+// The process's resident memory in kB, from the kernel's status file.
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+QQuickItem *hostContextPicker(TaskViewScene &scene, XAGlobalsHandler *globals)
+{
+    auto *context = new QQmlContext(scene.view.engine()->rootContext(), scene.container());
+    context->setContextProperty(QStringLiteral("QtHandler"), &scene.controller);
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globals);
+    QQmlComponent component(scene.view.engine());
+    component.setData(QByteArrayLiteral("import QtQuick 2.7\n"
+                                        "PickerContext { objectName: \"extInspectorRACIInPlacePickerSelector\"; "
+                                        "width: 320; height: 600 }"),
+                      QUrl(QStringLiteral("qrc:/QMLUI/Map/ContextPickerBenchScene.qml")));
+    auto *picker = qobject_cast<QQuickItem *>(component.create(context));
+    if (!picker) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    picker->setParent(scene.container());
+    picker->setParentItem(scene.container());
+    return picker;
+}
+
+// Keys typed into the picker's field; each change rebuilds the list and its
+// shown rows before the next key.
+SceneFigures typeIntoPicker(QQuickItem *picker)
+{
+    QQuickItem *field = picker->findChild<QQuickItem *>(QStringLiteral("filterTextInput"));
+    SceneFigures figures;
+    figures.keyMs = msPer(SceneKeystrokes, [field, &figures](int i) {
+        field->setProperty("text", filterAfter(i));
+        QCoreApplication::processEvents();
+        if (i + 1 == EarlyKeystrokes)
+            figures.residentAfterEarly = residentKb();
+    });
+    figures.residentAfterAll = residentKb();
+    return figures;
+}
+
+void printSceneFigures(int size, const SceneFigures &figures, const SceneFigures *first, int firstSize)
+{
+    const double drift = figures.residentAfterEarly > 0
+        ? double(figures.residentAfterAll - figures.residentAfterEarly) / figures.residentAfterEarly
+        : 0;
+    std::printf("%6d contexts: picker keystroke %8.2f ms; memory after %d keys %lld kB, after %d %lld kB "
+                "(%+.1f%%, within %.0f%%: %s)\n",
+                size, figures.keyMs, EarlyKeystrokes, figures.residentAfterEarly, SceneKeystrokes,
+                figures.residentAfterAll, drift * 100, MaxMemoryDrift * 100, drift <= MaxMemoryDrift ? "yes" : "no");
+    if (first) {
+        const double growth = figures.keyMs / first->keyMs;
+        std::printf("growth %d -> %d contexts: picker keystroke %.2fx (at most %.1fx: %s)\n", firstSize, size, growth,
+                    MaxGrowth, growth <= MaxGrowth ? "yes" : "no");
+    }
+}
+
 bool buildTask(QSqlDatabase db)
 {
     using namespace TaskFixture;
@@ -95,6 +181,7 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {1000, 5000};
 
+    XAGlobalsHandler globals;
     TaskViewScene scene;
     TaskViewActions::showList(scene, TaskViewFixture::project(QStringLiteral("P-B")));
     scene.controller.changeSelectionByIndex(QString(), TaskViewActions::rowOf(scene, QStringLiteral("B1")), 0);
@@ -102,6 +189,10 @@ int main(int argc, char *argv[])
     QQuickItem selector(scene.container());
     selector.setObjectName(Selector);
     selector.setProperty("contextModel", QVariant::fromValue<QObject *>(nullptr));
+    QQuickItem *picker = hostContextPicker(scene, &globals);
+    if (!picker)
+        return 1;
+    SceneFigures firstScene;
 
     int total = 0;
     double firstKeyMs = 0;
@@ -122,9 +213,12 @@ int main(int argc, char *argv[])
                               && selector.findChildren<ContextModel *>().size() == 1;
         std::printf("%6d contexts: keystroke %8.2f ms (%.2fx a scan of %.2f ms), one live list: %s\n", size, key,
                     key / scan, scan, oneModel ? "yes" : "no");
+        const SceneFigures sceneFigures = typeIntoPicker(picker);
+        printSceneFigures(size, sceneFigures, firstSize == 0 ? nullptr : &firstScene, firstSize);
         if (firstSize == 0) {
             firstSize = size;
             firstKeyMs = key;
+            firstScene = sceneFigures;
         } else {
             std::printf("growth %d -> %d contexts (%.1fx): keystroke %.2fx\n", firstSize, size,
                         double(size) / firstSize, key / firstKeyMs);
