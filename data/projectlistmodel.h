@@ -191,6 +191,13 @@ public slots:
     // False, with the old order kept, when a write fails.
     bool replaceProjectSortOrder(const QStringList &uids);
     bool replaceContextSortOrder(const QStringList &uids);
+    // A row dragged to a new place in the hand-made order: the order stored
+    // as replace*SortOrder does, and uid given the parent of followingUID (the
+    // entry that now follows it; none when empty) in the same transaction.
+    // Refused whole, with the tree read again, when that parent is uid itself
+    // or lies below it, or uid is a project joined as a team member.
+    bool reorderProjects(const QStringList &order, const QString &uid, const QString &followingUID);
+    bool reorderContexts(const QStringList &order, const QString &uid, const QString &followingUID);
     // A project joined from another member with team-member rights, whose
     // title, place and existence are the owner's.
     bool projectIsJoinedAsTeamMember(const QString &uid);
@@ -264,6 +271,13 @@ private:
     QString insertRow(const QString &type, const QString &name, const QString &parentUID, const QVariant &category);
     bool moveUnderDropTarget(const TreeKind &tree, const QString &droptargetUID, const QString &uid);
     bool transferSuperUID(const TreeKind &tree, const QString &targetUID, const QString &sourceUID);
+    bool reorder(const TreeKind &tree, const QStringList &order, const QString &uid, const QString &followingUID);
+    // The stored parent of uid; empty when it has none or uid is empty.
+    QString storedParent(const TreeKind &tree, const QString &uid);
+    // Whether uid may not take parentUID: the parent would be uid itself or
+    // one of its descendants, or uid is a project joined as a team member.
+    bool refusesParent(const TreeKind &tree, const QString &uid, const QString &parentUID);
+    bool writeParent(const TreeKind &tree, const QString &uid, const QString &parentUID);
     bool removeSortOrder(const QString &prefix);
     bool saveSortOrder(const QString &prefix, const QString &uid, int sorting);
     bool replaceSortOrder(const QString &prefix, const QStringList &uids);

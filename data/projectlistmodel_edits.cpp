@@ -221,22 +221,8 @@ bool ProjectListModel::transferSuperUID(const TreeKind &tree, const QString &tar
 {
     if (targetUID.isEmpty())
         return false;
-    QString parentUID;
-    if (!sourceUID.isEmpty()) {
-        parentUID = queryValue(SqlStatement(QStringLiteral("select super_uid from ") + tree.table
-                                                + QStringLiteral(" where uid=?"),
-                                            {sourceUID}))
-                        .toString();
-    }
-    // Joining a parent that is the row itself or one of its descendants would
-    // take the row and its subtree out of the tree.
-    const bool cycle = !parentUID.isEmpty()
-                       && (parentUID == targetUID || descendantUIDs(tree.table, targetUID, database).contains(parentUID));
-    const bool written =
-        !cycle && !isJoinedAsTeamMember(tree, targetUID)
-        && changeLog().write(SqlStatement(QStringLiteral("update ") + tree.table + QStringLiteral(" set super_uid=? where uid=?"),
-                                          {parentValue(parentUID), targetUID}),
-                             {QStringLiteral("UPDATE"), tree.table, targetUID});
+    const QString parentUID = storedParent(tree, sourceUID);
+    const bool written = !refusesParent(tree, targetUID, parentUID) && writeParent(tree, targetUID, parentUID);
     qCDebug(lcData).noquote() << tree.reloadTrace;
     reloadAndAnnounce();
     return written;

@@ -425,12 +425,19 @@ private slots:
         QVERIFY(first);
         const QString firstUID = first->property("myUID").toString();
 
-        // A vertical drag of the first row; the drop handling moves it last on the way.
+        // A vertical drag of the first row, moved last on the way as a hover
+        // over a hand-ordered list would, and dropped where nothing takes it.
         const QPoint start = pointIn(first, 40);
         QTest::mousePress(m_scene->window, Qt::LeftButton, {}, start);
         for (int step = 1; step <= 5; ++step)
             QTest::mouseMove(m_scene->window, start + QPoint(0, 10 * step));
         QTRY_VERIFY(grid()->property("isInSourceDragOperation").toBool());
+        // Below the library no drop area takes the row.
+        const QPoint end(start.x(), m_scene->window->height() - 2);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(m_scene->window, start + QPoint(0, 50) + (end - start - QPoint(0, 50)) * step / 10);
+            QTest::qWait(20);
+        }
         QQmlExpression move(qmlContext(gridList()), gridList(),
                             QStringLiteral("model.items.move(%1, %2)")
                                 .arg(first->property("visualIndex").toInt())
@@ -438,7 +445,7 @@ private slots:
         move.evaluate();
         QVERIFY(!move.hasError());
         visualModel->setProperty("unsafedReorderChanges", true);
-        QTest::mouseRelease(m_scene->window, Qt::LeftButton, {}, start + QPoint(0, 50));
+        QTest::mouseRelease(m_scene->window, Qt::LeftButton, {}, end);
 
         QTRY_VERIFY(!grid()->property("isInSourceDragOperation").toBool());
         QCOMPARE(visualModel->property("unsafedReorderChanges").toBool(), false);

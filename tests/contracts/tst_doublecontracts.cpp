@@ -61,6 +61,7 @@ const QList<CppDouble> &cppDoubleTable()
         {"components/windowcontroller.h", "NoteWindowController", &AICommentInspector::staticMetaObject},
         {"taskview/tst_taskviewcontextmenu.cpp", "RecordingMenuProxy",
          &AIActionDockContextMenuProxy::staticMetaObject},
+        {"container/tst_libraryrowdispatch.cpp", "RecordingRowDropHandler", &AIActionMapWidget::staticMetaObject},
     };
     return doubles;
 }

@@ -91,6 +91,14 @@ QString StoredRows::projectName(const QString &uid) const
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
+QString StoredRows::projectParent(const QString &uid) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select coalesce(super_uid, '') from aiprojects where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
 QString StoredRows::contextName(const QString &uid) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

@@ -1,37 +1,13 @@
-#include "aiactionmapwidget.h"
 #include "journeytest.h"
-#include "projectlistmodel.h"
+#include "libraryscreen.h"
 #include "reserveduids.h"
-#include "sceneitems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
+using namespace LibraryScreen;
+
 namespace {
-const QString ProjectKind = QStringLiteral("P");
-
-// The library sidebar of the main window.
-QQuickItem *library(QQuickWindow *window)
-{
-    return window ? descendantNamed(window->contentItem(), QStringLiteral("menu_content_")) : nullptr;
-}
-
-bool isShown(const QQuickItem *item)
-{
-    for (const QQuickItem *it = item; it; it = it->parentItem()) {
-        if (!it->isVisible() || it->opacity() <= 0)
-            return false;
-    }
-    return true;
-}
-
-// A tab of the library's left tab bar: "focus", "project" or "context".
-QQuickItem *tab(QQuickWindow *window, const char *name)
-{
-    QQuickItem *found = descendantNamed(library(window), QStringLiteral("menu_left_%1Tab_").arg(QLatin1String(name)));
-    return found && isShown(found) ? found : nullptr;
-}
-
 // A row of the focus list, shown, by the list it stands for.
 QQuickItem *focusRow(QQuickWindow *window, const QString &uid)
 {
@@ -40,20 +16,6 @@ QQuickItem *focusRow(QQuickWindow *window, const QString &uid)
         return nullptr;
     for (QQuickItem *item : descendantItems(sidebar)) {
         if (item->property("itemUID").toString() == uid && item->property("showDragOverMarker").isValid()
-            && isShown(item))
-            return item;
-    }
-    return nullptr;
-}
-
-// The title of a row of the library list, shown, by its text.
-QQuickItem *libraryRow(QQuickWindow *window, const QString &title)
-{
-    QQuickItem *sidebar = library(window);
-    if (!sidebar)
-        return nullptr;
-    for (QQuickItem *item : descendantItems(sidebar)) {
-        if (item->objectName() == QLatin1String("menu_item_title_") && item->property("text").toString() == title
             && isShown(item))
             return item;
     }
@@ -89,8 +51,8 @@ private slots:
     void projectsTabListsProjectsAndAClickShowsOne()
     {
         STEP(m_journey->start());
-        const QString garden = keptProject(QStringLiteral("Garden"));
-        const QString house = keptProject(QStringLiteral("House"));
+        const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
+        const QString house = keptProject(m_journey->controller(), QStringLiteral("House"));
 
         STEP(m_journey->click(tab(m_journey->window(), "project")));
         SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
@@ -116,7 +78,7 @@ private slots:
     {
         const QString renamed = QStringLiteral("Bob's garden");
         STEP(m_journey->start());
-        const QString garden = keptProject(QStringLiteral("Garden"));
+        const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
         STEP(m_journey->click(tab(m_journey->window(), "project")));
         SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
 
@@ -156,7 +118,7 @@ private slots:
     {
         const QString seeds = QStringLiteral("Buy seeds");
         STEP(m_journey->start());
-        const QString garden = keptProject(QStringLiteral("Garden"));
+        const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
         STEP(m_journey->click(tab(m_journey->window(), "project")));
         SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
         STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
@@ -189,15 +151,6 @@ private:
             .arg(sidebar ? sidebar->property("selectedTab").toString() : QStringLiteral("(none)"),
                  sidebar ? sidebar->property("selectedUID").toString() : QString(), m_journey->screen().list().uid,
                  m_journey->screen().list().title, m_journey->screen().texts().join(QStringLiteral(" | ")));
-    }
-
-    // A project kept from earlier work, in the library's project tree.
-    QString keptProject(const QString &name)
-    {
-        ProjectListModel *projects = m_journey->controller()->mapWidget()->projectModel();
-        const QString uid = projects->appendRowAsChildReturningUID(QModelIndex(), name, ProjectKind, 0);
-        projects->reloadProjects();
-        return uid;
     }
 
     // The library's in-place title editor, while it has the keyboard.

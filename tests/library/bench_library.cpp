@@ -7,8 +7,10 @@
 // the library list at the given number of projects and five times as many,
 // over the given tasks, as a ratio of the two; then the library's manual order
 // of twice the given projects saved, as a ratio to one plain transaction
-// writing the same rows. "bench_library 1000 500 50000" gives the library
-// figures for 1000 and 5000 projects over 50000 tasks and 2000 projects.
+// writing the same rows; then a project moved to another parent in a tree of
+// twice the given projects, ten levels deep, as a ratio to one plain scan of
+// aiprojects. "bench_library 1000 500 50000" gives the library figures for
+// 1000 and 5000 projects over 50000 tasks and 2000 projects.
 //
 //   bench_library [projects] [contexts] [tasks]     (default 1000 500 20000)
 
@@ -264,6 +266,49 @@ void reportOrderSave(int projects)
     std::printf("order save        %8.1f ms   ratio %.2f x plain transaction\n", order, order / plain);
     TestDatabase::closeMaster();
 }
+// A project with the three levels below it moved back and forth between two
+// parents, in a tree of chains ten levels deep, as the library's drop does
+// it: the check against its own subtree, the write and the rebuilt tree.
+void reportProjectMove(int projects)
+{
+    constexpr int Depth = 10;
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        return;
+    QSqlDatabase db = TestDatabase::master();
+    const int chains = std::max(2, projects / Depth);
+    db.transaction();
+    QSqlQuery query(db);
+    for (int i = 0; i < chains * Depth; ++i) {
+        exec(query, QStringLiteral("insert into aiprojects (uid, name, super_uid, category, flagged, status) "
+                                   "values (?, ?, ?, 0, 0, 0)"),
+             {QStringLiteral("P%1").arg(i), QStringLiteral("Project %1").arg(i),
+              i < chains ? QVariant(QVariant::String) : QVariant(QStringLiteral("P%1").arg(i - chains))});
+    }
+    db.commit();
+
+    const double scan = medianMilliseconds([&] {
+        QSqlQuery scanQuery(db);
+        scanQuery.setForwardOnly(true);
+        scanQuery.exec(QStringLiteral("select * from aiprojects"));
+        const int columns = scanQuery.record().count();
+        while (scanQuery.next()) {
+            for (int column = 0; column < columns; ++column)
+                scanQuery.value(column);
+        }
+    });
+    ProjectListModel model(db, QString(), QString(), 1, 0, ProjectListModel::ProjectModelType);
+    // The sixth level of the first chain, moved under the tops of the next two.
+    const QString moved = QStringLiteral("P%1").arg(6 * chains);
+    int move = 0;
+    bool moves = true;
+    const double time = medianMilliseconds([&] {
+        moves = model.moveAIProjectUIDToAIProjectUID(QStringLiteral("P%1").arg(1 + move++ % 2), moved) && moves;
+    });
+    std::printf("project move: %d projects, %d levels (SQLite)%s\n", chains * Depth, Depth, moves ? "" : " FAILED");
+    std::printf("plain scan        %8.2f ms\n", scan);
+    std::printf("project move      %8.2f ms   ratio %.2f x plain scan\n", time, time / scan);
+    TestDatabase::closeMaster();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -292,6 +337,7 @@ int main(int argc, char *argv[])
     reportScopeNames();
     reportLibraryReload(projects, tasks);
     reportOrderSave(2 * projects);
+    reportProjectMove(2 * projects);
     return 0;
 }
 

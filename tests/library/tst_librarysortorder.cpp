@@ -19,6 +19,33 @@ bool replaceOrder(ProjectListModel &model, Tree tree, const QStringList &uids)
 {
     return tree == Tree::Projects ? model.replaceProjectSortOrder(uids) : model.replaceContextSortOrder(uids);
 }
+
+bool reorder(ProjectListModel &model, Tree tree, const QStringList &order, const QString &uid, const QString &following)
+{
+    return tree == Tree::Projects ? model.reorderProjects(order, uid, following)
+                                  : model.reorderContexts(order, uid, following);
+}
+
+QString tableOf(Tree tree)
+{
+    return tree == Tree::Projects ? QStringLiteral("aiprojects") : QStringLiteral("aicontexts");
+}
+
+// Top-level a and b; a holds c and d, d holds e.
+bool addTree(Tree tree)
+{
+    const auto add = [tree](const QString &uid, const QString &parent) {
+        return tree == Tree::Projects ? addProject(uid, uid.toUpper(), parent) : addContext(uid, uid.toUpper(), parent);
+    };
+    return add("a", {}) && add("b", {}) && add("c", "a") && add("d", "a") && add("e", "d") && run("delete from aisynclog");
+}
+
+QString parentOf(Tree tree, const QString &uid)
+{
+    return value(QStringLiteral("select coalesce(super_uid, '') from ") + tableOf(tree) + QStringLiteral(" where uid=?"),
+                 {uid})
+        .toString();
+}
 } // namespace
 
 // The library list's visual order kept as the manual order of its tree: the
@@ -93,6 +120,136 @@ private slots:
         QVERIFY(!replaceOrder(model, Tree(tree), {"c", "b", "a"}));
 
         QCOMPARE(storedOrder(prefix), before);
+        QCOMPARE(changeLog(), logBefore);
+    }
+
+    // A row dropped at a new place of the hand-made order takes the parent of
+    // the entry that now follows it.
+    void reorderTakesTheFollowingEntrysParent_data()
+    {
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("following");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<bool>("parentWritten");
+        for (const Tree tree : {Tree::Projects, Tree::Contexts}) {
+            const char *name = tree == Tree::Projects ? "projects" : "contexts";
+            const QString prefix = tree == Tree::Projects ? QStringLiteral("PSORT") : QStringLiteral("CSORT");
+            QTest::addRow("%s: top-level entry between two children", name)
+                << int(tree) << prefix << QStringList{"a", "c", "b", "d", "e"} << "b" << "d" << "a" << true;
+            QTest::addRow("%s: child before a top-level entry", name)
+                << int(tree) << prefix << QStringList{"a", "d", "e", "c", "b"} << "c" << "b" << "" << true;
+            QTest::addRow("%s: before a built-in row", name)
+                << int(tree) << prefix << QStringList{"a", "d", "e", "b", "c", "INTERNAL ARCHIVES"} << "c"
+                << "INTERNAL ARCHIVES" << "" << true;
+            QTest::addRow("%s: last entry keeps its parent", name)
+                << int(tree) << prefix << QStringList{"a", "d", "e", "b", "c"} << "c" << "" << "a" << false;
+        }
+    }
+
+    void reorderTakesTheFollowingEntrysParent()
+    {
+        QFETCH(int, tree);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, order);
+        QFETCH(QString, uid);
+        QFETCH(QString, following);
+        QFETCH(QString, parent);
+        QFETCH(bool, parentWritten);
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(addTree(Tree(tree)));
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0,
+                               Tree(tree) == Tree::Projects ? ProjectListModel::ProjectModelType
+                                                            : ProjectListModel::ContextModelType);
+        QSignalSpy reloads(&model, &QAbstractItemModel::modelReset);
+
+        QVERIFY(reorder(model, Tree(tree), order, uid, following));
+
+        QCOMPARE(parentOf(Tree(tree), uid), parent);
+        QStringList positions;
+        for (int i = 0; i < order.size(); ++i)
+            positions << order.at(i) + QLatin1Char('=') + QString::number(i);
+        QCOMPARE(storedOrder(prefix), positions);
+        const QStringList log = changeLog();
+        QCOMPARE(log.filter(QStringLiteral("INSERT aiitemsorting ")).size(), order.size());
+        QCOMPARE(log.contains(QStringLiteral("UPDATE ") + tableOf(Tree(tree)) + QLatin1Char(' ') + uid), parentWritten);
+        // Only a new parent makes the tree read again.
+        QCOMPARE(reloads.size(), parentWritten ? 1 : 0);
+    }
+
+    // The parent of the following entry lies in the dragged entry's own
+    // subtree (a parent dragged one place down, past its first child), or the
+    // entry is a project joined as a team member: nothing is written.
+    void reorderIsRefusedWhole_data()
+    {
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("following");
+        QTest::addColumn<bool>("joined");
+        for (const Tree tree : {Tree::Projects, Tree::Contexts}) {
+            const char *name = tree == Tree::Projects ? "projects" : "contexts";
+            const QString prefix = tree == Tree::Projects ? QStringLiteral("PSORT") : QStringLiteral("CSORT");
+            QTest::addRow("%s: parent one place down, past its first child", name)
+                << int(tree) << prefix << QStringList{"c", "a", "d", "e", "b"} << "a" << "d" << false;
+            QTest::addRow("%s: parent below its grandchild's parent", name)
+                << int(tree) << prefix << QStringList{"c", "d", "a", "e", "b"} << "a" << "e" << false;
+        }
+        QTest::addRow("projects: joined as a team member")
+            << int(Tree::Projects) << "PSORT" << QStringList{"a", "c", "d", "e", "b"} << "b" << "d" << true;
+    }
+
+    void reorderIsRefusedWhole()
+    {
+        QFETCH(int, tree);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, order);
+        QFETCH(QString, uid);
+        QFETCH(QString, following);
+        QFETCH(bool, joined);
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(addTree(Tree(tree)));
+        if (joined) {
+            QVERIFY(run("update aiprojects set informonprogress='owner', publish_flag='0' where uid=?", {uid}));
+            QVERIFY(run("delete from aisynclog"));
+        }
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0,
+                               Tree(tree) == Tree::Projects ? ProjectListModel::ProjectModelType
+                                                            : ProjectListModel::ContextModelType);
+        QVERIFY(replaceOrder(model, Tree(tree), {"a", "c", "d", "e", "b"}));
+        const QStringList before = storedOrder(prefix);
+        const QStringList logBefore = changeLog();
+        const QString parentBefore = parentOf(Tree(tree), uid);
+        QSignalSpy reloads(&model, &QAbstractItemModel::modelReset);
+
+        QVERIFY(!reorder(model, Tree(tree), order, uid, following));
+
+        QCOMPARE(parentOf(Tree(tree), uid), parentBefore);
+        QCOMPARE(storedOrder(prefix), before);
+        QCOMPARE(changeLog(), logBefore);
+        // The list is read again, so the rows leave the places the drag gave them.
+        QCOMPARE(reloads.size(), 1);
+    }
+
+    void reorderFaultKeepsOrderAndParent()
+    {
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(addTree(Tree::Projects));
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
+        QVERIFY(model.replaceProjectSortOrder({"a", "c", "d", "e", "b"}));
+        const QStringList before = storedOrder(QStringLiteral("PSORT"));
+        const QStringList logBefore = changeLog();
+        // The parent cannot be written, after the whole order was.
+        QVERIFY(run(QStringLiteral("create trigger refuse_parent before update of super_uid on aiprojects "
+                                   "begin select raise(abort, 'refused'); end")));
+
+        QVERIFY(!model.reorderProjects({"a", "c", "b", "d", "e"}, "b", "d"));
+
+        QCOMPARE(parentOf(Tree::Projects, "b"), QString());
+        QCOMPARE(storedOrder(QStringLiteral("PSORT")), before);
         QCOMPARE(changeLog(), logBefore);
     }
 };

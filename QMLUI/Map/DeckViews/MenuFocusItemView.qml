@@ -1,5 +1,5 @@
 import QtQuick 2.7
-import "FocusDrops.js" as FocusDrops
+import "RowDrops.js" as RowDrops
 
 // One row of the focus list: the Inbox or a review list. A click shows its
 // list, a swipe hides the library dock, and the Inbox row takes dropped tasks,
@@ -132,7 +132,7 @@ Rectangle {
         objectName: "mapDropArea"
         anchors.fill: parent
         visible: acceptDrop
-        keys: FocusDrops.acceptedKeys
+        keys: RowDrops.acceptedKeys
 
         onEntered: {
             log_.trace("QML::MenuFocusItemView::mapDropArea onEntered", drag.formats)
@@ -145,31 +145,23 @@ Rectangle {
         onDropped: {
             log_.trace("QML::MenuFocusItemView::mapDropArea onDropped", drop.formats)
             menuFocusItemView.showDragOverMarker = false
-            if (drop.keys.indexOf(FocusDrops.TaskFormat) >= 0)
+            if (drop.keys.indexOf(RowDrops.TaskFormat) >= 0)
                 dropTask_(drop)
             else if (menuFocusItemView.isInbox_)
-                FocusDrops.dispatch(QtHandler, drop, menuFocusItemView.itemUID, log_)
+                RowDrops.dispatch(QtHandler, drop, menuFocusItemView.itemUID, RowDrops.FocusTab, log_)
         }
 
         // Only the Inbox takes a task; on any other row the task stays where it
         // was and stays in view.
         function dropTask_(drop) {
-            var taskUID = ""
-            var sourceProjectUID = ""
-            if (QtHandler.uiFeatureMobileDrag() && drop.source) {
-                taskUID = drop.source.myUID
-                sourceProjectUID = drop.source.myProjectUID
-            } else {
-                taskUID = drop.getDataAsString(FocusDrops.TaskFormat)
-                sourceProjectUID = drop.getDataAsString(FocusDrops.TaskSourceProjectFormat)
-            }
-            log_.trace("MenuFocusItemView task drop", taskUID, sourceProjectUID)
+            var task = RowDrops.draggedTask(drop)
+            log_.trace("MenuFocusItemView task drop", task.uid, task.projectUID)
             if (!menuFocusItemView.isInbox_) {
                 drop.accepted = false
                 return
             }
-            QtHandler.moveAIItemToAIProject(taskUID, menuFocusItemView.itemUID, sourceProjectUID)
-            if (sourceProjectUID !== menuFocusItemView.itemUID && drop.source)
+            QtHandler.moveAIItemToAIProject(task.uid, menuFocusItemView.itemUID, task.projectUID)
+            if (task.projectUID !== menuFocusItemView.itemUID && drop.source)
                 drop.source.visible = false
             drop.accept()
         }

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import "ColorMarkers.js" as ColorMarkers
+import "RowDrops.js" as RowDrops
 
 // One project or context of the library list: expander, colour marker, icon
 // with its status badges, title or in-place title editor, counter, edit
@@ -21,6 +22,8 @@ Rectangle {
     // Built-in lists and projects joined as a team member are never
     // retitled or deleted from their row.
     readonly property bool changeable_: itemIsEditable && joinedProjectMemberType !== "0"
+    // A project joined as a team member is the owner's: nothing is filed into it.
+    readonly property bool takesDrops_: sharedProjectOwner === "" || joinedProjectMemberType !== "0"
 
     function startEdit() {
         log_.trace("MenuGridItemView startEdit")
@@ -497,6 +500,40 @@ Rectangle {
                 else if (itemType === "P")
                     QtHandler.deleteProject(uid)
             }
+        }
+    }
+
+    // What is dragged onto the row from elsewhere, handed to the controller
+    // with the row's entry as the target. Inside the library grid the grid's
+    // own drop area lies over it and takes every drag first.
+    DropArea {
+        id: mapDropArea
+
+        objectName: "mapDropArea"
+        anchors.fill: parent
+        visible: acceptDrop
+        keys: RowDrops.acceptedKeys
+
+        onEntered: {
+            log_.trace("MenuGridItemView mapDropArea onEntered", drag.formats)
+            if (!menu_item_frame_.takesDrops_) {
+                drag.accepted = false
+                return
+            }
+            showDragOverMarker = true
+        }
+        onExited: {
+            log_.trace("MenuGridItemView mapDropArea onExited")
+            showDragOverMarker = false
+        }
+        onDropped: {
+            log_.trace("MenuGridItemView mapDropArea onDropped", drop.formats)
+            showDragOverMarker = false
+            if (!menu_item_frame_.takesDrops_) {
+                drop.accepted = false
+                return
+            }
+            RowDrops.dispatch(QtHandler, drop, itemUID, modelType, log_)
         }
     }
 

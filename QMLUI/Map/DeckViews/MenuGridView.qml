@@ -2,6 +2,7 @@ import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import "LibraryLook.js" as Look
+import "RowDrops.js" as RowDrops
 
 // The library sidebar: tab bars for focus, projects and contexts, the focus
 // list, the scrolling list of library rows and the bottom bar. The container
@@ -225,22 +226,63 @@ Item {
         log_.trace("MenuGridView prepareCloseDeck")
     }
 
-    // The list's visual order, kept as the manual order of the tab shown, in
-    // one write of the model; the list is then read again in that order.
-    function saveVisualOrder() {
-        log_.trace("MenuGridView saveVisualOrder")
+    // The uids of the list's rows in their visual order, every kind of row included.
+    function visualOrder_() {
         var uids = []
         for (var i = 0; i < visualModel.items.count; ++i) {
             var entry = visualModel.items.get(i)
             if (entry && entry.model)
                 uids.push(entry.model.uid)
         }
-        if (selectedTab === 2)
-            visualModel.model.replaceContextSortOrder(uids)
-        else
-            visualModel.model.replaceProjectSortOrder(uids)
+        return uids
+    }
+
+    // The list's visual order, kept as the manual order of the tab shown, in
+    // one write of the model; the list is then read again in that order.
+    function saveVisualOrder() {
+        log_.trace("MenuGridView saveVisualOrder")
+        storeVisualOrder_(selectedTab !== 2)
         visualModel.unsafedReorderChanges = false
         visualModel.model.reloadProjects()
+    }
+
+    // The tab shown is ordered by hand: rows dragged over others take their place.
+    function manualSortOrder_() {
+        return (selectedTab === 1 && projectSortOrder === 0) || (selectedTab === 2 && contextSortOrder === 0)
+    }
+
+    // A drag of a row of this grid, rather than a task or a link: its source
+    // is a row delegate, whose own drag group carries no task key.
+    function isGridRowSource_(source) {
+        return source !== undefined && source !== null && source.myUID !== undefined
+               && source.Drag.keys.indexOf(RowDrops.TaskFormat) < 0
+    }
+
+    // A dragged project or context made the child of parentUID (empty for the
+    // top level); the model refuses a parent below the entry itself.
+    function moveDraggedRow_(isProject, parentUID, draggedUID) {
+        if (isProject)
+            visualModel.model.moveAIProjectUIDToAIProjectUID(parentUID, draggedUID)
+        else
+            visualModel.model.moveAIContextUIDToAIContextUID(parentUID, draggedUID)
+    }
+
+    // The visual order kept as the hand-made order of the tab's tree.
+    function storeVisualOrder_(isProject) {
+        if (isProject)
+            visualModel.model.replaceProjectSortOrder(visualOrder_())
+        else
+            visualModel.model.replaceContextSortOrder(visualOrder_())
+    }
+
+    // The visual order kept, and the dragged entry given the parent of the
+    // entry that now follows it, in one write; none when that parent lies in
+    // the dragged entry's own subtree.
+    function reorderDraggedRow_(isProject, draggedUID, followingUID) {
+        if (isProject)
+            visualModel.model.reorderProjects(visualOrder_(), draggedUID, followingUID)
+        else
+            visualModel.model.reorderContexts(visualOrder_(), draggedUID, followingUID)
     }
 
     // Presses and wheel turns over uncovered parts of the sidebar go no further.
@@ -681,6 +723,41 @@ Item {
             onClicked: {
                 if (menu_frame_.swipeActionEnabled)
                     QtHandler.setProjectDockVisible(false)
+            }
+        }
+
+        // Catches drags over the part of the list no row covers: a row
+        // dropped here moves to the top level.
+        DropArea {
+            id: rootDropArea_
+
+            objectName: "rootDropArea_"
+            anchors.fill: parent
+
+            onEntered: {
+                log_.trace("MenuGridView rootDropArea_ onEntered", drag.keys)
+                drag.accept()
+                if (menu_frame_.isGridRowSource_(drag.source))
+                    drag.source.cell.showDropAsTopleveltaskIndicator = true
+            }
+            onExited: {
+                log_.trace("MenuGridView rootDropArea_ onExited")
+                if (menu_frame_.isGridRowSource_(drag.source))
+                    drag.source.cell.showDropAsTopleveltaskIndicator = false
+            }
+            onDropped: {
+                log_.trace("MenuGridView rootDropArea_ onDropped", drop.keys)
+                var source = drop.source
+                // Tasks and drops from outside change nothing here.
+                if (!menu_frame_.isGridRowSource_(source))
+                    return
+                var isProject = drop.keys.indexOf(RowDrops.ProjectRowKey) >= 0
+                if (!isProject && drop.keys.indexOf(RowDrops.ContextRowKey) < 0)
+                    return
+                var cell = source.cell
+                menu_frame_.moveDraggedRow_(isProject, "", source.myUID)
+                cell.showDropAsTopleveltaskIndicator = false
+                drop.accept()
             }
         }
 
@@ -1163,6 +1240,14 @@ Item {
                                 log_.trace("MenuGridView startSwipeOrDragScript", icon.x, icon.y,
                                            icon.parent.objectName)
                                 delegateRoot.iconOrigin = Qt.point(icon.x, icon.y)
+                                // A row dragged up or down floats over the list: the rows
+                                // move below it as it passes them, its own delegate too.
+                                if (delegateRoot.drag.axis === Drag.YAxis && icon.parent === delegateRoot) {
+                                    var lifted = delegateRoot.mapToItem(root, icon.x, icon.y)
+                                    icon.parent = root
+                                    icon.x = lifted.x
+                                    icon.y = lifted.y
+                                }
                                 icon.opacity = 0.6
                                 menu_frame_.isInSourceDragOperation = true
                                 menu_frame_.dragOperationSource = icon
@@ -1259,6 +1344,158 @@ Item {
 
                     onCurrentSelectionUIDChanged: followSelection_()
                     Component.onCompleted: followSelection_()
+                }
+            }
+
+            // Lies over the whole row and takes every drag that reaches it:
+            // rows of the grid are reordered or re-parented, tasks move into
+            // the row's project, links are filed there.
+            DropArea {
+                id: gridItemDropArea_
+
+                property alias currentGridItemCell_: actionCell
+                readonly property real bottomStripHeight_: 15 * root.pixelScaleFactor
+                // Built-in review and section rows name no stored list, and a
+                // project joined as a team member is its owner's: neither
+                // takes tasks or links.
+                readonly property bool takesContent_: uid.substring(0, 8) !== "INTERNAL"
+                                                      && (actionCell.sharedProjectOwner === ""
+                                                          || actionCell.joinedProjectMemberType !== "0")
+
+                function clearFeedback_() {
+                    currentGridItemCell_.showDropAsSubtaskIndicator = false
+                    currentGridItemCell_.showDropAsTopleveltaskIndicator = false
+                    currentGridItemCell_.showDragOverMarker = false
+                }
+
+                function inBottomStrip_(y) {
+                    return y > delegateRoot.height - bottomStripHeight_
+                }
+
+                // Tasks go to the rows of a task tab only.
+                function takesTasks_() {
+                    return takesContent_ && menu_frame_.selectedTab !== RowDrops.ContextsTab
+                }
+
+                function processDragActionAtPosition(drag) {
+                    var cell = currentGridItemCell_
+                    if (uid === RowDrops.ArchivesUID)
+                        return
+                    var source = drag.source
+                    var ownKeys = source ? source.Drag.keys : []
+                    if (RowDrops.isTaskOrLink(ownKeys) || RowDrops.isTaskOrLink(drag.keys)) {
+                        var isTask = ownKeys.indexOf(RowDrops.TaskFormat) >= 0
+                                     || drag.keys.indexOf(RowDrops.TaskFormat) >= 0
+                        cell.showDropAsSubtaskIndicator = false
+                        cell.showDropAsTopleveltaskIndicator = false
+                        cell.showDragOverMarker = isTask ? takesTasks_() : takesContent_
+                        drag.accept()
+                        return
+                    }
+                    if (RowDrops.OutsideScopeUIDs.indexOf(uid) >= 0)
+                        return
+                    if (!menu_frame_.inImplicitEditMode && !menu_frame_.inReorderMode)
+                        return
+                    if (level < 0)
+                        return
+                    if (inBottomStrip_(drag.y)) {
+                        var ownRow = !source || source.myUID === uid
+                        cell.showDropAsSubtaskIndicator = !ownRow
+                        cell.showDropAsTopleveltaskIndicator = ownRow
+                        drag.accept()
+                        return
+                    }
+                    if ((menu_frame_.selectedTab === 1 && menu_frame_.projectSortOrder !== 0)
+                            || (menu_frame_.selectedTab === 2 && menu_frame_.contextSortOrder !== 0))
+                        return
+                    cell.showDropAsSubtaskIndicator = false
+                    if (!menu_frame_.isGridRowSource_(source))
+                        return
+                    visualModel.items.move(source.visualIndex, delegateRoot.visualIndex)
+                    visualModel.unsafedReorderChanges = true
+                }
+
+                // A link is filed under the row's entry: into the project on
+                // a task tab, into the Inbox with the context on the contexts tab.
+                function dropLink_(drop) {
+                    if (drop.formats.indexOf(RowDrops.UriListFormat) < 0 || !takesContent_) {
+                        drop.accepted = false
+                        return
+                    }
+                    QtHandler.dropURLOnMap(drop.x, drop.y, RowDrops.text(drop, RowDrops.UriListFormat),
+                                           RowDrops.text(drop, RowDrops.UrlNameListFormat), currentGridItemCell_.itemUID,
+                                           menu_frame_.selectedTab, RowDrops.text(drop, RowDrops.PublicUrlNameFormat))
+                    drop.accept()
+                }
+
+                // A refused task stays where it was, and in view.
+                function dropTask_(drop) {
+                    var task = RowDrops.draggedTask(drop)
+                    log_.trace("MenuGridView task drop", task.uid, task.projectUID, uid)
+                    if (!takesTasks_()) {
+                        drop.accepted = false
+                        return
+                    }
+                    QtHandler.moveAIItemToAIProject(task.uid, uid, task.projectUID)
+                    drop.accept()
+                    if (task.projectUID !== uid && drop.source)
+                        drop.source.visible = false
+                }
+
+                function dropRow_(drop, isProject) {
+                    var source = drop.source
+                    var manual = menu_frame_.manualSortOrder_()
+                    var outsideScope = RowDrops.OutsideScopeUIDs.indexOf(uid) >= 0
+                    if (!menu_frame_.isGridRowSource_(source) || (outsideScope && manual)) {
+                        drop.accepted = false
+                        return
+                    }
+                    var draggedUID = source.myUID
+                    if (!manual) {
+                        // Sorted by a field: the row becomes a child of the row it lands on.
+                        visualModel.unsafedReorderChanges = false
+                        menu_frame_.moveDraggedRow_(isProject, outsideScope ? "" : uid, draggedUID)
+                        drop.accept()
+                        return
+                    }
+                    if (inBottomStrip_(drop.y)) {
+                        menu_frame_.storeVisualOrder_(isProject)
+                        visualModel.unsafedReorderChanges = false
+                        menu_frame_.moveDraggedRow_(isProject, uid, draggedUID)
+                        drop.accept()
+                        return
+                    }
+                    var below = source.visualIndex + 1
+                    var followingUID = below < visualModel.items.count ? visualModel.items.get(below).model.uid : ""
+                    visualModel.unsafedReorderChanges = false
+                    menu_frame_.reorderDraggedRow_(isProject, draggedUID, followingUID)
+                }
+
+                objectName: "gridItemDropArea_"
+                anchors.fill: parent
+
+                onEntered: {
+                    log_.trace("MenuGridView gridItemDropArea_ onEntered", name, level)
+                    if (drag.source)
+                        log_.trace("MenuGridView gridItemDropArea_ source", drag.source.objectName,
+                                   drag.source.Drag.keys)
+                    processDragActionAtPosition(drag)
+                }
+                onPositionChanged: processDragActionAtPosition(drag)
+                onExited: {
+                    log_.trace("MenuGridView gridItemDropArea_ onExited", name)
+                    clearFeedback_()
+                }
+                onDropped: {
+                    log_.trace("MenuGridView gridItemDropArea_ onDropped", name, drop.keys)
+                    clearFeedback_()
+                    var isProject = drop.keys.indexOf(RowDrops.ProjectRowKey) >= 0
+                    if (drop.keys.indexOf(RowDrops.TaskFormat) >= 0)
+                        dropTask_(drop)
+                    else if (isProject || drop.keys.indexOf(RowDrops.ContextRowKey) >= 0)
+                        dropRow_(drop, isProject)
+                    else
+                        dropLink_(drop)
                 }
             }
         }

@@ -1,7 +1,8 @@
 .pragma library
 
-// What the Inbox row of the focus list takes from a drop, and which
-// controller call each kind of drop becomes.
+// What a library row takes from a drop, and which controller call each kind
+// of drop becomes: the Inbox row of the focus list and a project or context
+// row shown without the grid's drop area over it.
 
 var TaskFormat = "vellomarin/aiitems_id"
 var TaskSourceProjectFormat = "vellomarin/drag/source/aiprojects_uid"
@@ -27,11 +28,27 @@ var OutlookFormats = [
     'application/x-qt-windows-mime;value="Object Descriptor"'
 ]
 
+// The keys of a dragged row of the library grid, by the tab it comes from.
+var ProjectRowKey = "aiprojects_uid"
+var ContextRowKey = "aicontexts_uid"
+
+// Built-in lists of the project tree that take no row in a hand-made order.
+var ArchivesUID = "INTERNAL ARCHIVES"
+var OutsideScopeUIDs = [ArchivesUID, "GLOBAL DELETED", "GLOBAL COMPLETED"]
+
 var acceptedKeys = [TaskFormat, CalendarEntryFormat, OutlookFormats[0], UidCountFormat, UrlNameListFormat,
                     UriListFormat, PromisedUrlsFormat, PromisedContentTypeFormat, PromisedUrlListFormat]
 
-// The library's tab number of the task lists: drops file into projects.
-var TaskListModelType = 0
+// The library's tab numbers, handed to the controller with a drop: on the
+// task tabs (focus and projects) a drop files into the row's project, on the
+// contexts tab into the Inbox with the row's context.
+var FocusTab = 0
+var ContextsTab = 2
+
+// Keys of a task or a link dragged inside the program or from outside.
+function isTaskOrLink(keys) {
+    return keys.indexOf(TaskFormat) >= 0 || keys.indexOf(UriListFormat) >= 0
+}
 
 function has(drop, format) {
     return drop.formats.indexOf(format) >= 0
@@ -39,6 +56,18 @@ function has(drop, format) {
 
 function text(drop, format) {
     return has(drop, format) ? drop.getDataAsString(format) : ""
+}
+
+// The task a drop carries and the project it came from: from the drag's
+// data, or, for a drag inside the scene (the phones' task drag), from the
+// dragged row itself.
+function draggedTask(drop) {
+    var task = { uid: text(drop, TaskFormat), projectUID: text(drop, TaskSourceProjectFormat) }
+    if (task.uid === "" && drop.source && drop.source.myUID !== undefined) {
+        task.uid = drop.source.myUID
+        task.projectUID = drop.source.myProjectUID
+    }
+    return task
 }
 
 function isOutlookMail(drop) {
@@ -72,12 +101,11 @@ function selectionUIDs(drop) {
     return uids
 }
 
-// Hands a drop on the Inbox row to the controller; false when the drop holds
-// nothing the Inbox takes.
-function dispatch(handler, drop, targetUID, log) {
+// Hands a drop on a row to the controller, tested by format in a fixed order;
+// false, with the drop refused, when it holds nothing a row takes.
+function dispatch(handler, drop, targetUID, modelType, log) {
     var x = drop.x
     var y = drop.y
-    var modelType = TaskListModelType
     if (has(drop, TaskFormat)) {
         handler.dropItemOnMap(-1, -1, null, text(drop, TaskFormat), targetUID, modelType)
     } else if (has(drop, CalendarEntryFormat)) {

@@ -1,0 +1,211 @@
+#include "journeytest.h"
+#include "libraryscreen.h"
+#include "reserveduids.h"
+
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace LibraryScreen;
+
+namespace {
+// The sort code of the library's hand-made order.
+constexpr int ManualOrder = 0;
+// The other program's window: its place left of the main window's lower
+// right corner, and its middle.
+const QPoint DragSourceOffset(-200, -160);
+const QPoint DragSourceMiddle(60, 60);
+
+// The task counter a library row shows; 0 while it shows none.
+int shownCount(QQuickItem *title)
+{
+    for (QQuickItem *row = title; row; row = row->parentItem()) {
+        if (QQuickItem *counter = descendantNamed(row, QStringLiteral("menu_item_counter_frame_"))) {
+            if (!isShown(counter))
+                return 0;
+            for (QQuickItem *label : descendantItems(counter)) {
+                if (label->property("text").isValid())
+                    return label->property("text").toInt();
+            }
+        }
+    }
+    return -1;
+}
+
+// The rows' titles in the order the library list shows them, top to bottom.
+QStringList shownOrder(QQuickWindow *window, const QStringList &titles)
+{
+    QList<QPair<qreal, QString>> placed;
+    for (const QString &title : titles) {
+        if (QQuickItem *row = libraryRow(window, title))
+            placed << qMakePair(row->mapToScene(QPointF(0, 0)).y(), title);
+    }
+    std::sort(placed.begin(), placed.end());
+    QStringList order;
+    for (const auto &entry : placed)
+        order << entry.second;
+    return order;
+}
+
+// The indentation of a shown row: where its title starts.
+qreal titleStart(QQuickWindow *window, const QString &title)
+{
+    QQuickItem *row = libraryRow(window, title);
+    return row ? row->mapToScene(QPointF(0, 0)).x() : -1;
+}
+} // namespace
+
+// Things dragged onto the library sidebar: tasks from the task view onto a
+// project, and projects onto other projects to nest or reorder them.
+class LibraryDropJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void taskDraggedOntoAProjectRowMovesThere()
+    {
+        const QString seeds = QStringLiteral("Buy seeds");
+        STEP(m_journey->start());
+        const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
+        const QString house = keptProject(m_journey->controller(), QStringLiteral("House"));
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
+        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
+        SEEN(m_journey->screen().list().uid == garden);
+        THEN(addTaskWithButton(seeds));
+        const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
+        QCOMPARE(m_journey->rows().task(uid).projectUID, garden);
+        SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))) == 1);
+        QCOMPARE(shownCount(libraryRow(m_journey->window(), QStringLiteral("House"))), 0);
+
+        QQuickItem *houseRow = libraryRow(m_journey->window(), QStringLiteral("House"));
+        STEP(m_journey->drag(m_journey->screen().task(seeds).titleItem, houseRow,
+                             QPointF(houseRow->width() / 2, houseRow->height() / 2)));
+        SEEN(m_journey->rows().task(uid).projectUID == house);
+        SEEN(!m_journey->screen().task(seeds).isShown());
+        // Both counters follow the task.
+        SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("House"))) == 1);
+        SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))) == 0);
+
+        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("House"))));
+        SEEN(m_journey->screen().list().uid == house);
+        SEEN(m_journey->screen().task(seeds).isShown());
+    }
+
+    void projectDroppedOnAnothersBottomStripNests()
+    {
+        STEP(m_journey->start());
+        const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
+        const QString house = keptProject(m_journey->controller(), QStringLiteral("House"));
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("House")));
+        const qreal topLevelStart = titleStart(m_journey->window(), QStringLiteral("House"));
+        QCOMPARE(shownOrder(m_journey->window(), {"Garden", "House"}), QStringList({"Garden", "House"}));
+
+        QQuickItem *gardenRow = libraryRow(m_journey->window(), QStringLiteral("Garden"));
+        // Low in the row, where the bar along its bottom tells that a drop nests.
+        STEP(m_journey->drag(libraryRow(m_journey->window(), QStringLiteral("House")), gardenRow,
+                             QPointF(gardenRow->width() / 2, gardenRow->height() - 12)));
+        SEEN(m_journey->rows().projectParent(house) == garden);
+        // House shows indented below Garden.
+        SEEN(titleStart(m_journey->window(), QStringLiteral("House")) > topLevelStart);
+        QCOMPARE(shownOrder(m_journey->window(), {"Garden", "House"}), QStringList({"Garden", "House"}));
+        QVERIFY(m_journey->rows().changesLoggedOn(QStringLiteral("aiprojects")) > 0);
+
+        STEP(m_journey->restart());
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("House")));
+        SEEN(titleStart(m_journey->window(), QStringLiteral("House")) > topLevelStart);
+        QCOMPARE(m_journey->rows().projectParent(house), garden);
+    }
+
+    void manualReorderHoldsAfterARestart()
+    {
+        const QStringList titles{"Alpha", "Beta", "Gamma"};
+        STEP(m_journey->start());
+        for (const QString &title : titles)
+            keptProject(m_journey->controller(), title);
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(shownOrder(m_journey->window(), titles) == titles);
+        // The user keeps the projects in an order of their own.
+        STEP(m_journey->click(descendantNamed(library(m_journey->window()), QStringLiteral("sort_button_"))));
+        SEEN(m_journey->screen().text(QStringLiteral("Manual")));
+        STEP(m_journey->click(m_journey->screen().text(QStringLiteral("Manual"))));
+        SEEN(library(m_journey->window())->property("projectSortOrder").toInt() == ManualOrder);
+        SEEN(shownOrder(m_journey->window(), titles) == titles);
+
+        QQuickItem *alphaRow = libraryRow(m_journey->window(), QStringLiteral("Alpha"));
+        // High in the top row: the dragged row takes its place.
+        STEP(m_journey->drag(libraryRow(m_journey->window(), QStringLiteral("Gamma")), alphaRow,
+                             QPointF(alphaRow->width() / 2, -1)));
+        const QStringList reordered{"Gamma", "Alpha", "Beta"};
+        SEEN(shownOrder(m_journey->window(), titles) == reordered);
+        SEEN(m_journey->rows().changesLoggedOn(QStringLiteral("aiitemsorting")) > 0);
+        // Gamma stays at the top level.
+        QCOMPARE(titleStart(m_journey->window(), QStringLiteral("Gamma")),
+                 titleStart(m_journey->window(), QStringLiteral("Alpha")));
+
+        STEP(m_journey->restart());
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Gamma")));
+        SEEN(shownOrder(m_journey->window(), titles) == reordered);
+    }
+
+    void linksDraggedOntoLibraryRowsAreFiledThere()
+    {
+        const QString plan = QStringLiteral("https://example.org/garden-plan");
+        const QString shop = QStringLiteral("https://example.org/hardware-store");
+        STEP(m_journey->start());
+        const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
+        keptContext(m_journey->controller(), QStringLiteral("Errands"));
+
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
+        THEN(dragLinkOntoRow(plan, QStringLiteral("Garden")));
+        SEEN(m_journey->rows().tasksLinkedTo(plan).size() == 1);
+        QCOMPARE(m_journey->rows().tasksLinkedTo(plan).constFirst().projectUID, garden);
+
+        // A context names no project: the link is filed into the Inbox.
+        STEP(m_journey->click(tab(m_journey->window(), "context")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Errands")));
+        THEN(dragLinkOntoRow(shop, QStringLiteral("Errands")));
+        SEEN(m_journey->rows().tasksLinkedTo(shop).size() == 1);
+        QCOMPARE(m_journey->rows().tasksLinkedTo(shop).constFirst().projectUID, QString(ReservedUID::Inbox));
+    }
+
+private:
+    // Another program shows a window that drags a link; the user presses in
+    // it and lets go over a row of the library.
+    void dragLinkOntoRow(const QString &link, const QString &title)
+    {
+        QQuickItem *row = libraryRow(m_journey->window(), title);
+        QVERIFY(row);
+        const QPoint at = m_journey->window()->geometry().bottomRight() + DragSourceOffset;
+        QProcess source;
+        source.start(QStringLiteral(DRAG_SOURCE), {QString::number(at.x()), QString::number(at.y()),
+                                                   QStringLiteral("url"), link});
+        QVERIFY2(source.waitForStarted(), qPrintable(source.errorString()));
+        QVERIFY2(QTest::qWaitFor([&source] { return source.canReadLine(); }, StepTimeoutMs),
+                 "the other program did not show its window");
+        const QPoint onto = row->mapToGlobal(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+        ON_WINDOW(m_journey->input().drag(at + DragSourceMiddle, onto));
+        QVERIFY2(QTest::qWaitFor([&source] { return source.state() == QProcess::NotRunning; }, StepTimeoutMs),
+                 "the drag did not end");
+    }
+
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        QQuickItem *sidebar = library(m_journey->window());
+        return QStringLiteral("The library shows tab %1 with selection %2; the task view shows list %3 (\"%4\"); "
+                              "texts: %5")
+            .arg(sidebar ? sidebar->property("selectedTab").toString() : QStringLiteral("(none)"),
+                 sidebar ? sidebar->property("selectedUID").toString() : QString(), m_journey->screen().list().uid,
+                 m_journey->screen().list().title, m_journey->screen().texts().join(QStringLiteral(" | ")));
+    }
+};
+
+JOURNEY_MAIN(LibraryDropJourneys)
+
+#include "tst_librarydropjourneys.moc"
