@@ -1393,6 +1393,10 @@
         <source>Location</source>
         <translation>Ort</translation>
     </message>
+    <message>
+        <source>Rate </source>
+        <translation>Bewerten: </translation>
+    </message>
 </context>
 <context>
     <name>MenuGridItemView</name>
@@ -2200,6 +2204,21 @@
     <message>
         <source>No context available</source>
         <translation>Kein Kontext vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarGridView</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar integration disabled. Click to change settings.</source>
+        <translation>Kalenderintegration deaktiviert. Klicken, um die Einstellungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>Calendar integration disabled. Tap to change settings.</source>
+        <translation>Kalenderintegration deaktiviert. Tippen, um die Einstellungen zu ändern.</translation>
     </message>
 </context>
 </TS>

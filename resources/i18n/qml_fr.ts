@@ -1393,6 +1393,10 @@
         <source>Location</source>
         <translation>Lieu</translation>
     </message>
+    <message>
+        <source>Rate </source>
+        <translation>Évaluer </translation>
+    </message>
 </context>
 <context>
     <name>MenuGridItemView</name>
@@ -2200,6 +2204,21 @@
     <message>
         <source>No context available</source>
         <translation>Aucun contexte disponible</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarGridView</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar integration disabled. Click to change settings.</source>
+        <translation>Intégration du calendrier désactivée. Cliquez pour modifier les réglages.</translation>
+    </message>
+    <message>
+        <source>Calendar integration disabled. Tap to change settings.</source>
+        <translation>Intégration du calendrier désactivée. Touchez pour modifier les réglages.</translation>
     </message>
 </context>
 </TS>

@@ -5,10 +5,12 @@
 #include "quorvanemain.h"
 #include "scenewarnings.h"
 #include "startup.h"
+#include "xacalendarmodel.h"
 #include "xaglobalshandler.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -85,8 +87,8 @@ public:
     Q_INVOKABLE bool featureCheckDebugMode() const { return false; }
     // The product label the backstage's title shows.
     Q_INVOKABLE QString getFullAppName() const { return QStringLiteral("Quorvane 4"); }
-    // The library's rating prompt is not due.
-    Q_INVOKABLE bool featureCheckForRateMe() const { return false; }
+    // The library's rating prompt is due while rateMeDue holds.
+    Q_INVOKABLE bool featureCheckForRateMe() const { return rateMeDue; }
     Q_INVOKABLE void hideContextMenu() { m_log->add(QStringLiteral("hideContextMenu")); }
     // The library's choices and gestures.
     Q_INVOKABLE void focusSelectionChanged(const QString &uid) { m_log->add(QStringLiteral("focusSelectionChanged"), {uid}); }
@@ -228,6 +230,29 @@ public:
     }
     Q_INVOKABLE void loadInspectorValues() { m_log->add(QStringLiteral("loadInspectorValues")); }
     Q_INVOKABLE void loadInspectorUIStyle() { m_log->add(QStringLiteral("loadInspectorUIStyle")); }
+
+    // The rating prompt and the calendar preview. The reload refills the
+    // calendar model when there is one, as the real controller does.
+    Q_INVOKABLE QString getShortVersionString() const { return QStringLiteral("Quorvane 4.0"); }
+    Q_INVOKABLE void rateCurrentVersion(int rating) { m_log->add(QStringLiteral("rateCurrentVersion"), {rating}); }
+    Q_INVOKABLE void disableRateMeForCurrentVersion() { m_log->add(QStringLiteral("disableRateMeForCurrentVersion")); }
+    Q_INVOKABLE void showEventInCalendar() { m_log->add(QStringLiteral("showEventInCalendar")); }
+    Q_INVOKABLE void showEventInCalendar(const QString &itemIdentifier)
+    {
+        m_log->add(QStringLiteral("showEventInCalendar"), {itemIdentifier});
+    }
+    Q_INVOKABLE void toggleSideBarRightTriggered() { m_log->add(QStringLiteral("toggleSideBarRightTriggered")); }
+    Q_INVOKABLE void reloadCalendar()
+    {
+        m_log->add(QStringLiteral("reloadCalendar"));
+        if (calendar) {
+            calendar->reloadFromCalendarStore();
+            calendar->reload();
+        }
+    }
+
+    bool rateMeDue = false;
+    QPointer<XACalendarModel> calendar;
 
 signals:
     void scrollDragViewUpdated();

@@ -87,6 +87,11 @@ bool XInput::doubleClick(const QPoint &screenPoint)
                                    << QStringLiteral("--delay") << QStringLiteral("80") << QStringLiteral("1"));
 }
 
+bool XInput::hover(const QPoint &screenPoint)
+{
+    return run(moveTo(screenPoint));
+}
+
 bool XInput::drag(const QPoint &from, const QPoint &to)
 {
     // One xdotool run for the whole gesture: a drag may hold this process in

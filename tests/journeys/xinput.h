@@ -20,6 +20,8 @@ public:
     bool type(const QString &text);
     bool click(const QPoint &screenPoint);
     bool doubleClick(const QPoint &screenPoint);
+    // The pointer moved there without a button: what lies under it is hovered.
+    bool hover(const QPoint &screenPoint);
     // Press, move in steps, release: slow enough for a drag to start.
     bool drag(const QPoint &from, const QPoint &to);
     // Wheel turns at a point, one notch per turn, in the X server's directions.

@@ -9,17 +9,23 @@
 // of twice the given projects saved, as a ratio to one plain transaction
 // writing the same rows; then a project moved to another parent in a tree of
 // twice the given projects, ten levels deep, as a ratio to one plain scan of
-// aiprojects. "bench_library 1000 500 50000" gives the library figures for
-// 1000 and 5000 projects over 50000 tasks and 2000 projects.
+// aiprojects; then the calendar preview rebuilt from 100 and from 500
+// calendar entries, as a ratio of the two. "bench_library 1000 500 50000"
+// gives the library figures for 1000 and 5000 projects over 50000 tasks and
+// 2000 projects.
 //
 //   bench_library [projects] [contexts] [tasks]     (default 1000 500 20000)
 
 #include "../taskmodel/viewcase.h"
+#include "calendareventstore.h"
 #include "dbhandler.h"
+#include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "statementcounter.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "xacalendarmodel.h"
+#include "xawinhelper.h"
 
 #include <QGuiApplication>
 #include <QElapsedTimer>
@@ -266,6 +272,7 @@ void reportOrderSave(int projects)
     std::printf("order save        %8.1f ms   ratio %.2f x plain transaction\n", order, order / plain);
     TestDatabase::closeMaster();
 }
+
 // A project with the three levels below it moved back and forth between two
 // parents, in a tree of chains ten levels deep, as the library's drop does
 // it: the check against its own subtree, the write and the rebuilt tree.
@@ -309,6 +316,39 @@ void reportProjectMove(int projects)
     std::printf("project move      %8.2f ms   ratio %.2f x plain scan\n", time, time / scan);
     TestDatabase::closeMaster();
 }
+
+// The calendar preview rebuilt from a calendar of 100 and of 500 entries over
+// the longest preview period, as a ratio of the two.
+void reportCalendarReload()
+{
+    constexpr int LongestPeriod = 4;
+    constexpr int PeriodDays = 28;
+    PreferenceStore::setValue(QStringLiteral("calsidebarScopeSelection"), 0);
+    PreferenceStore::setValue(QStringLiteral("calsidebarPeriodeSelection"), LongestPeriod);
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    QList<double> times;
+    for (int entries : {100, 500}) {
+        InMemoryCalendarEventStore store;
+        for (int i = 0; i < entries; ++i) {
+            CalendarEvent event;
+            event.subject = QStringLiteral("Entry %1").arg(i);
+            event.entryId = QStringLiteral("E%1").arg(i);
+            event.start = today.addDays(i % PeriodDays).addSecs(3600 * (i % 20));
+            event.end = event.start.addSecs(1800);
+            store.entries << event;
+        }
+        CalendarEventStore::install(&store);
+        XACalendarModel model(std::make_unique<XAWinHelper>());
+        times << medianMilliseconds([&] {
+            model.reloadFromCalendarStore();
+            model.reload();
+        });
+        CalendarEventStore::install(nullptr);
+    }
+    std::printf("calendar reload: 100 and 500 entries over %d days\n", PeriodDays);
+    std::printf("reload, 100       %8.2f ms\n", times.at(0));
+    std::printf("reload, 500       %8.2f ms   ratio %.2f x reload of 100\n", times.at(1), times.at(1) / times.at(0));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -338,6 +378,7 @@ int main(int argc, char *argv[])
     reportLibraryReload(projects, tasks);
     reportOrderSave(2 * projects);
     reportProjectMove(2 * projects);
+    reportCalendarReload();
     return 0;
 }
 

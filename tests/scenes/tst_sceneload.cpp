@@ -122,6 +122,14 @@ private slots:
             context->setContextProperty(QString::fromLatin1(name), QColor(Qt::transparent));
         for (const char *name : {"itemFont", "itemSubtitleFont", "itemCounterFont", "itemBadgeFont", "sectionHeaderFont"})
             context->setContextProperty(QString::fromLatin1(name), QFont());
+        // What the calendar grid's cell loader hands its day headings and entries.
+        context->setContextProperty(QStringLiteral("calendarSelectionModel"), static_cast<QObject *>(nullptr));
+        for (const char *name : {"itemDay", "itemMonth", "itemWeekday", "realColorMarker", "divisionLineColor"})
+            context->setContextProperty(QString::fromLatin1(name), QString());
+        for (const char *name : {"fontPixelSize", "sectionHeaderFontSize", "sectionHeaderTagFontSize"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant(0));
+        for (const char *name : {"desktopStyle", "showHeaderTopDivisionLine", "showHeaderBottomDivisionLine"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant(false));
         // The inspector's style names its in-place pickers read.
         for (const char *name : {"markerActiveColor", "activatedTextColor"})
             context->setContextProperty(QString::fromLatin1(name), QColor(Qt::black));

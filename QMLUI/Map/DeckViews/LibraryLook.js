@@ -42,3 +42,9 @@ function sectionHeaderFontSize(size, desktop) {
 function isBuiltIn(uid) {
     return uid.substring(0, 6) === "GLOBAL" || uid.substring(0, 8) === "INTERNAL"
 }
+
+// A plain font of the pixel size, for rows shown before the task view
+// controller is there to give its fonts.
+function plainFont(pixelSize) {
+    return Qt.font({ pixelSize: Math.max(pixelSize, 6) })
+}

@@ -1009,6 +1009,148 @@ Item {
         }
     }
 
+    // ---- Rate-me panel ----
+    // The rating prompt at the foot of the Focus tab: the version to rate with
+    // a close cross, and five stars that light up to the pointer.
+    Rectangle {
+        id: rateMePanel_
+
+        property int lineHeight: (menu_frame_.platform_ === "android" || menu_frame_.platform_ === "winrt" ? 42 : 36)
+                                 * menu_frame_.pixelScaleFactor
+        property int buttonWidth: lineHeight
+        property int starSize: 18 * menu_frame_.pixelScaleFactor
+        property int hoverRating: 0
+
+        objectName: "rateMePanel_"
+        anchors.left: menu_frame_.showTabBarOnLeft ? menu_left_tabBar_.right : parent.left
+        anchors.right: parent.right
+        anchors.bottom: menuDeckBottomBar.top
+        height: 2 * lineHeight
+        color: menu_frame_.tabButtonBarSelectedBackgroundColor
+        visible: menu_frame_.enableRateMePanel && menu_frame_.selectedTab === 0
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 1
+            color: menu_frame_.divisionLineColor
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: rateMePanel_.hoverRating = 0
+            onExited: rateMePanel_.hoverRating = 0
+        }
+
+        Item {
+            id: rateMePanelLine1_
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: rateMePanel_.lineHeight
+
+            Text {
+                objectName: "rateMePanelTitle_"
+                anchors.centerIn: parent
+                // Asked for only while the prompt shows.
+                text: rateMePanel_.visible ? qsTr("Rate ") + QtHandler.getShortVersionString() : ""
+                textFormat: Text.PlainText
+                color: menu_frame_.fontColor
+                font: menu_frame_.itemFont
+                renderType: fontRenderType
+            }
+
+            Rectangle {
+                id: rateMePanelHide_
+
+                property color backgroundColor: "transparent"
+                property color hoverBackgroundColor: "#20000000"
+
+                objectName: "rateMePanelHide_"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.topMargin: 1
+                anchors.bottom: parent.bottom
+                width: rateMePanel_.buttonWidth
+                color: "transparent"
+
+                MenuGridCloseX {
+                    anchors.centerIn: parent
+                    width: (menu_frame_.touch_ || menu_frame_.platform_ === "winrt" ? 15 : 13)
+                           * menu_frame_.pixelScaleFactor
+                    height: width
+                    color: menu_frame_.fontColor
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: rateMePanelHide_.color = rateMePanelHide_.hoverBackgroundColor
+                    onExited: rateMePanelHide_.color = rateMePanelHide_.backgroundColor
+                    onClicked: {
+                        log_.trace("MenuGridView rateMePanelHide_ onClicked")
+                        QtHandler.disableRateMeForCurrentVersion()
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: rateMePanelLine2_
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: rateMePanelLine1_.bottom
+            anchors.topMargin: -8 * menu_frame_.pixelScaleFactor
+            height: rateMePanel_.lineHeight
+
+            MouseArea {
+                anchors.fill: rateMeStars_
+                hoverEnabled: true
+            }
+
+            Row {
+                id: rateMeStars_
+
+                objectName: "rateMeStars_"
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 5 * rateMePanel_.lineHeight
+                height: rateMePanel_.lineHeight
+
+                Repeater {
+                    model: 5
+
+                    MouseArea {
+                        width: rateMePanel_.lineHeight
+                        height: rateMePanel_.lineHeight
+                        hoverEnabled: true
+                        onEntered: rateMePanel_.hoverRating = index + 1
+                        // The hover area beneath hears nothing while a star is
+                        // hovered: leaving the panel from a star clears here.
+                        onExited: rateMePanel_.hoverRating = 0
+                        onClicked: {
+                            log_.trace("MenuGridView rateMeStars_ onClicked", index + 1)
+                            QtHandler.rateCurrentVersion(index + 1)
+                        }
+
+                        MenuGridStar {
+                            anchors.centerIn: parent
+                            width: rateMePanel_.starSize
+                            height: rateMePanel_.starSize
+                            color: rateMePanel_.hoverRating > index ? menu_frame_.starActiveColor
+                                                                    : menu_frame_.starColor
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // ---- End of rate-me panel ----
+
     VisualDataModel {
         id: visualModel
 
