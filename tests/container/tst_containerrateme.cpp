@@ -61,6 +61,10 @@ private slots:
         m_scene->call(m_library, "reloadRating");
         m_scene->call(m_library, "changeTabBarSelection", {tab});
         QCOMPARE(m_panel->isVisible(), shown);
+        // The list ends on the prompt while it shows, else on the bottom bar.
+        QQuickItem *list = descendantNamed(m_library, QStringLiteral("rootScrollViewBackground"));
+        QQuickItem *bottomBar = descendantNamed(m_library, QStringLiteral("menuDeckBottomBar"));
+        QCOMPARE(list->y() + list->height(), shown ? m_panel->y() : bottomBar->y());
         m_scene->log.take();
     }
 

@@ -714,7 +714,7 @@ Item {
         anchors.right: parent.right
         anchors.top: menu_subheader_frame_.visible ? menu_subheader_frame_.bottom : parent.top
         anchors.topMargin: menu_subheader_frame_.visible ? 0 : menu_frame_.contentTop_
-        anchors.bottom: menuDeckBottomBar.top
+        anchors.bottom: rateMePanel_.visible ? rateMePanel_.top : menuDeckBottomBar.top
         color: "transparent"
 
         MenuInlineMouseArea {
