@@ -29,6 +29,8 @@ Rectangle {
         direction: aiProjectPicker.pickerDirection
         showHandle: aiProjectPicker.pickerShowHandle
         marginScale: aiProjectPicker.pixelScaleFactor
+        // The title and the list draw in white.
+        color: "black"
 
         Text {
             id: typeLabel

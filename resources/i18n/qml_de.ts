@@ -2221,4 +2221,15 @@
         <translation>Kalenderintegration deaktiviert. Tippen, um die Einstellungen zu ändern.</translation>
     </message>
 </context>
+<context>
+    <name>PickerProject</name>
+    <message>
+        <source>Search or create...</source>
+        <translation>Suchen oder erstellen …</translation>
+    </message>
+    <message>
+        <source>No project available</source>
+        <translation>Kein Projekt verfügbar</translation>
+    </message>
+</context>
 </TS>

@@ -2221,4 +2221,15 @@
         <translation>Intégration du calendrier désactivée. Touchez pour modifier les réglages.</translation>
     </message>
 </context>
+<context>
+    <name>PickerProject</name>
+    <message>
+        <source>Search or create...</source>
+        <translation>Rechercher ou créer…</translation>
+    </message>
+    <message>
+        <source>No project available</source>
+        <translation>Aucun projet disponible</translation>
+    </message>
+</context>
 </TS>

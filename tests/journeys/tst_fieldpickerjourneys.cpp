@@ -169,13 +169,10 @@ private slots:
         AIProjectInspector *projects = shownPopOver<AIProjectInspector>();
         QQuickItem *list = descendantNamed(projects->contentItem(), QStringLiteral("aiProjectPickerSelection_"));
         SEEN(list && list->property("itemUID").toString() == uid);
-        // The project list itself is not drawn yet: a click on the target's
-        // row asks for the move and reports the pick, as it will.
-        const QString inbox = list->property("projectUID").toString();
-        QCOMPARE(inbox, m_journey->rows().task(uid).projectUID);
-        QVERIFY(QMetaObject::invokeMethod(projects, "moveAIItemToAIProject", Q_ARG(QString, uid),
-                                          Q_ARG(QString, target), Q_ARG(QString, inbox)));
-        QVERIFY(QMetaObject::invokeMethod(list, "triggered", Q_ARG(QString, target)));
+        QCOMPARE(list->property("projectUID").toString(), m_journey->rows().task(uid).projectUID);
+        // A click on the target's row moves the task there.
+        SEEN(projectRow(list, QStringLiteral("Garden")));
+        STEP(m_journey->click(projectRow(list, QStringLiteral("Garden"))));
         SEEN(m_journey->rows().task(uid).projectUID == target);
         // The pick closes the pop-over.
         SEEN(!shownPopOver<AIProjectInspector>());
@@ -242,6 +239,17 @@ private:
     QQuickItem *inspectorPart(const char *name) const
     {
         return descendantNamed(inspector(), QString::fromLatin1(name));
+    }
+
+    // The row of a project list showing that name.
+    static QQuickItem *projectRow(QQuickItem *list, const QString &name)
+    {
+        for (QQuickItem *item : descendantItems(list)) {
+            if (item->objectName() == QLatin1String("nameTextElement") && item->isVisible()
+                && item->property("text").toString() == name)
+                return item;
+        }
+        return nullptr;
     }
 
     QString inspectorLabel(const char *name) const

@@ -1,6 +1,7 @@
-// Keystroke figures of the inspector's context selector: each typed key
-// filters the one live context list of the selector over N contexts, timed
-// against a plain scan of aicontexts through the same driver; then the same
+// Keystroke figures of the inspector's context selector and project picker:
+// each typed key filters the one live context list of the selector over N
+// contexts, or replaces the project picker's list over N projects, timed
+// against a plain scan of the table through the same driver; then the same
 // keys typed into the context picker scene itself, list rows included.
 // Sizes on the command line (default 1000 5000); prints figures, never fails
 // on time.
@@ -18,6 +19,7 @@
 #include <QSqlQuery>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 constexpr int Keystrokes = 200;
@@ -75,11 +77,11 @@ double scanMs()
 }
 
 // The filter text after keystroke i: typing the text, then taking it back.
-QString filterAfter(int keystroke)
+QString filterAfter(int keystroke, const QString &typed = Typed)
 {
-    const int cycle = 2 * Typed.size();
+    const int cycle = 2 * typed.size();
     const int step = keystroke % cycle;
-    return step < Typed.size() ? Typed.left(step + 1) : Typed.left(cycle - step - 1);
+    return step < typed.size() ? typed.left(step + 1) : typed.left(cycle - step - 1);
 }
 
 // The context picker scene: the inspector's picker, hosted below the task
@@ -168,6 +170,137 @@ bool buildTask(QSqlDatabase db)
 }
 } // namespace
 
+// The project picker of the inspector, from the resources, in the task view
+// scene: each keystroke asks the controller for a new list and the picker
+// lays out its rows. Projects in chains of four levels, each with a manual
+// order row.
+namespace ProjectSide {
+const QString Selector = QStringLiteral("extInspectorProjectInPlacePickerSelector");
+const QString Typed = QStringLiteral("Project 00");
+constexpr int ProjectLevels = 4;
+constexpr int FewKeystrokes = 50;
+constexpr int ManyKeystrokes = 500;
+// Five times the projects within 5.5 times the time: near linear.
+constexpr double LinearSlack = 1.1;
+constexpr double MemoryTolerance = 0.10;
+
+bool generate(int from, int to)
+{
+    QSqlDatabase db = TestDatabase::master();
+    QSqlQuery query(db);
+    bool ok = db.transaction();
+    for (int i = from; i < to && ok; ++i) {
+        const QString uid = QStringLiteral("P%1").arg(i);
+        const QString parent = i % ProjectLevels == 0 ? QString() : QStringLiteral("P%1").arg(i - 1);
+        ok = exec(query, QStringLiteral("insert into aiprojects (uid, name, super_uid, type) values (?, ?, ?, 'P')"),
+                  {uid, QStringLiteral("Project %1").arg(i, 6, 10, QLatin1Char('0')),
+                   parent.isEmpty() ? QVariant(QVariant::String) : QVariant(parent)})
+            && exec(query, QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, itemuid, sorting) "
+                                          "values (?, 'P', ?, ?, ?)"),
+                    {QStringLiteral("S") + uid, QStringLiteral("PSORT ") + uid, uid, to - i});
+    }
+    return ok && db.commit();
+}
+
+double scanMs()
+{
+    return msPer(ScanRepeats, [](int) {
+        QSqlQuery query(TestDatabase::master());
+        query.exec(QStringLiteral("select uid, name, super_uid, type from aiprojects"));
+        int rows = 0;
+        while (query.next())
+            rows += query.value(0).toString().isEmpty() ? 0 : 1;
+        Q_UNUSED(rows);
+    });
+}
+
+// The resident memory of this process, in kB, once the scene engine has let
+// go of what it no longer holds.
+long residentKB(QQmlEngine *engine)
+{
+    engine->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+QQuickItem *loadPicker(TaskViewScene &scene, XAGlobalsHandler *globals)
+{
+    QQmlEngine *engine = scene.view.engine();
+    auto *context = new QQmlContext(engine->rootContext(), scene.container());
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globals);
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.7\nPickerProject { objectName: \"" + Selector.toLatin1()
+                          + "\"; width: 300; height: 600; pixelScaleFactor: 1; itemUID: \"B1\"; projectUID: \"P-B\" }",
+                      QUrl(QStringLiteral("qrc:/QMLUI/Map/BenchProjectPicker.qml")));
+    auto *picker = qobject_cast<QQuickItem *>(component.create(context));
+    if (!picker) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    picker->setParent(scene.container());
+    picker->setParentItem(scene.container());
+    return picker;
+}
+
+// Keystroke i: the new text, the list the controller makes for it, the rows
+// in view, and the lists let go of.
+void keystroke(QQuickItem *picker, QObject *list, int i)
+{
+    picker->setProperty("text", filterAfter(i, Typed));
+    QMetaObject::invokeMethod(list, "forceLayout");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool run(TaskViewScene &scene, const QList<int> &sizes)
+{
+    XAGlobalsHandler globals;
+    QQuickItem *picker = loadPicker(scene, &globals);
+    QObject *list = picker ? picker->findChild<QObject *>(QStringLiteral("treeView")) : nullptr;
+    if (!list)
+        return false;
+    int total = 0;
+    double firstKeyMs = 0;
+    int firstSize = 0;
+    for (int size : sizes) {
+        if (!generate(total, size)) {
+            std::fprintf(stderr, "could not build %d projects\n", size);
+            return false;
+        }
+        total = size;
+        scene.controller.resetProjectModelForSelector(Selector);
+        const double scan = scanMs();
+        const double key = msPer(Keystrokes, [&](int i) { keystroke(picker, list, i); });
+        std::printf("%6d projects: picker keystroke %8.2f ms (%.2fx a scan of %.2f ms)\n", size, key, key / scan,
+                    scan);
+        if (firstSize == 0) {
+            firstSize = size;
+            firstKeyMs = key;
+        } else {
+            const double growth = key / firstKeyMs;
+            const double allowed = LinearSlack * size / firstSize;
+            std::printf("growth %d -> %d projects (%.1fx): picker keystroke %.2fx, within %.2fx: %s\n", firstSize,
+                        size, double(size) / firstSize, growth, allowed, growth <= allowed ? "yes" : "no");
+        }
+    }
+    // The lists of earlier keys do not pile up.
+    for (int i = 0; i < FewKeystrokes; ++i)
+        keystroke(picker, list, i);
+    const long few = residentKB(scene.view.engine());
+    for (int i = FewKeystrokes; i < ManyKeystrokes; ++i)
+        keystroke(picker, list, i);
+    const long many = residentKB(scene.view.engine());
+    std::printf("memory after %d picker keystrokes %ld kB, after %d %ld kB (%+.1f %%), within %.0f %%: %s\n",
+                FewKeystrokes, few, ManyKeystrokes, many, 100.0 * (many - few) / few, 100 * MemoryTolerance,
+                many <= few * (1 + MemoryTolerance) ? "yes" : "no");
+    delete picker;
+    return true;
+}
+} // namespace ProjectSide
+
 int main(int argc, char *argv[])
 {
     TestEnvironment environment;
@@ -224,5 +357,5 @@ int main(int argc, char *argv[])
                         double(size) / firstSize, key / firstKeyMs);
         }
     }
-    return 0;
+    return ProjectSide::run(scene, sizes) ? 0 : 1;
 }
