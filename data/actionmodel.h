@@ -214,10 +214,19 @@ public:
     static QStringList subtaskUIDsIn(const QHash<QString, QStringList> &childrenOf, const QString &uid);
     // The task and its parents upwards; a parent in it would close a cycle.
     QSet<QString> superChainOf(const QString &uid);
-    // setSuperUIDForUID without reload, for many tasks below one parent
-    // whose superChainOf was read once.
-    bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
-                           const QSet<QString> &superChain);
+    // Tasks of a selection moved as a whole, written in a few statements:
+    // each hung task below the one new parent (and into the project when one
+    // is given), each carried task into that project, and one change-log row
+    // for each changed task, in that order. Every task named must exist.
+    struct TaskMoves
+    {
+        QString superUID;
+        QString projectUID;
+        QStringList hung;
+        QStringList carried;
+        QStringList changed;
+    };
+    bool writeTaskMoves(const TaskMoves &moves);
     // The new project's uid; the empty text when nothing was converted.
     QString convertUIDToProject(const QString &uid);
     QString createProjectWithUID(const QString &name);
@@ -256,6 +265,10 @@ public:
     // False when no row was written.
     bool saveManualSortOrderIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
                                const QString &ai_till, const QString &super_uid, const QString &uid, int sorting);
+    // The order rows of one level, each task with its position, written and
+    // logged in order, many rows a statement; false when none was written.
+    bool saveManualSortOrderRows(const ManualOrderScope &scope, const QString &super_uid,
+                                 const QList<QPair<QString, int>> &rows);
     // False when nothing was written (empty list, reference not loaded, a failed row).
     bool saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid, const QString &ai_from,
                                        const QString &ai_till, const QStringList &inject_uid_list,

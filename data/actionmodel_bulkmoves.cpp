@@ -4,6 +4,7 @@
 
 #include "logging.h"
 #include "sqlinlist.h"
+#include "sqlvalues.h"
 
 QHash<QString, ActionModel::TaskPlace> ActionModel::getPlacesForUIDs(const QStringList &uids)
 {
@@ -75,12 +76,21 @@ QSet<QString> ActionModel::superChainOf(const QString &uid)
     return superChain(uid, false);
 }
 
-bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
-                                    const QSet<QString> &superChain)
+bool ActionModel::writeTaskMoves(const TaskMoves &moves)
 {
-    if (superChain.contains(uid)) {
-        qCDebug(lcData) << "REFUSED: the new parent lies in the task's own subtree";
-        return false;
+    SqlStatement hang(QStringLiteral("update aiitems set super_uid = ?"), {SqlValues::textOrNull(moves.superUID)});
+    if (!moves.projectUID.isEmpty()) {
+        hang.text += QStringLiteral(", aiprojects_uid=?");
+        hang.values << moves.projectUID;
     }
-    return writeSuperUID(super_uid, uid, projectuid);
+    hang.text += QStringLiteral(" where uid in (%1)");
+    QList<SqlStatement> statements = SqlInList::statements(hang.text, moves.hung, hang.values);
+    if (!moves.projectUID.isEmpty()) {
+        statements += SqlInList::statements(QStringLiteral("update aiitems set aiprojects_uid=? where uid in (%1)"),
+                                            moves.carried, {moves.projectUID});
+    }
+    QList<RecordChange> changes;
+    for (const QString &uid : moves.changed)
+        changes << taskUpdate(uid);
+    return changeLog().writeAll(statements, changes);
 }

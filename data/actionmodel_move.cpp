@@ -43,7 +43,11 @@ bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid
     qCDebug(lcData) << "bool ActionModel::setSuperUIDForUID(QString super_uid, QString uid, QString projectuid, bool disableReload)"
                     << super_uid << uid << projectuid << disableReload;
     // A task never hangs below itself or below one of its own subtasks.
-    if (!setSuperUIDForUID(super_uid, uid, projectuid, superChainOf(super_uid)))
+    if (superChainOf(super_uid).contains(uid)) {
+        qCDebug(lcData) << "REFUSED: the new parent lies in the task's own subtree";
+        return false;
+    }
+    if (!writeSuperUID(super_uid, uid, projectuid))
         return false;
     if (!disableReload) {
         reloadItems();

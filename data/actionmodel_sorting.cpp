@@ -2,6 +2,7 @@
 
 #include "logging.h"
 #include "reserveduids.h"
+#include "sqlinlist.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
 #include "xahelper.h"
@@ -87,13 +88,7 @@ bool writePlan(ActionModel &model, const ActionModel::ManualOrderScope &scope, c
 {
     if (plan.rows.isEmpty())
         return false;
-    ScopedTransaction transaction(model.database());
-    for (const auto &row : plan.rows) {
-        if (!model.saveManualSortOrderIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, plan.superUID,
-                                         row.first, row.second))
-            return false;
-    }
-    return transaction.commit();
+    return model.saveManualSortOrderRows(scope, plan.superUID, plan.rows);
 }
 } // namespace
 
@@ -133,14 +128,34 @@ bool ActionModel::saveManualSortOrderIn(const QString &aitype, const QString &ai
 {
     qCDebug(lcData) << "void ActionModel::saveManualSortOrderIn(QString aitype, QString aitype_uid, QString ai_from, QString ai_till, QString super_uid, QString uid, int sorting)"
                     << aitype << aitype_uid << ai_from << ai_till << super_uid << uid << sorting;
-    // The table has no key besides id: every call adds a row, on both backends.
-    const QString rowUID = XAHelper::createUID(QString());
-    return changeLog().write(SqlStatement(QStringLiteral("insert into aiitemsorting(uid, AITYPE, aiprojects_uid, AI_FROM, "
-                                                         "AI_TILL, super_uid, itemuid, sorting) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                                          {rowUID, aitype, aitype_uid, SqlValues::textOrNull(ai_from),
-                                           SqlValues::textOrNull(ai_till), SqlValues::textOrEmpty(super_uid), uid,
-                                           sorting}),
-                             {QStringLiteral("INSERT"), Sorting, rowUID}, ChangeLog::Unchanged::Skipped);
+    return saveManualSortOrderRows({aitype, aitype_uid, ai_from, ai_till}, super_uid, {{uid, sorting}});
+}
+
+bool ActionModel::saveManualSortOrderRows(const ManualOrderScope &scope, const QString &super_uid,
+                                          const QList<QPair<QString, int>> &rows)
+{
+    if (rows.isEmpty())
+        return false;
+    // The table has no key besides id: every row is added, on both backends.
+    QList<QVariantList> values;
+    QList<RecordChange> changes;
+    for (const auto &row : rows) {
+        const QString rowUID = XAHelper::createUID(QString());
+        values << QVariantList{rowUID,
+                               scope.aitype,
+                               scope.aitypeUID,
+                               SqlValues::textOrNull(scope.aiFrom),
+                               SqlValues::textOrNull(scope.aiTill),
+                               SqlValues::textOrEmpty(super_uid),
+                               row.first,
+                               row.second};
+        changes << RecordChange{QStringLiteral("INSERT"), Sorting, rowUID};
+    }
+    return changeLog().writeAll(
+        SqlInList::insertStatements(QStringLiteral("insert into aiitemsorting(uid, AITYPE, aiprojects_uid, AI_FROM, "
+                                                   "AI_TILL, super_uid, itemuid, sorting) values %1"),
+                                    values),
+        changes);
 }
 
 bool ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid,
@@ -158,15 +173,17 @@ bool ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QSt
 void ActionModel::removeManualSortingRows(const SqlStatement &select)
 {
     qCDebug(lcData).noquote() << select.text;
-    ScopedTransaction transaction(db);
+    QStringList rows;
+    QList<RecordChange> changes;
     for (const QString &uid : SqlRunner::column(db, select)) {
         if (uid.isEmpty())
             continue;
-        if (!changeLog().write(SqlStatement(QStringLiteral("delete from aiitemsorting where uid=?"), {uid}),
-                               {QStringLiteral("DELETE"), Sorting, uid}, ChangeLog::Unchanged::Logged))
-            return;
+        rows << uid;
+        // Logged also when another removal took the row first, so that the peers learn of it.
+        changes << RecordChange{QStringLiteral("DELETE"), Sorting, uid};
     }
-    transaction.commit();
+    changeLog().writeAll(SqlInList::statements(QStringLiteral("delete from aiitemsorting where uid in (%1)"), rows),
+                         changes);
 }
 
 void ActionModel::removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid,

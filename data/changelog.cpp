@@ -1,9 +1,13 @@
 #include "changelog.h"
 
 #include "logging.h"
+#include "sqlinlist.h"
 #include "sqlrunner.h"
 #include "syncdispatcher.h"
 #include "xahelper.h"
+
+#include <algorithm>
+#include <iterator>
 
 bool RecordChange::namesRecord() const
 {
@@ -18,18 +22,43 @@ ChangeLog::ChangeLog(QSqlDatabase db, SyncDispatcher *dispatcher)
 
 bool ChangeLog::record(const RecordChange &change) const
 {
-    qCDebug(lcData) << "change log:" << change.changetype << change.table << change.uid;
-    if (!change.namesRecord())
-        return false;
-    const bool logged = SqlRunner::exec(m_db, SqlStatement(QStringLiteral("insert into aisynclog (changetype, tablename, "
-                                                                          "uid, dts) values (?, ?, ?, ?)"),
-                                                           {change.changetype, change.table, change.uid,
-                                                            XAHelper::currentSQLDateTime()}));
+    return recordAll({change});
+}
+
+bool ChangeLog::recordAll(const QList<RecordChange> &changes) const
+{
+    QList<RecordChange> named;
+    QList<QVariantList> rows;
+    for (const RecordChange &change : changes) {
+        qCDebug(lcData) << "change log:" << change.changetype << change.table << change.uid;
+        if (!change.namesRecord())
+            continue;
+        named << change;
+        rows << QVariantList{change.changetype, change.table, change.uid, XAHelper::currentSQLDateTime()};
+    }
+    bool logged = named.size() == changes.size();
+    const QString insert = QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values %1");
+    for (const SqlStatement &sql : SqlInList::insertStatements(insert, rows))
+        logged = SqlRunner::exec(m_db, sql) && logged;
     if (m_dispatcher)
-        m_dispatcher->dispatchSyncRequest(change.changetype, change.table, change.uid);
-    else
+        m_dispatcher->dispatchSyncRequests(named);
+    else if (!named.isEmpty())
         qCDebug(lcData) << "ADDING CHANGE TO TABLE w/o CLOUD SYNC DISPATCH";
     return logged;
+}
+
+bool ChangeLog::writeAll(const QList<SqlStatement> &statements, const QList<RecordChange> &changes) const
+{
+    ScopedTransaction transaction(m_db);
+    for (const SqlStatement &statement : statements) {
+        if (!SqlRunner::exec(m_db, statement))
+            return false;
+    }
+    // As with write(): a change that names no record leaves its write unlogged.
+    QList<RecordChange> named;
+    std::copy_if(changes.cbegin(), changes.cend(), std::back_inserter(named),
+                 [](const RecordChange &change) { return change.namesRecord(); });
+    return recordAll(named) && transaction.commit();
 }
 
 bool ChangeLog::write(const SqlStatement &statement, const RecordChange &change, Unchanged unchanged) const

@@ -37,6 +37,15 @@ public:
 
     // One log row, then the client's push request. True when the row was written.
     bool record(const RecordChange &change) const;
+    // The log rows of several changes in order, many rows a statement, then
+    // the client's push requests. True when every change named a record and
+    // every row was written.
+    bool recordAll(const QList<RecordChange> &changes) const;
+    // Statements of a bulk write and the log rows of their changes, in one
+    // transaction; every statement must succeed. Rows a statement left
+    // unchanged are the caller's business: it names the changes. As with
+    // write(), a change that names no record is left unlogged.
+    bool writeAll(const QList<SqlStatement> &statements, const QList<RecordChange> &changes) const;
     // The statement and the log row of its change, in one transaction. A
     // change that names no record leaves the statement's write unlogged.
     bool write(const SqlStatement &statement, const RecordChange &change,

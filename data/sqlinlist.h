@@ -5,24 +5,60 @@
 #include <QHash>
 #include <QStringList>
 
-// Statements over an IN list of uids, with a bounded number of bound values
-// each, well below every backend's limit.
+// Statements over an IN list of uids, and inserts of many rows, with a
+// bounded number of bound values each, well below every backend's limit.
 namespace SqlInList {
 
 constexpr int ChunkSize = 500;
 
-// One statement per chunk: the text's "%1" becomes "?, ?, ...".
-inline QList<SqlStatement> statements(const QString &text, const QStringList &uids)
+// One statement per chunk: the text's "%1" becomes "?, ?, ...", bound after
+// the leading values (those of the text before the list, a SET clause).
+inline QList<SqlStatement> statements(const QString &text, const QStringList &uids,
+                                      const QVariantList &leadingValues = {})
 {
     QList<SqlStatement> result;
     for (int first = 0; first < uids.size(); first += ChunkSize) {
-        SqlStatement sql;
+        SqlStatement sql(QString(), leadingValues);
         QStringList marks;
         for (const QString &uid : uids.mid(first, ChunkSize)) {
             marks << QStringLiteral("?");
             sql.values << uid;
         }
         sql.text = text.arg(marks.join(QStringLiteral(", ")));
+        result << sql;
+    }
+    return result;
+}
+
+// Rows that fit in one multi-row insert of rows with that many values.
+constexpr int rowsPerInsert(int valuesPerRow)
+{
+    return valuesPerRow < ChunkSize ? ChunkSize / valuesPerRow : 1;
+}
+
+// Multi-row inserts of the rows, in order, each row the values of one
+// "(?, ...)" group: the text's "%1" becomes the groups. Every row has as many
+// values as the first; full chunks share one text, so a kept prepared
+// statement runs them all.
+inline QList<SqlStatement> insertStatements(const QString &text, const QList<QVariantList> &rows)
+{
+    QList<SqlStatement> result;
+    if (rows.isEmpty())
+        return result;
+    const int valuesPerRow = rows.constFirst().size();
+    QStringList marks;
+    for (int i = 0; i < valuesPerRow; ++i)
+        marks << QStringLiteral("?");
+    const QString group = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const int chunk = rowsPerInsert(valuesPerRow);
+    for (int first = 0; first < rows.size(); first += chunk) {
+        SqlStatement sql;
+        QStringList groups;
+        for (const QVariantList &row : rows.mid(first, chunk)) {
+            groups << group;
+            sql.values += row;
+        }
+        sql.text = text.arg(groups.join(QStringLiteral(", ")));
         result << sql;
     }
     return result;

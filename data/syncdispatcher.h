@@ -1,5 +1,8 @@
 #pragma once
 
+#include "changelog.h"
+
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -9,6 +12,9 @@ class SyncDispatcher
 public:
     virtual ~SyncDispatcher() = default;
     virtual void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) = 0;
+    // The changes of a bulk write, in order; one request each unless the
+    // dispatcher takes them at once.
+    virtual void dispatchSyncRequests(const QList<RecordChange> &changes);
 };
 
 // Keeps each change in the dispatch backlog (aisyncdispatch) for the next
@@ -18,6 +24,10 @@ class SyncDispatchBacklog : public SyncDispatcher
 public:
     explicit SyncDispatchBacklog(QSqlDatabase db);
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
+    void dispatchSyncRequests(const QList<RecordChange> &changes) override;
+
+    // The backlog rows of the changes, in order, many rows a statement.
+    static bool append(QSqlDatabase db, const QList<RecordChange> &changes);
 
 private:
     QSqlDatabase m_db;

@@ -36,9 +36,10 @@ QString projectOfView(const ActionModel *model)
 
 // Moves each task below a new parent and, when its project changes, every
 // task below it into the new project; answers the tasks moved, each followed
-// by its subtasks that changed project when listSubtasks is set. What the
-// move needs to know is read once for all the tasks and kept current while
-// they move, so each task is moved as it stands at its turn.
+// by its subtasks that changed project when listSubtasks is set, or nothing
+// when the writes failed. What the move needs to know is read once for all
+// the tasks and kept current while the moves are planned, so each task is
+// moved as it stands at its turn; the writes then go in a few statements.
 QStringList moveTasksWithSubtasks(ActionModel *model, const QStringList &uids, const QString &newParent,
                                   const QString &newProject, bool listSubtasks)
 {
@@ -57,27 +58,33 @@ QStringList moveTasksWithSubtasks(ActionModel *model, const QStringList &uids, c
     qCDebug(lcData) << "TARGET PROJECT UID: " << newProject;
     qCDebug(lcData) << "TARGET TASK SUPER_UID: " << (newParent.isEmpty() ? QStringLiteral("TOP LEVEL") : newParent);
 
+    ActionModel::TaskMoves moves{newParent, newProject, {}, {}, {}};
     QStringList moved;
     for (const QString &uid : uids) {
         const auto place = places.find(uid);
-        const QString currentProject = place != places.end() ? place->projectUID : QString();
+        if (place == places.end())
+            continue; // names no task
+        const QString currentProject = place->projectUID;
         if (readOnly.contains(currentProject)) {
             qCDebug(lcData) << "REFUSED: source project is read-only";
             continue;
         }
-        if (!model->setSuperUIDForUID(newParent, uid, newProject, newParentChain))
+        // A task never hangs below itself or below one of its own subtasks.
+        if (newParentChain.contains(uid)) {
+            qCDebug(lcData) << "REFUSED: the new parent lies in the task's own subtree";
             continue;
-        moved << uid;
-        if (place != places.end()) {
-            childrenOf[place->superUID].removeAll(uid);
-            childrenOf[newParent] << uid;
-            place->superUID = newParent;
         }
+        moves.hung << uid;
+        moves.changed << uid;
+        moved << uid;
+        childrenOf[place->superUID].removeAll(uid);
+        childrenOf[newParent] << uid;
+        place->superUID = newParent;
         if (newProject.isEmpty() || currentProject == newProject)
             continue;
         for (const QString &subtask : ActionModel::subtaskUIDsIn(childrenOf, uid)) {
-            if (!model->setProjectUIDForUID(subtask, newProject, false, true))
-                continue;
+            moves.carried << subtask;
+            moves.changed << subtask;
             const auto moving = places.find(subtask);
             if (moving != places.end())
                 moving->projectUID = newProject;
@@ -85,6 +92,8 @@ QStringList moveTasksWithSubtasks(ActionModel *model, const QStringList &uids, c
                 moved << subtask;
         }
     }
+    if (!model->writeTaskMoves(moves))
+        return {};
     return moved;
 }
 } // namespace
@@ -121,8 +130,8 @@ bool XAHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
         return false;
     }
 
-    // The whole move commits at once or not at all; the same few writes for
-    // every task keep their prepared form.
+    // The whole move commits at once or not at all; the bulk writes' full
+    // chunks keep their prepared form.
     ScopedTransaction transaction(actionmodel->database());
     PreparedWrites preparedWrites(actionmodel->database());
     const QStringList moved = moveTasksWithSubtasks(actionmodel, uidlist, newParent, newProject, false);

@@ -64,6 +64,7 @@ public:
 
     // Push of the backlog.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
+    void dispatchSyncRequests(const QList<RecordChange> &changes) override;
     bool transferRecordFromTableToCloud(const QString &table, const QString &uid, const QString &changetype,
                                         const QString &restScript);
     int backlogCount() const;

@@ -38,10 +38,16 @@ bool XAPrivateCloudSyncController::isSynchronisedTable(const QString &table)
 void XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype, const QString &table,
                                                        const QString &uid)
 {
-    qCDebug(lcSync) << Q_FUNC_INFO << changetype << table;
-    SqlRunner::exec(database(), SqlStatement(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) "
-                                                            "values (?, ?, ?)"),
-                                             {changetype, table, uid}));
+    dispatchSyncRequests({{changetype, table, uid}});
+}
+
+void XAPrivateCloudSyncController::dispatchSyncRequests(const QList<RecordChange> &changes)
+{
+    if (changes.isEmpty())
+        return;
+    qCDebug(lcSync) << Q_FUNC_INFO << changes.size() << changes.constFirst().changetype << changes.constFirst().table;
+    SyncDispatchBacklog::append(database(), changes);
+    // One push pass takes the whole backlog, row after row.
     if (verifySyncConnection())
         QTimer::singleShot(QueuedStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
 }

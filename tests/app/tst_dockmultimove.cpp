@@ -1,6 +1,8 @@
 #include "../taskmodel/taskfixture.h"
 #include "aiactiondockwidget.h"
 #include "runningcontroller.h"
+#include "sqlinlist.h"
+#include "sqlrunner.h"
 #include "testenvironment.h"
 #include "undoredoobject.h"
 
@@ -8,6 +10,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 const QString Project = QStringLiteral("P-MOVE");
@@ -63,6 +67,21 @@ QStringList storedOrder()
 QString joined(const QVariant &list)
 {
     return list.toStringList().join(QLatin1Char(','));
+}
+
+// The drag data of tasks selected in this order.
+void setSelection(QMimeData &data, const QStringList &selection)
+{
+    data.setData(QStringLiteral("xa-action"), QByteArrayLiteral("MOVE TASKS"));
+    data.setData(QStringLiteral("xa-uidcount"), QByteArray::number(selection.size()));
+    for (int i = 0; i < selection.size(); ++i)
+        data.setData(QStringLiteral("xa-uid-%1").arg(i), selection.at(i).toUtf8());
+}
+
+// Where a drop lands on a row: its upper or its lower part.
+QPointF pointOn(const QQuickItem *node, bool lowerPart)
+{
+    return QPointF(node->x() + node->width() / 2, node->y() + node->height() * (lowerPart ? 0.8 : 0.2));
 }
 } // namespace
 
@@ -176,13 +195,8 @@ private slots:
         // subtask, a small tree, a protected task, a tree of another project,
         // the deep task again and a uid that names no task.
         QMimeData data;
-        data.setData(QStringLiteral("xa-action"), QByteArrayLiteral("MOVE TASKS"));
-        const QStringList selection{"R1", "D2", "D4", "S", "LOCK", "X", "D2", "NO-SUCH-TASK"};
-        data.setData(QStringLiteral("xa-uidcount"), QByteArray::number(selection.size()));
-        for (int i = 0; i < selection.size(); ++i)
-            data.setData(QStringLiteral("xa-uid-%1").arg(i), selection.at(i).toUtf8());
-        const QPointF point(node->x() + node->width() / 2, node->y() + node->height() * (lowerPart ? 0.8 : 0.2));
-        QDropEvent event(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        setSelection(data, {"R1", "D2", "D4", "S", "LOCK", "X", "D2", "NO-SUCH-TASK"});
+        QDropEvent event(pointOn(node, lowerPart), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         event.setAccepted(!accepted);
         QSignalSpy records(m_app.controller->dock(), &AIActionDockWidget::undoableActionTriggered);
 
@@ -202,6 +216,76 @@ private slots:
                                    joined(record->value3())};
         }
         QCOMPARE(recorded, undo);
+    }
+
+    // More tasks than one statement takes, each with a subtask, from another
+    // project: every task, log row, backlog row and order row is written, in
+    // the order the tasks were selected.
+    void largeSelectionMovesWhole_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::newRow("a few") << 3;
+        QTest::newRow("more than one statement takes") << SqlInList::ChunkSize + 1;
+    }
+
+    void largeSelectionMovesWhole()
+    {
+        QFETCH(int, selected);
+        QSqlDatabase db = TestDatabase::master();
+        QStringList selection;
+        QStringList tasks = storedTasks();
+        QStringList changes;
+        QStringList order;
+        {
+            ScopedTransaction transaction(db);
+            for (int i = 0; i < selected; ++i) {
+                const QString head = QStringLiteral("H%1").arg(i, 4, 10, QLatin1Char('0'));
+                const QString subtask = head + QStringLiteral("-1");
+                TaskFixture::Task task = TaskFixture::task("", "P-ELSE");
+                task.uid = head;
+                QVERIFY(TaskFixture::insertTask(db, task));
+                task.uid = subtask;
+                task.superUID = head;
+                QVERIFY(TaskFixture::insertTask(db, task));
+                selection << head;
+                tasks << head + QStringLiteral(">@P-MOVE") << subtask + QStringLiteral(">") + head + QStringLiteral("@P-MOVE");
+                changes << QStringLiteral("UPDATE aiitems ") + head << QStringLiteral("UPDATE aiitems ") + subtask;
+                order << QStringLiteral("P-MOVE//%1=0").arg(head);
+            }
+            QVERIFY(transaction.commit());
+        }
+        // In the order of their uids, as stored.
+        std::sort(tasks.begin(), tasks.end(), [](const QString &left, const QString &right) {
+            return left.section(QLatin1Char('>'), 0, 0) < right.section(QLatin1Char('>'), 0, 0);
+        });
+        // Above the first top-level row: the level's shown tasks follow.
+        order << "P-MOVE//TARGET=1" << "P-MOVE//D0=2" << "P-MOVE//S=3";
+        for (int i = 0; i < order.size(); ++i)
+            changes << QStringLiteral("INSERT aiitemsorting *");
+        const QString target = QStringLiteral("TARGET");
+        const bool built = QTest::qWaitFor([&] { return m_app.taskView()->nodeForUID(target) != nullptr; }, 2000);
+        QVERIFY(built);
+        const QQuickItem *node = m_app.taskView()->nodeForUID(target);
+        QMimeData data;
+        setSelection(data, selection);
+        QDropEvent event(pointOn(node, false), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setAccepted(false);
+        QSignalSpy records(m_app.controller->dock(), &AIActionDockWidget::undoableActionTriggered);
+
+        m_app.controller->dock()->addNewDropItem(&event);
+
+        QVERIFY(event.isAccepted());
+        QCOMPARE(storedTasks(), tasks);
+        QCOMPARE(storedChanges(QStringLiteral("aisynclog"), QStringLiteral("changetype")), changes);
+        QCOMPARE(storedChanges(QStringLiteral("aisyncdispatch"), QStringLiteral("action")), changes);
+        QCOMPARE(storedOrder(), order);
+        QCOMPARE(records.size(), 1);
+        const auto *record = records.constFirst().constFirst().value<UndoRedoObject *>();
+        const QStringList noParents = QVector<QString>(selected).toList();
+        QCOMPARE(record->text1(), target);
+        QCOMPARE(record->value1().toStringList(), noParents);
+        QCOMPARE(record->value2().toStringList(), selection);
+        QCOMPARE(record->value3().toStringList(), noParents);
     }
 
 private:

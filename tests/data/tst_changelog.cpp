@@ -3,6 +3,7 @@
 #include "dbhandler.h"
 #include "preferencestore.h"
 #include "schemainspector.h"
+#include "sqlinlist.h"
 #include "sqlrunner.h"
 #include "syncdispatcher.h"
 #include "testdatabase.h"
@@ -90,6 +91,10 @@ private slots:
     void clientHearsOfAChangeWhoseLogRowFailed();
     void preparedWritesRunAgainWithNewValues_data();
     void preparedWritesRunAgainWithNewValues();
+    void bulkWriteLogsEveryChangeInOrder_data();
+    void bulkWriteLogsEveryChangeInOrder();
+    void failedStatementRollsTheBulkWriteBack_data();
+    void failedStatementRollsTheBulkWriteBack();
 };
 
 void TestChangeLog::init()
@@ -432,4 +437,93 @@ void TestChangeLog::preparedWritesRunAgainWithNewValues()
     QCOMPARE(taskName(QStringLiteral("t1")), QStringLiteral("Again"));
     QCOMPARE(taskName(QStringLiteral("t2")), QStringLiteral("Second"));
     QCOMPARE(changeLog().size(), 3);
+}
+
+void TestChangeLog::bulkWriteLogsEveryChangeInOrder_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("tasks");
+    // Around the rows one insert of the log (four values a row) and of the
+    // backlog (three) takes, and around one IN list.
+    const int logRows = SqlInList::rowsPerInsert(4);
+    const int backlogRows = SqlInList::rowsPerInsert(3);
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        const QString b = QString::fromLatin1(backend);
+        QTest::addRow("%s: one", backend) << b << 1;
+        QTest::addRow("%s: one log insert full", backend) << b << logRows;
+        QTest::addRow("%s: one row into a second log insert", backend) << b << logRows + 1;
+        QTest::addRow("%s: one row into a second backlog insert", backend) << b << backlogRows + 1;
+        QTest::addRow("%s: one uid into a second IN list", backend) << b << SqlInList::ChunkSize + 1;
+    }
+}
+
+void TestChangeLog::bulkWriteLogsEveryChangeInOrder()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, tasks);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QStringList uids;
+    QList<RecordChange> changes;
+    QStringList logged;
+    QList<QStringList> dispatched;
+    QList<QVariantList> rows;
+    for (int i = 0; i < tasks; ++i) {
+        // Descending, so that an order by uid would differ from the order written.
+        const QString uid = QStringLiteral("O'Brien %1").arg(tasks - i, 4, 10, QLatin1Char('0'));
+        uids << uid;
+        rows << QVariantList{uid, QStringLiteral("Task")};
+        changes << RecordChange{QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid};
+        logged << QStringLiteral("UPDATE aiitems ") + uid;
+        dispatched << QStringList{QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid};
+    }
+    {
+        ScopedTransaction transaction(db);
+        for (const SqlStatement &insert :
+             SqlInList::insertStatements(QStringLiteral("insert into aiitems (uid, name) values %1"), rows))
+            QVERIFY(SqlRunner::exec(db, insert));
+        QVERIFY(transaction.commit());
+    }
+    RecordingDispatcher client;
+    const ChangeLog log(db, &client);
+    {
+        PreparedWrites preparedWrites(db);
+        QVERIFY(log.writeAll(SqlInList::statements(QStringLiteral("update aiitems set name=? where uid in (%1)"), uids,
+                                                   {QStringLiteral("Renamed")}),
+                             changes));
+    }
+    QCOMPARE(SyncRows::changeLog(), logged);
+    QCOMPARE(client.changes, dispatched);
+    QCOMPARE(SqlRunner::value(db, SqlStatement(QStringLiteral("select count(*) from aiitems where name=?"),
+                                               {QStringLiteral("Renamed")}))
+                 .toInt(),
+             tasks);
+
+    // The backlog keeps the same changes in the same order.
+    QVERIFY(SyncDispatchBacklog::append(db, changes));
+    QCOMPARE(SyncRows::dispatch(), dispatched);
+}
+
+void TestChangeLog::failedStatementRollsTheBulkWriteBack_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+void TestChangeLog::failedStatementRollsTheBulkWriteBack()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    exec(QStringLiteral("insert into aiitems (uid, name) values ('t1', 'Task')"));
+    RecordingDispatcher client;
+    const ChangeLog log(TestDatabase::master(), &client);
+    const QList<SqlStatement> statements{
+        SqlStatement(QStringLiteral("update aiitems set name=? where uid in (?)"), {QStringLiteral("Renamed"), "t1"}),
+        SqlStatement(QStringLiteral("update aiitems set no_such_column=? where uid in (?)"), {1, "t1"})};
+
+    QVERIFY(!log.writeAll(statements, {{QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t1")}}));
+    QCOMPARE(taskName(QStringLiteral("t1")), QStringLiteral("Task"));
+    QVERIFY(SyncRows::changeLog().isEmpty());
+    QVERIFY(client.changes.isEmpty());
 }
