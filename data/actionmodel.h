@@ -342,6 +342,8 @@ public:
     QString getAttachmentLinkForUID(const QString &uid);
     QList<DataObject *> getAttachmentNameListForUID(const QString &uid);
     QList<QStringList> getContextRACIUIDListForUID(const QString &uid, const QString &contextType);
+    // The "ALL" answer of getContextRACIUIDListForUID for many tasks at once, by task uid.
+    QHash<QString, QList<QStringList>> getContextRACIUIDListsForUIDs(const QStringList &uids);
     QStringList getContextUIDListForUID(const QString &uid, const QString &contextType);
     QString getContextsForUID(const QString &uid, const QString &contextType);
 
@@ -444,6 +446,7 @@ private:
     QString singleCharacterOrZero(const SqlStatement &sql);
     QList<QStringList> contextRoleList(const QString &linkTable, const QString &ownerColumn, const QString &uid,
                                        const QString &contextType);
+    QString contextRoleOrder() const;
     void collectSubtasks(const QString &uid, const QString &projectuid, QSet<QString> &visited,
                          QStringList &result);
     void collectFolders(const QString &table, const QString &orderBy, const QString &uid, bool directChildrenOnly,

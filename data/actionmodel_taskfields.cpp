@@ -238,24 +238,40 @@ QList<DataObject *> ActionModel::getAttachmentNameListForUID(const QString &uid)
     return attachments;
 }
 
+namespace {
+// Contexts joined to their links, live ones only; the link table is "ic".
+QString contextRoleJoin(const QString &linkTable)
+{
+    return QStringLiteral("from aicontexts cs, %1 ic "
+                          " where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null)"
+                          " and (ic.deleted_flag=0 or ic.deleted_flag is null)")
+        .arg(linkTable);
+}
+
+const QString AllRolesFilter =
+    QStringLiteral(" and (ic.type = '' or ic.type is null or ic.type ='R' or ic.type='A' or ic.type ='C' or ic.type='I') ");
+} // namespace
+
+QString ActionModel::contextRoleOrder() const
+{
+    return QStringLiteral(" order by ic.type desc") + SqlDialect::nullsOrder(SqlDialect::of(db), true)
+        + QStringLiteral(", cs.subject");
+}
+
 QList<QStringList> ActionModel::contextRoleList(const QString &linkTable, const QString &ownerColumn,
                                                 const QString &uid, const QString &contextType)
 {
-    QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, %1 ic "
-                                 " where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null)"
-                                 " and (ic.deleted_flag=0 or ic.deleted_flag is null)")
-                      .arg(linkTable);
+    QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject ") + contextRoleJoin(linkTable);
     QVariantList values;
     if (contextType == QLatin1String("ALL")) {
-        sql += QStringLiteral(" and (ic.type = '' or ic.type is null or ic.type ='R' or ic.type='A' or ic.type ='C' or ic.type='I') ");
+        sql += AllRolesFilter;
     } else if (contextType.isEmpty()) {
         sql += QStringLiteral(" and (ic.type = '' or ic.type is null) ");
     } else {
         sql += QStringLiteral(" and ic.type = ? ");
         values << contextType;
     }
-    sql += QStringLiteral(" and ic.%1=? order by ic.type desc").arg(ownerColumn)
-        + SqlDialect::nullsOrder(SqlDialect::of(db), true) + QStringLiteral(", cs.subject");
+    sql += QStringLiteral(" and ic.%1=?").arg(ownerColumn) + contextRoleOrder();
     values << uid;
     QList<QStringList> links;
     QSqlQuery query;
@@ -269,6 +285,25 @@ QList<QStringList> ActionModel::contextRoleList(const QString &linkTable, const 
 QList<QStringList> ActionModel::getContextRACIUIDListForUID(const QString &uid, const QString &contextType)
 {
     return contextRoleList(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), uid, contextType);
+}
+
+QHash<QString, QList<QStringList>> ActionModel::getContextRACIUIDListsForUIDs(const QStringList &uids)
+{
+    // The order within one task is the order of the single-task answer.
+    const QString text = QStringLiteral("select ic.itemuid, cs.uid, ic.type, cs.subject ")
+        + contextRoleJoin(QStringLiteral("aiitemcontext")) + AllRolesFilter + QStringLiteral(" and ic.itemuid in (%1)")
+        + contextRoleOrder();
+    QHash<QString, QList<QStringList>> links;
+    for (const SqlStatement &sql : SqlInList::statements(text, uids)) {
+        QSqlQuery query;
+        if (!SqlRunner::exec(db, sql, &query))
+            continue;
+        while (query.next()) {
+            links[query.value(0).toString()]
+                << QStringList{query.value(1).toString(), query.value(2).toString(), query.value(3).toString()};
+        }
+    }
+    return links;
 }
 
 QStringList ActionModel::getContextUIDListForUID(const QString &uid, const QString &contextType)

@@ -1239,6 +1239,7 @@ private:
     QHash<QString, ProjectFacts> _buildProjectFacts;
     QHash<QString, int> _buildAttachmentCounts;
     QHash<QString, QString> _buildCreatedDates;
+    QHash<QString, QList<QStringList>> _buildContextLists;
 
     // One rebuild for any number of resets before it runs.
     QTimer _staleRebuildTimer;

@@ -115,6 +115,7 @@ void AIActionMapWidget::cancelSceneBuild()
     _buildProjectFacts.clear();
     _buildAttachmentCounts.clear();
     _buildCreatedDates.clear();
+    _buildContextLists.clear();
 }
 
 void AIActionMapWidget::completeSceneBuild()
@@ -126,6 +127,7 @@ void AIActionMapWidget::completeSceneBuild()
     _buildProjectFacts.clear();
     _buildAttachmentCounts.clear();
     _buildCreatedDates.clear();
+    _buildContextLists.clear();
     setMapSizeByMax(_mapWidth, _mapHeight, true, true);
 
     if (_buildRestore.restore) {

@@ -13,6 +13,7 @@
 #include "xadbhelper.h"
 #include "xahelper.h"
 
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -64,15 +65,32 @@ void logComponentErrors(const char *heading, const QQmlComponent *component)
         qCDebug(lcTaskView).noquote() << "ERROR: " + error.toString();
 }
 
+// Writes only a value that differs: every string written into a scene
+// property becomes a new script string, and most values of a new row are
+// its defaults already. An equal write would change nothing on show.
+void setIfChanged(QObject *node, const char *name, const QVariant &value)
+{
+    const int index = node->metaObject()->indexOfProperty(name);
+    if (index < 0) {
+        // Not a property of this node's scene: kept beside it, as setProperty does.
+        if (node->property(name) != value)
+            node->setProperty(name, value);
+        return;
+    }
+    const QMetaProperty property = node->metaObject()->property(index);
+    if (property.read(node) != value)
+        property.write(node, value);
+}
+
 // Year, month, day of a stored date-time; the month 0-based for the scene's date functions.
 void setDateParts(QQuickItem *node, const char *prefix, const QString &stored)
 {
     const QDateTime dateTime = XAHelper::dateTimeFromSQLString(stored).toLocalTime();
     const bool valid = !stored.isEmpty() && dateTime.isValid();
     const QString name = QString::fromLatin1(prefix);
-    node->setProperty(qPrintable(name + QLatin1String("Year")), valid ? dateTime.date().year() : 0);
-    node->setProperty(qPrintable(name + QLatin1String("Month")), valid ? dateTime.date().month() - 1 : 0);
-    node->setProperty(qPrintable(name + QLatin1String("Day")), valid ? dateTime.date().day() : 0);
+    setIfChanged(node, qPrintable(name + QLatin1String("Year")), valid ? dateTime.date().year() : 0);
+    setIfChanged(node, qPrintable(name + QLatin1String("Month")), valid ? dateTime.date().month() - 1 : 0);
+    setIfChanged(node, qPrintable(name + QLatin1String("Day")), valid ? dateTime.date().day() : 0);
 }
 } // namespace
 
@@ -98,6 +116,13 @@ void AIActionMapWidget::readBuildTaskFacts()
     const QStringList uids = _model ? _model->getUIDListForModel() : QStringList();
     _buildAttachmentCounts = _model ? _model->getAttachmentCountsForUIDs(uids) : QHash<QString, int>();
     _buildCreatedDates = _model ? _model->getCreatedDatesForUIDs(uids) : QHash<QString, QString>();
+    _buildContextLists = _model ? _model->getContextRACIUIDListsForUIDs(uids) : QHash<QString, QList<QStringList>>();
+    // Every task of this list has its entry, so that a row of another list
+    // placed meanwhile (a dashboard panel) reads its own.
+    for (const QString &uid : uids) {
+        if (!_buildContextLists.contains(uid))
+            _buildContextLists.insert(uid, {});
+    }
 }
 
 int AIActionMapWidget::attachmentCountForTask(const QString &uid)
@@ -237,9 +262,13 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
     if (component->isError())
         return 0;
 
-    // Each entry: context uid, role letter, context name.
-    const QList<QStringList> entries = forItem ? _model->getContextRACIUIDListForUID(uid, typeFilter)
-                                               : _model->getContextRACIUIDListForProjectUID(uid, typeFilter);
+    // Each entry: context uid, role letter, context name. A row made by the
+    // build takes the lists read with the model; any later fill reads anew.
+    const bool fromBuild = _documentIsLoading && _placingRows && forItem && typeFilter == QLatin1String("ALL")
+                           && _buildContextLists.contains(uid);
+    const QList<QStringList> entries = fromBuild ? _buildContextLists.value(uid)
+                                       : forItem ? _model->getContextRACIUIDListForUID(uid, typeFilter)
+                                                 : _model->getContextRACIUIDListForProjectUID(uid, typeFilter);
     int count = 0;
     for (const QStringList &entry : entries) {
         auto *pill = qobject_cast<QQuickItem *>(component->create(qmlContext(container)));
@@ -361,52 +390,52 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     const QString repeat = cellText(index, Repeat);
 
     const ProjectFacts project = projectFacts(projectUID);
-    node->setProperty("itemIsReadOnly", project.readOnly);
-    node->setProperty("itemUID", uid);
-    node->setProperty("itemTitle", cellText(index, Name));
-    node->setProperty("itemCompleted", !cellText(index, Completed).isEmpty());
-    node->setProperty("itemDeleted", cellText(index, DeletedFlag) == QLatin1String("1"));
-    node->setProperty("itemSuperUID", cellText(index, SuperUID));
-    node->setProperty("itemProjectUID", projectUID);
-    node->setProperty("itemProjectName", project.name);
-    node->setProperty("itemType", cellText(index, Type));
-    node->setProperty("itemIsFlagged", cellText(index, Flagged).toInt());
-    node->setProperty("itemPriority", cellText(index, Priority).toInt());
-    node->setProperty("itemAIDType", cellText(index, AIDType).toInt());
-    node->setProperty("itemAttachmentCount", attachmentCountForTask(uid));
-    node->setProperty("itemHasNote", !note.isEmpty());
-    node->setProperty("itemNote", loadInspector ? noteWithOwnPicturesOnly(note) : note);
-    node->setProperty("itemBackgroundColor", cellText(index, ColorMarker).toInt());
-    node->setProperty("itemProgress", cellText(index, Progress).toInt());
-    node->setProperty("itemDuration", XAHelper::durationText(duration, true));
-    node->setProperty("itemDurationInMinutes", duration.toInt(nullptr, 10));
+    setIfChanged(node, "itemIsReadOnly", project.readOnly);
+    setIfChanged(node, "itemUID", uid);
+    setIfChanged(node, "itemTitle", cellText(index, Name));
+    setIfChanged(node, "itemCompleted", !cellText(index, Completed).isEmpty());
+    setIfChanged(node, "itemDeleted", cellText(index, DeletedFlag) == QLatin1String("1"));
+    setIfChanged(node, "itemSuperUID", cellText(index, SuperUID));
+    setIfChanged(node, "itemProjectUID", projectUID);
+    setIfChanged(node, "itemProjectName", project.name);
+    setIfChanged(node, "itemType", cellText(index, Type));
+    setIfChanged(node, "itemIsFlagged", cellText(index, Flagged).toInt());
+    setIfChanged(node, "itemPriority", cellText(index, Priority).toInt());
+    setIfChanged(node, "itemAIDType", cellText(index, AIDType).toInt());
+    setIfChanged(node, "itemAttachmentCount", attachmentCountForTask(uid));
+    setIfChanged(node, "itemHasNote", !note.isEmpty());
+    setIfChanged(node, "itemNote", loadInspector ? noteWithOwnPicturesOnly(note) : note);
+    setIfChanged(node, "itemBackgroundColor", cellText(index, ColorMarker).toInt());
+    setIfChanged(node, "itemProgress", cellText(index, Progress).toInt());
+    setIfChanged(node, "itemDuration", XAHelper::durationText(duration, true));
+    setIfChanged(node, "itemDurationInMinutes", duration.toInt(nullptr, 10));
 
-    node->setProperty("itemReviewDTS", XAHelper::localeStringFromSQLString(review, false, false));
-    node->setProperty("itemReviewSQLDTS", review);
+    setIfChanged(node, "itemReviewDTS", XAHelper::localeStringFromSQLString(review, false, false));
+    setIfChanged(node, "itemReviewSQLDTS", review);
     const QDateTime reviewAt = XAHelper::dateTimeFromSQLString(review).toLocalTime();
     const bool hasReview = !review.isEmpty() && reviewAt.isValid();
     const QDateTime todayMidnight(QDate::currentDate(), QTime(0, 0));
-    node->setProperty("itemReviewDayIndex",
+    setIfChanged(node, "itemReviewDayIndex",
                       ReviewDayIndexToday + (hasReview ? int(todayMidnight.daysTo(reviewAt)) : 0));
-    node->setProperty("itemReviewHourIndex", hasReview ? reviewAt.time().hour() : ReviewHourIndexDefault);
-    node->setProperty("itemReviewMinuteIndex", hasReview ? reviewAt.time().minute() : ReviewMinuteIndexDefault);
-    node->setProperty("itemReviewDTSIsOverdue", XAHelper::dateStateForSQLDates(review, QString()));
-    node->setProperty("itemReviewYear", hasReview ? reviewAt.date().year() : 2016);
-    node->setProperty("itemReviewMonth", hasReview ? reviewAt.date().month() : 1);
-    node->setProperty("itemReviewDay", hasReview ? reviewAt.date().day() : 1);
-    node->setProperty("itemReviewHour", hasReview ? reviewAt.time().hour() : 9);
-    node->setProperty("itemReviewMinutes", hasReview ? reviewAt.time().minute() : 0);
+    setIfChanged(node, "itemReviewHourIndex", hasReview ? reviewAt.time().hour() : ReviewHourIndexDefault);
+    setIfChanged(node, "itemReviewMinuteIndex", hasReview ? reviewAt.time().minute() : ReviewMinuteIndexDefault);
+    setIfChanged(node, "itemReviewDTSIsOverdue", XAHelper::dateStateForSQLDates(review, QString()));
+    setIfChanged(node, "itemReviewYear", hasReview ? reviewAt.date().year() : 2016);
+    setIfChanged(node, "itemReviewMonth", hasReview ? reviewAt.date().month() : 1);
+    setIfChanged(node, "itemReviewDay", hasReview ? reviewAt.date().day() : 1);
+    setIfChanged(node, "itemReviewHour", hasReview ? reviewAt.time().hour() : 9);
+    setIfChanged(node, "itemReviewMinutes", hasReview ? reviewAt.time().minute() : 0);
 
     const QString start = cellText(index, Start);
-    node->setProperty("itemStartDTS", XAHelper::localeStringFromSQLString(start, false, true));
-    node->setProperty("itemStartSQLDTS", start);
+    setIfChanged(node, "itemStartDTS", XAHelper::localeStringFromSQLString(start, false, true));
+    setIfChanged(node, "itemStartSQLDTS", start);
     setDateParts(node, "itemStart", start);
     const QString end = cellText(index, End);
-    node->setProperty("itemEndDTS", XAHelper::localeStringFromSQLString(end, false, true));
-    node->setProperty("itemEndSQLDTS", end);
+    setIfChanged(node, "itemEndDTS", XAHelper::localeStringFromSQLString(end, false, true));
+    setIfChanged(node, "itemEndSQLDTS", end);
     setDateParts(node, "itemEnd", end);
 
-    node->setProperty("itemRepeatPattern", repeat);
+    setIfChanged(node, "itemRepeatPattern", repeat);
     int repeatIcon = 0;
     QString repeatText;
     if (repeat.isEmpty()) {
@@ -418,20 +447,20 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
         repeatIcon = cellText(index, RepeatDate).isEmpty() ? 2 : 3;
         repeatText = XAHelper::repeatPatternText(repeat);
     }
-    node->setProperty("itemRepeatReviewDTS", repeatText);
-    node->setProperty("itemRepeatReviewIcon", repeatIcon);
-    node->setProperty("itemCompletedDTS", XAHelper::localeStringFromSQLString(cellText(index, Completed), false, false));
-    node->setProperty("itemCreatedDTS",
+    setIfChanged(node, "itemRepeatReviewDTS", repeatText);
+    setIfChanged(node, "itemRepeatReviewIcon", repeatIcon);
+    setIfChanged(node, "itemCompletedDTS", XAHelper::localeStringFromSQLString(cellText(index, Completed), false, false));
+    setIfChanged(node, "itemCreatedDTS",
                       XAHelper::localeStringFromSQLString(createdDateForTask(uid), false, false));
 
     if (!loadInspector) {
         // What only the task rows and nodes show.
-        node->setProperty("itemCurrentListUID", _currentProjectUID);
-        node->setProperty("itemNotePreview", XADBHelper::htmlToPlainText(note, true));
-        node->setProperty("itemProjectType", project.category);
-        node->setProperty("itemStartDTSIsOverdue", XAHelper::dateStateForSQLDates(start, QString()));
-        node->setProperty("itemEndDTSIsOverdue", XAHelper::dateStateForSQLDates(end, QString()));
-        node->setProperty("contextPillCount",
+        setIfChanged(node, "itemCurrentListUID", _currentProjectUID);
+        setIfChanged(node, "itemNotePreview", XADBHelper::htmlToPlainText(note, true));
+        setIfChanged(node, "itemProjectType", project.category);
+        setIfChanged(node, "itemStartDTSIsOverdue", XAHelper::dateStateForSQLDates(start, QString()));
+        setIfChanged(node, "itemEndDTSIsOverdue", XAHelper::dateStateForSQLDates(end, QString()));
+        setIfChanged(node, "contextPillCount",
                           reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
                                                 true, false));
         return;

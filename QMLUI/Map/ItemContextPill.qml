@@ -83,7 +83,8 @@ Rectangle {
         renderType: pill.fontRenderType
         textFormat: Text.PlainText
         color: pill.pillTextColorHover
-        text: pill.pillActionLabel
+        // Laid out only while it shows: a long task list has a pill on every row.
+        text: visible ? pill.pillActionLabel : ""
         visible: false
     }
 

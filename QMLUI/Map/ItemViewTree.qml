@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import com.zanderwick.XAQuickItemViewDrag 1.0
 import "../imports/XAComponents"
+import "ItemViewTreeParts.js" as RowParts
 
 // One row of the task list: a task (checkbox, priority, title, tags, pills,
 // flag, note preview) or a header row for a project, context or section. The
@@ -275,12 +276,7 @@ Rectangle {
 
     function setNodeStyle(style) {
         nodeStyle = style
-        var looks = {
-            0: { radius: 3, color: "white", line: false },
-            1: { radius: 0, color: "transparent", line: true },
-            2: { radius: 0, color: "white", line: false }
-        }
-        var look = looks[style]
+        var look = RowParts.nodeLooks[style]
         if (look !== undefined) {
             backgroundRadius = look.radius
             layoutBorderWidth = 0
@@ -354,7 +350,7 @@ Rectangle {
 
     // Also reached from the keyboard, so it works while the strips are hidden.
     function contextPickerRequested(raciType) {
-        var cell = ["", "R", "A", "C", "I"].indexOf(raciType)
+        var cell = RowParts.contextCellTypes.indexOf(raciType)
         if (cell < 0)
             return
         var x = contextAndRACIPicker.x + cell * (contextAndRACIPicker.tabWidth + contextAndRACIPicker.tabSpacing)
@@ -900,14 +896,7 @@ Rectangle {
                     height: 16 * itemView.pixelScaleFactor
                     smooth: false
                     visible: itemView.itemRepeatReviewDTS !== ""
-                    source: {
-                        var names = ["", "PreviewRepeatInstanceButtonBlue16px", "PreviewRepeatTButtonBlue16px",
-                                     "PreviewRepeatButtonBlue16px"]
-                        var icon = itemView.itemRepeatReviewIcon
-                        if (icon < 1 || icon > 3)
-                            return ""
-                        return "qrc:/ICD/icons2/AIDelegate/" + names[icon] + itemView.hidpi + ".png"
-                    }
+                    source: RowParts.repeatIconSource(itemView.itemRepeatReviewIcon, itemView.hidpi)
                 }
 
                 ItemViewTextInput {
@@ -1289,13 +1278,7 @@ Rectangle {
                         height: 10 * itemView.pixelScaleFactor
                         smooth: false
                         visible: itemView.itemRunstatus > 0
-                        source: {
-                            var names = ["", "RunStatusPause10px", "RunStatusStop10px", "RunStatusCompleted10px"]
-                            var status = itemView.itemRunstatus
-                            if (status < 1 || status > 3)
-                                return ""
-                            return "qrc:/IC2/icons2/" + names[status] + itemView.hidpi + ".png"
-                        }
+                        source: RowParts.runstatusIconSource(itemView.itemRunstatus, itemView.hidpi)
                     }
                 }
 
@@ -1342,13 +1325,7 @@ Rectangle {
         property int tabHeight: 14 * itemView.pixelScaleFactor
         property int tabSpacing: 1 * itemView.pixelScaleFactor
         property int lrMargin: 1 * itemView.pixelScaleFactor
-        readonly property var cells: [
-            { name: "contextPicker", label: "@", type: "" },
-            { name: "contextRPicker", label: "R", type: "R" },
-            { name: "contextAPicker", label: "A", type: "A" },
-            { name: "contextCPicker", label: "C", type: "C" },
-            { name: "contextIPicker", label: "I", type: "I" }
-        ]
+        readonly property var cells: RowParts.contextCells
 
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 1 * itemView.pixelScaleFactor
@@ -1413,10 +1390,7 @@ Rectangle {
         property int tabHeight: 14 * itemView.pixelScaleFactor
         property int tabSpacing: 1 * itemView.pixelScaleFactor
         property int lrMargin: 1 * itemView.pixelScaleFactor
-        readonly property var cells: [
-            { name: "timePicker", icon: "pics/PickerTabClock14px" },
-            { name: "repeatPicker", icon: "pics/PickerTabRepeat14px" }
-        ]
+        readonly property var cells: RowParts.timeCells
 
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 1 * itemView.pixelScaleFactor
@@ -1506,7 +1480,8 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             color: "white"
             font: itemView.longPressInfoFont
-            text: qsTr("Drag to rearrange") + " L" + itemView._itemLevel
+            // Laid out only while it shows: every row of a long list has one.
+            text: longPressMarker.visible ? qsTr("Drag to rearrange") + " L" + itemView._itemLevel : ""
         }
     }
 

@@ -288,6 +288,47 @@ private slots:
                                   QStringLiteral("update aiitems set completed_dt=null where uid='R3'")));
     }
 
+    // A date cleared in place goes from the same row: the fill writes a
+    // value back to what a new row starts with, too.
+    void clearedDateGoesFromTheSameRow_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("sqlProperty");
+        QTest::addColumn<QByteArray>("shownProperty");
+        QTest::addColumn<QByteArray>("pillRect");
+        QTest::newRow("review date") << "R1" << "review_dt" << QByteArray("itemReviewSQLDTS")
+                                     << QByteArray("itemReviewDTS") << QByteArray("reviewDatePillRect");
+        QTest::newRow("due date") << "R2" << "end_dt" << QByteArray("itemEndSQLDTS") << QByteArray("itemEndDTS")
+                                  << QByteArray("dueDatePillRect");
+        QTest::newRow("start date") << "R3" << "start_dt" << QByteArray("itemStartSQLDTS")
+                                    << QByteArray("itemStartDTS") << QByteArray("startDatePillRect");
+    }
+    void clearedDateGoesFromTheSameRow()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, field);
+        QFETCH(QByteArray, sqlProperty);
+        QFETCH(QByteArray, shownProperty);
+        QFETCH(QByteArray, pillRect);
+        const QVariant before = stored(uid, qPrintable(field));
+        QVERIFY(!before.isNull());
+        showList(*m_scene, project("P-ROWS"));
+        QQuickItem *node = m_scene->controller.nodeForUID(uid);
+        QVERIFY(part(node, pillRect.constData())->isVisible());
+        QVERIFY(!node->property(shownProperty.constData()).toString().isEmpty());
+
+        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, uid), 0);
+        m_scene->controller.dateChanged(field, QString(), false);
+        QVERIFY(stored(uid, qPrintable(QStringLiteral("coalesce(%1, '')").arg(field))).toString().isEmpty());
+        QCOMPARE(m_scene->controller.nodeForUID(uid), node);
+        QCOMPARE(node->property(sqlProperty.constData()).toString(), QString());
+        QCOMPARE(node->property(shownProperty.constData()).toString(), QString());
+        QVERIFY(!part(node, pillRect.constData())->isVisible());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set %1=? where uid=?").arg(field), {before, uid}));
+    }
+
     void fewerAssignmentsLeaveNoStalePill()
     {
         showList(*m_scene, project("P-ROWS"));

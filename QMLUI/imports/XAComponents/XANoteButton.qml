@@ -15,31 +15,21 @@ Item {
     width: 21 * pixelScaleFactor
     height: 24 * pixelScaleFactor
 
+    // The lines sit directly in the frame: a row of a long task list makes one
+    // of these, so every object saved here counts.
     Item {
         id: cellFrame
 
         anchors.fill: parent
 
-        Column {
-            anchors.fill: parent
-            spacing: 0
+        Repeater {
+            model: 4
 
-            Repeater {
-                model: 4
-
-                Item {
-                    width: cellFrame.width
-                    height: 2 * container.pixelScaleFactor
-
-                    Rectangle {
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.rightMargin: index === 3 ? 3 * container.pixelScaleFactor : 0
-                        height: container.pixelScaleFactor
-                        color: container.currentCellBorderColor
-                    }
-                }
+            Rectangle {
+                y: index * 2 * container.pixelScaleFactor
+                width: cellFrame.width - (index === 3 ? 3 * container.pixelScaleFactor : 0)
+                height: container.pixelScaleFactor
+                color: container.currentCellBorderColor
             }
         }
     }
