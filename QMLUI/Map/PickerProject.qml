@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
+import "FilterInputKeys.js" as FilterInputKeys
 import "Platform.js" as Platform
 
 // The project list of a task: a field that filters the projects or names a
@@ -45,47 +46,25 @@ Rectangle {
         filterTextInput.selectAll()
     }
 
-    function hasSelection_() {
-        return filterTextInput.selectedText.length > 0
-    }
-
     // A typed character goes in at the cursor; a selection stays.
     function keyPressed(text) {
-        filterTextInput.insert(filterTextInput.cursorPosition, text)
+        FilterInputKeys.insertAtCursor(filterTextInput, text)
     }
 
     function keyBackspacePressed() {
-        if (hasSelection_())
-            filterTextInput.remove(filterTextInput.selectionStart, filterTextInput.selectionEnd)
-        else if (filterTextInput.cursorPosition > 0)
-            filterTextInput.remove(filterTextInput.cursorPosition - 1, filterTextInput.cursorPosition)
+        FilterInputKeys.backspace(filterTextInput)
     }
 
     function keyDeletePressed() {
-        if (hasSelection_())
-            filterTextInput.remove(filterTextInput.selectionStart, filterTextInput.selectionEnd)
-        else if (filterTextInput.cursorPosition < filterTextInput.length)
-            filterTextInput.remove(filterTextInput.cursorPosition, filterTextInput.cursorPosition + 1)
+        FilterInputKeys.deleteForward(filterTextInput)
     }
 
     function keyLeftPressed() {
-        if (hasSelection_()) {
-            var start = filterTextInput.selectionStart
-            filterTextInput.deselect()
-            filterTextInput.cursorPosition = start
-        } else if (filterTextInput.cursorPosition > 0) {
-            filterTextInput.cursorPosition = filterTextInput.cursorPosition - 1
-        }
+        FilterInputKeys.left(filterTextInput)
     }
 
     function keyRightPressed() {
-        if (hasSelection_()) {
-            var end = filterTextInput.selectionEnd
-            filterTextInput.deselect()
-            filterTextInput.cursorPosition = end
-        } else if (filterTextInput.cursorPosition < filterTextInput.length) {
-            filterTextInput.cursorPosition = filterTextInput.cursorPosition + 1
-        }
+        FilterInputKeys.right(filterTextInput)
     }
 
     function keyEscapePressed() {
