@@ -5,6 +5,7 @@
 #include "quorvanemain.h"
 #include "scenewarnings.h"
 #include "startup.h"
+#include "testdatabase.h"
 #include "xacalendarmodel.h"
 #include "xaglobalshandler.h"
 
@@ -433,4 +434,38 @@ void closeControlledContainer(std::unique_ptr<Controller> &controller, std::uniq
     scene.reset();
     model.reset();
     controller.reset();
+}
+
+// Shows the view's list on the real task view controller (a fresh model each
+// time, so it reads what earlier steps stored) and selects uid, an occurrence
+// when repeatDate is given, which loads the inspector. Returns the inspector
+// once it shows the task and its side bar has slid in and rests; null when a
+// step fails.
+template <typename Controller, typename Model, typename View>
+QQuickItem *showTaskInInspector(Controller &controller, ContainerScene &scene, std::unique_ptr<Model> &model,
+                                const View &view, const QString &uid, const QString &repeatDate = QString())
+{
+    controller.setCurrentProjectUID(view.uid, 0);
+    controller.setMapStyle(Controller::XA_MapStyleList);
+    controller.setReadOnly(false);
+    std::unique_ptr<Model> shown = view.build(TestDatabase::master());
+    controller.setModel(shown.get());
+    model = std::move(shown);
+    const QModelIndex index = model->indexForUID(uid, repeatDate);
+    if (!index.isValid())
+        return nullptr;
+    controller.showTaskInspector();
+    controller.changeSelectionByIndex(QString(), index, 0);
+    controller.loadInspectorValues();
+    QQuickItem *inspector = scene.item("mapExtInspector");
+    if (!inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid; }, 5000))
+        return nullptr;
+    QPointF last(-1, -1);
+    const bool resting = QTest::qWaitFor([&] {
+        const QPointF now = inspector->mapToScene(QPointF(0, 0));
+        const bool still = inspector->isVisible() && now == last;
+        last = now;
+        return still;
+    }, 5000);
+    return resting ? inspector : nullptr;
 }

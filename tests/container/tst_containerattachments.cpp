@@ -274,31 +274,9 @@ private:
                                    {QStringLiteral("ATT-%1").arg(i), uid, links.at(i)}))
                 return false;
         }
-        m_controller->setCurrentProjectUID(project, 0);
-        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
-        m_controller->setReadOnly(false);
         ViewCase view;
         view.uid = project;
-        m_model = view.build(TestDatabase::master());
-        m_controller->setModel(m_model.get());
-        const QModelIndex index = m_model->indexForUID(uid, QString());
-        if (!index.isValid())
-            return false;
-        m_controller->showTaskInspector();
-        m_controller->changeSelectionByIndex(QString(), index, 0);
-        m_controller->loadInspectorValues();
-        QQuickItem *inspector = m_scene->item("mapExtInspector");
-        if (!inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid; }, 5000))
-            return false;
-        // The side bar slides in; the list opens once it rests.
-        QPointF last(-1, -1);
-        const bool resting = QTest::qWaitFor([&] {
-            const QPointF now = inspector->mapToScene(QPointF(0, 0));
-            const bool still = inspector->isVisible() && now == last;
-            last = now;
-            return still;
-        }, 5000);
-        if (!resting)
+        if (!showTaskInInspector(*m_controller, *m_scene, m_model, view, uid))
             return false;
         click(part("extInspectorAttachmentPicker"));
         return QTest::qWaitFor([&] { return part("attachmentGrid")->isVisible() && tiles().size() == links.size(); },

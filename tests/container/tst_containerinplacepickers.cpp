@@ -555,30 +555,8 @@ private:
     {
         ViewCase view;
         view.uid = uid == Shared ? SharedProject : Project;
-        m_controller->setCurrentProjectUID(view.uid, 0);
-        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
-        m_controller->setReadOnly(false);
-        std::unique_ptr<ActionModel> shown = view.build(TestDatabase::master());
-        m_controller->setModel(shown.get());
-        m_model = std::move(shown);
-        const QModelIndex index = m_model->indexForUID(uid, QString());
-        if (!index.isValid())
-            return nullptr;
-        m_controller->showTaskInspector();
-        m_controller->changeSelectionByIndex(QString(), index, 0);
-        m_controller->loadInspectorValues();
-        QQuickItem *inspector = m_scene->item("mapExtInspector");
-        if (!inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid; }, 5000))
-            return nullptr;
-        // The side bar slides in; its items come to rest before they are clicked.
-        QPointF last(-1, -1);
-        const bool resting = QTest::qWaitFor([&] {
-            const QPointF now = inspector->mapToScene(QPointF(0, 0));
-            const bool still = inspector->isVisible() && now == last;
-            last = now;
-            return still;
-        }, 5000);
-        return resting && inspector->setProperty("useInPlacePickers", true) ? inspector : nullptr;
+        QQuickItem *inspector = showTaskInInspector(*m_controller, *m_scene, m_model, view, uid);
+        return inspector && inspector->setProperty("useInPlacePickers", true) ? inspector : nullptr;
     }
 
     // The section's button opens its in-place picker; null when it does not show.

@@ -747,31 +747,7 @@ private:
     // The row of uid (an occurrence when repeatDate is given) in that list.
     QQuickItem *showInInspector(const QString &uid, const ViewCase &view, const QString &repeatDate)
     {
-        // A fresh model each time: it reads what earlier steps stored.
-        m_controller->setCurrentProjectUID(view.uid, 0);
-        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
-        m_controller->setReadOnly(false);
-        std::unique_ptr<ActionModel> shown = view.build(TestDatabase::master());
-        m_controller->setModel(shown.get());
-        m_model = std::move(shown);
-        const QModelIndex index = m_model->indexForUID(uid, repeatDate);
-        if (!index.isValid())
-            return nullptr;
-        m_controller->showTaskInspector();
-        m_controller->changeSelectionByIndex(QString(), index, 0);
-        m_controller->loadInspectorValues();
-        QQuickItem *inspector = m_scene->item("mapExtInspector");
-        if (!inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid; }, 5000))
-            return nullptr;
-        // The side bar slides in and loads the inspector again once it is shown.
-        QPointF last(-1, -1);
-        const bool resting = QTest::qWaitFor([&] {
-            const QPointF now = inspector->mapToScene(QPointF(0, 0));
-            const bool still = inspector->isVisible() && now == last;
-            last = now;
-            return still;
-        }, 5000);
-        return resting ? inspector : nullptr;
+        return showTaskInInspector(*m_controller, *m_scene, m_model, view, uid, repeatDate);
     }
 
     QQuickItem *part(const char *name) const

@@ -159,31 +159,9 @@ private slots:
 private:
     QQuickItem *showInInspector(const QString &uid, const QString &project)
     {
-        m_controller->setCurrentProjectUID(project, 0);
-        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
-        m_controller->setReadOnly(false);
         ViewCase view;
         view.uid = project;
-        m_model = view.build(TestDatabase::master());
-        m_controller->setModel(m_model.get());
-        const QModelIndex index = m_model->indexForUID(uid, QString());
-        if (!index.isValid())
-            return nullptr;
-        m_controller->showTaskInspector();
-        m_controller->changeSelectionByIndex(QString(), index, 0);
-        m_controller->loadInspectorValues();
-        QQuickItem *inspector = m_scene->item("mapExtInspector");
-        if (!inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid; }, 5000))
-            return nullptr;
-        // The side bar slides in and loads the inspector again once it is shown.
-        QPointF last(-1, -1);
-        const bool resting = QTest::qWaitFor([&] {
-            const QPointF now = inspector->mapToScene(QPointF(0, 0));
-            const bool still = inspector->isVisible() && now == last;
-            last = now;
-            return still;
-        }, 5000);
-        return resting ? inspector : nullptr;
+        return showTaskInInspector(*m_controller, *m_scene, m_model, view, uid);
     }
 
     QQuickItem *part(const char *name) const
