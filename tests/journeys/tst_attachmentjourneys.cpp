@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "journeytest.h"
+#include "sceneitems.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -16,21 +17,6 @@
 namespace {
 const QString StoredAttachmentsConnection = QStringLiteral("attachment journeys");
 constexpr int AnswerPollMs = 100;
-
-// The item of this name in the visual tree below root; items that loaders
-// create hang there without a parent object.
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 QByteArray fileContent(const QString &path)
 {
@@ -216,10 +202,10 @@ private:
     QQuickItem *inspector() const
     {
         QQuickWindow *window = m_journey->window();
-        return window ? itemNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
     }
 
-    QQuickItem *inspectorPart(const char *name) const { return itemNamed(inspector(), QString::fromLatin1(name)); }
+    QQuickItem *inspectorPart(const char *name) const { return descendantNamed(inspector(), QString::fromLatin1(name)); }
 
     QString inspectorLabel(const char *name) const
     {
@@ -241,7 +227,7 @@ private:
 
     static QQuickItem *tilePart(QQuickItem *tile, const char *name)
     {
-        return itemNamed(tile, QString::fromLatin1(name));
+        return descendantNamed(tile, QString::fromLatin1(name));
     }
 
     // The link line of each tile as shown.

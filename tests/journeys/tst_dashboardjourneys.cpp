@@ -4,6 +4,7 @@
 #include "journeytest.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -18,21 +19,6 @@
 namespace {
 const QString StoredLinksConnection = QStringLiteral("dashboard journeys");
 constexpr int AnswerPollMs = 100;
-
-// The item of this name in the visual tree below root; items that loaders
-// create hang there without a parent object.
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // Every visible item below root made from this scene file (its type name).
 QList<QQuickItem *> itemsMadeFrom(QQuickItem *root, const char *scene)
@@ -188,12 +174,12 @@ private:
     QQuickItem *inspector() const
     {
         QQuickWindow *window = m_journey->window();
-        return window ? itemNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
     }
 
     QQuickItem *inspectorPart(const char *name) const
     {
-        return itemNamed(inspector(), QString::fromLatin1(name));
+        return descendantNamed(inspector(), QString::fromLatin1(name));
     }
 
     QString inspectorLabel(const char *name) const
