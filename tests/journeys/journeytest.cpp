@@ -1,5 +1,11 @@
 #include "journeytest.h"
 
+#include "aiactionmapwidget.h"
+#include "sceneitems.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
 void JourneyTest::init()
 {
     m_journey = std::make_unique<Journey>();
@@ -28,4 +34,29 @@ void JourneyTest::addTaskWithButton(const QString &title)
 {
     STEP(m_journey->click(m_journey->screen().addButton()));
     typeTitle(title);
+}
+
+void JourneyTest::selectTask(const QString &title)
+{
+    STEP(m_journey->click(m_journey->screen().task(title).titleItem));
+    SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
+    SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
+}
+
+void JourneyTest::addAndSelect(const QString &title)
+{
+    THEN(addTaskWithButton(title));
+    THEN(selectTask(title));
+}
+
+QQuickItem *JourneyTest::inspector() const
+{
+    QQuickWindow *window = m_journey->window();
+    return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
+}
+
+QQuickItem *JourneyTest::inspectorPart(const char *name) const
+{
+    QQuickItem *shown = inspector();
+    return shown ? descendantNamed(shown, QString::fromLatin1(name)) : nullptr;
 }

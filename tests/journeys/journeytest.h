@@ -25,6 +25,14 @@ protected:
     // The title field of a new task has the keyboard: type the title, Return.
     void typeTitle(const QString &title);
     void addTaskWithButton(const QString &title);
+    // The task alone selected by a click on its title, shown in the inspector.
+    void selectTask(const QString &title);
+    // A new task of the inbox, selected and shown in the inspector.
+    void addAndSelect(const QString &title);
+
+    // The main window's task inspector, and its item of that name.
+    QQuickItem *inspector() const;
+    QQuickItem *inspectorPart(const char *name) const;
 
     std::unique_ptr<Journey> m_journey;
 

@@ -199,14 +199,6 @@ private:
                  tileLinks().join(QStringLiteral(", ")));
     }
 
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const { return descendantNamed(inspector(), QString::fromLatin1(name)); }
-
     QString inspectorLabel(const char *name) const
     {
         QQuickItem *label = inspectorPart(name);

@@ -90,7 +90,7 @@ private slots:
         const QString title = QStringLiteral("Plan the harbour trip");
         useInPlacePickers();
         STEP(m_journey->start());
-        THEN(addAndSelect(title));
+        THEN(addAndSelectInPlace(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
         // The start button opens the calendar on this month, today selected.
@@ -143,7 +143,7 @@ private slots:
         STEP(m_journey->start());
         THEN(unlockLibrary(TopSecretPassword));
         SEEN(m_journey->controller()->mapWidget()->libraryAuthenticationLevel() == TopSecretLevel);
-        THEN(addAndSelect(title));
+        THEN(addAndSelectInPlace(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
         // The lock button opens the wheel on the task's level, L0.
@@ -180,7 +180,7 @@ private slots:
         SEEN(m_journey->screen().text(QStringLiteral("QUORVANE")));
         STEP(m_journey->click(m_journey->screen().text(QStringLiteral("QUORVANE"))));
         SEEN(!m_journey->screen().text(QStringLiteral("QUORVANE")));
-        THEN(addAndSelect(title));
+        THEN(addAndSelectInPlace(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
         // Without a review date the wheels open on tomorrow at 09:00.
@@ -218,6 +218,13 @@ private slots:
     }
 
 private:
+    // A new task of the inbox, selected, with the inspector's pickers in place.
+    void addAndSelectInPlace(const QString &title)
+    {
+        THEN(addAndSelect(title));
+        SEEN(inspector()->property("useInPlacePickers").toBool());
+    }
+
     QString report() const override
     {
         if (!m_journey || !m_journey->window())
@@ -233,31 +240,10 @@ private:
         PreferenceStore::setValue(InPlacePickerStyle, 0);
     }
 
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const
-    {
-        return descendantNamed(inspector(), QString::fromLatin1(name));
-    }
-
     QString inspectorLabel(const char *name) const
     {
         QQuickItem *label = inspectorPart(name);
         return label && label->isVisible() ? label->property("text").toString() : QString();
-    }
-
-    // A new task of the inbox, the one task selected, shown in the inspector.
-    void addAndSelect(const QString &title)
-    {
-        THEN(addTaskWithButton(title));
-        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
-        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
-        SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
-        QVERIFY(inspector()->property("useInPlacePickers").toBool());
     }
 
     // Turns the mouse wheel over the inspector until the item shows whole in

@@ -31,7 +31,7 @@ private slots:
         chooseInplacePickers();
         STEP(m_journey->start());
         THEN(addContexts({QStringLiteral("Garden"), QStringLiteral("Kitchen")}));
-        THEN(addAndSelect(title));
+        THEN(addAndSelectInPlace(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
         // "@" opens the picker with every context, none ticked.
@@ -69,7 +69,7 @@ private slots:
         chooseInplacePickers();
         STEP(m_journey->start());
         THEN(addContexts({QStringLiteral("Maria"), QStringLiteral("Tom")}));
-        THEN(addAndSelect(title));
+        THEN(addAndSelectInPlace(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
         // "C" opens the people picker for the Consulted role.
@@ -105,7 +105,7 @@ private slots:
         chooseInplacePickers();
         STEP(m_journey->start());
         THEN(addContexts({QStringLiteral("Garden")}));
-        THEN(addAndSelect(title));
+        THEN(addAndSelectInPlace(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
         THEN(openPanel("extInspectorContextDefaultPicker", ContextPicker));
@@ -134,6 +134,13 @@ private slots:
     }
 
 private:
+    // A new task of the inbox, selected, with the inspector's pickers in place.
+    void addAndSelectInPlace(const QString &title)
+    {
+        THEN(addAndSelect(title));
+        SEEN(inspector()->property("useInPlacePickers").toBool());
+    }
+
     // The setting a user changes before the program starts, under the
     // program's own name.
     static void chooseInplacePickers()
@@ -159,18 +166,6 @@ private:
         for (const QString &name : names)
             QVERIFY(!contexts->appendContext(name).isEmpty());
         QCOMPARE(m_journey->rows().changesLoggedOn(QStringLiteral("aicontexts")), names.size());
-    }
-
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const
-    {
-        QQuickItem *shown = inspector();
-        return shown ? descendantNamed(shown, QString::fromLatin1(name)) : nullptr;
     }
 
     // The rows a picker shows, in order.
@@ -282,15 +277,6 @@ private:
         SEEN(inWindow(panel));
     }
 
-    // A new task of the inbox, the one task selected.
-    void addAndSelect(const QString &title)
-    {
-        THEN(addTaskWithButton(title));
-        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
-        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
-        SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
-        SEEN(inspector()->property("useInPlacePickers").toBool());
-    }
 };
 
 JOURNEY_MAIN(ContextPickerJourneys)

@@ -171,17 +171,6 @@ private:
                  panelUIDs().join(QStringLiteral(", ")));
     }
 
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const
-    {
-        return descendantNamed(inspector(), QString::fromLatin1(name));
-    }
-
     QString inspectorLabel(const char *name) const
     {
         QQuickItem *label = inspectorPart(name);
@@ -258,15 +247,6 @@ private:
         // Escape closes the pop-over, which holds the keyboard for its filter.
         STEP(m_journey->press(QStringLiteral("Escape")));
         SEEN(!shownContextPopOver());
-    }
-
-    // A new task of the inbox, the one task selected, shown in the inspector.
-    void addAndSelect(const QString &title)
-    {
-        THEN(addTaskWithButton(title));
-        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
-        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
-        SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
     }
 
     QSqlDatabase storedLinks() const

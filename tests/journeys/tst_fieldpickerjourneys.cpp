@@ -230,17 +230,6 @@ private:
                  popOvers.join(QStringLiteral(", ")));
     }
 
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const
-    {
-        return descendantNamed(inspector(), QString::fromLatin1(name));
-    }
-
     // The row of a project list showing that name.
     static QQuickItem *projectRow(QQuickItem *list, const QString &name)
     {
@@ -256,16 +245,6 @@ private:
     {
         QQuickItem *label = inspectorPart(name);
         return label && label->isVisible() ? label->property("text").toString() : QString();
-    }
-
-    // A new task of the inbox, the one task selected, shown in the inspector.
-    void addAndSelect(const QString &title)
-    {
-        THEN(addTaskWithButton(title));
-        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
-        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
-        SEEN(inspector() && inspector()->isVisible()
-             && inspector()->property("itemTitle").toString() == title);
     }
 
     // A project kept from earlier work.

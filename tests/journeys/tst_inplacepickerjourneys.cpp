@@ -38,7 +38,7 @@ private slots:
         const QString title = QStringLiteral("Call the landlord");
         chooseInplacePickers();
         STEP(m_journey->start());
-        THEN(addAndSelect(title));
+        THEN(addAndSelectInPlace(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
         // The clock button opens the panel on tomorrow at 09:00.
@@ -76,7 +76,7 @@ private slots:
         const QString title = QStringLiteral("Paint the fence");
         chooseInplacePickers();
         STEP(m_journey->start());
-        THEN(addAndSelect(title));
+        THEN(addAndSelectInPlace(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
         STEP(m_journey->click(inspectorPart("extInspectorDurationPicker")));
@@ -115,6 +115,13 @@ private slots:
     }
 
 private:
+    // A new task of the inbox, selected, with the inspector's pickers in place.
+    void addAndSelectInPlace(const QString &title)
+    {
+        THEN(addAndSelect(title));
+        SEEN(inspector()->property("useInPlacePickers").toBool());
+    }
+
     // The setting a user changes before the program starts, under the
     // program's own name.
     static void chooseInplacePickers()
@@ -134,18 +141,6 @@ private:
                  shown ? shown->property("itemTitle").toString() : QString(), reviewCaption(),
                  shown ? shown->property("itemDuration").toString() : QString(),
                  m_journey->screen().texts().join(QStringLiteral(" | ")));
-    }
-
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const
-    {
-        QQuickItem *shown = inspector();
-        return shown ? descendantNamed(shown, QString::fromLatin1(name)) : nullptr;
     }
 
     QString reviewCaption() const
@@ -237,15 +232,6 @@ private:
         SEEN(inWindow(item));
     }
 
-    // A new task of the inbox, the one task selected.
-    void addAndSelect(const QString &title)
-    {
-        THEN(addTaskWithButton(title));
-        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
-        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
-        SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
-        SEEN(inspector()->property("useInPlacePickers").toBool());
-    }
 };
 
 JOURNEY_MAIN(InplacePickerJourneys)

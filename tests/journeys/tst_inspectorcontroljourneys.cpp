@@ -127,18 +127,6 @@ private:
         return part ? part->property(property).toString() : QStringLiteral("(none)");
     }
 
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const
-    {
-        QQuickItem *shown = inspector();
-        return shown ? descendantNamed(shown, QString::fromLatin1(name)) : nullptr;
-    }
-
     // A segment or square of one of the inspector's detail fields.
     QQuickItem *fieldPart(const char *field, const char *part) const
     {
@@ -219,14 +207,6 @@ private:
         SEEN(row->isVisible());
     }
 
-    // A new task of the inbox, the one task selected.
-    void addAndSelect(const QString &title)
-    {
-        THEN(addTaskWithButton(title));
-        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
-        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
-        SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
-    }
 };
 
 JOURNEY_MAIN(InspectorControlJourneys)

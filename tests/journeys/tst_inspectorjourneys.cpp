@@ -200,17 +200,6 @@ private:
                  shown ? shown->property("itemTitle").toString() : QString());
     }
 
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const
-    {
-        return descendantNamed(inspector(), QString::fromLatin1(name));
-    }
-
     bool inspectorShows(const QString &text) const
     {
         return !showing(inspector(), text).isEmpty();
@@ -233,15 +222,6 @@ private:
         QQuickItem *row = m_journey->screen().task(title).node;
         QTest::qWait(SettleMs);
         return row && row == m_journey->screen().task(title).node;
-    }
-
-    // A new task of the inbox, the one task selected.
-    void addAndSelect(const QString &title)
-    {
-        THEN(addTaskWithButton(title));
-        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
-        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
-        SEEN(inspectorShows(title));
     }
 
     // The task's note window, when it is on the screen.

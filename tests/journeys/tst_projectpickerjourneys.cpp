@@ -199,32 +199,6 @@ private:
         return popOver ? descendantNamed(popOver->contentItem(), QStringLiteral("aiProjectPickerSelection_")) : nullptr;
     }
 
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const
-    {
-        QQuickItem *shown = inspector();
-        return shown ? descendantNamed(shown, QString::fromLatin1(name)) : nullptr;
-    }
-
-    void addAndSelect(const QString &title)
-    {
-        THEN(addTaskWithButton(title));
-        THEN(select(title));
-    }
-
-    // The task alone selected, shown in the inspector.
-    void select(const QString &title)
-    {
-        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
-        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
-        SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
-    }
-
     // A task with one subtask, the task selected.
     void addWithSubtask(const QString &title, const QString &subtask)
     {
@@ -233,7 +207,7 @@ private:
         THEN(typeTitle(subtask));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
         SEEN(m_journey->rows().tasksNamed(subtask).value(0).superUID == uid);
-        THEN(select(title));
+        THEN(selectTask(title));
     }
 
     // The folder button opens the picker of that name inside the inspector.

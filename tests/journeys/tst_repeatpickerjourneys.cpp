@@ -154,26 +154,6 @@ private:
                  shownRepeatPopOver() ? QStringLiteral("open") : QStringLiteral("closed"));
     }
 
-    QQuickItem *inspector() const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QStringLiteral("mapExtInspector")) : nullptr;
-    }
-
-    QQuickItem *inspectorPart(const char *name) const
-    {
-        return descendantNamed(inspector(), QString::fromLatin1(name));
-    }
-
-    // A new task of the inbox, the one task selected, shown in the inspector.
-    void addAndSelect(const QString &title)
-    {
-        THEN(addTaskWithButton(title));
-        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
-        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
-        SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
-    }
-
     // A cell of one of the picker's strips, by its label.
     void clickCell(QQuickItem *picker, const char *strip, const QString &label)
     {
