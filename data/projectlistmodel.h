@@ -82,6 +82,8 @@ public:
     // come from the picker's first read, the match from the database, and
     // rows that stay keep their index. Other lists are read again.
     void setSearchStringInPlace(const QString &searchstring);
+    // The same for a project picker, its rows read again first.
+    void rereadInPlace(const QString &searchstring);
     void setAuthenticationLevel(int level, bool reload);
     void setCheckedStyleFlag(bool flag);
     void setUIStyle(int style);

@@ -65,6 +65,12 @@ void ProjectListModel::setSearchStringInPlace(const QString &text)
     inboxNode = rootItem->child(0);
 }
 
+void ProjectListModel::rereadInPlace(const QString &text)
+{
+    pickerRows.reset();
+    setSearchStringInPlace(text);
+}
+
 void ProjectListModel::fullReloadFromDB()
 {
     qCDebug(lcData) << "void ProjectListModel::fullReloadFromDB()";

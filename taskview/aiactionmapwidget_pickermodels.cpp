@@ -1,7 +1,7 @@
 // The context and project lists of the scenes' own pickers. A picker keeps
-// one context list while the user types into its filter; a list that is
-// replaced goes with its successor's arrival, never before the scene has
-// let go of it.
+// one context list and one project list while the user types into its
+// filter; a list that is replaced goes with its successor's arrival, never
+// before the scene has let go of it.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -79,6 +79,16 @@ void AIActionMapWidget::resetProjectModelForSelector(const QString &selector, co
     QObject *picker = sceneObject(selector);
     if (!picker)
         return;
+    // The picker keeps its list: a typed key filters it, an empty text (the
+    // picker opening, or its text cleared) reads the projects again.
+    auto *shown = qobject_cast<ProjectListModel *>(picker->property(ProjectModelProperty).value<QObject *>());
+    if (shown && shown->QObject::parent() == picker) {
+        if (filter.isEmpty())
+            shown->rereadInPlace(filter);
+        else
+            shown->setSearchStringInPlace(filter);
+        return;
+    }
     auto *model = new ProjectListModel(masterDatabase(), currentProjectUID(), filter, 0, 0,
                                        ProjectListModel::ProjectPickerModelType, picker);
     model->setCloudSyncController(_privateCloudSyncController);

@@ -1,6 +1,6 @@
 // Keystroke figures of the inspector's context selector and project picker:
 // each typed key filters the one live context list of the selector over N
-// contexts, or replaces the project picker's list over N projects, timed
+// contexts, or the project picker's one list over N projects, timed
 // against a plain scan of the table through the same driver; then the same
 // keys typed into the context picker scene itself, list rows included.
 // Sizes on the command line (default 1000 5000); prints figures, never fails
@@ -171,8 +171,8 @@ bool buildTask(QSqlDatabase db)
 } // namespace
 
 // The project picker of the inspector, from the resources, in the task view
-// scene: each keystroke asks the controller for a new list and the picker
-// lays out its rows. Projects in chains of four levels, each with a manual
+// scene: each keystroke asks the controller to filter the picker's list and
+// the picker lays out its rows. Projects in chains of four levels, each with a manual
 // order row.
 namespace ProjectSide {
 const QString Selector = QStringLiteral("extInspectorProjectInPlacePickerSelector");
@@ -246,8 +246,8 @@ QQuickItem *loadPicker(TaskViewScene &scene, XAGlobalsHandler *globals)
     return picker;
 }
 
-// Keystroke i: the new text, the list the controller makes for it, the rows
-// in view, and the lists let go of.
+// Keystroke i: the new text, the list the controller filters for it, the
+// rows in view, and what was let go of.
 void keystroke(QQuickItem *picker, QObject *list, int i)
 {
     picker->setProperty("text", filterAfter(i, Typed));
@@ -286,7 +286,7 @@ bool run(TaskViewScene &scene, const QList<int> &sizes)
                         size, double(size) / firstSize, growth, allowed, growth <= allowed ? "yes" : "no");
         }
     }
-    // The lists of earlier keys do not pile up.
+    // Earlier keys leave nothing piling up.
     for (int i = 0; i < FewKeystrokes; ++i)
         keystroke(picker, list, i);
     const long few = residentKB(scene.view.engine());

@@ -1,4 +1,5 @@
 #include "projectlistmodel.h"
+#include "statementcounter.h"
 #include "taskviewactions.h"
 #include "taskviewdrops.h"
 #include "taskviewscene.h"
@@ -181,28 +182,35 @@ private slots:
         QCOMPARE(part("noSelectionLabel")->property("text").toString(), QStringLiteral("No project available"));
     }
 
-    // Typed keys and the key functions each ask the controller once, for the new text.
+    // Typed keys and the key functions each ask the controller once, for the
+    // new text: the picker's list, filtered in place, reads the matching
+    // projects once per text.
     void eachKeystrokeAsksOnce()
     {
         QVERIFY(load());
-        QSignalSpy models(m_picker.data(), SIGNAL(projectModelChanged()));
+        QAbstractItemModel *list = shownModel();
+        StatementCounter readings;
         QTest::mouseClick(&m_scene->view, Qt::LeftButton, Qt::NoModifier, centre(part("filterTextInput")));
         QTRY_VERIFY(part("filterTextInput")->hasActiveFocus());
         for (char key : {'G', 'a'})
             QTest::keyClick(&m_scene->view, key);
-        QCOMPARE(models.size(), 2);
+        QCOMPARE(readings.count(), 2);
         QCOMPARE(modelRows(shownModel()), (QStringList{"Inbox/0/GLOBAL INBOX", "Garden/0/P-GARDEN"}));
         call("keyPressed", QStringLiteral("r"));
-        QCOMPARE(models.size(), 3);
+        QCOMPARE(readings.count(), 3);
         QCOMPARE(modelRows(shownModel()), (QStringList{"Inbox/0/GLOBAL INBOX", "Garden/0/P-GARDEN"}));
         call("keyBackspacePressed");
         call("keyBackspacePressed");
+        QCOMPARE(readings.count(), 5);
+        // The text cleared: the projects are read again.
         call("keyBackspacePressed");
-        QCOMPARE(models.size(), 6);
+        QVERIFY(readings.count() > 5);
         QCOMPARE(modelRows(shownModel()).size(), 15);
+        QCOMPARE(shownModel(), list);
         // Nothing left to take back: no question.
+        readings.reset();
         call("keyBackspacePressed");
-        QCOMPARE(models.size(), 6);
+        QCOMPARE(readings.count(), 0);
     }
 
     void keyFunctions_data()
@@ -260,9 +268,9 @@ private slots:
     void escapeWithoutTextChangesNothing()
     {
         QVERIFY(load());
-        QSignalSpy models(m_picker.data(), SIGNAL(projectModelChanged()));
+        StatementCounter readings;
         call("keyEscapePressed");
-        QCOMPARE(models.size(), 0);
+        QCOMPARE(readings.count(), 0);
         QVERIFY(m_picker->isVisible());
     }
 

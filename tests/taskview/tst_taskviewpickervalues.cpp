@@ -483,13 +483,22 @@ private slots:
         selector.setProperty("projectModel", QVariant::fromValue<QObject *>(nullptr));
         AIActionMapWidget &c = m_scene->controller;
         c.resetProjectModelForSelector(selector.objectName());
-        QPointer<QObject> first = selector.property("projectModel").value<QObject *>();
+        QPointer<QAbstractItemModel> first =
+            qobject_cast<QAbstractItemModel *>(selector.property("projectModel").value<QObject *>());
         QVERIFY(first);
+        const int allRows = first->rowCount();
+        // Typing filters the list the picker holds.
         c.resetProjectModelForSelector(selector.objectName(), QStringLiteral("Targ"));
-        QObject *second = selector.property("projectModel").value<QObject *>();
-        QVERIFY(second && second != first);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(first.isNull());
+        QCOMPARE(selector.property("projectModel").value<QObject *>(), first.data());
+        QVERIFY(first->rowCount() < allRows);
+        // Its text cleared, it reads the projects again, new ones included.
+        QVERIFY(TaskFixture::insertProject(TestDatabase::master(), QStringLiteral("P-NEW"), QStringLiteral("Fresh")));
+        c.resetProjectModelForSelector(selector.objectName());
+        const int rowsWithNew = first->rowCount();
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiprojects where uid='P-NEW'")));
+        QCOMPARE(selector.property("projectModel").value<QObject *>(), first.data());
+        QCOMPARE(rowsWithNew, allRows + 1);
     }
 
     // The scene moves the task at once and asks for the move of its subtasks,
