@@ -60,3 +60,9 @@ QQuickItem *JourneyTest::inspectorPart(const char *name) const
     QQuickItem *shown = inspector();
     return shown ? descendantNamed(shown, QString::fromLatin1(name)) : nullptr;
 }
+
+QString JourneyTest::inspectorLabel(const char *name) const
+{
+    QQuickItem *label = inspectorPart(name);
+    return label && label->isVisible() ? label->property("text").toString() : QString();
+}

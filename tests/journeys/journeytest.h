@@ -33,6 +33,8 @@ protected:
     // The main window's task inspector, and its item of that name.
     QQuickItem *inspector() const;
     QQuickItem *inspectorPart(const char *name) const;
+    // The text of the inspector's label of that name while it shows.
+    QString inspectorLabel(const char *name) const;
 
     std::unique_ptr<Journey> m_journey;
 

@@ -199,12 +199,6 @@ private:
                  tileLinks().join(QStringLiteral(", ")));
     }
 
-    QString inspectorLabel(const char *name) const
-    {
-        QQuickItem *label = inspectorPart(name);
-        return label && label->isVisible() ? label->property("text").toString() : QString();
-    }
-
     // The tiles of the attachment list, top to bottom.
     QList<QQuickItem *> tiles() const
     {

@@ -240,12 +240,6 @@ private:
         PreferenceStore::setValue(InPlacePickerStyle, 0);
     }
 
-    QString inspectorLabel(const char *name) const
-    {
-        QQuickItem *label = inspectorPart(name);
-        return label && label->isVisible() ? label->property("text").toString() : QString();
-    }
-
     // Turns the mouse wheel over the inspector until the item shows whole in
     // it, as a user scrolls to a control before using it.
     void scrollIntoView(QQuickItem *item)

@@ -171,12 +171,6 @@ private:
                  panelUIDs().join(QStringLiteral(", ")));
     }
 
-    QString inspectorLabel(const char *name) const
-    {
-        QQuickItem *label = inspectorPart(name);
-        return label && label->isVisible() ? label->property("text").toString() : QString();
-    }
-
     // The dashboard's panels, top to bottom.
     QList<QQuickItem *> panels() const
     {

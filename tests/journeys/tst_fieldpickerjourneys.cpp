@@ -241,12 +241,6 @@ private:
         return nullptr;
     }
 
-    QString inspectorLabel(const char *name) const
-    {
-        QQuickItem *label = inspectorPart(name);
-        return label && label->isVisible() ? label->property("text").toString() : QString();
-    }
-
     // A project kept from earlier work.
     QString keptProject(const QString &name)
     {
