@@ -1393,6 +1393,47 @@ private:
     QTimer _sceneBatchTimer;
     QList<QPointer<QQuickItem>> _retiringNodes;
     QTimer _retireSliceTimer;
+
+    // Row reuse across rebuilds of one list (aiactionmapwidget_rowreuse.cpp).
+    // Everything a node takes at its creation that is the same for the whole list.
+    struct NodeSetup
+    {
+        QString componentPath;
+        QString listUID;
+        int mapStyle = 0;
+        int nodeStyle = 0;
+        int colorMarkerStyle = 0;
+        int notePreviewLines = 0;
+        int loadflag = 0;
+        bool readOnly = true;
+        bool flatModel = false;
+        double pixelScale = 1;
+        int fontRenderType = 0;
+        int displayDateSetting = 0;
+        QString notesFontName;
+        int notesFontSize = 0;
+        int notesFontFlag = 0;
+        bool operator==(const NodeSetup &other) const;
+    };
+    NodeSetup currentNodeSetup() const;
+    // The values of the row a new or kept node shows.
+    void fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index, const QString &projectUID);
+    // The setup of the build under way, or a fresh one outside builds.
+    NodeSetup nodeSetupForCreation() const;
+    // Keeps the rows of the last build for the next one, which shows the same list the same way.
+    void keepNodesForReuse(const QList<QQuickItem *> &nodes);
+    // A kept row for this entry, made ready to be filled again; null when none.
+    QQuickItem *takeReusableNode(const QString &nodeType, const QString &uid, const QString &projectUID, int x, int y);
+    // Lets the kept rows no build took go.
+    void retireUnusedNodes();
+    void hideReusableNodes();
+
+    NodeSetup _buildNodeSetup;
+    NodeSetup _lastBuildNodeSetup;
+    QMultiHash<QString, QPointer<QQuickItem>> _reusableNodes;
+    // The pill containers of nodes, by node and name: found once per node.
+    QQuickItem *pillContainer(QQuickItem *node, const QString &name);
+    QHash<QPair<const QObject *, QString>, QPointer<QQuickItem>> _pillContainers;
     // Settings inspectors and the dashboard.
     bool settingsEditAllowed(const QString &uid) const;
     // A write of the settings inspectors; on success the library entry is told.

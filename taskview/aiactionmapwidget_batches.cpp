@@ -59,6 +59,7 @@ void AIActionMapWidget::buildFirstBatch()
     }
     qCDebug(lcTaskView) << "rebuild goes on in batches after" << _nodeList.size() << "nodes";
     _buildRestore.wentOnInBatches = true;
+    hideReusableNodes();
     setMapSizeByMax(_mapWidth, _mapHeight, true, true);
     _sceneBatchTimer.start();
 }
@@ -107,6 +108,7 @@ void AIActionMapWidget::finishSceneBuild()
 
 void AIActionMapWidget::cancelSceneBuild()
 {
+    retireUnusedNodes();
     if (!sceneBuildPending() && !_sceneBatchTimer.isActive())
         return;
     _sceneBatchTimer.stop();
@@ -123,6 +125,7 @@ void AIActionMapWidget::completeSceneBuild()
     if (viewStyle().finishLayout)
         (this->*viewStyle().finishLayout)(_buildRestore.lineStart);
 
+    retireUnusedNodes();
     _documentIsLoading = false;
     _buildProjectFacts.clear();
     _buildAttachmentCounts.clear();

@@ -78,15 +78,23 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     // A long list's rows go in slices after the reset; rows that dashboard
     // panels hold go ahead of the panels, which the reset retires.
     const QList<QQuickItem *> shownNodes = std::exchange(_nodeList, {});
-    paintRetired(shownNodes);
     const bool rowsInPanels = !_dashboardPanelList.isEmpty();
     if (rowsInPanels) {
+        paintRetired(shownNodes);
         for (QQuickItem *node : shownNodes)
             retireNode(node);
     }
     resetSceneView();
-    if (!rowsInPanels)
-        retireNodesInSlices(shownNodes);
+    _buildNodeSetup = currentNodeSetup();
+    const bool sameList = _buildNodeSetup == std::exchange(_lastBuildNodeSetup, _buildNodeSetup);
+    if (!rowsInPanels) {
+        if (sameList) {
+            keepNodesForReuse(shownNodes);
+        } else {
+            paintRetired(shownNodes);
+            retireNodesInSlices(shownNodes);
+        }
+    }
 
     if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
         container->setProperty("swipeActionOngoing_", false);
@@ -117,6 +125,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         }
         const int rootY = int(psf * 12);
         if (QQuickItem *root = createRootNode(rootX, rootY)) {
+            // The one node the layout gives no fonts.
+            applyNotesFontToNode(root);
             root->setVisible(!style.listsRows);
             _wbsFirstRowY = _itemSpacingY + rootY + _nodeHeight;
             _layoutY = rootY;

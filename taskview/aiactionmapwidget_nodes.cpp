@@ -5,7 +5,6 @@
 #include "actionmodel.h"
 #include "notepreview.h"
 #include "pixelscale.h"
-#include "preferencestore.h"
 #include "progressmodel.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
@@ -56,6 +55,25 @@ QString cellText(const QModelIndex &index, int column)
     return index.sibling(index.row(), column).data(Qt::EditRole).toString();
 }
 
+// Whether the row's pills are those of the entries, in their order: a row
+// filled again keeps them.
+bool pillsShow(const QQuickItem *container, const QList<QStringList> &entries, const QString &uid, bool forItem,
+               bool actionEdit)
+{
+    int shown = 0;
+    for (const QQuickItem *pill : container->childItems()) {
+        const QStringList entry = entries.value(shown);
+        if (shown >= entries.size() || pill->property("pillUID").toString() != entry.value(0)
+            || pill->property("pillType").toString() != entry.value(1)
+            || pill->property("pillSubject").toString() != entry.value(2)
+            || pill->property("itemUID").toString() != uid || pill->property("displayForItemUID").toBool() != forItem
+            || pill->property("pillActionEdit").toBool() != actionEdit)
+            return false;
+        ++shown;
+    }
+    return shown == entries.size();
+}
+
 void logComponentErrors(const char *heading, const QQmlComponent *component)
 {
     if (!component->isError())
@@ -68,9 +86,25 @@ void logComponentErrors(const char *heading, const QQmlComponent *component)
 // Writes only a value that differs: every string written into a scene
 // property becomes a new script string, and most values of a new row are
 // its defaults already. An equal write would change nothing on show.
+int propertyIndex(const QMetaObject *type, const char *name)
+{
+    // A row type has some two hundred properties; the search by name compares them one by one.
+    static QHash<const QMetaObject *, QHash<QByteArray, int>> known;
+    QHash<QByteArray, int> &ofType = known[type];
+    const QByteArray key = QByteArray::fromRawData(name, int(qstrlen(name)));
+    const auto found = ofType.constFind(key);
+    // A type of a scene gone since may have left its address to another.
+    if (found != ofType.constEnd() && *found >= 0 && qstrcmp(type->property(*found).name(), name) == 0)
+        return *found;
+    const int index = type->indexOfProperty(name);
+    if (index >= 0)
+        ofType.insert(QByteArray(name), index);
+    return index;
+}
+
 void setIfChanged(QObject *node, const char *name, const QVariant &value)
 {
-    const int index = node->metaObject()->indexOfProperty(name);
+    const int index = propertyIndex(node->metaObject(), name);
     if (index < 0) {
         // Not a property of this node's scene: kept beside it, as setProperty does.
         if (node->property(name) != value)
@@ -150,10 +184,16 @@ QQmlComponent *AIActionMapWidget::componentForPath(const QString &path)
 QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
                                              const QString &nodeType, const QString &title, int x, int y)
 {
+    if (QQuickItem *node = takeReusableNode(nodeType, uid, projectUID, x, y)) {
+        callScene(node, "setTitle", {title});
+        fillNode(node, nodeType, index, projectUID);
+        return node;
+    }
     QQmlComponent *component = componentForPath(_nodeComponentPath);
     if (!component)
         return nullptr;
     logComponentErrors("ERRORS LOADING NODE", component);
+    const NodeSetup setup = nodeSetupForCreation();
 
     QQuickItem *container = sceneItem(QStringLiteral("mapContainer"));
     auto *context = new QQmlContext(_engine->rootContext());
@@ -168,7 +208,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         {QStringLiteral("qtItemType"), nodeType},
         {QStringLiteral("qtItemUID"), uid},
         {QStringLiteral("qtItemProjectUID"), projectUID},
-        {QStringLiteral("qtInputDisplayDateSetting"), PreferenceStore::intValue(QStringLiteral("itemListDisplayDate"), 0)},
+        {QStringLiteral("qtInputDisplayDateSetting"), setup.displayDateSetting},
         {QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(container)},
     };
     for (const auto &property : properties)
@@ -186,8 +226,8 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     node->setObjectName(uid);
     node->setProperty("itemUID", uid);
     node->setProperty("itemModelIndex", QVariant::fromValue(index));
-    node->setProperty("isFlatModel", _model && _model->isFlatModel());
-    node->setProperty("_globalFontRenderType", globalFontRenderType());
+    node->setProperty("isFlatModel", setup.flatModel);
+    node->setProperty("_globalFontRenderType", setup.fontRenderType);
     if (container) {
         node->setParent(container);
         node->setParentItem(container);
@@ -197,7 +237,6 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     callScene(node, "setMapStyle", {int(mapStyle())});
     callScene(node, "setNodeStyle", {_nodeStyle});
     callScene(node, "setColorMarkerStyle", {_colorMarkerStyle});
-    applyNotesFontToNode(node);
     // Map nodes take no drops of their own: only list rows switch drops off.
     const bool mapNode = viewStyle().drawsMap;
     if (mapNode)
@@ -217,13 +256,19 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         // The trash and the completed list accept no drops on tasks.
         callScene(node, "disableDropMode");
     }
-    node->setProperty("itemIsReadOnly", _model && projectFacts(projectUID).readOnly);
     node->setX(x);
     node->setY(y);
+    fillNode(node, nodeType, index, projectUID);
+    return node;
+}
+
+void AIActionMapWidget::fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index,
+                                 const QString &projectUID)
+{
+    setIfChanged(node, "itemIsReadOnly", _model && projectFacts(projectUID).readOnly);
     _nodeHeight = int(node->height());
     _nodeWidth = int(node->width());
     loadValuesInNode(node, nodeType, index, false);
-    return node;
 }
 
 void AIActionMapWidget::applyNotesFontToNode(QQuickItem *node)
@@ -248,18 +293,8 @@ void AIActionMapWidget::showStoredTitle(const QModelIndex &index)
 int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &containerName,
                                              const QString &typeFilter, bool forItem, bool pillActionEdit)
 {
-    QQuickItem *container = node ? node->findChild<QQuickItem *>(containerName) : nullptr;
+    QQuickItem *container = node ? pillContainer(node, containerName) : nullptr;
     if (!container || !_model)
-        return 0;
-    for (QQuickItem *old : container->childItems()) {
-        callScene(old, "remove");
-        old->deleteLater();
-    }
-    QQmlComponent *component = componentForPath(_contextPillComponentPath);
-    if (!component)
-        return 0;
-    logComponentErrors("ERRORS LOADING CONTEXT PILL", component);
-    if (component->isError())
         return 0;
 
     // Each entry: context uid, role letter, context name. A row made by the
@@ -269,6 +304,21 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
     const QList<QStringList> entries = fromBuild ? _buildContextLists.value(uid)
                                        : forItem ? _model->getContextRACIUIDListForUID(uid, typeFilter)
                                                  : _model->getContextRACIUIDListForProjectUID(uid, typeFilter);
+    if (pillsShow(container, entries, uid, forItem, pillActionEdit))
+        return entries.size();
+    for (QQuickItem *old : container->childItems()) {
+        callScene(old, "remove");
+        // Out of the row at once, so that the row's pills are those on show.
+        old->setParentItem(nullptr);
+        old->deleteLater();
+    }
+    QQmlComponent *component = componentForPath(_contextPillComponentPath);
+    if (!component)
+        return 0;
+    logComponentErrors("ERRORS LOADING CONTEXT PILL", component);
+    if (component->isError())
+        return 0;
+
     int count = 0;
     for (const QStringList &entry : entries) {
         auto *pill = qobject_cast<QQuickItem *>(component->create(qmlContext(container)));
@@ -287,6 +337,21 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
         ++count;
     }
     return count;
+}
+
+QQuickItem *AIActionMapWidget::pillContainer(QQuickItem *node, const QString &name)
+{
+    const QPair<const QObject *, QString> key(node, name);
+    QPointer<QQuickItem> &known = _pillContainers[key];
+    // A node gone takes its containers along, so a known one belongs to this node.
+    if (!known) {
+        known = node->findChild<QQuickItem *>(name);
+        if (_pillContainers.size() > 2 * _nodeList.size() + 64) {
+            for (auto it = _pillContainers.begin(); it != _pillContainers.end();)
+                it = it.value() ? std::next(it) : _pillContainers.erase(it);
+        }
+    }
+    return _pillContainers.value(key);
 }
 
 QQuickItem *AIActionMapWidget::createMapConnection(int x1, int y1, int x2, int y2, int lineStyle)
@@ -403,6 +468,8 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     setIfChanged(node, "itemPriority", cellText(index, Priority).toInt());
     setIfChanged(node, "itemAIDType", cellText(index, AIDType).toInt());
     setIfChanged(node, "itemAttachmentCount", attachmentCountForTask(uid));
+    // The preview of an unchanged note is on show already.
+    const bool notePreviewShown = !loadInspector && node->property("itemNote").toString() == note;
     setIfChanged(node, "itemHasNote", !note.isEmpty());
     setIfChanged(node, "itemNote", loadInspector ? noteWithOwnPicturesOnly(note) : note);
     setIfChanged(node, "itemBackgroundColor", cellText(index, ColorMarker).toInt());
@@ -456,7 +523,8 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     if (!loadInspector) {
         // What only the task rows and nodes show.
         setIfChanged(node, "itemCurrentListUID", _currentProjectUID);
-        setIfChanged(node, "itemNotePreview", XADBHelper::htmlToPlainText(note, true));
+        if (!notePreviewShown)
+            setIfChanged(node, "itemNotePreview", XADBHelper::htmlToPlainText(note, true));
         setIfChanged(node, "itemProjectType", project.category);
         setIfChanged(node, "itemStartDTSIsOverdue", XAHelper::dateStateForSQLDates(start, QString()));
         setIfChanged(node, "itemEndDTSIsOverdue", XAHelper::dateStateForSQLDates(end, QString()));

@@ -280,6 +280,10 @@ void AIActionMapWidget::applyTreeFontSettingsToNode(QQuickItem *node, bool isSec
         label = XAHelper::taskGroupFontWithSize(-1);
     else
         label = XAHelper::singleTaskFontWithSize(-1);
-    callScene(node, "setNodeLabelFont", {label});
+    // A kept row has its label font unless its place in the tree changed.
+    const QVariant shown = node->property("layoutFont");
+    if (!shown.canConvert<QFont>() || shown.value<QFont>() != label)
+        callScene(node, "setNodeLabelFont", {label});
+    // Also sizes the row for the note preview it shows now.
     applyNotesFontToNode(node);
 }

@@ -739,6 +739,7 @@ private slots:
         QCOMPARE(dock()->selectedUIDs(), selected);
         QPointer<QQuickItem> node = nodeFor(selected.constFirst());
         QVERIFY(node);
+        markLayout(node);
         ActionModel *model = dock()->actionModel();
         // The main controller takes each record over as it comes.
         QStringList records;
@@ -765,11 +766,12 @@ private slots:
         QCOMPARE(dates.count(), 1);
 
         // One rebuild of the view, a moment later, over the same model.
-        QCOMPARE(taskView()->nodeForUID(selected.constFirst()), node.data());
-        QTRY_VERIFY(taskView()->nodeForUID(selected.constFirst()) != node.data());
+        QVERIFY(!laidOutAgain(node));
+        QTRY_VERIFY(laidOutAgain(nodeFor(selected.constFirst())));
         QPointer<QQuickItem> rebuilt = nodeFor(selected.constFirst());
+        markLayout(rebuilt);
         QTest::qWait(SegmentReloadMs);
-        QCOMPARE(taskView()->nodeForUID(selected.constFirst()), rebuilt.data());
+        QVERIFY(!laidOutAgain(rebuilt));
         QCOMPARE(dock()->actionModel(), model);
     }
 
@@ -952,6 +954,7 @@ private slots:
         applyStyle(dock(), style);
         QPointer<QQuickItem> node = nodeFor(QStringLiteral("A1"));
         QVERIFY(node);
+        markLayout(node);
         ActionModel *model = dock()->actionModel();
 
         // Applied only: nothing reloads.
@@ -959,10 +962,11 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(dock()->actionModel(), model);
         QCOMPARE(taskView()->nodeForUID(QStringLiteral("A1")), node.data());
+        QVERIFY(!laidOutAgain(node));
 
         dock()->setUIStyle(4);
         QCOMPARE(dock()->actionModel() != model, modelRebuilt);
-        QTRY_VERIFY(taskView()->nodeForUID(QStringLiteral("A1")) && taskView()->nodeForUID(QStringLiteral("A1")) != node.data());
+        QTRY_VERIFY(laidOutAgain(taskView()->nodeForUID(QStringLiteral("A1"))));
         QCOMPARE(reportedStyle(dock()), reportedStyleOf(style));
     }
 
@@ -1001,6 +1005,12 @@ private:
         while (!dock()->forwardHistory().isEmpty())
             dock()->reloadNextFromHistory();
     }
+
+    // A rebuild of the view lays out every row again, those it keeps too: a
+    // row moved off its place goes back.
+    static constexpr qreal MarkedX = -7777;
+    static void markLayout(QQuickItem *node) { node->setX(MarkedX); }
+    static bool laidOutAgain(const QQuickItem *node) { return node && node->x() != MarkedX; }
 
     QQuickItem *nodeFor(const QString &uid) const
     {

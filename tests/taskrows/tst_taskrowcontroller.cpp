@@ -414,7 +414,46 @@ private slots:
                  edit ? QStringLiteral("X") : QStringLiteral(">>>"));
     }
 
+    // A rebuild of the list on show fills the rows it had: each shows what is
+    // stored now, sized for its note, without the selection the rebuild cleared.
+    void keptRowsShowTheStoredTasks()
+    {
+        showList(*m_scene, project("P-ROWS"));
+        QQuickItem *plain = m_scene->controller.nodeForUID(QStringLiteral("R1"));
+        QQuickItem *noted = m_scene->controller.nodeForUID(QStringLiteral("R2"));
+        QVERIFY(plain && noted);
+        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("R1")), 0);
+        QTRY_VERIFY(plain->property("isSelected").toBool());
+
+        QVERIFY(exec(QStringLiteral("update aiitems set name='Call the plumber', comment='<p>Pipe <b>leaks</b></p>' "
+                                    "where uid='R1'")));
+        QVERIFY(exec(QStringLiteral("update aiitems set comment='' where uid='R2'")));
+        QVERIFY(exec(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid='L-W'")));
+        QVERIFY(exec(QStringLiteral("update aiitems set deleted_flag=1 where uid='R3'")));
+        showList(*m_scene, project("P-ROWS"));
+
+        QCOMPARE(m_scene->controller.nodeForUID(QStringLiteral("R1")), plain);
+        QCOMPARE(m_scene->controller.nodeForUID(QStringLiteral("R2")), noted);
+        QVERIFY(!m_scene->controller.nodeForUID(QStringLiteral("R3")));
+        QCOMPARE(shownTitle(plain), QStringLiteral("Call the plumber"));
+        QCOMPARE(part(plain, "note")->property("text").toString().simplified(), QStringLiteral("Pipe leaks"));
+        QTest::qWait(20);
+        QVERIFY(!plain->property("isSelected").toBool());
+        QCOMPARE(shownPills(noted), (QStringList{"R:Anna", ":Home"}));
+        QVERIFY(!part(noted, "noteCell")->isVisible());
+        const double scale = plain->property("pixelScaleFactor").toDouble();
+        const double noteSize = XAHelper::taskNotesFontSize() * scale;
+        QVERIFY2(qFuzzyCompare(plain->height(), 49 * scale + noteSize * 1.2 * 2 + 5 * scale),
+                 qPrintable(QString::number(plain->height())));
+        QVERIFY2(qFuzzyCompare(noted->height(), 49 * scale), qPrintable(QString::number(noted->height())));
+    }
+
 private:
+    static bool exec(const QString &statement)
+    {
+        return TaskFixture::exec(TestDatabase::master(), statement);
+    }
+
     QQuickItem *editRow(const QString &uid)
     {
         m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, uid), 0);

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QPointer>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -56,7 +58,7 @@ bool generate(QSqlDatabase db, const QString &project, int n)
     return ok && db.commit();
 }
 
-// The rows of the rebuild before the last one: hidden at once, they go a slice at a time.
+// The rows of the rebuild before the last one: those it did not take again go a slice at a time.
 QList<QPointer<QQuickItem>> oldRows;
 
 void rebuild(AIActionMapWidget &controller)
@@ -66,9 +68,14 @@ void rebuild(AIActionMapWidget &controller)
     controller.reload(false);
 }
 
-bool oldRowsRemain()
+// Rows the rebuild took again are not old rows.
+bool oldRowsRemain(const AIActionMapWidget &controller)
 {
     oldRows.removeAll(nullptr);
+    const QList<QQuickItem *> &shown = controller.nodeList();
+    oldRows.erase(std::remove_if(oldRows.begin(), oldRows.end(),
+                                 [&shown](const QPointer<QQuickItem> &row) { return shown.contains(row.data()); }),
+                  oldRows.end());
     return !oldRows.isEmpty();
 }
 
@@ -81,10 +88,35 @@ void settle(const TaskViewScene &scene)
         const int before = oldRows.size();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        if (!scene.controller.sceneBuildPending() && !oldRowsRemain())
+        if (!scene.controller.sceneBuildPending() && !oldRowsRemain(scene.controller))
             return;
         idleTurns = scene.controller.sceneBuildPending() || oldRows.size() < before ? 0 : idleTurns + 1;
     }
+}
+
+// The bars every rebuild reaches by name, which the test container leaves
+// out: a name the scene lacks is searched for through every row's objects.
+void addBarsTheRebuildReaches(TaskViewScene &scene)
+{
+    QQmlComponent component(scene.view.engine());
+    component.setData("import QtQuick 2.12\n"
+                      "Item {\n"
+                      "    Item { objectName: \"scopeFieldFrame\"\n"
+                      "        function setCurrentScopeFilter(selector, index) {}\n"
+                      "        function reloadSelectionOptions() {} }\n"
+                      "    Item { objectName: \"searchFieldInput\"; property string text: \"\"\n"
+                      "        function activate() {} }\n"
+                      "    Item { objectName: \"mapExtDashboardInspectorDetails\" }\n"
+                      "}\n",
+                      QUrl());
+    auto *bars = qobject_cast<QQuickItem *>(component.create());
+    if (!bars) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return;
+    }
+    QQuickItem *container = scene.item("mapLayoutItem");
+    bars->setParent(container);
+    bars->setParentItem(container);
 }
 
 double msOf(const TaskViewScene &scene, const std::function<void()> &work)
@@ -152,6 +184,7 @@ Figures measure(int tasks)
     TaskViewScene scene;
     AIActionMapWidget &controller = scene.controller;
     scene.view.engine()->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), &globals);
+    addBarsTheRebuildReaches(scene);
     controller.setSceneComponentFolder(QStringLiteral("qrc:/QMLUI/Map/"));
     controller.setNotePreviewLines(2);
     controller.setCurrentProjectUID(project, 0);

@@ -133,12 +133,39 @@ private slots:
         QList<QPointer<QQuickItem>> old;
         for (QQuickItem *node : controller.nodeList())
             old << node;
+        // Shown another way, the list gets new rows.
+        controller.setMapStyle(Styles::XA_MapStyleWBS);
         controller.reload(false);
         for (const QPointer<QQuickItem> &node : qAsConst(old))
             QVERIFY(node && !node->isVisible());
         QTRY_VERIFY(std::none_of(old.cbegin(), old.cend(), [](const QPointer<QQuickItem> &node) { return node; }));
         QTRY_VERIFY(!controller.sceneBuildPending());
         QCOMPARE(controller.nodeList().size(), 1 + LongTasks);
+    }
+
+    // A rebuild of the list on show fills the rows it has: the same row for
+    // each task, where one build from scratch puts it, and no row left over.
+    void rebuildOfTheListOnShowTakesItsRowsAgain()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        controller.setMapStyle(Styles::XA_MapStyleList);
+        controller.setModel(m_scene->load(longList()));
+        controller.finishSceneBuild();
+        const QStringList positions = m_scene->nodePositions();
+        QHash<QString, QQuickItem *> rows;
+        for (QQuickItem *node : controller.nodeList())
+            rows.insert(node->property("itemUID").toString(), node);
+        const int children = m_scene->item("mapContainer")->childItems().size();
+
+        controller.reload(false);
+        QTRY_VERIFY(!controller.sceneBuildPending());
+        QCOMPARE(controller.nodeList().size(), 1 + LongTasks);
+        for (QQuickItem *node : controller.nodeList()) {
+            QCOMPARE(node, rows.value(node->property("itemUID").toString()));
+            QVERIFY(node->isVisible() || node == controller.nodeList().first());
+        }
+        QCOMPARE(m_scene->nodePositions(), positions);
+        QCOMPARE(m_scene->item("mapContainer")->childItems().size(), children);
     }
 
     // A row past the first batch is there for a caller the moment the rebuild returns.
@@ -251,12 +278,13 @@ private slots:
     }
 
 private:
-    // The task nodes the scene shows: those made so far, the old ones hidden.
+    // The task nodes the scene shows: those placed so far; old ones are hidden
+    // or, kept for the build to take, moved above the map where no scrolling goes.
     int tasksOnShow() const
     {
         const QList<QQuickItem *> items = m_scene->item("mapContainer")->childItems();
         return int(std::count_if(items.cbegin(), items.cend(), [](const QQuickItem *item) {
-            return item->isVisible() && !item->property("itemUID").toString().isEmpty()
+            return item->isVisible() && item->y() >= 0 && !item->property("itemUID").toString().isEmpty()
                 && item->property("itemType").toString().isEmpty();
         }));
     }

@@ -185,11 +185,11 @@ private slots:
         controller.setModel(m_scene->load(TaskViewFixture::project()));
         controller.expandItem(QStringLiteral("INTERNAL RECENTLY COMPLETED"), QStringLiteral("P-MAP"));
         QTRY_VERIFY(controller.nodeForUID(QStringLiteral("T3")));
-        QQuickItem *root = controller.nodeList().constFirst();
+        const int before = sceneBuilds();
         controller.collapseItem(QStringLiteral("INTERNAL RECENTLY COMPLETED"), QStringLiteral("P-MAP"));
         QVERIFY(controller.nodeForUID(QStringLiteral("T3")));
         QTRY_VERIFY(!controller.nodeForUID(QStringLiteral("T3")));
-        QVERIFY(controller.nodeList().constFirst() != root);
+        QCOMPARE(sceneBuilds(), before + 1);
     }
 
     void readOnlyListLocksEveryNode()
@@ -250,11 +250,12 @@ private slots:
         QVERIFY(node->property("calls").toStringList().contains(QStringLiteral("setCollapsedIndicatorStyle 1")));
 
         // The previous scene is gone once control returns to the event loop,
-        // with the contexts its nodes owned.
+        // with the contexts its nodes owned; shown another way, no node is kept.
         QPointer<const QQuickItem> previous(node);
         // The node's own context is the parent of its component's context.
         QPointer<QObject> context(qmlContext(node)->parentContext());
         QCOMPARE(context->parent(), previous.data());
+        controller.setMapStyle(Styles::XA_MapStyleWBS);
         controller.reload();
         QVERIFY(previous);
         QTRY_VERIFY(!previous);
@@ -268,19 +269,17 @@ private slots:
         ActionModel *model = m_scene->load(TaskViewFixture::project());
         controller.setModel(model);
         QPointer<QQuickItem> old(controller.nodeForUID(QStringLiteral("T2")));
-        const auto builds = [this] {
-            return m_scene->container()->property("calls").toStringList().filter(QStringLiteral("dashboardOverlay")).size();
-        };
-        const int before = builds();
+        const int before = sceneBuilds();
 
         model->reloadItems();
         model->reloadItems();
         QVERIFY(old->property("itemIsLoading").toBool());
-        QTRY_COMPARE(builds(), before + 1);
+        QTRY_COMPARE(sceneBuilds(), before + 1);
         QTest::qWait(120);
-        QCOMPARE(builds(), before + 1);
-        QTRY_VERIFY(!old);
+        QCOMPARE(sceneBuilds(), before + 1);
+        // The rebuild of the same list fills the row it had.
         const QQuickItem *fresh = controller.nodeForUID(QStringLiteral("T2"));
+        QCOMPARE(fresh, old.data());
         QVERIFY(!fresh->property("itemIsLoading").toBool());
         QVERIFY(fresh->property("itemModelIndex").value<QModelIndex>().isValid());
     }
@@ -355,6 +354,12 @@ private slots:
     }
 
 private:
+    // Each scene build resets the container's overlays once.
+    int sceneBuilds() const
+    {
+        return m_scene->container()->property("calls").toStringList().filter(QStringLiteral("dashboardOverlay")).size();
+    }
+
     std::unique_ptr<TaskViewScene> m_scene;
 };
 
