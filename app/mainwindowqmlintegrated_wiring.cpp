@@ -115,7 +115,7 @@ const Connection UIConnections[] = {
     {Party::TaskView, SIGNAL(exitButtonPressed()), Party::Controller, SLOT(quit())},
     {Party::TaskView, SIGNAL(printButtonPressed()), Party::Controller, SLOT(print())},
     {Party::TaskView, SIGNAL(shareButtonPressed()), Party::Controller, SLOT(shareCurrentListOnCloud())},
-    {Party::TaskView, SIGNAL(exportAsReportButtonPressed()), Party::Dock, SLOT(exportWithManager()), "X3"},
+    {Party::TaskView, SIGNAL(exportAsReportButtonPressed()), Party::Dock, SLOT(exportWithManager())},
     {Party::TaskView, SIGNAL(sendListByMailButtonPressed()), Party::Dock, SLOT(sendCurrentListByEmail())},
     {Party::TaskView, SIGNAL(sendCurrentTaskByMailButtonPressed()), Party::Dock, SLOT(sendCurrentTaskByEmail())},
     {Party::TaskView, SIGNAL(importFromOSXReminderButtonPressed()), Party::Controller, SLOT(importFromOSXReminders())},

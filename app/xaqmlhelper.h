@@ -3,7 +3,6 @@
 #include "dialogpresenter.h"
 
 #include <QObject>
-#include <QPixmap>
 #include <QString>
 #include <QVariantList>
 
@@ -95,5 +94,3 @@ public:
                   const QString &confirmButton, const QString &inputValue, QString *entered) override;
 };
 
-// The image with a faded mirror image below it, for report and template previews.
-QPixmap reflectedPreviewPixmap(const QString &imagePath);

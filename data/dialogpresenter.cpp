@@ -136,13 +136,19 @@ int WidgetDialogPresenter::execDialog(const QString &title, const QString &headi
     return result == XAMessageBox::InfoChosen && !infoButton.isEmpty() ? Info : Cancel;
 }
 
-void WidgetDialogPresenter::showMessage(const QString &heading, const QString &informativeText,
-                                        const QString &confirmButton)
+void DialogPresenter::showMessageOver(QWidget *window, const QString &heading, const QString &informativeText,
+                                      const QString &confirmButton)
 {
-    XAMessageBox box(QApplication::activeWindow());
+    XAMessageBox box(window);
     box.setWindowTitle(heading);
     box.setText(heading);
     box.setInformativeText(informativeText);
     box.setConfirmButtonText(confirmButton);
     box.exec();
+}
+
+void WidgetDialogPresenter::showMessage(const QString &heading, const QString &informativeText,
+                                        const QString &confirmButton)
+{
+    showMessageOver(QApplication::activeWindow(), heading, informativeText, confirmButton);
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QWidget;
+
 // The modal questions and notices that the data layer needs. The application
 // installs the scene-based presenter once the main window scene exists; until
 // then (and when nothing is installed) a widget presenter asks the same thing.
@@ -30,6 +32,11 @@ public:
                            const QString &cancelButton, const QString &confirmButton) = 0;
     virtual void showMessage(const QString &heading, const QString &informativeText,
                              const QString &confirmButton) = 0;
+    // The same notice over a window of widgets (a dialog built in code),
+    // which would hide the main window's scene: the program's message box
+    // on top of that window, whatever presenter is installed.
+    virtual void showMessageOver(QWidget *window, const QString &heading, const QString &informativeText,
+                                 const QString &confirmButton);
     // What the user left in the rating form.
     struct RatingAnswer
     {

@@ -1,9 +1,9 @@
 #include "templatemodel.h"
 
 #include "logging.h"
+#include "plistcatalogue.h"
 #include "xadbhelper.h"
 
-#include <QDomDocument>
 
 namespace {
 
@@ -48,64 +48,27 @@ bool TemplateModel::appendTemplatesFromCatalogue(TemplateItem *parent, const QSt
         qCDebug(lcData) << "Error reading plist from ressource file.";
         return false;
     }
-    QDomDocument document;
-    QString error;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(catalogue, &error, &line, &column)) {
-        qCDebug(lcData) << "Error parsing Plist File - no valid document.";
-        qCDebug(lcData).noquote() << "Line: " << line << " Column: " << column;
+    QVector<PlistCatalogue::Entry> entries;
+    if (!PlistCatalogue::read(catalogue, &entries))
         return false;
-    }
-    const QDomElement root = document.documentElement();
-    qCDebug(lcData).noquote() << catalogue;
-    qCDebug(lcData) << "root tag: " << root.tagName();
-    if (root.tagName() != QLatin1String("plist")) {
-        qCDebug(lcData) << "Found wrong document root - no valid document.";
-        return false;
-    }
-    if (root.hasAttribute(QStringLiteral("version")) && root.attribute(QStringLiteral("version")) != QLatin1String("1.0")) {
-        qCDebug(lcData) << "Found wrong document root version - no valid document.";
-        return false;
-    }
-    qCDebug(lcData) << "Plist File parsed.";
-
-    for (QDomElement array = root.firstChildElement(QStringLiteral("array")); !array.isNull();
-         array = array.nextSiblingElement(QStringLiteral("array"))) {
-        qCDebug(lcData) << array.tagName();
-        for (QDomElement dict = array.firstChildElement(QStringLiteral("dict")); !dict.isNull();
-             dict = dict.nextSiblingElement(QStringLiteral("dict"))) {
-            qCDebug(lcData) << dict.tagName();
-            appendTemplate(parent, dict);
-        }
-    }
+    for (const PlistCatalogue::Entry &entry : qAsConst(entries))
+        appendTemplate(parent, entry);
     return true;
 }
 
-// A dict is a flat run of key and value elements; the element names play no
-// role, and a key without a value changes nothing.
-void TemplateModel::appendTemplate(TemplateItem *parent, const QDomElement &dict)
+void TemplateModel::appendTemplate(TemplateItem *parent, const PlistCatalogue::Entry &entry)
 {
-    QString fields[ColumnCount];
-    for (QDomElement key = dict.firstChildElement(); !key.isNull();) {
-        qCDebug(lcData) << "Found Key: " << key.tagName() << key.text();
-        const QDomElement value = key.nextSiblingElement();
-        if (value.isNull())
-            break;
-        qCDebug(lcData) << "Found String: " << value.tagName() << value.text();
-        for (int column = 0; column < ColumnCount; ++column) {
-            if (key.text() == QLatin1String(kFieldNames[column]))
-                fields[column] = column == ImageColumn ? value.text() + QStringLiteral("36px.png") : value.text();
-        }
-        key = value.nextSiblingElement();
+    QList<QVariant> fields;
+    for (int column = 0; column < ColumnCount; ++column) {
+        const QString key = QLatin1String(kFieldNames[column]);
+        if (column != ImageColumn)
+            fields << entry.value(key);
+        else
+            fields << XADBHelper::getURLFromProjectTemplateQRC(
+                entry.contains(key) ? entry.value(key) + QStringLiteral("36px.png") : QString(), true);
     }
-    qCDebug(lcData) << "Process: " << fields[TitleColumn];
-    qCDebug(lcData) << "on: " << fields[TitleColumn] << fields[UidColumn] << fields[CommentColumn]
-                    << fields[ImageColumn] << fields[TemplateColumn];
-    parent->appendChild(new TemplateItem({fields[TitleColumn], fields[UidColumn], fields[CommentColumn],
-                                          XADBHelper::getURLFromProjectTemplateQRC(fields[ImageColumn], true),
-                                          fields[TemplateColumn]},
-                                         parent));
+    qCDebug(lcData) << "Process: " << fields;
+    parent->appendChild(new TemplateItem(fields, parent));
 }
 
 Qt::ItemFlags TemplateModel::flags(const QModelIndex &index) const

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "plistcatalogue.h"
 #include "treeitemmodel.h"
-
-class QDomElement;
 
 // The project templates that come with the program for the interface
 // language, read once from the catalogue "Templates.plist".
@@ -24,5 +23,5 @@ signals:
 
 private:
     bool appendTemplatesFromCatalogue(TemplateItem *parent, const QString &catalogue);
-    void appendTemplate(TemplateItem *parent, const QDomElement &dict);
+    void appendTemplate(TemplateItem *parent, const PlistCatalogue::Entry &entry);
 };

@@ -84,15 +84,24 @@ QString ReportComposer::sanitisedHTML(const QString &html)
     return clean;
 }
 
-QString ReportComposer::compose(const QString &html, bool removeCommentFormatting) const
+bool ReportComposer::isTemplate(const QString &html)
 {
     const int sectionStart = html.indexOf(SectionStart);
     const int sectionEnd = html.indexOf(SectionEnd);
     const int repeatStart = html.indexOf(RepeatStart);
     const int repeatEnd = html.indexOf(RepeatEnd);
+    return sectionStart >= 0 && sectionEnd > sectionStart && repeatStart > sectionEnd && repeatEnd > repeatStart;
+}
+
+QString ReportComposer::compose(const QString &html, bool removeCommentFormatting) const
+{
     // A template without its four block markers in order is filled as a header only.
-    if (sectionStart < 0 || sectionEnd < sectionStart || repeatStart < sectionEnd || repeatEnd < repeatStart)
+    if (!isTemplate(html))
         return fillMarkers(html, {{QStringLiteral("##TITLE##"), XAHelper::escapeHTML(m_listTitle)}});
+    const int sectionStart = html.indexOf(SectionStart);
+    const int sectionEnd = html.indexOf(SectionEnd);
+    const int repeatStart = html.indexOf(RepeatStart);
+    const int repeatEnd = html.indexOf(RepeatEnd);
     const QString header = html.left(sectionStart);
     const QString sectionPart = html.mid(sectionStart + SectionStart.size(), sectionEnd - sectionStart - SectionStart.size());
     const QString taskPart = html.mid(repeatStart + RepeatStart.size(), repeatEnd - repeatStart - RepeatStart.size());

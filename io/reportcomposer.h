@@ -22,6 +22,9 @@ public:
 
     QString compose(const QString &html, bool removeCommentFormatting) const;
 
+    // True when the text holds the four block markers, in their order.
+    static bool isTemplate(const QString &html);
+
     // Replaces every known "##NAME##" marker of the text by its value; other
     // text, including unknown markers, is kept as it is.
     static QString fillMarkers(const QString &text, const QHash<QString, QString> &values);

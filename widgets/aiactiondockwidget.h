@@ -222,6 +222,8 @@ public slots:
     void clickedReviewCompletedSegment(int newseg);
 
     // Report, picture and mail of the shown list (aiactiondockwidget_export.cpp).
+    // Opens the report manager, which hands its template to the slot below.
+    void exportWithManager();
     void exportWithTemplateRequested(const QString &html, const QString &exportdest);
     void sendCurrentListByEmail();
     void sendCurrentTaskByEmail();

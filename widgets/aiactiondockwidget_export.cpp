@@ -9,6 +9,7 @@
 #include "reserveduids.h"
 #include "widgetslogging.h"
 #include "xadbhelper.h"
+#include "xaexportmanager.h"
 #include "xahelper.h"
 #include "xasendmessage.h"
 
@@ -76,9 +77,21 @@ QString AIActionDockWidget::reportFilePath(const QString &exportdest, const QStr
     return path;
 }
 
+void AIActionDockWidget::exportWithManager()
+{
+    // Without a parent the manager is a window of its own; it goes when closed.
+    auto *manager = new XAExportManager;
+    manager->setAttribute(Qt::WA_DeleteOnClose);
+    manager->show();
+    manager->loadTemplateList(XAExportManager::CurrentViewMode);
+    connect(manager, &XAExportManager::exportWithTemplateRequested, this,
+            &AIActionDockWidget::exportWithTemplateRequested);
+}
+
 void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const QString &exportdest)
 {
     const QString path = reportFilePath(exportdest, _mapWidget->currentTitle(), QDateTime::currentDateTime());
+    QDir().mkpath(exportdest);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         qCWarning(lcWidgets) << "Could not open output file";

@@ -3544,4 +3544,79 @@ Erhältlich unter </translation>
         <translation>Kein Element ausgewählt</translation>
     </message>
 </context>
+<context>
+    <name>XAExportManager</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Report Path:</source>
+        <translation>Berichtspfad:</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Benutzerdefinierte Vorlage...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Report Manager</source>
+        <translation>Berichtsverwaltung</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Berichtsvorlage existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Report Template file not found</source>
+        <translation>Datei der Berichtsvorlage nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
+        <translation>Die Datei der ausgewählten Berichtsvorlage wurde nicht gefunden. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Choose User Defined Template</source>
+        <translation>Benutzerdefinierte Vorlage wählen</translation>
+    </message>
+    <message>
+        <source>User defined file does not contain template</source>
+        <translation>Benutzerdefinierte Datei enthält keine Vorlage</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
+        <translation>Die ausgewählte Datei kann nicht als Berichtsvorlage verwendet werden. Bitte überprüfen Sie die gewählte Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Report Folder does not exist</source>
+        <translation>Berichtsordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
+        <translation>Der ausgewählte Ordner für Ihre Berichte existiert nicht. Er wird automatisch angelegt, wenn Sie einen Bericht erstellen.</translation>
+    </message>
+</context>
 </TS>

@@ -3544,4 +3544,79 @@ Disponible sur </translation>
         <translation>Aucun élément sélectionné</translation>
     </message>
 </context>
+<context>
+    <name>XAExportManager</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Créer un rapport</translation>
+    </message>
+    <message>
+        <source>Report Path:</source>
+        <translation>Chemin du rapport :</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Modèle personnalisé...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Report Manager</source>
+        <translation>Gestionnaire de rapports</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Le modèle de rapport n'existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Le modèle de rapport sélectionné n'existe pas. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Report Template file not found</source>
+        <translation>Fichier du modèle de rapport introuvable</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
+        <translation>Le fichier du modèle de rapport sélectionné est introuvable. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Choose User Defined Template</source>
+        <translation>Choisir un modèle personnalisé</translation>
+    </message>
+    <message>
+        <source>User defined file does not contain template</source>
+        <translation>Le fichier personnalisé ne contient pas de modèle</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
+        <translation>Le fichier de modèle de rapport sélectionné ne peut pas être utilisé. Veuillez vérifier le fichier de modèle choisi.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Report Folder does not exist</source>
+        <translation>Le dossier des rapports n'existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
+        <translation>Le dossier choisi pour enregistrer vos rapports n'existe pas. Il sera créé automatiquement lorsque vous créerez un rapport.</translation>
+    </message>
+</context>
 </TS>

@@ -670,9 +670,14 @@ private slots:
 
     void reportToAFolderThatCannotBeWritten()
     {
+        // A folder below a plain file can be neither made nor written, not even by root.
+        QTemporaryDir parent;
+        QFile blocker(parent.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         FakeDialogPresenter dialogs;
         OpenedUrls opened;
-        dock()->exportWithTemplateRequested(Template, QStringLiteral("/nonexistent/folder"));
+        dock()->exportWithTemplateRequested(Template, parent.filePath(QStringLiteral("file/folder")));
         QCOMPARE(dialogs.messageHeadings.size(), 1);
         QVERIFY(opened.urls.isEmpty());
     }

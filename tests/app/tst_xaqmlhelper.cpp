@@ -1,3 +1,4 @@
+#include "reflectedpreview.h"
 #include "startup.h"
 #include "testenvironment.h"
 #include "wiringfaults.h"

@@ -49,6 +49,24 @@ void JourneyTest::addAndSelect(const QString &title)
     THEN(selectTask(title));
 }
 
+QQuickItem *JourneyTest::ribbonTab(const QString &label) const
+{
+    return m_journey->screen().itemOfTypeWith("RibbonBarContentTab", "text", label);
+}
+
+QQuickItem *JourneyTest::ribbonPanelButton(const QString &label) const
+{
+    return m_journey->screen().itemOfTypeWith("RibbonBarPanelButton", "label", label);
+}
+
+void JourneyTest::runRibbonCommand(const QString &tabLabel, const QString &button)
+{
+    SEEN(ribbonTab(tabLabel));
+    STEP(m_journey->click(ribbonTab(tabLabel)));
+    SEEN(ribbonPanelButton(button));
+    STEP(m_journey->click(ribbonPanelButton(button)));
+}
+
 QQuickItem *JourneyTest::inspector() const
 {
     QQuickWindow *window = m_journey->window();

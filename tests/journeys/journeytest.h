@@ -30,6 +30,12 @@ protected:
     // A new task of the inbox, selected and shown in the inspector.
     void addAndSelect(const QString &title);
 
+    // The ribbon's shown tab and panel button of that label.
+    QQuickItem *ribbonTab(const QString &label) const;
+    QQuickItem *ribbonPanelButton(const QString &label) const;
+    // A tab of the ribbon, then a button of its panel.
+    void runRibbonCommand(const QString &tabLabel, const QString &button);
+
     // The main window's task inspector, and its item of that name.
     QQuickItem *inspector() const;
     QQuickItem *inspectorPart(const char *name) const;

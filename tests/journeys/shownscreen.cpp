@@ -223,6 +223,15 @@ QList<QQuickItem *> ShownScreen::itemsOfType(const char *type) const
     return items;
 }
 
+QQuickItem *ShownScreen::itemOfTypeWith(const char *type, const char *property, const QString &value) const
+{
+    for (QQuickItem *item : itemsOfType(type)) {
+        if (item->property(property).toString() == value)
+            return item;
+    }
+    return nullptr;
+}
+
 QQuickItem *ShownScreen::addButton() const
 {
     QQuickItem *button = nullptr;

@@ -70,6 +70,8 @@ public:
     QQuickItem *focusedTextField() const;
     // The visible items of one component type, in reading order.
     QList<QQuickItem *> itemsOfType(const char *type) const;
+    // The first of them whose property shows this value; null when none does.
+    QQuickItem *itemOfTypeWith(const char *type, const char *property, const QString &value) const;
 
 private:
     QList<QQuickItem *> visibleItems() const;

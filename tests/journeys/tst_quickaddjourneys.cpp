@@ -217,7 +217,7 @@ private slots:
         STEP(m_journey->drag(ShownScreen(quickAdd).text(QStringLiteral("Quick Add Window")),
                              m_journey->window()->contentItem(), QPointF(700, 600)));
         SEEN(quickAdd->y() > before.y() + 200);
-        STEP(m_journey->click(panelButton(QStringLiteral("Quick Add"))));
+        STEP(m_journey->click(ribbonPanelButton(QStringLiteral("Quick Add"))));
         SEEN(!shown<AIQuickAddInspector>());
         QVERIFY(m_journey->rows().tasksNamed(title).isEmpty());
     }
@@ -235,25 +235,11 @@ private:
                  quickAdd);
     }
 
-    QQuickItem *shownWith(const char *type, const char *property, const QString &text) const
-    {
-        for (QQuickItem *item : m_journey->screen().itemsOfType(type)) {
-            if (item->property(property).toString() == text)
-                return item;
-        }
-        return nullptr;
-    }
-
-    QQuickItem *panelButton(const QString &label) const { return shownWith("RibbonBarPanelButton", "label", label); }
-
     // Quick Add on a ribbon tab's panel; the window comes up with the
     // keyboard in its title line.
     void openQuickAddFrom(const QString &tabLabel)
     {
-        SEEN(shownWith("RibbonBarContentTab", "text", tabLabel));
-        STEP(m_journey->click(shownWith("RibbonBarContentTab", "text", tabLabel)));
-        SEEN(panelButton(QStringLiteral("Quick Add")));
-        STEP(m_journey->click(panelButton(QStringLiteral("Quick Add"))));
+        THEN(runRibbonCommand(tabLabel, QStringLiteral("Quick Add")));
         SEEN(shown<AIQuickAddInspector>());
         SEEN(shown<AIQuickAddInspector>() && shown<AIQuickAddInspector>()->isActive());
         SEEN(named(shown<AIQuickAddInspector>(), "titleTextInput")

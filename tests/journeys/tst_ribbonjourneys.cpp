@@ -61,13 +61,13 @@ private slots:
         SEEN(m_journey->screen().viewStyle() == ViewStyle::List);
         THEN(runRibbonCommand(QStringLiteral("VIEW"), QStringLiteral("Mind Map")));
         SEEN(m_journey->screen().viewStyle() == ViewStyle::Map);
-        SEEN(panelButton(QStringLiteral("Mind Map"))->property("selected").toBool());
-        QVERIFY(!panelButton(QStringLiteral("Task List"))->property("selected").toBool());
+        SEEN(ribbonPanelButton(QStringLiteral("Mind Map"))->property("selected").toBool());
+        QVERIFY(!ribbonPanelButton(QStringLiteral("Task List"))->property("selected").toBool());
         m_journey->picture(QStringLiteral("journey-ribbon-mind-map"));
 
         THEN(runRibbonCommand(QStringLiteral("VIEW"), QStringLiteral("Task List")));
         SEEN(m_journey->screen().viewStyle() == ViewStyle::List);
-        SEEN(panelButton(QStringLiteral("Task List"))->property("selected").toBool());
+        SEEN(ribbonPanelButton(QStringLiteral("Task List"))->property("selected").toBool());
         for (const QString &title : titles)
             SEEN(m_journey->screen().task(title).isShown());
     }
@@ -81,14 +81,14 @@ private slots:
         SEEN(m_journey->window()->width() == NarrowWindow.width());
 
         // The tabs that do not fit wait in the tab menu.
-        SEEN(!tab(QStringLiteral("VIEW")) && !tab(QStringLiteral("HELP")));
+        SEEN(!ribbonTab(QStringLiteral("VIEW")) && !ribbonTab(QStringLiteral("HELP")));
         SEEN(menuTab());
         STEP(m_journey->click(menuTab()));
         SEEN(m_journey->screen().text(QStringLiteral("VIEW")));
         STEP(m_journey->click(m_journey->screen().text(QStringLiteral("VIEW"))));
 
         // Every button of the panel stays inside the window, some with icons only.
-        SEEN(panelButton(QStringLiteral("Calendar Sidebar")));
+        SEEN(ribbonPanelButton(QStringLiteral("Calendar Sidebar")));
         bool someIconOnly = false;
         for (QQuickItem *button : m_journey->screen().itemsOfType("RibbonBarPanelButton")) {
             const QPointF right = button->mapToScene(QPointF(button->width(), 0));
@@ -96,7 +96,7 @@ private slots:
             someIconOnly = someIconOnly || button->property("showIconOnly").toBool();
         }
         QVERIFY(someIconOnly);
-        STEP(m_journey->click(panelButton(QStringLiteral("Mind Map"))));
+        STEP(m_journey->click(ribbonPanelButton(QStringLiteral("Mind Map"))));
         SEEN(m_journey->screen().viewStyle() == ViewStyle::Map);
         SEEN(m_journey->screen().task(title).isShown());
     }
@@ -112,19 +112,6 @@ private:
                  screen.texts().join(QStringLiteral(", ")));
     }
 
-    // The shown item of a type whose property holds this text.
-    QQuickItem *shownWith(const char *type, const char *property, const QString &text) const
-    {
-        for (QQuickItem *item : m_journey->screen().itemsOfType(type)) {
-            if (item->property(property).toString() == text)
-                return item;
-        }
-        return nullptr;
-    }
-
-    QQuickItem *tab(const QString &label) const { return shownWith("RibbonBarContentTab", "text", label); }
-    QQuickItem *panelButton(const QString &label) const { return shownWith("RibbonBarPanelButton", "label", label); }
-
     QQuickItem *menuTab() const
     {
         for (QQuickItem *item : m_journey->screen().itemsOfType("RibbonBarTabButton")) {
@@ -132,15 +119,6 @@ private:
                 return item;
         }
         return nullptr;
-    }
-
-    // A tab of the ribbon, then a button of its panel.
-    void runRibbonCommand(const QString &tabLabel, const QString &button)
-    {
-        SEEN(tab(tabLabel));
-        STEP(m_journey->click(tab(tabLabel)));
-        SEEN(panelButton(button));
-        STEP(m_journey->click(panelButton(button)));
     }
 };
 

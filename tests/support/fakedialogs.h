@@ -33,6 +33,11 @@ public:
         messageHeadings << heading;
         messageTexts << text;
     }
+    // Recorded like any other notice.
+    void showMessageOver(QWidget *, const QString &heading, const QString &text, const QString &button) override
+    {
+        showMessage(heading, text, button);
+    }
 
     // Texts typed into input questions, each confirmed; none left is a cancel.
     QQueue<QString> typed;

@@ -1,3 +1,4 @@
+#include "dialogpresenter.h"
 #include "testenvironment.h"
 #include "xamessagebox.h"
 
@@ -59,6 +60,30 @@ private slots:
                 QTest::mouseClick(buttonNamed(*shown, answer), Qt::LeftButton);
         });
         QCOMPARE(box.exec(), result);
+    }
+
+    // A notice over a dialog of widgets is this box on top of that dialog,
+    // whichever presenter is installed.
+    void noticeOverAWindowSitsOnIt()
+    {
+        QDialog window;
+        window.show();
+        QString parentTitle;
+        QStringList texts;
+        QTimer::singleShot(0, this, [&] {
+            XAMessageBox *shown = activeBox();
+            QVERIFY(shown);
+            parentTitle = shown->parentWidget() ? shown->parentWidget()->windowTitle() : QString();
+            for (const QLabel *label : shown->findChildren<QLabel *>())
+                texts << label->text();
+            QTest::mouseClick(buttonNamed(*shown, QStringLiteral("Close")), Qt::LeftButton);
+        });
+        window.setWindowTitle(QStringLiteral("Report Manager"));
+        WidgetDialogPresenter().showMessageOver(&window, QStringLiteral("Report Folder does not exist"),
+                                                QStringLiteral("It will be created."), QStringLiteral("Close"));
+        QCOMPARE(parentTitle, QStringLiteral("Report Manager"));
+        QVERIFY2(texts.contains(QStringLiteral("Report Folder does not exist")), qPrintable(texts.join(", ")));
+        QVERIFY2(texts.contains(QStringLiteral("It will be created.")), qPrintable(texts.join(", ")));
     }
 
     void buttonsShowOnlyWhenNamed()
