@@ -114,6 +114,10 @@ private slots:
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
         THEN(keepNote(uid, note));
         SEEN(inspectorPart("extInspectorNotePreview")->property("text").toString().contains(note));
+        // With a note, "X" takes the place of "..." and moves it left; the
+        // scroll bar for the longer section comes a moment later and narrows it.
+        SEEN(inspectorPart("extInspectorNoteClearPicker")->isVisible());
+        SEEN(keepsItsPlace(inspectorPart("extInspectorNotePicker")));
 
         // "..." opens the note window of the task.
         STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
@@ -232,6 +236,14 @@ private:
     }
 
     // A note kept from earlier work, as the note window stores it.
+    static bool keepsItsPlace(const QQuickItem *item)
+    {
+        constexpr int StillMs = 300;
+        const QPointF before = item->mapToGlobal(QPointF());
+        QTest::qWait(StillMs);
+        return item->mapToGlobal(QPointF()) == before;
+    }
+
     void keepNote(const QString &uid, const QString &note)
     {
         ActionModel *model = m_journey->controller()->mapWidget()->model();
