@@ -4,9 +4,10 @@
 #include <QString>
 #include <QVector>
 
-// The catalogues of the included templates and tutorials ("Templates.plist"):
-// a "plist" root (version "1.0" when given) holding "array" elements of
-// "dict" elements, each dict a run of key element and value element pairs.
+// The catalogues of the included templates ("Templates.plist") and tutorials
+// ("DemoDatabase.plist"): a "plist" root (version "1.0" when given) holding
+// "array" elements of "dict" elements, each dict a run of key element and
+// value element pairs.
 namespace PlistCatalogue {
 
 // One dict: its keys and values; a repeated key keeps its last value.

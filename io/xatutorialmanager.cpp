@@ -3,6 +3,7 @@
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "iologging.h"
+#include "plistcatalogue.h"
 #include "preferencestore.h"
 #include "sqlrunner.h"
 #include "syncdispatcher.h"
@@ -10,82 +11,15 @@
 #include "xahelper.h"
 
 #include <QDesktopServices>
-#include <QDomDocument>
 #include <QFile>
 #include <QUrl>
 #include <QVector>
 
 namespace {
-struct CatalogueEntry
+bool isForThisPlatform(const PlistCatalogue::Entry &entry)
 {
-    QString table;
-    QString uid;
-    QString sql;
-    QString type;
-    QString target;
-};
-
-// A dict is a sequence of key element and value element pairs; a key
-// without a value ends it.
-CatalogueEntry entryFromDict(const QDomElement &dict)
-{
-    CatalogueEntry entry;
-    for (QDomElement key = dict.firstChildElement(); !key.isNull(); key = key.nextSiblingElement()) {
-        const QDomElement value = key.nextSiblingElement();
-        if (value.isNull())
-            break;
-        const QString name = key.text();
-        qCDebug(lcIo) << "Found Key: " << name;
-        if (name == QLatin1String("table"))
-            entry.table = value.text();
-        else if (name == QLatin1String("uid"))
-            entry.uid = value.text();
-        else if (name == QLatin1String("sql"))
-            entry.sql = value.text();
-        else if (name == QLatin1String("type"))
-            entry.type = value.text();
-        else if (name == QLatin1String("target"))
-            entry.target = value.text();
-        key = value;
-    }
-    return entry;
-}
-
-// The entries of the catalogue in file order; false for a catalogue that is
-// not a property list of version 1.0.
-bool readCatalogue(const QByteArray &bytes, QVector<CatalogueEntry> *entries)
-{
-    QDomDocument document;
-    QString errorText;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(bytes, false, &errorText, &line, &column)) {
-        qCDebug(lcIo) << "Error parsing Plist File - no valid document." << line << column;
-        return false;
-    }
-    const QDomElement root = document.documentElement();
-    qCDebug(lcIo) << "root tag: " << root.tagName();
-    if (root.tagName() != QLatin1String("plist")) {
-        qCDebug(lcIo) << "Found wrong document root - no valid document.";
-        return false;
-    }
-    if (root.hasAttribute(QStringLiteral("version")) && root.attribute(QStringLiteral("version")) != QLatin1String("1.0")) {
-        qCDebug(lcIo) << "Found wrong document root version - no valid document.";
-        return false;
-    }
-    for (QDomElement array = root.firstChildElement(QStringLiteral("array")); !array.isNull();
-         array = array.nextSiblingElement(QStringLiteral("array"))) {
-        for (QDomElement dict = array.firstChildElement(QStringLiteral("dict")); !dict.isNull();
-             dict = dict.nextSiblingElement(QStringLiteral("dict")))
-            entries->append(entryFromDict(dict));
-    }
-    qCDebug(lcIo) << "Plist File parsed.";
-    return true;
-}
-
-bool isForThisPlatform(const CatalogueEntry &entry)
-{
-    return entry.target.isEmpty() || entry.target.contains(QLatin1String("Windows"));
+    const QString target = entry.value(QStringLiteral("target"));
+    return target.isEmpty() || target.contains(QLatin1String("Windows"));
 }
 
 QSqlDatabase master()
@@ -149,34 +83,38 @@ bool XATutorialManager::createTutorial(int)
         qCDebug(lcIo) << "Error reading plist from ressource file.";
         return false;
     }
-    QVector<CatalogueEntry> entries;
-    if (!readCatalogue(bytes, &entries))
+    QVector<PlistCatalogue::Entry> entries;
+    if (!PlistCatalogue::read(QString::fromUtf8(bytes), &entries))
         return false;
 
     const QString now = XAHelper::currentSQLDateTime();
-    QVector<CatalogueEntry> written;
+    QVector<QPair<QString, QString>> written;
     ScopedTransaction transaction(master());
-    for (const CatalogueEntry &entry : qAsConst(entries)) {
-        if (!isForThisPlatform(entry) || entry.type.isEmpty() || entry.table.isEmpty() || entry.sql.isEmpty())
+    for (const PlistCatalogue::Entry &entry : qAsConst(entries)) {
+        const QString table = entry.value(QStringLiteral("table"));
+        const QString uid = entry.value(QStringLiteral("uid"));
+        const QString sql = entry.value(QStringLiteral("sql"));
+        const QString type = entry.value(QStringLiteral("type"));
+        if (!isForThisPlatform(entry) || type.isEmpty() || table.isEmpty() || sql.isEmpty())
             continue;
-        qCDebug(lcIo) << "Process: " << entry.uid << "on: " << entry.table;
-        if (!XADBHelper::runSQLNoLog(SqlStatement(entry.sql)))
+        qCDebug(lcIo) << "Process: " << uid << "on: " << table;
+        if (!XADBHelper::runSQLNoLog(SqlStatement(sql)))
             return false;
-        if (entry.uid.isEmpty() || entry.type.compare(QLatin1String("insert"), Qt::CaseInsensitive) != 0)
+        if (uid.isEmpty() || type.compare(QLatin1String("insert"), Qt::CaseInsensitive) != 0)
             continue;
         if (!XADBHelper::runSQLNoLog(SqlStatement(QStringLiteral("insert into aisynclog (changetype, tablename, uid, "
                                                                  "dts) values ('INSERT', ?, ?, ?)"),
-                                                  {entry.table, entry.uid, now})))
+                                                  {table, uid, now})))
             return false;
-        written << entry;
+        written << qMakePair(table, uid);
     }
     if (!transaction.commit())
         return false;
 
     // Queued only once the rows are there to be pushed.
     if (m_syncController) {
-        for (const CatalogueEntry &entry : qAsConst(written))
-            m_syncController->dispatchSyncRequest(QStringLiteral("INSERT"), entry.table, entry.uid);
+        for (const auto &row : qAsConst(written))
+            m_syncController->dispatchSyncRequest(QStringLiteral("INSERT"), row.first, row.second);
     }
     emit tutorialEntriesCreated();
     return true;
