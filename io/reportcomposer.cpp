@@ -84,24 +84,41 @@ QString ReportComposer::sanitisedHTML(const QString &html)
     return clean;
 }
 
+namespace {
+// Where the four block markers of a template start.
+struct BlockMarkers
+{
+    explicit BlockMarkers(const QString &html)
+        : sectionStart(html.indexOf(SectionStart)), sectionEnd(html.indexOf(SectionEnd)),
+          repeatStart(html.indexOf(RepeatStart)), repeatEnd(html.indexOf(RepeatEnd))
+    {
+    }
+    bool inOrder() const
+    {
+        return sectionStart >= 0 && sectionEnd > sectionStart && repeatStart > sectionEnd && repeatEnd > repeatStart;
+    }
+    int sectionStart;
+    int sectionEnd;
+    int repeatStart;
+    int repeatEnd;
+};
+} // namespace
+
 bool ReportComposer::isTemplate(const QString &html)
 {
-    const int sectionStart = html.indexOf(SectionStart);
-    const int sectionEnd = html.indexOf(SectionEnd);
-    const int repeatStart = html.indexOf(RepeatStart);
-    const int repeatEnd = html.indexOf(RepeatEnd);
-    return sectionStart >= 0 && sectionEnd > sectionStart && repeatStart > sectionEnd && repeatEnd > repeatStart;
+    return BlockMarkers(html).inOrder();
 }
 
 QString ReportComposer::compose(const QString &html, bool removeCommentFormatting) const
 {
+    const BlockMarkers markers(html);
     // A template without its four block markers in order is filled as a header only.
-    if (!isTemplate(html))
+    if (!markers.inOrder())
         return fillMarkers(html, {{QStringLiteral("##TITLE##"), XAHelper::escapeHTML(m_listTitle)}});
-    const int sectionStart = html.indexOf(SectionStart);
-    const int sectionEnd = html.indexOf(SectionEnd);
-    const int repeatStart = html.indexOf(RepeatStart);
-    const int repeatEnd = html.indexOf(RepeatEnd);
+    const int sectionStart = markers.sectionStart;
+    const int sectionEnd = markers.sectionEnd;
+    const int repeatStart = markers.repeatStart;
+    const int repeatEnd = markers.repeatEnd;
     const QString header = html.left(sectionStart);
     const QString sectionPart = html.mid(sectionStart + SectionStart.size(), sectionEnd - sectionStart - SectionStart.size());
     const QString taskPart = html.mid(repeatStart + RepeatStart.size(), repeatEnd - repeatStart - RepeatStart.size());
