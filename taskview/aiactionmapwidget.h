@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -335,6 +336,8 @@ public slots:
     void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
     void centerOn(int x, int y);
     void ensureVisible(QQuickItem *node);
+    // The part of the map the viewport shows; null without a scroll view.
+    QRectF visibleMapRect() const;
     void adjustNodeToWidth(QQuickItem *node, int width = -1);
     void adjustNodemapToWidth(int width = -1);
     void collapseItem(const QString &uid, const QString &projectuid);
@@ -1426,7 +1429,13 @@ private:
     QQuickItem *takeReusableNode(const QString &nodeType, const QString &uid, const QString &projectUID, int x, int y);
     // Lets the kept rows no build took go.
     void retireUnusedNodes();
-    void hideReusableNodes();
+    // Moves the kept rows no batch took yet out of the part of the map that
+    // scrolling reaches while the build goes on: of a map, all of them.
+    void hideReusableNodesWithinReach();
+    // The kept rows the build under way took: they have the notes font of its setup.
+    QSet<const QQuickItem *> _nodesTakenThisBuild;
+    // Today's date for the build under way, read once for all its rows.
+    QDate _buildToday;
 
     NodeSetup _buildNodeSetup;
     NodeSetup _lastBuildNodeSetup;

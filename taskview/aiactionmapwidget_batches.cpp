@@ -59,8 +59,8 @@ void AIActionMapWidget::buildFirstBatch()
     }
     qCDebug(lcTaskView) << "rebuild goes on in batches after" << _nodeList.size() << "nodes";
     _buildRestore.wentOnInBatches = true;
-    hideReusableNodes();
     setMapSizeByMax(_mapWidth, _mapHeight, true, true);
+    hideReusableNodesWithinReach();
     _sceneBatchTimer.start();
 }
 
@@ -82,6 +82,7 @@ void AIActionMapWidget::buildNextBatch()
         } else {
             setMapSizeByMax(_mapWidth, _mapHeight, true, true);
         }
+        hideReusableNodesWithinReach();
         return;
     }
     _sceneBatchTimer.stop();

@@ -154,6 +154,15 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
         callScene(scrollView, "mapSetY", {revealOffset(y, h, mapY, vh, callSceneInt(scrollView, "mapHeight"))});
 }
 
+QRectF AIActionMapWidget::visibleMapRect() const
+{
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return QRectF();
+    return QRectF(callSceneInt(scrollView, "mapX"), callSceneInt(scrollView, "mapY"),
+                  scrollView->property("viewportWidth").toDouble(), scrollView->property("viewportHeight").toDouble());
+}
+
 int AIActionMapWidget::firstHitNode() const
 {
     // The hidden root of a list is never hit.

@@ -6,6 +6,7 @@
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "sceneproperties.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 
@@ -86,6 +87,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     }
     resetSceneView();
     _buildNodeSetup = currentNodeSetup();
+    _buildToday = QDate::currentDate();
     const bool sameList = _buildNodeSetup == std::exchange(_lastBuildNodeSetup, _buildNodeSetup);
     if (!rowsInPanels) {
         if (sameList) {
@@ -226,13 +228,14 @@ void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentN
 bool AIActionMapWidget::descendOrCollapse(const QModelIndex &child, QQuickItem *node, int level, int childX,
                                           int childY)
 {
-    if (_model->rowCount(child) < 1)
-        return false;
-    const Row row = rowAt(child);
-    node->setProperty("itemHasChildren", true);
-    const bool collapsed = _collapsedItemKeys.contains(collapsedKey(row.uid, row.projectUID));
-    node->setProperty("itemIsCollapsed", collapsed);
-    if (collapsed)
+    // A kept row shows the marks of its last build. They are written only when
+    // they change: a change makes the row's expand mark anew.
+    const bool hasChildren = _model->rowCount(child) > 0;
+    const Row row = hasChildren ? rowAt(child) : Row();
+    const bool collapsed = hasChildren && _collapsedItemKeys.contains(collapsedKey(row.uid, row.projectUID));
+    SceneProperties::setIfChanged(node, "itemHasChildren", hasChildren);
+    SceneProperties::setIfChanged(node, "itemIsCollapsed", collapsed);
+    if (!hasChildren || collapsed)
         return false;
     parseTree(child, node, level, childX, childY);
     return true;
@@ -302,7 +305,7 @@ void AIActionMapWidget::layoutListRow(const QModelIndex &child, QQuickItem *pare
     if (!node)
         return;
     _nodeList.append(node);
-    node->setProperty("_itemLevel", level);
+    SceneProperties::setIfChanged(node, "_itemLevel", level);
     applyTreeFontSettingsToNode(node, !row.type.isEmpty(), level == 1, _model->rowCount(child) > 0, level);
     const int height = int(node->height());
     // The context pills were built with the node's values.

@@ -7,12 +7,12 @@
 #include "pixelscale.h"
 #include "progressmodel.h"
 #include "reserveduids.h"
+#include "sceneproperties.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
-#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -83,38 +83,7 @@ void logComponentErrors(const char *heading, const QQmlComponent *component)
         qCDebug(lcTaskView).noquote() << "ERROR: " + error.toString();
 }
 
-// Writes only a value that differs: every string written into a scene
-// property becomes a new script string, and most values of a new row are
-// its defaults already. An equal write would change nothing on show.
-int propertyIndex(const QMetaObject *type, const char *name)
-{
-    // A row type has some two hundred properties; the search by name compares them one by one.
-    static QHash<const QMetaObject *, QHash<QByteArray, int>> known;
-    QHash<QByteArray, int> &ofType = known[type];
-    const QByteArray key = QByteArray::fromRawData(name, int(qstrlen(name)));
-    const auto found = ofType.constFind(key);
-    // A type of a scene gone since may have left its address to another.
-    if (found != ofType.constEnd() && *found >= 0 && qstrcmp(type->property(*found).name(), name) == 0)
-        return *found;
-    const int index = type->indexOfProperty(name);
-    if (index >= 0)
-        ofType.insert(QByteArray(name), index);
-    return index;
-}
-
-void setIfChanged(QObject *node, const char *name, const QVariant &value)
-{
-    const int index = propertyIndex(node->metaObject(), name);
-    if (index < 0) {
-        // Not a property of this node's scene: kept beside it, as setProperty does.
-        if (node->property(name) != value)
-            node->setProperty(name, value);
-        return;
-    }
-    const QMetaProperty property = node->metaObject()->property(index);
-    if (property.read(node) != value)
-        property.write(node, value);
-}
+using SceneProperties::setIfChanged;
 
 // Year, month, day of a stored date-time; the month 0-based for the scene's date functions.
 void setDateParts(QQuickItem *node, const char *prefix, const QString &stored)
@@ -185,7 +154,8 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
                                              const QString &nodeType, const QString &title, int x, int y)
 {
     if (QQuickItem *node = takeReusableNode(nodeType, uid, projectUID, x, y)) {
-        callScene(node, "setTitle", {title});
+        // A row shows a changed title by itself; an unchanged one costs no script call.
+        setIfChanged(node, "itemTitle", title);
         fillNode(node, nodeType, index, projectUID);
         return node;
     }
@@ -481,9 +451,9 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     setIfChanged(node, "itemReviewSQLDTS", review);
     const QDateTime reviewAt = XAHelper::dateTimeFromSQLString(review).toLocalTime();
     const bool hasReview = !review.isEmpty() && reviewAt.isValid();
-    const QDateTime todayMidnight(QDate::currentDate(), QTime(0, 0));
+    const QDate today = _documentIsLoading ? _buildToday : QDate::currentDate();
     setIfChanged(node, "itemReviewDayIndex",
-                      ReviewDayIndexToday + (hasReview ? int(todayMidnight.daysTo(reviewAt)) : 0));
+                      ReviewDayIndexToday + (hasReview ? int(today.daysTo(reviewAt.date())) : 0));
     setIfChanged(node, "itemReviewHourIndex", hasReview ? reviewAt.time().hour() : ReviewHourIndexDefault);
     setIfChanged(node, "itemReviewMinuteIndex", hasReview ? reviewAt.time().minute() : ReviewMinuteIndexDefault);
     setIfChanged(node, "itemReviewDTSIsOverdue", XAHelper::dateStateForSQLDates(review, QString()));

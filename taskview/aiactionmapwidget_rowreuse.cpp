@@ -4,13 +4,15 @@
 // is shown the same way, so everything a row takes at its creation holds.
 // Kept rows stay where they are while the build places rows without a turn
 // of the event loop; a build that goes on in batches moves those not yet
-// taken out of view, so that none of them is shown or clicked on with its old
-// values.
+// taken out of the part of the map scrolling reaches, so that none of them is
+// shown or clicked on with its old values.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
+#include "sceneproperties.h"
+#include "viewstyles.h"
 #include "xahelper.h"
 
 #include <QQuickItem>
@@ -26,7 +28,7 @@ QString reuseKey(const QString &nodeType, const QString &uid, const QString &pro
 
 bool flagSet(const QQuickItem *node, const char *name)
 {
-    return node->property(name).toBool();
+    return SceneProperties::read(node, name).toBool();
 }
 
 // A row in the middle of something the user does goes; the next build makes it anew.
@@ -39,8 +41,8 @@ bool reusable(const QQuickItem *node)
 // Writes the default of a state the row may have taken since the last build.
 void resetState(QQuickItem *node, const char *name, const QVariant &value)
 {
-    if (node->metaObject()->indexOfProperty(name) >= 0 && node->property(name) != value)
-        node->setProperty(name, value);
+    if (SceneProperties::indexOf(node->metaObject(), name) >= 0)
+        SceneProperties::setIfChanged(node, name, value);
 }
 } // namespace
 
@@ -91,8 +93,9 @@ void AIActionMapWidget::keepNodesForReuse(const QList<QQuickItem *> &nodes)
             busy << node;
             continue;
         }
-        _reusableNodes.insert(reuseKey(node->property("itemType").toString(), node->property("itemUID").toString(),
-                                       node->property("itemProjectUID").toString()),
+        _reusableNodes.insert(reuseKey(SceneProperties::read(node, "itemType").toString(),
+                                       SceneProperties::read(node, "itemUID").toString(),
+                                       SceneProperties::read(node, "itemProjectUID").toString()),
                               node);
     }
     retireNodesInSlices(busy);
@@ -109,16 +112,14 @@ QQuickItem *AIActionMapWidget::takeReusableNode(const QString &nodeType, const Q
         node = _reusableNodes.take(key);
     if (!node)
         return nullptr;
+    _nodesTakenThisBuild.insert(node);
 
     if (flagSet(node, "isSelected") || flagSet(node, "isPartOfMultiselection"))
         callScene(node, "deselect");
     if (flagSet(node, "accessoryButtonVisible"))
         callScene(node, "hideAccessoryButtons");
-    // The layout sets these again where they hold.
-    // A model reset marked it loading until this build.
+    // The layout sets the tree marks again; a model reset marked it loading until this build.
     resetState(node, "itemIsLoading", false);
-    resetState(node, "itemHasChildren", false);
-    resetState(node, "itemIsCollapsed", false);
     resetState(node, "itemCollapseIsTemporaryForDrag", false);
     resetState(node, "showDragOverMarker", false);
     resetState(node, "showDragOverMarkerInSegment", 0);
@@ -127,18 +128,23 @@ QQuickItem *AIActionMapWidget::takeReusableNode(const QString &nodeType, const Q
     return node;
 }
 
-void AIActionMapWidget::hideReusableNodes()
+void AIActionMapWidget::hideReusableNodesWithinReach()
 {
-    // Out of the list's reach rather than invisible: hiding a row walks its
-    // whole tree of items, and so does showing it again.
+    // A list is no longer than its rows placed so far while the build goes
+    // on: rows past them and the view wait where they are, most of them for
+    // a batch that places them there again. Moving a row costs a walk of its
+    // scene-graph nodes, and hiding it a walk of its whole tree of items.
+    const bool all = !viewStyle().listsRows;
+    const QRectF reach = QRectF(0, 0, _mapWidth, _mapHeight).united(visibleMapRect());
     for (const QPointer<QQuickItem> &node : qAsConst(_reusableNodes)) {
-        if (node)
+        if (node && (all || reach.intersects(QRectF(node->x(), node->y(), node->width(), node->height()))))
             node->setY(KeptNodeY);
     }
 }
 
 void AIActionMapWidget::retireUnusedNodes()
 {
+    _nodesTakenThisBuild.clear();
     if (_reusableNodes.isEmpty())
         return;
     QList<QQuickItem *> unused;

@@ -7,6 +7,7 @@
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
+#include "sceneproperties.h"
 #include "scenefonts.h"
 #include "taskviewlogging.h"
 #include "wiringlogging.h"
@@ -281,9 +282,11 @@ void AIActionMapWidget::applyTreeFontSettingsToNode(QQuickItem *node, bool isSec
     else
         label = XAHelper::singleTaskFontWithSize(-1);
     // A kept row has its label font unless its place in the tree changed.
-    const QVariant shown = node->property("layoutFont");
+    const QVariant shown = SceneProperties::read(node, "layoutFont");
     if (!shown.canConvert<QFont>() || shown.value<QFont>() != label)
         callScene(node, "setNodeLabelFont", {label});
-    // Also sizes the row for the note preview it shows now.
-    applyNotesFontToNode(node);
+    // A kept row has the notes font of the build's setup, and sizes itself
+    // for a changed preview.
+    if (!_nodesTakenThisBuild.contains(node))
+        applyNotesFontToNode(node);
 }

@@ -63,6 +63,24 @@ Rectangle {
     property string itemRepeatReviewDTS: ""
     property int itemRepeatReviewIcon: 0
     property int contextPillCount: 0
+    // Values of the task the row is given along with those it shows.
+    property int itemDurationInMinutes: 0
+    property string itemRepeatPattern: ""
+    property string itemCreatedDTS: ""
+    property int itemReviewDayIndex: 0
+    property int itemReviewHourIndex: 0
+    property int itemReviewMinuteIndex: 0
+    property int itemReviewYear: 0
+    property int itemReviewMonth: 0
+    property int itemReviewDay: 0
+    property int itemReviewHour: 0
+    property int itemReviewMinutes: 0
+    property int itemStartYear: 0
+    property int itemStartMonth: 0
+    property int itemStartDay: 0
+    property int itemEndYear: 0
+    property int itemEndMonth: 0
+    property int itemEndDay: 0
 
     // Tree state.
     property bool itemHasChildren: false
@@ -502,6 +520,8 @@ Rectangle {
     height: 40 * pixelScaleFactor
 
     onItemTitleChanged: mirrorTitle_()
+    // The preview takes lines of its own.
+    onItemNotePreviewChanged: setMapStyle(mapStyle)
     onItemBackgroundColorChanged: loadBackgroundColor()
     // A task moved to the trash keeps its colour index, so this repaints it too.
     onItemDeletedChanged: loadBackgroundColor()

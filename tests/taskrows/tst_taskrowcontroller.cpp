@@ -7,6 +7,7 @@
 #include "xaglobalshandler.h"
 #include "xahelper.h"
 
+#include <QPointer>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -446,6 +447,41 @@ private slots:
         QVERIFY2(qFuzzyCompare(plain->height(), 49 * scale + noteSize * 1.2 * 2 + 5 * scale),
                  qPrintable(QString::number(plain->height())));
         QVERIFY2(qFuzzyCompare(noted->height(), 49 * scale), qPrintable(QString::number(noted->height())));
+    }
+
+    // A kept row shows whether its task has subtasks now; a parent row keeps
+    // its expand mark across rebuilds instead of having it made anew. (A list
+    // with subtasks all along: a list turning from flat to a tree is built anew.)
+    void keptRowsFollowTheirSubtasks()
+    {
+        using TaskFixture::task;
+        QVERIFY(TaskFixture::insertTask(TestDatabase::master(), task("R1A", "P-ROWS", "R1", "Subtask of R1")));
+        showList(*m_scene, project("P-ROWS"));
+        QQuickItem *row = m_scene->controller.nodeForUID(QStringLiteral("R2"));
+        QVERIFY(row);
+        QVERIFY(!row->property("itemHasChildren").toBool());
+        QVERIFY(!part(row, "expandCollapseCaret"));
+
+        QVERIFY(TaskFixture::insertTask(TestDatabase::master(), task("R2A", "P-ROWS", "R2", "Subtask of R2")));
+        showList(*m_scene, project("P-ROWS"));
+        QCOMPARE(m_scene->controller.nodeForUID(QStringLiteral("R2")), row);
+        QVERIFY(row->property("itemHasChildren").toBool());
+        QTRY_VERIFY(part(row, "expandCollapseCaret"));
+        const QPointer<QQuickItem> mark = part(row, "expandCollapseCaret");
+
+        QVERIFY(exec(QStringLiteral("update aiitems set name='Renamed subtask' where uid='R2A'")));
+        showList(*m_scene, project("P-ROWS"));
+        QCOMPARE(m_scene->controller.nodeForUID(QStringLiteral("R2")), row);
+        QTest::qWait(20);
+        QVERIFY(mark);
+        QCOMPARE(part(row, "expandCollapseCaret"), mark.data());
+
+        QVERIFY(exec(QStringLiteral("delete from aiitems where uid='R2A'")));
+        showList(*m_scene, project("P-ROWS"));
+        QCOMPARE(m_scene->controller.nodeForUID(QStringLiteral("R2")), row);
+        QVERIFY(!row->property("itemHasChildren").toBool());
+        QTRY_VERIFY(!part(row, "expandCollapseCaret"));
+        QVERIFY(exec(QStringLiteral("delete from aiitems where uid='R1A'")));
     }
 
 private:

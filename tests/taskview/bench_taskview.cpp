@@ -15,6 +15,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QPointer>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
 
@@ -72,7 +73,9 @@ void rebuild(AIActionMapWidget &controller)
 bool oldRowsRemain(const AIActionMapWidget &controller)
 {
     oldRows.removeAll(nullptr);
-    const QList<QQuickItem *> &shown = controller.nodeList();
+    const QList<QQuickItem *> &nodes = controller.nodeList();
+    // A set: a search of the list per old row would grow with the square of the rows.
+    const QSet<QQuickItem *> shown(nodes.begin(), nodes.end());
     oldRows.erase(std::remove_if(oldRows.begin(), oldRows.end(),
                                  [&shown](const QPointer<QQuickItem> &row) { return shown.contains(row.data()); }),
                   oldRows.end());

@@ -168,6 +168,33 @@ private slots:
         QCOMPARE(m_scene->item("mapContainer")->childItems().size(), children);
     }
 
+    // While a rebuild goes on in batches, a kept row no batch has taken yet
+    // never shows over the rows placed so far. A task renamed to the top of
+    // the list moves every row down: the kept rows at the first batch's end
+    // would show under the new ones in their places.
+    void keptRowsNotTakenYetNeverShowOverPlacedOnes()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        controller.setMapStyle(Styles::XA_MapStyleList);
+        controller.setModel(m_scene->load(longList()));
+        controller.finishSceneBuild();
+        const int children = m_scene->item("mapContainer")->childItems().size();
+
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set name='Task !' where uid='L150'")));
+        controller.setModel(m_scene->load(longList()));
+        QVERIFY(controller.sceneBuildPending());
+        int turns = 0;
+        do {
+            QCOMPARE(overlappingRows(), QString());
+            QCoreApplication::processEvents();
+        } while (controller.sceneBuildPending() && ++turns < 10000);
+        QVERIFY(!controller.sceneBuildPending());
+        QCOMPARE(overlappingRows(), QString());
+        QCOMPARE(controller.nodeList().at(1)->property("itemUID").toString(), QStringLiteral("L150"));
+        QTRY_COMPARE(m_scene->item("mapContainer")->childItems().size(), children);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set name='Task 150' where uid='L150'")));
+    }
+
     // A row past the first batch is there for a caller the moment the rebuild returns.
     void lookupsFindRowsPastTheFirstBatch_data()
     {
@@ -278,13 +305,36 @@ private slots:
     }
 
 private:
-    // The task nodes the scene shows: those placed so far; old ones are hidden
-    // or, kept for the build to take, moved above the map where no scrolling goes.
+    // The first pair of rows on show of which one covers part of the other, as
+    // "uid/uid"; empty when none does.
+    QString overlappingRows() const
+    {
+        QList<QQuickItem *> rows;
+        for (QQuickItem *row : m_scene->item("mapContainer")->childItems()) {
+            if (row->isVisible() && row->y() >= 0 && row->height() > 0)
+                rows << row;
+        }
+        std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        for (int i = 1; i < rows.size(); ++i) {
+            if (rows.at(i)->y() < rows.at(i - 1)->y() + rows.at(i - 1)->height() - 0.5)
+                return rows.at(i - 1)->property("itemUID").toString() + QLatin1Char('/')
+                    + rows.at(i)->property("itemUID").toString();
+        }
+        return QString();
+    }
+
+    // The task nodes a user reaches: those placed so far. Old ones are hidden;
+    // kept ones no batch took yet wait out of reach: above the map, or in a
+    // list past the end of the rows placed.
     int tasksOnShow() const
     {
+        const bool list = m_scene->controller.mapStyle() == Styles::XA_MapStyleList;
+        const QRectF map(0, 0, m_scene->controller.mapWidth(), m_scene->controller.mapHeight());
         const QList<QQuickItem *> items = m_scene->item("mapContainer")->childItems();
-        return int(std::count_if(items.cbegin(), items.cend(), [](const QQuickItem *item) {
-            return item->isVisible() && item->y() >= 0 && !item->property("itemUID").toString().isEmpty()
+        return int(std::count_if(items.cbegin(), items.cend(), [list, &map](const QQuickItem *item) {
+            const bool inReach = list ? map.intersects(QRectF(item->x(), item->y(), item->width(), item->height()))
+                                      : item->y() >= 0;
+            return item->isVisible() && inReach && !item->property("itemUID").toString().isEmpty()
                 && item->property("itemType").toString().isEmpty();
         }));
     }

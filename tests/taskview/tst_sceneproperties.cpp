@@ -1,0 +1,77 @@
+#include "sceneproperties.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// Property access by remembered index must answer as a search by name does,
+// for each scene type on its own, and write nothing that is already there.
+class TestSceneProperties : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QObject> create(const QByteArray &body)
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick 2.12\nItem {\n" + body + "\n}\n", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            qWarning() << component.errorString();
+        return object;
+    }
+
+    QQmlEngine m_engine;
+
+private slots:
+    void indexesAnswerAsTheSearchByName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("declared in the scene") << QByteArray("title");
+        QTest::newRow("of the item type") << QByteArray("width");
+        QTest::newRow("lacking") << QByteArray("itemNowhere");
+    }
+    void indexesAnswerAsTheSearchByName()
+    {
+        QFETCH(QByteArray, name);
+        const auto first = create("property string title: \"\"");
+        const auto second = create("property int other: 0\nproperty string title: \"\"");
+        QVERIFY(first && second);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (QObject *object : {first.get(), second.get()}) {
+                const QMetaObject *type = object->metaObject();
+                QCOMPARE(SceneProperties::indexOf(type, name.constData()), type->indexOfProperty(name.constData()));
+            }
+        }
+    }
+
+    void writesOnlyValuesThatDiffer()
+    {
+        const auto row = create("property string title: \"Plan\"");
+        QVERIFY(row);
+        QSignalSpy changes(row.get(), SIGNAL(titleChanged()));
+        SceneProperties::setIfChanged(row.get(), "title", QStringLiteral("Plan"));
+        QCOMPARE(changes.count(), 0);
+        SceneProperties::setIfChanged(row.get(), "title", QStringLiteral("Call Anna"));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(row->property("title").toString(), QStringLiteral("Call Anna"));
+        QCOMPARE(SceneProperties::read(row.get(), "title").toString(), QStringLiteral("Call Anna"));
+    }
+
+    void namesTheSceneLacksAreKeptBesideIt()
+    {
+        const auto row = create("property string title: \"\"");
+        QVERIFY(row);
+        SceneProperties::setIfChanged(row.get(), "itemNowhere", 7);
+        QCOMPARE(row->property("itemNowhere").toInt(), 7);
+        QCOMPARE(SceneProperties::read(row.get(), "itemNowhere").toInt(), 7);
+        QVERIFY(row->dynamicPropertyNames().contains("itemNowhere"));
+        QVERIFY(!SceneProperties::read(row.get(), "itemNeverWritten").isValid());
+    }
+};
+
+QTEST_MAIN(TestSceneProperties)
+#include "tst_sceneproperties.moc"
