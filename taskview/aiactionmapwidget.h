@@ -340,6 +340,8 @@ public slots:
     QRectF visibleMapRect() const;
     void adjustNodeToWidth(QQuickItem *node, int width = -1);
     void adjustNodemapToWidth(int width = -1);
+    // The width of the list's scroll view, which rows are told.
+    int listContainerWidth() const;
     void collapseItem(const QString &uid, const QString &projectuid);
     void expandItem(const QString &uid, const QString &projectuid);
     void setupFlickableForList();

@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "pixelscale.h"
 #include "reserveduids.h"
+#include "sceneproperties.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 
@@ -39,6 +40,14 @@ int centeredOffset(int centre, int viewSize, int contentSize)
     if (offset + viewSize > contentSize)
         offset = contentSize - viewSize;
     return qMax(offset, 0);
+}
+// A list row reaches to the list's right edge; unchanged values are not written again.
+void fitNodeToWidth(QQuickItem *node, int width, int containerWidth)
+{
+    const double nodeWidth = width - node->x();
+    if (node->width() != nodeWidth)
+        node->setWidth(nodeWidth);
+    SceneProperties::setIfChanged(node, "_itemContainerWidth", containerWidth);
 }
 } // namespace
 
@@ -267,32 +276,24 @@ QModelIndex AIActionMapWidget::indexAt(const QPoint &pos) const
 
 void AIActionMapWidget::adjustNodeToWidth(QQuickItem *node, int width)
 {
-    if (width == -1)
-        width = _mapWidth;
-    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
-    const int containerWidth = scrollView ? int(scrollView->width()) : _mapWidth + 22;
     if (!node || viewStyle().drawsMap)
         return;
-    const double nodeWidth = width - node->x();
-    if (node->width() != nodeWidth)
-        node->setWidth(nodeWidth);
-    node->setProperty("_itemContainerWidth", containerWidth);
+    fitNodeToWidth(node, width == -1 ? _mapWidth : width, listContainerWidth());
 }
 
 void AIActionMapWidget::adjustNodemapToWidth(int width)
 {
-    if (width == -1)
-        width = _mapWidth;
-    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
-    const int containerWidth = scrollView ? int(scrollView->width()) : _mapWidth + 22;
+    const int containerWidth = listContainerWidth();
     for (QQuickItem *node : qAsConst(_nodeList)) {
-        if (!node)
-            continue;
-        const double nodeWidth = width - node->x();
-        if (node->width() != nodeWidth)
-            node->setWidth(nodeWidth);
-        node->setProperty("_itemContainerWidth", containerWidth);
+        if (node)
+            fitNodeToWidth(node, width == -1 ? _mapWidth : width, containerWidth);
     }
+}
+
+int AIActionMapWidget::listContainerWidth() const
+{
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    return scrollView ? int(scrollView->width()) : _mapWidth + 22;
 }
 
 void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectuid)

@@ -216,12 +216,16 @@ Figures measure(int tasks)
     }
     settle(scene);
 
+    // Script garbage is collected when the engine allocates enough: a
+    // rebuild that allocates little would leave it in the figure.
+    scene.view.engine()->collectGarbage();
     figures.memoryBeforeKB = residentKB();
     for (int i = 0; i < MemoryRebuilds; ++i) {
         rebuild(controller);
         controller.finishSceneBuild();
         settle(scene);
     }
+    scene.view.engine()->collectGarbage();
     figures.memoryAfterKB = residentKB();
 
     controller.setMapStyle(AIActionMapWidget::XA_MapStyleWBS);
