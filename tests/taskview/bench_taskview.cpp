@@ -197,6 +197,12 @@ Figures measure(int tasks)
     controller.setMapStyle(AIActionMapWidget::XA_MapStyleList);
     controller.setModel(scene.load(view));
     settle(scene);
+    // Warm, as the model load: the first rebuild after the rows' creation and
+    // the script garbage of their creation stay out of the figure.
+    rebuild(controller);
+    controller.finishSceneBuild();
+    settle(scene);
+    scene.view.engine()->collectGarbage();
     figures.listMs = msOf(scene, [&] {
         rebuild(controller);
         controller.finishSceneBuild();
