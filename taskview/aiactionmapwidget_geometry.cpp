@@ -41,6 +41,7 @@ int centeredOffset(int centre, int viewSize, int contentSize)
         offset = contentSize - viewSize;
     return qMax(offset, 0);
 }
+
 // A list row reaches to the list's right edge; unchanged values are not written again.
 void fitNodeToWidth(QQuickItem *node, int width, int containerWidth)
 {
