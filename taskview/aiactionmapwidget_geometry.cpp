@@ -151,10 +151,11 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     const int y = int(node->y());
     const int w = int(node->width());
     const int h = int(node->height());
-    const int mapX = callSceneInt(scrollView, "mapX");
-    const int mapY = callSceneInt(scrollView, "mapY");
-    const int vw = int(scrollView->property("viewportWidth").toDouble());
-    const int vh = int(scrollView->property("viewportHeight").toDouble());
+    const QRectF view = visibleMapRect();
+    const int mapX = int(view.x());
+    const int mapY = int(view.y());
+    const int vw = int(view.width());
+    const int vh = int(view.height());
 
     const bool visibleX = x > mapX && x + w < mapX + vw;
     const bool visibleY = y > mapY && y + h < mapY + vh;
