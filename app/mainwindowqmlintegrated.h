@@ -20,6 +20,7 @@
 #include "reserveduids.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class AIActionDockWidget;
@@ -607,6 +608,13 @@ private:
     std::unique_ptr<AIAboutDialog> _aboutDialog;
 
     void startTimedServices();
+    // Runs step once the window has shown its first frame, each step in its
+    // own turn of the event loop so that input is handled between them; at
+    // once when no shown window is there to wait for.
+    void afterFirstFrame(const std::function<void()> &step);
+    void runNextStepAfterFirstFrame();
+    QList<std::function<void()>> _stepsAfterFirstFrame;
+    bool _firstFrameShown = false;
     XALoadRemindersFromDatabase *_reminderScheduler = nullptr;
     QTimer _dayBreakTimer;
     WindowsTaskBar *_taskBar = nullptr;

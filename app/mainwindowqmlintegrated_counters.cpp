@@ -36,22 +36,40 @@ void openPageFromSetting(const QString &key, const QString &defaultAddress)
     if (page.isValid() && !page.isRelative())
         QDesktopServices::openUrl(page);
 }
-// Runs the call once the window has shown its first frame, at once when
-// there is no shown window to wait for.
-void afterFirstFrame(QObject *root, QObject *context, const std::function<void()> &call)
+} // namespace
+
+void MainWindowQMLIntegrated::afterFirstFrame(const std::function<void()> &step)
 {
-    auto *window = qobject_cast<QQuickWindow *>(root);
+    auto *window = qobject_cast<QQuickWindow *>(_rootObject);
     if (!window || !window->isVisible()) {
-        call();
+        step();
+        return;
+    }
+    _stepsAfterFirstFrame << step;
+    if (_stepsAfterFirstFrame.size() > 1)
+        return;
+    if (_firstFrameShown) {
+        QTimer::singleShot(0, this, &MainWindowQMLIntegrated::runNextStepAfterFirstFrame);
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, context, [connection, context, call] {
-        QObject::disconnect(*connection);
-        QTimer::singleShot(0, context, call);
+    *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection] {
+        disconnect(*connection);
+        _firstFrameShown = true;
+        QTimer::singleShot(0, this, &MainWindowQMLIntegrated::runNextStepAfterFirstFrame);
     });
 }
-} // namespace
+
+void MainWindowQMLIntegrated::runNextStepAfterFirstFrame()
+{
+    if (_stepsAfterFirstFrame.isEmpty())
+        return;
+    const std::function<void()> step = _stepsAfterFirstFrame.takeFirst();
+    step();
+    // A step posted now runs in the next turn, after the input that waits.
+    if (!_stepsAfterFirstFrame.isEmpty())
+        QTimer::singleShot(0, this, &MainWindowQMLIntegrated::runNextStepAfterFirstFrame);
+}
 
 void MainWindowQMLIntegrated::startTimedServices()
 {
@@ -72,7 +90,7 @@ void MainWindowQMLIntegrated::startTimedServices()
         setGlobalHotkey();
     }
     // Reading the day's reminders must not hold up the window's first paint.
-    afterFirstFrame(_rootObject, this, [this] { reloadReminders(); });
+    afterFirstFrame([this] { reloadReminders(); });
 }
 
 WindowsTaskBar *MainWindowQMLIntegrated::taskBar() const

@@ -10,6 +10,7 @@
 #include "aiquickaddinspector.h"
 #include "applogging.h"
 #include "dbhandler.h"
+#include "librarylists.h"
 #include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencesdialog.h"
@@ -312,6 +313,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     if (!_dock)
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
+    taskView->holdLibraryCounts();
     taskView->initSceneView(_engine, _rootObject);
 
     readSidebarSettings();
@@ -332,6 +334,13 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     taskView->setGlobalEventStoreDisplayEnabled(
         PreferenceStore::intValue(QStringLiteral("calsidebarScopeSelection"), 1) == 0);
+    // The library's rows come with the first frame, their task counts after it.
+    for (int tab : {LibraryTab::Projects, LibraryTab::Contexts, LibraryTab::Focus}) {
+        afterFirstFrame([this, tab] {
+            if (_dock)
+                _dock->mapWidget()->releaseLibraryCounts(tab);
+        });
+    }
     startTimedServices();
 
     QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);

@@ -167,10 +167,11 @@ QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()
         const QString comment = node->data(columnForFieldName(QStringLiteral("comment"))).toString();
         const bool richText = node->data(DelegatedToColumn).toString().toInt() != 0;
         event.comment = richText ? XADBHelper::htmlToPlainText(comment, true) : comment;
-        event.reviewDT = XAHelper::dateTimeFromSQLString(node->data(ReviewColumn).toString());
-        event.startDT = XAHelper::dateTimeFromSQLString(node->data(StartColumn).toString());
-        event.endDT = XAHelper::dateTimeFromSQLString(node->data(EndColumn).toString());
-        event.repeatDT = XAHelper::dateTimeFromSQLString(node->data(RepeatDateColumn).toString());
+        // Compared as instants only: UTC spares a time-zone lookup per date.
+        event.reviewDT = XAHelper::utcDateTimeFromSQLString(node->data(ReviewColumn).toString());
+        event.startDT = XAHelper::utcDateTimeFromSQLString(node->data(StartColumn).toString());
+        event.endDT = XAHelper::utcDateTimeFromSQLString(node->data(EndColumn).toString());
+        event.repeatDT = XAHelper::utcDateTimeFromSQLString(node->data(RepeatDateColumn).toString());
         qCDebug(lcData) << "FOUND REMINDER EVENT: " << event.uid << event.repeatDT << event.reviewDT;
         events << event;
     });

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,8 +68,13 @@ public:
         ModelTypeRole
     };
 
+    // When the builds count the tasks of their rows: with the rows, or once
+    // releaseCounts() is called (rows on show before their counts).
+    enum class Counting { WithRows, OnRelease };
+
     ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring, int sortOrder,
-                     int authenticationLevel, int modelType, QObject *parent = nullptr);
+                     int authenticationLevel, int modelType, QObject *parent = nullptr,
+                     Counting counting = Counting::WithRows);
     ~ProjectListModel() override;
 
     // Rows and roles.
@@ -114,6 +120,9 @@ public:
     QString countItemsForContext(const QString &uid, int authenticationLevel);
     void updateCountForIndex(const QModelIndex &index);
     void recountNodes(ProjectItem *node);
+    // Counts the rows built without counts, one statement per kind, announces
+    // them, and lets every later build count with its rows.
+    void releaseCounts();
     int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions);
     int countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
                       bool onlyCountActions);
@@ -250,6 +259,9 @@ private:
     static QString protectionClause();
     CountTable projectCounts(int level);
     CountTable contextCounts(int level);
+    QString builtInListCount(const QString &uid);
+    void announceCounts(const QModelIndex &parent);
+    static void forEachRow(ProjectItem *node, const std::function<void(ProjectItem *)> &visit);
     QSet<QString> uidsWithLiveChildren(const QString &table);
     QHash<QString, QString> memberAccessTypes();
     static QString sharingStateCode(const QString &accesstype, const QString &informonprogress);
@@ -302,6 +314,7 @@ private:
     int contextSortOrder = 0;
     int modelType = ProjectModelType;
     bool checkedStyleFlag = true;
+    bool countsHeld = false;
     ProjectItem *inboxNode = nullptr;
     ProjectItem *joinedProjectsNode = nullptr;
     ProjectItem *archivesNode = nullptr;

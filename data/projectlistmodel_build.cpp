@@ -121,11 +121,11 @@ void ProjectListModel::setupModelDataFromDatabase(ProjectItem *parent)
             archivesNode = appendBuiltInRow(parent, tr("ARCHIVES"), QStringLiteral("I"), ReservedUID::Archives,
                                             QStringLiteral("-1"), QStringLiteral("-2"));
             completedNode = appendBuiltInRow(parent, tr("COMPLETED"), QStringLiteral("F"), ReservedUID::Completed,
-                                             countItemsForProject(ReservedUID::Completed, authenticationLevel),
+                                             builtInListCount(ReservedUID::Completed),
                                              QStringLiteral("0"));
             trashNode =
                 appendBuiltInRow(parent, tr("TRASH"), QStringLiteral("F"), ReservedUID::Deleted,
-                                 countItemsForProject(ReservedUID::Deleted, authenticationLevel), QStringLiteral("0"));
+                                 builtInListCount(ReservedUID::Deleted), QStringLiteral("0"));
         }
         break;
     case ContextModelType:

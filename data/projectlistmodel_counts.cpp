@@ -85,6 +85,8 @@ QString ProjectListModel::countItemsForContext(const QString &uid, int authentic
 ProjectListModel::CountTable ProjectListModel::projectCounts(int level)
 {
     CountTable table;
+    if (countsHeld)
+        return table;
     QSqlQuery query;
     table.read = SqlRunner::exec(
         countDatabase(),
@@ -101,6 +103,8 @@ ProjectListModel::CountTable ProjectListModel::projectCounts(int level)
 ProjectListModel::CountTable ProjectListModel::contextCounts(int level)
 {
     CountTable table;
+    if (countsHeld)
+        return table;
     QSqlQuery query;
     table.read = SqlRunner::exec(
         countDatabase(),
@@ -146,10 +150,54 @@ void ProjectListModel::recountRows(ProjectItem *node, const CountTable &projects
         else if (kind == QLatin1String("P"))
             child->setData(CountColumn, projects.text(uid));
         else if (uid == ReservedUID::Completed || uid == ReservedUID::Deleted)
-            child->setData(CountColumn, countItemsForProject(uid, authenticationLevel));
+            child->setData(CountColumn, builtInListCount(uid));
         if (child->childCount() > 0)
             recountRows(child, projects, contexts);
     }
+}
+
+QString ProjectListModel::builtInListCount(const QString &uid)
+{
+    return countsHeld ? QString(QLatin1String("")) : countItemsForProject(uid, authenticationLevel);
+}
+
+void ProjectListModel::releaseCounts()
+{
+    if (!countsHeld)
+        return;
+    countsHeld = false;
+    QSet<QString> kinds;
+    forEachRow(rootItem, [&kinds](ProjectItem *row) { kinds.insert(row->data(TypeColumn).toString()); });
+    // Only the kinds of rows the model holds are counted.
+    const bool projects = kinds.contains(QStringLiteral("P")) || kinds.contains(QStringLiteral("S"));
+    const CountTable projectTable = projects ? projectCounts(authenticationLevel) : CountTable();
+    const CountTable contextTable = kinds.contains(QStringLiteral("C")) ? contextCounts(authenticationLevel)
+                                                                         : CountTable();
+    recountRows(rootItem, projectTable, contextTable);
+    // A recount leaves shared rows as they were; these were built without a count.
+    forEachRow(rootItem, [&projectTable](ProjectItem *row) {
+        if (row->data(TypeColumn).toString() == QLatin1String("S"))
+            row->setData(CountColumn, projectTable.text(row->data(IDColumn).toString()));
+    });
+    announceCounts(QModelIndex());
+}
+
+void ProjectListModel::forEachRow(ProjectItem *node, const std::function<void(ProjectItem *)> &visit)
+{
+    for (ProjectItem *child : qAsConst(node->childItems)) {
+        visit(child);
+        forEachRow(child, visit);
+    }
+}
+
+void ProjectListModel::announceCounts(const QModelIndex &parent)
+{
+    const int rows = rowCount(parent);
+    if (rows == 0)
+        return;
+    emit dataChanged(index(0, 0, parent), index(rows - 1, 0, parent), {CountRole});
+    for (int row = 0; row < rows; ++row)
+        announceCounts(index(row, 0, parent));
 }
 
 void ProjectListModel::recountItemsForAllProjects()

@@ -44,14 +44,16 @@ QSize rowSizeHint(bool topLevel, int textSizeStyle)
 } // namespace
 
 ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring,
-                                   int sortOrder, int authenticationLevel, int modelType, QObject *parent)
+                                   int sortOrder, int authenticationLevel, int modelType, QObject *parent,
+                                   Counting counting)
     : TreeItemModel(parent),
       database(db),
       searchstring(searchstring),
       authenticationLevel(authenticationLevel),
       projectSortOrder(sortOrder),
       contextSortOrder(sortOrder),
-      modelType(modelType)
+      modelType(modelType),
+      countsHeld(counting == Counting::OnRelease)
 {
     // The selected project only mattered to builds of the past; no row depends on it.
     Q_UNUSED(selectedProjectUID)

@@ -102,6 +102,11 @@ public:
 
     // Scene set-up and metrics (aiactionmapwidget_scene.cpp).
     void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
+    // The library models initSceneView() creates after this leave their task
+    // counts until releaseLibraryCounts() of their tab (LibraryTab): a start
+    // shows its window first.
+    void holdLibraryCounts();
+    void releaseLibraryCounts(int tab);
     void setScaleFactor(double scale, bool reload);
     Q_INVOKABLE int itemSpacingX() const;
     Q_INVOKABLE int itemSpacingY() const;
@@ -1226,6 +1231,7 @@ private:
     ProjectListModel *_focusModel = nullptr;
     ProjectListModel *_projectModel = nullptr;
     ProjectListModel *_contextModel = nullptr;
+    bool _libraryCountsHeld = false;
     XACalendarModel *_calendarModel = nullptr;
     // The cloud account, sharing and invitation faces of the scenes.
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;

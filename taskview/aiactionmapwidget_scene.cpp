@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "aicloudinspectorhandlers.h"
+#include "librarylists.h"
 #include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
@@ -93,7 +94,9 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
 
     const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
     const auto libraryModel = [this, &db](int kind) {
-        auto *library = new ProjectListModel(db, QString(), QString(), 0, 0, kind, this);
+        auto *library = new ProjectListModel(db, QString(), QString(), 0, 0, kind, this,
+                                             _libraryCountsHeld ? ProjectListModel::Counting::OnRelease
+                                                                : ProjectListModel::Counting::WithRows);
         library->setCloudSyncController(_privateCloudSyncController);
         return library;
     };
@@ -141,6 +144,20 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     if (inspectorAtStart == 0 || inspectorAtStart == 1)
         PreferenceStore::setValue(QStringLiteral("SideBarInspectorVisible"), inspectorAtStart);
     reloadCloudSyncStatus();
+}
+
+void AIActionMapWidget::holdLibraryCounts()
+{
+    _libraryCountsHeld = true;
+}
+
+void AIActionMapWidget::releaseLibraryCounts(int tab)
+{
+    ProjectListModel *library = tab == LibraryTab::Projects ? _projectModel
+        : tab == LibraryTab::Contexts                       ? _contextModel
+                                                            : _focusModel;
+    if (library)
+        library->releaseCounts();
 }
 
 void AIActionMapWidget::setScaleFactor(double scale, bool reload)

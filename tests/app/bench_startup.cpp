@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -58,39 +59,57 @@ bool generate(QSqlDatabase db, int tasks)
     return db.commit() && ok;
 }
 
-// Starts the program over the open database and answers the time until the
-// main window's first frame, or -1.
-qint64 startToFirstFrameNs()
+struct StartFigures
+{
+    qint64 firstFrameNs = -1;
+    // The longest wait of the event loop in the time after the first frame
+    // while the program finishes its start: how long input would wait.
+    qint64 longestPauseNs = 0;
+};
+
+// Starts the program over the open database; no first frame within a minute
+// leaves firstFrameNs at -1.
+StartFigures startProgram()
 {
     QElapsedTimer timer;
-    qint64 firstFrame = -1;
+    StartFigures figures;
+    qint64 lastTurn = 0;
+    QTimer turns;
+    turns.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const qint64 now = timer.nsecsElapsed();
+        figures.longestPauseNs = std::max(figures.longestPauseNs, now - lastTurn);
+        lastTurn = now;
+    });
     RunningController program;
     program.sceneCreated = [&](QObject *scene) {
         if (auto *window = qobject_cast<QQuickWindow *>(scene)) {
             QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-                if (firstFrame < 0)
-                    firstFrame = timer.nsecsElapsed();
+                if (figures.firstFrameNs >= 0)
+                    return;
+                figures.firstFrameNs = lastTurn = timer.nsecsElapsed();
+                turns.start(1);
             });
         }
     };
     timer.start();
-    if (!program.start() || !QTest::qWaitFor([&] { return firstFrame >= 0; }, 60000))
-        return -1;
+    if (!program.start() || !QTest::qWaitFor([&] { return figures.firstFrameNs >= 0; }, 60000))
+        return figures;
     // Let the work queued after the first frame run before the program ends.
-    QTest::qWait(500);
-    return firstFrame;
+    QTest::qWait(1500);
+    return figures;
 }
 
-qint64 startOverTasksNs(int tasks)
+StartFigures startOverTasks(int tasks)
 {
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
         || !generate(TestDatabase::master(), tasks))
         qFatal("cannot generate %d tasks", tasks);
-    const qint64 elapsed = startToFirstFrameNs();
+    const StartFigures figures = startProgram();
     TestDatabase::closeMaster();
-    if (elapsed < 0)
+    if (figures.firstFrameNs < 0)
         qFatal("the program showed no frame over %d tasks", tasks);
-    return elapsed;
+    return figures;
 }
 
 qint64 median(QList<qint64> runs)
@@ -112,13 +131,22 @@ int main(int argc, char *argv[])
     // The two starts take turns, so that both meet the same load.
     QList<qint64> freshRuns;
     QList<qint64> fullRuns;
+    QList<qint64> freshPauses;
+    QList<qint64> fullPauses;
     for (int run = 0; run < Runs; ++run) {
-        freshRuns << startOverTasksNs(0);
-        fullRuns << startOverTasksNs(tasks);
+        const StartFigures fresh = startOverTasks(0);
+        freshRuns << fresh.firstFrameNs;
+        freshPauses << fresh.longestPauseNs;
+        const StartFigures full = startOverTasks(tasks);
+        fullRuns << full.firstFrameNs;
+        fullPauses << full.longestPauseNs;
     }
     const qint64 fresh = median(freshRuns);
     const qint64 full = median(fullRuns);
     std::printf("start to first frame: %d tasks %.1f ms, fresh database %.1f ms, ratio %.2f (median of %d)\n", tasks,
                 full / 1e6, fresh / 1e6, double(full) / double(std::max<qint64>(fresh, 1)), Runs);
+    std::printf("longest pause of the event loop in the 1.5 s after the first frame: %d tasks %.1f ms, fresh "
+                "database %.1f ms (medians)\n",
+                tasks, median(fullPauses) / 1e6, median(freshPauses) / 1e6);
     return 0;
 }

@@ -48,6 +48,22 @@ inline QQuickItem *libraryRow(QQuickWindow *window, const QString &title)
     return nullptr;
 }
 
+// The task counter a library row shows; 0 while it shows none.
+inline int shownCount(QQuickItem *title)
+{
+    for (QQuickItem *row = title; row; row = row->parentItem()) {
+        if (QQuickItem *counter = descendantNamed(row, QStringLiteral("menu_item_counter_frame_"))) {
+            if (!isShown(counter))
+                return 0;
+            for (QQuickItem *label : descendantItems(counter)) {
+                if (label->property("text").isValid())
+                    return label->property("text").toInt();
+            }
+        }
+    }
+    return -1;
+}
+
 // A project kept from earlier work, in the library's project tree.
 inline QString keptProject(MainWindowQMLIntegrated *program, const QString &name)
 {

@@ -16,22 +16,6 @@ constexpr int ManualOrder = 0;
 const QPoint DragSourceOffset(-200, -160);
 const QPoint DragSourceMiddle(60, 60);
 
-// The task counter a library row shows; 0 while it shows none.
-int shownCount(QQuickItem *title)
-{
-    for (QQuickItem *row = title; row; row = row->parentItem()) {
-        if (QQuickItem *counter = descendantNamed(row, QStringLiteral("menu_item_counter_frame_"))) {
-            if (!isShown(counter))
-                return 0;
-            for (QQuickItem *label : descendantItems(counter)) {
-                if (label->property("text").isValid())
-                    return label->property("text").toInt();
-            }
-        }
-    }
-    return -1;
-}
-
 // The rows' titles in the order the library list shows them, top to bottom.
 QStringList shownOrder(QQuickWindow *window, const QStringList &titles)
 {

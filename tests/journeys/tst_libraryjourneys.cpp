@@ -96,6 +96,25 @@ private slots:
         QCOMPARE(m_journey->rows().projectName(garden), renamed);
     }
 
+    void projectCountsShowAfterARestart()
+    {
+        STEP(m_journey->start());
+        keptProject(m_journey->controller(), QStringLiteral("Garden"));
+        keptProject(m_journey->controller(), QStringLiteral("House"));
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
+        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
+        THEN(addTaskWithButton(QStringLiteral("Buy seeds")));
+        THEN(addTaskWithButton(QStringLiteral("Mend the fence")));
+        SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))) == 2);
+
+        // The library counts its rows again once the new window shows them.
+        STEP(m_journey->restart());
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))) == 2);
+        QCOMPARE(shownCount(libraryRow(m_journey->window(), QStringLiteral("House"))), 0);
+    }
+
     void addButtonOpensANewProjectForItsTitle()
     {
         STEP(m_journey->start());

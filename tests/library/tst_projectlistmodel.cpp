@@ -1,5 +1,6 @@
 #include "libraryfixture.h"
 #include "projectlistmodel.h"
+#include "reserveduids.h"
 #include "testenvironment.h"
 #include "xahelper.h"
 
@@ -38,6 +39,27 @@ QString countOf(const ProjectListModel &model, const QString &uid)
 {
     return model.indexForUID(uid).sibling(model.indexForUID(uid).row(), ProjectListModel::CountColumn).data().toString();
 }
+
+// Tasks open, completed, deleted, above level 3 and in the trash, and their
+// context links (one task linked twice, a deleted link), over addLibrary().
+bool addCountedTasks()
+{
+    return addTask({"open", "pa"}) && addTask({"done", "pa", true}) && addTask({"gone", "pa", false, 1})
+           && addTask({"secret", "pa", false, 0, 4}) && addTask({"level3", "pa", false, 0, 3})
+           && addTask({"inTrash", "pb", false, 0, 0, "GLOBAL DELETED"}) && addTask({"sharedTask", "ps"})
+           && addLink("l1", "open", "ch") && addLink("l2", "open", "ch") && addLink("l3", "done", "ch")
+           && addLink("l4", "level3", "ch", "", 1) && addLink("l5", "secret", "ch");
+}
+
+// Every row's uid with its count, in row order.
+QStringList countedRowsOf(const ProjectListModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows << model.index(row, ProjectListModel::IDColumn).data().toString() + QLatin1Char('=')
+                    + model.index(row, 0).data(ProjectListModel::CountRole).toString();
+    return rows;
+}
 } // namespace
 
 class TestProjectListModel : public QObject
@@ -58,6 +80,8 @@ private slots:
     void rolesAndFonts();
     void countsLeaveOutCompletedDeletedAndHigherLevels_data();
     void countsLeaveOutCompletedDeletedAndHigherLevels();
+    void heldCountsComeOnRelease_data();
+    void heldCountsComeOnRelease();
     void recountSlotsRunOnEveryModelType_data();
     void recountSlotsRunOnEveryModelType();
     void periodCounts();
@@ -265,18 +289,7 @@ void TestProjectListModel::countsLeaveOutCompletedDeletedAndHigherLevels()
     QUORVANE_REQUIRE_BACKEND(backend);
     QVERIFY(TestDatabase::openFreshMaster(backend));
     QVERIFY(addLibrary());
-    QVERIFY(addTask({"open", "pa"}));
-    QVERIFY(addTask({"done", "pa", true}));
-    QVERIFY(addTask({"gone", "pa", false, 1}));
-    QVERIFY(addTask({"secret", "pa", false, 0, 4}));
-    QVERIFY(addTask({"level3", "pa", false, 0, 3}));
-    QVERIFY(addTask({"inTrash", "pb", false, 0, 0, "GLOBAL DELETED"}));
-    QVERIFY(addTask({"sharedTask", "ps"}));
-    QVERIFY(addLink("l1", "open", "ch"));
-    QVERIFY(addLink("l2", "open", "ch"));
-    QVERIFY(addLink("l3", "done", "ch"));
-    QVERIFY(addLink("l4", "level3", "ch", "", 1));
-    QVERIFY(addLink("l5", "secret", "ch"));
+    QVERIFY(addCountedTasks());
 
     ProjectListModel projects(TestDatabase::master(), QString(), QString(), 1, 3, ProjectListModel::ProjectModelType);
     QCOMPARE(countOf(projects, "pa"), QStringLiteral("2"));
@@ -300,6 +313,58 @@ void TestProjectListModel::countsLeaveOutCompletedDeletedAndHigherLevels()
     QCOMPARE(changed.count(), 1);
     projects.updateCountForIndex(projects.indexForUID("INTERNAL ARCHIVES"));
     QCOMPARE(countOf(projects, "INTERNAL ARCHIVES"), QStringLiteral("0"));
+}
+
+void TestProjectListModel::heldCountsComeOnRelease_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("modelType");
+    const QList<QPair<const char *, int>> types = {{"focus", ProjectListModel::FocusModelType},
+                                                   {"projects", ProjectListModel::ProjectModelType},
+                                                   {"contexts", ProjectListModel::ContextModelType}};
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const auto &type : types)
+            QTest::addRow("%s %s", backend, type.first) << QString::fromLatin1(backend) << type.second;
+    }
+}
+
+void TestProjectListModel::heldCountsComeOnRelease()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, modelType);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(addLibrary() && addCountedTasks());
+    const ProjectListModel counted(TestDatabase::master(), QString(), QString(), 1, 3, modelType);
+    ProjectListModel held(TestDatabase::master(), QString(), QString(), 1, 3, modelType, nullptr,
+                          ProjectListModel::Counting::OnRelease);
+    const QStringList expected = countedRowsOf(counted);
+    QVERIFY(!expected.isEmpty());
+
+    // Held, the rows are there and the tasks uncounted; a rebuild holds them still.
+    held.reloadProjects();
+    const QStringList before = countedRowsOf(held);
+    QCOMPARE(before.size(), expected.size());
+    for (int row = 0; row < before.size(); ++row) {
+        const QString uid = expected.at(row).section(QLatin1Char('='), 0, 0);
+        const bool builtInMark = uid == ReservedUID::Archives || uid == ReservedUID::JoinedProjects;
+        QCOMPARE(before.at(row), builtInMark ? expected.at(row) : uid + QLatin1Char('='));
+    }
+
+    QSignalSpy changed(&held, &QAbstractItemModel::dataChanged);
+    held.releaseCounts();
+    QCOMPARE(countedRowsOf(held), expected);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), held.index(0, 0));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), held.index(held.rowCount() - 1, 0));
+    QCOMPARE(changed.at(0).at(2).value<QVector<int>>(), QVector<int>({ProjectListModel::CountRole}));
+
+    // Released, a rebuild counts with its rows.
+    QVERIFY(addTask({"later", "pa"}) && addTask({"laterShared", "ps"}) && addLink("l6", "later", "cw"));
+    const ProjectListModel recounted(TestDatabase::master(), QString(), QString(), 1, 3, modelType);
+    held.reloadProjects();
+    QCOMPARE(countedRowsOf(held), countedRowsOf(recounted));
+    QVERIFY(countedRowsOf(held) != expected);
 }
 
 void TestProjectListModel::recountSlotsRunOnEveryModelType_data()
