@@ -79,6 +79,8 @@ private slots:
         m_controller = m_fixture.controller();
         m_taskView = m_controller->mapWidget();
         QVERIFY(m_taskView && model());
+        // The start counts the library's projects once the window has shown its rows.
+        QTRY_COMPARE(shownCount(QStringLiteral("GLOBAL COMPLETED")), QStringLiteral("0"));
         m_controller->goToInbox();
         for (const char *scheme : {"https", "http", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_links, "open");
@@ -139,7 +141,8 @@ private slots:
         const QString phone = contextLibrary->appendContext(QStringLiteral("Phone"));
         QVERIFY(!phone.isEmpty());
         contextLibrary->reloadContexts();
-        QCOMPARE(shownCount(phone), QStringLiteral("0"));
+        // Counted with the other contexts when the start counts them.
+        QTRY_COMPARE(shownCount(phone), QStringLiteral("0"));
 
         // A context given to a task: the context notice recounts it.
         const QString first = newTask(QStringLiteral("GLOBAL INBOX"), QStringLiteral("Call the bank"));
