@@ -12,6 +12,7 @@ ModelTreeItem::~ModelTreeItem()
 
 void ModelTreeItem::appendChild(ModelTreeItem *child)
 {
+    child->rowHint = childItems.size();
     childItems.append(child);
 }
 
@@ -45,7 +46,12 @@ int ModelTreeItem::row() const
 {
     if (!parentNode)
         return 0;
-    return parentNode->childItems.indexOf(const_cast<ModelTreeItem *>(this));
+    // The models change the children lists in place: the position last found
+    // is checked first, so that a lookup per row stays linear over a list.
+    const QList<ModelTreeItem *> &siblings = parentNode->childItems;
+    if (rowHint < 0 || rowHint >= siblings.size() || siblings.at(rowHint) != this)
+        rowHint = siblings.indexOf(const_cast<ModelTreeItem *>(this));
+    return rowHint;
 }
 
 ModelTreeItem *ModelTreeItem::parentItem() const

@@ -27,6 +27,9 @@ public:
     QList<ModelTreeItem *> childItems;
     QList<QVariant> itemData;
     ModelTreeItem *parentNode;
+
+private:
+    mutable int rowHint = -1;
 };
 
 using ActionItem = ModelTreeItem;

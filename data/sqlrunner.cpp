@@ -14,8 +14,12 @@ QHash<QString, int> &raisedBarriers()
 
 bool isReadOnlyStatement(const QString &text)
 {
-    const QString verb = text.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
-    return verb == QLatin1String("select") || verb == QLatin1String("pragma") || verb == QLatin1String("with");
+    // Only the first word is read: a statement can carry a long list of values.
+    const QStringRef trimmed = QStringRef(&text).trimmed();
+    const QStringRef verb = trimmed.left(trimmed.indexOf(QLatin1Char(' ')));
+    return verb.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0
+           || verb.compare(QLatin1String("pragma"), Qt::CaseInsensitive) == 0
+           || verb.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0;
 }
 
 // Per connection with a PreparedWrites scope: its open scopes and the writes

@@ -32,6 +32,7 @@ class TestModelTreeItem : public QObject
 private slots:
     void childAndDataOutsideTheirRange();
     void rowOfRootAndDetachedNodes();
+    void rowFollowsChangesInPlace();
     void sharedModelOperations();
     void headerDataOnlyForHorizontalDisplay_data();
     void headerDataOnlyForHorizontalDisplay();
@@ -65,6 +66,34 @@ void TestModelTreeItem::rowOfRootAndDetachedNodes()
     QCOMPARE(second->row(), -1);
     QCOMPARE(second->parentItem(), &root);
     delete second;
+}
+
+void TestModelTreeItem::rowFollowsChangesInPlace()
+{
+    // The models insert, take and move children in the list itself; every
+    // row asked after each change is the child's position.
+    ModelTreeItem root({"root"});
+    for (int i = 0; i < 4; ++i)
+        root.appendChild(new ModelTreeItem({QString::number(i)}, &root));
+    const auto rowsAreTheirPositions = [&root] {
+        for (int i = 0; i < root.childItems.size(); ++i) {
+            if (root.childItems.at(i)->row() != i)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(rowsAreTheirPositions());
+
+    root.childItems.insert(0, new ModelTreeItem({"front"}, &root));
+    QVERIFY(rowsAreTheirPositions());
+    ModelTreeItem *taken = root.childItems.takeAt(2);
+    QCOMPARE(taken->row(), -1);
+    QVERIFY(rowsAreTheirPositions());
+    root.childItems.move(0, 3);
+    QVERIFY(rowsAreTheirPositions());
+    root.childItems.insert(1, taken);
+    QCOMPARE(taken->row(), 1);
+    QVERIFY(rowsAreTheirPositions());
 }
 
 void TestModelTreeItem::sharedModelOperations()
