@@ -9,9 +9,7 @@
 // bounded number of bound values each, well below every backend's limit.
 namespace SqlInList {
 
-// SQLite resolves each of Qt's named placeholders by a search of those of
-// its statement, so a statement's cost grows with the square of its values.
-constexpr int ChunkSize = 100;
+constexpr int ChunkSize = 500;
 
 // One statement per chunk: the text's "%1" becomes "?, ?, ...", bound after
 // the leading values (those of the text before the list, a SET clause).
