@@ -10,7 +10,6 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -261,7 +260,6 @@ private:
     CountTable contextCounts(int level);
     QString builtInListCount(const QString &uid);
     void announceCounts(const QModelIndex &parent);
-    static void forEachRow(ProjectItem *node, const std::function<void(ProjectItem *)> &visit);
     QSet<QString> uidsWithLiveChildren(const QString &table);
     QHash<QString, QString> memberAccessTypes();
     static QString sharingStateCode(const QString &accesstype, const QString &informonprogress);

@@ -166,28 +166,18 @@ void ProjectListModel::releaseCounts()
     if (!countsHeld)
         return;
     countsHeld = false;
-    QSet<QString> kinds;
-    forEachRow(rootItem, [&kinds](ProjectItem *row) { kinds.insert(row->data(TypeColumn).toString()); });
-    // Only the kinds of rows the model holds are counted.
-    const bool projects = kinds.contains(QStringLiteral("P")) || kinds.contains(QStringLiteral("S"));
+    // Each model counts the kinds of rows it holds: a focus list only its shared projects.
+    const bool contexts = modelType == ContextModelType;
+    const bool projects = !contexts && (modelType != FocusModelType || joinedProjectsNode);
+    const CountTable contextTable = contexts ? contextCounts(authenticationLevel) : CountTable();
     const CountTable projectTable = projects ? projectCounts(authenticationLevel) : CountTable();
-    const CountTable contextTable = kinds.contains(QStringLiteral("C")) ? contextCounts(authenticationLevel)
-                                                                         : CountTable();
     recountRows(rootItem, projectTable, contextTable);
-    // A recount leaves shared rows as they were; these were built without a count.
-    forEachRow(rootItem, [&projectTable](ProjectItem *row) {
+    // A recount leaves the shared rows, all at the top, as they were; these were built without a count.
+    for (ProjectItem *row : qAsConst(rootItem->childItems)) {
         if (row->data(TypeColumn).toString() == QLatin1String("S"))
             row->setData(CountColumn, projectTable.text(row->data(IDColumn).toString()));
-    });
-    announceCounts(QModelIndex());
-}
-
-void ProjectListModel::forEachRow(ProjectItem *node, const std::function<void(ProjectItem *)> &visit)
-{
-    for (ProjectItem *child : qAsConst(node->childItems)) {
-        visit(child);
-        forEachRow(child, visit);
     }
+    announceCounts(QModelIndex());
 }
 
 void ProjectListModel::announceCounts(const QModelIndex &parent)
