@@ -11,7 +11,7 @@ QHash<QString, ActionModel::TaskPlace> ActionModel::getPlacesForUIDs(const QStri
     QHash<QString, TaskPlace> places;
     const QString select = QStringLiteral("select uid, super_uid, aiprojects_uid, protectionlevel from aiitems "
                                           "where uid in (%1)");
-    for (const SqlStatement &sql : SqlInList::statements(select, uids)) {
+    for (const SqlStatement &sql : SqlInList::statements(db, select, uids)) {
         QSqlQuery query;
         if (!SqlRunner::execForwardOnly(db, sql, &query))
             continue;
@@ -39,7 +39,7 @@ QHash<QString, QStringList> ActionModel::getChildUIDsBelowUIDs(const QStringList
         }
         level.clear();
         const QString select = QStringLiteral("select super_uid, uid from aiitems where super_uid in (%1)");
-        for (const SqlStatement &sql : SqlInList::statements(select, unread)) {
+        for (const SqlStatement &sql : SqlInList::statements(db, select, unread)) {
             QSqlQuery query;
             if (!SqlRunner::execForwardOnly(db, sql, &query))
                 continue;
@@ -84,9 +84,9 @@ bool ActionModel::writeTaskMoves(const TaskMoves &moves)
         hang.values << moves.projectUID;
     }
     hang.text += QStringLiteral(" where uid in (%1)");
-    QList<SqlStatement> statements = SqlInList::statements(hang.text, moves.hung, hang.values);
+    QList<SqlStatement> statements = SqlInList::statements(db, hang.text, moves.hung, hang.values);
     if (!moves.projectUID.isEmpty()) {
-        statements += SqlInList::statements(QStringLiteral("update aiitems set aiprojects_uid=? where uid in (%1)"),
+        statements += SqlInList::statements(db, QStringLiteral("update aiitems set aiprojects_uid=? where uid in (%1)"),
                                             moves.carried, {moves.projectUID});
     }
     QList<RecordChange> changes;

@@ -182,7 +182,7 @@ void ActionModel::removeManualSortingRows(const SqlStatement &select)
         // Logged also when another removal took the row first, so that the peers learn of it.
         changes << RecordChange{QStringLiteral("DELETE"), Sorting, uid};
     }
-    changeLog().writeAll(SqlInList::statements(QStringLiteral("delete from aiitemsorting where uid in (%1)"), rows),
+    changeLog().writeAll(SqlInList::statements(db, QStringLiteral("delete from aiitemsorting where uid in (%1)"), rows),
                          changes);
 }
 

@@ -294,7 +294,7 @@ QHash<QString, QList<QStringList>> ActionModel::getContextRACIUIDListsForUIDs(co
         + contextRoleJoin(QStringLiteral("aiitemcontext")) + AllRolesFilter + QStringLiteral(" and ic.itemuid in (%1)")
         + contextRoleOrder();
     QHash<QString, QList<QStringList>> links;
-    for (const SqlStatement &sql : SqlInList::statements(text, uids)) {
+    for (const SqlStatement &sql : SqlInList::statements(db, text, uids)) {
         QSqlQuery query;
         if (!SqlRunner::exec(db, sql, &query))
             continue;

@@ -109,7 +109,7 @@ QStringList ActionModel::getContextUIDListForModel(bool includeRoles)
     head += QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) and (aii.deleted_flag=0 or aii.deleted_flag is null)"
                            " and aii.itemuid in (%1)");
     QStringList contexts;
-    for (const SqlStatement &sql : SqlInList::statements(head, taskUIDs)) {
+    for (const SqlStatement &sql : SqlInList::statements(db, head, taskUIDs)) {
         qCDebug(lcData).noquote() << sql.text;
         contexts += SqlRunner::column(db, sql);
     }

@@ -3,6 +3,8 @@
 #include "dbschema.h"
 #include "sqlrunner.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 SqlDialect::Kind SqlDialect::of(const QSqlDatabase &db)
@@ -158,6 +160,17 @@ QString SqlDialect::literalContainsPattern(const QString &text)
     escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
     escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
     return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString SqlDialect::textListSubquery(Kind kind)
+{
+    return kind == PostgreSQL ? QStringLiteral("select value from json_array_elements_text(?::json)")
+                              : QStringLiteral("select value from json_each(?)");
+}
+
+QString SqlDialect::textList(const QStringList &texts)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
 
 QString SqlDialect::likeEscape()

@@ -54,6 +54,11 @@ public:
     // no text there.
     static QVariant boundValueForColumn(Kind kind, const QString &table, const QString &column, const QVariant &value);
 
+    // A subquery that lists the texts of one bound value, for "in (...)";
+    // textList() gives the value to bind (a JSON array).
+    static QString textListSubquery(Kind kind);
+    static QString textList(const QStringList &texts);
+
     // Table and column names that reach SQL text must be plain identifiers.
     static bool isPlainIdentifier(const QString &name);
 };

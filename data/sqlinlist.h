@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sqldialect.h"
 #include "sqlrunner.h"
 
 #include <QHash>
@@ -11,23 +12,18 @@ namespace SqlInList {
 
 constexpr int ChunkSize = 500;
 
-// One statement per chunk: the text's "%1" becomes "?, ?, ...", bound after
-// the leading values (those of the text before the list, a SET clause).
-inline QList<SqlStatement> statements(const QString &text, const QStringList &uids,
+// The statement over all the uids, none for no uids: the text's "%1" becomes
+// a subquery over one bound value that lists them, bound after the leading
+// values (those of the text before the list, a SET clause). One value, so
+// that the statement is parsed once however long the list.
+inline QList<SqlStatement> statements(const QSqlDatabase &db, const QString &text, const QStringList &uids,
                                       const QVariantList &leadingValues = {})
 {
-    QList<SqlStatement> result;
-    for (int first = 0; first < uids.size(); first += ChunkSize) {
-        SqlStatement sql(QString(), leadingValues);
-        QStringList marks;
-        for (const QString &uid : uids.mid(first, ChunkSize)) {
-            marks << QStringLiteral("?");
-            sql.values << uid;
-        }
-        sql.text = text.arg(marks.join(QStringLiteral(", ")));
-        result << sql;
-    }
-    return result;
+    if (uids.isEmpty())
+        return {};
+    SqlStatement sql(text.arg(SqlDialect::textListSubquery(SqlDialect::of(db))), leadingValues);
+    sql.values << SqlDialect::textList(uids);
+    return {sql};
 }
 
 // Rows that fit in one multi-row insert of rows with that many values.
@@ -69,7 +65,7 @@ template<typename Value>
 QHash<QString, Value> valuesByUID(QSqlDatabase db, const QString &text, const QStringList &uids)
 {
     QHash<QString, Value> values;
-    for (const SqlStatement &sql : statements(text, uids)) {
+    for (const SqlStatement &sql : statements(db, text, uids)) {
         QSqlQuery query(db);
         if (!SqlRunner::exec(db, sql, &query))
             continue;

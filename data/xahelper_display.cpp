@@ -323,10 +323,10 @@ QSet<QString> XAHelper::readOnlyProjectsAmong(const QStringList &uids)
     QSet<QString> readOnly;
     const QString select =
         QStringLiteral("select uid, coalesce(publish_flag, '') from aiprojects where uid in (%1) and ") + SharedProject;
-    for (const SqlStatement &sql : SqlInList::statements(select, shareable)) {
+    const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+    for (const SqlStatement &sql : SqlInList::statements(db, select, shareable)) {
         QSqlQuery query;
-        if (!SqlRunner::exec(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false), sql,
-                             &query))
+        if (!SqlRunner::exec(db, sql, &query))
             continue;
         while (query.next()) {
             if (publishFlagIsReadOnly(query.value(1)))

@@ -444,7 +444,7 @@ void TestChangeLog::bulkWriteLogsEveryChangeInOrder_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<int>("tasks");
     // Around the rows one insert of the log (four values a row) and of the
-    // backlog (three) takes, and around one IN list.
+    // backlog (three) takes, and an IN list longer than one insert binds.
     const int logRows = SqlInList::rowsPerInsert(4);
     const int backlogRows = SqlInList::rowsPerInsert(3);
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
@@ -453,7 +453,7 @@ void TestChangeLog::bulkWriteLogsEveryChangeInOrder_data()
         QTest::addRow("%s: one log insert full", backend) << b << logRows;
         QTest::addRow("%s: one row into a second log insert", backend) << b << logRows + 1;
         QTest::addRow("%s: one row into a second backlog insert", backend) << b << backlogRows + 1;
-        QTest::addRow("%s: one uid into a second IN list", backend) << b << SqlInList::ChunkSize + 1;
+        QTest::addRow("%s: a long IN list", backend) << b << SqlInList::ChunkSize + 1;
     }
 }
 
@@ -489,7 +489,7 @@ void TestChangeLog::bulkWriteLogsEveryChangeInOrder()
     const ChangeLog log(db, &client);
     {
         PreparedWrites preparedWrites(db);
-        QVERIFY(log.writeAll(SqlInList::statements(QStringLiteral("update aiitems set name=? where uid in (%1)"), uids,
+        QVERIFY(log.writeAll(SqlInList::statements(db, QStringLiteral("update aiitems set name=? where uid in (%1)"), uids,
                                                    {QStringLiteral("Renamed")}),
                              changes));
     }
