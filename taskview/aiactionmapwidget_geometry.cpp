@@ -237,7 +237,7 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index) const
     for (QQuickItem *node : nodeList()) {
         if (!node)
             continue;
-        const QModelIndex nodeIndex = node->property("itemModelIndex").value<QModelIndex>();
+        const QModelIndex nodeIndex = SceneProperties::read(node, "itemModelIndex").value<QModelIndex>();
         if (nodeIndex.isValid() && nodeIndex.parent() == index.parent() && nodeIndex.row() == index.row())
             return node;
     }
@@ -247,7 +247,7 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index) const
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
     for (QQuickItem *node : nodeList()) {
-        if (node && node->property("itemUID").toString() == uid)
+        if (node && SceneProperties::read(node, "itemUID").toString() == uid)
             return node;
     }
     return nullptr;

@@ -85,15 +85,25 @@ void logComponentErrors(const char *heading, const QQmlComponent *component)
 
 using SceneProperties::setIfChanged;
 
+// The scene properties of one date's parts, named in full: a name put
+// together per row would be looked up anew on every write.
+struct DatePartNames
+{
+    const char *year;
+    const char *month;
+    const char *day;
+};
+constexpr DatePartNames StartParts{"itemStartYear", "itemStartMonth", "itemStartDay"};
+constexpr DatePartNames EndParts{"itemEndYear", "itemEndMonth", "itemEndDay"};
+
 // Year, month, day of a stored date-time; the month 0-based for the scene's date functions.
-void setDateParts(QQuickItem *node, const char *prefix, const QString &stored)
+void setDateParts(QQuickItem *node, const DatePartNames &names, const QString &stored)
 {
     const QDateTime dateTime = XAHelper::dateTimeFromSQLString(stored).toLocalTime();
     const bool valid = !stored.isEmpty() && dateTime.isValid();
-    const QString name = QString::fromLatin1(prefix);
-    setIfChanged(node, qPrintable(name + QLatin1String("Year")), valid ? dateTime.date().year() : 0);
-    setIfChanged(node, qPrintable(name + QLatin1String("Month")), valid ? dateTime.date().month() - 1 : 0);
-    setIfChanged(node, qPrintable(name + QLatin1String("Day")), valid ? dateTime.date().day() : 0);
+    setIfChanged(node, names.year, valid ? dateTime.date().year() : 0);
+    setIfChanged(node, names.month, valid ? dateTime.date().month() - 1 : 0);
+    setIfChanged(node, names.day, valid ? dateTime.date().day() : 0);
 }
 } // namespace
 
@@ -367,7 +377,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodety
         return;
     if (loadInspector)
         node->setProperty("itemIsLoading", true);
-    node->setProperty("itemModelIndex", QVariant::fromValue(index));
+    setIfChanged(node, "itemModelIndex", QVariant::fromValue(index));
     if (nodetype == QLatin1String("I"))
         loadRootValuesInNode(node, index);
     else if (nodetype.isEmpty())
@@ -439,7 +449,7 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     setIfChanged(node, "itemAIDType", cellText(index, AIDType).toInt());
     setIfChanged(node, "itemAttachmentCount", attachmentCountForTask(uid));
     // The preview of an unchanged note is on show already.
-    const bool notePreviewShown = !loadInspector && node->property("itemNote").toString() == note;
+    const bool notePreviewShown = !loadInspector && SceneProperties::read(node, "itemNote").toString() == note;
     setIfChanged(node, "itemHasNote", !note.isEmpty());
     setIfChanged(node, "itemNote", loadInspector ? noteWithOwnPicturesOnly(note) : note);
     setIfChanged(node, "itemBackgroundColor", cellText(index, ColorMarker).toInt());
@@ -466,11 +476,11 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     const QString start = cellText(index, Start);
     setIfChanged(node, "itemStartDTS", XAHelper::localeStringFromSQLString(start, false, true));
     setIfChanged(node, "itemStartSQLDTS", start);
-    setDateParts(node, "itemStart", start);
+    setDateParts(node, StartParts, start);
     const QString end = cellText(index, End);
     setIfChanged(node, "itemEndDTS", XAHelper::localeStringFromSQLString(end, false, true));
     setIfChanged(node, "itemEndSQLDTS", end);
-    setDateParts(node, "itemEnd", end);
+    setDateParts(node, EndParts, end);
 
     setIfChanged(node, "itemRepeatPattern", repeat);
     int repeatIcon = 0;

@@ -86,6 +86,9 @@ AIActionMapWidget::NodeSetup AIActionMapWidget::nodeSetupForCreation() const
 void AIActionMapWidget::keepNodesForReuse(const QList<QQuickItem *> &nodes)
 {
     QList<QQuickItem *> busy;
+    // Sized once: the hashes would grow as rows are kept, and shrink as the build takes them.
+    _reusableNodes.reserve(nodes.size());
+    _nodesTakenThisBuild.reserve(nodes.size());
     for (QQuickItem *node : nodes) {
         if (!node)
             continue;

@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "sceneproperties.h"
 #include "taskviewlogging.h"
 
 #include <QApplication>
@@ -20,12 +21,12 @@ constexpr auto ToggleRow = QItemSelectionModel::Toggle | QItemSelectionModel::Ro
 
 QModelIndex nodeIndex(const QQuickItem *node)
 {
-    return node ? node->property("itemModelIndex").value<QModelIndex>() : QModelIndex();
+    return node ? SceneProperties::read(node, "itemModelIndex").value<QModelIndex>() : QModelIndex();
 }
 
 bool isHeaderNode(const QQuickItem *node)
 {
-    return node && node->property("itemUID").toString().startsWith(ReservedUID::InternalPrefix);
+    return node && SceneProperties::read(node, "itemUID").toString().startsWith(ReservedUID::InternalPrefix);
 }
 } // namespace
 
@@ -147,7 +148,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
     const bool multi = count > 1;
     const bool dashboard = _model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard;
     for (QQuickItem *node : qAsConst(_nodeList)) {
-        if (!node || !node->property("itemType").toString().isEmpty())
+        if (!node || !SceneProperties::read(node, "itemType").toString().isEmpty())
             continue;
         const QModelIndex index = nodeIndex(node);
         bool selected = false;
@@ -161,7 +162,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         }
         if (selected)
             callScene(node, "select", {multi});
-        else if (node->property("isSelected").toBool())
+        else if (SceneProperties::read(node, "isSelected").toBool())
             callScene(node, "deselect");
     }
     if (QQuickItem *sideBar = sceneItem(QStringLiteral("mapSideBarRight"))) {
@@ -180,7 +181,7 @@ void AIActionMapWidget::markSelectedAmong(int firstNew)
     const bool multi = selectionCount() > 1;
     for (int i = firstNew; i < _nodeList.size(); ++i) {
         QQuickItem *node = _nodeList.at(i);
-        if (!node || !node->property("itemType").toString().isEmpty())
+        if (!node || !SceneProperties::read(node, "itemType").toString().isEmpty())
             continue;
         const QModelIndex index = nodeIndex(node);
         if (index.isValid() && _selectionModel->isRowSelected(index.row(), index.parent()))

@@ -7,12 +7,24 @@
 
 namespace SceneProperties {
 
+namespace {
+// Far more than the names the program asks a type for.
+constexpr int MaxNamesPerType = 4096;
+} // namespace
+
 int indexOf(const QMetaObject *type, const char *name)
 {
+    struct Index
+    {
+        QByteArray name;
+        int index = -1;
+    };
     struct Known
     {
         QByteArray className;
-        QHash<QByteArray, int> indexes;
+        // By the name's address: the names are literals, and a lookup that
+        // allocated a key per access would cost more than the access.
+        QHash<const char *, Index> byAddress;
     };
     static QHash<const QMetaObject *, Known> known;
     Known &ofType = known[type];
@@ -20,15 +32,16 @@ int indexOf(const QMetaObject *type, const char *name)
     // script engine names every type it makes differently.
     if (ofType.className != type->className()) {
         ofType.className = type->className();
-        ofType.indexes.clear();
+        ofType.byAddress.clear();
     }
-    const QByteArray key = QByteArray::fromRawData(name, int(qstrlen(name)));
-    const auto found = ofType.indexes.constFind(key);
-    if (found != ofType.indexes.constEnd())
-        return *found;
-    const int index = type->indexOfProperty(name);
-    ofType.indexes.insert(QByteArray(name), index);
-    return index;
+    // Names put together at run time come from ever new addresses.
+    if (ofType.byAddress.size() > MaxNamesPerType)
+        ofType.byAddress.clear();
+    // An address may have held another name before.
+    Index &entry = ofType.byAddress[name];
+    if (entry.name.isNull() || qstrcmp(entry.name, name) != 0)
+        entry = Index{QByteArray(name), type->indexOfProperty(name)};
+    return entry.index;
 }
 
 QVariant read(const QObject *object, const char *name)

@@ -48,6 +48,20 @@ private slots:
         }
     }
 
+    // A name asked for from an address that held another name before.
+    void aReusedAddressAnswersItsNewName()
+    {
+        const auto row = create("property string title: \"\"");
+        QVERIFY(row);
+        const QMetaObject *type = row->metaObject();
+        char name[16] = "title";
+        QCOMPARE(SceneProperties::indexOf(type, name), type->indexOfProperty("title"));
+        qstrcpy(name, "width");
+        QCOMPARE(SceneProperties::indexOf(type, name), type->indexOfProperty("width"));
+        qstrcpy(name, "itemNowhere");
+        QCOMPARE(SceneProperties::indexOf(type, name), -1);
+    }
+
     void writesOnlyValuesThatDiffer()
     {
         const auto row = create("property string title: \"Plan\"");
