@@ -3,6 +3,9 @@
 // the same list, with the scene objects per row, the time until the rebuild
 // hands the window back and its longest batch after that, the SQL statements
 // per rebuild and the memory across 50 rebuilds.
+// Each time is the median of its repeats: a pause of the machine in one of
+// them moves a mean by more than the growth between the sizes.
+// Each size runs in a process of its own.
 // Sizes on the command line (default 1000 5000); prints figures, never fails on time.
 #include "statementcounter.h"
 #include "taskviewscene.h"
@@ -15,12 +18,14 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QPointer>
+#include <QProcess>
 #include <QSet>
+#include <QVector>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-constexpr int Repeats = 5;
+constexpr int Repeats = 7;
 constexpr int MemoryRebuilds = 50;
 // Turns of the event loop in which no old row went: the rest stays.
 constexpr int SettleIdleTurns = 100;
@@ -122,15 +127,23 @@ void addBarsTheRebuildReaches(TaskViewScene &scene)
     bars->setParentItem(container);
 }
 
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
 double msOf(const TaskViewScene &scene, const std::function<void()> &work)
 {
+    QVector<double> times;
     QElapsedTimer timer;
-    timer.start();
     for (int i = 0; i < Repeats; ++i) {
+        timer.start();
         work();
         settle(scene);
+        times << double(timer.nsecsElapsed()) / 1e6;
     }
-    return double(timer.nsecsElapsed()) / 1e6 / Repeats;
+    return median(times);
 }
 
 struct Figures
@@ -154,11 +167,12 @@ struct Figures
 void measureBatches(TaskViewScene &scene, Figures &figures)
 {
     AIActionMapWidget &controller = scene.controller;
+    QVector<double> firstBatches;
     QElapsedTimer timer;
     for (int i = 0; i < Repeats; ++i) {
         timer.start();
         rebuild(controller);
-        figures.firstBatchMs += double(timer.nsecsElapsed()) / 1e6 / Repeats;
+        firstBatches << double(timer.nsecsElapsed()) / 1e6;
         while (controller.sceneBuildPending()) {
             timer.start();
             QCoreApplication::processEvents();
@@ -166,6 +180,7 @@ void measureBatches(TaskViewScene &scene, Figures &figures)
         }
         settle(scene);
     }
+    figures.firstBatchMs = median(firstBatches);
 }
 
 Figures measure(int tasks)
@@ -249,9 +264,9 @@ Figures measure(int tasks)
     settle(scene);
     return figures;
 }
-} // namespace
 
-int main(int argc, char *argv[])
+// One size in this process: its figures, and last "times <list ms> <WBS ms>" for the growth.
+int measureOneSize(int argc, char *argv[], int size)
 {
     TestEnvironment environment;
     QApplication app(argc, argv);
@@ -259,27 +274,72 @@ int main(int argc, char *argv[])
     TaskViewScene::prepareProcess();
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
         return 1;
+    const Figures f = measure(size);
+    std::printf("%6d tasks: %5d nodes | model load %8.1f ms | list rebuild %8.1f ms (%.2fx the load) | "
+                "%.0f objects per row | first batch %6.1f ms, longest batch %6.1f ms | WBS rebuild %8.1f ms | %d SQL statements per rebuild (%.2f per node) | "
+                "RSS %ld -> %ld kB after %d rebuilds (%+.1f%%)\n",
+                f.tasks, f.nodes, f.loadMs, f.listMs, f.listMs / f.loadMs, f.objectsPerRow, f.firstBatchMs, f.longestBatchMs, f.mapMs, f.statements,
+                double(f.statements) / qMax(1, f.nodes), f.memoryBeforeKB, f.memoryAfterKB, MemoryRebuilds,
+                100.0 * double(f.memoryAfterKB - f.memoryBeforeKB) / double(qMax(1L, f.memoryBeforeKB)));
+    std::printf("times %.3f %.3f\n", f.listMs, f.mapMs);
+    return f.nodes > 0 ? 0 : 1;
+}
 
+struct Times
+{
+    int tasks = 0;
+    double listMs = 0;
+    double mapMs = 0;
+};
+
+// Each size in a fresh process of its own: a size measured after another
+// finds the memory the other's rows left behind, and runs slower for it.
+bool measureInOwnProcess(const QString &program, int size, Times *times)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {QStringLiteral("--one"), QString::number(size)});
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        std::fprintf(stderr, "measuring %d tasks failed\n", size);
+        return false;
+    }
+    times->tasks = size;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 3 && words.first() == "times") {
+            times->listMs = words.at(1).toDouble();
+            times->mapMs = words.at(2).toDouble();
+        } else if (!line.isEmpty()) {
+            std::printf("%s\n", line.constData());
+        }
+    }
+    std::fflush(stdout);
+    return times->listMs > 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--one") == 0)
+        return measureOneSize(argc, argv, QByteArray(argv[2]).toInt());
+
+    QCoreApplication app(argc, argv);
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes << QByteArray(argv[i]).toInt();
     if (sizes.isEmpty())
         sizes = {1000, 5000};
 
-    QList<Figures> all;
+    QList<Times> all;
     for (int size : qAsConst(sizes)) {
-        const Figures f = measure(size);
-        all << f;
-        std::printf("%6d tasks: %5d nodes | model load %8.1f ms | list rebuild %8.1f ms (%.2fx the load) | "
-                    "%.0f objects per row | first batch %6.1f ms, longest batch %6.1f ms | WBS rebuild %8.1f ms | %d SQL statements per rebuild (%.2f per node) | "
-                    "RSS %ld -> %ld kB after %d rebuilds (%+.1f%%)\n",
-                    f.tasks, f.nodes, f.loadMs, f.listMs, f.listMs / f.loadMs, f.objectsPerRow, f.firstBatchMs, f.longestBatchMs, f.mapMs, f.statements,
-                    double(f.statements) / qMax(1, f.nodes), f.memoryBeforeKB, f.memoryAfterKB, MemoryRebuilds,
-                    100.0 * double(f.memoryAfterKB - f.memoryBeforeKB) / double(qMax(1L, f.memoryBeforeKB)));
+        Times times;
+        if (!measureInOwnProcess(QCoreApplication::applicationFilePath(), size, &times))
+            return 1;
+        all << times;
     }
     if (all.size() >= 2) {
-        const Figures &small = all.first();
-        const Figures &large = all.last();
+        const Times &small = all.first();
+        const Times &large = all.last();
         std::printf("growth %d -> %d tasks (%.1fx): list rebuild %.2fx, WBS rebuild %.2fx\n", small.tasks,
                     large.tasks, double(large.tasks) / small.tasks, large.listMs / small.listMs,
                     large.mapMs / small.mapMs);
