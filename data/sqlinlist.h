@@ -6,10 +6,12 @@
 #include <QHash>
 #include <QStringList>
 
-// Statements over an IN list of uids, and inserts of many rows, with a
-// bounded number of bound values each, well below every backend's limit.
+// Statements over an IN list of uids, which bind the whole list as one
+// value, and inserts of many rows, with a bounded number of bound values
+// each, well below every backend's limit.
 namespace SqlInList {
 
+// The most values one insert binds.
 constexpr int ChunkSize = 500;
 
 // The statement over all the uids, none for no uids: the text's "%1" becomes
