@@ -48,6 +48,24 @@ private slots:
         }
     }
 
+    // Objects of one scene type each have a meta-object of their own.
+    void objectsOfOneTypeAnswerAlike()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick 2.12\nItem { property string title: \"\"; property int other: 0 }\n", QUrl());
+        const std::unique_ptr<QObject> first(component.create());
+        const std::unique_ptr<QObject> second(component.create());
+        QVERIFY(first && second);
+        for (QObject *object : {first.get(), second.get()}) {
+            const QMetaObject *type = object->metaObject();
+            for (const char *name : {"title", "other", "width", "itemNowhere"})
+                QCOMPARE(SceneProperties::indexOf(type, name), type->indexOfProperty(name));
+        }
+        SceneProperties::setIfChanged(second.get(), "title", QStringLiteral("Call Anna"));
+        QCOMPARE(first->property("title").toString(), QString());
+        QCOMPARE(second->property("title").toString(), QStringLiteral("Call Anna"));
+    }
+
     // A name asked for from an address that held another name before.
     void aReusedAddressAnswersItsNewName()
     {
@@ -60,6 +78,36 @@ private slots:
         QCOMPARE(SceneProperties::indexOf(type, name), type->indexOfProperty("width"));
         qstrcpy(name, "itemNowhere");
         QCOMPARE(SceneProperties::indexOf(type, name), -1);
+    }
+
+    // More names than the first table holds, and more than a type keeps: each
+    // asked twice, from addresses of their own, answers as the search does.
+    void manyNamesAnswerAsTheSearchByName()
+    {
+        QByteArray body;
+        for (int i = 0; i < 300; ++i)
+            body += "property int p" + QByteArray::number(i) + ": 0\n";
+        const auto row = create(body);
+        QVERIFY(row);
+        const QMetaObject *type = row->metaObject();
+        QVector<QByteArray> names;
+        for (int i = 0; i < 5000; ++i)
+            names << (i % 2 ? "lacking" : "p") + QByteArray::number(i / 2 % 300);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QByteArray &name : qAsConst(names))
+                QCOMPARE(SceneProperties::indexOf(type, name.constData()), type->indexOfProperty(name.constData()));
+        }
+    }
+
+    void aLongNameAnswersAsTheSearchByName()
+    {
+        const QByteArray name = "itemWithANameFarLongerThanAnyTheRowsOfTheListDeclare";
+        const auto row = create("property int " + name + ": 0");
+        QVERIFY(row);
+        const QMetaObject *type = row->metaObject();
+        QVERIFY(type->indexOfProperty(name.constData()) >= 0);
+        QCOMPARE(SceneProperties::indexOf(type, name.constData()), type->indexOfProperty(name.constData()));
+        QCOMPARE(SceneProperties::indexOf(type, name.left(name.size() - 1).constData()), -1);
     }
 
     void writesOnlyValuesThatDiffer()
