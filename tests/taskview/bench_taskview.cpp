@@ -5,7 +5,10 @@
 // per rebuild and the memory across 50 rebuilds.
 // Each time is the median of its repeats: a pause of the machine in one of
 // them moves a mean by more than the growth between the sizes.
-// Each size runs in a process of its own.
+// Each size runs in a process of its own, the sizes taking turns over a few
+// rounds; the growth is the median of the rounds' growths, each between sizes
+// measured one after the other, so a machine that slows down or speeds up
+// over the run moves both sides of a growth alike.
 // Sizes on the command line (default 1000 5000); prints figures, never fails on time.
 #include "statementcounter.h"
 #include "taskviewscene.h"
@@ -26,6 +29,7 @@
 
 namespace {
 constexpr int Repeats = 7;
+constexpr int Rounds = 3;
 constexpr int MemoryRebuilds = 50;
 // Turns of the event loop in which no old row went: the rest stays.
 constexpr int SettleIdleTurns = 100;
@@ -287,7 +291,6 @@ int measureOneSize(int argc, char *argv[], int size)
 
 struct Times
 {
-    int tasks = 0;
     double listMs = 0;
     double mapMs = 0;
 };
@@ -303,7 +306,6 @@ bool measureInOwnProcess(const QString &program, int size, Times *times)
         std::fprintf(stderr, "measuring %d tasks failed\n", size);
         return false;
     }
-    times->tasks = size;
     for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 3 && words.first() == "times") {
@@ -330,19 +332,32 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {1000, 5000};
 
-    QList<Times> all;
-    for (int size : qAsConst(sizes)) {
-        Times times;
-        if (!measureInOwnProcess(QCoreApplication::applicationFilePath(), size, &times))
-            return 1;
-        all << times;
+    QVector<QVector<double>> listMs(sizes.size());
+    QVector<QVector<double>> mapMs(sizes.size());
+    for (int round = 1; round <= Rounds; ++round) {
+        std::printf("round %d of %d\n", round, Rounds);
+        for (int s = 0; s < sizes.size(); ++s) {
+            Times times;
+            if (!measureInOwnProcess(QCoreApplication::applicationFilePath(), sizes.at(s), &times))
+                return 1;
+            listMs[s] << times.listMs;
+            mapMs[s] << times.mapMs;
+        }
     }
-    if (all.size() >= 2) {
-        const Times &small = all.first();
-        const Times &large = all.last();
-        std::printf("growth %d -> %d tasks (%.1fx): list rebuild %.2fx, WBS rebuild %.2fx\n", small.tasks,
-                    large.tasks, double(large.tasks) / small.tasks, large.listMs / small.listMs,
-                    large.mapMs / small.mapMs);
+    for (int s = 0; s < sizes.size(); ++s)
+        std::printf("%6d tasks, median of the rounds: list rebuild %8.1f ms, WBS rebuild %8.1f ms\n", sizes.at(s),
+                    median(listMs.at(s)), median(mapMs.at(s)));
+    if (sizes.size() >= 2) {
+        const int large = sizes.size() - 1;
+        QVector<double> listGrowth;
+        QVector<double> mapGrowth;
+        for (int round = 0; round < Rounds; ++round) {
+            listGrowth << listMs.at(large).at(round) / listMs.first().at(round);
+            mapGrowth << mapMs.at(large).at(round) / mapMs.first().at(round);
+        }
+        std::printf("growth %d -> %d tasks (%.1fx), median of the rounds: list rebuild %.2fx, WBS rebuild %.2fx\n",
+                    sizes.first(), sizes.at(large), double(sizes.at(large)) / sizes.first(), median(listGrowth),
+                    median(mapGrowth));
     }
     return 0;
 }
