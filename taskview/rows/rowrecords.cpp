@@ -1,0 +1,176 @@
+#include "rowrecords.h"
+
+#include <QAbstractItemModel>
+
+namespace {
+QString cell(const QModelIndex &index, int column)
+{
+    return index.sibling(index.row(), column).data(Qt::EditRole).toString();
+}
+
+// A cell of a row whose parent is known: no search for the parent.
+QString cell(const QAbstractItemModel &model, int row, int column, const QModelIndex &parent)
+{
+    return model.index(row, column, parent).data(Qt::EditRole).toString();
+}
+
+// A row the model hands out without a tree item ends the walk of its parent.
+bool hasTreeItem(const QModelIndex &index)
+{
+    return index.isValid() && index.internalPointer();
+}
+
+QString headerKey(const QString &uid, const QString &projectUID)
+{
+    return uid + QLatin1Char('\n') + projectUID;
+}
+} // namespace
+
+QString RowRecords::collapsedKey(const QString &uid, const QString &projectUID)
+{
+    return uid + QLatin1Char(';') + projectUID;
+}
+
+void RowRecords::clear()
+{
+    m_records.clear();
+    m_byUID.clear();
+    m_headers.clear();
+}
+
+void RowRecords::build(const QAbstractItemModel &model, RowRecord root, const Walk &walk)
+{
+    clear();
+    m_columns = walk.columns;
+    if (model.rowCount(root.index) < 1)
+        return;
+    root.level = 0;
+    root.parent = -1;
+    root.hasChildren = true;
+    m_records.reserve(1 + model.rowCount(root.index));
+    m_records.append(root);
+
+    // The rows of one parent still to walk.
+    struct Level
+    {
+        QModelIndex parent;
+        int record;
+        int next;
+    };
+    QVector<Level> levels{{root.index, 0, 0}};
+    while (!levels.isEmpty()) {
+        Level &level = levels.last();
+        // The row count is read again for every row, as the model may answer it lazily.
+        const QModelIndex child = level.next < model.rowCount(level.parent)
+            ? model.index(level.next, 0, level.parent)
+            : QModelIndex();
+        if (!hasTreeItem(child)) {
+            levels.removeLast();
+            continue;
+        }
+        const int at = level.next++;
+        RowRecord row;
+        row.uid = cell(model, at, walk.columns.uid, level.parent);
+        if (!walk.leftOutUID.isEmpty() && row.uid == walk.leftOutUID)
+            continue;
+        row.projectUID = cell(model, at, walk.columns.projectUID, level.parent);
+        row.type = cell(model, at, walk.columns.type, level.parent);
+        row.hasNote = !cell(model, at, walk.columns.note, level.parent).isEmpty();
+        row.index = child;
+        row.parent = level.record;
+        row.level = m_records.at(level.record).level + 1;
+        // A walk of the top level shows no children.
+        row.hasChildren = !walk.topLevelOnly && model.rowCount(child) > 0;
+        row.collapsed = row.hasChildren && walk.collapsedKeys.contains(collapsedKey(row.uid, row.projectUID));
+        const int record = m_records.size();
+        const bool descend = row.hasChildren && !row.collapsed;
+        m_records.append(std::move(row));
+        if (descend)
+            levels.append({child, record, 0});
+    }
+    m_records.squeeze();
+    index();
+}
+
+void RowRecords::index()
+{
+    m_byUID.clear();
+    m_headers.clear();
+    m_byUID.reserve(m_records.size());
+    for (int record = 1; record < m_records.size(); ++record) {
+        const RowRecord &row = m_records.at(record);
+        if (row.isTask())
+            m_byUID.insert(row.uid, record);
+        else
+            m_headers.insert(headerKey(row.uid, row.projectUID), record);
+    }
+}
+
+int RowRecords::collapse(int record)
+{
+    const int end = subtreeEnd(record);
+    const int count = end - record;
+    m_records[record].collapsed = m_records.at(record).hasChildren;
+    if (count == 0)
+        return 0;
+    m_records.remove(record + 1, count);
+    // The rows after the subtree are no descendants: their parents lie outside it.
+    for (int later = record + 1; later < m_records.size(); ++later) {
+        int &parent = m_records[later].parent;
+        if (parent > end)
+            parent -= count;
+    }
+    index();
+    return count;
+}
+
+int RowRecords::find(const QString &uid, const QString &projectUID) const
+{
+    const auto task = m_byUID.constFind(uid);
+    if (task != m_byUID.constEnd())
+        return *task;
+    if (m_records.isEmpty())
+        return -1;
+    const RowRecord &root = m_records.first();
+    if (root.uid == uid && (projectUID.isEmpty() || projectUID == root.projectUID))
+        return 0;
+    if (!projectUID.isEmpty())
+        return m_headers.value(headerKey(uid, projectUID), -1);
+    // A header named without its project: the first of that uid.
+    for (int record = 1; record < m_records.size(); ++record) {
+        if (!m_records.at(record).isTask() && m_records.at(record).uid == uid)
+            return record;
+    }
+    return -1;
+}
+
+int RowRecords::find(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return -1;
+    const int byUID = find(cell(index, m_columns.uid), cell(index, m_columns.projectUID));
+    if (byUID >= 0)
+        return byUID;
+    // A row whose uid changed since the build (a computed occurrence stored
+    // as a task of its own) is found at its place in the model.
+    for (int record = 1; record < m_records.size(); ++record) {
+        const QModelIndex &recorded = m_records.at(record).index;
+        if (recorded.row() == index.row() && recorded.parent() == index.parent())
+            return record;
+    }
+    return -1;
+}
+
+int RowRecords::subtreeEnd(int record) const
+{
+    const int level = m_records.at(record).level;
+    int end = record;
+    while (end + 1 < m_records.size() && m_records.at(end + 1).level > level)
+        ++end;
+    return end;
+}
+
+bool RowRecords::showsChildren(int record) const
+{
+    return record + 1 < m_records.size() && m_records.at(record + 1).parent == record;
+}

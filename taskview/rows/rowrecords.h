@@ -1,0 +1,74 @@
+#pragma once
+
+#include "rowrecord.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+class QAbstractItemModel;
+
+// The rows of the shown list in display order: the list's own row first,
+// then every row the tree shows (a depth-first walk of the model that stops
+// at collapsed rows), each with its parent's record. Built from the model in
+// one pass, without a scene; found again by uid.
+class RowRecords
+{
+public:
+    // The model columns a record is read from.
+    struct Columns
+    {
+        int type = 1;
+        int uid = 2;
+        int projectUID = 3;
+        int note = 14;
+    };
+    // How the walk reads the model.
+    struct Walk
+    {
+        Columns columns;
+        // Keys (uid ";" project uid) of rows whose children are not shown.
+        QSet<QString> collapsedKeys;
+        // Rows of this uid are left out with their subtree (empty: none is).
+        QString leftOutUID;
+        // The top level only, without the rows below it.
+        bool topLevelOnly = false;
+    };
+
+    // The key of a collapsed row.
+    static QString collapsedKey(const QString &uid, const QString &projectUID);
+
+    // Records `root` (the list's own row, its index the model's root) and the
+    // rows below it. A model without top-level rows gives no records at all.
+    void build(const QAbstractItemModel &model, RowRecord root, const Walk &walk);
+    void clear();
+
+    int size() const { return int(m_records.size()); }
+    bool isEmpty() const { return m_records.isEmpty(); }
+    const RowRecord &at(int record) const { return m_records.at(record); }
+    RowRecord &operator[](int record) { return m_records[record]; }
+    const QVector<RowRecord> &all() const { return m_records; }
+
+    // The record of a task, or of a header of a project (a header's uid
+    // names several rows, one per project); -1 when the list has none.
+    int find(const QString &uid, const QString &projectUID = QString()) const;
+    // The record of the model row the index names: by its uid, else by its
+    // place in the model.
+    int find(const QModelIndex &index) const;
+    // The last record of the subtree shown below `record` (itself when it shows no children).
+    int subtreeEnd(int record) const;
+    // Whether `record` shows children right below it.
+    bool showsChildren(int record) const;
+    // Marks `record` collapsed and takes the records of its subtree out;
+    // the number of records taken out.
+    int collapse(int record);
+
+private:
+    void index();
+
+    QVector<RowRecord> m_records;
+    QHash<QString, int> m_byUID;
+    // Headers by uid and project uid.
+    QHash<QString, int> m_headers;
+    Columns m_columns;
+};

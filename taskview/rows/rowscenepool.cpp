@@ -1,0 +1,166 @@
+#include "rowscenepool.h"
+
+#include <QQuickItem>
+#include <algorithm>
+#include <utility>
+
+RowScenePool::RowScenePool(Scenes scenes)
+    : m_scenes(std::move(scenes))
+{
+}
+
+QQuickItem *RowScenePool::sceneOf(int record) const
+{
+    return m_sceneOf.value(record);
+}
+
+int RowScenePool::recordOf(const QQuickItem *scene) const
+{
+    return m_recordOf.value(scene, -1);
+}
+
+QQuickItem *RowScenePool::bind(int record)
+{
+    if (QQuickItem *bound = sceneOf(record))
+        return bound;
+    m_sceneOf.remove(record);
+    const quint64 kind = m_scenes.kindOf(record);
+    m_lastKind = kind;
+    QQuickItem *scene = takeSpare(kind);
+    if (!scene) {
+        scene = m_scenes.create(kind);
+        if (!scene)
+            return nullptr;
+        ++m_made;
+        m_kindOf.insert(scene, kind);
+    }
+    m_sceneOf.insert(record, scene);
+    m_recordOf.insert(scene, record);
+    m_scenes.bind(scene, record, true);
+    return scene;
+}
+
+QQuickItem *RowScenePool::takeSpare(quint64 kind)
+{
+    while (m_spares.contains(kind)) {
+        if (QQuickItem *spare = m_spares.take(kind))
+            return spare;
+    }
+    return nullptr;
+}
+
+void RowScenePool::unbind(int record)
+{
+    const QPointer<QQuickItem> scene = m_sceneOf.take(record);
+    if (!scene)
+        return;
+    m_recordOf.remove(scene);
+    m_scenes.park(scene);
+    m_spares.insert(m_kindOf.value(scene), scene);
+}
+
+void RowScenePool::releaseWhere(const std::function<bool(int record)> &keep)
+{
+    for (const int record : boundRecords()) {
+        QQuickItem *scene = sceneOf(record);
+        if (!scene || (!keep(record) && !m_scenes.busy(scene)))
+            unbind(record);
+    }
+    // Scenes kept busy past their record's end go once they are done.
+    m_orphans.erase(std::remove_if(m_orphans.begin(), m_orphans.end(),
+                                   [this](const QPointer<QQuickItem> &scene) {
+                                       if (scene && m_scenes.busy(scene))
+                                           return false;
+                                       letGo(scene);
+                                       return true;
+                                   }),
+                    m_orphans.end());
+}
+
+void RowScenePool::remap(const std::function<int(int record)> &map, bool rebind)
+{
+    const QHash<int, QPointer<QQuickItem>> before = std::exchange(m_sceneOf, {});
+    m_recordOf.clear();
+    QVector<QPair<int, QQuickItem *>> moved;
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        QQuickItem *scene = it.value();
+        if (!scene)
+            continue;
+        const int record = map(it.key());
+        if (record >= 0 && !m_sceneOf.contains(record)) {
+            m_sceneOf.insert(record, scene);
+            m_recordOf.insert(scene, record);
+            moved.append({record, scene});
+        } else if (m_scenes.busy(scene)) {
+            m_scenes.park(scene);
+            m_orphans.append(scene);
+        } else {
+            m_scenes.park(scene);
+            m_spares.insert(m_kindOf.value(scene), scene);
+        }
+    }
+    // A scene keeps its own record when the kind still fits; otherwise it
+    // is made anew when next shown.
+    for (const auto &entry : qAsConst(moved)) {
+        if (m_kindOf.value(entry.second) == m_scenes.kindOf(entry.first)) {
+            if (rebind)
+                m_scenes.bind(entry.second, entry.first, false);
+        } else {
+            m_sceneOf.remove(entry.first);
+            m_recordOf.remove(entry.second);
+            m_scenes.park(entry.second);
+            m_spares.insert(m_kindOf.value(entry.second), entry.second);
+        }
+    }
+}
+
+void RowScenePool::trimSpares(int keep)
+{
+    // Spares of the kind asked for last are the ones worth keeping.
+    QVector<QPointer<QQuickItem>> others;
+    QVector<QPointer<QQuickItem>> sameKind;
+    for (auto it = m_spares.constBegin(); it != m_spares.constEnd(); ++it)
+        (it.key() == m_lastKind ? sameKind : others).append(it.value());
+    m_spares.clear();
+    for (const QPointer<QQuickItem> &scene : qAsConst(sameKind)) {
+        if (scene && m_spares.size() < keep)
+            m_spares.insert(m_lastKind, scene);
+        else
+            letGo(scene);
+    }
+    for (const QPointer<QQuickItem> &scene : qAsConst(others))
+        letGo(scene);
+}
+
+void RowScenePool::letGo(QQuickItem *scene)
+{
+    if (!scene)
+        return;
+    m_kindOf.remove(scene);
+    m_recordOf.remove(scene);
+    scene->setVisible(false);
+    // Deferred: the scene may be running script at the moment.
+    scene->deleteLater();
+}
+
+void RowScenePool::clear()
+{
+    for (const QPointer<QQuickItem> &scene : qAsConst(m_sceneOf))
+        letGo(scene);
+    for (const QPointer<QQuickItem> &scene : qAsConst(m_spares))
+        letGo(scene);
+    for (const QPointer<QQuickItem> &scene : qAsConst(m_orphans))
+        letGo(scene);
+    m_sceneOf.clear();
+    m_recordOf.clear();
+    m_spares.clear();
+    m_orphans.clear();
+    m_kindOf.clear();
+}
+
+QVector<int> RowScenePool::boundRecords() const
+{
+    QVector<int> records = m_sceneOf.keys().toVector();
+    std::sort(records.begin(), records.end());
+    return records;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QHash>
+#include <QMultiHash>
+#include <QPointer>
+#include <QVector>
+#include <functional>
+
+class QQuickItem;
+
+// The scenes that show records, made only for the records on show: a scene
+// whose record leaves the view goes back to the spares, and the next record
+// coming in takes a spare of its kind before a new scene is made. A scene in
+// the middle of something the user does (an edit, a drag) stays with its
+// record until it is done.
+class RowScenePool
+{
+public:
+    // What the pool asks of its owner.
+    struct Scenes
+    {
+        // A new scene, not bound yet; null when none can be made.
+        std::function<QQuickItem *(quint64 kind)> create;
+        // What a scene takes at its creation that a record needs: a spare
+        // shows only records of its own kind.
+        std::function<quint64(int record)> kindOf;
+        // Shows the record in the scene; `fresh` when the scene showed
+        // another record, or none, before.
+        std::function<void(QQuickItem *scene, int record, bool fresh)> bind;
+        // The scene is busy with the user: it stays with its record.
+        std::function<bool(const QQuickItem *scene)> busy;
+        // The scene leaves its record: out of sight and out of reach.
+        std::function<void(QQuickItem *scene)> park;
+    };
+
+    explicit RowScenePool(Scenes scenes);
+    RowScenePool(const RowScenePool &) = delete;
+    RowScenePool &operator=(const RowScenePool &) = delete;
+
+    // The record's scene, null when it has none.
+    QQuickItem *sceneOf(int record) const;
+    // The record a scene shows, -1 for a spare or a scene of another pool.
+    int recordOf(const QQuickItem *scene) const;
+    // The record's scene, bound now when it has none; null when no scene can be made.
+    QQuickItem *bind(int record);
+    // The scenes of records `keep` rejects go to the spares, busy ones excepted.
+    void releaseWhere(const std::function<bool(int record)> &keep);
+    // The records changed: each scene moves to the record `map` gives for
+    // its old one, or to the spares for -1 (a busy scene whose record is
+    // gone is let go when it is done). A moved scene is bound again when the
+    // records' values may have changed (`rebind`).
+    void remap(const std::function<int(int record)> &map, bool rebind = true);
+    // Lets the spares of other kinds than the one asked for last go, and
+    // those beyond `keep` of it.
+    void trimSpares(int keep);
+    // Every scene goes, bound or spare (they are deleted later, in the event loop).
+    void clear();
+
+    // The records with a scene, in ascending order.
+    QVector<int> boundRecords() const;
+    int boundCount() const { return int(m_sceneOf.size()); }
+    int spareCount() const { return int(m_spares.size()); }
+    // Scenes made since the pool began.
+    int madeCount() const { return m_made; }
+
+private:
+    void unbind(int record);
+    QQuickItem *takeSpare(quint64 kind);
+    void letGo(QQuickItem *scene);
+
+    Scenes m_scenes;
+    QHash<int, QPointer<QQuickItem>> m_sceneOf;
+    QHash<const QQuickItem *, int> m_recordOf;
+    QHash<const QQuickItem *, quint64> m_kindOf;
+    QMultiHash<quint64, QPointer<QQuickItem>> m_spares;
+    // Busy scenes whose record is gone, let go once they are done.
+    QVector<QPointer<QQuickItem>> m_orphans;
+    quint64 m_lastKind = 0;
+    int m_made = 0;
+};

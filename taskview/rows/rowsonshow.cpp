@@ -1,0 +1,320 @@
+#include "rowsonshow.h"
+
+#include <QAbstractItemModel>
+#include <QDeadlineTimer>
+#include <QQuickItem>
+#include <QScopedValueRollback>
+#include <utility>
+
+namespace {
+// The scenes bound while the caller waits, and in each later turn: short
+// enough that a key press or a frame between two slices feels immediate.
+constexpr qint64 FirstSliceMs = 15;
+constexpr qint64 SliceMs = 12;
+// The area shown when there is no view to ask (no scroll view in the scene).
+constexpr double AreaWithoutView = 1000;
+} // namespace
+
+RowsOnShow::RowsOnShow(Owner owner, QObject *parent)
+    : QObject(parent)
+    , m_owner(std::move(owner))
+    , m_rows(RowScenePool::Scenes{
+          m_owner.createRow,
+          [this](int record) { return m_owner.rowKind(m_records.at(record)); },
+          [this](QQuickItem *scene, int record, bool fresh) {
+              m_owner.bindRow(scene, m_records.at(record), fresh);
+              m_owner.placeRow(scene, m_records.at(record));
+          },
+          m_owner.rowBusy, m_owner.parkRow})
+    , m_lines(RowScenePool::Scenes{
+          [this](quint64) { return m_owner.createLine ? m_owner.createLine() : nullptr; },
+          [](int) { return quint64(0); },
+          [this](QQuickItem *line, int record, bool) { m_owner.placeLine(line, m_records.at(record)); },
+          [](const QQuickItem *) { return false; },
+          [](QQuickItem *line) { line->setVisible(false); }})
+{
+    m_slices.setSingleShot(false);
+    m_slices.setInterval(0);
+    connect(&m_slices, &QTimer::timeout, this, &RowsOnShow::showSlice);
+}
+
+RowsOnShow::~RowsOnShow()
+{
+    letScenesGo();
+}
+
+void RowsOnShow::letScenesGo()
+{
+    clear();
+    m_rows.clear();
+    m_lines.clear();
+}
+
+void RowsOnShow::setLayout(Layout layout, Arrangement arrangement, const RowMetrics &metrics)
+{
+    m_layout = layout;
+    m_arrangement = arrangement;
+    m_metrics = metrics;
+}
+
+void RowsOnShow::resetHeights(int estimate)
+{
+    m_heights.reset(estimate);
+}
+
+void RowsOnShow::rebuild(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk)
+{
+    m_slices.stop();
+    // Each scene's row, to find it again among the new records.
+    QHash<int, QPair<QString, QString>> shown;
+    for (const int record : m_rows.boundRecords())
+        shown.insert(record, {m_records.at(record).uid, m_records.at(record).projectUID});
+    m_records.build(model, root, walk);
+    m_rows.remap([this, &shown](int record) {
+        const QPair<QString, QString> row = shown.value(record);
+        return m_records.find(row.first, row.second);
+    });
+    m_lines.releaseWhere([](int) { return false; });
+    // The rows bound again may show other values: their heights count.
+    for (const int record : m_rows.boundRecords())
+        measure(record);
+}
+
+void RowsOnShow::collapse(int record)
+{
+    const int end = m_records.subtreeEnd(record);
+    const int count = m_records.collapse(record);
+    const auto moved = [record, end, count](int old) {
+        return old <= record ? old : old <= end ? -1 : old - count;
+    };
+    m_rows.remap(moved, false);
+    m_lines.remap(moved, false);
+    if (QQuickItem *scene = m_rows.sceneOf(record))
+        m_owner.bindRow(scene, m_records.at(record), false);
+    place();
+}
+
+void RowsOnShow::clear()
+{
+    m_slices.stop();
+    m_records.clear();
+    m_size = QSize();
+    m_rows.remap([](int) { return -1; });
+    m_lines.releaseWhere([](int) { return false; });
+}
+
+int RowsOnShow::heightOf(const RowRecord &record) const
+{
+    return record.heightMeasured ? record.place.height() : m_heights.height(m_owner.expectedHeightKey(record));
+}
+
+QSize RowsOnShow::place()
+{
+    if (!m_layout)
+        return m_size;
+    m_size = m_layout(m_records, m_metrics, [this](const RowRecord &record) { return heightOf(record); });
+    for (const int record : m_rows.boundRecords()) {
+        if (QQuickItem *scene = m_rows.sceneOf(record))
+            m_owner.placeRow(scene, m_records.at(record));
+    }
+    for (const int record : m_lines.boundRecords()) {
+        if (QQuickItem *line = m_lines.sceneOf(record))
+            m_owner.placeLine(line, m_records.at(record));
+    }
+    return m_size;
+}
+
+QRectF RowsOnShow::view() const
+{
+    const QRectF shown = m_owner.viewport ? m_owner.viewport() : QRectF();
+    return shown.isEmpty() ? QRectF(0, 0, AreaWithoutView, AreaWithoutView) : shown;
+}
+
+QRectF RowsOnShow::reach(const QRectF &view) const
+{
+    return view.adjusted(-view.width() / 2, -view.height() / 2, view.width() / 2, view.height() / 2);
+}
+
+QVector<int> RowsOnShow::recordsWithin(const QRectF &area) const
+{
+    QVector<int> found;
+    if (m_arrangement == Arrangement::List) {
+        const RowLayouts::Range range = RowLayouts::listRowsWithin(m_records, area.top(), area.bottom());
+        found.reserve(qMax(0, range.last - range.first + 1));
+        for (int record = range.first; record <= range.last; ++record)
+            found.append(record);
+        return found;
+    }
+    for (int record = 1; record < m_records.size(); ++record) {
+        if (area.intersects(m_records.at(record).place))
+            found.append(record);
+    }
+    return found;
+}
+
+bool RowsOnShow::inView(int record) const
+{
+    return record >= 0 && record < m_records.size() && view().intersects(m_records.at(record).place);
+}
+
+void RowsOnShow::show()
+{
+    if (m_showing || !m_layout)
+        return;
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    const QRectF around = reach(view());
+    const auto inReach = [this, &around](int record) {
+        return record == 0 || record >= m_records.size() || around.intersects(m_records.at(record).place);
+    };
+    m_rows.releaseWhere([this, &inReach](int record) { return record < m_records.size() && inReach(record); });
+    if (m_owner.createLine) {
+        m_lines.releaseWhere([this, &around](int record) {
+            return record < m_records.size() && around.intersects(m_records.at(record).lineRect());
+        });
+        for (int record = 1; record < m_records.size(); ++record) {
+            if (m_records.at(record).hasLine() && around.intersects(m_records.at(record).lineRect()))
+                m_lines.bind(record);
+        }
+    }
+    const QDeadlineTimer slice(FirstSliceMs);
+    const bool done = bindAll(false, slice) && bindAll(true, slice);
+    m_mostBound = qMax(m_mostBound, m_rows.boundCount());
+    m_rows.trimSpares(m_mostBound);
+    if (!done)
+        m_slices.start();
+}
+
+void RowsOnShow::showSlice()
+{
+    if (m_showing)
+        return;
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    const QDeadlineTimer slice(SliceMs);
+    if (bindAll(false, slice) && bindAll(true, slice)) {
+        m_slices.stop();
+        m_mostBound = qMax(m_mostBound, m_rows.boundCount());
+    }
+}
+
+void RowsOnShow::completeView()
+{
+    if (m_showing)
+        return;
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    bindAll(false, QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        const QRectF shown = view();
+        QVector<int> wanted{0};
+        wanted << recordsWithin(withMargin ? reach(shown) : shown);
+        if (m_owner.prepareRows) {
+            QVector<const RowRecord *> coming;
+            for (const int record : qAsConst(wanted)) {
+                if (record < m_records.size() && !m_rows.sceneOf(record))
+                    coming.append(&m_records.at(record));
+            }
+            if (!coming.isEmpty())
+                m_owner.prepareRows(coming);
+        }
+        bool relayout = false;
+        bool allBound = true;
+        for (const int record : qAsConst(wanted)) {
+            if (record >= m_records.size() || m_rows.sceneOf(record))
+                continue;
+            if (deadline.hasExpired()) {
+                allBound = false;
+                break;
+            }
+            if (!m_rows.bind(record))
+                continue;
+            if (measure(record)) {
+                // The rows below moved: the view's rows are found again.
+                relayout = true;
+                break;
+            }
+        }
+        if (relayout) {
+            placeKeepingTheTopRow();
+            continue;
+        }
+        return allBound;
+    }
+}
+
+bool RowsOnShow::measure(int record)
+{
+    if (m_arrangement != Arrangement::List || record == 0)
+        return false;
+    QQuickItem *scene = m_rows.sceneOf(record);
+    RowRecord &row = m_records[record];
+    const int height = int(scene->height());
+    const bool estimateChanged = m_heights.remember(m_owner.shownHeightKey(scene, row), height);
+    const bool moved = height != row.place.height();
+    row.heightMeasured = true;
+    row.place.setHeight(height);
+    return moved || estimateChanged;
+}
+
+void RowsOnShow::placeKeepingTheTopRow()
+{
+    const QRectF before = view();
+    const RowLayouts::Range top = RowLayouts::listRowsWithin(m_records, before.top(), before.top() + 1);
+    const int anchor = top.first <= top.last ? top.first : -1;
+    const double offset = anchor > 0 ? m_records.at(anchor).place.y() - before.top() : 0;
+    const QSize oldSize = m_size;
+    place();
+    if (m_size != oldSize && m_owner.sizeChanged)
+        m_owner.sizeChanged(m_size);
+    // At the list's top the view stays there.
+    if (anchor > 0 && before.top() > 0 && m_owner.scrollToTop) {
+        const double top = m_records.at(anchor).place.y() - offset;
+        if (!qFuzzyCompare(top, before.top()))
+            m_owner.scrollToTop(top);
+    }
+}
+
+QQuickItem *RowsOnShow::bind(int record)
+{
+    if (record < 0 || record >= m_records.size())
+        return nullptr;
+    if (QQuickItem *scene = m_rows.sceneOf(record))
+        return scene;
+    QQuickItem *scene = m_rows.bind(record);
+    if (scene && measure(record))
+        placeKeepingTheTopRow();
+    return scene;
+}
+
+void RowsOnShow::refresh(int record)
+{
+    QQuickItem *scene = m_rows.sceneOf(record);
+    if (!scene)
+        return;
+    // The values change, not the place: the rows move only when the height does.
+    m_owner.bindRow(scene, m_records.at(record), false);
+    if (measure(record))
+        placeKeepingTheTopRow();
+}
+
+QList<QQuickItem *> RowsOnShow::rowScenes() const
+{
+    QList<QQuickItem *> scenes;
+    for (const int record : m_rows.boundRecords()) {
+        if (QQuickItem *scene = m_rows.sceneOf(record))
+            scenes << scene;
+    }
+    return scenes;
+}
+
+QList<QQuickItem *> RowsOnShow::lineScenes() const
+{
+    QList<QQuickItem *> lines;
+    for (const int record : m_lines.boundRecords()) {
+        if (QQuickItem *line = m_lines.sceneOf(record))
+            lines << line;
+    }
+    return lines;
+}

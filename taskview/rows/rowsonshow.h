@@ -1,0 +1,135 @@
+#pragma once
+
+#include "rowheights.h"
+#include "rowlayouts.h"
+#include "rowrecords.h"
+#include "rowscenepool.h"
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QRectF>
+#include <QTimer>
+#include <functional>
+
+class QAbstractItemModel;
+class QQuickItem;
+
+// The row lifecycle of the task view: every row of the shown list is a
+// record laid out without a scene; scenes exist only for the records inside
+// the view and a margin of half a view on each side, taken from a pool and
+// bound again as the view moves. The rows inside the view are bound first,
+// the margin's over the next turns of the event loop, a slice at a time. A
+// height a scene turns out to have corrects the rows below it, and the row
+// at the top of the view stays where it is.
+class RowsOnShow : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the rows ask of the view that shows them.
+    struct Owner
+    {
+        std::function<QQuickItem *(quint64 kind)> createRow;
+        std::function<quint64(const RowRecord &)> rowKind;
+        // Shows the record's values in the scene (`fresh`: it showed another record before).
+        std::function<void(QQuickItem *scene, const RowRecord &record, bool fresh)> bindRow;
+        // Moves the scene to its record's place.
+        std::function<void(QQuickItem *scene, const RowRecord &record)> placeRow;
+        std::function<bool(const QQuickItem *scene)> rowBusy;
+        std::function<void(QQuickItem *scene)> parkRow;
+        // What decided the height of a bound scene, and what will decide a record's.
+        std::function<RowHeights::Key(const QQuickItem *scene, const RowRecord &record)> shownHeightKey;
+        std::function<RowHeights::Key(const RowRecord &record)> expectedHeightKey;
+        // Reads at once what the records about to be bound need (may be null).
+        std::function<void(const QVector<const RowRecord *> &records)> prepareRows;
+        // Lines from parents to children in a map; null functions when there are none.
+        std::function<QQuickItem *()> createLine;
+        std::function<void(QQuickItem *line, const RowRecord &record)> placeLine;
+        // The part of the map the view shows, and scrolling it up or down.
+        std::function<QRectF()> viewport;
+        std::function<void(double top)> scrollToTop;
+        // The laid-out size changed after a row was measured.
+        std::function<void(const QSize &size)> sizeChanged;
+    };
+    // Rows stacked in a list (found by a search down the list) or placed anywhere on a map.
+    enum class Arrangement { List, Map };
+    using Layout = QSize (*)(RowRecords &records, const RowMetrics &metrics, const RowHeightOf &heightOf);
+
+    explicit RowsOnShow(Owner owner, QObject *parent = nullptr);
+    ~RowsOnShow() override;
+
+    // How the records are placed from now on.
+    void setLayout(Layout layout, Arrangement arrangement, const RowMetrics &metrics);
+    // Forgets the measured heights (a new setup): `estimate` stands for them.
+    void resetHeights(int estimate);
+    // New records for the model's rows; a scene stays with its row (by uid
+    // and project), the others go to the spares.
+    void rebuild(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
+    // No records; every scene goes to the spares.
+    void clear();
+    // No records, and every scene goes (deleted in the event loop).
+    void letScenesGo();
+    // Takes the rows below `record` out of the list and places the rest.
+    void collapse(int record);
+    // Lays out the records and moves the bound scenes; the laid-out size.
+    QSize place();
+    QSize size() const { return m_size; }
+
+public slots:
+    // Binds scenes for the view now and for the margin over the next turns;
+    // scenes outside both go to the spares.
+    void show();
+
+public:
+    // Binds the rest of the view's rows now.
+    void completeView();
+    // Rows of the view or the margin still wait for a scene.
+    bool pending() const { return m_slices.isActive(); }
+
+    const RowRecords &records() const { return m_records; }
+    RowRecords &records() { return m_records; }
+    // The record's scene; null when the row is not on show.
+    QQuickItem *sceneOf(int record) const { return m_rows.sceneOf(record); }
+    // The record's scene, bound now when it has none.
+    QQuickItem *bind(int record);
+    // Shows the record's values again in its scene, when it has one; the
+    // rows move only when its height changed.
+    void refresh(int record);
+    int recordOf(const QQuickItem *scene) const { return m_rows.recordOf(scene); }
+    // The scenes on show in record order, and the lines.
+    QList<QQuickItem *> rowScenes() const;
+    QList<QQuickItem *> lineScenes() const;
+    // Row scenes made since the rows began.
+    int rowScenesMade() const { return m_rows.madeCount(); }
+    int rowScenesAlive() const { return m_rows.boundCount() + m_rows.spareCount(); }
+    // The records inside `area`.
+    QVector<int> recordsWithin(const QRectF &area) const;
+    // The record's row lies in the part of the map on show.
+    bool inView(int record) const;
+
+private:
+    void showSlice();
+    // Binds the root and the records of the view (with the margin when
+    // asked) until the deadline; true when all are bound.
+    bool bindAll(bool withMargin, const QDeadlineTimer &deadline);
+    // After a bind: remembers the scene's height; true when the layout must change.
+    bool measure(int record);
+    void placeKeepingTheTopRow();
+    // The part of the map on show, and that with the margin around it.
+    QRectF view() const;
+    QRectF reach(const QRectF &view) const;
+    int heightOf(const RowRecord &record) const;
+
+    Owner m_owner;
+    RowRecords m_records;
+    RowHeights m_heights;
+    RowMetrics m_metrics;
+    Layout m_layout = nullptr;
+    Arrangement m_arrangement = Arrangement::List;
+    QSize m_size;
+    RowScenePool m_rows;
+    RowScenePool m_lines;
+    QTimer m_slices;
+    bool m_showing = false;
+    int m_mostBound = 0;
+};

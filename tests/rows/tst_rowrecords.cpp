@@ -1,0 +1,154 @@
+#include "rowtree.h"
+#include "testenvironment.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+// A parent with two children, one of them with a child, a task without
+// children, and a recently completed section with one task.
+const QStringList Tree = {"A -",     "A1 A", "A1a A1 - note", "A2 A", "B -", "DONE - I",
+                          "B0 DONE"};
+
+// "uid level parent-uid" of every record, root first.
+QStringList shape(const RowRecords &records)
+{
+    QStringList rows;
+    for (const RowRecord &row : records.all()) {
+        const QString parent = row.parent < 0 ? QStringLiteral("-") : records.at(row.parent).uid;
+        rows << QStringLiteral("%1 %2 %3").arg(row.uid).arg(row.level).arg(parent);
+    }
+    return rows;
+}
+} // namespace
+
+class TestRowRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The walk lists the rows as the tree shows them: each below its parent, in order.
+    void recordsFollowTheTreeInDisplayOrder()
+    {
+        const RowTree tree(Tree);
+        const RowRecords records = tree.records();
+        QCOMPARE(shape(records), (QStringList{"ROOT 0 -", "A 1 ROOT", "A1 2 A", "A1a 3 A1", "A2 2 A", "B 1 ROOT",
+                                              "DONE 1 ROOT", "B0 2 DONE"}));
+        QVERIFY(records.at(1).hasChildren);
+        QVERIFY(!records.at(5).hasChildren);
+        QVERIFY(records.at(3).hasNote);
+        QVERIFY(!records.at(2).hasNote);
+        QCOMPARE(records.at(6).type, QStringLiteral("I"));
+        QVERIFY(!records.at(6).isTask());
+        QCOMPARE(records.at(3).index, tree.indexOf(QStringLiteral("A1a")));
+        QVERIFY(records.showsChildren(1));
+        QVERIFY(!records.showsChildren(3));
+    }
+
+    // A collapsed row keeps its mark of children but shows none; a left-out
+    // uid goes with its subtree; a walk of the top level shows no children.
+    void walksStopWhereAsked_data()
+    {
+        QTest::addColumn<QStringList>("collapsed");
+        QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<bool>("topLevelOnly");
+        QTest::addColumn<QStringList>("uids");
+        QTest::newRow("collapsed parent") << QStringList{"A;P"} << QString() << false
+                                          << QStringList{"ROOT", "A", "B", "DONE", "B0"};
+        QTest::newRow("collapsed child") << QStringList{"A1;P"} << QString() << false
+                                         << QStringList{"ROOT", "A", "A1", "A2", "B", "DONE", "B0"};
+        QTest::newRow("collapsed key of another project") << QStringList{"A;Q"} << QString() << false
+                                                          << QStringList{"ROOT", "A", "A1", "A1a", "A2", "B", "DONE",
+                                                                         "B0"};
+        QTest::newRow("section left out") << QStringList() << "DONE" << false
+                                          << QStringList{"ROOT", "A", "A1", "A1a", "A2", "B"};
+        QTest::newRow("top level only") << QStringList() << QString() << true
+                                        << QStringList{"ROOT", "A", "B", "DONE"};
+    }
+    void walksStopWhereAsked()
+    {
+        QFETCH(QStringList, collapsed);
+        QFETCH(QString, leftOut);
+        QFETCH(bool, topLevelOnly);
+        QFETCH(QStringList, uids);
+        RowRecords::Walk walk;
+        walk.collapsedKeys = QSet<QString>(collapsed.cbegin(), collapsed.cend());
+        walk.leftOutUID = leftOut;
+        walk.topLevelOnly = topLevelOnly;
+        const RowRecords records = RowTree(Tree).records(walk);
+        QStringList shown;
+        for (const RowRecord &row : records.all())
+            shown << row.uid;
+        QCOMPARE(shown, uids);
+        const int a = records.find(QStringLiteral("A"));
+        QCOMPARE(records.at(a).hasChildren, !topLevelOnly);
+        QCOMPARE(records.at(a).collapsed, collapsed.contains(QStringLiteral("A;P")));
+    }
+
+    void emptyModelHasNoRecords()
+    {
+        const RowRecords records = RowTree({}).records();
+        QVERIFY(records.isEmpty());
+        QCOMPARE(records.find(QStringLiteral("ROOT")), -1);
+    }
+
+    // Tasks by uid, headers by uid and project, rows by model index; the root by its own.
+    void rowsAreFoundAgain()
+    {
+        const RowTree tree(Tree);
+        const RowRecords records = tree.records();
+        QCOMPARE(records.find(QStringLiteral("A1a")), 3);
+        QCOMPARE(records.find(QStringLiteral("DONE"), QStringLiteral("P")), 6);
+        QCOMPARE(records.find(QStringLiteral("DONE")), 6);
+        QCOMPARE(records.find(QStringLiteral("DONE"), QStringLiteral("OTHER")), -1);
+        QCOMPARE(records.find(QStringLiteral("ROOT"), QStringLiteral("P")), 0);
+        QCOMPARE(records.find(QStringLiteral("NOT THERE")), -1);
+        QCOMPARE(records.find(tree.indexOf(QStringLiteral("B0"))), 7);
+        QCOMPARE(records.find(QModelIndex()), -1);
+        QCOMPARE(records.subtreeEnd(1), 4);
+        QCOMPARE(records.subtreeEnd(5), 5);
+        QCOMPARE(records.subtreeEnd(0), 7);
+    }
+
+    // A row whose uid changed in the model since the build is found at its place.
+    void aRowWithANewUIDIsFoundAtItsPlace()
+    {
+        RowTree tree(Tree);
+        const RowRecords records = tree.records();
+        const QModelIndex a2 = tree.indexOf(QStringLiteral("A2"));
+        tree.model.itemFromIndex(a2.sibling(a2.row(), 2))->setText(QStringLiteral("A2-STORED"));
+        QCOMPARE(records.find(a2), 4);
+    }
+
+    // Collapsing in place takes the subtree out; later rows keep their parents and are found again.
+    void collapseTakesTheSubtreeOut()
+    {
+        RowRecords records = RowTree(Tree).records();
+        QCOMPARE(records.collapse(1), 3);
+        QCOMPARE(shape(records), (QStringList{"ROOT 0 -", "A 1 ROOT", "B 1 ROOT", "DONE 1 ROOT", "B0 2 DONE"}));
+        QVERIFY(records.at(1).collapsed);
+        QCOMPARE(records.find(QStringLiteral("B0")), 4);
+        QCOMPARE(records.find(QStringLiteral("A1a")), -1);
+        // A row without children shown collapses to nothing.
+        QCOMPARE(records.collapse(2), 0);
+        QVERIFY(!records.at(2).collapsed);
+    }
+
+    // A long list's records come in one pass without a scene: 20,000 rows,
+    // each found again by its uid.
+    void longListIsRecordedInOnePass()
+    {
+        constexpr int Rows = 20000;
+        const RowTree tree(RowTree::flat(Rows));
+        QElapsedTimer clock;
+        clock.start();
+        const RowRecords records = tree.records();
+        qInfo("%d records in %lld ms", Rows, clock.elapsed());
+        QCOMPARE(records.size(), Rows + 1);
+        QCOMPARE(records.find(QStringLiteral("T19999")), Rows);
+        QCOMPARE(records.at(Rows).parent, 0);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestRowRecords)
+#include "tst_rowrecords.moc"

@@ -1,0 +1,181 @@
+#include "rows/rowscenepool.h"
+#include "rowwindow.h"
+#include "testenvironment.h"
+
+#include <QPointer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// A pool over real row scenes; every bind is written down as "record" or
+// "record again" (a scene bound once more to its own record).
+struct PoolFixture
+{
+    PoolFixture()
+        : pool(RowScenePool::Scenes{
+              [this](quint64) { return window.makeRow(); },
+              [this](int record) { return kinds.value(record, 1); },
+              [this](QQuickItem *scene, int record, bool fresh) {
+                  scene->setProperty("uid", QString::number(record));
+                  scene->setVisible(true);
+                  binds << (fresh ? QString::number(record) : QStringLiteral("%1 again").arg(record));
+              },
+              [](const QQuickItem *scene) { return scene->property("busy").toBool(); },
+              [](QQuickItem *scene) { scene->setVisible(false); }})
+    {
+    }
+
+    RowWindow window;
+    QHash<int, quint64> kinds;
+    QStringList binds;
+    RowScenePool pool;
+};
+} // namespace
+
+class TestRowScenePool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RowWindow::prepareProcess(); }
+    void init() { m_fixture = std::make_unique<PoolFixture>(); }
+    void cleanup()
+    {
+        m_fixture.reset();
+        SceneWarnings::verifyNone();
+    }
+
+    // A record gets one scene and keeps it; the scene knows its record.
+    void aRecordKeepsItsScene()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        QQuickItem *scene = pool.bind(3);
+        QVERIFY(scene);
+        QCOMPARE(pool.bind(3), scene);
+        QCOMPARE(pool.sceneOf(3), scene);
+        QCOMPARE(pool.recordOf(scene), 3);
+        QCOMPARE(pool.sceneOf(4), nullptr);
+        QCOMPARE(pool.madeCount(), 1);
+        QCOMPARE(m_fixture->binds, QStringList{"3"});
+        QCOMPARE(scene->property("uid").toString(), QStringLiteral("3"));
+    }
+
+    // Scenes of records that leave go to the spares, hidden; records that
+    // come take them before a scene is made.
+    void spareScenesShowTheRecordsThatCome()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        for (int record = 0; record < 10; ++record)
+            pool.bind(record);
+        QList<QPointer<QQuickItem>> first;
+        for (int record = 0; record < 10; ++record)
+            first << pool.sceneOf(record);
+        pool.releaseWhere([](int record) { return record >= 5; });
+        QCOMPARE(pool.boundRecords(), (QVector<int>{5, 6, 7, 8, 9}));
+        QCOMPARE(pool.spareCount(), 5);
+        for (int record = 0; record < 5; ++record)
+            QVERIFY(!first.at(record)->isVisible());
+        for (int record = 10; record < 15; ++record) {
+            QQuickItem *scene = pool.bind(record);
+            QVERIFY(first.mid(0, 5).contains(scene));
+            QVERIFY(scene->isVisible());
+        }
+        QCOMPARE(pool.madeCount(), 10);
+        QCOMPARE(pool.spareCount(), 0);
+        QCOMPARE(m_fixture->window.rowsAlive(), 10);
+    }
+
+    // A spare shows records of its own kind only.
+    void aSpareShowsRecordsOfItsKind()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        m_fixture->kinds = {{1, 7}, {2, 8}, {3, 7}};
+        QQuickItem *seven = pool.bind(1);
+        pool.releaseWhere([](int) { return false; });
+        QQuickItem *eight = pool.bind(2);
+        QVERIFY(eight != seven);
+        QCOMPARE(pool.madeCount(), 2);
+        QCOMPARE(pool.bind(3), seven);
+    }
+
+    // A scene busy with the user stays with its record until it is done.
+    void aBusySceneStaysWithItsRecord()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        QQuickItem *scene = pool.bind(1);
+        scene->setProperty("busy", true);
+        pool.releaseWhere([](int) { return false; });
+        QCOMPARE(pool.sceneOf(1), scene);
+        QVERIFY(scene->isVisible());
+        scene->setProperty("busy", false);
+        pool.releaseWhere([](int) { return false; });
+        QCOMPARE(pool.sceneOf(1), nullptr);
+        QCOMPARE(pool.spareCount(), 1);
+    }
+
+    // New records: scenes move to their rows' new records and are bound
+    // again, or go to the spares; a kind that no longer fits goes too.
+    void scenesFollowTheirRowsToNewRecords()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        QQuickItem *one = pool.bind(1);
+        QQuickItem *two = pool.bind(2);
+        QQuickItem *three = pool.bind(3);
+        m_fixture->binds.clear();
+        m_fixture->kinds.insert(30, 9);
+        pool.remap([](int record) { return record == 1 ? 11 : record == 2 ? -1 : 30; });
+        QCOMPARE(pool.sceneOf(11), one);
+        QCOMPARE(pool.recordOf(one), 11);
+        QCOMPARE(pool.sceneOf(30), nullptr);
+        QCOMPARE(pool.recordOf(two), -1);
+        QCOMPARE(pool.recordOf(three), -1);
+        QCOMPARE(pool.spareCount(), 2);
+        QCOMPARE(m_fixture->binds, QStringList{"11 again"});
+        // Without a change of values the scenes only move.
+        pool.remap([](int record) { return record + 1; }, false);
+        QCOMPARE(pool.sceneOf(12), one);
+        QCOMPARE(m_fixture->binds, QStringList{"11 again"});
+    }
+
+    // A busy scene whose record is gone is out of sight at once and goes once it is done.
+    void aBusySceneWithoutItsRowGoesWhenDone()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        QPointer<QQuickItem> scene = pool.bind(1);
+        scene->setProperty("busy", true);
+        pool.remap([](int) { return -1; });
+        QVERIFY(!scene->isVisible());
+        QCOMPARE(pool.spareCount(), 0);
+        QCOMPARE(pool.boundCount(), 0);
+        pool.releaseWhere([](int) { return false; });
+        QVERIFY(scene);
+        scene->setProperty("busy", false);
+        pool.releaseWhere([](int) { return false; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!scene);
+    }
+
+    // Spares beyond the ones worth keeping go: those of other kinds, and
+    // those of the last kind beyond the number kept.
+    void sparesAreTrimmed()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        m_fixture->kinds = {{0, 5}};
+        for (int record = 0; record < 6; ++record)
+            pool.bind(record);
+        pool.releaseWhere([](int) { return false; });
+        QCOMPARE(pool.spareCount(), 6);
+        pool.trimSpares(3);
+        QCOMPARE(pool.spareCount(), 3);
+        QCOMPARE(m_fixture->window.rowsAlive(), 3);
+        pool.clear();
+        QCOMPARE(pool.spareCount(), 0);
+        QCOMPARE(m_fixture->window.rowsAlive(), 0);
+    }
+
+private:
+    std::unique_ptr<PoolFixture> m_fixture;
+};
+
+QUORVANE_TEST_MAIN(TestRowScenePool)
+#include "tst_rowscenepool.moc"

@@ -1,0 +1,273 @@
+#include "rows/rowsonshow.h"
+#include "rowtree.h"
+#include "rowwindow.h"
+#include "testenvironment.h"
+
+#include <QPointer>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int RowHeight = 20;
+constexpr int NotedRowHeight = 50;
+constexpr int Gap = 2;
+// The window's view is 300 high; the margin is half a view above and below.
+constexpr int ViewHeight = 300;
+
+// n top-level rows; every `noted`-th (when > 0) has a note and turns out
+// taller than the estimate.
+QStringList rowsWithNotes(int n, int noted)
+{
+    QStringList rows;
+    for (int i = 0; i < n; ++i)
+        rows << QStringLiteral("T%1 - -%2").arg(i).arg(noted > 0 && i % noted == 0 ? QStringLiteral(" note") : QString());
+    return rows;
+}
+
+// RowsOnShow over real row scenes in a scrolling window, with the list layout.
+struct ShownFixture
+{
+    explicit ShownFixture(const QStringList &rows)
+        : tree(rows)
+    {
+        RowsOnShow::Owner owner;
+        owner.createRow = [this](quint64) { return window.makeRow(); };
+        owner.rowKind = [](const RowRecord &) { return quint64(0); };
+        owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool) {
+            scene->setProperty("uid", record.uid);
+            scene->setProperty("noted", record.hasNote);
+            scene->setVisible(record.parent >= 0);
+            ++binds;
+        };
+        owner.placeRow = [](QQuickItem *scene, const RowRecord &record) {
+            scene->setPosition(record.place.topLeft());
+        };
+        owner.rowBusy = [](const QQuickItem *scene) { return scene->property("busy").toBool(); };
+        owner.parkRow = [](QQuickItem *scene) { scene->setVisible(false); };
+        owner.shownHeightKey = [](const QQuickItem *scene, const RowRecord &) {
+            return RowHeights::Key{false, scene->property("noted").toBool()};
+        };
+        // The estimate knows nothing of notes: noted rows are corrected once measured.
+        owner.expectedHeightKey = [](const RowRecord &) { return RowHeights::Key(); };
+        owner.viewport = [this] { return window.viewport(); };
+        owner.scrollToTop = [this](double top) { window.scrollTo(top); };
+        owner.sizeChanged = [this](const QSize &size) { window.content->setHeight(size.height()); };
+        shown = std::make_unique<RowsOnShow>(owner);
+        RowMetrics metrics;
+        metrics.nodeWidth = 200;
+        metrics.rowInset = Gap;
+        shown->setLayout(&RowLayouts::placeList, RowsOnShow::Arrangement::List, metrics);
+        shown->resetHeights(RowHeight);
+        RowRecord root = RowTree::root();
+        root.place = QRect(0, 0, 0, 0);
+        shown->rebuild(tree.model, root, RowRecords::Walk());
+        window.content->setHeight(shown->place().height());
+        // The view follows the scroll view's moves, as the task view does.
+        QObject::connect(window.view, SIGNAL(scrollViewMoved()), shown.get(), SLOT(show()));
+    }
+
+    ~ShownFixture() { shown.reset(); }
+
+    // Row scenes bound to task records.
+    QList<QQuickItem *> taskScenes() const
+    {
+        QList<QQuickItem *> scenes = shown->rowScenes();
+        scenes.removeAll(shown->sceneOf(0));
+        return scenes;
+    }
+
+    // The first pair of shown rows of which one covers part of the other; empty when none does.
+    QString overlap() const
+    {
+        QList<QQuickItem *> scenes = taskScenes();
+        std::sort(scenes.begin(), scenes.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        for (int i = 1; i < scenes.size(); ++i) {
+            if (scenes.at(i)->y() < scenes.at(i - 1)->y() + scenes.at(i - 1)->height())
+                return scenes.at(i - 1)->property("uid").toString() + QLatin1Char('/')
+                    + scenes.at(i)->property("uid").toString();
+        }
+        return QString();
+    }
+
+    // Every record of the view has its scene, where the record says.
+    bool viewIsShown() const
+    {
+        const QRectF view = window.viewport();
+        for (int record = 1; record < shown->records().size(); ++record) {
+            const RowRecord &row = shown->records().at(record);
+            if (!view.intersects(row.place))
+                continue;
+            QQuickItem *scene = shown->sceneOf(record);
+            if (!scene || scene->y() != row.place.y() || scene->property("uid").toString() != row.uid)
+                return false;
+        }
+        return true;
+    }
+
+    RowWindow window;
+    RowTree tree;
+    std::unique_ptr<RowsOnShow> shown;
+    int binds = 0;
+};
+} // namespace
+
+class TestRowsOnShow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RowWindow::prepareProcess(); }
+    void cleanup() { SceneWarnings::verifyNone(); }
+
+    // A list of any length shows its view at once and makes scenes for the
+    // view and the margin only; the margin comes over the next turns.
+    void scenesFollowTheViewNotTheList_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("20 rows") << 20;
+        QTest::newRow("20,000 rows") << 20000;
+    }
+    void scenesFollowTheViewNotTheList()
+    {
+        QFETCH(int, rows);
+        ShownFixture fixture(RowTree::flat(rows));
+        fixture.shown->show();
+        QVERIFY(fixture.viewIsShown());
+        QTRY_VERIFY(!fixture.shown->pending());
+        // The rows starting within one view and half a view below it, at the list's top.
+        constexpr int Pitch = RowHeight + Gap;
+        const int reach = (ViewHeight + ViewHeight / 2 + Pitch - 1) / Pitch;
+        QCOMPARE(fixture.taskScenes().size(), qMin(rows, reach));
+        QCOMPARE(fixture.shown->rowScenesMade(), qMin(rows, reach) + 1);
+        QCOMPARE(fixture.shown->records().size(), rows + 1);
+    }
+
+    // Scrolling to the end and back binds scenes again and makes no more
+    // than the view and the margin hold.
+    void scrollingMakesNoMoreThanThePool()
+    {
+        ShownFixture fixture(RowTree::flat(20000));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        const int pool = fixture.shown->rowScenesMade();
+        const double end = fixture.window.content->height() - ViewHeight;
+        for (double y = 0; y <= end; y += end / 40) {
+            fixture.window.scrollTo(y);
+            QVERIFY(fixture.viewIsShown());
+            QCoreApplication::processEvents();
+        }
+        fixture.window.scrollTo(end);
+        QVERIFY(fixture.viewIsShown());
+        fixture.window.scrollTo(0);
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.viewIsShown());
+        // The margin above the view joins once the view has left the top.
+        const int atMost = (2 * ViewHeight) / (RowHeight + Gap) + 3;
+        QVERIFY2(fixture.shown->rowScenesMade() <= atMost,
+                 qPrintable(QStringLiteral("%1 made, at most %2, %3 at first")
+                                .arg(fixture.shown->rowScenesMade())
+                                .arg(atMost)
+                                .arg(pool)));
+        QCOMPARE(fixture.window.rowsAlive(), fixture.shown->rowScenesAlive());
+    }
+
+    // A row taller than its estimate moves the rows below it, and the row at
+    // the top of the view stays where it was on the screen.
+    void measuredHeightsKeepTheTopRowInPlace()
+    {
+        ShownFixture fixture(rowsWithNotes(2000, 3));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        QCOMPARE(fixture.overlap(), QString());
+        const RowRecord &noted = fixture.shown->records().at(1);
+        QCOMPARE(noted.place.height(), NotedRowHeight);
+        QVERIFY(noted.heightMeasured);
+        QCOMPARE(fixture.shown->records().at(2).place.y(), NotedRowHeight + Gap);
+
+        // Far down the list, where nothing was measured yet.
+        fixture.window.scrollTo(20000);
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.viewIsShown());
+        const QRectF view = fixture.window.viewport();
+        const RowLayouts::Range top = RowLayouts::listRowsWithin(fixture.shown->records(), view.top(), view.top() + 1);
+        QVERIFY(top.first <= top.last);
+        const QPointer<QQuickItem> anchor = fixture.shown->sceneOf(top.first);
+        QVERIFY(anchor);
+        const double onScreen = anchor->y() - view.top();
+        // Up a third of a view: rows above come into the margin and are
+        // measured taller; the rows of the view move down by the scroll only.
+        constexpr int Up = ViewHeight / 3;
+        fixture.window.scrollTo(view.top() - Up);
+        QTRY_VERIFY(!fixture.shown->pending());
+        QCOMPARE(fixture.shown->sceneOf(top.first), anchor.data());
+        QCOMPARE(anchor->y() - fixture.window.viewport().top(), onScreen + Up);
+        QCOMPARE(fixture.overlap(), QString());
+        QVERIFY(fixture.viewIsShown());
+    }
+
+    // A far row gets its scene on demand; a busy one stays while the view is elsewhere.
+    void aFarRowIsBoundOnDemand()
+    {
+        ShownFixture fixture(RowTree::flat(20000));
+        fixture.shown->show();
+        QPointer<QQuickItem> far = fixture.shown->bind(19999);
+        QVERIFY(far);
+        QCOMPARE(far->property("uid").toString(), QStringLiteral("T19998"));
+        QVERIFY(!fixture.shown->inView(19999));
+        fixture.shown->show();
+        QCOMPARE(fixture.shown->sceneOf(19999), nullptr);
+
+        QQuickItem *busy = fixture.shown->bind(19999);
+        busy->setProperty("busy", true);
+        fixture.window.scrollTo(3000);
+        QCOMPARE(fixture.shown->sceneOf(19999), busy);
+        QVERIFY(busy->isVisible());
+        busy->setProperty("busy", false);
+    }
+
+    // Collapsing a row takes its subtree's records out: the rows after it
+    // move up with their scenes.
+    void collapsingMovesTheLaterRowsUp()
+    {
+        QStringList rows{"P -"};
+        for (int i = 0; i < 5000; ++i)
+            rows << QStringLiteral("C%1 P").arg(i);
+        rows << QStringLiteral("AFTER -");
+        ShownFixture fixture(rows);
+        fixture.shown->show();
+        QCOMPARE(fixture.shown->records().size(), 5003);
+        fixture.shown->collapse(1);
+        QCOMPARE(fixture.shown->records().size(), 3);
+        QVERIFY(fixture.shown->records().at(1).collapsed);
+        QCOMPARE(fixture.shown->records().at(2).place.y(), RowHeight + Gap);
+        fixture.shown->show();
+        QVERIFY(fixture.viewIsShown());
+        QCOMPARE(fixture.taskScenes().size(), 2);
+        QTRY_COMPARE(fixture.window.rowsAlive(), fixture.shown->rowScenesAlive());
+    }
+
+    // A map's rows are found by their place in both directions.
+    void mapRowsAreFoundInTheArea()
+    {
+        ShownFixture fixture({"A -", "A1 A", "A1a A1", "B -"});
+        RowMetrics metrics;
+        metrics.nodeWidth = 200;
+        metrics.nodeHeight = 50;
+        metrics.itemSpacingX = 40;
+        metrics.itemSpacingY = 20;
+        fixture.shown->setLayout(&RowLayouts::placeMindMap, RowsOnShow::Arrangement::Map, metrics);
+        fixture.shown->place();
+        // Columns 240 apart: A and B in the 400-wide view, A1 (x 480) in
+        // its margin, A1a (x 720) past it.
+        QCOMPARE(fixture.shown->recordsWithin(QRectF(0, 0, 400, 300)), (QVector<int>{1, 4}));
+        QCOMPARE(fixture.shown->recordsWithin(QRectF(700, 0, 100, 100)), QVector<int>{3});
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.shown->sceneOf(1) && fixture.shown->sceneOf(2) && fixture.shown->sceneOf(4));
+        QCOMPARE(fixture.shown->sceneOf(3), nullptr);
+    }
+};
+
+QUORVANE_TEST_MAIN(TestRowsOnShow)
+#include "tst_rowsonshow.moc"
