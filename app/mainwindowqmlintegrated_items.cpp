@@ -155,7 +155,8 @@ bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
     const QString newUID = taskView->model()->appendRowAsSiblingUsingTemplate(-1, index, uid);
     taskView->clearSelection();
     taskView->reloadAndFocusDocument();
-    if (QQuickItem *node = taskView->nodeForUID(newUID)) {
+    // The copy may sit far down the list: its row is brought on show.
+    if (QQuickItem *node = taskView->showNodeForUID(newUID)) {
         taskView->focusItem(node);
         if (autoEdit)
             taskView->edit();

@@ -71,10 +71,13 @@ QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex
 {
     qCDebug(lcData) << "QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex &index)";
     QModelIndexList sections;
-    for (const QModelIndex &candidate : flatListOfAllIndexes(index)) {
-        if (itemForIndex(candidate)->data(UIDColumn).toString() == ReservedUID::RecentlyCompleted)
-            sections << candidate;
-    }
+    if (index.isValid() && itemForIndex(index)->data(UIDColumn).toString() == ReservedUID::RecentlyCompleted)
+        sections << index;
+    // An index is made only for the sections: a long list has few.
+    forEachNode(nodeForIndex(index), [&](ActionItem *node, int row) {
+        if (node->data(UIDColumn).toString() == ReservedUID::RecentlyCompleted)
+            sections << createIndex(row, 0, node);
+    });
     return sections;
 }
 

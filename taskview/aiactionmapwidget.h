@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "namedobjectlookup.h"
+#include "rows/rowsonshow.h"
 
 class AICloudActivityInspectorHandler;
 class AICloudLoginInspectorHandler;
@@ -37,6 +38,7 @@ class QMimeData;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QQmlComponent;
+class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
 class UndoRedoObject;
@@ -141,11 +143,15 @@ public:
     QQuickItem *createMapConnection(int x1, int y1, int x2, int y2, int lineStyle);
 
     // Scene layout (aiactionmapwidget_layout.cpp).
+    // Lets every row scene and line go, with the dashboard's panels, and
+    // resets the overlays and bars.
     void resetSceneView();
-    void parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, int parentX, int parentY);
-    // Every node in display order; a rebuild still going on in batches is finished first.
-    const QList<QQuickItem *> &nodeList() const;
-    const QList<QQuickItem *> &connectionList() const { return _connectionList; }
+    // The nodes on show in display order, the list's own node first: the
+    // rows of the view and its margin (a row of the view without its scene
+    // yet is given one now), or every row of the dashboard's panels.
+    QList<QQuickItem *> nodeList() const;
+    // The lines on show.
+    QList<QQuickItem *> connectionList() const;
     QStringList collapsedItemKeys() const { return _collapsedItemKeys; }
     int mapWidth() const { return _mapWidth; }
     int mapHeight() const { return _mapHeight; }
@@ -155,6 +161,7 @@ public:
     QQuickItem *nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const;
     QQuickItem *nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const;
     QQuickItem *nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const;
+    // The node of a row on show (see nodeList), null for a row not on show.
     QQuickItem *nodeForIndex(const QModelIndex &index) const;
     QQuickItem *nodeForUID(const QString &uid) const;
     QRect visualRect(QObject *node) const;
@@ -261,6 +268,9 @@ public:
     Q_INVOKABLE void endSwipeForAllNodes(QQuickItem *except);
     // The node that shows the drag-over marker, or null.
     QQuickItem *dropTargetNode() const;
+    // Shows the drag-over marker on a node in a segment (0 on top, 1 above,
+    // 2 below), or hides it for -1; its row keeps it.
+    void setDropMarker(QQuickItem *node, int segment);
 
     // Library side (aiactionmapwidget_library.cpp).
     void setCurrentProjectUID(const QString &uid, int listType);
@@ -341,6 +351,8 @@ public slots:
     void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
     void centerOn(int x, int y);
     void ensureVisible(QQuickItem *node);
+    // Scrolls the map so that the rectangle (map coordinates) shows.
+    void ensureVisible(const QRect &place);
     // The part of the map the viewport shows; null without a scroll view.
     QRectF visibleMapRect() const;
     void adjustNodeToWidth(QQuickItem *node, int width = -1);
@@ -387,6 +399,13 @@ public slots:
     void selectionWillChange();
     void keysUpPressed(bool shiftModifier = false, bool altModifier = false);
     void keysDownPressed(bool shiftModifier = false, bool altModifier = false);
+    // Home and End select the list's first or last task, Page Up and Page
+    // Down the task a view's height away; with either flag the selection
+    // reaches there from the current task.
+    void keysHomePressed(bool shiftModifier = false, bool altModifier = false);
+    void keysEndPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysPageUpPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysPageDownPressed(bool shiftModifier = false, bool altModifier = false);
     void keysEditPressed();
     void keysDeletePressed();
     void keysEscapePressed();
@@ -1011,10 +1030,10 @@ private:
         QString category;
     };
     ProjectFacts projectFacts(const QString &projectUID);
-    // Attachment count and creation date of a task; read for all tasks at once during a build.
+    // Attachment count and creation date of a task; what prepareRows read
+    // while a row is bound, else read now.
     int attachmentCountForTask(const QString &uid);
     QString createdDateForTask(const QString &uid);
-    void readBuildTaskFacts();
     QQmlComponent *componentForPath(const QString &path);
     void loadRootValuesInNode(QQuickItem *node, const QModelIndex &index);
     void loadTaskValuesInNode(QQuickItem *node, const QModelIndex &index, bool loadInspector);
@@ -1030,17 +1049,8 @@ private:
     const ViewStyleRow &viewStyle() const;
     // Switches the style and rebuilds shortly (aiactionmapwidget_state.cpp).
     void switchViewStyle(XA_MapStyles style);
-    QQuickItem *createRootNode(int x, int y);
-    void layoutMindMapRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
-    void layoutWBSRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
-    void layoutListRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
-    void layoutDashboardRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX, int parentY);
-    QPoint mindMapLineStart(const QQuickItem *root) const;
-    QPoint wbsLineStart(const QQuickItem *root) const;
-    void padMindMap(const QPoint &lineStart);
-    void centerWBSRoot(const QPoint &lineStart);
-    // Marks a node with children collapsed or walks into them; true when walked.
-    bool descendOrCollapse(const QModelIndex &child, QQuickItem *node, int level, int childX, int childY);
+    // The overlays, bars and side bars a new build of the list resets.
+    void resetSceneForList();
     void setLeftSideBarForList();
     // Sizing by style (aiactionmapwidget_geometry.cpp).
     void sizeTreeMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
@@ -1049,14 +1059,37 @@ private:
                      bool forceYAdjust);
     void sizeDashboardMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
                           bool forceYAdjust);
-    // The first node of _nodeList that hit tests and swipes see.
-    int firstHitNode() const;
+    // The first record that hit tests see: the hidden root of a list is never hit.
+    int firstHitRecord() const;
+    // The record at, above or below a point of the map (container
+    // coordinates), other than `ignore`; -1 when none.
+    int recordAtPos(const QPoint &pos, int ignore) const;
+    int recordAbovePos(const QPoint &pos, int ignore) const;
+    int recordBelowPos(const QPoint &pos, int ignore) const;
+    // Where on a row of that place a drop at y lands (an ActionModel::DroppedOnNodeSegment value).
+    int dropSegmentForPlace(const QRect &place, int y) const;
     bool currentListIsBuiltIn() const;
     static QString collapsedKey(const QString &uid, const QString &projectUID);
 
     // Selection (aiactionmapwidget_selection.cpp).
     QString uidForIndex(const QModelIndex &index) const;
-    void selectRangeToNode(QQuickItem *clicked);
+    // The selected rows, each once, in the selection's order.
+    QModelIndexList selectedRowIndexes() const;
+    void selectRangeToRecord(int clicked);
+    // The current row's scene, scrolled into view and bound when it is not on show.
+    QQuickItem *showCurrentItem();
+    // The record of the next (or previous) task after `record` in display
+    // order, wrapping at the ends; -1 when there is none.
+    int nextTaskRecord(int record, bool down) const;
+    // The task `steps` tasks after (or before) the current one in display
+    // order, stopping at the list's ends; the first or last task without a
+    // current one.
+    int taskRecordAway(int steps, bool down) const;
+    // Selects the task of `record` and brings it on show; with `extend` the
+    // selection reaches there from the current task.
+    void moveSelectionTo(int record, bool extend);
+    // The tasks one view holds, for Page Up and Page Down.
+    int tasksPerView() const;
     void walkSelection(bool down, bool extend);
     void callOnCurrentNode(const char *function, const QVariantList &arguments);
     // Editing (aiactionmapwidget_editing.cpp).
@@ -1188,11 +1221,8 @@ private:
     int _dashboardPanelWidth = 480;
 
     // Layout state.
-    int _layoutY = 0;
-    int _layoutColumnX = 0;
     int _mapWidth = 0;
     int _mapHeight = 0;
-    int _wbsFirstRowY = 0;
 
     bool _projectIsReadOnly = true;
     QString _selectionAnchorUID;
@@ -1222,8 +1252,6 @@ private:
     int _filterBarUiBackgroundStyle = 0;
 
     // Scene contents (owned).
-    QList<QQuickItem *> _nodeList;
-    QList<QQuickItem *> _connectionList;
     QList<QQuickItem *> _dashboardPanelList;
     QStringList _collapsedItemKeys;
 
@@ -1247,10 +1275,12 @@ private:
     QString _connectionComponentPath;
     QString _sceneComponentFolder = QStringLiteral("qrc:/QMLUI/Map/");
     QHash<QString, QQmlComponent *> _componentCache;
-    QHash<QString, ProjectFacts> _buildProjectFacts;
-    QHash<QString, int> _buildAttachmentCounts;
-    QHash<QString, QString> _buildCreatedDates;
-    QHash<QString, QList<QStringList>> _buildContextLists;
+    // The row, pill and line scenes start loading when the scene is set up,
+    // on the engine's loader thread, so the first list does not wait for them.
+    void preloadRowComponents();
+    QHash<QString, QQmlComponent *> _preloadedComponents;
+    // What the rows show of their projects, read once per project until the next build.
+    QHash<QString, ProjectFacts> _projectFacts;
 
     // One rebuild for any number of resets before it runs.
     QTimer _staleRebuildTimer;
@@ -1354,100 +1384,108 @@ private:
     std::unique_ptr<AIContextInspector> _contextPickerWindow;
     std::unique_ptr<AIProjectInspector> _projectPickerWindow;
 
-    // A rebuild creates its nodes in batches with input handled between them
-    // (aiactionmapwidget_batches.cpp).
+    // The rows on show (aiactionmapwidget_rows.cpp): a record for every row
+    // of the shown list, a scene for those in view and its margin.
 public:
-    bool sceneBuildPending() const { return !_pendingRows.isEmpty(); }
-    // Creates the rest of the pending rebuild's nodes at once.
-    void finishSceneBuild();
+    const RowRecords &rowRecords() const;
+    // Rows of the view or of its margin still wait for their scenes.
+    bool rowsPending() const;
+    // Row scenes made since the view began, and those alive (on show or spare).
+    int rowScenesMade() const;
+    int rowScenesAlive() const;
+    // The task's row scrolled into view with its scene bound now, for
+    // whatever must show it (an edit, a picker, a new task); null when the
+    // list has no such row.
+    QQuickItem *showNodeForUID(const QString &uid);
 
 private:
-    // The rows of one parent still to place, in the order a walk of the tree meets them.
-    struct PendingRows
-    {
-        QPersistentModelIndex parent;
-        int next = 0;
-        QPointer<QQuickItem> parentNode;
-        int level = 0;
-        int parentX = 0;
-        int parentY = 0;
-    };
-    // What a rebuild with restore brings back once its last node is made.
-    struct BuildRestore
-    {
-        bool restore = false;
-        QString uid;
-        bool wasEditing = false;
-        int x = 0;
-        int y = 0;
-        QPoint lineStart;
-        bool wentOnInBatches = false;
-    };
-    void buildFirstBatch();
-    void buildNextBatch();
-    // Places pending rows until none is left, `maxNodes` are made or `budgetMs` (when >= 0) is spent.
-    void buildPendingRows(int maxNodes, qint64 budgetMs);
-    void completeSceneBuild();
-    void cancelSceneBuild();
-    // Shows the selection on the nodes made since `firstNew`; the rest keep theirs.
-    void markSelectedAmong(int firstNew);
-    // Hides the nodes at once and lets them go a slice per turn of the event loop.
-    void retireNodesInSlices(const QList<QQuickItem *> &nodes);
-    void retireNextSlice();
-    // Lets every node still waiting for its slice go at once.
-    void flushRetiringNodes();
-
-    QList<PendingRows> _pendingRows;
-    // Set while rows are placed: a lookup from inside a node's creation sees the rows made so far.
-    bool _placingRows = false;
-    BuildRestore _buildRestore;
-    QTimer _sceneBatchTimer;
-    QList<QPointer<QQuickItem>> _retiringNodes;
-    QTimer _retireSliceTimer;
-
-    // Row reuse across rebuilds of one list (aiactionmapwidget_rowreuse.cpp).
-    // Everything a node takes at its creation that is the same for the whole list.
+    // Everything a row scene takes at its creation: a scene made for one
+    // setup shows rows of that setup only.
     struct NodeSetup
     {
         QString componentPath;
-        QString listUID;
         int mapStyle = 0;
         int nodeStyle = 0;
         int colorMarkerStyle = 0;
         int notePreviewLines = 0;
-        int loadflag = 0;
-        bool readOnly = true;
         bool flatModel = false;
         double pixelScale = 1;
         int fontRenderType = 0;
-        int displayDateSetting = 0;
         QString notesFontName;
         int notesFontSize = 0;
         int notesFontFlag = 0;
         bool operator==(const NodeSetup &other) const;
     };
     NodeSetup currentNodeSetup() const;
-    // The values of the row a new or kept node shows.
+    // Edit, drag and drop switched off at a scene's creation, by row.
+    enum RowLock : quint64 { EditLocked = 1, DragLocked = 2, DropLocked = 4 };
+    quint64 rowLocks(const QString &nodeType, const QString &projectUID) const;
+    RowsOnShow &rows() const;
+    RowsOnShow::Owner rowOwner();
+    // The one context of every row scene, with the values they share.
+    QQmlContext *rowContext();
+    void updateRowContext();
+    QQuickItem *createRowScene(quint64 kind);
+    quint64 rowKind(const RowRecord &record) const;
+    void bindRowScene(QQuickItem *scene, const RowRecord &record, bool fresh);
+    void placeRowScene(QQuickItem *scene, const RowRecord &record);
+    static bool rowSceneBusy(const QQuickItem *scene);
+    RowHeights::Key shownHeightKey(const QQuickItem *scene, const RowRecord &record) const;
+    RowHeights::Key expectedHeightKey(const RowRecord &record) const;
+    void placeLineScene(QQuickItem *line, const RowRecord &record);
+    // Reads what the rows about to be shown need of the database, at once.
+    void prepareRows(const QVector<const RowRecord *> &records);
+    // The list's own row at (x, y) and the walk of the model's rows.
+    RowRecord rootRecord(int x, int y) const;
+    QString rootTitle() const;
+    RowRecords::Walk recordWalk() const;
+    RowMetrics rowMetrics() const;
+    // Starts the records of the shown list with the style's setup; false
+    // when the list has no rows.
+    bool buildRows(int rootX, int rootY);
+    // The record of a row, -1 when the list has none.
+    int recordOf(const QModelIndex &index) const;
+    int recordOf(const QQuickItem *node) const;
+    // The record's scene: bound already, or bound now when the row is in
+    // view; null for a row not on show.
+    QQuickItem *sceneOnShow(int record) const;
+    // The record's row scrolled into view, with its scene bound now.
+    QQuickItem *showRecord(int record);
+    // Binds scenes for the rows the view reaches now.
+    void showRowsInView();
+    // The records again after the model's rows were inserted, removed or
+    // moved, before anything reads them.
+    void refreshRowsIfStale() const;
+    void markRowsStale();
+    // Makes the rows of a dashboard panel (or of the list in the dashboard
+    // style) at once below `top`, kept with their panel; the rows' bottom.
+    int makePanelRows(ActionModel &model, QQuickItem *panel, int top);
+    bool showsPanelRows() const;
+    // The values of the row a new or rebound node shows.
     void fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index, const QString &projectUID);
-    // The setup of the build under way, or a fresh one outside builds.
-    NodeSetup nodeSetupForCreation() const;
-    // Keeps the rows of the last build for the next one, which shows the same list the same way.
-    void keepNodesForReuse(const QList<QQuickItem *> &nodes);
-    // A kept row for this entry, made ready to be filled again; null when none.
-    QQuickItem *takeReusableNode(const QString &nodeType, const QString &uid, const QString &projectUID, int x, int y);
-    // Lets the kept rows no build took go.
-    void retireUnusedNodes();
-    // Moves the kept rows no batch took yet out of the part of the map that
-    // scrolling reaches while the build goes on: of a map, all of them.
-    void hideReusableNodesWithinReach();
-    // The kept rows the build under way took: they have the notes font of its setup.
-    QSet<const QQuickItem *> _nodesTakenThisBuild;
-    // Today's date for the build under way, read once for all its rows.
-    QDate _buildToday;
 
-    NodeSetup _buildNodeSetup;
-    NodeSetup _lastBuildNodeSetup;
-    QMultiHash<QString, QPointer<QQuickItem>> _reusableNodes;
+    std::unique_ptr<RowsOnShow> _rows;
+    QPointer<QQmlContext> _rowContext;
+    NodeSetup _rowSetup;
+    quint64 _rowSetupGeneration = 0;
+    // Set while a row scene is bound: it may take what prepareRows read.
+    bool _bindingRow = false;
+    // The model's rows moved since the records were built.
+    bool _rowsStale = false;
+    // The records the selection marked at its last showing.
+    QSet<int> _markedRecords;
+    QTimer _staleRowsTimer;
+    QList<QPointer<QQuickItem>> _panelRows;
+    // What the rows on show need of the database, read for them at once.
+    struct TaskFacts
+    {
+        int attachments = 0;
+        QString created;
+        QList<QStringList> contexts;
+    };
+    QHash<QString, TaskFacts> _taskFacts;
+    // Today's date for the rows of the shown list, read once at its build.
+    QDate _buildToday;
     // The pill containers of nodes, by node and name: found once per node.
     QQuickItem *pillContainer(QQuickItem *node, const QString &name);
     QHash<QPair<const QObject *, QString>, QPointer<QQuickItem>> _pillContainers;

@@ -78,9 +78,9 @@ void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClick
     const QModelIndex target = indexAt(pnt);
     QPoint globalPos;
     if (!actionWheelClicked) {
-        QQuickItem *node = nodeAtPos(pnt, false, nullptr);
-        if (node && node != currentItem())
-            selectItem(node);
+        const int record = recordAtPos(pnt, -1);
+        if (record >= 0 && record != recordOf(currentIndex()))
+            selectIndex(rows().records().at(record).index);
         const QWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
         globalPos = window ? window->mapToGlobal(pnt) : pnt;
     }

@@ -326,16 +326,7 @@ void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &pa
     auto *content = frame->findChild<QQuickItem *>(PanelContent);
     if (!content)
         return;
-    // The rows are laid out from the panel's model, inside the panel.
-    // A panel is small: its rows are placed at once, and a build of the view
-    // that is still going on keeps its own pending rows.
-    const QPointer<ActionModel> shown = _model;
-    const QList<PendingRows> pendingOfTheView = std::exchange(_pendingRows, {});
-    _model = model;
-    _layoutY = 1;
-    parseTree(QModelIndex(), content, 0, 0, 0);
-    buildPendingRows(INT_MAX, -1);
-    _model = shown;
-    _pendingRows = pendingOfTheView;
-    _mapHeight = qMax(_mapHeight, _layoutY);
+    // The rows are laid out from the panel's model, inside the panel. A
+    // panel is small: its rows are made at once and kept with it.
+    _mapHeight = qMax(_mapHeight, makePanelRows(*model, content, 1));
 }

@@ -18,11 +18,6 @@ constexpr int MapScrollBand = 20;
 constexpr int MapScrollStep = 10;
 constexpr int ListScrollBand = 42;
 
-void setMarker(QQuickItem *node, bool shown)
-{
-    if (node)
-        node->setProperty("showDragOverMarker", shown);
-}
 
 // The new scroll position along one axis so that [pos, pos + size) keeps a
 // band's distance from the visible edges, one step per call.
@@ -42,6 +37,20 @@ int scrolledPosition(int pos, int size, int scroll, int visible, int content, in
 QQuickItem *AIActionMapWidget::dropTargetNode() const
 {
     return _dropTargetNode;
+}
+
+void AIActionMapWidget::setDropMarker(QQuickItem *node, int segment)
+{
+    if (!node)
+        return;
+    node->setProperty("showDragOverMarker", segment >= 0);
+    if (segment >= 0)
+        node->setProperty("showDragOverMarkerInSegment", segment);
+    // The record keeps the marker for a scene the row gets later.
+    const int record = recordOf(node);
+    if (record >= 0)
+        rows().records()[record].dropMarker =
+            segment < 0 ? RowRecord::NoDropMarker : RowRecord::DropMarker(segment + 1);
 }
 
 void AIActionMapWidget::prepareMultiSelectionDrag()
@@ -99,7 +108,7 @@ int AIActionMapWidget::multiSelectionDragPreferredAction()
 void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
     qCDebug(lcTaskView) << "initDropTargetMarker" << x << y << dragNode;
-    setMarker(_dropTargetNode, false);
+    setDropMarker(_dropTargetNode, -1);
 }
 
 void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)
@@ -119,12 +128,11 @@ void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNod
         const int shown = segment == ActionModel::DroppedOnNodeSegmentAbove   ? 1
                           : segment == ActionModel::DroppedOnNodeSegmentBelow ? 2
                                                                               : 0;
-        target->setProperty("showDragOverMarkerInSegment", shown);
-        setMarker(target, true);
         if (_dropTargetNode != target)
-            setMarker(_dropTargetNode, false);
+            setDropMarker(_dropTargetNode, -1);
+        setDropMarker(target, shown);
     } else {
-        setMarker(_dropTargetNode, false);
+        setDropMarker(_dropTargetNode, -1);
     }
     _dropTargetNode = target;
     qCDebug(lcTaskView) << "updateDropTargetMarker" << x << y << target;
@@ -132,7 +140,7 @@ void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNod
 
 void AIActionMapWidget::removeDropTargetMarker()
 {
-    setMarker(_dropTargetNode, false);
+    setDropMarker(_dropTargetNode, -1);
     _dropTargetNode = nullptr;
 }
 
@@ -146,9 +154,9 @@ void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *drag
 {
     if (_projectIsReadOnly)
         return;
-    setMarker(_dropTargetNode, false);
+    setDropMarker(_dropTargetNode, -1);
     _dropTargetNode = nodeAtPos(QPoint(x, y), false, dragNode);
-    setMarker(_dropTargetNode, true);
+    setDropMarker(_dropTargetNode, 0);
 }
 
 void AIActionMapWidget::removeMapDropTargetMarker()
@@ -217,26 +225,28 @@ void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
 {
     if (!dragNode)
         return;
-    QQuickItem *ignore = qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>());
+    const int ignore =
+        recordOf(qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>()));
     const QPoint point(x, y);
-    const QQuickItem *above = nodeAbovePos(point, false, ignore);
+    const RowRecords &records = rows().records();
+    const int above = recordAbovePos(point, ignore);
     int minimum = 1;
     int maximum = 1;
     int preferred = 1;
-    if (above && !isFlatList()) {
-        const int level = above->property("_itemLevel").toInt();
+    if (above >= 0 && !isFlatList()) {
+        const RowRecord &row = records.at(above);
+        const int level = row.level;
         minimum = level;
         maximum = level + 1;
         preferred = level + 1;
-        const bool isChildOfAbove =
-            dragNode->property("mySuperUID").toString() == above->property("itemUID").toString();
-        const QModelIndex aboveIndex = above->property("itemModelIndex").value<QModelIndex>();
-        const int aboveChildren = aboveIndex.isValid() ? aboveIndex.model()->rowCount(aboveIndex) : 0;
-        if (above->property("itemHasChildren").toBool() && (!isChildOfAbove || aboveChildren > 1)) {
+        const bool isChildOfAbove = dragNode->property("mySuperUID").toString() == row.uid;
+        const int aboveChildren = row.index.isValid() ? row.index.model()->rowCount(row.index) : 0;
+        const int below = recordBelowPos(point, ignore);
+        if (row.hasChildren && (!isChildOfAbove || aboveChildren > 1)) {
             // Only a child of the row above is possible.
             minimum = level + 1;
-        } else if (const QQuickItem *below = nodeBelowPos(point, false, ignore)) {
-            minimum = below->property("_itemLevel").toInt();
+        } else if (below >= 0) {
+            minimum = records.at(below).level;
         }
     }
     dragNode->setProperty("_mobileDragInsetLevelMin", minimum);
@@ -255,9 +265,9 @@ void AIActionMapWidget::startQMLDrag()
 
 void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
 {
-    for (int i = firstHitNode(); i < _nodeList.size(); ++i) {
-        QQuickItem *node = _nodeList.at(i);
-        if (!node || node == except)
+    // Only a row on show can be swiped.
+    for (QQuickItem *node : rows().rowScenes()) {
+        if (node == except || recordOf(node) < firstHitRecord())
             continue;
         callScene(node, "endSwipeAction");
         callScene(node, "hideAccessoryButtons");

@@ -68,8 +68,15 @@ int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, 
     Q_UNUSED(x)
     if (!dropTargetNode)
         return ActionModel::DroppedOnNodeSegmentNone;
-    const int top = dropTargetNode->property("y").toInt();
-    const int height = dropTargetNode->property("height").toInt();
+    return dropSegmentForPlace(QRect(0, dropTargetNode->property("y").toInt(), 0,
+                                     dropTargetNode->property("height").toInt()),
+                               y);
+}
+
+int AIActionMapWidget::dropSegmentForPlace(const QRect &place, int y) const
+{
+    const int top = place.y();
+    const int height = place.height();
     const int quarter = height / 4;
     const int half = height / 2;
     if (_model && _model->isManuallySorted()) {
@@ -102,15 +109,18 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
     if (!_model || !isTaskTab(modelType) || _projectIsReadOnly || itemUID.isEmpty() || !draggedTaskIsUsable(itemUID))
         return;
 
-    QQuickItem *target = nodeAtPos(QPoint(x, y), false, nullptr);
-    const bool background = !target || (x < 0 && y < 0);
+    // The row under the drop, on show or not (a drop may come from a program that scrolled meanwhile).
+    refreshRowsIfStale();
+    const int target = recordAtPos(QPoint(x, y), -1);
+    const bool background = target < 0 || (x < 0 && y < 0);
     QString targetUID;
     QString targetProject = projectUID;
     int segment = ActionModel::DroppedOnNodeSegmentNone;
     if (!background) {
-        segment = getDropSegmentForNode(target, x, y);
-        targetUID = target->property("itemUID").toString();
-        targetProject = target->property("itemProjectUID").toString();
+        const RowRecord &row = rows().records().at(target);
+        segment = dropSegmentForPlace(row.place, y);
+        targetUID = row.uid;
+        targetProject = row.projectUID;
         if (isFlatList() && segment == ActionModel::DroppedOnNodeSegmentBelow)
             segment = ActionModel::DroppedOnNodeSegmentOnTop;
         // Section rows are no tasks: the drop goes to the top level of their project.
@@ -186,14 +196,14 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
     if (_projectIsReadOnly || !node || !_model)
         return;
     const QString sourceUID = node->property("itemUID").toString();
-    QQuickItem *target = nodeAtPos(QPoint(int(node->x()) + x, int(node->y()) + y), false, nullptr);
-    if (!target)
+    const int target = recordAtPos(QPoint(int(node->x()) + x, int(node->y()) + y), -1);
+    if (target < 0)
         return;
-    QString targetUID = target->property("itemUID").toString();
+    QString targetUID = rows().records().at(target).uid;
     if (targetUID.isEmpty() || targetUID == sourceUID || !draggedTaskIsUsable(sourceUID))
         return;
     const QString oldProject = _model->getProjectUIDForUID(sourceUID);
-    QString targetProject = target->property("itemProjectUID").toString();
+    QString targetProject = rows().records().at(target).projectUID;
     if (targetProject.isEmpty())
         targetProject = oldProject;
     if (targetUID.startsWith(ReservedUID::InternalPrefix))

@@ -117,7 +117,8 @@ void AIActionMapWidget::explainRefusal(const QString &uid)
 
 void AIActionMapWidget::edit()
 {
-    QQuickItem *node = currentItem();
+    // The row is edited in place: it is brought on show.
+    QQuickItem *node = showCurrentItem();
     if (!node)
         return;
     const QModelIndex index = node->property("itemModelIndex").value<QModelIndex>();
@@ -132,7 +133,7 @@ void AIActionMapWidget::edit()
 
 void AIActionMapWidget::_startEditCurrentItem()
 {
-    callScene(currentItem(), "startEdit");
+    callScene(showCurrentItem(), "startEdit");
 }
 
 void AIActionMapWidget::editCurrentProject()
@@ -160,10 +161,11 @@ void AIActionMapWidget::endMenuGridEdit(bool success)
 void AIActionMapWidget::endEdit(bool success)
 {
     endMenuGridEdit(success);
-    QQuickItem *node = currentItem();
-    if (!node)
+    if (!currentIndex().isValid())
         return;
-    callScene(node, "endEdit", {success});
+    // A row not on show has no edit open: a row being edited keeps its scene.
+    if (QQuickItem *node = currentItem())
+        callScene(node, "endEdit", {success});
     callScene(inspector(), "deactivateEdit");
 }
 
@@ -172,13 +174,14 @@ bool AIActionMapWidget::isEditing() const
     return activeEditor() != nullptr;
 }
 
-// The node's own title editor, else the inspector's; none without a current node.
+// The node's own title editor, else the inspector's; none without a current row.
+// A row not on show has no editor open: a row being edited keeps its scene.
 QObject *AIActionMapWidget::activeEditor() const
 {
-    QQuickItem *node = currentItem();
-    if (!node)
+    if (!currentIndex().isValid())
         return nullptr;
-    if (node->property("isEditing").toBool())
+    QQuickItem *node = currentItem();
+    if (node && node->property("isEditing").toBool())
         return node;
     QObject *editor = inspector();
     return editor && editor->property("isEditing").toBool() ? editor : nullptr;
@@ -191,16 +194,18 @@ QObject *AIActionMapWidget::inspector() const
 
 bool AIActionMapWidget::hasSelectedText() const
 {
+    if (!currentIndex().isValid())
+        return false;
     QQuickItem *node = currentItem();
-    return node && (callScene(node, "hasSelectedText").toBool() || callScene(inspector(), "hasSelectedText").toBool());
+    return (node && callScene(node, "hasSelectedText").toBool()) || callScene(inspector(), "hasSelectedText").toBool();
 }
 
 QString AIActionMapWidget::selectedText() const
 {
-    QQuickItem *node = currentItem();
-    if (!node)
+    if (!currentIndex().isValid())
         return QString();
-    const QString text = callScene(node, "selectedText").toString();
+    QQuickItem *node = currentItem();
+    const QString text = node ? callScene(node, "selectedText").toString() : QString();
     return text.isEmpty() ? callScene(inspector(), "selectedText").toString() : text;
 }
 
@@ -212,10 +217,10 @@ void AIActionMapWidget::copySelectedText()
 
 void AIActionMapWidget::cutSelectedText()
 {
-    QQuickItem *node = currentItem();
-    if (!node)
+    if (!currentIndex().isValid())
         return;
-    QObject *source = callScene(node, "hasSelectedText").toBool() ? node : inspector();
+    QQuickItem *node = currentItem();
+    QObject *source = node && callScene(node, "hasSelectedText").toBool() ? node : inspector();
     const QString text = callScene(source, "selectedText").toString();
     callScene(source, "deleteSelectedText");
     if (!text.isEmpty())

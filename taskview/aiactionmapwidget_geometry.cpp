@@ -16,12 +16,11 @@
 
 namespace {
 constexpr int CollapseRebuildDelayMs = 100;
-constexpr int RetiredNodeColor = 6;
 constexpr int GrabTimeoutMs = 5000;
 
-bool withinX(const QQuickItem *node, int x)
+bool withinX(const QRect &place, int x)
 {
-    return node->x() <= x && x <= node->x() + node->width();
+    return place.x() <= x && x <= place.x() + place.width();
 }
 
 // The new scroll offset that shows [start, start + size) inside a view of
@@ -102,7 +101,7 @@ void AIActionMapWidget::sizeDashboardMap(QQuickItem *container, QQuickItem *scro
         if (panel)
             panel->setWidth(panelWidth);
     }
-    for (QQuickItem *node : qAsConst(_nodeList)) {
+    for (const QPointer<QQuickItem> &node : qAsConst(_panelRows)) {
         if (node)
             node->setWidth(panelWidth - psf * 4);
     }
@@ -129,6 +128,8 @@ void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
     if (maxYOverride >= 0)
         _mapHeight = maxYOverride;
     setMapSizeByMax(_mapWidth, _mapHeight, false, false);
+    // The view may reach more rows now.
+    showRowsInView();
 }
 
 void AIActionMapWidget::centerOn(int x, int y)
@@ -140,17 +141,24 @@ void AIActionMapWidget::centerOn(int x, int y)
     const int height = int(_sceneRoot->height());
     callScene(scrollView, "mapSetX", {centeredOffset(x, width, callSceneInt(scrollView, "mapWidth"))});
     callScene(scrollView, "mapSetY", {centeredOffset(y, height, callSceneInt(scrollView, "mapHeight"))});
+    showRowsInView();
 }
 
 void AIActionMapWidget::ensureVisible(QQuickItem *node)
 {
+    if (node)
+        ensureVisible(QRect(int(node->x()), int(node->y()), int(node->width()), int(node->height())));
+}
+
+void AIActionMapWidget::ensureVisible(const QRect &place)
+{
     QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
-    if (!node || !scrollView)
+    if (!scrollView)
         return;
-    const int x = int(node->x());
-    const int y = int(node->y());
-    const int w = int(node->width());
-    const int h = int(node->height());
+    const int x = place.x();
+    const int y = place.y();
+    const int w = place.width();
+    const int h = place.height();
     const QRectF view = visibleMapRect();
     const int mapX = int(view.x());
     const int mapY = int(view.y());
@@ -163,6 +171,7 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
         callScene(scrollView, "mapSetX", {revealOffset(x, w, mapX, vw, callSceneInt(scrollView, "mapWidth"))});
     if (!visibleY)
         callScene(scrollView, "mapSetY", {revealOffset(y, h, mapY, vh, callSceneInt(scrollView, "mapHeight"))});
+    showRowsInView();
 }
 
 QRectF AIActionMapWidget::visibleMapRect() const
@@ -174,7 +183,7 @@ QRectF AIActionMapWidget::visibleMapRect() const
                   scrollView->property("viewportWidth").toDouble(), scrollView->property("viewportHeight").toDouble());
 }
 
-int AIActionMapWidget::firstHitNode() const
+int AIActionMapWidget::firstHitRecord() const
 {
     // The hidden root of a list is never hit.
     return viewStyle().listsRows ? 1 : 0;
@@ -188,69 +197,99 @@ QPoint AIActionMapWidget::adjustPointByScrollPosition(const QPoint &pos) const
     return pos + QPoint(callSceneInt(scrollView, "mapX"), callSceneInt(scrollView, "mapY"));
 }
 
+int AIActionMapWidget::recordAtPos(const QPoint &pos, int ignore) const
+{
+    const RowRecords &records = rows().records();
+    // The rows of a list are stacked: the search starts at the row of that height.
+    int first = firstHitRecord();
+    if (viewStyle().listsRows)
+        first = qMax(first, RowLayouts::listRowAt(records, pos.y()));
+    for (int record = first; record < records.size(); ++record) {
+        const QRect place = records.at(record).place;
+        if (viewStyle().listsRows && place.y() > pos.y())
+            break;
+        if (record == ignore || !withinX(place, pos.x()))
+            continue;
+        if (place.y() <= pos.y() && pos.y() <= place.y() + place.height())
+            return record;
+    }
+    return -1;
+}
+
+int AIActionMapWidget::recordAbovePos(const QPoint &pos, int ignore) const
+{
+    const RowRecords &records = rows().records();
+    for (int record = records.size() - 1; record >= firstHitRecord(); --record) {
+        const QRect place = records.at(record).place;
+        if (record == ignore || !withinX(place, pos.x()))
+            continue;
+        if (place.y() + place.height() + _nodeInset < pos.y())
+            return record;
+    }
+    return -1;
+}
+
+int AIActionMapWidget::recordBelowPos(const QPoint &pos, int ignore) const
+{
+    const RowRecords &records = rows().records();
+    for (int record = firstHitRecord(); record < records.size(); ++record) {
+        const QRect place = records.at(record).place;
+        if (record == ignore || !withinX(place, pos.x()))
+            continue;
+        if (place.y() - _nodeInset - place.height() < pos.y() && pos.y() <= place.y() + place.height())
+            return record;
+    }
+    return -1;
+}
+
 QQuickItem *AIActionMapWidget::nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
                                          QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
-    for (int i = firstHitNode(); i < _nodeList.size(); ++i) {
-        QQuickItem *node = _nodeList.at(i);
-        if (!node || node == ignoreNode || !withinX(node, p.x()))
-            continue;
-        if (node->y() <= p.y() && p.y() <= node->y() + node->height())
-            return node;
-    }
-    return nullptr;
+    return sceneOnShow(recordAtPos(p, ignoreNode ? recordOf(ignoreNode) : -1));
 }
 
 QQuickItem *AIActionMapWidget::nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement,
                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
-    for (int i = _nodeList.size() - 1; i >= firstHitNode(); --i) {
-        QQuickItem *node = _nodeList.at(i);
-        if (!node || node == ignoreNode || !withinX(node, p.x()))
-            continue;
-        if (node->y() + node->height() + _nodeInset < p.y())
-            return node;
-    }
-    return nullptr;
+    return sceneOnShow(recordAbovePos(p, ignoreNode ? recordOf(ignoreNode) : -1));
 }
 
 QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement,
                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? adjustPointByScrollPosition(pos) : pos;
-    for (int i = firstHitNode(); i < _nodeList.size(); ++i) {
-        QQuickItem *node = _nodeList.at(i);
-        if (!node || node == ignoreNode || !withinX(node, p.x()))
-            continue;
-        if (node->y() - _nodeInset - node->height() < p.y() && p.y() <= node->y() + node->height())
-            return node;
-    }
-    return nullptr;
+    return sceneOnShow(recordBelowPos(p, ignoreNode ? recordOf(ignoreNode) : -1));
 }
 
 QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index) const
 {
     if (!index.isValid())
         return nullptr;
-    for (QQuickItem *node : nodeList()) {
-        if (!node)
-            continue;
-        const QModelIndex nodeIndex = SceneProperties::read(node, "itemModelIndex").value<QModelIndex>();
-        if (nodeIndex.isValid() && nodeIndex.parent() == index.parent() && nodeIndex.row() == index.row())
-            return node;
+    if (showsPanelRows()) {
+        for (const QPointer<QQuickItem> &node : _panelRows) {
+            const QModelIndex nodeIndex = node ? SceneProperties::read(node, "itemModelIndex").value<QModelIndex>()
+                                               : QModelIndex();
+            if (nodeIndex.isValid() && nodeIndex.parent() == index.parent() && nodeIndex.row() == index.row())
+                return node;
+        }
+        return nullptr;
     }
-    return nullptr;
+    return sceneOnShow(recordOf(index));
 }
 
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
-    for (QQuickItem *node : nodeList()) {
-        if (node && SceneProperties::read(node, "itemUID").toString() == uid)
-            return node;
+    if (showsPanelRows()) {
+        for (const QPointer<QQuickItem> &node : _panelRows) {
+            if (node && SceneProperties::read(node, "itemUID").toString() == uid)
+                return node;
+        }
+        return nullptr;
     }
-    return nullptr;
+    refreshRowsIfStale();
+    return sceneOnShow(rows().records().find(uid));
 }
 
 QRect AIActionMapWidget::visualRect(QObject *node) const
@@ -270,10 +309,11 @@ QRect AIActionMapWidget::visualRect(QObject *node) const
 
 QModelIndex AIActionMapWidget::indexAt(const QPoint &pos) const
 {
-    const QQuickItem *node = nodeAtPos(pos, false, nullptr);
-    if (!node || !_model)
+    const int record = recordAtPos(pos, -1);
+    if (record < 0 || !_model)
         return QModelIndex();
-    return _model->indexForUID(node->property("itemUID").toString(), node->property("itemProjectUID").toString());
+    const RowRecord &row = rows().records().at(record);
+    return _model->indexForUID(row.uid, row.projectUID);
 }
 
 void AIActionMapWidget::adjustNodeToWidth(QQuickItem *node, int width)
@@ -286,10 +326,8 @@ void AIActionMapWidget::adjustNodeToWidth(QQuickItem *node, int width)
 void AIActionMapWidget::adjustNodemapToWidth(int width)
 {
     const int containerWidth = listContainerWidth();
-    for (QQuickItem *node : qAsConst(_nodeList)) {
-        if (node)
-            fitNodeToWidth(node, width == -1 ? _mapWidth : width, containerWidth);
-    }
+    for (QQuickItem *node : rows().rowScenes())
+        fitNodeToWidth(node, width == -1 ? _mapWidth : width, containerWidth);
 }
 
 int AIActionMapWidget::listContainerWidth() const
@@ -305,30 +343,19 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         return;
     _collapsedItemKeys << key;
 
-    QQuickItem *own = nodeForUID(uid);
-    if (!viewStyle().listsRows || uid == ReservedUID::SectionHeader || uid == ReservedUID::RecentlyCompleted || !own
-        || !_model) {
+    refreshRowsIfStale();
+    const int own = rows().records().find(uid, projectuid);
+    if (!viewStyle().listsRows || uid == ReservedUID::SectionHeader || uid == ReservedUID::RecentlyCompleted
+        || own < 0 || !_model) {
         QTimer::singleShot(CollapseRebuildDelayMs, this, &AIActionMapWidget::reloadAndFocusDocument);
         return;
     }
     // In the list the rows go in place, without a rebuild.
-    int removedHeight = 0;
-    const QStringList descendants = _model->getSubtasksUIDListForTaskUID(uid, projectuid);
-    for (const QString &descendant : descendants) {
-        QQuickItem *node = nodeForUID(descendant);
-        if (!node)
-            continue;
-        node->setProperty("itemBackgroundColor", RetiredNodeColor);
-        removedHeight += int(node->height()) + _nodeInset;
-        _nodeList.removeOne(node);
-        retireNode(node);
-    }
-    own->setProperty("itemIsCollapsed", true);
-    const QList<QQuickItem *> &nodes = nodeList();
-    for (int i = nodes.indexOf(own) + 1; i < nodes.size(); ++i) {
-        if (QQuickItem *node = nodes.at(i))
-            node->setY(node->y() - removedHeight);
-    }
+    rows().collapse(own);
+    const QSize size = rows().size();
+    _mapHeight = size.height();
+    setMapSizeByMax(_mapWidth, _mapHeight, false, true);
+    showRowsInView();
 }
 
 void AIActionMapWidget::expandItem(const QString &uid, const QString &projectuid)
@@ -361,6 +388,7 @@ void AIActionMapWidget::scrollBarMoved(int)
 {
     closeAllPickers(nullptr);
     hideContextMenu();
+    showRowsInView();
 }
 
 void AIActionMapWidget::zoomSliderValueChanged(int)

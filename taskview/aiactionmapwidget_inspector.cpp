@@ -50,7 +50,7 @@ void AIActionMapWidget::loadInspectorValues()
     if (_model->selectedProjectUID() == ReservedUID::ProjectDashboard) {
         index = _selectionModel ? _selectionModel->currentIndex() : QModelIndex();
     } else if (_selectionModel) {
-        const QModelIndexList rows = _selectionModel->selectedRows();
+        const QModelIndexList rows = selectedRowIndexes();
         if (rows.size() == 1)
             index = rows.first();
     }

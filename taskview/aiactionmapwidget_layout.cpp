@@ -1,45 +1,17 @@
-// Scene layout: the full rebuild of the task view scene from the task model,
-// with the list, mind map, WBS and dashboard placements.
+// Scene layout: the rebuild of the task view from the task model: the rows'
+// records laid out by the style (RowsOnShow), the scenes of the rows in view,
+// and the restore of the selection, the scroll position and an open edit.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
-#include "sceneproperties.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
-#include <utility>
-
-namespace {
-// Nodes are painted with this marker just before they go.
-constexpr int RetiredNodeColor = 6;
-
-struct Row
-{
-    QString name;
-    QString type;
-    QString uid;
-    QString projectUID;
-};
-
-void paintRetired(const QList<QQuickItem *> &nodes)
-{
-    for (QQuickItem *node : nodes) {
-        if (node)
-            node->setProperty("itemBackgroundColor", RetiredNodeColor);
-    }
-}
-
-Row rowAt(const QModelIndex &index)
-{
-    const auto text = [&index](int column) { return index.sibling(index.row(), column).data(Qt::EditRole).toString(); };
-    return {text(0), text(1), text(2), text(3)};
-}
-} // namespace
 
 QString AIActionMapWidget::collapsedKey(const QString &uid, const QString &projectUID)
 {
@@ -59,44 +31,32 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     // This build serves any rebuild that a model reset asked for.
     _staleRebuildTimer.stop();
 
-    // The rows a build still to finish would make are made anew.
-    cancelSceneBuild();
-    _buildRestore = BuildRestore();
-    _buildRestore.restore = restore;
+    // What a rebuild with restore brings back.
+    QString restoreUID;
+    bool wasEditing = false;
+    int restoreX = 0;
+    int restoreY = 0;
     if (restore) {
         const QModelIndex current = selectionCount() == 1 ? currentIndex() : QModelIndex();
         if (current.isValid()) {
-            _buildRestore.uid = current.sibling(current.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
-            _buildRestore.wasEditing = isEditing();
+            restoreUID = uidForIndex(current);
+            wasEditing = isEditing();
         }
         QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
-        _buildRestore.x = callSceneInt(scrollView, "mapX");
-        _buildRestore.y = callSceneInt(scrollView, "mapY");
+        restoreX = callSceneInt(scrollView, "mapX");
+        restoreY = callSceneInt(scrollView, "mapY");
     } else if (_selectionModel) {
         _selectionModel->clear();
     }
 
-    // A long list's rows go in slices after the reset; rows that dashboard
-    // panels hold go ahead of the panels, which the reset retires.
-    const QList<QQuickItem *> shownNodes = std::exchange(_nodeList, {});
-    const bool rowsInPanels = !_dashboardPanelList.isEmpty();
-    if (rowsInPanels) {
-        paintRetired(shownNodes);
-        for (QQuickItem *node : shownNodes)
-            retireNode(node);
-    }
-    resetSceneView();
-    _buildNodeSetup = currentNodeSetup();
-    _buildToday = QDate::currentDate();
-    const bool sameList = _buildNodeSetup == std::exchange(_lastBuildNodeSetup, _buildNodeSetup);
-    if (!rowsInPanels) {
-        if (sameList) {
-            keepNodesForReuse(shownNodes);
-        } else {
-            paintRetired(shownNodes);
-            retireNodesInSlices(shownNodes);
-        }
-    }
+    // Rows of dashboard panels go with their panels; the rows of the list stay for the next build.
+    for (const QPointer<QQuickItem> &node : qAsConst(_panelRows))
+        retireNode(node);
+    _panelRows.clear();
+    for (QQuickItem *panel : qAsConst(_dashboardPanelList))
+        retireNode(panel);
+    _dashboardPanelList.clear();
+    resetSceneForList();
 
     if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
         container->setProperty("swipeActionOngoing_", false);
@@ -109,14 +69,16 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         _sceneRoot->setProperty("isValidDropTarget", !_projectIsReadOnly && !currentListIsBuiltIn());
     setLeftSideBarForList();
 
-    _buildProjectFacts.clear();
-    readBuildTaskFacts();
+    _projectFacts.clear();
+    _taskFacts.clear();
+    _buildToday = QDate::currentDate();
     _documentIsLoading = true;
     _mapWidth = 0;
     _mapHeight = 0;
 
     const ViewStyleRow &style = viewStyle();
     const double psf = pixelScaleFactor();
+    bool hasRows = false;
     if (_model && _model->rowCount(QModelIndex()) >= 1) {
         int rootX = int(psf * 12);
         if (style.listsRows) {
@@ -126,37 +88,61 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             setupFlickableForMap();
         }
         const int rootY = int(psf * 12);
-        if (QQuickItem *root = createRootNode(rootX, rootY)) {
-            // The one node the layout gives no fonts.
-            applyNotesFontToNode(root);
-            root->setVisible(!style.listsRows);
-            _wbsFirstRowY = _itemSpacingY + rootY + _nodeHeight;
-            _layoutY = rootY;
-            _layoutColumnX = rootX;
-            _nodeList.append(root);
-            if (style.lineStart)
-                _buildRestore.lineStart = (this->*style.lineStart)(root);
-            parseTree(_model->index(-1, 0), root, 0, _buildRestore.lineStart.x(), _buildRestore.lineStart.y());
+        if (showsPanelRows()) {
+            rows().clear();
+            const RowRecord root = rootRecord(rootX, rootY);
+            if (QQuickItem *node = createMapNode(root.index, root.uid, root.projectUID, root.type, rootTitle(), rootX,
+                                                 rootY)) {
+                _panelRows.append(node);
+                makePanelRows(*_model, node, rootY);
+            }
+        } else {
+            hasRows = buildRows(rootX, rootY);
         }
     }
-    buildFirstBatch();
-}
-
-QQuickItem *AIActionMapWidget::createRootNode(int x, int y)
-{
-    const QString selected = _model->selectedProjectUID();
-    switch (_model->loadflag()) {
-    case ActionModel::LoadByProjectUID:
-    case ActionModel::LoadBySharedProjectUID:
-        return createMapNode(_model->index(-1, 0), ReservedUID::SectionHeader, selected, QStringLiteral("I"),
-                             _model->getProjectNameForProjectUID(selected, false), x, y);
-    case ActionModel::LoadByContextUID:
-        return createMapNode(_model->index(-1, 0), ReservedUID::SectionHeader, selected, QStringLiteral("C"),
-                             _model->getContextNameForContextUID(selected), x, y);
-    default:
-        return createMapNode(_model->index(-1, 0), QStringLiteral("puid"), QStringLiteral("puid"), QStringLiteral("I"),
-                             QStringLiteral("ROOT"), x, y);
+    if (hasRows) {
+        const QSize size = rows().place();
+        _mapWidth = size.width();
+        _mapHeight = size.height();
+    } else if (!showsPanelRows()) {
+        rows().clear();
+        // An empty mind map still has room for one node.
+        if (style.placeRows == &RowLayouts::placeMindMap) {
+            _mapWidth = _nodeWidth;
+            _mapHeight = _nodeHeight;
+        }
     }
+    _documentIsLoading = false;
+    setMapSizeByMax(_mapWidth, _mapHeight, true, true);
+
+    const int restored = restoreUID.isEmpty() || !_model ? -1 : rows().records().find(restoreUID);
+    if (restore) {
+        if (restored >= 0) {
+            RowRecord &row = rows().records()[restored];
+            row.selected = true;
+            row.inMultiSelection = false;
+            _markedRecords.insert(restored);
+            callScene(rows().sceneOf(restored), "select", {false});
+            emit selectionChanged(rows().records().at(restored).type == QLatin1String("I")
+                                      ? QModelIndex()
+                                      : _model->indexForUID(restoreUID, QString()));
+        }
+        if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"))) {
+            if (scrollView->width() < _mapWidth)
+                callScene(scrollView, "mapSetX", {restoreX});
+            if (scrollView->height() < _mapHeight)
+                callScene(scrollView, "mapSetY", {restoreY});
+        }
+        if (restored >= 0)
+            ensureVisible(rows().records().at(restored).place);
+    }
+    showRowsInView();
+    if (restore) {
+        setFocus(false);
+        if (restored >= 0 && wasEditing)
+            edit();
+    }
+    QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
 }
 
 void AIActionMapWidget::setLeftSideBarForList()
@@ -182,173 +168,21 @@ void AIActionMapWidget::setLeftSideBarForList()
     }
 }
 
-QPoint AIActionMapWidget::mindMapLineStart(const QQuickItem *root) const
-{
-    return {int(root->x()) + _nodeWidth, int(root->y()) + _nodeHeight / 2};
-}
-
-QPoint AIActionMapWidget::wbsLineStart(const QQuickItem *root) const
-{
-    return {int(root->x()) + _nodeWidth / 2, int(root->y()) + _nodeHeight};
-}
-
-void AIActionMapWidget::padMindMap(const QPoint &)
-{
-    // Room for the last node's own size right and below.
-    _mapHeight += _nodeHeight;
-    _mapWidth += _nodeWidth;
-}
-
-void AIActionMapWidget::centerWBSRoot(const QPoint &lineStart)
-{
-    QQuickItem *root = _nodeList.value(0);
-    if (!root)
-        return;
-    const int rootStartY = lineStart.y();
-    const int newX = _mapWidth / 2 - _nodeWidth / 2;
-    const int shift = newX - int(root->x());
-    root->setX(newX);
-    // The lines to the top-level nodes keep their far ends.
-    for (QQuickItem *line : qAsConst(_connectionList)) {
-        if (int(line->y()) == rootStartY) {
-            line->setX(_mapWidth / 2);
-            line->setWidth(line->width() - shift);
-        }
-    }
-}
-
-void AIActionMapWidget::parseTree(const QModelIndex &parent, QQuickItem *parentNode, int level, int parentX,
-                                  int parentY)
-{
-    // The children are placed by the batches, before the parent's next sibling.
-    if (_model && _model->rowCount(parent) >= 1)
-        _pendingRows.append({QPersistentModelIndex(parent), 0, parentNode, level + 1, parentX, parentY});
-}
-
-bool AIActionMapWidget::descendOrCollapse(const QModelIndex &child, QQuickItem *node, int level, int childX,
-                                          int childY)
-{
-    // A kept row shows the marks of its last build. They are written only when
-    // they change: a change makes the row's expand mark anew.
-    const bool hasChildren = _model->rowCount(child) > 0;
-    const Row row = hasChildren ? rowAt(child) : Row();
-    const bool collapsed = hasChildren && _collapsedItemKeys.contains(collapsedKey(row.uid, row.projectUID));
-    SceneProperties::setIfChanged(node, "itemHasChildren", hasChildren);
-    SceneProperties::setIfChanged(node, "itemIsCollapsed", collapsed);
-    if (!hasChildren || collapsed)
-        return false;
-    parseTree(child, node, level, childX, childY);
-    return true;
-}
-
-void AIActionMapWidget::layoutMindMapRow(const QModelIndex &child, QQuickItem *, int level, int parentX, int parentY)
-{
-    const Row row = rowAt(child);
-    if (row.uid == ReservedUID::RecentlyCompleted)
-        return;
-    const int x = (_itemSpacingX + _nodeWidth) * level;
-    const int y = _layoutY;
-    QQuickItem *node = createMapNode(child, row.uid, row.projectUID, row.type, row.name, x, y);
-    if (!node)
-        return;
-    _nodeList.append(node);
-    applyTreeFontSettingsToNode(node, !row.type.isEmpty(), level == 1, _model->rowCount(child) > 0, level);
-    if (QQuickItem *line = createMapConnection(parentX, parentY, x, y + _nodeHeight / 2, 0))
-        _connectionList.append(line);
-    _mapHeight = qMax(_mapHeight, _layoutY);
-    _mapWidth = qMax(_mapWidth, x);
-    // The first child sits on its parent's row; the children move the cursor.
-    if (!descendOrCollapse(child, node, level, x + _nodeWidth, _layoutY + _nodeHeight / 2))
-        _layoutY = int(pixelScaleFactor() * _itemSpacingY + _nodeHeight + _layoutY);
-}
-
-void AIActionMapWidget::layoutWBSRow(const QModelIndex &child, QQuickItem *parentNode, int level, int parentX,
-                                     int parentY)
-{
-    const Row row = rowAt(child);
-    if (row.uid == ReservedUID::RecentlyCompleted)
-        return;
-    const double psf = pixelScaleFactor();
-    int x;
-    int y;
-    if (level == 1) {
-        x = _layoutColumnX;
-        y = int((psf - 1) * (_wbsFirstRowY - _nodeHeight) + _wbsFirstRowY);
-        _layoutY = y;
-    } else {
-        x = int(parentNode->x()) + _wbsIndentX;
-        y = _layoutY;
-    }
-    QQuickItem *node = createMapNode(child, row.uid, row.projectUID, row.type, row.name, x, y);
-    if (!node)
-        return;
-    _nodeList.append(node);
-    applyTreeFontSettingsToNode(node, !row.type.isEmpty(), level == 1, _model->rowCount(child) > 0, level);
-    QQuickItem *line = level == 1 ? createMapConnection(parentX, parentY, x + _nodeWidth / 2, y, 1)
-                                  : createMapConnection(parentX, parentY, x, y + _nodeHeight / 2, 2);
-    if (line)
-        _connectionList.append(line);
-    if (_layoutColumnX < _nodeWidth + x)
-        _layoutColumnX = _wbsIndentX + _nodeWidth + x;
-    _layoutY = int(psf * _wbsSpacingY + _nodeHeight + _layoutY);
-    _mapHeight = qMax(_mapHeight, _layoutY);
-    _mapWidth = qMax(_mapWidth, _layoutColumnX);
-    descendOrCollapse(child, node, level, int(x + psf * 16), y + _nodeHeight);
-}
-
-void AIActionMapWidget::layoutListRow(const QModelIndex &child, QQuickItem *parentNode, int level, int, int)
-{
-    const Row row = rowAt(child);
-    const int x = int(parentNode->x()) + _treeItemSpacingX;
-    const int y = _layoutY;
-    QQuickItem *node = createMapNode(child, row.uid, row.projectUID, row.type, row.name, x, y);
-    if (!node)
-        return;
-    _nodeList.append(node);
-    SceneProperties::setIfChanged(node, "_itemLevel", level);
-    applyTreeFontSettingsToNode(node, !row.type.isEmpty(), level == 1, _model->rowCount(child) > 0, level);
-    const int height = int(node->height());
-    // The context pills were built with the node's values.
-    if (_layoutColumnX < _nodeWidth + x)
-        _layoutColumnX = _nodeWidth + x + _treeItemSpacingX;
-    _layoutY += _nodeInset + height;
-    _mapHeight = qMax(_mapHeight, _layoutY);
-    _mapWidth = qMax(_mapWidth, _layoutColumnX);
-    descendOrCollapse(child, node, level, x + _treeItemSpacingX / 2, y + _nodeHeight);
-}
-
-void AIActionMapWidget::layoutDashboardRow(const QModelIndex &child, QQuickItem *parentNode, int level, int, int)
-{
-    const Row row = rowAt(child);
-    const double psf = pixelScaleFactor();
-    QQuickItem *node = createMapNode(child, row.uid, row.projectUID, row.type, row.name, 1, _layoutY);
-    if (!node)
-        return;
-    _nodeList.append(node);
-    node->setParent(parentNode);
-    node->setParentItem(parentNode);
-    node->setWidth(_dashboardPanelWidth - psf * 28);
-    node->setX(psf);
-    applyTreeFontSettingsToNode(node, !row.type.isEmpty(), level == 1, false, level);
-    _layoutY += int(node->height()) + 1;
-}
-
 void AIActionMapWidget::resetSceneView()
 {
-    cancelSceneBuild();
-    flushRetiringNodes();
-    paintRetired(_nodeList);
-    for (QQuickItem *node : qAsConst(_nodeList))
+    rows().letScenesGo();
+    for (const QPointer<QQuickItem> &node : qAsConst(_panelRows))
         retireNode(node);
-    _nodeList.clear();
-    for (QQuickItem *line : qAsConst(_connectionList))
-        retireNode(line);
-    _connectionList.clear();
+    _panelRows.clear();
     for (QQuickItem *panel : qAsConst(_dashboardPanelList))
         retireNode(panel);
     _dashboardPanelList.clear();
-    unlockScrollInList();
+    resetSceneForList();
+}
 
+void AIActionMapWidget::resetSceneForList()
+{
+    unlockScrollInList();
     if (_sceneRoot) {
         const bool dashboard = _currentProjectUID == ReservedUID::ProjectDashboard;
         const bool builtIn = ReservedUID::isReserved(_currentProjectUID);

@@ -66,10 +66,10 @@ QString AIActionMapWidget::selectedLibraryUID() const
 
 QString AIActionMapWidget::rootItemSectionProjectUID() const
 {
-    const QQuickItem *first = _nodeList.value(0);
-    if (!first || first->property("itemUID").toString() != ReservedUID::SectionHeader)
+    const RowRecords &records = rowRecords();
+    if (records.isEmpty() || records.at(0).uid != ReservedUID::SectionHeader)
         return QString();
-    return first->property("itemProjectUID").toString();
+    return records.at(0).projectUID;
 }
 
 bool AIActionMapWidget::processRatingOnAppStore(int)

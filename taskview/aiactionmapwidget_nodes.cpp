@@ -109,43 +109,28 @@ void setDateParts(QQuickItem *node, const DatePartNames &names, const QString &s
 
 AIActionMapWidget::ProjectFacts AIActionMapWidget::projectFacts(const QString &projectUID)
 {
-    // Outside a build the answers may have changed since the last one.
-    if (_documentIsLoading) {
-        const auto cached = _buildProjectFacts.constFind(projectUID);
-        if (cached != _buildProjectFacts.constEnd())
-            return *cached;
-    }
+    // Read once per project until the next build of the list.
+    const auto cached = _projectFacts.constFind(projectUID);
+    if (cached != _projectFacts.constEnd())
+        return *cached;
     ProjectFacts facts;
     facts.readOnly = XAHelper::isProjectReadOnly(_model, false, projectUID);
     facts.name = _model->getProjectNameForProjectUID(projectUID, true);
     facts.category = _model->getProjectCategoryForProjectUID(projectUID);
-    if (_documentIsLoading)
-        _buildProjectFacts.insert(projectUID, facts);
+    _projectFacts.insert(projectUID, facts);
     return facts;
-}
-
-void AIActionMapWidget::readBuildTaskFacts()
-{
-    const QStringList uids = _model ? _model->getUIDListForModel() : QStringList();
-    _buildAttachmentCounts = _model ? _model->getAttachmentCountsForUIDs(uids) : QHash<QString, int>();
-    _buildCreatedDates = _model ? _model->getCreatedDatesForUIDs(uids) : QHash<QString, QString>();
-    _buildContextLists = _model ? _model->getContextRACIUIDListsForUIDs(uids) : QHash<QString, QList<QStringList>>();
-    // Every task of this list has its entry, so that a row of another list
-    // placed meanwhile (a dashboard panel) reads its own.
-    for (const QString &uid : uids) {
-        if (!_buildContextLists.contains(uid))
-            _buildContextLists.insert(uid, {});
-    }
 }
 
 int AIActionMapWidget::attachmentCountForTask(const QString &uid)
 {
-    return _documentIsLoading ? _buildAttachmentCounts.value(uid) : _model->getAttachmentCountForUID(uid);
+    const auto facts = _taskFacts.constFind(uid);
+    return _bindingRow && facts != _taskFacts.constEnd() ? facts->attachments : _model->getAttachmentCountForUID(uid);
 }
 
 QString AIActionMapWidget::createdDateForTask(const QString &uid)
 {
-    return _documentIsLoading ? _buildCreatedDates.value(uid) : _model->getCreatedDateForUID(uid);
+    const auto facts = _taskFacts.constFind(uid);
+    return _bindingRow && facts != _taskFacts.constEnd() ? facts->created : _model->getCreatedDateForUID(uid);
 }
 
 QQmlComponent *AIActionMapWidget::componentForPath(const QString &path)
@@ -160,84 +145,79 @@ QQmlComponent *AIActionMapWidget::componentForPath(const QString &path)
     return component;
 }
 
-QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
-                                             const QString &nodeType, const QString &title, int x, int y)
+void AIActionMapWidget::preloadRowComponents()
 {
-    if (QQuickItem *node = takeReusableNode(nodeType, uid, projectUID, x, y)) {
-        // A row shows a changed title by itself; an unchanged one costs no script call.
-        setIfChanged(node, "itemTitle", title);
-        fillNode(node, nodeType, index, projectUID);
-        return node;
+    if (!_engine)
+        return;
+    QStringList paths{_contextPillComponentPath, _connectionComponentPath};
+    for (const ViewStyleRow &style : ViewStyles::rows())
+        paths << _sceneComponentFolder + QLatin1String(style.nodeScene);
+    for (const QString &path : qAsConst(paths)) {
+        // A component asked for later at once waits for the load under way.
+        if (!_componentCache.contains(path) && !_preloadedComponents.contains(path))
+            _preloadedComponents.insert(path, new QQmlComponent(_engine, QUrl(path), QQmlComponent::Asynchronous, this));
     }
+}
+
+QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
+{
     QQmlComponent *component = componentForPath(_nodeComponentPath);
-    if (!component)
+    QQmlContext *context = rowContext();
+    if (!component || !context)
         return nullptr;
     logComponentErrors("ERRORS LOADING NODE", component);
-    const NodeSetup setup = nodeSetupForCreation();
-
-    QQuickItem *container = sceneItem(QStringLiteral("mapContainer"));
-    auto *context = new QQmlContext(_engine->rootContext());
-    const QList<QPair<QString, QVariant>> properties = {
-        {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
-        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
-        {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
-        {QStringLiteral("qtLayoutExpanded"), _notePreviewLines > 0},
-        {QStringLiteral("qtLayoutDisplayNotePreviewLines"), _notePreviewLines},
-        {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},
-        {QStringLiteral("qtCurrentProjectType"), _model ? _model->loadflag() : 0},
-        {QStringLiteral("qtItemType"), nodeType},
-        {QStringLiteral("qtItemUID"), uid},
-        {QStringLiteral("qtItemProjectUID"), projectUID},
-        {QStringLiteral("qtInputDisplayDateSetting"), setup.displayDateSetting},
-        {QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(container)},
-    };
-    for (const auto &property : properties)
-        context->setContextProperty(property.first, property.second);
-
-    auto *node = qobject_cast<QQuickItem *>(component->create(context));
+    auto *node = qobject_cast<QQuickItem *>(component->beginCreate(context));
     if (!node) {
         qCDebug(lcTaskView).noquote() << "ERROR CREATING MAP NODE: " + component->errorString();
-        delete context;
         return nullptr;
     }
-    // The context lives exactly as long as its node.
-    context->setParent(node);
-
-    node->setObjectName(uid);
-    node->setProperty("itemUID", uid);
-    node->setProperty("itemModelIndex", QVariant::fromValue(index));
-    node->setProperty("isFlatModel", setup.flatModel);
-    node->setProperty("_globalFontRenderType", setup.fontRenderType);
-    if (container) {
+    // What the scene's bindings read first is set before they run.
+    node->setProperty("isFlatModel", _rowSetup.flatModel);
+    node->setProperty("_globalFontRenderType", _rowSetup.fontRenderType);
+    node->setProperty("pixelScaleFactor", _rowSetup.pixelScale);
+    node->setVisible(false);
+    if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
         node->setParent(container);
         node->setParentItem(container);
     }
-    node->setProperty("pixelScaleFactor", pixelScaleFactor());
+    component->completeCreate();
 
-    callScene(node, "setMapStyle", {int(mapStyle())});
-    callScene(node, "setNodeStyle", {_nodeStyle});
-    callScene(node, "setColorMarkerStyle", {_colorMarkerStyle});
-    // Map nodes take no drops of their own: only list rows switch drops off.
-    const bool mapNode = viewStyle().drawsMap;
-    if (mapNode)
+    callScene(node, "setMapStyle", {_rowSetup.mapStyle});
+    callScene(node, "setNodeStyle", {_rowSetup.nodeStyle});
+    callScene(node, "setColorMarkerStyle", {_rowSetup.colorMarkerStyle});
+    if (viewStyle().drawsMap)
         callScene(node, "setCollapsedIndicatorStyle", {1});
-    callScene(node, "setTitle", {title});
-
-    if (_projectIsReadOnly) {
+    applyNotesFontToNode(node);
+    if (kind & EditLocked)
         callScene(node, "disableEditMode");
+    if (kind & DragLocked)
         callScene(node, "disableDragMode");
-        if (!mapNode)
-            callScene(node, "disableDropMode");
-    } else if (!nodeType.isEmpty()) {
-        if (ReservedUID::isReserved(projectUID))
-            callScene(node, "disableEditMode");
-    } else if (!mapNode && _currentProjectUID.startsWith(ReservedUID::GlobalPrefix)
-               && _currentProjectUID != ReservedUID::Inbox) {
-        // The trash and the completed list accept no drops on tasks.
+    if (kind & DropLocked)
         callScene(node, "disableDropMode");
+    return node;
+}
+
+QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
+                                             const QString &nodeType, const QString &title, int x, int y)
+{
+    // A node made on its own has the setup of the list on show.
+    if (_rowSetupGeneration == 0 || !(currentNodeSetup() == _rowSetup)) {
+        _rowSetup = currentNodeSetup();
+        ++_rowSetupGeneration;
     }
+    updateRowContext();
+    QQuickItem *node = createRowScene(rowLocks(nodeType, projectUID));
+    if (!node)
+        return nullptr;
+    node->setObjectName(uid);
+    node->setProperty("itemUID", uid);
+    node->setProperty("itemType", nodeType);
+    node->setProperty("itemProjectUID", projectUID);
+    node->setProperty("itemModelIndex", QVariant::fromValue(index));
+    callScene(node, "setTitle", {title});
     node->setX(x);
     node->setY(y);
+    node->setVisible(true);
     fillNode(node, nodeType, index, projectUID);
     return node;
 }
@@ -246,8 +226,6 @@ void AIActionMapWidget::fillNode(QQuickItem *node, const QString &nodeType, cons
                                  const QString &projectUID)
 {
     setIfChanged(node, "itemIsReadOnly", _model && projectFacts(projectUID).readOnly);
-    _nodeHeight = int(node->height());
-    _nodeWidth = int(node->width());
     loadValuesInNode(node, nodeType, index, false);
 }
 
@@ -277,11 +255,12 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
     if (!container || !_model)
         return 0;
 
-    // Each entry: context uid, role letter, context name. A row made by the
-    // build takes the lists read with the model; any later fill reads anew.
-    const bool fromBuild = _documentIsLoading && _placingRows && forItem && typeFilter == QLatin1String("ALL")
-                           && _buildContextLists.contains(uid);
-    const QList<QStringList> entries = fromBuild ? _buildContextLists.value(uid)
+    // Each entry: context uid, role letter, context name. A row being bound
+    // takes the lists read for the rows coming on show; any other fill reads anew.
+    const auto facts = _taskFacts.constFind(uid);
+    const bool prepared = _bindingRow && forItem && typeFilter == QLatin1String("ALL")
+                          && facts != _taskFacts.constEnd();
+    const QList<QStringList> entries = prepared ? facts->contexts
                                        : forItem ? _model->getContextRACIUIDListForUID(uid, typeFilter)
                                                  : _model->getContextRACIUIDListForProjectUID(uid, typeFilter);
     if (pillsShow(container, entries, uid, forItem, pillActionEdit))
@@ -326,7 +305,7 @@ QQuickItem *AIActionMapWidget::pillContainer(QQuickItem *node, const QString &na
     // A node gone takes its containers along, so a known one belongs to this node.
     if (!known) {
         known = node->findChild<QQuickItem *>(name);
-        if (_pillContainers.size() > 2 * _nodeList.size() + 64) {
+        if (_pillContainers.size() > 2 * (rowScenesAlive() + _panelRows.size()) + 64) {
             for (auto it = _pillContainers.begin(); it != _pillContainers.end();)
                 it = it.value() ? std::next(it) : _pillContainers.erase(it);
         }
@@ -341,14 +320,11 @@ QQuickItem *AIActionMapWidget::createMapConnection(int x1, int y1, int x2, int y
         return nullptr;
     logComponentErrors("ERRORS LOADING CONNECTION", component);
 
-    auto *context = new QQmlContext(_engine->rootContext());
-    auto *line = qobject_cast<QQuickItem *>(component->create(context));
+    auto *line = qobject_cast<QQuickItem *>(component->create(rowContext()));
     if (!line) {
         qCDebug(lcTaskView).noquote() << "ERROR CREATING MAP CONNECTION: " + component->errorString();
-        delete context;
         return nullptr;
     }
-    context->setParent(line);
     if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
         line->setParent(container);
         line->setParentItem(container);
@@ -461,7 +437,7 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     setIfChanged(node, "itemReviewSQLDTS", review);
     const QDateTime reviewAt = XAHelper::dateTimeFromSQLString(review).toLocalTime();
     const bool hasReview = !review.isEmpty() && reviewAt.isValid();
-    const QDate today = _documentIsLoading ? _buildToday : QDate::currentDate();
+    const QDate today = _bindingRow && _buildToday.isValid() ? _buildToday : QDate::currentDate();
     setIfChanged(node, "itemReviewDayIndex",
                       ReviewDayIndexToday + (hasReview ? int(today.daysTo(reviewAt.date())) : 0));
     setIfChanged(node, "itemReviewHourIndex", hasReview ? reviewAt.time().hour() : ReviewHourIndexDefault);

@@ -15,25 +15,30 @@ constexpr int MissingNodeRebuildDelayMs = 50;
 void AIActionMapWidget::reloadNode(const QModelIndex &index)
 {
     saveCachedUpdate();
-    if (nodeList().isEmpty() || !_model)
+    if ((rows().records().isEmpty() && _panelRows.isEmpty()) || !_model)
         return;
     const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
     emit itemNeedsReload(uid);
+    // The task's values are read again when its row next shows.
+    _taskFacts.remove(uid);
+    _projectFacts.clear();
 
-    if (_model->selectedProjectUID() != ReservedUID::ProjectDashboard) {
-        QQuickItem *node = nodeForUID(uid);
-        if (!node) {
+    if (!showsPanelRows()) {
+        refreshRowsIfStale();
+        const int record = rows().records().find(uid);
+        if (record < 0) {
             QTimer::singleShot(MissingNodeRebuildDelayMs, this, [this] { reload(); });
             return;
         }
-        loadValuesInNode(node, node->property("itemType").toString(), index, false);
-        if (node->property("isSelected").toBool())
+        // A row not on show has nothing to refresh: it shows the task's values when it comes.
+        rows().refresh(record);
+        adjustNodeToWidth(rows().sceneOf(record), -1);
+        if (rows().records().at(record).selected)
             loadInspectorValues();
-        adjustNodeToWidth(node, -1);
         return;
     }
     // On the dashboard one task can show in several panels.
-    for (QQuickItem *node : nodeList()) {
+    for (const QPointer<QQuickItem> &node : qAsConst(_panelRows)) {
         if (!node || node->property("itemUID").toString() != uid)
             continue;
         loadValuesInNode(node, node->property("itemType").toString(), index, false);
@@ -53,7 +58,7 @@ void AIActionMapWidget::reloadNode(const QString &uid)
 
 void AIActionMapWidget::reloadRootNode()
 {
-    QQuickItem *root = _nodeList.value(0);
+    QQuickItem *root = showsPanelRows() ? _panelRows.value(0).data() : rows().sceneOf(0);
     if (!root || !_model || _model->loadflag() != ActionModel::LoadByProjectUID)
         return;
     const QString uid = _model->selectedProjectUID();

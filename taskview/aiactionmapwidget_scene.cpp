@@ -71,10 +71,13 @@ int AIActionMapWidget::globalFontRenderType() const
 void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot)
 {
     qCDebug(lcTaskView) << "initSceneView";
-    _nodeList.clear();
-    _connectionList.clear();
+    // The rows belonged to the scene before: the records go with them.
+    rows().letScenesGo();
+    _panelRows.clear();
     qDeleteAll(_componentCache);
     _componentCache.clear();
+    qDeleteAll(_preloadedComponents);
+    _preloadedComponents.clear();
 
     _engine = engine;
     _mainSceneRoot = mainSceneRoot;
@@ -139,6 +142,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
 
     if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView")))
         connectNamed(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
+    preloadRowComponents();
 
     const int inspectorAtStart = onStartupShowTaskInspectorStyle();
     if (inspectorAtStart == 0 || inspectorAtStart == 1)
@@ -302,8 +306,4 @@ void AIActionMapWidget::applyTreeFontSettingsToNode(QQuickItem *node, bool isSec
     const QVariant shown = SceneProperties::read(node, "layoutFont");
     if (!shown.canConvert<QFont>() || shown.value<QFont>() != label)
         callScene(node, "setNodeLabelFont", {label});
-    // A kept row has the notes font of the build's setup, and sizes itself
-    // for a changed preview.
-    if (!_nodesTakenThisBuild.contains(node))
-        applyNotesFontToNode(node);
 }

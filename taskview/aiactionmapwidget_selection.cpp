@@ -7,6 +7,7 @@
 #include "reserveduids.h"
 #include "sceneproperties.h"
 #include "taskviewlogging.h"
+#include "viewstyles.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,9 +25,35 @@ QModelIndex nodeIndex(const QQuickItem *node)
     return node ? SceneProperties::read(node, "itemModelIndex").value<QModelIndex>() : QModelIndex();
 }
 
-bool isHeaderNode(const QQuickItem *node)
+bool isHeaderRow(const RowRecord &row)
 {
-    return node && SceneProperties::read(node, "itemUID").toString().startsWith(ReservedUID::InternalPrefix);
+    return row.uid.startsWith(ReservedUID::InternalPrefix);
+}
+
+// The rows as one selection of ranges: neighbours under one parent share a
+// range, so that a long list is selected in one step, not one merge per row.
+QItemSelection rowRanges(const QModelIndexList &rows)
+{
+    QItemSelection selection;
+    QModelIndex first;
+    QModelIndex last;
+    const auto close = [&] {
+        if (first.isValid())
+            selection.append(QItemSelectionRange(first, last));
+    };
+    for (const QModelIndex &row : rows) {
+        if (!row.isValid())
+            continue;
+        if (last.isValid() && row.row() == last.row() + 1 && row.parent() == last.parent()) {
+            last = row;
+            continue;
+        }
+        close();
+        first = row;
+        last = row;
+    }
+    close();
+    return selection;
 }
 } // namespace
 
@@ -36,18 +63,39 @@ QString AIActionMapWidget::uidForIndex(const QModelIndex &index) const
                            : QString();
 }
 
+QModelIndexList AIActionMapWidget::selectedRowIndexes() const
+{
+    // Read from the ranges: the selection model's own list asks every range
+    // for every row, which a long tree's selection makes quadratic.
+    QModelIndexList rows;
+    if (!_selectionModel)
+        return rows;
+    QSet<QPair<QModelIndex, int>> seen;
+    for (const QItemSelectionRange &range : _selectionModel->selection()) {
+        // Rows are selected whole: a range of later columns only selects no row.
+        if (range.left() > 0)
+            continue;
+        const QModelIndex parent = range.parent();
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (seen.contains({parent, row}))
+                continue;
+            seen.insert({parent, row});
+            rows << range.model()->index(row, 0, parent);
+        }
+    }
+    return rows;
+}
+
 int AIActionMapWidget::selectionCount() const
 {
-    return _selectionModel ? _selectionModel->selectedRows().size() : 0;
+    return selectedRowIndexes().size();
 }
 
 QStringList AIActionMapWidget::selectedItemUIDs() const
 {
     QStringList uids;
-    if (_selectionModel) {
-        for (const QModelIndex &row : _selectionModel->selectedRows())
-            uids << uidForIndex(row);
-    }
+    for (const QModelIndex &row : selectedRowIndexes())
+        uids << uidForIndex(row);
     return uids;
 }
 
@@ -58,7 +106,7 @@ QModelIndex AIActionMapWidget::currentIndex() const
     const QModelIndex current = _selectionModel->currentIndex();
     if (current.isValid())
         return current;
-    return _selectionModel->selectedRows().value(0);
+    return selectedRowIndexes().value(0);
 }
 
 QQuickItem *AIActionMapWidget::currentItem() const
@@ -67,10 +115,25 @@ QQuickItem *AIActionMapWidget::currentItem() const
     return index.isValid() ? nodeForIndex(index) : nullptr;
 }
 
+QQuickItem *AIActionMapWidget::showCurrentItem()
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid())
+        return nullptr;
+    if (QQuickItem *node = nodeForIndex(index))
+        return node;
+    return showsPanelRows() ? nullptr : showRecord(recordOf(index));
+}
+
 QString AIActionMapWidget::currentUID() const
 {
-    const QQuickItem *node = currentItem();
-    return node ? node->property("itemUID").toString() : QString();
+    const QModelIndex index = currentIndex();
+    if (showsPanelRows()) {
+        const QQuickItem *node = currentItem();
+        return node ? node->property("itemUID").toString() : QString();
+    }
+    const int record = recordOf(index);
+    return record >= 0 ? rows().records().at(record).uid : QString();
 }
 
 QString AIActionMapWidget::currentTitle() const
@@ -109,10 +172,10 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
         emit selectionChanged(QModelIndex());
         _selectionAnchorUID = uid;
     } else if (!_selectionAnchorUID.isEmpty() && (held & Qt::ShiftModifier)) {
-        QQuickItem *clicked = nodeForIndex(index);
-        if (!clicked || !currentItem())
+        const int clicked = recordOf(index);
+        if (clicked < 0 || recordOf(currentIndex()) < 0)
             return;
-        selectRangeToNode(clicked);
+        selectRangeToRecord(clicked);
         emit selectionChanged(QModelIndex());
         _selectionAnchorUID = uid;
     } else {
@@ -125,17 +188,15 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
     syncDisplayWithSelectionModel();
 }
 
-// Adds every node between the current node and the clicked one, in display order.
-void AIActionMapWidget::selectRangeToNode(QQuickItem *clicked)
+// Adds every row between the current row and the clicked one, in display order.
+void AIActionMapWidget::selectRangeToRecord(int clicked)
 {
-    const QList<QQuickItem *> &nodes = nodeList();
-    const int a = nodes.indexOf(clicked);
-    const int b = nodes.indexOf(currentItem());
-    for (int p = qMin(a, b); p <= qMax(a, b); ++p) {
-        const QModelIndex index = nodeIndex(nodes.at(p));
-        if (index.isValid())
-            _selectionModel->select(index, AddRow);
-    }
+    const int current = recordOf(currentIndex());
+    const RowRecords &records = rows().records();
+    QModelIndexList range;
+    for (int p = qMin(clicked, current); p <= qMax(clicked, current); ++p)
+        range << records.at(p).index;
+    _selectionModel->select(rowRanges(range), AddRow);
 }
 
 void AIActionMapWidget::_syncDisplayWithSelectionModel()
@@ -147,45 +208,60 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
     int count = selectionCount();
     const bool multi = count > 1;
     const bool dashboard = _model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard;
-    for (QQuickItem *node : qAsConst(_nodeList)) {
-        if (!node || !SceneProperties::read(node, "itemType").toString().isEmpty())
-            continue;
-        const QModelIndex index = nodeIndex(node);
-        bool selected = false;
-        if (dashboard) {
-            // One task may show in several panels; each of its nodes is marked.
-            selected = index.isValid() && index == _selectionModel->currentIndex();
-            if (selected)
-                count = 1;
-        } else {
-            selected = index.isValid() && _selectionModel->isRowSelected(index.row(), index.parent());
-        }
+    const auto show = [](QQuickItem *node, bool selected, bool multi) {
         if (selected)
             callScene(node, "select", {multi});
         else if (SceneProperties::read(node, "isSelected").toBool())
             callScene(node, "deselect");
+    };
+    if (showsPanelRows()) {
+        for (const QPointer<QQuickItem> &node : qAsConst(_panelRows)) {
+            if (!node || !SceneProperties::read(node, "itemType").toString().isEmpty())
+                continue;
+            const QModelIndex index = nodeIndex(node);
+            bool selected = false;
+            if (dashboard) {
+                // One task may show in several panels; each of its nodes is marked.
+                selected = index.isValid() && index == _selectionModel->currentIndex();
+                if (selected)
+                    count = 1;
+            } else {
+                selected = index.isValid() && _selectionModel->isRowSelected(index.row(), index.parent());
+            }
+            show(node, selected, multi);
+        }
+    } else {
+        // The marks live in the records: a row shown later shows them too.
+        // The records marked before and those selected now are all that change.
+        refreshRowsIfStale();
+        RowRecords &records = rows().records();
+        QSet<int> marked;
+        for (const QModelIndex &index : selectedRowIndexes()) {
+            const int record = records.find(index);
+            if (record > 0 && records.at(record).isTask())
+                marked.insert(record);
+        }
+        for (const int record : qAsConst(_markedRecords) + marked) {
+            if (record >= records.size())
+                continue;
+            RowRecord &row = records[record];
+            row.selected = marked.contains(record);
+            row.inMultiSelection = row.selected && multi;
+            if (QQuickItem *node = rows().sceneOf(record))
+                show(node, row.selected, multi);
+        }
+        // A scene may show a mark its record no longer has (a rebuild took the records).
+        for (QQuickItem *node : rows().rowScenes()) {
+            const int record = recordOf(node);
+            if (record > 0 && !marked.contains(record) && SceneProperties::read(node, "isSelected").toBool())
+                show(node, false, multi);
+        }
+        _markedRecords = marked;
     }
     if (QQuickItem *sideBar = sceneItem(QStringLiteral("mapSideBarRight"))) {
         callScene(sideBar, "setSelectionCount", {count, _projectIsReadOnly});
         if (count == 0 && autohideTaskInspector())
             callScene(sideBar, "hideSideBarRight");
-    }
-}
-
-void AIActionMapWidget::markSelectedAmong(int firstNew)
-{
-    // A dashboard marks only the current task, in each panel: its sync does that.
-    if (!_selectionModel || !_selectionModel->hasSelection()
-        || (_model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard))
-        return;
-    const bool multi = selectionCount() > 1;
-    for (int i = firstNew; i < _nodeList.size(); ++i) {
-        QQuickItem *node = _nodeList.at(i);
-        if (!node || !SceneProperties::read(node, "itemType").toString().isEmpty())
-            continue;
-        const QModelIndex index = nodeIndex(node);
-        if (index.isValid() && _selectionModel->isRowSelected(index.row(), index.parent()))
-            callScene(node, "select", {multi});
     }
 }
 
@@ -203,7 +279,8 @@ void AIActionMapWidget::selectIndex(const QModelIndex &index)
 
 void AIActionMapWidget::selectItem(QQuickItem *item)
 {
-    selectIndex(nodeIndex(item));
+    const int record = recordOf(item);
+    selectIndex(record >= 0 ? rows().records().at(record).index : nodeIndex(item));
 }
 
 void AIActionMapWidget::selectAll()
@@ -212,13 +289,11 @@ void AIActionMapWidget::selectAll()
     if (!_selectionModel || !_model)
         return;
     _selectionModel->clear();
+    const QModelIndexList all = _model->flatListOfAllIndexes(QModelIndex());
+    _selectionModel->select(rowRanges(all), AddRow);
     _selectionAnchorUID.clear();
-    for (const QModelIndex &index : _model->flatListOfAllIndexes(QModelIndex())) {
-        if (!index.isValid())
-            continue;
-        _selectionModel->select(index, AddRow);
-        _selectionAnchorUID = uidForIndex(index);
-    }
+    for (auto index = all.crbegin(); index != all.crend() && _selectionAnchorUID.isEmpty(); ++index)
+        _selectionAnchorUID = uidForIndex(*index);
     syncDisplayWithSelectionModel();
     hideContextMenu();
     setFocus(true);
@@ -264,7 +339,7 @@ void AIActionMapWidget::setFocus(bool)
 void AIActionMapWidget::focusItem(QQuickItem *item)
 {
     if (item) {
-        selectIndex(nodeIndex(item));
+        selectItem(item);
         centerOn(int(item->x()), int(item->y()));
     }
     setFocus(true);
@@ -272,63 +347,132 @@ void AIActionMapWidget::focusItem(QQuickItem *item)
 
 int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex) const
 {
-    const QList<QQuickItem *> &nodes = nodeList();
-    const bool wraps = index >= nodes.size() - 1;
+    const RowRecords &records = rows().records();
+    const bool wraps = index >= records.size() - 1;
     const int p = wraps ? 1 : index + 1;
     const int stop = wraps ? 1 : breakIndex;
-    if (isHeaderNode(nodes.value(p)) && (stop == -1 || p != stop))
+    if (p < records.size() && isHeaderRow(records.at(p)) && (stop == -1 || p != stop))
         return indexOfNextTaskInNodemap(p, stop);
     return p;
 }
 
 int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex) const
 {
-    const QList<QQuickItem *> &nodes = nodeList();
+    const RowRecords &records = rows().records();
     const bool wraps = index <= 1;
-    const int p = wraps ? nodes.size() - 1 : index - 1;
+    const int p = wraps ? records.size() - 1 : index - 1;
     const int stop = wraps ? index : breakIndex;
-    if (isHeaderNode(nodes.value(p)) && (stop == -1 || p != stop))
+    if (p >= 0 && p < records.size() && isHeaderRow(records.at(p)) && (stop == -1 || p != stop))
         return indexOfPrevTaskInNodemap(p, stop);
     return p;
 }
 
+int AIActionMapWidget::nextTaskRecord(int record, bool down) const
+{
+    const int target = down ? indexOfNextTaskInNodemap(record, -1) : indexOfPrevTaskInNodemap(record, -1);
+    return target >= 0 && target < rows().records().size() ? target : -1;
+}
+
 void AIActionMapWidget::walkSelection(bool down, bool extend)
 {
-    // A walk may wrap to the list's other end: every row must be there.
-    const QList<QQuickItem *> &nodes = nodeList();
-    if (nodes.isEmpty() || !_selectionModel
+    // A walk may wrap to the list's other end: the records know every row.
+    refreshRowsIfStale();
+    const RowRecords &records = rows().records();
+    if (records.isEmpty() || !_selectionModel || showsPanelRows()
         || (_model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard))
         return;
-    QQuickItem *current = currentItem();
+    const int current = recordOf(currentIndex());
     selectionWillChange();
-    if (current) {
-        const int from = nodes.indexOf(current);
-        QQuickItem *target =
-            nodes.value(down ? indexOfNextTaskInNodemap(from, -1) : indexOfPrevTaskInNodemap(from, -1));
-        if (!target)
+    if (current >= 0) {
+        const int target = nextTaskRecord(current, down);
+        if (target < 0)
             return;
+        const QModelIndex index = records.at(target).index;
         if (extend) {
-            const QModelIndex index = _model->indexForUID(target->property("itemUID").toString(),
-                                                          target->property("itemProjectUID").toString());
             _selectionModel->select(index, AddRow);
             _selectionModel->setCurrentIndex(index, NewSelection);
-            _selectionAnchorUID = target->property("itemUID").toString();
+            _selectionAnchorUID = records.at(target).uid;
             syncDisplayWithSelectionModel();
             emit selectionChanged(QModelIndex());
             return;
         }
         _selectionModel->clear();
-        selectItem(target);
-        ensureVisible(target);
+        selectIndex(index);
+        showRecord(target);
         return;
     }
-    QQuickItem *target = nodes.value(down ? indexOfNextTaskInNodemap(0, -1)
-                                          : indexOfPrevTaskInNodemap(nodes.size(), -1));
-    if (!target || isHeaderNode(target))
+    const int target = down ? nextTaskRecord(0, true) : nextTaskRecord(records.size(), false);
+    if (target < 0 || isHeaderRow(records.at(target)))
         return;
     _selectionModel->clear();
-    selectItem(target);
-    ensureVisible(target);
+    selectIndex(records.at(target).index);
+    showRecord(target);
+}
+
+int AIActionMapWidget::tasksPerView() const
+{
+    const QRectF view = visibleMapRect();
+    const int pitch = _nodeHeight + (viewStyle().listsRows ? _nodeInset : _itemSpacingY);
+    return view.isEmpty() || pitch <= 0 ? 1 : qMax(1, int(view.height() / pitch));
+}
+
+int AIActionMapWidget::taskRecordAway(int steps, bool down) const
+{
+    const RowRecords &records = rows().records();
+    int record = recordOf(currentIndex());
+    if (record < 0)
+        record = down ? 0 : records.size();
+    int found = -1;
+    for (int at = record + (down ? 1 : -1); at > 0 && at < records.size() && steps > 0; at += down ? 1 : -1) {
+        if (isHeaderRow(records.at(at)))
+            continue;
+        found = at;
+        --steps;
+    }
+    return found;
+}
+
+void AIActionMapWidget::moveSelectionTo(int record, bool extend)
+{
+    refreshRowsIfStale();
+    if (record < 0 || !_selectionModel || showsPanelRows()
+        || (_model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard))
+        return;
+    const RowRecords &records = rows().records();
+    const int current = recordOf(currentIndex());
+    selectionWillChange();
+    if (extend && current >= 0) {
+        selectRangeToRecord(record);
+        // The range stays as it is: only the current row moves.
+        _selectionModel->setCurrentIndex(records.at(record).index, QItemSelectionModel::NoUpdate);
+        _selectionAnchorUID = records.at(record).uid;
+        syncDisplayWithSelectionModel();
+        emit selectionChanged(QModelIndex());
+    } else {
+        _selectionModel->clear();
+        selectIndex(records.at(record).index);
+    }
+    showRecord(record);
+}
+
+void AIActionMapWidget::keysHomePressed(bool shiftModifier, bool altModifier)
+{
+    moveSelectionTo(nextTaskRecord(0, true), shiftModifier || altModifier);
+}
+
+void AIActionMapWidget::keysEndPressed(bool shiftModifier, bool altModifier)
+{
+    moveSelectionTo(nextTaskRecord(rows().records().size(), false), shiftModifier || altModifier);
+}
+
+void AIActionMapWidget::keysPageUpPressed(bool shiftModifier, bool altModifier)
+{
+    moveSelectionTo(taskRecordAway(tasksPerView(), false), shiftModifier || altModifier);
+}
+
+void AIActionMapWidget::keysPageDownPressed(bool shiftModifier, bool altModifier)
+{
+    moveSelectionTo(taskRecordAway(tasksPerView(), true), shiftModifier || altModifier);
 }
 
 void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
@@ -364,14 +508,16 @@ void AIActionMapWidget::keysEscapePressed()
 
 void AIActionMapWidget::keysExpandPressed()
 {
-    if (const QQuickItem *node = currentItem())
-        expandItem(node->property("itemUID").toString(), node->property("itemProjectUID").toString());
+    const int record = recordOf(currentIndex());
+    if (record >= 0)
+        expandItem(rows().records().at(record).uid, rows().records().at(record).projectUID);
 }
 
 void AIActionMapWidget::keysCollapsePressed()
 {
-    if (const QQuickItem *node = currentItem())
-        collapseItem(node->property("itemUID").toString(), node->property("itemProjectUID").toString());
+    const int record = recordOf(currentIndex());
+    if (record >= 0)
+        collapseItem(rows().records().at(record).uid, rows().records().at(record).projectUID);
 }
 
 void AIActionMapWidget::keysToggleCompletedPressed()
@@ -391,7 +537,8 @@ void AIActionMapWidget::keysSelectAll()
 
 void AIActionMapWidget::callOnCurrentNode(const char *function, const QVariantList &arguments)
 {
-    callScene(currentItem(), function, arguments);
+    // A picker opens at the row: it is brought on show first.
+    callScene(showCurrentItem(), function, arguments);
 }
 
 void AIActionMapWidget::regularKeyPressed(const QString &text)

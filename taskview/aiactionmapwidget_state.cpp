@@ -14,6 +14,7 @@
 #include "viewstyles.h"
 
 #include <QItemSelectionModel>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlDatabase>
@@ -40,11 +41,20 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setSingleShot(true);
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
-    connect(&_sceneBatchTimer, &QTimer::timeout, this, &AIActionMapWidget::buildNextBatch);
-    connect(&_retireSliceTimer, &QTimer::timeout, this, &AIActionMapWidget::retireNextSlice);
+    _rows = std::make_unique<RowsOnShow>(rowOwner());
+    // Rows inserted, removed or moved: the records follow before the next turn.
+    _staleRowsTimer.setSingleShot(true);
+    _staleRowsTimer.setInterval(0);
+    connect(&_staleRowsTimer, &QTimer::timeout, this, &AIActionMapWidget::showRowsInView);
 }
 
-AIActionMapWidget::~AIActionMapWidget() = default;
+AIActionMapWidget::~AIActionMapWidget()
+{
+    // The row scenes outlive this controller in their scene: they stop calling it.
+    _rows.reset();
+    if (_rowContext)
+        _rowContext->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(nullptr));
+}
 
 ActionModel *AIActionMapWidget::model() const
 {
@@ -75,11 +85,11 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         connect(model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         connect(model, &QAbstractItemModel::layoutChanged, this, [this] { layoutChanged(); });
         connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::markNodesStale);
-        // A batched build walks the rows by position: it ends before they move.
-        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { finishSceneBuild(); });
-        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { finishSceneBuild(); });
-        connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, [this] { finishSceneBuild(); });
-        connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { finishSceneBuild(); });
+        // The records name model rows by position: they are built again before they are read.
+        connect(model, &QAbstractItemModel::rowsInserted, this, &AIActionMapWidget::markRowsStale);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionMapWidget::markRowsStale);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &AIActionMapWidget::markRowsStale);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::markRowsStale);
     }
     _model = model;
 
@@ -166,13 +176,12 @@ void AIActionMapWidget::markNodesStale()
 {
     // The nodes' model indexes died with the reset: the scene shows them as
     // loading until the one rebuild that any number of resets share.
-    for (QQuickItem *node : qAsConst(_nodeList)) {
-        if (node)
-            node->setProperty("itemIsLoading", true);
-    }
-    // A rebuild still making nodes would walk the old rows.
-    cancelSceneBuild();
-    if (!_nodeList.isEmpty())
+    const QList<QQuickItem *> shown = showsPanelRows() ? QList<QQuickItem *>() : rows().rowScenes();
+    for (QQuickItem *node : shown)
+        node->setProperty("itemIsLoading", true);
+    if (!rows().records().isEmpty())
+        _rowsStale = true;
+    if (!shown.isEmpty() || !_panelRows.isEmpty())
         _staleRebuildTimer.start();
 }
 
@@ -200,6 +209,7 @@ void AIActionMapWidget::setSceneComponentFolder(const QString &folder)
 {
     _sceneComponentFolder = folder;
     setMapStyle(mapStyle());
+    preloadRowComponents();
 }
 
 AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const

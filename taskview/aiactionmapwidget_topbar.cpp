@@ -280,9 +280,9 @@ void AIActionMapWidget::setBackgroundImage(const QString &arg, bool repeats)
 
 void AIActionMapWidget::hideAccessoryButtons()
 {
-    for (QQuickItem *node : qAsConst(_nodeList)) {
-        if (node && node->property("itemType").toString().isEmpty()
-            && node->property("accessoryButtonVisible").toBool())
+    // Only a row on show can show them.
+    for (QQuickItem *node : rows().rowScenes()) {
+        if (node->property("itemType").toString().isEmpty() && node->property("accessoryButtonVisible").toBool())
             callScene(node, "hideAccessoryButtons");
     }
 }

@@ -5,17 +5,17 @@
 const std::vector<ViewStyleRow> &ViewStyles::rows()
 {
     using W = AIActionMapWidget;
-    // style, node scene, row layout, sizing, line start, after placement, draws a map, lists rows,
+    // style, node scene, row layout, sizing, draws a map, lists rows,
     // View menu commands without and with note previews
     static const std::vector<ViewStyleRow> table = {
-        {W::XA_MapStyleMindMap, "ItemViewBasic.qml", &W::layoutMindMapRow, &W::sizeTreeMap, &W::mindMapLineStart,
-         &W::padMindMap, true, false, "Task Map", "Task Map with Preview"},
-        {W::XA_MapStyleWBS, "ItemViewBasic.qml", &W::layoutWBSRow, &W::sizeTreeMap, &W::wbsLineStart,
-         &W::centerWBSRoot, true, false, "Task WBS", "Task WBS with Preview"},
-        {W::XA_MapStyleList, "ItemViewTree.qml", &W::layoutListRow, &W::sizeListMap, nullptr, nullptr, false, true,
+        {W::XA_MapStyleMindMap, "ItemViewBasic.qml", &RowLayouts::placeMindMap, &W::sizeTreeMap, true, false,
+         "Task Map", "Task Map with Preview"},
+        {W::XA_MapStyleWBS, "ItemViewBasic.qml", &RowLayouts::placeWBS, &W::sizeTreeMap, true, false,
+         "Task WBS", "Task WBS with Preview"},
+        {W::XA_MapStyleList, "ItemViewTree.qml", &RowLayouts::placeList, &W::sizeListMap, false, true,
          "Task List", "Task List with Preview"},
-        {W::XA_MapStyleDashboard, "ItemViewTree.qml", &W::layoutDashboardRow, &W::sizeDashboardMap, nullptr, nullptr,
-         false, false, nullptr, nullptr},
+        {W::XA_MapStyleDashboard, "ItemViewTree.qml", &RowLayouts::placePanelRows, &W::sizeDashboardMap, false,
+         false, nullptr, nullptr},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aiactionmapwidget.h"
+#include "rows/rowsonshow.h"
 
 #include <QPoint>
 #include <vector>
@@ -10,29 +11,19 @@
 // it. A new style is one row of ViewStyles plus its layout code.
 struct ViewStyleRow
 {
-    // Places one row of the model below its parent's node (and walks on into
-    // its children); parentX/parentY is where the line to it starts.
-    using LayoutRow = void (AIActionMapWidget::*)(const QModelIndex &child, QQuickItem *parentNode, int level,
-                                                  int parentX, int parentY);
     // Fits the container and the nodes to the laid-out size and the viewport.
     using SizeMap = void (AIActionMapWidget::*)(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY,
                                                 bool forceXAdjust, bool forceYAdjust);
-    // Where the lines to the top-level rows start, given the root node.
-    using LineStart = QPoint (AIActionMapWidget::*)(const QQuickItem *root) const;
-    // Runs once all rows are placed, with the lines' start.
-    using FinishLayout = void (AIActionMapWidget::*)(const QPoint &lineStart);
 
     // The value the scenes and the dock know the style by.
     AIActionMapWidget::XA_MapStyles style;
     // The node scene, a file of the scene folder.
     const char *nodeScene;
-    LayoutRow layoutRow;
+    // Places the rows' records (and the lines of a map).
+    RowsOnShow::Layout placeRows;
     SizeMap sizeMap;
-    // Null when no lines join the rows to the root.
-    LineStart lineStart;
-    // Null when nothing follows the placement.
-    FinishLayout finishLayout;
-    // Nodes keep their own width and hang on lines from their parents.
+    // Nodes keep their own width and hang on lines from their parents; only
+    // a map has lines.
     bool drawsMap;
     // Full-width rows under a hidden root: the view scrolls only up and down,
     // collapses rows in place and marks drop targets between rows.

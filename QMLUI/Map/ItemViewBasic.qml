@@ -13,9 +13,10 @@ Item {
     property int _globalFontRenderType: Text.NativeRendering
     property string platform: qtPlatformID
     readonly property string osName_: XAGlobalsHandler.platformName
-    property string itemType: qtItemType
-    property string itemUID: qtItemUID
-    property string itemProjectUID: qtItemProjectUID
+    // The controller writes them for each row the node shows.
+    property string itemType: ""
+    property string itemUID: ""
+    property string itemProjectUID: ""
     property var itemModelIndex
     property bool itemIsReadOnly: false
 
@@ -234,6 +235,8 @@ Item {
     focus: isSelected
 
     onItemBackgroundColorChanged: loadBackgroundColor()
+    // A node shows one row after another: a header's colour follows its kind.
+    onItemTypeChanged: loadBackgroundColor()
     // A refill without setTitle still moves the title an edit compares against.
     onItemTitleChanged: itemTitleInput.defaultText = itemTitle
     onInDragOperationChanged: {

@@ -31,10 +31,11 @@ Rectangle {
     property string itemTitle: ""
     property bool itemCompleted: false
     property bool itemDeleted: false
-    property string itemUID: qtItemUID
+    // The controller writes the identity for each row the scene shows.
+    property string itemUID: ""
     property string itemProjectUID: ""
     property string itemSuperUID: ""
-    property string itemType: qtItemType
+    property string itemType: ""
     property int itemAIDType: 0
     property int itemAttachmentCount: 0
     property bool itemHasNote: false
@@ -523,6 +524,13 @@ Rectangle {
     // The preview takes lines of its own.
     onItemNotePreviewChanged: setMapStyle(mapStyle)
     onItemBackgroundColorChanged: loadBackgroundColor()
+    // A row scene shows one row after another: a header's colour follows its
+    // kind, the recently completed section's its uid.
+    onItemTypeChanged: {
+        loadBackgroundColor()
+        updateSelectionMarker()
+    }
+    onItemUIDChanged: loadBackgroundColor()
     // A task moved to the trash keeps its colour index, so this repaints it too.
     onItemDeletedChanged: loadBackgroundColor()
     onIsSelectedChanged: updateSelectionMarker()
@@ -727,6 +735,7 @@ Rectangle {
                         height: parent.height
                         spacing: 2 * itemView.pixelScaleFactor
 
+                        // Each cell's content is made when the cell first shows.
                         Item {
                             id: attachmentCell
 
@@ -734,25 +743,33 @@ Rectangle {
                             height: parent.height
                             visible: itemView.itemAttachmentCount > 0
 
-                            Image {
-                                id: itemAttachmentImage
+                            Loader {
+                                anchors.fill: parent
+                                active: attachmentCell.visible
 
-                                anchors.centerIn: parent
-                                width: 14 * itemView.pixelScaleFactor
-                                height: 13 * itemView.pixelScaleFactor
-                                smooth: true
-                                source: "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + itemView.hidpi + ".png"
+                                sourceComponent: Item {
+                                    Image {
+                                        id: itemAttachmentImage
 
-                                MouseArea {
-                                    id: itemAttachmentMouseArea
+                                        anchors.centerIn: parent
+                                        width: 14 * itemView.pixelScaleFactor
+                                        height: 13 * itemView.pixelScaleFactor
+                                        smooth: true
+                                        source: "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + itemView.hidpi
+                                                + ".png"
 
-                                    anchors.fill: parent
-                                    acceptedButtons: Qt.LeftButton
-                                    visible: !itemView.isMobilePlatform_
+                                        MouseArea {
+                                            id: itemAttachmentMouseArea
 
-                                    onPressed: {
-                                        itemView.changeSelectionToMe(0)
-                                        QtHandler.goToAttachmentForItem(itemView.itemUID)
+                                            anchors.fill: parent
+                                            acceptedButtons: Qt.LeftButton
+                                            visible: !itemView.isMobilePlatform_
+
+                                            onPressed: {
+                                                itemView.changeSelectionToMe(0)
+                                                QtHandler.goToAttachmentForItem(itemView.itemUID)
+                                            }
+                                        }
                                     }
                                 }
                             }
@@ -765,33 +782,44 @@ Rectangle {
                             height: parent.height
                             visible: itemView.itemProgress > 0
 
-                            XAProgressButton {
+                            Loader {
                                 anchors.centerIn: parent
                                 width: 12 * itemView.pixelScaleFactor
                                 height: 5 * itemView.pixelScaleFactor
-                                progress: itemView.itemProgress
+                                active: progressCell.visible
+
+                                sourceComponent: XAProgressButton {
+                                    progress: itemView.itemProgress
+                                }
                             }
                         }
 
                         Item {
                             id: durationCell
 
-                            width: itemDurationLabel.implicitWidth + 4 * itemView.pixelScaleFactor
+                            width: (durationLabelLoader_.item ? durationLabelLoader_.item.implicitWidth : 0)
+                                   + 4 * itemView.pixelScaleFactor
                             height: parent.height
                             visible: itemView.itemDuration !== ""
 
-                            Text {
-                                id: itemDurationLabel
+                            Loader {
+                                id: durationLabelLoader_
 
                                 anchors.centerIn: parent
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                font: itemView.layoutDurationFont
-                                renderType: itemView._globalFontRenderType
-                                textFormat: Text.PlainText
-                                color: "#6d7783"
-                                smooth: true
-                                text: itemView.itemDuration
+                                active: durationCell.visible
+
+                                sourceComponent: Text {
+                                    id: itemDurationLabel
+
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    font: itemView.layoutDurationFont
+                                    renderType: itemView._globalFontRenderType
+                                    textFormat: Text.PlainText
+                                    color: "#6d7783"
+                                    smooth: true
+                                    text: itemView.itemDuration
+                                }
                             }
                         }
 
@@ -802,18 +830,22 @@ Rectangle {
                             height: parent.height
                             visible: itemView.itemHasNote
 
-                            XANoteButton {
-                                id: itemNoteImage
-
+                            Loader {
                                 anchors.centerIn: parent
                                 width: 12 * itemView.pixelScaleFactor
                                 height: 8 * itemView.pixelScaleFactor
-                                pixelScaleFactor: itemView.pixelScaleFactor
+                                active: noteCell.visible
 
-                                onClicked: {
-                                    itemView.changeSelectionToMe(0)
-                                    if (!itemView.isMobilePlatform_)
-                                        QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                                sourceComponent: XANoteButton {
+                                    id: itemNoteImage
+
+                                    pixelScaleFactor: itemView.pixelScaleFactor
+
+                                    onClicked: {
+                                        itemView.changeSelectionToMe(0)
+                                        if (!itemView.isMobilePlatform_)
+                                            QtHandler.showCommentInspectorForItem(itemView.itemUID)
+                                    }
                                 }
                             }
                         }
@@ -825,98 +857,118 @@ Rectangle {
                             height: parent.height
                             visible: itemView.itemAIDType >= 0 && itemView.itemProjectType > 0
 
-                            Rectangle {
-                                id: aidTag
-
-                                anchors.centerIn: parent
-                                width: 16 * itemView.pixelScaleFactor
-                                height: 16 * itemView.pixelScaleFactor
-                                radius: height
-                                border.width: 1
-                                border.color: "#6d7783"
-                                smooth: true
-
-                                Text {
-                                    id: aidTagTitle
-
-                                    anchors.fill: parent
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    color: "#6d7783"
-                                    smooth: true
-                                    renderType: itemView._globalFontRenderType
-                                    font: itemView.lightFont_((itemView.platformName_ === "windows" ? 14 : 11)
-                                                              * itemView.pixelScaleFactor)
-                                    text: itemView.itemAIDType === 1 ? qsTr("I")
-                                                                     : itemView.itemAIDType === 2 ? qsTr("D") : qsTr("A")
-                                }
-                            }
-
-                            MouseArea {
-                                id: itemAIDMouseArea
-
+                            Loader {
                                 anchors.fill: parent
-                                acceptedButtons: Qt.LeftButton
-                                visible: !itemView.isMobilePlatform_
+                                active: aidCell.visible
 
-                                onPressed: {
-                                    itemView.changeSelectionToMe(0)
-                                    QtHandler.displayAIDPickerAt(aidCell.x + rightBoundInfoTags.x + Math.ceil(aidCell.width / 2),
-                                                                 aidCell.y + aidTag.height / 2, itemView,
-                                                                 itemView.itemModelIndex)
+                                sourceComponent: Item {
+                                    Rectangle {
+                                        id: aidTag
+
+                                        anchors.centerIn: parent
+                                        width: 16 * itemView.pixelScaleFactor
+                                        height: 16 * itemView.pixelScaleFactor
+                                        radius: height
+                                        border.width: 1
+                                        border.color: "#6d7783"
+                                        smooth: true
+
+                                        Text {
+                                            id: aidTagTitle
+
+                                            anchors.fill: parent
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                            color: "#6d7783"
+                                            smooth: true
+                                            renderType: itemView._globalFontRenderType
+                                            font: itemView.lightFont_((itemView.platformName_ === "windows" ? 14 : 11)
+                                                                      * itemView.pixelScaleFactor)
+                                            text: itemView.itemAIDType === 1 ? qsTr("I")
+                                                                             : itemView.itemAIDType === 2 ? qsTr("D")
+                                                                                                          : qsTr("A")
+                                        }
+                                    }
+
+                                    MouseArea {
+                                        id: itemAIDMouseArea
+
+                                        anchors.fill: parent
+                                        acceptedButtons: Qt.LeftButton
+                                        visible: !itemView.isMobilePlatform_
+
+                                        onPressed: {
+                                            itemView.changeSelectionToMe(0)
+                                            QtHandler.displayAIDPickerAt(aidCell.x + rightBoundInfoTags.x
+                                                                         + Math.ceil(aidCell.width / 2),
+                                                                         aidCell.y + aidTag.height / 2, itemView,
+                                                                         itemView.itemModelIndex)
+                                        }
+                                    }
                                 }
                             }
                         }
                     }
                 }
 
-                Text {
-                    id: itemNextReviewLabel
-
+                // Made for completed tasks only.
+                Loader {
                     anchors.top: parent.top
                     anchors.topMargin: 1 * itemView.pixelScaleFactor
                     anchors.right: parent.right
                     anchors.rightMargin: itemFlaggedActionArea.width
-                    horizontalAlignment: Text.AlignRight
-                    visible: itemView.itemCompleted
-                    text: itemView.itemCompleted ? itemView.itemCompletedDTS : ""
-                    textFormat: Text.PlainText
-                    color: "#00aa3d"
-                    font: itemView.layoutTimeFont
-                    renderType: itemView._globalFontRenderType
+                    active: itemView.itemCompleted
+
+                    sourceComponent: Text {
+                        id: itemNextReviewLabel
+
+                        horizontalAlignment: Text.AlignRight
+                        text: itemView.itemCompletedDTS
+                        textFormat: Text.PlainText
+                        color: "#00aa3d"
+                        font: itemView.layoutTimeFont
+                        renderType: itemView._globalFontRenderType
+                    }
                 }
 
-                Text {
-                    id: itemRepeatReviewLabel
+                // Made for repeating tasks only.
+                Loader {
+                    anchors.fill: parent
+                    active: itemView.itemRepeatReviewDTS !== ""
 
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 3 * itemView.pixelScaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: 4 * itemView.pixelScaleFactor
-                    horizontalAlignment: Text.AlignRight
-                    text: itemView.itemRepeatReviewDTS
-                    textFormat: Text.PlainText
-                    color: "#6d7783"
-                    font: itemView.layoutTimeFont
-                    renderType: itemView._globalFontRenderType
-                    // Hidden when it would come closer than 20 to the context pills.
-                    visible: text !== "" && (!contextPillRect.visible
-                                             || contextPillRect.x + contextPillRect.implicitWidth
-                                                <= x - 20 * itemView.pixelScaleFactor)
-                }
+                    sourceComponent: Item {
+                        Text {
+                            id: itemRepeatReviewLabel
 
-                Image {
-                    id: itemRepeatReviewIcon
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 3 * itemView.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 4 * itemView.pixelScaleFactor
+                            horizontalAlignment: Text.AlignRight
+                            text: itemView.itemRepeatReviewDTS
+                            textFormat: Text.PlainText
+                            color: "#6d7783"
+                            font: itemView.layoutTimeFont
+                            renderType: itemView._globalFontRenderType
+                            // Hidden when it would come closer than 20 to the context pills.
+                            visible: text !== "" && (!contextPillRect.visible
+                                                     || contextPillRect.x + contextPillRect.implicitWidth
+                                                        <= x - 20 * itemView.pixelScaleFactor)
+                        }
 
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 1 * itemView.pixelScaleFactor
-                    anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
-                    anchors.rightMargin: (itemRepeatReviewLabel.visible ? 2 : 4) * itemView.pixelScaleFactor
-                    width: 16 * itemView.pixelScaleFactor
-                    height: 16 * itemView.pixelScaleFactor
-                    smooth: false
-                    visible: itemView.itemRepeatReviewDTS !== ""
-                    source: RowParts.repeatIconSource(itemView.itemRepeatReviewIcon, itemView.hidpi)
+                        Image {
+                            id: itemRepeatReviewIcon
+
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 1 * itemView.pixelScaleFactor
+                            anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
+                            anchors.rightMargin: (itemRepeatReviewLabel.visible ? 2 : 4) * itemView.pixelScaleFactor
+                            width: 16 * itemView.pixelScaleFactor
+                            height: 16 * itemView.pixelScaleFactor
+                            smooth: false
+                            source: RowParts.repeatIconSource(itemView.itemRepeatReviewIcon, itemView.hidpi)
+                        }
+                    }
                 }
 
                 ItemViewTextInput {
@@ -1169,59 +1221,67 @@ Rectangle {
                 border.width: 0
                 antialiasing: false
 
-                Text {
-                    id: note
-
-                    anchors.left: parent.left
-                    anchors.leftMargin: 48 * itemView.pixelScaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: 3 * itemView.pixelScaleFactor
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 3
-                    text: itemView.itemNotePreview
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: Math.max(1, itemView.layoutDisplayNotePreviewLines)
-                    color: itemView.layoutNotePreviewColor
-                    opacity: 0.8
-                    font.pixelSize: itemView.layoutNoteFontSize
-                    font.family: itemView.layoutNoteFontName
-                    font.weight: itemView.layoutNoteFontWeight
-                    renderType: itemView._globalFontRenderType
-                    clip: true
-                    smooth: true
-                }
-
-                MouseArea {
-                    id: contentMouseArea
-
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    acceptedButtons: Qt.LeftButton
-                    enabled: visible
-
-                    onClicked: {
-                        itemView.changeSelectionToMe(0)
-                        mouse.accepted = true
-                    }
-                    onDoubleClicked: xaQuickItemViewDrag.doubleClicked(0)
-                }
-
-                MouseArea {
-                    id: contentRightMouseArea
-
+                // The note preview is made only when the list shows previews.
+                Loader {
                     anchors.fill: parent
-                    acceptedButtons: Qt.RightButton
-                    visible: itemView.itemType === ""
-                    enabled: visible
+                    active: itemView.layoutExpanded
 
-                    onClicked: {
-                        itemView.changeSelectionToMe(0)
-                        QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemModelIndex)
-                        mouse.accepted = true
+                    sourceComponent: Item {
+                        Text {
+                            id: note
+
+                            anchors.left: parent.left
+                            anchors.leftMargin: 48 * itemView.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 3 * itemView.pixelScaleFactor
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 3
+                            text: itemView.itemNotePreview
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: Math.max(1, itemView.layoutDisplayNotePreviewLines)
+                            color: itemView.layoutNotePreviewColor
+                            opacity: 0.8
+                            font.pixelSize: itemView.layoutNoteFontSize
+                            font.family: itemView.layoutNoteFontName
+                            font.weight: itemView.layoutNoteFontWeight
+                            renderType: itemView._globalFontRenderType
+                            clip: true
+                            smooth: true
+                        }
+
+                        MouseArea {
+                            id: contentMouseArea
+
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            acceptedButtons: Qt.LeftButton
+                            enabled: visible
+
+                            onClicked: {
+                                itemView.changeSelectionToMe(0)
+                                mouse.accepted = true
+                            }
+                            onDoubleClicked: xaQuickItemViewDrag.doubleClicked(0)
+                        }
+
+                        MouseArea {
+                            id: contentRightMouseArea
+
+                            anchors.fill: parent
+                            acceptedButtons: Qt.RightButton
+                            visible: itemView.itemType === ""
+                            enabled: visible
+
+                            onClicked: {
+                                itemView.changeSelectionToMe(0)
+                                QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemModelIndex)
+                                mouse.accepted = true
+                            }
+                        }
                     }
                 }
             }

@@ -18,6 +18,15 @@ ScrollView {
     // Keyboard shortcuts by key code: [controller, command]; with Shift, and without.
     property var shiftShortcuts: ({})
     property var shortcuts: ({})
+    // The keys that move the selection far, by key code: the task view's command.
+    readonly property var farMoveKeys_: {
+        var keys = {}
+        keys[Qt.Key_Home] = "keysHomePressed"
+        keys[Qt.Key_End] = "keysEndPressed"
+        keys[Qt.Key_PageUp] = "keysPageUpPressed"
+        keys[Qt.Key_PageDown] = "keysPageDownPressed"
+        return keys
+    }
     // The container of the task nodes, in whose coordinates presses are handled.
     property alias documentContainer: mapContainer
     property int viewportWidth: viewport.width
@@ -268,6 +277,11 @@ ScrollView {
             Keys.onPressed: {
                 log_.trace("mapDocument key pressed", event.modifiers, event.key)
                 var modifiers = event.modifiers
+                var farMove = mapScrollView.farMoveKeys_[event.key]
+                if (farMove && !(modifiers & Qt.ControlModifier)) {
+                    arrowKey_(farMove, event)
+                    return
+                }
                 if (modifiers !== Qt.NoModifier && (modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
                     if (modifiers & Qt.ShiftModifier) {
                         runShortcut_(mapScrollView.shiftShortcuts, event.key)

@@ -1012,9 +1012,10 @@ private:
     static void markLayout(QQuickItem *node) { node->setX(MarkedX); }
     static bool laidOutAgain(const QQuickItem *node) { return node && node->x() != MarkedX; }
 
+    // The task's node, its row brought on show once the list has it.
     QQuickItem *nodeFor(const QString &uid) const
     {
-        const bool built = QTest::qWaitFor([&] { return taskView()->nodeForUID(uid) != nullptr; }, 2000);
+        const bool built = QTest::qWaitFor([&] { return taskView()->showNodeForUID(uid) != nullptr; }, 2000);
         return built ? taskView()->nodeForUID(uid) : nullptr;
     }
 

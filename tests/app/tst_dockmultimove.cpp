@@ -188,7 +188,8 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(QStringList, order);
         QFETCH(QStringList, undo);
-        const bool built = QTest::qWaitFor([&] { return m_app.taskView()->nodeForUID(target) != nullptr; }, 2000);
+        // The target row is brought on show, as a drag near the edge scrolls to it.
+        const bool built = QTest::qWaitFor([&] { return m_app.taskView()->showNodeForUID(target) != nullptr; }, 2000);
         QVERIFY(built);
         const QQuickItem *node = m_app.taskView()->nodeForUID(target);
         // Selected in this order: a read-only task, a deep task, its own
@@ -263,7 +264,7 @@ private slots:
         for (int i = 0; i < order.size(); ++i)
             changes << QStringLiteral("INSERT aiitemsorting *");
         const QString target = QStringLiteral("TARGET");
-        const bool built = QTest::qWaitFor([&] { return m_app.taskView()->nodeForUID(target) != nullptr; }, 2000);
+        const bool built = QTest::qWaitFor([&] { return m_app.taskView()->showNodeForUID(target) != nullptr; }, 2000);
         QVERIFY(built);
         const QQuickItem *node = m_app.taskView()->nodeForUID(target);
         QMimeData data;

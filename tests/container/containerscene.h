@@ -210,6 +210,19 @@ public:
     {
         m_log->add(QStringLiteral("keysDownPressed"), {shift, alt});
     }
+    Q_INVOKABLE void keysHomePressed(bool shift, bool alt)
+    {
+        m_log->add(QStringLiteral("keysHomePressed"), {shift, alt});
+    }
+    Q_INVOKABLE void keysEndPressed(bool shift, bool alt) { m_log->add(QStringLiteral("keysEndPressed"), {shift, alt}); }
+    Q_INVOKABLE void keysPageUpPressed(bool shift, bool alt)
+    {
+        m_log->add(QStringLiteral("keysPageUpPressed"), {shift, alt});
+    }
+    Q_INVOKABLE void keysPageDownPressed(bool shift, bool alt)
+    {
+        m_log->add(QStringLiteral("keysPageDownPressed"), {shift, alt});
+    }
     Q_INVOKABLE void keysEditPressed() { m_log->add(QStringLiteral("keysEditPressed")); }
     Q_INVOKABLE void keysDeletePressed() { m_log->add(QStringLiteral("keysDeletePressed")); }
     Q_INVOKABLE void keysEscapePressed() { m_log->add(QStringLiteral("keysEscapePressed")); }

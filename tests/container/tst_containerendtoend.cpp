@@ -80,7 +80,8 @@ private slots:
         QVERIFY(showProject());
         QCOMPARE(manualOrder().indexOf(uidOf(10)), 10);
 
-        QQuickItem *target = m_controller->nodeForUID(uidOf(300));
+        // A row far down the list, brought on show as a drag near the edge scrolls to it.
+        QQuickItem *target = m_controller->showNodeForUID(uidOf(300));
         QVERIFY(target);
         const QPoint window = pointInRow(target);
         QMimeData data;
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(showProject());
         const QStringList order = manualOrder();
         const QStringList changes = SyncRows::changeLog();
-        QQuickItem *target = m_controller->nodeForUID(uidOf(200));
+        QQuickItem *target = m_controller->showNodeForUID(uidOf(200));
         QVERIFY(target);
         const QPoint window = pointInRow(target);
         QMimeData data;
@@ -152,12 +153,13 @@ private:
         view.sortOrder = 5;
         m_model = view.build(TestDatabase::master());
         m_controller->setModel(m_model.get());
-        if (!QTest::qWaitFor([this] { return m_controller->nodeForUID(uidOf(TaskCount - 1)) != nullptr; }, 20000))
+        // Every task has its row in the list; the scenes come for the rows on show.
+        if (!QTest::qWaitFor([this] { return !m_controller->rowsPending(); }, 20000))
             return false;
         int taskRows = 0;
-        for (const QQuickItem *node : m_controller->nodeList())
-            taskRows += node->property("itemUID").toString().startsWith(QLatin1Char('T')) ? 1 : 0;
-        return taskRows == TaskCount;
+        for (const RowRecord &row : m_controller->rowRecords().all())
+            taskRows += row.uid.startsWith(QLatin1Char('T')) ? 1 : 0;
+        return taskRows == TaskCount && m_controller->nodeForUID(uidOf(0));
     }
 
     // A point near the top of the row, in window coordinates, with the row

@@ -44,6 +44,14 @@ private slots:
         QTest::newRow("shift down") << int(Qt::Key_Down) << shift << QStringList{"keysDownPressed(true, false)"} << QString();
         QTest::newRow("alt right") << int(Qt::Key_Right) << alt << QStringList{"keysDownPressed(false, true)"} << QString();
         QTest::newRow("control up") << int(Qt::Key_Up) << ctrl << QStringList{"keysUpPressed(false, false)"} << QString();
+        QTest::newRow("home") << int(Qt::Key_Home) << 0 << QStringList{"keysHomePressed(false, false)"} << QString();
+        QTest::newRow("shift end") << int(Qt::Key_End) << shift << QStringList{"keysEndPressed(true, false)"}
+                                   << QString();
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 0 << QStringList{"keysPageUpPressed(false, false)"}
+                                 << QString();
+        QTest::newRow("alt page down") << int(Qt::Key_PageDown) << alt
+                                       << QStringList{"keysPageDownPressed(false, true)"} << QString();
+        QTest::newRow("control end is no move") << int(Qt::Key_End) << ctrl << QStringList() << QString();
         QTest::newRow("return") << int(Qt::Key_Return) << 0 << QStringList{"keysEditPressed()"} << QString();
         QTest::newRow("enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringList{"keysEditPressed()"} << QString();
         QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << QStringList{"keysDeletePressed()"} << QString();

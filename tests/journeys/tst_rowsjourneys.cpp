@@ -3,19 +3,22 @@
 #include "dbhandler.h"
 #include "journeytest.h"
 #include "projectlistmodel.h"
+#include "reserveduids.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
 
 namespace {
 constexpr int LongListTasks = 300;
+constexpr int LongInboxTasks = 5000;
 
 QString taskTitle(int i)
 {
     return QStringLiteral("Long task %1").arg(i, 4, 10, QLatin1Char('0'));
 }
 
-// Tasks kept from earlier work, written as one batch into the program's database.
+// Tasks kept from earlier work, written as one batch into the program's
+// database; every third with a note.
 bool storeTasks(const QString &project, int count)
 {
     QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
@@ -25,6 +28,8 @@ bool storeTasks(const QString &project, int count)
         task.uid = QStringLiteral("LONG-%1").arg(i);
         task.name = taskTitle(i);
         task.project = project;
+        if (i % 3 == 0)
+            task.comment = QStringLiteral("<p>What to do for task %1</p>").arg(i);
         ok = TaskFixture::insertTask(db, task);
     }
     return ok && db.commit();
@@ -38,6 +43,11 @@ bool shownSelected(const ShownTask &task)
 int selectedCount(const QList<ShownTask> &tasks)
 {
     return int(std::count_if(tasks.cbegin(), tasks.cend(), shownSelected));
+}
+
+bool allSelected(const QList<ShownTask> &tasks)
+{
+    return !tasks.isEmpty() && selectedCount(tasks) == tasks.size();
 }
 } // namespace
 
@@ -62,20 +72,73 @@ private slots:
         SEEN(m_journey->screen().list().uid == project && m_journey->screen().task(taskTitle(0)).isShown());
         const qint64 firstRowsMs = clock.elapsed();
 
-        // Up from the first task wraps to the list's last one, made or not yet.
+        // Up from the first task wraps to the list's last one, shown at once.
         STEP(m_journey->click(m_journey->screen().task(taskTitle(0)).titleItem));
         SEEN(shownSelected(m_journey->screen().task(taskTitle(0))));
         STEP(m_journey->press(QStringLiteral("Up")));
         SEEN(shownSelected(m_journey->screen().task(taskTitle(LongListTasks - 1))));
-        SEEN(m_journey->screen().tasks().size() == LongListTasks);
-        qInfo().noquote() << QStringLiteral("a list of %1 tasks showed its first rows after %2 ms, all after %3 ms")
+        // The list has every task; the screen shows those in view.
+        AIActionMapWidget *taskView = m_journey->controller()->mapWidget();
+        QCOMPARE(taskView->rowRecords().size(), 1 + LongListTasks);
+        qInfo().noquote() << QStringLiteral("a list of %1 tasks showed its first rows after %2 ms, its last after %3 ms")
                                  .arg(LongListTasks)
                                  .arg(firstRowsMs)
                                  .arg(clock.elapsed());
 
-        // Selecting every task marks every row.
+        // Selecting every task marks every row on show, and those shown later.
         STEP(m_journey->press(QStringLiteral("ctrl+a")));
-        SEEN(selectedCount(m_journey->screen().tasks()) == LongListTasks);
+        SEEN(taskView->selectionCount() == LongListTasks && allSelected(m_journey->screen().tasks()));
+        STEP(m_journey->press(QStringLiteral("Home")));
+        SEEN(shownSelected(m_journey->screen().task(taskTitle(0))));
+        SEEN(taskView->selectionCount() == 1);
+    }
+
+    // An Inbox of 5,000 tasks: the program starts on it with its first rows
+    // at once, a click shows the task in the inspector at once, End shows
+    // the last task, and a list switch and back is quick.
+    void longInboxAnswersAtOnce()
+    {
+        STEP(m_journey->start());
+        QVERIFY(storeTasks(QString(ReservedUID::Inbox), LongInboxTasks));
+        QElapsedTimer clock;
+        clock.start();
+        STEP(m_journey->restart());
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox && !m_journey->screen().tasks().isEmpty());
+        const qint64 startMs = clock.elapsed();
+        AIActionMapWidget *taskView = m_journey->controller()->mapWidget();
+        SEEN(taskView->rowRecords().size() == 1 + LongInboxTasks);
+        // Only the rows on show have scenes.
+        QVERIFY2(taskView->rowScenesAlive() < 200, qPrintable(QString::number(taskView->rowScenesAlive())));
+
+        // A click on a task on show: the inspector shows it.
+        const QList<ShownTask> shown = m_journey->screen().tasks();
+        const QString clicked = shown.value(qMin(3, shown.size() - 1)).title;
+        clock.start();
+        THEN(selectTask(clicked));
+        const qint64 clickMs = clock.elapsed();
+
+        // End: the list's last task, selected, on the screen.
+        const RowRecords &records = taskView->rowRecords();
+        const QString last = m_journey->rows().task(records.at(records.size() - 1).uid).name;
+        STEP(m_journey->press(QStringLiteral("End")));
+        SEEN(shownSelected(m_journey->screen().task(last)));
+        SEEN(inspector()->property("itemTitle").toString() == last);
+
+        // Another list and back: the Inbox shows its first rows again.
+        const QString first = shown.constFirst().title;
+        clock.start();
+        STEP(m_journey->press(QStringLiteral("ctrl+2")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::ReviewNextSteps);
+        STEP(m_journey->press(QStringLiteral("ctrl+1")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox && m_journey->screen().task(first).isShown());
+        const qint64 switchMs = clock.elapsed();
+        QVERIFY2(taskView->rowScenesAlive() < 200, qPrintable(QString::number(taskView->rowScenesAlive())));
+        qInfo().noquote() << QStringLiteral("an Inbox of %1 tasks: first rows %2 ms after the restart, a click "
+                                            "shown in the inspector after %3 ms, another list and back %4 ms")
+                                 .arg(LongInboxTasks)
+                                 .arg(startMs)
+                                 .arg(clickMs)
+                                 .arg(switchMs);
     }
 
 private:

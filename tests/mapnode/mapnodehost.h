@@ -183,9 +183,6 @@ public:
         context->setContextProperty(QStringLiteral("qtLayoutExpanded"), setup.previewLines > 0);
         context->setContextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines"), setup.previewLines);
         context->setContextProperty(QStringLiteral("qtPlatformID"), setup.platformID);
-        context->setContextProperty(QStringLiteral("qtItemType"), setup.type);
-        context->setContextProperty(QStringLiteral("qtItemUID"), setup.uid);
-        context->setContextProperty(QStringLiteral("qtItemProjectUID"), setup.projectUID);
         auto *node = qobject_cast<QQuickItem *>(component.create(context));
         if (!node) {
             SceneWarnings::add(component.errorString());
@@ -193,6 +190,10 @@ public:
             return nullptr;
         }
         context->setParent(node);
+        // The row's identity, as the controller writes it for each row a node shows.
+        node->setProperty("itemType", setup.type);
+        node->setProperty("itemUID", setup.uid);
+        node->setProperty("itemProjectUID", setup.projectUID);
         node->setParentItem(container);
         node->setProperty("pixelScaleFactor", setup.scale);
         node->setProperty("_globalFontRenderType", 0);

@@ -44,7 +44,7 @@ private slots:
         QFETCH(int, style);
         const ViewStyleRow &row = ViewStyles::of(style);
         QCOMPARE(int(row.style), style);
-        QVERIFY(row.layoutRow);
+        QVERIFY(row.placeRows);
         QVERIFY(row.sizeMap);
         QVERIFY(row.nodeScene && *row.nodeScene);
         // A style the View menu offers has both of its commands.
@@ -107,7 +107,7 @@ private slots:
         for (const QQuickItem *node : nodes)
             QVERIFY2(isOfScene(node, row.nodeScene), node->metaObject()->className());
         QCOMPARE(nodes.constFirst()->isVisible(), !row.listsRows);
-        QCOMPARE(scene.controller.connectionList().isEmpty(), row.lineStart == nullptr);
+        QCOMPARE(scene.controller.connectionList().isEmpty(), !row.drawsMap);
     }
 
 private:

@@ -71,13 +71,12 @@ private slots:
         context->setContextProperty(QStringLiteral("qtEnableInlineSidebars"), 1);
         context->setContextProperty(QStringLiteral("qtProjectDockVisible"), true);
         context->setContextProperty(QStringLiteral("qtCalendarDockVisible"), true);
-        // A task node's own values, set by the controller in the node's context.
-        context->setContextProperty(QStringLiteral("qtItemUID"), QString());
+        // The values the task rows share, set by the controller in the rows' context,
+        // and the quick-add window's kind of entry.
         context->setContextProperty(QStringLiteral("qtItemType"), QString());
         context->setContextProperty(QStringLiteral("qtCurrentProjectType"), QVariant(0));
         context->setContextProperty(QStringLiteral("qtLayoutExpanded"), false);
         context->setContextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines"), QVariant(0));
-        context->setContextProperty(QStringLiteral("qtItemProjectUID"), QString());
         context->setContextProperty(QStringLiteral("qtPlatformID"), QStringLiteral("WIN"));
         // The alert window's texts.
         context->setContextProperty(QStringLiteral("qtAlertTitle"), QString());

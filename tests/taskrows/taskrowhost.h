@@ -170,19 +170,20 @@ public:
         SceneWarnings::install();
     }
 
-    // A list row with the node context values; the handler may be null.
+    // A list row in a context with the values the rows share, and the row's
+    // identity written as the controller writes it; the handler may be null.
     QQuickItem *createRow(const QString &uid = QStringLiteral("T1"), const QString &type = QString(),
                           QObject *handler = nullptr, bool expanded = false, int previewLines = 0)
     {
         auto *context = new QQmlContext(engine.rootContext());
         context->setContextProperty(QStringLiteral("QtHandler"), handler ? handler : &this->handler);
-        context->setContextProperty(QStringLiteral("qtItemUID"), uid);
-        context->setContextProperty(QStringLiteral("qtItemType"), type);
         context->setContextProperty(QStringLiteral("qtCurrentProjectType"), QVariant(0));
         context->setContextProperty(QStringLiteral("qtLayoutExpanded"), expanded);
         context->setContextProperty(QStringLiteral("qtLayoutDisplayNotePreviewLines"), previewLines);
         auto *row = qobject_cast<QQuickItem *>(create("qrc:/QMLUI/Map/ItemViewTree.qml", context));
         if (row) {
+            row->setProperty("itemUID", uid);
+            row->setProperty("itemType", type);
             row->setParentItem(window.contentItem());
             row->setWidth(600);
         }

@@ -107,8 +107,8 @@ private slots:
         const QQuickItem *root = m_scene->controller.nodeList().value(0);
         QVERIFY(root);
         QCOMPARE(root->property("title").toString(), title);
-        QCOMPARE(root->property("contextItemType").toString(), type);
-        QCOMPARE(root->property("contextProjectUID").toString(), view.uid);
+        QCOMPARE(root->property("itemType").toString(), type);
+        QCOMPARE(root->property("itemProjectUID").toString(), view.uid);
     }
 
     void emptyListHasNoRoot_data()
@@ -237,29 +237,29 @@ private slots:
         QVERIFY(!controller.nodeForUID(QStringLiteral("INTERNAL RECENTLY COMPLETED"))->property("editDisabled").toBool());
     }
 
-    void nodesTakeTheirOwnContext()
+    // Every row scene is made in the one context the rows share, with the
+    // row's identity written into the scene; shown another way, no node is kept.
+    void nodesShareTheRowsContext()
     {
         AIActionMapWidget &controller = m_scene->controller;
         controller.setMapStyle(Styles::XA_MapStyleMindMap);
         controller.setModel(m_scene->load(TaskViewFixture::project()));
         const QQuickItem *node = controller.nodeForUID(QStringLiteral("T1a"));
-        QCOMPARE(node->property("contextItemUID").toString(), QStringLiteral("T1a"));
-        QCOMPARE(node->property("contextProjectUID").toString(), QStringLiteral("P-MAP"));
+        QCOMPARE(node->property("itemUID").toString(), QStringLiteral("T1a"));
+        QCOMPARE(node->property("itemProjectUID").toString(), QStringLiteral("P-MAP"));
         QVERIFY(node->property("contextHasQtHandler").toBool());
         QCOMPARE(node->parentItem(), m_scene->item("mapContainer"));
         QVERIFY(node->property("calls").toStringList().contains(QStringLiteral("setCollapsedIndicatorStyle 1")));
+        // The rows' context is the parent of each component's own context.
+        const QPointer<QQmlContext> shared(qmlContext(node)->parentContext());
+        QCOMPARE(qmlContext(controller.nodeForUID(QStringLiteral("T2")))->parentContext(), shared.data());
 
-        // The previous scene is gone once control returns to the event loop,
-        // with the contexts its nodes owned; shown another way, no node is kept.
         QPointer<const QQuickItem> previous(node);
-        // The node's own context is the parent of its component's context.
-        QPointer<QObject> context(qmlContext(node)->parentContext());
-        QCOMPARE(context->parent(), previous.data());
         controller.setMapStyle(Styles::XA_MapStyleWBS);
         controller.reload();
-        QVERIFY(previous);
         QTRY_VERIFY(!previous);
-        QVERIFY(!context);
+        QVERIFY(shared);
+        QCOMPARE(qmlContext(controller.nodeForUID(QStringLiteral("T1a")))->parentContext(), shared.data());
     }
 
     void modelResetMarksNodesStaleAndRebuildsOnce()

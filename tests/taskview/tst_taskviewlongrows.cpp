@@ -1,0 +1,704 @@
+#include "taskviewactions.h"
+#include "taskviewscene.h"
+#include "testenvironment.h"
+
+#include <QPointer>
+#include <QSqlQuery>
+#include <QtTest>
+#include <algorithm>
+
+using Styles = AIActionMapWidget::XA_MapStyles;
+using namespace TaskViewActions;
+
+namespace {
+const QString LongProject = QStringLiteral("P-LONG");
+constexpr int LongTasks = 300;
+
+// Lists of 20 and of 20,000 tasks: top-level tasks only (a list), or
+// groups of a task and three subtasks (a tree).
+constexpr int ShortList = 20;
+constexpr int LongList = 20000;
+// A task with 5,000 subtasks, and tasks after it.
+const QString WideProject = QStringLiteral("P-WIDE");
+constexpr int WideChildren = 5000;
+constexpr int TasksAfterWide = 10;
+
+QString listProject(int tasks, bool tree)
+{
+    return QStringLiteral("P-%1-%2").arg(tasks).arg(tree ? QStringLiteral("TREE") : QStringLiteral("LIST"));
+}
+
+QString taskUID(const QString &project, int i)
+{
+    return QStringLiteral("%1-T%2").arg(project).arg(i);
+}
+
+bool insertTasks(QSqlDatabase db, const QString &project, int count, int groupOf)
+{
+    using namespace TaskFixture;
+    bool ok = insertProject(db, project, project);
+    for (int i = 0; i < count && ok; ++i) {
+        Task task;
+        task.uid = taskUID(project, i);
+        task.name = QStringLiteral("Task %1").arg(i, 6, 10, QLatin1Char('0'));
+        task.project = project;
+        if (groupOf > 1 && i % groupOf != 0)
+            task.superUID = taskUID(project, i - i % groupOf);
+        ok = insertTask(db, task);
+    }
+    return ok;
+}
+
+// A task with two subtasks, over and over: the walk goes down and back up;
+// the lists of 20 and 20,000 tasks; and a parent of 5,000 subtasks.
+bool buildLongProjects(QSqlDatabase db)
+{
+    bool ok = db.transaction() && insertTasks(db, LongProject, LongTasks, 3);
+    for (const int tasks : {ShortList, LongList}) {
+        ok = ok && insertTasks(db, listProject(tasks, false), tasks, 1)
+            && insertTasks(db, listProject(tasks, true), tasks, 4);
+    }
+    ok = ok && insertTasks(db, WideProject, 1 + WideChildren + TasksAfterWide, 1);
+    for (int i = 1; i <= WideChildren && ok; ++i)
+        ok = TaskFixture::exec(db, QStringLiteral("update aiitems set super_uid=? where uid=?"),
+                               {taskUID(WideProject, 0), taskUID(WideProject, i)});
+    return ok && db.commit();
+}
+
+ViewCase projectList(const QString &project)
+{
+    ViewCase view = TaskViewFixture::project(project);
+    view.showRecentlyCompleted = false;
+    return view;
+}
+
+// A row of the second half of the long project, far past the first screen.
+const QString LateTask = QStringLiteral("P-LONG-T250");
+
+// How a caller finds a row's node.
+enum class Lookup { ByUID, ByIndex, AsCurrent };
+
+// The styles of the table, with the list as a flat list and as a tree.
+struct Shown
+{
+    Styles style;
+    bool tree;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Lookup)
+Q_DECLARE_METATYPE(Styles)
+
+class TestTaskViewLongRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(TaskViewScene::prepareOnFreshMaster(buildLongProjects)); }
+
+    void init()
+    {
+        m_scene = std::make_unique<TaskViewScene>();
+        m_scene->controller.setReadOnly(false);
+    }
+
+    void cleanup()
+    {
+        m_scene->controller.resetSceneView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_scene.reset();
+        SceneWarnings::verifyNone();
+    }
+
+    // A rebuild of a long list places its rows where the first build put
+    // them, makes scenes for the view only, and keeps the map's size.
+    void rebuildsLayOutLikeTheFirstBuild_data() { styleRows(); }
+    void rebuildsLayOutLikeTheFirstBuild()
+    {
+        QFETCH(Styles, style);
+        AIActionMapWidget &controller = m_scene->controller;
+        show(LongProject, style);
+        const QStringList nodes = m_scene->nodePositions();
+        const QStringList lines = m_scene->linePositions();
+        const QStringList records = recordPlaces();
+        const QSize mapSize(controller.mapWidth(), controller.mapHeight());
+        QCOMPARE(controller.rowRecords().size(), 1 + LongTasks);
+        QVERIFY2(nodes.size() < LongTasks / 2, qPrintable(QString::number(nodes.size())));
+
+        controller.reload(false);
+        QTRY_VERIFY(!controller.rowsPending());
+        QVERIFY(!controller.documentIsLoading());
+        QCOMPARE(m_scene->nodePositions(), nodes);
+        QCOMPARE(m_scene->linePositions(), lines);
+        QCOMPARE(recordPlaces(), records);
+        QCOMPARE(QSize(controller.mapWidth(), controller.mapHeight()), mapSize);
+    }
+
+    // A rebuild while the margin's rows still come starts over: every task
+    // once, no scene twice.
+    void rebuildWhileRowsComeStartsOver()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        controller.setCurrentProjectUID(LongProject, 0);
+        controller.setMapStyle(Styles::XA_MapStyleList);
+        controller.setModel(m_scene->load(projectList(LongProject)));
+        controller.reload(false);
+        QTRY_VERIFY(!controller.rowsPending());
+        QStringList uids;
+        for (const RowRecord &row : controller.rowRecords().all())
+            uids << row.uid;
+        QCOMPARE(uids.size(), 1 + LongTasks);
+        QCOMPARE(uids.removeDuplicates(), 0);
+        QStringList shown;
+        for (const QQuickItem *node : controller.nodeList())
+            shown << node->property("itemUID").toString();
+        QCOMPARE(shown.removeDuplicates(), 0);
+    }
+
+    // Up from nothing selected reaches the list's last task, not the last one on show.
+    void walkingTheSelectionFindsEveryRow()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        show(LongProject, Styles::XA_MapStyleList);
+        controller.keysUpPressed(false, false);
+        const QString last = controller.rowRecords().at(LongTasks).uid;
+        QCOMPARE(controller.currentUID(), last);
+        QQuickItem *node = controller.nodeForUID(last);
+        QVERIFY(node);
+        QTRY_VERIFY(node->property("isSelected").toBool());
+        QVERIFY(onScreen(node));
+    }
+
+    // Shown another way, the list gets new scenes: the old ones hide at once and go.
+    void oldRowsHideAtOnceAndGo()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        show(LongProject, Styles::XA_MapStyleList);
+        QList<QPointer<QQuickItem>> old;
+        for (QQuickItem *node : controller.nodeList())
+            old << node;
+        controller.setMapStyle(Styles::XA_MapStyleWBS);
+        controller.reload(false);
+        for (const QPointer<QQuickItem> &node : qAsConst(old))
+            QVERIFY(node && !node->isVisible());
+        QTRY_VERIFY(std::none_of(old.cbegin(), old.cend(), [](const QPointer<QQuickItem> &node) { return node; }));
+        QTRY_VERIFY(!controller.rowsPending());
+        QCOMPARE(controller.rowRecords().size(), 1 + LongTasks);
+    }
+
+    // A rebuild of the list on show fills the scenes it has: the same scene
+    // for each task on show, where the first build put it, and none left over.
+    void rebuildOfTheListOnShowTakesItsScenesAgain()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        show(LongProject, Styles::XA_MapStyleList);
+        const QStringList positions = m_scene->nodePositions();
+        QHash<QString, QQuickItem *> rows;
+        for (QQuickItem *node : controller.nodeList())
+            rows.insert(node->property("itemUID").toString(), node);
+        const int children = m_scene->item("mapContainer")->childItems().size();
+        const int made = controller.rowScenesMade();
+
+        controller.reload(false);
+        QTRY_VERIFY(!controller.rowsPending());
+        for (QQuickItem *node : controller.nodeList()) {
+            QCOMPARE(node, rows.value(node->property("itemUID").toString()));
+            QVERIFY(node->isVisible() || node == controller.nodeList().first());
+        }
+        QCOMPARE(m_scene->nodePositions(), positions);
+        QCOMPARE(controller.rowScenesMade(), made);
+        QCOMPARE(m_scene->item("mapContainer")->childItems().size(), children);
+    }
+
+    // While the margin's rows come, no scene shows over another: a task
+    // renamed to the top of the list moves every row down.
+    void rowsOnShowNeverOverlap()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        show(LongProject, Styles::XA_MapStyleList);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set name='Task !' where uid='P-LONG-T150'")));
+        controller.setModel(m_scene->load(projectList(LongProject)));
+        int turns = 0;
+        do {
+            QCOMPARE(overlappingRows(), QString());
+            QCoreApplication::processEvents();
+        } while (controller.rowsPending() && ++turns < 10000);
+        QVERIFY(!controller.rowsPending());
+        QCOMPARE(overlappingRows(), QString());
+        QCOMPARE(controller.nodeList().at(1)->property("itemUID").toString(), QStringLiteral("P-LONG-T150"));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set name='Task 000150' where uid='P-LONG-T150'")));
+    }
+
+    // A row far from the view is known to the records at once and gets its
+    // scene when it is brought on show; it has none before.
+    void farRowsAreFoundAndBroughtOnShow_data()
+    {
+        QTest::addColumn<Lookup>("lookup");
+        QTest::newRow("by uid") << Lookup::ByUID;
+        QTest::newRow("by model index") << Lookup::ByIndex;
+        QTest::newRow("as the current row") << Lookup::AsCurrent;
+    }
+    void farRowsAreFoundAndBroughtOnShow()
+    {
+        QFETCH(Lookup, lookup);
+        AIActionMapWidget &controller = m_scene->controller;
+        ActionModel *model = show(LongProject, Styles::XA_MapStyleList);
+        const QModelIndex index = model->indexForUID(LateTask, QString());
+        QVERIFY(index.isValid());
+        QVERIFY(controller.rowRecords().find(LateTask) > 0);
+
+        QQuickItem *node = nullptr;
+        switch (lookup) {
+        case Lookup::ByUID:
+            QCOMPARE(controller.nodeForUID(LateTask), nullptr);
+            node = controller.showNodeForUID(LateTask);
+            break;
+        case Lookup::ByIndex:
+            QCOMPARE(controller.nodeForIndex(index), nullptr);
+            node = controller.showNodeForUID(LateTask);
+            QCOMPARE(controller.nodeForIndex(index), node);
+            break;
+        case Lookup::AsCurrent:
+            controller.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+            QCOMPARE(controller.currentUID(), LateTask);
+            QCOMPARE(controller.currentItem(), nullptr);
+            controller.edit();
+            node = controller.currentItem();
+            break;
+        }
+        QVERIFY(node);
+        QCOMPARE(node->property("itemUID").toString(), LateTask);
+        QVERIFY(onScreen(node));
+    }
+
+    // Selecting every task marks every record: rows shown later show it too.
+    void selectAllMarksRowsShownLater()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        show(LongProject, Styles::XA_MapStyleList);
+        controller.selectAll();
+        QTRY_VERIFY(controller.nodeList().at(1)->property("isSelected").toBool());
+        QCOMPARE(controller.selectionCount(), LongTasks);
+        QQuickItem *late = controller.showNodeForUID(LateTask);
+        QVERIFY(late);
+        QTRY_VERIFY(late->property("isSelected").toBool());
+    }
+
+    // A collapse in place shows the list as a rebuild shows it.
+    void collapseInPlaceLaysOutLikeARebuild()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        show(LongProject, Styles::XA_MapStyleList);
+        controller.collapseItem(QStringLiteral("P-LONG-T0"), LongProject);
+        const QStringList inPlace = m_scene->nodePositions();
+        const QStringList records = recordPlaces();
+        QCOMPARE(controller.rowRecords().size(), 1 + LongTasks - 2);
+        controller.reload(false);
+        QTRY_VERIFY(!controller.rowsPending());
+        QCOMPARE(m_scene->nodePositions(), inPlace);
+        QCOMPARE(recordPlaces(), records);
+    }
+
+    // Deleting an early row: the records follow the model at once, none left out, none twice.
+    void deletingARowLeavesNoRowOut()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        ActionModel *model = show(LongProject, Styles::XA_MapStyleList);
+        controller.deleteItemAtIndex(model->indexForUID(QStringLiteral("P-LONG-T3"), QString()));
+        QVERIFY(!model->indexForUID(QStringLiteral("P-LONG-T3"), QString()).isValid());
+        QTRY_VERIFY(!controller.rowsPending());
+        const QStringList stillListed = model->getUIDListForModel();
+        QCOMPARE(stillListed.size(), LongTasks - 3);
+        QStringList recorded;
+        for (const RowRecord &row : controller.rowRecords().all())
+            recorded << row.uid;
+        for (const QString &uid : stillListed)
+            QVERIFY2(recorded.contains(uid), qPrintable(uid));
+        QVERIFY(!recorded.contains(QStringLiteral("P-LONG-T3")));
+        QCOMPARE(recorded.removeDuplicates(), 0);
+        QCOMPARE(overlappingRows(), QString());
+    }
+
+    // Focusing a row far down scrolls to it.
+    void focusingALateRowScrollsToIt()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        show(LongProject, Styles::XA_MapStyleList);
+        QQuickItem *node = controller.showNodeForUID(LateTask);
+        QVERIFY(node);
+        controller.focusItem(node);
+        QCOMPARE(controller.currentUID(), LateTask);
+        QTRY_VERIFY(m_scene->item("mapScrollView")->property("contentY").toDouble() > 0);
+        QVERIFY(onScreen(controller.nodeForUID(LateTask)));
+    }
+
+    // Lists of 20 and 20,000 tasks in every style: the scenes follow the
+    // view, not the list.
+    void scenesFollowTheView_data() { tableRows(); }
+    void scenesFollowTheView()
+    {
+        QFETCH(Styles, style);
+        QFETCH(bool, tree);
+        QFETCH(int, tasks);
+        AIActionMapWidget &controller = m_scene->controller;
+        show(listProject(tasks, tree), style);
+        QCOMPARE(controller.rowRecords().size(), 1 + tasks);
+        QVERIFY2(controller.rowScenesMade() <= reachableRows(),
+                 qPrintable(QStringLiteral("%1 made, %2 reachable").arg(controller.rowScenesMade()).arg(reachableRows())));
+        QVERIFY(viewIsShown());
+
+        // To the end and back, a view at a time: no more scenes than the pool holds.
+        int mostReachable = reachableRows();
+        QQuickItem *scrollView = m_scene->item("mapScrollView");
+        const bool sideways = style == Styles::XA_MapStyleWBS;
+        const char *axis = sideways ? "contentX" : "contentY";
+        const double step = sideways ? scrollView->width() : scrollView->height();
+        const double end = sideways ? controller.mapWidth() : controller.mapHeight();
+        for (double at = 0; at < end; at += step) {
+            scrollView->setProperty(axis, at);
+            QVERIFY2(viewIsShown(), qPrintable(QStringLiteral("at %1").arg(at)));
+            mostReachable = qMax(mostReachable, reachableRows());
+        }
+        for (double at = end; at > 0; at -= step * 7)
+            scrollView->setProperty(axis, at);
+        scrollView->setProperty(axis, 0);
+        QTRY_VERIFY(!controller.rowsPending());
+        QVERIFY(viewIsShown());
+        QVERIFY2(controller.rowScenesMade() <= mostReachable,
+                 qPrintable(QStringLiteral("%1 made, at most %2").arg(controller.rowScenesMade()).arg(mostReachable)));
+        QTRY_COMPARE(controller.rowScenesAlive(), rowScenesInTheContainer());
+    }
+
+    // Selecting a row on show marks it; a far row selected marks its scene
+    // when it comes on show.
+    void selectingAnswersAsBefore_data() { tableRows(); }
+    void selectingAnswersAsBefore()
+    {
+        QFETCH(Styles, style);
+        QFETCH(bool, tree);
+        QFETCH(int, tasks);
+        AIActionMapWidget &controller = m_scene->controller;
+        const QString project = listProject(tasks, tree);
+        show(project, style);
+        const QString first = taskUID(project, 0);
+        controller.changeSelectionByIndex(QString(), rowOf(*m_scene, first), 0);
+        QTRY_COMPARE(markedNodes(*m_scene), QStringList{first});
+        const QString last = taskUID(project, tasks - 1);
+        controller.changeSelectionByIndex(QString(), rowOf(*m_scene, last), 0);
+        QCOMPARE(selectedUIDs(*m_scene), QStringList{last});
+        QQuickItem *node = controller.showNodeForUID(last);
+        QVERIFY(node && onScreen(node));
+        QTRY_COMPARE(markedNodes(*m_scene), QStringList{last});
+    }
+
+    // Down past the last row in view, End and Page Down select the row they
+    // reach and bring it on show.
+    void keyboardMovesAnswerAsBefore_data() { tableRows(); }
+    void keyboardMovesAnswerAsBefore()
+    {
+        QFETCH(Styles, style);
+        QFETCH(bool, tree);
+        QFETCH(int, tasks);
+        AIActionMapWidget &controller = m_scene->controller;
+        const QString project = listProject(tasks, tree);
+        show(project, style);
+        const RowRecords &records = controller.rowRecords();
+
+        // The last task whose row is in view, then Down.
+        int lastInView = -1;
+        for (int record = 1; record < records.size(); ++record) {
+            if (controller.visibleMapRect().intersects(records.at(record).place))
+                lastInView = record;
+        }
+        QVERIFY(lastInView > 0);
+        controller.changeSelectionByIndex(QString(), records.at(lastInView).index, 0);
+        controller.keysDownPressed(false, false);
+        const int next = lastInView + 1 < records.size() ? lastInView + 1 : 1;
+        QCOMPARE(controller.currentUID(), records.at(next).uid);
+        expectCurrentOnShow();
+
+        controller.keysEndPressed(false, false);
+        QCOMPARE(controller.currentUID(), records.at(records.size() - 1).uid);
+        expectCurrentOnShow();
+
+        controller.keysHomePressed(false, false);
+        QCOMPARE(controller.currentUID(), records.at(1).uid);
+        controller.keysPageDownPressed(false, false);
+        const int page = qMin(1 + controllerTasksPerView(), records.size() - 1);
+        QCOMPARE(controller.currentUID(), records.at(page).uid);
+        expectCurrentOnShow();
+        controller.keysPageUpPressed(false, false);
+        QCOMPARE(controller.currentUID(), records.at(1).uid);
+        // With Shift, End selects every task from the current one on.
+        controller.keysEndPressed(true, false);
+        QCOMPARE(controller.selectionCount(), tasks);
+        expectCurrentOnShow();
+    }
+
+    // A far row scrolled into view and edited in place: its scene comes,
+    // shows the edit, and stays while the view moves away.
+    void farRowsAreEditedInPlace_data() { tableRows(); }
+    void farRowsAreEditedInPlace()
+    {
+        QFETCH(Styles, style);
+        QFETCH(bool, tree);
+        QFETCH(int, tasks);
+        AIActionMapWidget &controller = m_scene->controller;
+        const QString project = listProject(tasks, tree);
+        show(project, style);
+        const QString far = taskUID(project, tasks - 2);
+        controller.selectIndex(rowOf(*m_scene, far));
+        controller.edit();
+        QTRY_VERIFY(controller.isEditing());
+        QPointer<QQuickItem> node = controller.nodeForUID(far);
+        QVERIFY(node && onScreen(node));
+        QVERIFY(node->property("isEditing").toBool());
+        QQuickItem *scrollView = m_scene->item("mapScrollView");
+        scrollView->setProperty("contentY", 0);
+        scrollView->setProperty("contentX", 0);
+        QCOMPARE(controller.nodeForUID(far), node.data());
+        QVERIFY(controller.isEditing());
+        controller.endEdit(true);
+        QVERIFY(!controller.isEditing());
+        QVERIFY(!node->property("isEditing").toBool());
+    }
+
+    // A row dragged to a far row: the view scrolls under the drag, the
+    // dragged row keeps its scene, the far row shows the marker and takes the drop.
+    void dragOntoAFarRowScrollsThere_data() { tableRows(); }
+    void dragOntoAFarRowScrollsThere()
+    {
+        QFETCH(Styles, style);
+        QFETCH(bool, tree);
+        QFETCH(int, tasks);
+        AIActionMapWidget &controller = m_scene->controller;
+        const QString project = listProject(tasks, tree);
+        show(project, style);
+        const RowRecords &records = controller.rowRecords();
+        const QString source = taskUID(project, 0);
+        QPointer<QQuickItem> dragged = controller.nodeForUID(source);
+        QVERIFY(dragged);
+        dragged->setProperty("inDragOperation", true);
+        // A top-level task some screens down (the last one of a short list).
+        const int target = farTopLevelRecord();
+        const QRect place = records.at(target).place;
+        QQuickItem *scrollView = m_scene->item("mapScrollView");
+        int steps = 0;
+        while (!controller.visibleMapRect().contains(QRectF(place).center()) && ++steps < 100000) {
+            const QRectF view = controller.visibleMapRect();
+            // The pointer at the view's far edge in the direction of the target.
+            const int x = place.center().x() > view.right() ? int(view.right()) - 2 : place.center().x();
+            const int y = place.center().y() > view.bottom() ? int(view.bottom()) - 2 : place.center().y();
+            controller.dragScrollTrigger(dragged, x, y);
+            controller.updateDropTargetMarker(x, y, nullptr);
+            QVERIFY(dragged);
+        }
+        QVERIFY2(steps < 100000, "the view never reached the target");
+        QCOMPARE(controller.nodeForUID(source), dragged.data());
+        // On the row's lower part: the task goes below it, as its subtask.
+        const QPoint over(place.center().x(), place.y() + 3 * place.height() / 4);
+        controller.updateDropTargetMarker(over.x(), over.y(), nullptr);
+        if (style == Styles::XA_MapStyleList) {
+            QQuickItem *marked = controller.dropTargetNode();
+            QVERIFY(marked);
+            QCOMPARE(marked->property("itemUID").toString(), records.at(target).uid);
+            QVERIFY(marked->property("showDragOverMarker").toBool());
+        }
+        const QString targetUID = records.at(target).uid;
+        controller.dropItemOnMap(over.x(), over.y(), dragged, source, project, 0);
+        dragged->setProperty("inDragOperation", false);
+        QCOMPARE(storedParent(source), targetUID);
+        controller.removeDropTargetMarker();
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set super_uid=? where uid=?"),
+                                  {QString(), source}));
+    }
+
+    // A parent with 5,000 subtasks collapses and expands again: in the list
+    // in place, in the maps by a rebuild.
+    void wideParentsCollapseAndExpand_data() { styleRows(); }
+    void wideParentsCollapseAndExpand()
+    {
+        QFETCH(Styles, style);
+        AIActionMapWidget &controller = m_scene->controller;
+        show(WideProject, style);
+        const QString parent = taskUID(WideProject, 0);
+        const QString after = taskUID(WideProject, WideChildren + 1);
+        QCOMPARE(controller.rowRecords().size(), 2 + WideChildren + TasksAfterWide);
+        controller.collapseItem(parent, WideProject);
+        QTRY_COMPARE(controller.rowRecords().size(), 2 + TasksAfterWide);
+        QTRY_VERIFY(!controller.rowsPending());
+        QVERIFY(controller.rowRecords().at(1).collapsed);
+        QCOMPARE(controller.rowRecords().at(2).uid, after);
+        QQuickItem *next = controller.nodeForUID(after);
+        QVERIFY(next && onScreen(next));
+        QVERIFY(viewIsShown());
+
+        controller.expandItem(parent, WideProject);
+        QTRY_COMPARE(controller.rowRecords().size(), 2 + WideChildren + TasksAfterWide);
+        QTRY_VERIFY(!controller.rowsPending());
+        QVERIFY(!controller.rowRecords().at(1).collapsed);
+        QVERIFY(controller.nodeForUID(taskUID(WideProject, 1)));
+        QVERIFY(viewIsShown());
+        QVERIFY(controller.rowScenesMade() <= reachableRows() * 2);
+    }
+
+private:
+    static void styleRows()
+    {
+        QTest::addColumn<Styles>("style");
+        QTest::newRow("list") << Styles::XA_MapStyleList;
+        QTest::newRow("mind map") << Styles::XA_MapStyleMindMap;
+        QTest::newRow("wbs") << Styles::XA_MapStyleWBS;
+    }
+
+    static void tableRows()
+    {
+        QTest::addColumn<Styles>("style");
+        QTest::addColumn<bool>("tree");
+        QTest::addColumn<int>("tasks");
+        const Shown shown[] = {{Styles::XA_MapStyleList, false}, {Styles::XA_MapStyleList, true},
+                               {Styles::XA_MapStyleMindMap, true}, {Styles::XA_MapStyleWBS, true}};
+        const char *const names[] = {"list", "tree", "mind map", "wbs"};
+        for (int s = 0; s < 4; ++s) {
+            for (const int tasks : {ShortList, LongList})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 tasks").arg(QLatin1String(names[s])).arg(tasks)))
+                    << shown[s].style << shown[s].tree << tasks;
+        }
+    }
+
+    ActionModel *show(const QString &project, Styles style)
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        controller.setCurrentProjectUID(project, 0);
+        controller.setMapStyle(style);
+        ActionModel *model = m_scene->load(projectList(project));
+        controller.setModel(model);
+        [&] { QTRY_VERIFY(!controller.rowsPending()); }();
+        return model;
+    }
+
+    // Each record as "uid x,y w h".
+    QStringList recordPlaces() const
+    {
+        QStringList places;
+        for (const RowRecord &row : m_scene->controller.rowRecords().all())
+            places << QStringLiteral("%1 %2,%3 %4").arg(row.uid).arg(row.place.x()).arg(row.place.y()).arg(row.place.height());
+        return places;
+    }
+
+    bool onScreen(const QQuickItem *node) const
+    {
+        return node && node->isVisible()
+            && m_scene->controller.visibleMapRect().intersects(QRectF(node->x(), node->y(), node->width(), node->height()));
+    }
+
+    void expectCurrentOnShow()
+    {
+        QQuickItem *node = m_scene->controller.currentItem();
+        QVERIFY(node);
+        QVERIFY(onScreen(node));
+        QTRY_VERIFY(node->property("isSelected").toBool());
+    }
+
+    int controllerTasksPerView() const
+    {
+        const AIActionMapWidget &controller = m_scene->controller;
+        const int pitch = controller.nodeHeight()
+            + (controller.mapStyle() == Styles::XA_MapStyleList ? controller.nodeInset() : controller.itemSpacingY());
+        return qMax(1, int(controller.visibleMapRect().height() / pitch));
+    }
+
+    // The records within the view and half a view around it: the most
+    // scenes the view may have.
+    int reachableRows() const
+    {
+        const QRectF view = m_scene->controller.visibleMapRect();
+        const QRectF reach = view.adjusted(-view.width() / 2, -view.height() / 2, view.width() / 2, view.height() / 2);
+        int rows = 1;
+        for (const RowRecord &row : m_scene->controller.rowRecords().all())
+            rows += reach.intersects(row.place) ? 1 : 0;
+        // A row being measured may bring one more at the edge.
+        return rows + 2;
+    }
+
+    // Every row in view has its scene where its record says.
+    bool viewIsShown() const
+    {
+        const AIActionMapWidget &controller = m_scene->controller;
+        const QRectF view = controller.visibleMapRect();
+        const RowRecords &records = controller.rowRecords();
+        for (int record = 1; record < records.size(); ++record) {
+            const RowRecord &row = records.at(record);
+            if (!view.intersects(row.place))
+                continue;
+            const QQuickItem *node = controller.nodeForUID(row.uid);
+            if (!node || !node->isVisible() || node->y() != row.place.y() || node->x() != row.place.x())
+                return false;
+        }
+        return true;
+    }
+
+    int rowScenesInTheContainer() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<QQuickItem *> items = m_scene->item("mapContainer")->childItems();
+        return int(std::count_if(items.cbegin(), items.cend(), [](const QQuickItem *item) {
+            return !item->property("lineStyle").isValid() && item->property("itemUID").isValid();
+        }));
+    }
+
+    // A top-level task two views away in the direction the map grows (the
+    // last one of a shorter list).
+    int farTopLevelRecord() const
+    {
+        const AIActionMapWidget &controller = m_scene->controller;
+        const RowRecords &records = controller.rowRecords();
+        const QRectF view = controller.visibleMapRect();
+        const bool sideways = controller.mapStyle() == Styles::XA_MapStyleWBS;
+        int last = 1;
+        for (int record = 2; record < records.size(); ++record) {
+            const RowRecord &row = records.at(record);
+            if (row.level != 1)
+                continue;
+            last = record;
+            if ((sideways ? row.place.x() - view.right() : row.place.y() - view.bottom())
+                > 2 * (sideways ? view.width() : view.height()))
+                return record;
+        }
+        return last;
+    }
+
+    static QString storedParent(const QString &uid)
+    {
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select super_uid from aiitems where uid=?"));
+        query.addBindValue(uid);
+        return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<missing>");
+    }
+
+    // The first pair of rows on show of which one covers part of the other,
+    // as "uid/uid"; empty when none does.
+    QString overlappingRows() const
+    {
+        QList<QQuickItem *> rows;
+        for (QQuickItem *row : m_scene->item("mapContainer")->childItems()) {
+            if (row->isVisible() && row->height() > 0 && row->property("itemType").toString().isEmpty()
+                && !row->property("itemUID").toString().isEmpty())
+                rows << row;
+        }
+        std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        for (int i = 1; i < rows.size(); ++i) {
+            if (rows.at(i)->y() < rows.at(i - 1)->y() + rows.at(i - 1)->height() - 0.5)
+                return rows.at(i - 1)->property("itemUID").toString() + QLatin1Char('/')
+                    + rows.at(i)->property("itemUID").toString();
+        }
+        return QString();
+    }
+
+    std::unique_ptr<TaskViewScene> m_scene;
+};
+
+QUORVANE_TEST_MAIN(TestTaskViewLongRows)
+#include "tst_taskviewlongrows.moc"
