@@ -480,6 +480,8 @@ private slots:
         QCOMPARE(PreferenceStore::value(QStringLiteral("SideBarInspectorVisible")).toBool(), stored);
         m_controller->toggleTaskInspector();
         QCOMPARE(m_controller->isInspectorExpanded(), !stored);
+        // The next rebuild of the view comes back as the last show or hide left it.
+        QCOMPARE(PreferenceStore::value(QStringLiteral("SideBarInspectorVisible")).toBool(), stored);
     }
 
     void startUpStyle_data()
