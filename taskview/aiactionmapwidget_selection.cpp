@@ -404,6 +404,10 @@ void AIActionMapWidget::regularKeyPressed(const QString &text)
         keysCollapsePressed();
     } else if (text == QLatin1String("+")) {
         keysExpandPressed();
+    } else if (selectionCount() > 1) {
+        // A picker writes one task: with several selected, a typed word
+        // must not open one and fill it with the rest of the word.
+        return;
     } else if (text == QLatin1String("@")) {
         callOnCurrentNode("contextPickerRequested", {QString()});
     } else if (text == QLatin1String("N") || text == QLatin1String("n")) {
