@@ -354,6 +354,9 @@ void AIActionMapWidget::keysDeletePressed()
 void AIActionMapWidget::keysEscapePressed()
 {
     closeAllPickers();
+    // The shortcut page and the settings panels over the list close as pickers do.
+    hideHelpOverlay();
+    callScene(_sceneRoot, "hideSettingsOverlays");
     QQuickItem *grid = sceneItem(QStringLiteral("menu_content_"));
     if (grid && grid->property("isInSourceDragOperation").toBool()) {
         callScene(grid, "cancelSourceDrag");
