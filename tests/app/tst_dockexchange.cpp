@@ -692,6 +692,37 @@ private slots:
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(file.fileName())});
     }
 
+    // Where no program opens the written file, the user learns where it is.
+    void writtenFileWithoutAProgramToOpenIt_data()
+    {
+        QTest::addColumn<bool>("report");
+        QTest::newRow("report") << true;
+        QTest::newRow("picture") << false;
+    }
+
+    void writtenFileWithoutAProgramToOpenIt()
+    {
+        QFETCH(bool, report);
+        QTemporaryDir folder;
+        QTemporaryDir emptyPath;
+        FakeDialogPresenter dialogs;
+        FakeFileChooser chooser;
+        chooser.paths << QDir(folder.path()).filePath(QStringLiteral("list.png"));
+        // No launcher can be found on an empty search path.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", emptyPath.path().toLocal8Bit());
+        if (report)
+            dock()->exportWithTemplateRequested(Template, folder.path());
+        else
+            dock()->exportCurrentListAsImage(0);
+        qputenv("PATH", path);
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(dialogs.messageHeadings, QStringList{report ? QStringLiteral("Report saved") : QStringLiteral("Picture saved")});
+        const QString shown = QDir::toNativeSeparators(QDir(folder.path()).filePath(files.constFirst()));
+        QVERIFY2(dialogs.messageTexts.value(0).contains(shown), qPrintable(dialogs.messageTexts.value(0)));
+    }
+
     void reportFileNameStaysInTheFolder_data()
     {
         QTest::addColumn<QString>("title");
