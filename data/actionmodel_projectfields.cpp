@@ -181,7 +181,7 @@ int ActionModel::getProjectPublishFlagForProjectUID(const QString &uid)
 {
     if (ReservedUID::isReserved(uid))
         return -1;
-    QSqlQuery query;
+    SqlRows query;
     QString shared;
     QString publishFlag;
     if (SqlRunner::exec(db, byUID("select informonprogress, publish_flag from aiprojects where uid=?", uid), &query)) {

@@ -60,7 +60,7 @@ AttachmentLook attachmentLook(const QString &type, const QString &link)
 
 QString ActionModel::lastText(const SqlStatement &sql)
 {
-    QSqlQuery query;
+    SqlRows query;
     QString value = QStringLiteral("");
     if (SqlRunner::exec(db, sql, &query)) {
         while (query.next())
@@ -76,7 +76,7 @@ int ActionModel::lastNumber(const SqlStatement &sql)
 
 bool ActionModel::hasRowWithUID(const SqlStatement &sql)
 {
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(db, sql, &query))
         return false;
     while (query.next()) {
@@ -123,7 +123,7 @@ QString ActionModel::getSuperUIDForUID(const QString &uid)
 
 QString ActionModel::getCommentForUID(const QString &uid)
 {
-    QSqlQuery query;
+    SqlRows query;
     QString note = QStringLiteral("");
     if (SqlRunner::exec(db, byUID("select comment, delegatedto from aiitems where uid=?", uid), &query)) {
         while (query.next()) {
@@ -224,7 +224,7 @@ QList<DataObject *> ActionModel::getAttachmentNameListForUID(const QString &uid)
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QString suffix = screen && screen->logicalDotsPerInch() > 148 ? QStringLiteral("@2x") : QString();
     QList<DataObject *> attachments;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(db, byUID("select uid, link, rating, comment, att_type from aiattachments where itemuid=? order by link", uid),
                          &query))
         return attachments;
@@ -274,7 +274,7 @@ QList<QStringList> ActionModel::contextRoleList(const QString &linkTable, const 
     sql += QStringLiteral(" and ic.%1=?").arg(ownerColumn) + contextRoleOrder();
     values << uid;
     QList<QStringList> links;
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(db, SqlStatement(sql, values), &query)) {
         while (query.next())
             links << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
@@ -295,7 +295,7 @@ QHash<QString, QList<QStringList>> ActionModel::getContextRACIUIDListsForUIDs(co
         + contextRoleOrder();
     QHash<QString, QList<QStringList>> links;
     for (const SqlStatement &sql : SqlInList::statements(db, text, uids)) {
-        QSqlQuery query;
+        SqlRows query;
         if (!SqlRunner::exec(db, sql, &query))
             continue;
         while (query.next()) {

@@ -4,8 +4,6 @@
 #include "sqlrunner.h"
 #include "xahelper.h"
 
-#include <QSqlQuery>
-
 ProgressModel::ProgressModel(QSqlDatabase db, const QString &selectedItemUID, QObject *parent)
     : TreeItemModel(parent), database(db), selectedItemUID(selectedItemUID)
 {
@@ -22,7 +20,7 @@ void ProgressModel::setupModelDataFromDatabase()
     const SqlStatement statement(QStringLiteral("select uid, itemuid, processedby, results, nextsteps, progresspercent, "
                                                 "entrydts from aiitemprogress where itemuid=? order by entrydts desc"),
                                  {selectedItemUID});
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(database, statement, &query)) {
         while (query.next()) {
             QList<QVariant> values;

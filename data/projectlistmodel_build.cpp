@@ -5,13 +5,11 @@
 #include "sqldialect.h"
 #include "sqlrunner.h"
 
-#include <QSqlQuery>
-
 namespace {
 const QString LiveRows = QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
 const QString OwnProjectsOnly = QStringLiteral(" and (informonprogress is null or informonprogress = '') ");
 
-QString text(const QSqlQuery &query, int column)
+QString text(const SqlRows &query, int column)
 {
     return query.value(column).toString();
 }
@@ -245,7 +243,7 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent
     }
 
     auto read = [&](const SqlStatement &statement, SectionRows *section) {
-        QSqlQuery query;
+        SqlRows query;
         if (!SqlRunner::exec(database, statement, &query))
             return;
         while (query.next()) {
@@ -307,7 +305,7 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(ProjectItem *parent
     const QString empty = QStringLiteral("");
 
     auto read = [&](const SqlStatement &statement, SectionRows *section) {
-        QSqlQuery query;
+        SqlRows query;
         if (!SqlRunner::exec(database, statement, &query))
             return;
         while (query.next()) {
@@ -355,7 +353,7 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(ProjectItem *
 {
     qCDebug(lcData) << "ProjectListModel::setupModelDataForSharedProjectsFromDatabase";
     const CountTable counts = projectCounts(authenticationLevel);
-    QSqlQuery query;
+    SqlRows query;
     const SqlStatement statement(
         QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
                        "task_type, informonprogress, publish_flag from aiprojects  where uid not like 'GLOBAL%' and")
@@ -405,7 +403,7 @@ bool ProjectListModel::hasSubcontexts(const QString &uid)
 QHash<QString, QString> ProjectListModel::memberAccessTypes()
 {
     QHash<QString, QString> accessTypes;
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(database, SqlStatement(QStringLiteral("select accessuid, accesstype from aisyncmembers where")
                                                + LiveRows + QStringLiteral("order by id")),
                         &query)) {
@@ -474,7 +472,7 @@ void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
     const QModelIndex index = indexForUID(uid);
     if (!index.isValid())
         return;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(database,
                          SqlStatement(QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, "
                                                      "runstatus, task_priority, task_type, informonprogress, "
@@ -504,7 +502,7 @@ void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
     const QModelIndex index = indexForUID(uid);
     if (!index.isValid())
         return;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(database,
                          SqlStatement(QStringLiteral("select uid, subject, type, viewsettings, flagged, status, "
                                                      "super_uid  from aicontexts  where uid=?"),
