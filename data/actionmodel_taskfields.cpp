@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqlinlist.h"
+#include "sqldialect.h"
 #include "sqlrunner.h"
 #include "xadbhelper.h"
 
@@ -225,7 +226,10 @@ QList<DataObject *> ActionModel::getAttachmentNameListForUID(const QString &uid)
     const QString suffix = screen && screen->logicalDotsPerInch() > 148 ? QStringLiteral("@2x") : QString();
     QList<DataObject *> attachments;
     SqlRows query;
-    if (!SqlRunner::exec(db, byUID("select uid, link, rating, comment, att_type from aiattachments where itemuid=? order by link", uid),
+    if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select uid, link, rating, comment, att_type from aiattachments where itemuid=?")
+                                          + SqlDialect::orderBy(SqlDialect::of(db), {QStringLiteral("link")},
+                                                                QStringLiteral("id")),
+                                      {uid}),
                          &query))
         return attachments;
     while (query.next()) {
@@ -248,14 +252,20 @@ QString contextRoleJoin(const QString &linkTable)
         .arg(linkTable);
 }
 
+// Contexts by name, in the order they were stored where names are the same.
+QString subjectOrder(const QSqlDatabase &db)
+{
+    return SqlDialect::orderBy(SqlDialect::of(db), {QStringLiteral("cs.subject")}, QStringLiteral("cs.id"));
+}
+
 const QString AllRolesFilter =
     QStringLiteral(" and (ic.type = '' or ic.type is null or ic.type ='R' or ic.type='A' or ic.type ='C' or ic.type='I') ");
 } // namespace
 
 QString ActionModel::contextRoleOrder() const
 {
-    return QStringLiteral(" order by ic.type desc") + SqlDialect::nullsOrder(SqlDialect::of(db), true)
-        + QStringLiteral(", cs.subject");
+    return SqlDialect::orderBy(SqlDialect::of(db), {QStringLiteral("ic.type desc"), QStringLiteral("cs.subject")},
+                               QStringLiteral("cs.id"));
 }
 
 QList<QStringList> ActionModel::contextRoleList(const QString &linkTable, const QString &ownerColumn,
@@ -317,7 +327,7 @@ QStringList ActionModel::getContextUIDListForUID(const QString &uid, const QStri
         sql.text += QStringLiteral(" ic.type = ? and");
         sql.values << contextType;
     }
-    sql.text += QStringLiteral(" ic.itemuid=? order by cs.subject");
+    sql.text += QStringLiteral(" ic.itemuid=?") + subjectOrder(db);
     sql.values << uid;
     return SqlRunner::column(db, sql);
 }
@@ -332,7 +342,7 @@ QString ActionModel::getContextsForUID(const QString &uid, const QString &contex
         sql.text += QStringLiteral(" ic.type = ?");
         sql.values << contextType;
     }
-    sql.text += QStringLiteral(" and ic.itemuid=? order by cs.subject");
+    sql.text += QStringLiteral(" and ic.itemuid=?") + subjectOrder(db);
     sql.values << uid;
     return SqlRunner::column(db, sql).join(QStringLiteral(", "));
 }

@@ -80,7 +80,7 @@ void ContextModel::setupModelDataFromDatabase(const QString &searchstring, Model
                + SqlDialect::likeEscape();
         values << SqlDialect::literalContainsPattern(searchstring);
     }
-    sql += QStringLiteral(" order by subject");
+    sql += SqlDialect::orderBy(SqlDialect::of(database), {QStringLiteral("subject")}, QStringLiteral("id"));
     SqlRows query;
     if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
         return;

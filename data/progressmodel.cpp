@@ -1,6 +1,7 @@
 #include "progressmodel.h"
 
 #include "logging.h"
+#include "sqldialect.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
 
@@ -18,7 +19,9 @@ void ProgressModel::setupModelDataFromDatabase()
     qCDebug(lcData) << "ProgressModel::setupModelDataFromDatabase with selectedItemUID=" << selectedItemUID;
     // The stored date-time text sorts chronologically.
     const SqlStatement statement(QStringLiteral("select uid, itemuid, processedby, results, nextsteps, progresspercent, "
-                                                "entrydts from aiitemprogress where itemuid=? order by entrydts desc"),
+                                                "entrydts from aiitemprogress where itemuid=?")
+                                     + SqlDialect::orderBy(SqlDialect::of(database), {QStringLiteral("entrydts desc")},
+                                                           QStringLiteral("id")),
                                  {selectedItemUID});
     SqlRows query;
     if (SqlRunner::exec(database, statement, &query)) {

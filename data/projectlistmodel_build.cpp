@@ -157,50 +157,74 @@ QString ProjectListModel::manualOrderJoin(const QString &table, const QString &p
 
 QString ProjectListModel::projectOrderClause() const
 {
+    QStringList terms;
     switch (projectSortOrder) {
     case 0:
-        return QStringLiteral("  order by coalesce(aso.manualorder, 999999999) asc");
+        terms = QStringList{QStringLiteral("coalesce(aso.manualorder, 999999999)")};
+        break;
     case 2:
-        return QStringLiteral(" order by runstatus, name");
+        terms = QStringList{QStringLiteral("runstatus"), QStringLiteral("name")};
+        break;
     case 3:
-        return QStringLiteral(" order by start_dt desc, flagged desc, name");
+        terms = QStringList{QStringLiteral("start_dt desc"), QStringLiteral("flagged desc"), QStringLiteral("name")};
+        break;
     case 4:
-        return QStringLiteral(" order by end_dt desc, flagged desc, name");
+        terms = QStringList{QStringLiteral("end_dt desc"), QStringLiteral("flagged desc"), QStringLiteral("name")};
+        break;
     case 5:
-        return QStringLiteral(" order by flagged desc, category, runstatus, status desc, name");
+        terms = QStringList{QStringLiteral("flagged desc"), QStringLiteral("category"), QStringLiteral("runstatus"),
+                            QStringLiteral("status desc"), QStringLiteral("name")};
+        break;
     default:
-        return QStringLiteral(" order by upper(name), flagged desc, category, runstatus, status desc");
+        terms = QStringList{QStringLiteral("upper(name)"), QStringLiteral("flagged desc"), QStringLiteral("category"),
+                            QStringLiteral("runstatus"), QStringLiteral("status desc")};
+        break;
     }
+    return SqlDialect::orderBy(SqlDialect::of(database), terms, QStringLiteral("id"));
 }
 
 QString ProjectListModel::sharedProjectOrderClause() const
 {
+    QStringList terms;
     switch (projectSortOrder) {
     case 1:
-        return QStringLiteral(" order by runstatus, name");
+        terms = QStringList{QStringLiteral("runstatus"), QStringLiteral("name")};
+        break;
     case 2:
-        return QStringLiteral(" order by colorder, name");
+        terms = QStringList{QStringLiteral("colorder"), QStringLiteral("name")};
+        break;
     case 3:
-        return QStringLiteral(" order by start_dt desc, flagged desc, name");
+        terms = QStringList{QStringLiteral("start_dt desc"), QStringLiteral("flagged desc"), QStringLiteral("name")};
+        break;
     case 4:
-        return QStringLiteral(" order by end_dt desc, flagged desc, name");
+        terms = QStringList{QStringLiteral("end_dt desc"), QStringLiteral("flagged desc"), QStringLiteral("name")};
+        break;
     default:
-        return QStringLiteral(" order by flagged desc, category, runstatus, status desc, name");
+        terms = QStringList{QStringLiteral("flagged desc"), QStringLiteral("category"), QStringLiteral("runstatus"),
+                            QStringLiteral("status desc"), QStringLiteral("name")};
+        break;
     }
+    return SqlDialect::orderBy(SqlDialect::of(database), terms, QStringLiteral("id"));
 }
 
 QString ProjectListModel::contextOrderClause() const
 {
+    QStringList terms;
     switch (contextSortOrder) {
     case 0:
-        return QStringLiteral("  order by coalesce(aso.manualorder, 999999999) asc");
+        terms = QStringList{QStringLiteral("coalesce(aso.manualorder, 999999999)")};
+        break;
     case 7:
-        return QStringLiteral(" order by adr_acronym, subject");
+        terms = QStringList{QStringLiteral("adr_acronym"), QStringLiteral("subject")};
+        break;
     case 8:
-        return QStringLiteral(" order by location_name, subject");
+        terms = QStringList{QStringLiteral("location_name"), QStringLiteral("subject")};
+        break;
     default:
-        return QStringLiteral(" order by upper(subject)");
+        terms = QStringList{QStringLiteral("upper(subject)")};
+        break;
     }
+    return SqlDialect::orderBy(SqlDialect::of(database), terms, QStringLiteral("id"));
 }
 
 QString ProjectListModel::runStatusFilter() const
