@@ -2887,12 +2887,16 @@ Erhältlich unter </translation>
         <translation>Um den neuen Sync-Partner zu autorisieren, geben Sie den Bestätigungscode ein: %1</translation>
     </message>
     <message>
-        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
-        <translation>Dem Gerät „%1“ erlauben, alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
-    </message>
-    <message>
         <source>Confirmation code: %1</source>
         <translation>Bestätigungscode: %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; at %2 to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Dem Gerät „%1“ unter %2 erlauben, alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
+    </message>
+    <message>
+        <source>The device &quot;%1&quot; now connects from %2. Allow it to exchange all tasks, projects and contexts with this database from there?</source>
+        <translation>Das Gerät „%1“ verbindet sich jetzt von %2. Ihm erlauben, von dort alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
     </message>
 </context>
 <context>

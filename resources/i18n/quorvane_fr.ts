@@ -2887,12 +2887,16 @@ Disponible sur </translation>
         <translation>Pour autoriser le nouveau partenaire de synchronisation, saisissez le code de confirmation : %1</translation>
     </message>
     <message>
-        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
-        <translation>Autoriser l’appareil « %1 » à échanger toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
-    </message>
-    <message>
         <source>Confirmation code: %1</source>
         <translation>Code de confirmation : %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; at %2 to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Autoriser l’appareil « %1 » à l’adresse %2 à échanger toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
+    </message>
+    <message>
+        <source>The device &quot;%1&quot; now connects from %2. Allow it to exchange all tasks, projects and contexts with this database from there?</source>
+        <translation>L’appareil « %1 » se connecte maintenant depuis %2. L’autoriser à échanger depuis là toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
     </message>
 </context>
 <context>

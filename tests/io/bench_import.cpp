@@ -158,7 +158,7 @@ int runOneMap(const QString &path)
     FakeDialogPresenter dialogs; // refusals are expected here
     QElapsedTimer timer;
     timer.start();
-    const ImportFixture::PeakMemoryGrowth growth;
+    const PeakMemoryGrowth growth;
     const bool imported = !manager.processMindMapFile(path).isEmpty();
     std::printf("%lld %lld %d\n", static_cast<long long>(timer.elapsed()), static_cast<long long>(growth.bytes()),
                 imported ? 1 : 0);
