@@ -33,7 +33,7 @@ QString ActionModel::materialiseOccurrence(const QString &repeatingUID, const QS
     if (repeatingUID.isEmpty())
         return QString();
     const QStringList fields = ActionModelQuery::selectFieldNames().mid(0, OccurrenceFieldCount);
-    QSqlQuery repeating;
+    SqlRows repeating;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select ") + fields.join(QStringLiteral(", "))
                                               + QStringLiteral(" from aiitems where uid=?"),
                                           {repeatingUID}),
