@@ -210,7 +210,7 @@ QVariantList ActionModel::manualOrderRows(const ManualOrderScope &scope)
     SqlStatement select = manualOrderOfScope("coalesce(super_uid, ''), itemuid, sorting", scope);
     select.text += QStringLiteral(" order by sorting");
     QVariantList rows;
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(db, select, &query)) {
         while (query.next())
             rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
