@@ -123,6 +123,14 @@ bool TestDatabase::openFreshMaster(const QString &backend)
     return DBHandler().createAndOpenMasterDBConnection(nullptr);
 }
 
+bool TestDatabase::openMasterOnFile(const QString &path)
+{
+    closeMaster();
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    return DBHandler().createAndOpenMasterDBConnection(nullptr);
+}
+
 QSqlDatabase TestDatabase::master()
 {
     return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);

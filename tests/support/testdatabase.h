@@ -25,6 +25,8 @@ public:
     // Points the preferences at a fresh database of that backend and opens
     // "MASTER" through DBHandler.
     static bool openFreshMaster(const QString &backend);
+    // Points the preferences at an existing SQLite file and opens "MASTER" on it.
+    static bool openMasterOnFile(const QString &path);
     static void pointPreferencesAtServer(const QString &databaseName);
     static QSqlDatabase master();
     static void closeMaster();
