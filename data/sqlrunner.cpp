@@ -2,15 +2,21 @@
 
 #include "logging.h"
 
+#include <QAtomicInteger>
 #include <QHash>
 #include <QSqlError>
 
 namespace {
+// A connection is used by the thread that opened it only, so the state kept
+// per connection lives with its thread.
 QHash<QString, int> &raisedBarriers()
 {
-    static QHash<QString, int> barriers;
+    thread_local QHash<QString, int> barriers;
     return barriers;
 }
+
+// Writes and commits so far, on every connection of the process.
+QAtomicInteger<quint64> writesSoFar;
 
 bool isReadOnlyStatement(const QString &text)
 {
@@ -32,7 +38,7 @@ struct PreparedWritesOfConnection
 
 QHash<QString, PreparedWritesOfConnection> &preparedWrites()
 {
-    static QHash<QString, PreparedWritesOfConnection> writes;
+    thread_local QHash<QString, PreparedWritesOfConnection> writes;
     return writes;
 }
 
@@ -120,6 +126,8 @@ bool SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *r
         qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
     else
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
+    if (ok && !isReadOnlyStatement(statement.text))
+        ++writesSoFar;
     if (result)
         *result = query;
     return ok;
@@ -144,6 +152,11 @@ QStringList SqlRunner::column(QSqlDatabase db, const SqlStatement &statement)
     return values;
 }
 
+quint64 SqlRunner::writeGeneration()
+{
+    return writesSoFar.loadAcquire();
+}
+
 int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 {
     QSqlQuery query;
@@ -153,15 +166,15 @@ int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 }
 
 namespace {
-// Open transactions per connection name; touched on the GUI thread only.
+// Open transactions per connection name, kept by the connection's thread.
 QHash<QString, int> &transactionDepth()
 {
-    static QHash<QString, int> depth;
+    thread_local QHash<QString, int> depth;
     return depth;
 }
 QHash<QString, bool> &transactionFailed()
 {
-    static QHash<QString, bool> failed;
+    thread_local QHash<QString, bool> failed;
     return failed;
 }
 } // namespace
@@ -214,6 +227,7 @@ bool ScopedTransaction::commit()
         m_db.rollback();
         return false;
     }
+    ++writesSoFar;
     return true;
 }
 

@@ -6,7 +6,8 @@
 #include <QSqlQuery>
 
 // Prepares, binds and runs statements; failures go to the data log with the
-// driver's error text, never the bound values.
+// driver's error text, never the bound values. A connection is used on the
+// thread that opened it; what is kept per connection is kept per thread.
 class SqlRunner
 {
 public:
@@ -18,6 +19,10 @@ public:
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
     // Rows changed by the last write of exec(); -1 when unknown.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
+    // Grows with every write and commit run here, on any connection and
+    // thread: a reader on another connection compares it before and after to
+    // know whether what it read may be out of date.
+    static quint64 writeGeneration();
 
 private:
     static bool run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly);
