@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionmodel.h"
+#include "backgroundreader.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,6 +15,8 @@ class XAOfficePopupWindow;
 // Reminds the user of the tasks whose review, repeat, start or due date falls
 // on the current day: loads the day's tasks, arms one timer for the earliest
 // date still ahead and shows a notification pop-up for each date reached.
+// The day's tasks are read on a connection of their own in a worker thread,
+// so that the window never waits for them.
 class XALoadRemindersFromDatabase : public QObject
 {
     Q_OBJECT
@@ -40,8 +43,11 @@ public:
 
 signals:
     void reminderPopupActivated(QString uid);
+    // The day's tasks of the last registerNotifications() are read and the timer is armed.
+    void notificationsRegistered();
 
 public slots:
+    // Reads the day's tasks in the background; the timer is armed when they come.
     void registerNotifications();
     void nextReminderTimerFired();
     void showNotification(const ActionModel::NotificationEvent &event);
@@ -50,9 +56,15 @@ public slots:
     void officePopupClicked(XAOfficePopupWindow *popup);
 
 private:
+    // The day's tasks with a reminder, as events.
+    static QList<ActionModel::NotificationEvent> eventsOfDay(QSqlDatabase db, const QDateTime &now, int mask);
+    void takeEventsOfDay(const QList<ActionModel::NotificationEvent> &events, const QDateTime &now);
     void loadNextReminderTimerFromQueue();
     void setNextReminderTimer(const QDateTime &next);
 
+    BackgroundReader _reader;
+    // The reading whose events are taken; earlier ones still on their way are not.
+    quint64 _readTicket = 0;
     QTimer _reminderTimer;
     QDateTime _nextReminder;
     std::unique_ptr<ActionModel> _model;

@@ -110,20 +110,9 @@ LibraryCountTable LibraryCountTable::readFrom(QSqlDatabase db, const SqlStatemen
 
 LibraryCounter::LibraryCounter(const QString &sourceConnection, QObject *parent)
     : QObject(parent)
-    , m_worker(new QObject)
+    , m_reader(sourceConnection)
 {
     qRegisterMetaType<LibraryCounts>();
-    m_thread.setObjectName(QStringLiteral("library counts"));
-    m_worker->setObjectName(sourceConnection);
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start(QThread::LowPriority);
-}
-
-LibraryCounter::~LibraryCounter()
-{
-    m_thread.quit();
-    m_thread.wait();
 }
 
 quint64 LibraryCounter::count(const LibraryCountRequest &request)
@@ -132,23 +121,14 @@ quint64 LibraryCounter::count(const LibraryCountRequest &request)
     asked.ticket = ++m_lastTicket;
     asked.askedAtGeneration = SqlRunner::writeGeneration();
     asked.request = request;
-    const QString source = m_worker->objectName();
-    const QString connection = QStringLiteral("LIBRARYCOUNTS-%1").arg(quintptr(this), 0, 16);
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this, asked, source, connection]() mutable {
-            // A copy of the source as it is now: a database opened anew since is counted.
-            {
-                QSqlDatabase db = QSqlDatabase::cloneDatabase(source, connection);
-                asked.connected = db.open();
-                if (asked.connected)
-                    countOn(db, &asked);
-                else
-                    qCWarning(lcData) << "The library counts could not open their connection";
-            }
-            QSqlDatabase::removeDatabase(connection);
-            QMetaObject::invokeMethod(this, [this, asked] { emit counted(asked); }, Qt::QueuedConnection);
+    m_reader.read<LibraryCounts>(
+        [asked](QSqlDatabase db) {
+            LibraryCounts answer = asked;
+            answer.connected = db.isOpen();
+            if (answer.connected)
+                countOn(db, &answer);
+            return answer;
         },
-        Qt::QueuedConnection);
+        this, [this](const LibraryCounts &answer) { emit counted(answer); });
     return asked.ticket;
 }

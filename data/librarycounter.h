@@ -1,12 +1,12 @@
 #pragma once
 
+#include "backgroundreader.h"
 #include "sqlstatement.h"
 
 #include <QHash>
 #include <QMetaType>
 #include <QObject>
 #include <QSqlDatabase>
-#include <QThread>
 
 // The statements that count the tasks of the library's rows; the library
 // model and the counter's worker run the same ones.
@@ -59,19 +59,17 @@ struct LibraryCounts
 };
 Q_DECLARE_METATYPE(LibraryCounts)
 
-// Counts on a connection of its own, opened on a worker thread as a copy of
-// a named connection, so that the asking thread never waits for the reads.
-// Answers come back as counted() on the thread that made the counter, in the
-// order asked. An asker keeps the ticket of its latest request and drops
-// answers with other tickets: they belong to rows it no longer shows.
+// Counts on a connection of its own in a worker thread (BackgroundReader),
+// so that the asking thread never waits for the reads. Answers come back as
+// counted() on the thread that made the counter, in the order asked. An asker
+// keeps the ticket of its latest request and drops answers with other
+// tickets: they belong to rows it no longer shows.
 class LibraryCounter : public QObject
 {
     Q_OBJECT
 
 public:
     explicit LibraryCounter(const QString &sourceConnection, QObject *parent = nullptr);
-    // Waits for the read in progress, if any, then ends the worker.
-    ~LibraryCounter() override;
 
     // Asks for the counts; answers the request's ticket.
     quint64 count(const LibraryCountRequest &request);
@@ -82,7 +80,6 @@ signals:
     void counted(const LibraryCounts &counts);
 
 private:
-    QThread m_thread;
-    QObject *m_worker = nullptr;
+    BackgroundReader m_reader;
     quint64 m_lastTicket = 0;
 };

@@ -11,6 +11,8 @@
 // with a history of done occurrences making three tenths of the tasks; the
 // rest in groups of a task, two subtasks and four sub-subtasks, a third with
 // a context, a third with a review date within two months, a fifth done.
+// Nobody keeps more than about a thousand repeating rules: past 20,000 tasks
+// their number stays and their histories grow.
 namespace LongTimeUser {
 
 struct Library
@@ -105,7 +107,7 @@ inline bool generate(QSqlDatabase db, int tasks, const Library &library = Librar
         return insert.exec();
     };
 
-    const int repeating = qMax(12, tasks / 20);
+    const int repeating = qBound(12, tasks / 20, 1000);
     const int historyEach = qMax(1, tasks * 3 / 10 / repeating);
     int made = 0;
     for (int k = 0; ok && k < repeating && made < tasks; ++k) {
