@@ -5,6 +5,7 @@
 #include "dbhandler.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "taskchanges.h"
 #include "xaofficepopupwindow.h"
 
 #include <QIcon>
@@ -51,6 +52,11 @@ XALoadRemindersFromDatabase::XALoadRemindersFromDatabase(QObject *parent)
     _reminderTimer.setSingleShot(true);
     _reminderTimer.setTimerType(Qt::PreciseTimer);
     connect(&_reminderTimer, &QTimer::timeout, this, &XALoadRemindersFromDatabase::nextReminderTimerFired);
+    // Read once the write has committed, and once for a change of many tasks.
+    _replanTimer.setSingleShot(true);
+    _replanTimer.setInterval(0);
+    connect(&_replanTimer, &QTimer::timeout, this, &XALoadRemindersFromDatabase::registerNotifications);
+    connect(&TaskChanges::instance(), &TaskChanges::tasksChanged, &_replanTimer, qOverload<>(&QTimer::start));
 }
 
 XALoadRemindersFromDatabase::~XALoadRemindersFromDatabase() = default;
@@ -97,6 +103,7 @@ XALoadRemindersFromDatabase::firstDateInSpan(const ActionModel::NotificationEven
 void XALoadRemindersFromDatabase::registerNotifications()
 {
     qCDebug(lcApp) << "void XALoadRemindersFromDatabase::registerNotifications()";
+    _replanTimer.stop();
     const int mask = (settingIsOn(ReviewSetting) ? 1 : 0) | (settingIsOn(StartSetting) ? 2 : 0)
                      | (settingIsOn(DueSetting) ? 4 : 0);
     const QDateTime now = Clock::current()->now();
@@ -118,6 +125,7 @@ void XALoadRemindersFromDatabase::registerNotifications()
         [this, ticket, now, mask](const Reading &reading) {
             if (ticket != _readTicket)
                 return;
+            _takenTicket = ticket;
             // Without a connection of its own the day is read here.
             const QSqlDatabase master =
                 QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);

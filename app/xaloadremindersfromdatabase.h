@@ -16,7 +16,9 @@ class XAOfficePopupWindow;
 // on the current day: loads the day's tasks, arms one timer for the earliest
 // date still ahead and shows a notification pop-up for each date reached.
 // The day's tasks are read on a connection of their own in a worker thread,
-// so that the window never waits for them.
+// so that the window never waits for them. Every stored change of a task
+// plans the day again, once per turn of the event loop however many tasks
+// the change wrote.
 class XALoadRemindersFromDatabase : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
     // The moment the next reminder is due; invalid when none is armed.
     QDateTime nextReminder() const { return _reminderTimer.isActive() ? _nextReminder : QDateTime(); }
     int reminderTimerInterval() const { return _reminderTimer.interval(); }
+    // A stored change waits for the day to be planned again, or the day is being read.
+    bool replanPending() const { return _replanTimer.isActive() || _takenTicket != _readTicket; }
 
 signals:
     void reminderPopupActivated(QString uid);
@@ -65,7 +69,9 @@ private:
     BackgroundReader _reader;
     // The reading whose events are taken; earlier ones still on their way are not.
     quint64 _readTicket = 0;
+    quint64 _takenTicket = 0;
     QTimer _reminderTimer;
+    QTimer _replanTimer;
     QDateTime _nextReminder;
     std::unique_ptr<ActionModel> _model;
     QList<ActionModel::NotificationEvent> _queue;
