@@ -9,7 +9,6 @@
 
 #include <QPixmap>
 #include <QSet>
-#include <QSqlQuery>
 
 const QString ContextModel::QuickAddPlaceholderUID = QStringLiteral("QUICK ADD TEMP");
 
@@ -81,8 +80,8 @@ void ContextModel::setupModelDataFromDatabase(const QString &searchstring, Model
                + SqlDialect::likeEscape();
         values << SqlDialect::literalContainsPattern(searchstring);
     }
-    sql += QStringLiteral(" order by subject");
-    QSqlQuery query;
+    sql += SqlDialect::orderBy(SqlDialect::of(database), {QStringLiteral("subject")}, QStringLiteral("id"));
+    SqlRows query;
     if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
         return;
     ContextTree tree;
@@ -117,7 +116,7 @@ QHash<QString, QString> ContextModel::linkUIDsByContext() const
         values << contextType;
     }
     QHash<QString, QString> links;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
         return links;
     while (query.next()) {
@@ -330,7 +329,7 @@ void ContextModel::removeQuickAddTemps()
 
 QString ContextModel::contextNameForUID(const QString &uid)
 {
-    QSqlQuery query;
+    SqlRows query;
     QString subject;
     if (SqlRunner::exec(database, SqlStatement(QStringLiteral("select subject from aicontexts where uid=?"), {uid}),
                         &query)) {

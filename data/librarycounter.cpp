@@ -4,7 +4,6 @@
 #include "reserveduids.h"
 #include "sqlrunner.h"
 
-#include <QSqlQuery>
 
 namespace {
 const QString LiveTasks = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null)");
@@ -101,8 +100,8 @@ QString LibraryCountTable::text(const QString &uid) const
 LibraryCountTable LibraryCountTable::readFrom(QSqlDatabase db, const SqlStatement &statement)
 {
     LibraryCountTable table;
-    QSqlQuery query;
-    table.read = SqlRunner::execForwardOnly(db, statement, &query);
+    SqlRows query;
+    table.read = SqlRunner::exec(db, statement, &query);
     while (table.read && query.next())
         table.counts.insert(query.value(0).toString(), query.value(1).toString());
     return table;

@@ -7,8 +7,6 @@
 #include "sqlrunner.h"
 #include "xahelper.h"
 
-#include <QSqlQuery>
-
 namespace {
 const QString OpenTaskCondition = QStringLiteral(" and (completed_dt = '' or completed_dt is null) ");
 

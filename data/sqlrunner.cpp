@@ -5,6 +5,7 @@
 #include <QAtomicInteger>
 #include <QHash>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 // A connection is used by the thread that opened it only, so the state kept
@@ -93,24 +94,16 @@ bool ForeignWriteBarrier::isRaised(const QSqlDatabase &db)
     return raisedBarriers().contains(db.connectionName());
 }
 
-bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
-{
-    return run(db, statement, result, false);
-}
-
-bool SqlRunner::execForwardOnly(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
-{
-    return run(db, statement, result, true);
-}
-
-bool SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly)
+bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *result)
 {
     QSqlQuery query(db);
-    query.setForwardOnly(forwardOnly);
+    // Rows are read once, in order: the driver keeps no copy of them.
+    query.setForwardOnly(true);
     if (ForeignWriteBarrier::isRaised(db) && !isReadOnlyStatement(statement.text)) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
         if (result)
-            *result = query;
+            *result = SqlRows::failed(QSqlError(QStringLiteral("Write refused while a long write is open"),
+                                                QString(), QSqlError::TransactionError));
         return false;
     }
     bool ok = false;
@@ -129,25 +122,26 @@ bool SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *r
     if (ok && !isReadOnlyStatement(statement.text))
         ++writesSoFar;
     if (result)
-        *result = query;
+        *result = ok ? SqlRows::readAll(query) : SqlRows::failed(query.lastError());
+    query.finish();
     return ok;
 }
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)
 {
-    QSqlQuery query;
-    if (exec(db, statement, &query) && query.next())
-        return query.value(0);
+    SqlRows rows;
+    if (exec(db, statement, &rows) && rows.next())
+        return rows.value(0);
     return QVariant();
 }
 
 QStringList SqlRunner::column(QSqlDatabase db, const SqlStatement &statement)
 {
     QStringList values;
-    QSqlQuery query;
-    if (exec(db, statement, &query)) {
-        while (query.next())
-            values << query.value(0).toString();
+    SqlRows rows;
+    if (exec(db, statement, &rows)) {
+        while (rows.next())
+            values << rows.value(0).toString();
     }
     return values;
 }
@@ -159,10 +153,10 @@ quint64 SqlRunner::writeGeneration()
 
 int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 {
-    QSqlQuery query;
-    if (!exec(db, statement, &query))
+    SqlRows rows;
+    if (!exec(db, statement, &rows))
         return -1;
-    return query.numRowsAffected();
+    return rows.numRowsAffected();
 }
 
 namespace {

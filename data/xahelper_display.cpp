@@ -325,7 +325,7 @@ QSet<QString> XAHelper::readOnlyProjectsAmong(const QStringList &uids)
         QStringLiteral("select uid, coalesce(publish_flag, '') from aiprojects where uid in (%1) and ") + SharedProject;
     const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
     for (const SqlStatement &sql : SqlInList::statements(db, select, shareable)) {
-        QSqlQuery query;
+        SqlRows query;
         if (!SqlRunner::exec(db, sql, &query))
             continue;
         while (query.next()) {

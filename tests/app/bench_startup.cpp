@@ -81,7 +81,7 @@ StartFigures startProgram()
 int startOnce(const QString &path)
 {
     const bool opened = path.isEmpty() ? TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
-                                       : TestDatabase::openMasterOnFile(path);
+                                       : TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path);
     if (!opened)
         return 1;
     const StartFigures figures = startProgram();
@@ -98,7 +98,7 @@ int startOnce(const QString &path)
 int generateFile(const QString &path, int tasks)
 {
     QFile(path).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
-    if (!TestDatabase::openMasterOnFile(path) || !LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary))
+    if (!TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path) || !LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary))
         return 1;
     TestDatabase::closeMaster();
     std::printf("generated %d\n", tasks);

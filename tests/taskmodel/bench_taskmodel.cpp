@@ -149,7 +149,7 @@ void measure(QSqlDatabase db, int tasks, const Measure &m)
 
 int measureFile(const QString &path, int tasks)
 {
-    if (!TestDatabase::openMasterOnFile(path)) {
+    if (!TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path)) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
         return 1;
     }
