@@ -462,6 +462,22 @@
         <source>The tasks could not be stored.</source>
         <translation>Die Aufgaben konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Bericht gespeichert</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the report. It is saved as %1.</source>
+        <translation>Kein Programm ist zum Öffnen des Berichts eingerichtet. Er ist als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Bild gespeichert</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the picture. It is saved as %1.</source>
+        <translation>Kein Programm ist zum Öffnen des Bildes eingerichtet. Es ist als %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -3617,6 +3633,14 @@ Erhältlich unter </translation>
     <message>
         <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
         <translation>Der ausgewählte Ordner für Ihre Berichte existiert nicht. Er wird automatisch angelegt, wenn Sie einen Bericht erstellen.</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>No program is set up to show folders. The reports are saved in %1.</source>
+        <translation>Kein Programm ist zum Anzeigen von Ordnern eingerichtet. Die Berichte werden in %1 gespeichert.</translation>
     </message>
 </context>
 </TS>

@@ -462,6 +462,22 @@
         <source>The tasks could not be stored.</source>
         <translation>Les tâches n'ont pas pu être enregistrées.</translation>
     </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapport enregistré</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the report. It is saved as %1.</source>
+        <translation>Aucun programme n’est configuré pour ouvrir le rapport. Il est enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the picture. It is saved as %1.</source>
+        <translation>Aucun programme n’est configuré pour ouvrir l’image. Elle est enregistrée sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -3617,6 +3633,14 @@ Disponible sur </translation>
     <message>
         <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
         <translation>Le dossier choisi pour enregistrer vos rapports n'existe pas. Il sera créé automatiquement lorsque vous créerez un rapport.</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Dossier des rapports</translation>
+    </message>
+    <message>
+        <source>No program is set up to show folders. The reports are saved in %1.</source>
+        <translation>Aucun programme n’est configuré pour afficher les dossiers. Les rapports sont enregistrés dans %1.</translation>
     </message>
 </context>
 </TS>
