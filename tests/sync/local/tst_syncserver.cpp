@@ -655,6 +655,8 @@ void TestSyncServer::lineBeforeTheExchangeIsCutShort()
     }
     QVERIFY(m_peer->waitForDisconnected(5000));
     const qint64 grown = growth.bytes();
+    qInfo("%d pieces sent, %lld ms, peak +%lld KiB", sent, static_cast<long long>(timer.elapsed()),
+          static_cast<long long>(grown >> 10));
 
     QCOMPARE(m_peer->receivedAfter(0), QString());
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
