@@ -498,7 +498,11 @@ public slots:
     void _shareCurrentListOnCloud();
 
 private:
+    // How often the private cloud is asked for changes.
+    static constexpr int CloudUpdateIntervalMs = 10000;
+
     void connectPreferenceSignals();
+
     // The settings-change signals shared by the preferences handler and dialog.
     void connectSettingsSignals(QObject *settingsSource);
     void createMenuActions();
@@ -527,7 +531,9 @@ private:
     bool titleIsEdited() const;
     bool routeToTextEditor(bool isUndo);
     void replay(UndoRedoObject *record, bool isUndo);
-    void replayCompletion(ActionModel *model, const QString &uid, const QVariant &target, bool isUndo);
+    void replayCompletion(ActionModel *model, const UndoRedoObject *record, const QVariant &target, bool isUndo);
+    void replayManualOrder(ActionModel *model, const UndoRedoObject *record, bool isUndo);
+    void refreshCountsAfterReplay(const UndoRedoObject *record);
     void replayParentMove(ActionModel *model, const QString &uid, const QString &parent, const QStringList &projects,
                           bool isUndo);
     void reloadAfterReplay();

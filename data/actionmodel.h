@@ -2,6 +2,7 @@
 
 #include "actionmodelquery.h"
 #include "changelog.h"
+#include "sqlrows.h"
 #include "treeitemmodel.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QMetaType>
 #include <QSet>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -135,7 +135,7 @@ public:
     // Tree building and reloads.
     void reloadItems();
     void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level);
-    static QList<QVariant> itemDataFromQuery(const QSqlQuery &query, const QString &repeatDate);
+    static QList<QVariant> itemDataFromQuery(const SqlRows &query, const QString &repeatDate);
     void reloadIndex(const QModelIndex &index);
     void reloadItemAtIndex(const QModelIndex &index);
     void reloadItemWithUID(const QString &uid, bool fullReloadIfNotFound);
@@ -233,6 +233,13 @@ public:
 
     // Repeat occurrences.
     bool createRepeatPatternInstance(const QModelIndex &index);
+    // Stores the occurrence (a stored date-time text) of a repeating task as a
+    // task of its own, under uid or a new one; its uid, or the empty text.
+    QString materialiseOccurrence(const QString &repeatingUID, const QString &occurrence,
+                                  const QString &uid = QString());
+    // Takes a stored occurrence and its context links out of the database
+    // again, as an undo of the change that stored it; false for any other task.
+    bool removeMaterialisedOccurrence(const QString &uid);
 
     // Attachments. With linkOnly a "file://" link is stored as a link and the
     // file is not read (links from imports and sync).
@@ -282,6 +289,12 @@ public:
     bool reorderManualSortingForTasksIn(const ManualOrderScope &scope, const QString &super_uid,
                                         const QStringList &inject_uid_list, const QString &inject_relative_to_uid,
                                         int inject_position);
+    // The stored manual order of one list, each row as the texts parent,
+    // task and position; what an undo of a reorder puts back.
+    QVariantList manualOrderRows(const ManualOrderScope &scope);
+    // Replaces the list's stored order with rows as manualOrderRows gave
+    // them, in one transaction.
+    bool restoreManualOrderRows(const ManualOrderScope &scope, const QVariantList &rows);
 
     // Field updates by uid: true when a row was changed (and logged).
     bool setCommentForUID(const QString &uid, const QString &comment);
@@ -349,6 +362,9 @@ public:
 
     // Project queries by uid.
     QString getProjectNameForProjectUID(const QString &uid, bool shorttext);
+    // The name of a project or built-in list itself, whatever the view
+    // searches or filters by: what a task's row and inspector show.
+    QString getOwnProjectNameForProjectUID(const QString &uid, bool shorttext);
     QString getProjectCommentForProjectUID(const QString &uid);
     QString getProjectCreatedDTSForProjectUID(const QString &uid);
     QString getProjectModifiedDTSForProjectUID(const QString &uid);
@@ -394,11 +410,12 @@ private:
 
     // Loading.
     void appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
-    void appendTaskRows(ActionItem *parent, QSqlQuery &query);
+    void appendTaskRows(ActionItem *parent, SqlRows &rows);
     // All levels from one statement, nested by their super_uid links.
-    void appendTaskTree(ActionItem *parent, QSqlQuery &query, const QString &superUID);
+    void appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     void placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    static QList<QVariant> occurrenceRowValues(const QList<QVariant> &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     ActionItem *appendNode(ActionItem *parent, const QList<QVariant> &values);
     ActionItem *insertNode(ActionItem *parent, int row, const QList<QVariant> &values);
@@ -435,7 +452,7 @@ private:
     QSet<QString> superChain(const QString &uid, bool openOnly);
     bool writeSuperUID(const QString &super_uid, const QString &uid, const QString &projectuid);
     bool writeProjectOfTask(const QString &uid, const QString &projectuid);
-    void removeManualSortingRows(const SqlStatement &select);
+    bool removeManualSortingRows(const SqlStatement &select);
     QVariant boundValueForField(const QString &field, const QVariant &value) const;
     QString nodeTextForValue(const QVariant &value) const;
 

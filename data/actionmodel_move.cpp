@@ -3,12 +3,13 @@
 #include "logging.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 #include <QSet>
 
 namespace {
-const QString Projects = QStringLiteral("aiprojects");
+using StorageNames::Projects;
 } // namespace
 
 bool ActionModel::writeProjectOfTask(const QString &uid, const QString &projectuid)
@@ -114,7 +115,7 @@ QString ActionModel::createProjectWithUID(const QString &name)
 QString ActionModel::convertUIDToProject(const QString &uid)
 {
     qCDebug(lcData) << "QString ActionModel::convertUIDToProject(QString uid)" << uid;
-    QSqlQuery task;
+    SqlRows task;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select name, priority, protectionlevel, flagged, task_type, "
                                                          "consulted, start_dt, end_dt, comment from aiitems where uid=?"),
                                           {uid}),

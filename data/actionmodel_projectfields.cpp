@@ -3,14 +3,10 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "reserveduids.h"
+#include "sqldialect.h"
 #include "sqlrunner.h"
 
 namespace {
-SqlStatement byUID(const char *sql, const QString &uid)
-{
-    return SqlStatement(QString::fromLatin1(sql), {uid});
-}
-
 // The view lists that have no project row of their own.
 bool isViewUID(const QString &uid)
 {
@@ -79,6 +75,11 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
         return tr("Filtered by Project");
     if (!m_searchstring.isEmpty())
         return tr("Search Results");
+    return getOwnProjectNameForProjectUID(uid, shorttext);
+}
+
+QString ActionModel::getOwnProjectNameForProjectUID(const QString &uid, bool shorttext)
+{
     const QString viewName = builtInListName(uid, shorttext);
     if (!viewName.isEmpty())
         return viewName;
@@ -181,7 +182,7 @@ int ActionModel::getProjectPublishFlagForProjectUID(const QString &uid)
 {
     if (ReservedUID::isReserved(uid))
         return -1;
-    QSqlQuery query;
+    SqlRows query;
     QString shared;
     QString publishFlag;
     if (SqlRunner::exec(db, byUID("select informonprogress, publish_flag from aiprojects where uid=?", uid), &query)) {
@@ -255,9 +256,9 @@ QStringList ActionModel::getSubcontextsUIDListForContextUID(const QString &uid, 
 void ActionModel::collectFolders(const QString &table, const QString &orderBy, const QString &uid,
                                  bool directChildrenOnly, QSet<QString> &visited, QStringList &result)
 {
-    const SqlStatement sql(QStringLiteral("select uid from %1 where super_uid=? and (deleted_flag=0 or deleted_flag is null)"
-                                          " order by %2")
-                               .arg(table, orderBy),
+    const SqlStatement sql(QStringLiteral("select uid from %1 where super_uid=? and (deleted_flag=0 or deleted_flag is null)")
+                                   .arg(table)
+                               + SqlDialect::orderBy(SqlDialect::of(db), {orderBy}, QStringLiteral("id")),
                            {uid});
     qCDebug(lcData).noquote() << sql.text;
     for (const QString &child : SqlRunner::column(db, sql)) {

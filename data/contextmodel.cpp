@@ -1,6 +1,7 @@
 #include "contextmodel.h"
 
 #include "changelog.h"
+#include "contextkinds.h"
 #include "logging.h"
 #include "pixelscale.h"
 #include "sqldialect.h"
@@ -9,12 +10,11 @@
 
 #include <QPixmap>
 #include <QSet>
-#include <QSqlQuery>
 
 const QString ContextModel::QuickAddPlaceholderUID = QStringLiteral("QUICK ADD TEMP");
 
 namespace {
-const QString LiveRows = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+const QString LiveContexts = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
 
 // A null QString binds as NULL; the link role is an empty text, never NULL.
 QString textValue(const QString &value)
@@ -74,15 +74,15 @@ bool ContextModel::showsLinksOf(const QString &ownerUID, const QString &linkType
 void ContextModel::setupModelDataFromDatabase(const QString &searchstring, ModelTreeItem *parent)
 {
     qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase for" << selectedItemUID << "contextType" << contextType;
-    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings from aicontexts where ") + LiveRows;
+    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings from aicontexts where ") + LiveContexts;
     QVariantList values;
     if (!searchstring.isEmpty()) {
         sql += QStringLiteral(" and subject ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ?")
                + SqlDialect::likeEscape();
         values << SqlDialect::literalContainsPattern(searchstring);
     }
-    sql += QStringLiteral(" order by subject");
-    QSqlQuery query;
+    sql += SqlDialect::orderBy(SqlDialect::of(database), {QStringLiteral("subject")}, QStringLiteral("id"));
+    SqlRows query;
     if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
         return;
     ContextTree tree;
@@ -108,7 +108,7 @@ QHash<QString, QString> ContextModel::linkUIDsByContext() const
 {
     QString sql = QStringLiteral("select contextuid, uid from ") + linkTable()
                   + (forProject ? QStringLiteral(" where projectuid=?") : QStringLiteral(" where itemuid=?"))
-                  + QStringLiteral(" and ") + LiveRows + QStringLiteral(" and ");
+                  + QStringLiteral(" and ") + LiveContexts + QStringLiteral(" and ");
     QVariantList values = {selectedItemUID};
     if (contextType.isEmpty()) {
         sql += QStringLiteral("(type='' or type is null)");
@@ -117,7 +117,7 @@ QHash<QString, QString> ContextModel::linkUIDsByContext() const
         values << contextType;
     }
     QHash<QString, QString> links;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
         return links;
     while (query.next()) {
@@ -303,8 +303,10 @@ QString ContextModel::appendContext(const QString &tag, const QString &super_uid
     if (readOnly)
         return QString();
     const QString uid = XAHelper::createUID(QString());
-    const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
-                              {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid)});
+    // A name typed into a people role is a person.
+    const QVariant kind = contextType.isEmpty() ? QVariant(QVariant::String) : QVariant(QString(ContextKind::People));
+    const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid, type) values (?, ?, ?, ?)"),
+                              {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid), kind});
     // A failed insert made no context: the uid would name nothing.
     return changeLog().write(insert, {QStringLiteral("INSERT"), QStringLiteral("aicontexts"), uid}) ? uid : QString();
 }
@@ -330,7 +332,7 @@ void ContextModel::removeQuickAddTemps()
 
 QString ContextModel::contextNameForUID(const QString &uid)
 {
-    QSqlQuery query;
+    SqlRows query;
     QString subject;
     if (SqlRunner::exec(database, SqlStatement(QStringLiteral("select subject from aicontexts where uid=?"), {uid}),
                         &query)) {

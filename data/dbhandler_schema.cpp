@@ -4,9 +4,10 @@
 #include "logging.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 
 namespace {
-const QString VersionKey = QStringLiteral("database.tables.version");
+using StorageNames::VersionKey;
 }
 
 bool DBHandler::createSQLiteTablesOnConnection(QSqlDatabase db)
@@ -35,7 +36,7 @@ QString DBHandler::getConfigValue(QSqlDatabase db, const QString &key)
 
 QString DBHandler::setConfigValue(QSqlDatabase db, const QString &value, const QString &key)
 {
-    QSqlQuery query;
+    SqlRows query;
     const bool found = SqlRunner::exec(db, SqlStatement(QStringLiteral("select value from aiconfig where ckey=?"),
                                                         {key}), &query)
                        && query.next();

@@ -4,13 +4,14 @@
 #include "logging.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-const QString VersionKey = QStringLiteral("database.tables.version");
+using StorageNames::VersionKey;
 
 using ColumnDeclaration = QPair<QString, QString>;
 
@@ -192,6 +193,25 @@ struct VersionUpgrade
     int version;
     QList<UpgradeStep> steps;
 };
+
+// Indexes added to the current version for speed: every file of that
+// version gets them on its next opening, and nothing else changes.
+const QStringList IndexesAddedToTheCurrentVersion = {
+    QStringLiteral("aiitems_open_counts"), QStringLiteral("aiitems_super_uid"),
+    QStringLiteral("aiitemcontext_item_counts")};
+
+bool addIndexesAddedToTheCurrentVersion(QSqlDatabase db)
+{
+    const SqlDialect::Kind kind = SqlDialect::of(db);
+    for (const DBTable &table : DBSchema::tables()) {
+        for (const DBIndex &index : table.indexes) {
+            if (IndexesAddedToTheCurrentVersion.contains(index.name)
+                && !run(db, SqlDialect::createIndexWhenMissingStatement(kind, table.name, index)))
+                return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 bool DBHandler::fixupDB(QSqlDatabase db)
@@ -227,6 +247,8 @@ DBHandler::DatabaseState DBHandler::upgradeSchema(QSqlDatabase db, QStringList *
             *missingParts = missing;
         return DatabaseState::Incomplete;
     }
+    if (!addIndexesAddedToTheCurrentVersion(db))
+        return DatabaseState::NotAccessible;
     return transaction.commit() ? DatabaseState::Usable : DatabaseState::NotAccessible;
 }
 
@@ -303,7 +325,7 @@ bool DBHandler::fixupDateTimeColumn(QSqlDatabase db, const QString &table, const
 {
     if (!SqlDialect::isPlainIdentifier(table) || !SqlDialect::isPlainIdentifier(column))
         return false;
-    QSqlQuery query;
+    SqlRows query;
     const QString select = QStringLiteral("select uid, %2 from %1 where %2 is not null and %2 <> '' "
                                           "and %2 not like '%+0000'").arg(table, column);
     if (!SqlRunner::exec(db, SqlStatement(select), &query))
@@ -324,7 +346,7 @@ bool DBHandler::fixupDurationColumn(QSqlDatabase db, const QString &table, const
 {
     if (!SqlDialect::isPlainIdentifier(table) || !SqlDialect::isPlainIdentifier(column))
         return false;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select uid, %2 from %1 where %2 like '%:%'")
                                               .arg(table, column)), &query))
         return false;

@@ -59,6 +59,11 @@ QStringList SqlDialect::createIndexStatements(Kind, const DBTable &table)
     return statements;
 }
 
+QString SqlDialect::createIndexWhenMissingStatement(Kind, const QString &table, const DBIndex &index)
+{
+    return QStringLiteral("create index if not exists %1 on %2(%3)").arg(index.name, table, index.columns);
+}
+
 QString SqlDialect::addColumnStatement(Kind kind, const QString &table, const QString &column,
                                        const QString &sqliteDeclaration)
 {
@@ -122,6 +127,18 @@ QString SqlDialect::nullsOrder(Kind kind, bool descending)
     if (kind != PostgreSQL)
         return QString();
     return descending ? QStringLiteral(" nulls last") : QStringLiteral(" nulls first");
+}
+
+QString SqlDialect::orderBy(Kind kind, const QStringList &terms, const QString &rowIdColumn)
+{
+    static const QLatin1String Descending(" desc");
+    QStringList placed;
+    for (const QString &term : terms) {
+        const bool descending = term.endsWith(Descending, Qt::CaseInsensitive);
+        placed << term + nullsOrder(kind, descending);
+    }
+    placed << rowIdColumn;
+    return QStringLiteral(" order by ") + placed.join(QStringLiteral(", "));
 }
 
 QString SqlDialect::isEmptyNumber(Kind kind, const QString &column)

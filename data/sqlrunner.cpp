@@ -2,15 +2,22 @@
 
 #include "logging.h"
 
+#include <QAtomicInteger>
 #include <QHash>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
+// A connection is used by the thread that opened it only, so the state kept
+// per connection lives with its thread.
 QHash<QString, int> &raisedBarriers()
 {
-    static QHash<QString, int> barriers;
+    thread_local QHash<QString, int> barriers;
     return barriers;
 }
+
+// Writes and commits so far, on every connection of the process.
+QAtomicInteger<quint64> writesSoFar;
 
 bool isReadOnlyStatement(const QString &text)
 {
@@ -32,7 +39,7 @@ struct PreparedWritesOfConnection
 
 QHash<QString, PreparedWritesOfConnection> &preparedWrites()
 {
-    static QHash<QString, PreparedWritesOfConnection> writes;
+    thread_local QHash<QString, PreparedWritesOfConnection> writes;
     return writes;
 }
 
@@ -87,24 +94,16 @@ bool ForeignWriteBarrier::isRaised(const QSqlDatabase &db)
     return raisedBarriers().contains(db.connectionName());
 }
 
-bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
-{
-    return run(db, statement, result, false);
-}
-
-bool SqlRunner::execForwardOnly(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
-{
-    return run(db, statement, result, true);
-}
-
-bool SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly)
+bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *result)
 {
     QSqlQuery query(db);
-    query.setForwardOnly(forwardOnly);
+    // Rows are read once, in order: the driver keeps no copy of them.
+    query.setForwardOnly(true);
     if (ForeignWriteBarrier::isRaised(db) && !isReadOnlyStatement(statement.text)) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
         if (result)
-            *result = query;
+            *result = SqlRows::failed(QSqlError(QStringLiteral("Write refused while a long write is open"),
+                                                QString(), QSqlError::TransactionError));
         return false;
     }
     bool ok = false;
@@ -120,48 +119,56 @@ bool SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *r
         qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
     else
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
+    if (ok && !isReadOnlyStatement(statement.text))
+        ++writesSoFar;
     if (result)
-        *result = query;
+        *result = ok ? SqlRows::readAll(query) : SqlRows::failed(query.lastError());
+    query.finish();
     return ok;
 }
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)
 {
-    QSqlQuery query;
-    if (exec(db, statement, &query) && query.next())
-        return query.value(0);
+    SqlRows rows;
+    if (exec(db, statement, &rows) && rows.next())
+        return rows.value(0);
     return QVariant();
 }
 
 QStringList SqlRunner::column(QSqlDatabase db, const SqlStatement &statement)
 {
     QStringList values;
-    QSqlQuery query;
-    if (exec(db, statement, &query)) {
-        while (query.next())
-            values << query.value(0).toString();
+    SqlRows rows;
+    if (exec(db, statement, &rows)) {
+        while (rows.next())
+            values << rows.value(0).toString();
     }
     return values;
 }
 
+quint64 SqlRunner::writeGeneration()
+{
+    return writesSoFar.loadAcquire();
+}
+
 int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 {
-    QSqlQuery query;
-    if (!exec(db, statement, &query))
+    SqlRows rows;
+    if (!exec(db, statement, &rows))
         return -1;
-    return query.numRowsAffected();
+    return rows.numRowsAffected();
 }
 
 namespace {
-// Open transactions per connection name; touched on the GUI thread only.
+// Open transactions per connection name, kept by the connection's thread.
 QHash<QString, int> &transactionDepth()
 {
-    static QHash<QString, int> depth;
+    thread_local QHash<QString, int> depth;
     return depth;
 }
 QHash<QString, bool> &transactionFailed()
 {
-    static QHash<QString, bool> failed;
+    thread_local QHash<QString, bool> failed;
     return failed;
 }
 } // namespace
@@ -214,6 +221,7 @@ bool ScopedTransaction::commit()
         m_db.rollback();
         return false;
     }
+    ++writesSoFar;
     return true;
 }
 

@@ -1,26 +1,29 @@
 #pragma once
 
+#include "sqlrows.h"
 #include "sqlstatement.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 
-// Prepares, binds and runs statements; failures go to the data log with the
-// driver's error text, never the bound values.
+// The one place that runs statements: it prepares, binds and runs them, and
+// reads their rows whole before it returns, so that no statement ever runs
+// while another's rows are still being read on the connection. Failures go
+// to the data log with the driver's error text, never the bound values. A
+// connection is used on the thread that opened it; what is kept per
+// connection is kept per thread.
 class SqlRunner
 {
 public:
-    static bool exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result = nullptr);
-    // For rows read once, in order: the driver keeps no copy of the rows read.
-    static bool execForwardOnly(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result);
+    static bool exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *result = nullptr);
     // First column of the first row; an invalid QVariant when there is none.
     static QVariant value(QSqlDatabase db, const SqlStatement &statement);
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
-    // Rows changed by the last write of exec(); -1 when unknown.
+    // Rows changed by the write; -1 when it failed or the count is unknown.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
-
-private:
-    static bool run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly);
+    // Grows with every write and commit run here, on any connection and
+    // thread: a reader on another connection compares it before and after to
+    // know whether what it read may be out of date.
+    static quint64 writeGeneration();
 };
 
 // Raised by a long write while it lets the event loop run (to show progress):

@@ -30,6 +30,7 @@ class AICloudShareInspectorHandler;
 class ActionModel;
 class CalendarBarList;
 class CalendarBarObject;
+class LibraryCounter;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
@@ -105,8 +106,9 @@ public:
     // Scene set-up and metrics (aiactionmapwidget_scene.cpp).
     void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
     // The library models initSceneView() creates after this leave their task
-    // counts until releaseLibraryCounts() of their tab (LibraryTab): a start
-    // shows its window first.
+    // counts until releaseLibraryCounts() of their tab (LibraryTab), which has
+    // them counted off the GUI thread: a start shows its window first and
+    // never waits for the counts.
     void holdLibraryCounts();
     void releaseLibraryCounts(int tab);
     void setScaleFactor(double scale, bool reload);
@@ -209,6 +211,10 @@ public:
     QString currentUID() const;
     QString currentTitle() const;
     void selectIndex(const QModelIndex &index);
+    // The next rebuild of the list selects this task alone, when it shows it.
+    void selectTaskAfterRebuild(const QString &uid);
+    // Selects the task alone after a rebuild, by uid; its new index.
+    QModelIndex reselectTask(const QString &uid);
     void selectItem(QQuickItem *item);
     void selectAll();
     void focusItem(QQuickItem *item);
@@ -353,6 +359,8 @@ public slots:
     void ensureVisible(QQuickItem *node);
     // Scrolls the map so that the rectangle (map coordinates) shows.
     void ensureVisible(const QRect &place);
+    // Scrolls the map up or down only, until the rectangle shows.
+    void ensureVisibleVertically(const QRect &place);
     // The part of the map the viewport shows; null without a scroll view.
     QRectF visibleMapRect() const;
     void adjustNodeToWidth(QQuickItem *node, int width = -1);
@@ -1114,6 +1122,8 @@ private:
     void _deleteItemAtIndex(const QModelIndex &itemindex);
     void reopenItem(const QModelIndex &itemindex);
     void markDeletedWithSubtasks(const QString &uid);
+    // The task is stored and not in the trash.
+    bool isLiveTask(const QString &uid) const;
     void emitUndoRecord(int kind, const QString &uid, const QString &field, const QVariant &before,
                         const QVariant &after);
     // Drops (aiactionmapwidget_drops*.cpp, aiactionmapwidget_library.cpp).
@@ -1226,6 +1236,17 @@ private:
 
     bool _projectIsReadOnly = true;
     QString _selectionAnchorUID;
+    // The task the next rebuild selects, whatever was selected at its start.
+    QString _selectAfterRebuildUID;
+    // The occurrence of a repeating task that makeEditable stored as a task
+    // of its own in this turn of the event loop.
+    struct MadeOccurrence
+    {
+        QString uid;
+        QString repeatingUID;
+        QString occurrence;
+    };
+    MadeOccurrence _madeOccurrence;
 
     // The task whose note the deferred clearing empties.
     QString _commentToClearUID;
@@ -1260,6 +1281,8 @@ private:
     ProjectListModel *_projectModel = nullptr;
     ProjectListModel *_contextModel = nullptr;
     bool _libraryCountsHeld = false;
+    // Counts the held models' tasks on a connection of its own.
+    LibraryCounter *_libraryCounter = nullptr;
     XACalendarModel *_calendarModel = nullptr;
     // The cloud account, sharing and invitation faces of the scenes.
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
@@ -1399,6 +1422,9 @@ public:
     QQuickItem *showNodeForUID(const QString &uid);
 
 private:
+    // The list and view style the scene was last built for.
+    QString _placedView;
+
     // Everything a row scene takes at its creation: a scene made for one
     // setup shows rows of that setup only.
     struct NodeSetup

@@ -156,21 +156,28 @@ void AIActionMapWidget::ensureVisible(const QRect &place)
     if (!scrollView)
         return;
     const int x = place.x();
-    const int y = place.y();
     const int w = place.width();
-    const int h = place.height();
     const QRectF view = visibleMapRect();
     const int mapX = int(view.x());
-    const int mapY = int(view.y());
     const int vw = int(view.width());
-    const int vh = int(view.height());
 
     const bool visibleX = x > mapX && x + w < mapX + vw;
-    const bool visibleY = y > mapY && y + h < mapY + vh;
     if (!viewStyle().listsRows && !visibleX)
         callScene(scrollView, "mapSetX", {revealOffset(x, w, mapX, vw, callSceneInt(scrollView, "mapWidth"))});
-    if (!visibleY)
-        callScene(scrollView, "mapSetY", {revealOffset(y, h, mapY, vh, callSceneInt(scrollView, "mapHeight"))});
+    ensureVisibleVertically(place);
+}
+
+void AIActionMapWidget::ensureVisibleVertically(const QRect &place)
+{
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!scrollView)
+        return;
+    const QRectF view = visibleMapRect();
+    const int y = place.y();
+    const int h = place.height();
+    if (!(y > view.y() && y + h < view.y() + view.height()))
+        callScene(scrollView, "mapSetY",
+                  {revealOffset(y, h, int(view.y()), int(view.height()), callSceneInt(scrollView, "mapHeight"))});
     showRowsInView();
 }
 

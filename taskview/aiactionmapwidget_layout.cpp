@@ -12,6 +12,7 @@
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
+#include <utility>
 
 QString AIActionMapWidget::collapsedKey(const QString &uid, const QString &projectUID)
 {
@@ -31,14 +32,21 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     // This build serves any rebuild that a model reset asked for.
     _staleRebuildTimer.stop();
 
-    // What a rebuild with restore brings back.
-    QString restoreUID;
+    // What a rebuild with restore brings back; a task picked for this
+    // rebuild is selected whatever was selected before.
+    const bool restoring = restore || !_selectAfterRebuildUID.isEmpty();
+    QString restoreUID = _selectAfterRebuildUID;
+    _selectAfterRebuildUID.clear();
     bool wasEditing = false;
     int restoreX = 0;
     int restoreY = 0;
+    // The first build of this list in this view style starts at its root.
+    const QString view = (_model ? _model->selectedProjectUID() : QString()) + QLatin1Char('\n')
+        + QString::number(int(mapStyle()));
+    const bool firstPlacement = view != std::exchange(_placedView, view);
     if (restore) {
         const QModelIndex current = selectionCount() == 1 ? currentIndex() : QModelIndex();
-        if (current.isValid()) {
+        if (current.isValid() && restoreUID.isEmpty()) {
             restoreUID = uidForIndex(current);
             wasEditing = isEditing();
         }
@@ -116,7 +124,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     setMapSizeByMax(_mapWidth, _mapHeight, true, true);
 
     const int restored = restoreUID.isEmpty() || !_model ? -1 : rows().records().find(restoreUID);
-    if (restore) {
+    if (restoring) {
         if (restored >= 0) {
             RowRecord &row = rows().records()[restored];
             row.selected = true;
@@ -125,19 +133,22 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             callScene(rows().sceneOf(restored), "select", {false});
             emit selectionChanged(rows().records().at(restored).type == QLatin1String("I")
                                       ? QModelIndex()
-                                      : _model->indexForUID(restoreUID, QString()));
+                                      : reselectTask(restoreUID));
         }
         if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"))) {
+            // A list or style shown anew starts at its root.
             if (scrollView->width() < _mapWidth)
-                callScene(scrollView, "mapSetX", {restoreX});
+                callScene(scrollView, "mapSetX", {firstPlacement ? 0 : restoreX});
             if (scrollView->height() < _mapHeight)
                 callScene(scrollView, "mapSetY", {restoreY});
         }
-        if (restored >= 0)
+        if (restored >= 0 && firstPlacement)
+            ensureVisibleVertically(rows().records().at(restored).place);
+        else if (restored >= 0)
             ensureVisible(rows().records().at(restored).place);
     }
     showRowsInView();
-    if (restore) {
+    if (restoring) {
         setFocus(false);
         if (restored >= 0 && wasEditing)
             edit();

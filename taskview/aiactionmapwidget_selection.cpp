@@ -163,6 +163,9 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
     const bool toggle = held & (Qt::ControlModifier | Qt::AltModifier);
     if (!_selectionModel)
         return;
+    // A task of a dashboard panel is a row of the panel's own list.
+    if (index.isValid() && index.model() != _selectionModel->model())
+        _selectionModel->setModel(const_cast<QAbstractItemModel *>(index.model()));
     if (uid.isEmpty()) {
         _selectionAnchorUID.clear();
         _selectionModel->clear();
@@ -263,6 +266,24 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         if (count == 0 && autohideTaskInspector())
             callScene(sideBar, "hideSideBarRight");
     }
+}
+
+void AIActionMapWidget::selectTaskAfterRebuild(const QString &uid)
+{
+    _selectAfterRebuildUID = uid;
+}
+
+QModelIndex AIActionMapWidget::reselectTask(const QString &uid)
+{
+    // The selection model forgot its rows with the reset, or holds the row
+    // numbers of the old list: the task is found again by its uid.
+    const QModelIndex index = _model ? _model->indexForUID(uid, QString()) : QModelIndex();
+    if (_selectionModel && index.isValid()) {
+        _selectionModel->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        _selectionModel->setCurrentIndex(index, NewSelection);
+        _selectionAnchorUID = uid;
+    }
+    return index;
 }
 
 void AIActionMapWidget::selectIndex(const QModelIndex &index)
@@ -498,6 +519,9 @@ void AIActionMapWidget::keysDeletePressed()
 void AIActionMapWidget::keysEscapePressed()
 {
     closeAllPickers();
+    // The shortcut page and the settings panels over the list close as pickers do.
+    hideHelpOverlay();
+    callScene(_sceneRoot, "hideSettingsOverlays");
     QQuickItem *grid = sceneItem(QStringLiteral("menu_content_"));
     if (grid && grid->property("isInSourceDragOperation").toBool()) {
         callScene(grid, "cancelSourceDrag");
@@ -551,6 +575,10 @@ void AIActionMapWidget::regularKeyPressed(const QString &text)
         keysCollapsePressed();
     } else if (text == QLatin1String("+")) {
         keysExpandPressed();
+    } else if (selectionCount() > 1) {
+        // A picker writes one task: with several selected, a typed word
+        // must not open one and fill it with the rest of the word.
+        return;
     } else if (text == QLatin1String("@")) {
         callOnCurrentNode("contextPickerRequested", {QString()});
     } else if (text == QLatin1String("N") || text == QLatin1String("n")) {

@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "clock.h"
+#include "logcapture.h"
 #include "managerpopup.h"
 #include "preferencestore.h"
 #include "testdatabase.h"
@@ -27,6 +28,14 @@ QString stored(const QDateTime &dt)
 int visiblePopups()
 {
     return ManagerPopup::instance().popups().size();
+}
+
+// The day's tasks are read in the background: registered once they are in.
+bool registered(XALoadRemindersFromDatabase &scheduler)
+{
+    QSignalSpy done(&scheduler, &XALoadRemindersFromDatabase::notificationsRegistered);
+    scheduler.registerNotifications();
+    return done.wait(10000) && done.count() == 1;
 }
 } // namespace
 
@@ -84,7 +93,7 @@ private slots:
         QVERIFY(!uid.isEmpty());
 
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.queue().size(), 1);
         QCOMPARE(scheduler.nextReminder(), at(10));
         QCOMPARE(scheduler.reminderTimerInterval(), 2 * 3600 * 1000);
@@ -133,7 +142,7 @@ private slots:
         setNotify(review, start, due);
 
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         m_clock.setNow(at(9, 45));
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), popups);
@@ -144,7 +153,7 @@ private slots:
         addTask(QStringLiteral("Due later"), QDateTime(), QDateTime(), at(11));
         setNotify(false, false, false);
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.queue().size(), 1);
         QCOMPARE(scheduler.nextReminder(), at(11));
         m_clock.setNow(at(11));
@@ -157,7 +166,7 @@ private slots:
         m_clock.setNow(at(9));
         addTask(QStringLiteral("Due right now"), QDateTime(), QDateTime(), at(9));
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.nextReminder(), at(9));
         QCOMPARE(scheduler.reminderTimerInterval(), 0);
         // The real timer fires; the clock still reads the due moment.
@@ -169,7 +178,7 @@ private slots:
     {
         addTask(QStringLiteral("This morning"), at(7), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.queue().size(), 1);
         QVERIFY(!scheduler.nextReminder().isValid());
         m_clock.setNow(at(9));
@@ -181,13 +190,13 @@ private slots:
     {
         addTask(QStringLiteral("Once only"), at(10), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         m_clock.setNow(at(10));
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), 1);
 
         // A settings change reloads at the same moment.
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QVERIFY(!scheduler.nextReminder().isValid());
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), 1);
@@ -197,7 +206,7 @@ private slots:
     {
         addTask(QStringLiteral("Later"), at(10), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         m_clock.setNow(at(9, 59));
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), 0);
@@ -210,7 +219,7 @@ private slots:
         // Loaded for today's review; the due date lies weeks ahead.
         addTask(QStringLiteral("Long run"), at(7), QDateTime(), at(8).addDays(30));
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.nextReminder(), at(8).addDays(30));
         QCOMPARE(scheduler.reminderTimerInterval(), 16 * 3600 * 1000);
     }
@@ -220,13 +229,86 @@ private slots:
         addTask(QStringLiteral("First"), at(10), QDateTime(), QDateTime());
         addTask(QStringLiteral("Second"), at(9), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
+        // The first reading is still on its way when the second is asked for.
         scheduler.registerNotifications();
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.nextReminder(), at(9));
         m_clock.setNow(at(9));
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), 1);
         QCOMPARE(scheduler.nextReminder(), at(10));
+    }
+
+    // A change made while the program runs plans the day again, as a start
+    // would: the edit's own date is reminded, a done or deleted task is not.
+    void editsReplanTheDay_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QDateTime>("next");
+        QTest::addColumn<QString>("shown"); // the task reminded at next
+        QTest::newRow("a task added") << "add" << at(9, 30) << "Added later";
+        QTest::newRow("review time set") << "review" << at(9, 15) << "Planned";
+        QTest::newRow("due time set") << "due" << at(9, 5) << "Planned";
+        QTest::newRow("review moved past the other") << "review later" << at(10) << "Other";
+        QTest::newRow("completed") << "complete" << QDateTime() << "";
+        QTest::newRow("deleted") << "delete" << QDateTime() << "";
+    }
+    void editsReplanTheDay()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QDateTime, next);
+        QFETCH(QString, shown);
+        const QString uid = addTask(QStringLiteral("Planned"), at(10), QDateTime(), QDateTime());
+        XALoadRemindersFromDatabase scheduler;
+        QVERIFY(registered(scheduler));
+        QCOMPARE(scheduler.nextReminder(), at(10));
+
+        ActionModel inbox(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), ActionModel::LoadByProjectUID,
+                          QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1, -1, 0,
+                          true);
+        if (edit == QLatin1String("add")) {
+            addTask(QStringLiteral("Added later"), at(9, 30), QDateTime(), QDateTime());
+        } else if (edit == QLatin1String("review")) {
+            QVERIFY(inbox.setReviewDateForUID(stored(at(9, 15)), uid));
+        } else if (edit == QLatin1String("due")) {
+            QVERIFY(inbox.setEndDateForUID(stored(at(9, 5)), uid));
+        } else if (edit == QLatin1String("review later")) {
+            addTask(QStringLiteral("Other"), at(10), QDateTime(), QDateTime());
+            QVERIFY(inbox.setReviewDateForUID(stored(at(11)), uid));
+        } else if (edit == QLatin1String("complete")) {
+            inbox.checkAndMarkAsCompleted(uid);
+        } else {
+            inbox.checkAndMarkAsDeleted(uid);
+        }
+        QVERIFY(scheduler.replanPending());
+        QTRY_VERIFY(!scheduler.replanPending());
+        QCOMPARE(scheduler.nextReminder(), next);
+        if (next.isValid()) {
+            m_clock.setNow(next);
+            scheduler.nextReminderTimerFired();
+            QCOMPARE(visiblePopups(), 1);
+            QCOMPARE(ManagerPopup::instance().popups().constFirst()->title(), shown);
+        }
+    }
+
+    // Completing three tasks at once reads the day once.
+    void manyChangesReplanOnce()
+    {
+        QStringList uids;
+        for (int i = 0; i < 3; ++i)
+            uids << addTask(QStringLiteral("Batch %1").arg(i), at(10 + i), QDateTime(), QDateTime());
+        XALoadRemindersFromDatabase scheduler;
+        QVERIFY(registered(scheduler));
+        QCOMPARE(scheduler.queue().size(), 3);
+        ActionModel inbox(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), ActionModel::LoadByProjectUID,
+                          QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1, -1, 0,
+                          true);
+        LogCapture log;
+        for (const QString &uid : qAsConst(uids))
+            inbox.checkAndMarkAsCompleted(uid);
+        QTRY_VERIFY(!scheduler.replanPending());
+        QVERIFY(scheduler.queue().isEmpty());
+        QCOMPARE(log.text().count(QStringLiteral("void XALoadRemindersFromDatabase::registerNotifications()")), 1);
     }
 
     void firstDateInSpan_data()
@@ -306,7 +388,7 @@ private slots:
     {
         addTask(QStringLiteral("Noted"), at(10), QDateTime(), QDateTime(), QStringLiteral("<b>bring</b> the key"));
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         m_clock.setNow(at(10));
         scheduler.nextReminderTimerFired();
         const XAOfficePopupWindow *popup = ManagerPopup::instance().popups().constFirst();

@@ -4,6 +4,7 @@
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "runningcontroller.h"
+#include "syncserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "windowstaskbar.h"
@@ -11,6 +12,8 @@
 #include "xaloadremindersfromdatabase.h"
 
 #include <QQmlContext>
+#include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 using Controller = MainWindowQMLIntegrated;
@@ -94,12 +97,34 @@ private slots:
         QVERIFY(preferences);
         QVERIFY(!addReviewTask(QStringLiteral("Late morning review"), QDateTime(Today, QTime(11, 0))).isEmpty());
         preferences->defaultNotificationSettingsChanged();
-        QCOMPARE(controller()->reminderScheduler()->queue().size(), 2);
+        QTRY_COMPARE(controller()->reminderScheduler()->queue().size(), 2);
 
         PreferenceStore::setValue(QStringLiteral("globalHotkeyQuickAddLetter"), QStringLiteral("Z"));
         preferences->defaultQuickAddSettingsChanged();
         QCOMPARE(controller()->taskBar()->globalShortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         PreferenceStore::remove(QStringLiteral("globalHotkeyQuickAddLetter"));
+    }
+
+    // A phone's push writes the rows itself; the end of the exchange plans
+    // the day again.
+    void phonePushReplansTheDay()
+    {
+        XALoadRemindersFromDatabase *scheduler = controller()->reminderScheduler();
+        QSignalSpy planned(scheduler, &XALoadRemindersFromDatabase::notificationsRegistered);
+        scheduler->registerNotifications();
+        QVERIFY(planned.wait());
+        const int before = scheduler->queue().size();
+        const QDateTime review(Today, QTime(9, 40));
+        QSqlQuery insert(TestDatabase::master());
+        QVERIFY(insert.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, review_dt, priority, "
+                                              "flagged) values (?, ?, 'GLOBAL INBOX', ?, 1, 0)")));
+        insert.addBindValue(QStringLiteral("PHONE-TASK"));
+        insert.addBindValue(QStringLiteral("Sent from the phone"));
+        insert.addBindValue(XAHelper::sqlStringFromDateTime(review));
+        QVERIFY(insert.exec());
+        emit controller()->syncServer()->closeConnection();
+        QTRY_COMPARE(scheduler->queue().size(), before + 1);
+        QCOMPARE(scheduler->nextReminder(), review);
     }
 
     void hotkeyText_data()
@@ -158,8 +183,8 @@ private slots:
         controller()->dayBreakUpdate();
 
         const XALoadRemindersFromDatabase *scheduler = controller()->reminderScheduler();
-        QCOMPARE(scheduler->queue().size(), 1);
-        QCOMPARE(scheduler->queue().constFirst().name, QStringLiteral("Tomorrow's review"));
+        QTRY_COMPARE(scheduler->queue().size(), 1);
+        QTRY_COMPARE(scheduler->queue().constFirst().name, QStringLiteral("Tomorrow's review"));
         QCOMPARE(scheduler->nextReminder(), QDateTime(tomorrow, QTime(9, 0)));
         QCOMPARE(controller()->dayBreakTimer().interval(), 24 * 3600 * 1000);
         QVERIFY(controller()->dayBreakTimer().isActive());
@@ -172,7 +197,7 @@ private slots:
         QFile(path).open(QIODevice::WriteOnly); // an empty file is a new database
         PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
         controller()->databasePreferencesChanged();
-        QVERIFY(controller()->reminderScheduler()->queue().isEmpty());
+        QTRY_VERIFY(controller()->reminderScheduler()->queue().isEmpty());
     }
 };
 
