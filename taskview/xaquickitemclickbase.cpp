@@ -12,7 +12,6 @@ XAQuickItemClickBase::XAQuickItemClickBase(QQuickItem *parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     _longPressTimer.setSingleShot(true);
     connect(&_longPressTimer, &QTimer::timeout, this, &XAQuickItemClickBase::longPressTriggered);
-    _sinceLastClick.start();
 }
 
 void XAQuickItemClickBase::setLabel(const QString &label)
@@ -87,7 +86,10 @@ void XAQuickItemClickBase::forgetPress()
 
 bool XAQuickItemClickBase::takeDoubleClick()
 {
-    const bool isDouble = _sinceLastClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // The first click is never a double click, however soon after the item
+    // was made: rows are made as they come on show, right under the pointer.
+    const bool isDouble = _sinceLastClick.isValid()
+        && _sinceLastClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
     _sinceLastClick.restart();
     return isDouble;
 }

@@ -79,6 +79,6 @@ private:
     QVariantMap _mimeData;
     bool _dragEnabled = true;
     QTimer _longPressTimer;
-    // Since creation, then since the last click.
+    // Since the last click; not started before the first.
     QElapsedTimer _sinceLastClick;
 };

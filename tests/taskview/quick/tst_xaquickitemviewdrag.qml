@@ -64,7 +64,7 @@ Item {
         name: "XAQuickItemViewDrag"
         when: windowShown
 
-        // Past the double-click interval that starts with the item's creation.
+        // An item shown a while before the test clicks it, as a user would.
         function settled(component) {
             var item = createTemporaryObject(component, root)
             verify(item !== null)
@@ -89,11 +89,15 @@ Item {
             compare(item.events.length, 5)
         }
 
-        function test_clickRightAfterCreationIsADoubleClick() {
+        // A row made as it comes on show takes its first click as a click.
+        function test_clickRightAfterCreationIsAClick() {
             var item = createTemporaryObject(dragComponent, root)
             mousePress(item, 20, 20)
             mouseRelease(item, 20, 20)
-            compare(item.events, ["doubleClicked"])
+            compare(item.events, ["clicked"])
+            mousePress(item, 20, 20)
+            mouseRelease(item, 20, 20)
+            compare(item.events, ["clicked", "doubleClicked"])
         }
 
         function test_pressAtTheLeftEdgeNeverDrags() {
