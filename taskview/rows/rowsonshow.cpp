@@ -127,7 +127,11 @@ QSize RowsOnShow::place()
 QRectF RowsOnShow::view() const
 {
     const QRectF shown = m_owner.viewport ? m_owner.viewport() : QRectF();
-    return shown.isEmpty() ? QRectF(0, 0, AreaWithoutView, AreaWithoutView) : shown;
+    if (shown.isEmpty())
+        return QRectF(0, 0, AreaWithoutView, AreaWithoutView);
+    // A view squeezed narrower or lower than a row (by side bars in a small
+    // window) still counts as a row's size: the rows next to it are ready.
+    return QRectF(shown.topLeft(), shown.size().expandedTo(QSizeF(m_metrics.nodeWidth, m_metrics.nodeHeight)));
 }
 
 QRectF RowsOnShow::reach(const QRectF &view) const

@@ -267,6 +267,26 @@ private slots:
         QVERIFY(fixture.shown->sceneOf(1) && fixture.shown->sceneOf(2) && fixture.shown->sceneOf(4));
         QCOMPARE(fixture.shown->sceneOf(3), nullptr);
     }
+
+    // A view squeezed to a sliver (side bars in a small window) still shows
+    // a row's worth of the map and its margin: the next column is ready.
+    void squeezedViewShowsARowsWorth()
+    {
+        ShownFixture fixture({"A -", "A1 A"});
+        RowMetrics metrics;
+        metrics.nodeWidth = 200;
+        metrics.nodeHeight = 50;
+        metrics.itemSpacingX = 40;
+        metrics.itemSpacingY = 20;
+        fixture.shown->setLayout(&RowLayouts::placeMindMap, RowsOnShow::Arrangement::Map, metrics);
+        fixture.shown->place();
+        fixture.window.view->setWidth(7);
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        // Columns 240 apart: A (x 240) joins, A1 (x 480) stays out.
+        QVERIFY(fixture.shown->sceneOf(1));
+        QCOMPARE(fixture.shown->sceneOf(2), nullptr);
+    }
 };
 
 QUORVANE_TEST_MAIN(TestRowsOnShow)
