@@ -18,15 +18,6 @@ ScrollView {
     // Keyboard shortcuts by key code: [controller, command]; with Shift, and without.
     property var shiftShortcuts: ({})
     property var shortcuts: ({})
-    // The keys that move the selection far, by key code: the task view's command.
-    readonly property var farMoveKeys_: {
-        var keys = {}
-        keys[Qt.Key_Home] = "keysHomePressed"
-        keys[Qt.Key_End] = "keysEndPressed"
-        keys[Qt.Key_PageUp] = "keysPageUpPressed"
-        keys[Qt.Key_PageDown] = "keysPageDownPressed"
-        return keys
-    }
     // The container of the task nodes, in whose coordinates presses are handled.
     property alias documentContainer: mapContainer
     property int viewportWidth: viewport.width
@@ -277,10 +268,22 @@ ScrollView {
             Keys.onPressed: {
                 log_.trace("mapDocument key pressed", event.modifiers, event.key)
                 var modifiers = event.modifiers
-                var farMove = mapScrollView.farMoveKeys_[event.key]
-                if (farMove && !(modifiers & Qt.ControlModifier)) {
-                    arrowKey_(farMove, event)
-                    return
+                // Home, End, Page Up and Page Down move the selection far.
+                if (!(modifiers & Qt.ControlModifier)) {
+                    switch (event.key) {
+                    case Qt.Key_Home:
+                        arrowKey_("keysHomePressed", event)
+                        return
+                    case Qt.Key_End:
+                        arrowKey_("keysEndPressed", event)
+                        return
+                    case Qt.Key_PageUp:
+                        arrowKey_("keysPageUpPressed", event)
+                        return
+                    case Qt.Key_PageDown:
+                        arrowKey_("keysPageDownPressed", event)
+                        return
+                    }
                 }
                 if (modifiers !== Qt.NoModifier && (modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
                     if (modifiers & Qt.ShiftModifier) {

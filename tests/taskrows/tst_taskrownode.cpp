@@ -452,7 +452,10 @@ private slots:
         m_host->globals.setPlatformName(platform);
         QQuickItem *row = m_host->createRow();
         row->setProperty("itemAIDType", aid);
+        // The tag is made for a project's tasks only.
+        row->setProperty("itemProjectType", 1);
         QQuickItem *title = TaskRowHost::part(row, "aidTagTitle");
+        QVERIFY(title);
         QCOMPARE(title->property("text").toString(), letter);
         QCOMPARE(title->property("font").value<QFont>().pixelSize(), size);
     }
@@ -607,6 +610,8 @@ private slots:
         const QString markup = QStringLiteral("<b>Bold</b><img src=\"http://127.0.0.1:9/x.png\">");
         QQuickItem *row = m_host->createRow();
         TaskRowHost::call(row, "setTitle", {markup});
+        // The preview is made when the list shows previews.
+        row->setProperty("layoutExpanded", true);
         row->setProperty("itemNotePreview", markup);
         row->setProperty("itemProjectName", markup);
         QQuickItem *header = m_host->createRow(QStringLiteral("P1"), QStringLiteral("I"));
