@@ -268,7 +268,6 @@ void ProjectListModel::saveContextSortOrder(const QString &aicontexts_uid, int s
 bool ProjectListModel::replaceSortOrder(const QString &prefix, const QStringList &uids)
 {
     ScopedTransaction transaction(database);
-    PreparedWrites preparedWrites(database);
     if (!removeSortOrder(prefix))
         return false;
     for (int position = 0; position < uids.size(); ++position) {

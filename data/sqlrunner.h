@@ -7,8 +7,10 @@
 
 // The one place that runs statements: it prepares, binds and runs them, and
 // reads their rows whole before it returns, so that no statement ever runs
-// while another's rows are still being read on the connection. Failures go
-// to the data log with the driver's error text, never the bound values.
+// while another's rows are still being read on the connection. Statements
+// stay prepared on their connection (see PreparedStatements): run again, a
+// statement is one round trip. Failures go to the data log with the
+// driver's error text, never the bound values.
 class SqlRunner
 {
 public:
@@ -18,6 +20,18 @@ public:
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
     // Rows changed by the write; -1 when it failed or the count is unknown.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
+
+    // Call before a connection is closed and opened again: the new session
+    // knows none of the statements prepared on the old one.
+    static void forgetPreparedStatements(const QSqlDatabase &db);
+
+    // Statements run and statements prepared so far, on every connection.
+    struct Totals
+    {
+        quint64 statements = 0;
+        quint64 prepares = 0;
+    };
+    static Totals totals();
 };
 
 // Raised by a long write while it lets the event loop run (to show progress):
@@ -34,21 +48,6 @@ public:
     ForeignWriteBarrier &operator=(const ForeignWriteBarrier &) = delete;
 
     static bool isRaised(const QSqlDatabase &db);
-
-private:
-    QString m_connection;
-};
-
-// While one lives, the writes run on its connection keep their prepared form
-// and run again with new values: for long runs of the same few writes (an
-// import, a saved order). Reads are prepared anew each time.
-class PreparedWrites
-{
-public:
-    explicit PreparedWrites(QSqlDatabase db);
-    ~PreparedWrites();
-    PreparedWrites(const PreparedWrites &) = delete;
-    PreparedWrites &operator=(const PreparedWrites &) = delete;
 
 private:
     QString m_connection;

@@ -40,7 +40,6 @@ bool knownColumns(const QString &table, const ImportRowWriter::Columns &columns)
 
 ImportRowWriter::ImportRowWriter(ImportProgress &progress, qint64 expectedWrites)
     : m_transaction(master())
-    , m_preparedWrites(master())
     , m_progress(progress)
     , m_expectedWrites(expectedWrites)
 {

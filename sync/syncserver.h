@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -125,7 +124,6 @@ private:
     // Change document helpers.
     QString syncSinceText(const QString &partner);
     bool applyDocumentElements(const QDomElement &root);
-    bool execPrepared(const SqlStatement &statement, QSqlQuery **result = nullptr);
 
     QString _receivedMessage;
     QSqlDatabase _database;
@@ -150,6 +148,4 @@ private:
     QSet<QString> _approvedPartners;
     QList<ApprovalQuestion> _approvalQuestions;
     bool _pairingCodeShown = false;
-    // Statements prepared while one pushed document is applied.
-    QHash<QString, QSqlQuery> _preparedStatements;
 };
