@@ -399,6 +399,7 @@ private:
     void appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     void placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    static QList<QVariant> occurrenceRowValues(const QList<QVariant> &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     ActionItem *appendNode(ActionItem *parent, const QList<QVariant> &values);
     ActionItem *insertNode(ActionItem *parent, int row, const QList<QVariant> &values);

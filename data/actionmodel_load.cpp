@@ -231,9 +231,7 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
                                 << " calc repeat on:" << occurrenceText << "FOUND INSTANCES: " << int(exists);
                 if (!exists) {
                     takeOwnNodeOut();
-                    QList<QVariant> occurrenceValues = values;
-                    occurrenceValues[RepeatDateColumn] = occurrenceText;
-                    insertNode(rootItem, 0, occurrenceValues);
+                    insertNode(rootItem, 0, occurrenceRowValues(values, occurrenceText));
                 }
             }
         }
@@ -270,6 +268,19 @@ void ActionModel::appendRecentlyCompletedSection(LoadRun &run, ActionItem *paren
     }
     if (section->childCount() == 0)
         detachNode(section);
+}
+
+// An occurrence shows what its task will hold once stored (see
+// createRepeatPatternInstance): its own date as review date, and neither the
+// start nor the due date of the series.
+QList<QVariant> ActionModel::occurrenceRowValues(const QList<QVariant> &taskValues, const QString &occurrenceText)
+{
+    QList<QVariant> values = taskValues;
+    values[RepeatDateColumn] = occurrenceText;
+    values[ReviewColumn] = occurrenceText;
+    values[StartColumn] = QString();
+    values[EndColumn] = QString();
+    return values;
 }
 
 QList<QVariant> ActionModel::itemDataFromQuery(const SqlRows &query, const QString &repeatDate)

@@ -1,6 +1,7 @@
 #include "contextmodel.h"
 
 #include "changelog.h"
+#include "contextkinds.h"
 #include "logging.h"
 #include "pixelscale.h"
 #include "sqldialect.h"
@@ -302,8 +303,10 @@ QString ContextModel::appendContext(const QString &tag, const QString &super_uid
     if (readOnly)
         return QString();
     const QString uid = XAHelper::createUID(QString());
-    const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
-                              {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid)});
+    // A name typed into a people role is a person.
+    const QVariant kind = contextType.isEmpty() ? QVariant(QVariant::String) : QVariant(QString(ContextKind::People));
+    const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid, type) values (?, ?, ?, ?)"),
+                              {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid), kind});
     // A failed insert made no context: the uid would name nothing.
     return changeLog().write(insert, {QStringLiteral("INSERT"), QStringLiteral("aicontexts"), uid}) ? uid : QString();
 }

@@ -1,6 +1,7 @@
 #include "xahelper.h"
 
 #include "actionmodel.h"
+#include "contextkinds.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "logging.h"
@@ -62,11 +63,11 @@ const char *const kShortWeekdayNames[] = {
 
 QString contextIconWord(const QString &kind)
 {
-    if (kind == QLatin1String("1"))
+    if (kind == ContextKind::People)
         return QStringLiteral("People");
-    if (kind == QLatin1String("2"))
+    if (kind == ContextKind::Location)
         return QStringLiteral("Location");
-    if (kind == QLatin1String("3"))
+    if (kind == ContextKind::Event)
         return QStringLiteral("Event");
     return QStringLiteral("Desktop");
 }

@@ -462,6 +462,22 @@
         <source>The tasks could not be stored.</source>
         <translation>Die Aufgaben konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Bericht gespeichert</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the report. It is saved as %1.</source>
+        <translation>Kein Programm ist zum Öffnen des Berichts eingerichtet. Er ist als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Bild gespeichert</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the picture. It is saved as %1.</source>
+        <translation>Kein Programm ist zum Öffnen des Bildes eingerichtet. Es ist als %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -2887,12 +2903,16 @@ Erhältlich unter </translation>
         <translation>Um den neuen Sync-Partner zu autorisieren, geben Sie den Bestätigungscode ein: %1</translation>
     </message>
     <message>
-        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
-        <translation>Dem Gerät „%1“ erlauben, alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
-    </message>
-    <message>
         <source>Confirmation code: %1</source>
         <translation>Bestätigungscode: %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; at %2 to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Dem Gerät „%1“ unter %2 erlauben, alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
+    </message>
+    <message>
+        <source>The device &quot;%1&quot; now connects from %2. Allow it to exchange all tasks, projects and contexts with this database from there?</source>
+        <translation>Das Gerät „%1“ verbindet sich jetzt von %2. Ihm erlauben, von dort alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
     </message>
 </context>
 <context>
@@ -3289,10 +3309,6 @@ Erhältlich unter </translation>
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a %2 that can be imported. Nothing was imported.</source>
-        <translation>Die Datei „%1“ ist keine importierbare %2. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
         <source>The import could not be written to the database. Nothing was imported.</source>
         <translation>Der Import konnte nicht in die Datenbank geschrieben werden. Es wurde nichts importiert.</translation>
     </message>
@@ -3323,6 +3339,98 @@ Erhältlich unter </translation>
     <message>
         <source>OmniFocus CSV export</source>
         <translation>OmniFocus-CSV-Export</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a %2 that can be imported: %3. Nothing was imported.</source>
+        <translation>Die Datei „%1“ ist keine importierbare %2: %3. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>sie ist größer als %L1 MB</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %L1)</source>
+        <translation>sie ist kein wohlgeformtes XML (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>it declares a document type of its own (line %L1), which is not read</source>
+        <translation>sie deklariert einen eigenen Dokumenttyp (Zeile %L1), der nicht gelesen wird</translation>
+    </message>
+    <message>
+        <source>a character reference in line %L1 is only one half of a character</source>
+        <translation>ein Zeichenverweis in Zeile %L1 ist nur die Hälfte eines Zeichens</translation>
+    </message>
+    <message>
+        <source>an element in line %L1 has more than %L2 attributes</source>
+        <translation>ein Element in Zeile %L1 hat mehr als %L2 Attribute</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than %L2 levels deep (line %L1)</source>
+        <translation>ihre Elemente sind mehr als %L2 Ebenen tief verschachtelt (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>it has more than %L2 elements, attributes and texts (line %L1)</source>
+        <translation>sie hat mehr als %L2 Elemente, Attribute und Texte (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>a text or value in line %L1 is longer than %L2 characters</source>
+        <translation>ein Text oder Wert in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>a note is longer than %L1 characters</source>
+        <translation>eine Notiz ist länger als %L1 Zeichen</translation>
+    </message>
+    <message>
+        <source>it does not begin with a &quot;%1&quot; element</source>
+        <translation>sie beginnt nicht mit einem „%1“-Element</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>sie ist kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>its archive holds no map (&quot;%1&quot;)</source>
+        <translation>ihr Archiv enthält keine Map („%1“)</translation>
+    </message>
+    <message>
+        <source>its map is larger than %L1 MB</source>
+        <translation>ihre Map ist größer als %L1 MB</translation>
+    </message>
+    <message>
+        <source>its archive is damaged</source>
+        <translation>ihr Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its map is encrypted or compressed in a way that is not read</source>
+        <translation>ihre Map ist verschlüsselt oder auf eine Weise komprimiert, die nicht gelesen wird</translation>
+    </message>
+    <message>
+        <source>its first line is not the header of an OmniFocus export</source>
+        <translation>ihre erste Zeile ist nicht die Kopfzeile eines OmniFocus-Exports</translation>
+    </message>
+    <message>
+        <source>a quoted field that begins in line %L1 is never closed</source>
+        <translation>ein Feld in Anführungszeichen, das in Zeile %L1 beginnt, wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 has more than %L2 fields</source>
+        <translation>ein Datensatz in Zeile %L1 hat mehr als %L2 Felder</translation>
+    </message>
+    <message>
+        <source>a field in line %L1 is longer than %L2 characters</source>
+        <translation>ein Feld in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 is longer than %L2 characters</source>
+        <translation>ein Datensatz in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 records</source>
+        <translation>sie hat mehr als %L1 Datensätze</translation>
     </message>
 </context>
 <context>
@@ -3617,6 +3725,14 @@ Erhältlich unter </translation>
     <message>
         <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
         <translation>Der ausgewählte Ordner für Ihre Berichte existiert nicht. Er wird automatisch angelegt, wenn Sie einen Bericht erstellen.</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>No program is set up to show folders. The reports are saved in %1.</source>
+        <translation>Kein Programm ist zum Anzeigen von Ordnern eingerichtet. Die Berichte werden in %1 gespeichert.</translation>
     </message>
 </context>
 </TS>

@@ -462,6 +462,22 @@
         <source>The tasks could not be stored.</source>
         <translation>Les tâches n'ont pas pu être enregistrées.</translation>
     </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapport enregistré</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the report. It is saved as %1.</source>
+        <translation>Aucun programme n’est configuré pour ouvrir le rapport. Il est enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the picture. It is saved as %1.</source>
+        <translation>Aucun programme n’est configuré pour ouvrir l’image. Elle est enregistrée sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -2887,12 +2903,16 @@ Disponible sur </translation>
         <translation>Pour autoriser le nouveau partenaire de synchronisation, saisissez le code de confirmation : %1</translation>
     </message>
     <message>
-        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
-        <translation>Autoriser l’appareil « %1 » à échanger toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
-    </message>
-    <message>
         <source>Confirmation code: %1</source>
         <translation>Code de confirmation : %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; at %2 to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Autoriser l’appareil « %1 » à l’adresse %2 à échanger toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
+    </message>
+    <message>
+        <source>The device &quot;%1&quot; now connects from %2. Allow it to exchange all tasks, projects and contexts with this database from there?</source>
+        <translation>L’appareil « %1 » se connecte maintenant depuis %2. L’autoriser à échanger depuis là toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
     </message>
 </context>
 <context>
@@ -3289,10 +3309,6 @@ Disponible sur </translation>
         <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a %2 that can be imported. Nothing was imported.</source>
-        <translation>Le fichier « %1 » n&apos;est pas une %2 importable. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
         <source>The import could not be written to the database. Nothing was imported.</source>
         <translation>L&apos;importation n&apos;a pas pu être écrite dans la base de données. Rien n&apos;a été importé.</translation>
     </message>
@@ -3323,6 +3339,98 @@ Disponible sur </translation>
     <message>
         <source>OmniFocus CSV export</source>
         <translation>export CSV OmniFocus</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a %2 that can be imported: %3. Nothing was imported.</source>
+        <translation>Le fichier « %1 » n&apos;est pas une %2 importable : %3. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>il dépasse %L1 Mo</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %L1)</source>
+        <translation>ce n&apos;est pas du XML bien formé (ligne %L1)</translation>
+    </message>
+    <message>
+        <source>it declares a document type of its own (line %L1), which is not read</source>
+        <translation>il déclare son propre type de document (ligne %L1), qui n&apos;est pas lu</translation>
+    </message>
+    <message>
+        <source>a character reference in line %L1 is only one half of a character</source>
+        <translation>une référence de caractère à la ligne %L1 n&apos;est que la moitié d&apos;un caractère</translation>
+    </message>
+    <message>
+        <source>an element in line %L1 has more than %L2 attributes</source>
+        <translation>un élément à la ligne %L1 a plus de %L2 attributs</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than %L2 levels deep (line %L1)</source>
+        <translation>ses éléments sont imbriqués sur plus de %L2 niveaux (ligne %L1)</translation>
+    </message>
+    <message>
+        <source>it has more than %L2 elements, attributes and texts (line %L1)</source>
+        <translation>il compte plus de %L2 éléments, attributs et textes (ligne %L1)</translation>
+    </message>
+    <message>
+        <source>a text or value in line %L1 is longer than %L2 characters</source>
+        <translation>un texte ou une valeur à la ligne %L1 dépasse %L2 caractères</translation>
+    </message>
+    <message>
+        <source>a note is longer than %L1 characters</source>
+        <translation>une note dépasse %L1 caractères</translation>
+    </message>
+    <message>
+        <source>it does not begin with a &quot;%1&quot; element</source>
+        <translation>il ne commence pas par un élément « %1 »</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>ce n&apos;est pas une archive ZIP</translation>
+    </message>
+    <message>
+        <source>its archive holds no map (&quot;%1&quot;)</source>
+        <translation>son archive ne contient aucune carte (« %1 »)</translation>
+    </message>
+    <message>
+        <source>its map is larger than %L1 MB</source>
+        <translation>sa carte dépasse %L1 Mo</translation>
+    </message>
+    <message>
+        <source>its archive is damaged</source>
+        <translation>son archive est endommagée</translation>
+    </message>
+    <message>
+        <source>its map is encrypted or compressed in a way that is not read</source>
+        <translation>sa carte est chiffrée ou compressée d&apos;une manière qui n&apos;est pas lue</translation>
+    </message>
+    <message>
+        <source>its first line is not the header of an OmniFocus export</source>
+        <translation>sa première ligne n&apos;est pas l&apos;en-tête d&apos;un export OmniFocus</translation>
+    </message>
+    <message>
+        <source>a quoted field that begins in line %L1 is never closed</source>
+        <translation>un champ entre guillemets qui commence à la ligne %L1 n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 has more than %L2 fields</source>
+        <translation>un enregistrement à la ligne %L1 a plus de %L2 champs</translation>
+    </message>
+    <message>
+        <source>a field in line %L1 is longer than %L2 characters</source>
+        <translation>un champ à la ligne %L1 dépasse %L2 caractères</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 is longer than %L2 characters</source>
+        <translation>un enregistrement à la ligne %L1 dépasse %L2 caractères</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 records</source>
+        <translation>il compte plus de %L1 enregistrements</translation>
     </message>
 </context>
 <context>
@@ -3617,6 +3725,14 @@ Disponible sur </translation>
     <message>
         <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
         <translation>Le dossier choisi pour enregistrer vos rapports n'existe pas. Il sera créé automatiquement lorsque vous créerez un rapport.</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Dossier des rapports</translation>
+    </message>
+    <message>
+        <source>No program is set up to show folders. The reports are saved in %1.</source>
+        <translation>Aucun programme n’est configuré pour afficher les dossiers. Les rapports sont enregistrés dans %1.</translation>
     </message>
 </context>
 </TS>
