@@ -80,6 +80,11 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
         return tr("Filtered by Project");
     if (!m_searchstring.isEmpty())
         return tr("Search Results");
+    return getOwnProjectNameForProjectUID(uid, shorttext);
+}
+
+QString ActionModel::getOwnProjectNameForProjectUID(const QString &uid, bool shorttext)
+{
     const QString viewName = builtInListName(uid, shorttext);
     if (!viewName.isEmpty())
         return viewName;

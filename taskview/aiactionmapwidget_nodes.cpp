@@ -117,7 +117,8 @@ AIActionMapWidget::ProjectFacts AIActionMapWidget::projectFacts(const QString &p
     }
     ProjectFacts facts;
     facts.readOnly = XAHelper::isProjectReadOnly(_model, false, projectUID);
-    facts.name = _model->getProjectNameForProjectUID(projectUID, true);
+    // A found or filtered task names its own project, not the search's title.
+    facts.name = _model->getOwnProjectNameForProjectUID(projectUID, true);
     facts.category = _model->getProjectCategoryForProjectUID(projectUID);
     if (_documentIsLoading)
         _buildProjectFacts.insert(projectUID, facts);
