@@ -4,6 +4,7 @@
 #include "preparedstatements.h"
 #include "sqldialect.h"
 
+#include <QAtomicInteger>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,15 +12,19 @@
 #include <atomic>
 
 namespace {
+// A connection is used by the thread that opened it only, so the state kept
+// per connection lives with its thread.
 QHash<QString, int> &raisedBarriers()
 {
-    static QHash<QString, int> barriers;
+    thread_local QHash<QString, int> barriers;
     return barriers;
 }
 
 // Statements run and prepared so far, on every connection and thread.
 std::atomic<quint64> s_statementsRun{0};
 std::atomic<quint64> s_statementsPrepared{0};
+// Writes and commits so far, on every connection of the process.
+QAtomicInteger<quint64> writesSoFar;
 
 bool isReadOnlyStatement(const QString &text)
 {
@@ -111,6 +116,8 @@ bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *re
         qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
     else
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
+    if (ok && !isReadOnlyStatement(statement.text))
+        ++writesSoFar;
     if (result)
         *result = ok ? SqlRows::readAll(query) : SqlRows::failed(query.lastError());
     // A kept statement rests between its runs: no rows pending, no lock held.
@@ -147,6 +154,11 @@ QStringList SqlRunner::column(QSqlDatabase db, const SqlStatement &statement)
     return values;
 }
 
+quint64 SqlRunner::writeGeneration()
+{
+    return writesSoFar.loadAcquire();
+}
+
 int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 {
     SqlRows rows;
@@ -156,15 +168,15 @@ int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 }
 
 namespace {
-// Open transactions per connection name; touched on the GUI thread only.
+// Open transactions per connection name, kept by the connection's thread.
 QHash<QString, int> &transactionDepth()
 {
-    static QHash<QString, int> depth;
+    thread_local QHash<QString, int> depth;
     return depth;
 }
 QHash<QString, bool> &transactionFailed()
 {
-    static QHash<QString, bool> failed;
+    thread_local QHash<QString, bool> failed;
     return failed;
 }
 } // namespace
@@ -217,6 +229,7 @@ bool ScopedTransaction::commit()
         m_db.rollback();
         return false;
     }
+    ++writesSoFar;
     return true;
 }
 

@@ -10,7 +10,8 @@
 // while another's rows are still being read on the connection. Statements
 // stay prepared on their connection (see PreparedStatements): run again, a
 // statement is one round trip. Failures go to the data log with the
-// driver's error text, never the bound values.
+// driver's error text, never the bound values. A connection is used on the
+// thread that opened it; what is kept per connection is kept per thread.
 class SqlRunner
 {
 public:
@@ -20,6 +21,11 @@ public:
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
     // Rows changed by the write; -1 when it failed or the count is unknown.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
+
+    // Grows with every write and commit run here, on any connection and
+    // thread: a reader on another connection compares it before and after to
+    // know whether what it read may be out of date.
+    static quint64 writeGeneration();
 
     // Call before a connection is closed and opened again: the new session
     // knows none of the statements prepared on the old one.
