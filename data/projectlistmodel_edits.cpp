@@ -5,13 +5,14 @@
 #include "reserveduids.h"
 #include "sqlinlist.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 #include <algorithm>
 
 namespace {
-const QString Projects = QStringLiteral("aiprojects");
-const QString Contexts = QStringLiteral("aicontexts");
+using StorageNames::Projects;
+using StorageNames::Contexts;
 
 QVariant parentValue(const QString &parentUID)
 {
