@@ -192,6 +192,25 @@ struct VersionUpgrade
     int version;
     QList<UpgradeStep> steps;
 };
+
+// Indexes added to the current version for speed: every file of that
+// version gets them on its next opening, and nothing else changes.
+const QStringList IndexesAddedToTheCurrentVersion = {
+    QStringLiteral("aiitems_open_counts"), QStringLiteral("aiitems_super_uid"),
+    QStringLiteral("aiitemcontext_item_counts")};
+
+bool addIndexesAddedToTheCurrentVersion(QSqlDatabase db)
+{
+    const SqlDialect::Kind kind = SqlDialect::of(db);
+    for (const DBTable &table : DBSchema::tables()) {
+        for (const DBIndex &index : table.indexes) {
+            if (IndexesAddedToTheCurrentVersion.contains(index.name)
+                && !run(db, SqlDialect::createIndexWhenMissingStatement(kind, table.name, index)))
+                return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 bool DBHandler::fixupDB(QSqlDatabase db)
@@ -227,6 +246,8 @@ DBHandler::DatabaseState DBHandler::upgradeSchema(QSqlDatabase db, QStringList *
             *missingParts = missing;
         return DatabaseState::Incomplete;
     }
+    if (!addIndexesAddedToTheCurrentVersion(db))
+        return DatabaseState::NotAccessible;
     return transaction.commit() ? DatabaseState::Usable : DatabaseState::NotAccessible;
 }
 

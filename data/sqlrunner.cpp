@@ -2,16 +2,22 @@
 
 #include "logging.h"
 
+#include <QAtomicInteger>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
+// A connection is used by the thread that opened it only, so the state kept
+// per connection lives with its thread.
 QHash<QString, int> &raisedBarriers()
 {
-    static QHash<QString, int> barriers;
+    thread_local QHash<QString, int> barriers;
     return barriers;
 }
+
+// Writes and commits so far, on every connection of the process.
+QAtomicInteger<quint64> writesSoFar;
 
 bool isReadOnlyStatement(const QString &text)
 {
@@ -33,7 +39,7 @@ struct PreparedWritesOfConnection
 
 QHash<QString, PreparedWritesOfConnection> &preparedWrites()
 {
-    static QHash<QString, PreparedWritesOfConnection> writes;
+    thread_local QHash<QString, PreparedWritesOfConnection> writes;
     return writes;
 }
 
@@ -113,6 +119,8 @@ bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *re
         qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
     else
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
+    if (ok && !isReadOnlyStatement(statement.text))
+        ++writesSoFar;
     if (result)
         *result = ok ? SqlRows::readAll(query) : SqlRows::failed(query.lastError());
     query.finish();
@@ -138,6 +146,11 @@ QStringList SqlRunner::column(QSqlDatabase db, const SqlStatement &statement)
     return values;
 }
 
+quint64 SqlRunner::writeGeneration()
+{
+    return writesSoFar.loadAcquire();
+}
+
 int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 {
     SqlRows rows;
@@ -147,15 +160,15 @@ int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 }
 
 namespace {
-// Open transactions per connection name; touched on the GUI thread only.
+// Open transactions per connection name, kept by the connection's thread.
 QHash<QString, int> &transactionDepth()
 {
-    static QHash<QString, int> depth;
+    thread_local QHash<QString, int> depth;
     return depth;
 }
 QHash<QString, bool> &transactionFailed()
 {
-    static QHash<QString, bool> failed;
+    thread_local QHash<QString, bool> failed;
     return failed;
 }
 } // namespace
@@ -208,6 +221,7 @@ bool ScopedTransaction::commit()
         m_db.rollback();
         return false;
     }
+    ++writesSoFar;
     return true;
 }
 

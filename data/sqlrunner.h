@@ -8,7 +8,9 @@
 // The one place that runs statements: it prepares, binds and runs them, and
 // reads their rows whole before it returns, so that no statement ever runs
 // while another's rows are still being read on the connection. Failures go
-// to the data log with the driver's error text, never the bound values.
+// to the data log with the driver's error text, never the bound values. A
+// connection is used on the thread that opened it; what is kept per
+// connection is kept per thread.
 class SqlRunner
 {
 public:
@@ -18,6 +20,10 @@ public:
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
     // Rows changed by the write; -1 when it failed or the count is unknown.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
+    // Grows with every write and commit run here, on any connection and
+    // thread: a reader on another connection compares it before and after to
+    // know whether what it read may be out of date.
+    static quint64 writeGeneration();
 };
 
 // Raised by a long write while it lets the event loop run (to show progress):
