@@ -74,11 +74,6 @@ QList<Action> aidFilterActions()
             MainWindowQMLIntegrated::ActionAIDFilterActions, MainWindowQMLIntegrated::ActionAIDFilterInformation,
             MainWindowQMLIntegrated::ActionAIDFilterDecisions};
 }
-
-QSqlDatabase masterDatabase()
-{
-    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
-}
 } // namespace
 
 void MainWindowQMLIntegrated::selectCodedAction(const CodedAction *begin, const CodedAction *end, int code)
@@ -136,8 +131,8 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     // Open notes are written to the database they came from.
     for (const QString &uid : _commentInspectors.keys())
         closeCommentInspector(uid);
-    const DatabaseLocation previous = DatabaseLocation::ofConnection(masterDatabase());
-    masterDatabase().close();
+    const DatabaseLocation previous = DatabaseLocation::ofConnection(DBHandler::masterDatabase());
+    DBHandler::masterDatabase().close();
     if (reopenDatabase()) {
         qCDebug(lcApp) << "DB connection created.";
     } else {
@@ -156,13 +151,13 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     }
     clearUndoHistory();
     if (_dock) {
-        _dock->mapWidget()->changeDB(masterDatabase());
+        _dock->mapWidget()->changeDB(DBHandler::masterDatabase());
         reloadAfterSync();
         _dock->mapWidget()->setModel(_dock->actionModel(), false);
     }
     if (_syncServer)
-        _syncServer->setDatabase(masterDatabase());
-    _privateCloudSyncController->setDatabase(masterDatabase());
+        _syncServer->setDatabase(DBHandler::masterDatabase());
+    _privateCloudSyncController->setDatabase(DBHandler::masterDatabase());
     reloadReminders();
 }
 

@@ -4,13 +4,14 @@
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 using SqlValues::textOrEmpty;
 using SqlValues::textOrNull;
 
 namespace {
-const QString Tasks = QStringLiteral("aiitems");
+using StorageNames::Tasks;
 
 int numberIn(const ActionItem *node, int column)
 {

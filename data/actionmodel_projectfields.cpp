@@ -7,11 +7,6 @@
 #include "sqlrunner.h"
 
 namespace {
-SqlStatement byUID(const char *sql, const QString &uid)
-{
-    return SqlStatement(QString::fromLatin1(sql), {uid});
-}
-
 // The view lists that have no project row of their own.
 bool isViewUID(const QString &uid)
 {

@@ -3,10 +3,11 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 namespace {
-const QString Tasks = QStringLiteral("aiitems");
+using StorageNames::Tasks;
 const int LastColumnOfRowSignal = ActionModel::DurationColumn;
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "preferencestore.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 #include "xadbhelper.h"
 
 #include <QSqlDriver>
@@ -15,7 +16,7 @@ const char *const DBHandler::MasterConnectionName = "MASTER";
 namespace {
 const QString SelectionKey = QStringLiteral("prefDBDatabaseSelection");
 const QString ServerAddressKey = QStringLiteral("prefDBServerAddress");
-const QString DatabaseNameKey = QStringLiteral("prefDBDatabaseName");
+using StorageNames::DatabaseNameKey;
 const QString LoginUserKey = QStringLiteral("prefDBLoginUser");
 const QString LoginPasswordKey = QStringLiteral("prefDBLoginPassword");
 const int DefaultPostgresPort = 5432;
@@ -72,6 +73,12 @@ DBHandler::DBHandler(QObject *parent)
     : QObject(parent)
 {
 }
+
+QSqlDatabase DBHandler::masterDatabase()
+{
+    return QSqlDatabase::database(QString::fromLatin1(MasterConnectionName), false);
+}
+
 
 bool DBHandler::createAndOpenMasterDBConnection(QWidget *)
 {

@@ -22,6 +22,10 @@ public:
     static const char *const MasterConnectionName;
     static const int CurrentSchemaVersion = 5;
 
+    // The "MASTER" connection as it is, without opening it.
+    static QSqlDatabase masterDatabase();
+
+
     explicit DBHandler(QObject *parent = nullptr);
 
     // True when "MASTER" is open on a usable database with the current schema;

@@ -4,9 +4,10 @@
 #include "logging.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 
 namespace {
-const QString VersionKey = QStringLiteral("database.tables.version");
+using StorageNames::VersionKey;
 }
 
 bool DBHandler::createSQLiteTablesOnConnection(QSqlDatabase db)

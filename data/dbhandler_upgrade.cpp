@@ -4,13 +4,14 @@
 #include "logging.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-const QString VersionKey = QStringLiteral("database.tables.version");
+using StorageNames::VersionKey;
 
 using ColumnDeclaration = QPair<QString, QString>;
 

@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aiactionmapwidget_values.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
@@ -16,7 +17,7 @@
 
 namespace {
 // Nodes are painted with this marker just before they go.
-constexpr int RetiredNodeColor = 6;
+using MapWidgetValues::RetiredNodeColor;
 
 struct Row
 {
@@ -63,6 +64,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     cancelSceneBuild();
     _buildRestore = BuildRestore();
     _buildRestore.restore = restore || !_selectAfterRebuildUID.isEmpty();
+    const QString view = (_model ? _model->selectedProjectUID() : QString()) + QLatin1Char('\n')
+        + QString::number(int(mapStyle()));
+    _buildRestore.firstPlacement = view != std::exchange(_placedView, view);
     if (restore) {
         const QModelIndex current = selectionCount() == 1 ? currentIndex() : QModelIndex();
         if (current.isValid() && _selectAfterRebuildUID.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "addlink.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "taskvalues.h"
 #include "xahelper.h"
 
 #include <QDateTime>
@@ -14,7 +15,7 @@ namespace {
 constexpr int LevelBelow = 0;
 constexpr int LevelBeside = 1;
 constexpr int LevelTop = 2;
-constexpr int HighPriority = 3;
+using TaskValues::HighPriority;
 // The delegatedto column marks a note stored as HTML.
 constexpr int NoteIsHTML = 1;
 
