@@ -164,6 +164,7 @@ private slots:
     void newcomerNeverTakesAnExchangesPlace();
     void silentConnectionsLeavePhoneSyncsWhole();
     void connectionFloodLetsAFirstSyncComplete();
+    void floodFromManyHostsLeavesAPairingPhone();
     void silentExchangeGivesWay();
     void pushInShortLinesCollectsInLinearTime();
     void endOfExchangeClosesOnce();
@@ -960,6 +961,33 @@ void TestSyncServer::connectionFloodLetsAFirstSyncComplete()
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(count(QStringLiteral("aicontexts"), QStringLiteral("where uid = 'C1'")), 1);
     QCOMPARE(partnerRows().filter(partner + QLatin1Char('|')).size(), 1);
+}
+
+// Connections from many hosts, as many as the server keeps, make room
+// among themselves: a phone waiting with its code keeps its connection.
+void TestSyncServer::floodFromManyHostsLeavesAPairingPhone()
+{
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    m_peer.reset();
+    PhonePeer phone;
+    QVERIFY(phone.connectTo(m_server->serverPort(), host(2)));
+    const QString code = phone.firstSync().trimmed().right(4);
+
+    constexpr int floodHosts = SyncServer::MaximumConnections / SyncServer::MaximumConnectionsPerHost + 2;
+    std::vector<std::unique_ptr<PhonePeer>> flood;
+    for (int i = 0; i < floodHosts * SyncServer::MaximumConnectionsPerHost; ++i) {
+        flood.push_back(std::make_unique<PhonePeer>());
+        QVERIFY(flood.back()->connectTo(m_server->serverPort(), host(10 + i % floodHosts)));
+        flood.back()->sendLine(QStringLiteral("HELLO"));
+    }
+    QTRY_COMPARE(std::count_if(flood.begin(), flood.end(), [](const auto &peer) { return peer->isConnected(); }),
+                 long(SyncServer::MaximumConnections - 1));
+
+    QVERIFY(phone.isConnected());
+    phone.sendLine(getSyncLine(QStringLiteral("MY-PHONE")));
+    QVERIFY(phone.waitForDisconnected());
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(asked.last().at(1).toString().endsWith(QStringLiteral("Confirmation code: ") + code));
 }
 
 void TestSyncServer::silentExchangeGivesWay()
