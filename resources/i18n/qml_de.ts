@@ -999,6 +999,21 @@
     </message>
 </context>
 <context>
+    <name>MapExtInspectorTrafficLightPicker</name>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+</context>
+<context>
     <name>MapExtProgressHistoryItemView</name>
     <message>
         <source>by </source>

@@ -999,6 +999,21 @@
     </message>
 </context>
 <context>
+    <name>MapExtInspectorTrafficLightPicker</name>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+</context>
+<context>
     <name>MapExtProgressHistoryItemView</name>
     <message>
         <source>by </source>
