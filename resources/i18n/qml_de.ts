@@ -999,6 +999,13 @@
     </message>
 </context>
 <context>
+    <name>MapExtInspectorProjectTitleInput</name>
+    <message>
+        <source>&lt;b&gt;Flag&lt;/b&gt;&lt;br/&gt;Mark this as important.</source>
+        <translation>&lt;b&gt;Markierung&lt;/b&gt;&lt;br/&gt;Als wichtig kennzeichnen.</translation>
+    </message>
+</context>
+<context>
     <name>MapExtInspectorTrafficLightPicker</name>
     <message>
         <source>Green</source>
