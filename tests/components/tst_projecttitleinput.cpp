@@ -71,7 +71,8 @@ private slots:
                 QTRY_VERIFY(holdsKeyboard(m_host->item(QStringLiteral("itemTitleInput"))));
                 QVERIFY(input->property("isEditing").toBool());
             } else if (step.startsWith(QLatin1String("type:"))) {
-                QTest::keyClicks(m_host->window, step.mid(5));
+                for (const QChar c : step.mid(5))
+                    QTest::keyClick(m_host->window, c.toLatin1());
             } else if (step == QLatin1String("return")) {
                 QTest::keyClick(m_host->window, Qt::Key_Return);
             } else if (step == QLatin1String("escape")) {
@@ -100,7 +101,8 @@ private slots:
     {
         QQuickItem *input = loadInput("isEditable: true");
         QVERIFY(input);
-        QTest::mouseClick(m_host->window, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+        QTest::mouseClick(m_host->window, Qt::LeftButton, Qt::NoModifier,
+                          input->mapToScene(QPointF(40, input->height() / 2)).toPoint());
         QTRY_VERIFY(input->property("isEditing").toBool());
         QVERIFY(input->property("isSelected").toBool());
         QVariant selected;
