@@ -249,9 +249,20 @@ void AIActionMapWidget::prepareRows(const QVector<const RowRecord *> &records)
     if (!_model)
         return;
     QStringList uids;
+    QStringList projects;
     for (const RowRecord *record : records) {
         if (record->isTask() && !_taskFacts.contains(record->uid))
             uids << record->uid;
+        if (record->isTask() && !record->projectUID.isEmpty() && !_projectFacts.contains(record->projectUID)
+            && !projects.contains(record->projectUID))
+            projects << record->projectUID;
+    }
+    // What the rows show of their projects, for all of their projects at once.
+    if (!projects.isEmpty()) {
+        const QSet<QString> readOnly = XAHelper::readOnlyProjectsAmong(projects);
+        const QHash<QString, ActionModel::ProjectLabel> labels = _model->getProjectLabelsForProjectUIDs(projects, true);
+        for (auto label = labels.cbegin(); label != labels.cend(); ++label)
+            _projectFacts.insert(label.key(), {readOnly.contains(label.key()), label->name, label->category});
     }
     if (uids.isEmpty())
         return;
