@@ -1,4 +1,5 @@
-# Shared by run.sh and test.sh: installs missing Debian packages and builds.
+# Shared by run.sh and test.sh: installs missing Debian packages, builds, and
+# times each phase of a command.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -6,6 +7,21 @@ BUILD_DIR="${QUORVANE_BUILD_DIR:-$ROOT/build}"
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# phase NAME COMMAND...: runs the command and notes how long it took;
+# print_phases lists the times.
+PHASE_TIMES=()
+phase() {
+  local name="$1" start=$SECONDS
+  shift
+  echo "== $name"
+  "$@"
+  PHASE_TIMES+=("$(printf '%-12s %6d s' "$name" $((SECONDS - start)))")
+}
+print_phases() {
+  echo "== Time of each phase"
+  printf '  %s\n' "${PHASE_TIMES[@]}"
 }
 
 install_packages() {
@@ -39,8 +55,22 @@ generate_test_locales() {
   fi
 }
 
-# Extra cmake options may follow, e.g. build -DQUORVANE_IO_ASAN=ON
-build() {
+# Extra cmake options may follow, e.g. configure -DQUORVANE_IO_ASAN=ON
+configure() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "$@"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
+
+# Extra targets may follow; without them every target is built.
+build() {
+  local targets=()
+  [ "$#" -gt 0 ] && targets=(--target "$@")
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# What the run command does before it starts the program: the packages, and
+# the program built without the tests and benchmarks.
+prepare_program() {
+  phase packages install_packages
+  phase configure configure
+  phase build build quorvane
 }

@@ -2,10 +2,11 @@
 # Installs what is missing, builds and runs every test, with a throw-away
 # PostgreSQL server for the server tests.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_packages
-generate_test_locales
+phase packages install_packages
+phase locales generate_test_locales
 # The mail parser tests also run under AddressSanitizer.
-build -DQUORVANE_IO_ASAN=ON
+phase configure configure -DQUORVANE_IO_ASAN=ON
+phase build build
 
 PG_BIN="$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)"
 PG_DIR="$(mktemp -d /tmp/quorvane-pg.XXXXXX)"
@@ -42,19 +43,49 @@ run_bench() {
   HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen "$exe" "$@"
   rm -rf "$home"
 }
-run_bench tests/taskmodel/bench_taskmodel 1000
-run_bench tests/library/bench_library 200 100 2000
-run_bench tests/sync/local/bench_localsync 1000
-run_bench tests/io/bench_import 1000
-run_bench tests/taskview/bench_taskview 200
-run_bench tests/taskview/bench_pickers 200 1000
-run_bench tests/widgets/bench_popovers 100 500
-run_bench tests/container/bench_inspector 10 100
-run_bench tests/container/bench_dashboard 100 500
-run_bench tests/app/bench_dock_add 20 20
-run_bench tests/app/bench_startup 1000
-run_bench tests/containerbars/bench_scopebar 300 300
+run_benchmarks() {
+  run_bench tests/taskmodel/bench_taskmodel 1000
+  run_bench tests/library/bench_library 200 100 2000
+  run_bench tests/sync/local/bench_localsync 1000
+  run_bench tests/io/bench_import 1000
+  run_bench tests/taskview/bench_taskview 200
+  run_bench tests/taskview/bench_pickers 200 1000
+  run_bench tests/widgets/bench_popovers 100 500
+  run_bench tests/container/bench_inspector 10 100
+  run_bench tests/container/bench_dashboard 100 500
+  run_bench tests/app/bench_dock_add 20 20
+  run_bench tests/app/bench_startup 1000
+  run_bench tests/containerbars/bench_scopebar 300 300
+}
+phase benchmarks run_benchmarks
 
 # A journey drives real X input; on a loaded machine one can miss a frame.
 # A test that fails is run up to twice more: a fault fails every time.
-ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:3 "$@"
+# The ten slowest tests follow the summary, and the tests that failed before
+# they passed, so that a flake shows even when the run is green.
+CTEST_LOG="$BUILD_DIR/Testing/ctest-output.log"
+tests_status=0
+run_tests() {
+  mkdir -p "$(dirname "$CTEST_LOG")"
+  ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:3 "$@" 2>&1 | tee "$CTEST_LOG" \
+    || tests_status=$?
+}
+# ctest prints a line per run of a test: "  Test #12: tst_x ....   Passed   3.21 sec";
+# the runs of a test that failed before say "***Failed", "***Timeout" and the like.
+print_test_times() {
+  echo "== The ten slowest tests (seconds)"
+  sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) \.+ *(Passed|\*\*\*[A-Za-z]+).* ([0-9.]+) sec$/\3 \1/p' "$CTEST_LOG" \
+    | sort -k2,2 -u | sort -rn | head -10 | awk '{ printf "  %8.1f  %s\n", $1, $2 }'
+  local retried
+  retried="$(sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) \.+ *\*\*\*.*$/\1/p' "$CTEST_LOG" | sort -u)"
+  if [ -z "$retried" ]; then
+    echo "== No test failed a run"
+  else
+    echo "== Tests run again after a failure ($(wc -l <<<"$retried")); those still failing are listed above"
+    printf '  %s\n' $retried
+  fi
+}
+phase tests run_tests "$@"
+print_test_times
+print_phases
+exit "$tests_status"
