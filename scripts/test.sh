@@ -75,7 +75,7 @@ run_tests() {
 print_test_times() {
   echo "== The ten slowest tests (seconds)"
   sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) \.+ *(Passed|\*\*\*[A-Za-z]+).* ([0-9.]+) sec$/\3 \1/p' "$CTEST_LOG" \
-    | sort -k2,2 -u | sort -rn | head -10 | awk '{ printf "  %8.1f  %s\n", $1, $2 }'
+    | sort -k2,2 -u | sort -rn | awk 'NR <= 10 { printf "  %8.1f  %s\n", $1, $2 }'
   local retried
   retried="$(sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) \.+ *\*\*\*.*$/\1/p' "$CTEST_LOG" | sort -u)"
   if [ -z "$retried" ]; then
