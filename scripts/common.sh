@@ -60,17 +60,15 @@ configure() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "$@"
 }
 
-# Extra targets may follow; without them every target is built.
+# Builds every target, or those named: build --target quorvane
 build() {
-  local targets=()
-  [ "$#" -gt 0 ] && targets=(--target "$@")
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
 }
 
 # What the run command does before it starts the program: the packages, and
-# the program built without the tests and benchmarks.
+# the program alone (the tests and benchmarks are built by scripts/test.sh).
 prepare_program() {
   phase packages install_packages
   phase configure configure
-  phase build build quorvane
+  phase build build --target quorvane
 }

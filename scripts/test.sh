@@ -60,32 +60,37 @@ run_benchmarks() {
 phase benchmarks run_benchmarks
 
 # A journey drives real X input; on a loaded machine one can miss a frame.
-# A test that fails is run up to twice more: a fault fails every time.
-# The ten slowest tests follow the summary, and the tests that failed before
-# they passed, so that a flake shows even when the run is green.
-CTEST_LOG="$BUILD_DIR/Testing/ctest-output.log"
-tests_status=0
+# A test that fails is run up to twice more: a fault fails every time. A test
+# that passed only on another try is named at the end, as a fault to find,
+# after the ten slowest tests of the first run.
+failed_log=Testing/Temporary/LastTestsFailed.log
+first_run_log=Testing/first-run.log
+status=0
+passed_on_retry=""
 run_tests() {
-  mkdir -p "$(dirname "$CTEST_LOG")"
-  ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:3 "$@" 2>&1 | tee "$CTEST_LOG" \
-    || tests_status=$?
-}
-# ctest prints a line per run of a test: "  Test #12: tst_x ....   Passed   3.21 sec";
-# the runs of a test that failed before say "***Failed", "***Timeout" and the like.
-print_test_times() {
-  echo "== The ten slowest tests (seconds)"
-  sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) \.+ *(Passed|\*\*\*[A-Za-z]+).* ([0-9.]+) sec$/\3 \1/p' "$CTEST_LOG" \
-    | sort -k2,2 -u | sort -rn | awk 'NR <= 10 { printf "  %8.1f  %s\n", $1, $2 }'
-  local retried
-  retried="$(sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) \.+ *\*\*\*.*$/\1/p' "$CTEST_LOG" | sort -u)"
-  if [ -z "$retried" ]; then
-    echo "== No test failed a run"
-  else
-    echo "== Tests run again after a failure ($(wc -l <<<"$retried")); those still failing are listed above"
-    printf '  %s\n' $retried
+  rm -f "$failed_log"
+  mkdir -p Testing
+  ctest --output-on-failure --parallel "$(nproc)" "$@" 2>&1 | tee "$first_run_log" || status=$?
+  if [ "$status" -ne 0 ] && [ -s "$failed_log" ]; then
+    local first_failures still_failing=""
+    first_failures="$(cut -d: -f2- "$failed_log" | sort)"
+    status=0
+    ctest --output-on-failure --parallel "$(nproc)" --rerun-failed --repeat until-pass:2 || status=$?
+    [ "$status" -ne 0 ] && [ -s "$failed_log" ] && still_failing="$(cut -d: -f2- "$failed_log" | sort)"
+    passed_on_retry="$(comm -23 <(echo "$first_failures") <(echo "$still_failing"))"
   fi
 }
+# ctest prints a line for each test: " 12/334 Test  #12: tst_x ....   Passed   3.21 sec".
+print_slowest_tests() {
+  echo "== The ten slowest tests (seconds)"
+  sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) \.+.* ([0-9.]+) sec$/\2 \1/p' "$first_run_log" \
+    | sort -rn | awk 'NR <= 10 { printf "  %8.1f  %s\n", $1, $2 }'
+}
 phase tests run_tests "$@"
-print_test_times
+print_slowest_tests
+if [ -n "$passed_on_retry" ]; then
+  echo "== Passed only on another try (each is a fault to find):"
+  echo "$passed_on_retry" | sed 's/^/  /'
+fi
 print_phases
-exit "$tests_status"
+exit "$status"

@@ -21,14 +21,19 @@ constexpr qint64 kWaitingReadBufferSize = 16 * 1024;
 constexpr int kDefaultIdleTimeoutMs = 200000;
 // A phone speaks as soon as it has connected.
 constexpr int kDefaultSilentTimeoutMs = 5000;
+// Time enough to read four digits and type them on the phone.
+constexpr int kDefaultPairingCodeHoldMs = 60000;
 } // namespace
 
 SyncServer::SyncServer(QObject *parent)
     : QTcpServer(parent)
     , _silentTimeoutMs(kDefaultSilentTimeoutMs)
     , _idleTimeoutMs(kDefaultIdleTimeoutMs)
+    , _pairingCodeHoldMs(kDefaultPairingCodeHoldMs)
 {
     setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    _codeHold.setSingleShot(true);
+    connect(&_codeHold, &QTimer::timeout, this, &SyncServer::showPrompt);
 }
 
 SyncServer::~SyncServer()
@@ -55,6 +60,11 @@ void SyncServer::setIdleTimeout(int milliseconds)
 void SyncServer::setSilentConnectionTimeout(int milliseconds)
 {
     _silentTimeoutMs = milliseconds;
+}
+
+void SyncServer::setPairingCodeHold(int milliseconds)
+{
+    _pairingCodeHoldMs = milliseconds;
 }
 
 void SyncServer::incomingConnection(qintptr socketDescriptor)
@@ -237,6 +247,7 @@ void SyncServer::connectionEnded(Connection *connection)
         _exchange = nullptr;
         resetExchangeState();
     }
+    _waitingPairings.removeOne(connection);
     if (connection == _codeOwner) {
         _codeOwner = nullptr;
         showPrompt();
