@@ -164,10 +164,12 @@ private slots:
     void newcomerNeverTakesAnExchangesPlace();
     void silentConnectionsLeavePhoneSyncsWhole();
     void connectionFloodLetsAFirstSyncComplete();
+    void floodFromManyHostsLeavesAPairingPhone();
     void silentExchangeGivesWay();
     void pushInShortLinesCollectsInLinearTime();
     void endOfExchangeClosesOnce();
     void unknownLinesOutsideAPushAreIgnored();
+    void attachmentThatCannotBeStoredAnswersFailure();
 
 private:
     std::unique_ptr<SyncServer> m_server;
@@ -962,6 +964,33 @@ void TestSyncServer::connectionFloodLetsAFirstSyncComplete()
     QCOMPARE(partnerRows().filter(partner + QLatin1Char('|')).size(), 1);
 }
 
+// Connections from many hosts, as many as the server keeps, make room
+// among themselves: a phone waiting with its code keeps its connection.
+void TestSyncServer::floodFromManyHostsLeavesAPairingPhone()
+{
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    m_peer.reset();
+    PhonePeer phone;
+    QVERIFY(phone.connectTo(m_server->serverPort(), host(2)));
+    const QString code = phone.firstSync().trimmed().right(4);
+
+    constexpr int floodHosts = SyncServer::MaximumConnections / SyncServer::MaximumConnectionsPerHost + 2;
+    std::vector<std::unique_ptr<PhonePeer>> flood;
+    for (int i = 0; i < floodHosts * SyncServer::MaximumConnectionsPerHost; ++i) {
+        flood.push_back(std::make_unique<PhonePeer>());
+        QVERIFY(flood.back()->connectTo(m_server->serverPort(), host(10 + i % floodHosts)));
+        flood.back()->sendLine(QStringLiteral("HELLO"));
+    }
+    QTRY_COMPARE(std::count_if(flood.begin(), flood.end(), [](const auto &peer) { return peer->isConnected(); }),
+                 long(SyncServer::MaximumConnections - 1));
+
+    QVERIFY(phone.isConnected());
+    phone.sendLine(getSyncLine(QStringLiteral("MY-PHONE")));
+    QVERIFY(phone.waitForDisconnected());
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(asked.last().at(1).toString().endsWith(QStringLiteral("Confirmation code: ") + code));
+}
+
 void TestSyncServer::silentExchangeGivesWay()
 {
     constexpr int idleTimeoutMs = 300;
@@ -1027,6 +1056,31 @@ void TestSyncServer::unknownLinesOutsideAPushAreIgnored()
     QCOMPARE(m_peer->receivedAfter(100), QString());
     QVERIFY(m_peer->isConnected());
     QVERIFY(!m_peer->getSync(kKnownPartner).isEmpty());
+}
+
+// An attachment document the database refuses is answered by closing, not
+// by "+PUSH ATTACHMENTS": the phone keeps it and sends it again.
+void TestSyncServer::attachmentThatCannotBeStoredAnswersFailure()
+{
+    const QString attachment = attachmentDocument(QStringLiteral("A1"), 64);
+    QVERIFY(!m_peer->getSync(kKnownPartner).isEmpty());
+    QVERIFY(!m_peer->pushSync(rootOnlyDocument()).isEmpty());
+    QCOMPARE(m_peer->getNextAttachment(), QStringLiteral("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+    {
+        WriteLock lock;
+        QVERIFY(lock.isHeld());
+        QCOMPARE(m_peer->pushAttachment(attachment), QString());
+        QVERIFY(m_peer->waitForDisconnected(30000));
+    }
+    QCOMPARE(count(QStringLiteral("aiattachments"), QStringLiteral("where uid = 'A1'")), 0);
+
+    PhonePeer retry;
+    QVERIFY(retry.connectTo(m_server->serverPort()));
+    QVERIFY(!retry.getSync(kKnownPartner).isEmpty());
+    QVERIFY(!retry.pushSync(rootOnlyDocument()).isEmpty());
+    QCOMPARE(retry.getNextAttachment(), QStringLiteral("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+    QCOMPARE(retry.pushAttachment(attachment), QStringLiteral("+PUSH ATTACHMENTS\n"));
+    QCOMPARE(count(QStringLiteral("aiattachments"), QStringLiteral("where uid = 'A1'")), 1);
 }
 
 QUORVANE_TEST_MAIN(TestSyncServer)
