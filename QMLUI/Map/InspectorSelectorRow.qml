@@ -11,38 +11,39 @@ Item {
     property string label: ""
     property string labelObjectName: ""
     property real dividerInset: 0
+    readonly property real scale_: inspector ? inspector.pixelScaleFactor : 1
 
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
-    height: inspector.labelLineHeight
+    height: inspector ? inspector.labelLineHeight : 32
 
     InspectorToolTipArea {
         inspector: selectorRow.inspector
-        toolTip: inspector.toolTipHolder
+        toolTip: selectorRow.inspector ? selectorRow.inspector.toolTipHolder : null
         text: selectorRow.toolTipText
         scrolled: true
     }
 
     Image {
         anchors.left: parent.left
-        anchors.leftMargin: 8 * selectorRow.inspector.pixelScaleFactor
+        anchors.leftMargin: 8 * selectorRow.scale_
         anchors.verticalCenter: parent.verticalCenter
-        width: 24 * selectorRow.inspector.pixelScaleFactor
-        height: 24 * selectorRow.inspector.pixelScaleFactor
+        width: 24 * selectorRow.scale_
+        height: 24 * selectorRow.scale_
         visible: selectorRow.label.length > 0
-        source: visible ? "pics/project" + selectorRow.inspector.hidpi + ".png" : ""
+        source: visible ? "pics/project" + (selectorRow.scale_ < 2 ? "" : "@2x") + ".png" : ""
     }
 
     Text {
         objectName: selectorRow.labelObjectName
         anchors.left: parent.left
-        anchors.leftMargin: 44 * selectorRow.inspector.pixelScaleFactor
+        anchors.leftMargin: 44 * selectorRow.scale_
         anchors.right: parent.right
-        anchors.rightMargin: 8 * selectorRow.inspector.pixelScaleFactor
+        anchors.rightMargin: 8 * selectorRow.scale_
         anchors.verticalCenter: parent.verticalCenter
         visible: selectorRow.label.length > 0
-        font: selectorRow.inspector.labelFont
-        renderType: selectorRow.inspector._globalFontRenderType
+        font: selectorRow.inspector ? selectorRow.inspector.labelFont : Qt.font({"pixelSize": 13})
+        renderType: selectorRow.inspector ? selectorRow.inspector._globalFontRenderType : Text.NativeRendering
         textFormat: Text.PlainText
         text: selectorRow.label
     }
@@ -52,7 +53,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: selectorRow.dividerInset
         anchors.right: parent.right
-        height: 1 * selectorRow.inspector.pixelScaleFactor
-        color: selectorRow.inspector.divisionLineColor
+        height: 1 * selectorRow.scale_
+        color: selectorRow.inspector ? selectorRow.inspector.divisionLineColor : "#c8c7cc"
     }
 }

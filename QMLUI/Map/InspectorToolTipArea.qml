@@ -14,7 +14,7 @@ MouseArea {
     property real offsetY: 0
 
     anchors.fill: parent
-    hoverEnabled: inspector.enableToolTips
+    hoverEnabled: inspector ? inspector.enableToolTips : false
     onEntered: toolTip.text = text
     onPositionChanged: {
         var x = mouse.x + parent.x

@@ -70,20 +70,25 @@ Rectangle {
     property int layoutFontBaseSize: 13 * pixelScaleFactor
     property int labelLineHeight: (Platform.isWinRT(platformName_) ? 38 : runsOnDesktop ? 32 : 48) * pixelScaleFactor
     property int titleFontSize: layoutFontBaseSize
-    property font titleFont: QtHandler.lightFont(titleFontSize)
+    property font titleFont: lightFont_(titleFontSize)
     property int pickerButtonSize: (Platform.isWinRT(platformName_) ? 28 : runsOnDesktop ? 20 : 32) * pixelScaleFactor
-    property int pickerButtonRadius: QtHandler.pickerButtonRadius()
+    property int pickerButtonRadius: QtHandler ? QtHandler.pickerButtonRadius() : 0
     property int pickerButtonFontSize: layoutFontBaseSize + (Platform.isIos(platformName_) ? 5 : 2) * pixelScaleFactor
-    property font pickerButtonFont: QtHandler.lightFont(pickerButtonFontSize)
+    property font pickerButtonFont: lightFont_(pickerButtonFontSize)
     property int labelFontSize: layoutFontBaseSize + (Platform.isWinRT(platformName_) ? 2 * pixelScaleFactor
                                                       : runsOnDesktop ? 0 : 5 * pixelScaleFactor)
-    property font labelFont: QtHandler.lightFont(labelFontSize)
+    property font labelFont: lightFont_(labelFontSize)
     property int labelDetailsFontSize: layoutFontBaseSize - 1 * pixelScaleFactor
-    property font labelDetailsFont: QtHandler.lightFont(labelDetailsFontSize)
+    property font labelDetailsFont: lightFont_(labelDetailsFontSize)
     property int labelAIDPickerFontSize: layoutFontBaseSize - 2 * pixelScaleFactor
-    property font labelAIDPickerFont: QtHandler.lightFont(labelAIDPickerFontSize)
+    property font labelAIDPickerFont: lightFont_(labelAIDPickerFontSize)
     property int labelInfoFontSize: layoutFontBaseSize + (runsOnDesktop ? -3 : 2) * pixelScaleFactor
-    property font labelInfoFont: QtHandler.lightFont(labelInfoFontSize)
+    property font labelInfoFont: lightFont_(labelInfoFontSize)
+
+    // The controller's light font; a plain one while the scene has no controller.
+    function lightFont_(pixelSize) {
+        return QtHandler ? QtHandler.lightFont(pixelSize) : Qt.font({"pixelSize": pixelSize})
+    }
 
     function initUIFromValues() {
         console.debug(log_, "mapExtProjectSettingsInspector initUIFromValues: " + itemTitle + " " + projectRunStatus)
