@@ -1,8 +1,12 @@
 #include "sqlrunner.h"
 
 #include "logging.h"
+#include "sqldialect.h"
+#include "writekeeper.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSqlError>
 
 namespace {
@@ -34,6 +38,19 @@ QHash<QString, PreparedWritesOfConnection> &preparedWrites()
 {
     static QHash<QString, PreparedWritesOfConnection> writes;
     return writes;
+}
+
+// Last failures by connection; statements of other threads' connections note theirs too.
+QMutex &failuresLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QString, QSqlError> &lastFailures()
+{
+    static QHash<QString, QSqlError> failures;
+    return failures;
 }
 
 // The query to run the statement on: a write already prepared in an open
@@ -89,23 +106,38 @@ bool ForeignWriteBarrier::isRaised(const QSqlDatabase &db)
 
 bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
 {
-    return run(db, statement, result, false);
+    return run(db, statement, result, false) != Outcome::Failed;
 }
 
 bool SqlRunner::execForwardOnly(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
 {
-    return run(db, statement, result, true);
+    return run(db, statement, result, true) != Outcome::Failed;
 }
 
-bool SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly)
+SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result,
+                                  bool forwardOnly)
 {
     QSqlQuery query(db);
     query.setForwardOnly(forwardOnly);
-    if (ForeignWriteBarrier::isRaised(db) && !isReadOnlyStatement(statement.text)) {
+    if (result)
+        *result = query;
+    const bool write = !isReadOnlyStatement(statement.text);
+    if (ForeignWriteBarrier::isRaised(db) && write) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
-        if (result)
-            *result = query;
-        return false;
+        return Outcome::Failed;
+    }
+    WriteKeeper *keeper = WriteKeeper::of(db);
+    if (keeper && write) {
+        switch (keeper->turnOfWrite(statement)) {
+        case WriteKeeper::Turn::Kept:
+            qCDebug(lcData).noquote() << "SQL KEPT:" << statement.text;
+            return Outcome::Kept;
+        case WriteKeeper::Turn::Refused:
+            qCWarning(lcData).noquote() << "SQL REFUSED while earlier writes wait:" << statement.text;
+            return Outcome::Failed;
+        case WriteKeeper::Turn::Run:
+            break;
+        }
     }
     bool ok = false;
     if (statement.values.isEmpty()) {
@@ -116,13 +148,46 @@ bool SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *r
             query.bindValue(i, statement.values.at(i));
         ok = query.exec();
     }
-    if (!ok)
-        qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
-    else
-        qCDebug(lcData).noquote() << "SQL:" << statement.text;
     if (result)
         *result = query;
-    return ok;
+    if (ok) {
+        qCDebug(lcData).noquote() << "SQL:" << statement.text;
+        if (keeper && write)
+            keeper->afterWrite(statement, QSqlError());
+        return Outcome::Ran;
+    }
+    qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
+    noteFailure(db, query.lastError());
+    if (keeper && write && keeper->afterWrite(statement, query.lastError()))
+        return Outcome::Kept;
+    if (keeper && !write)
+        keeper->afterFailedRead(query.lastError());
+    return Outcome::Failed;
+}
+
+void SqlRunner::noteFailure(const QSqlDatabase &db, const QSqlError &error)
+{
+    QMutexLocker locker(&failuresLock());
+    lastFailures().insert(db.connectionName(), error);
+}
+
+QSqlError SqlRunner::lastFailure(const QSqlDatabase &db)
+{
+    QMutexLocker locker(&failuresLock());
+    return lastFailures().value(db.connectionName());
+}
+
+void SqlRunner::clearLastFailure(const QSqlDatabase &db)
+{
+    QMutexLocker locker(&failuresLock());
+    lastFailures().remove(db.connectionName());
+}
+
+void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
+{
+    auto scope = preparedWrites().find(db.connectionName());
+    if (scope != preparedWrites().end())
+        scope->queries.clear();
 }
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)
@@ -147,8 +212,14 @@ QStringList SqlRunner::column(QSqlDatabase db, const SqlStatement &statement)
 int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 {
     QSqlQuery query;
-    if (!exec(db, statement, &query))
+    switch (run(db, statement, &query, false)) {
+    case Outcome::Failed:
         return -1;
+    case Outcome::Kept:
+        return 1;
+    case Outcome::Ran:
+        break;
+    }
     return query.numRowsAffected();
 }
 
@@ -176,9 +247,22 @@ ScopedTransaction::ScopedTransaction(QSqlDatabase db)
     }
     int &depth = transactionDepth()[name];
     if (depth == 0) {
-        if (!m_db.transaction()) {
-            qCWarning(lcData) << "BEGIN failed:" << m_db.lastError().text();
+        m_keeper = WriteKeeper::of(m_db);
+        const WriteKeeper::Turn turn = m_keeper ? m_keeper->transactionBegins() : WriteKeeper::Turn::Run;
+        QSqlError error;
+        if (turn == WriteKeeper::Turn::Run)
+            m_begun = SqlDialect::beginWriteTransaction(m_db, &error);
+        // Kept from its start (earlier writes wait), or kept after the database refused to begin it.
+        const bool kept = turn == WriteKeeper::Turn::Kept
+                          || (turn == WriteKeeper::Turn::Run && !m_begun && m_keeper
+                              && m_keeper->keepsOpenTransaction(error));
+        if (!m_begun && !kept) {
+            qCWarning(lcData) << "BEGIN failed:" << error.text();
+            if (error.type() != QSqlError::NoError)
+                SqlRunner::noteFailure(m_db, error);
             transactionDepth().remove(name);
+            if (m_keeper)
+                m_keeper->transactionDropped();
             return;
         }
         m_outermost = true;
@@ -206,14 +290,29 @@ bool ScopedTransaction::commit()
         return !transactionFailed().value(name);
     transactionDepth().remove(name);
     if (transactionFailed().take(name)) {
-        m_db.rollback();
+        abandon();
         return false;
+    }
+    if (m_keeper && m_keeper->isTransactionKept()) {
+        // What ran of it is kept with the rest; the database forgets it.
+        if (m_begun)
+            m_db.rollback();
+        m_keeper->transactionKept();
+        return true;
     }
     if (!m_db.commit()) {
-        qCWarning(lcData) << "COMMIT failed:" << m_db.lastError().text();
+        const QSqlError error = m_db.lastError();
+        qCWarning(lcData) << "COMMIT failed:" << error.text();
+        SqlRunner::noteFailure(m_db, error);
         m_db.rollback();
+        if (m_keeper && m_keeper->keepsAfterFailedCommit(error))
+            return true;
+        if (m_keeper)
+            m_keeper->transactionDropped();
         return false;
     }
+    if (m_keeper)
+        m_keeper->transactionStored();
     return true;
 }
 
@@ -229,6 +328,14 @@ void ScopedTransaction::rollback()
     if (m_outermost) {
         transactionDepth().remove(name);
         transactionFailed().remove(name);
-        m_db.rollback();
+        abandon();
     }
+}
+
+void ScopedTransaction::abandon()
+{
+    if (m_begun)
+        m_db.rollback();
+    if (m_keeper)
+        m_keeper->transactionDropped();
 }

@@ -2,11 +2,17 @@
 
 #include "sqlstatement.h"
 
+#include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
+class WriteKeeper;
+
 // Prepares, binds and runs statements; failures go to the data log with the
-// driver's error text, never the bound values.
+// driver's error text, never the bound values. A write that the database
+// refuses for a passing reason is kept by the connection's WriteKeeper, when
+// it has one, and counts as done.
 class SqlRunner
 {
 public:
@@ -16,11 +22,23 @@ public:
     // First column of the first row; an invalid QVariant when there is none.
     static QVariant value(QSqlDatabase db, const SqlStatement &statement);
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
-    // Rows changed by the last write of exec(); -1 when unknown.
+    // Rows changed by the last write of exec(); -1 when unknown. A kept write
+    // counts as the one row it is meant to change.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
 
+    // The error of the last statement that failed on the connection; none
+    // after clearLastFailure().
+    static QSqlError lastFailure(const QSqlDatabase &db);
+    static void clearLastFailure(const QSqlDatabase &db);
+    // The connection was opened anew: what was prepared on the old one is
+    // unknown to it and never run again.
+    static void forgetPreparedStatements(const QSqlDatabase &db);
+
 private:
-    static bool run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly);
+    friend class ScopedTransaction;
+    enum class Outcome { Failed, Ran, Kept };
+    static Outcome run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly);
+    static void noteFailure(const QSqlDatabase &db, const QSqlError &error);
 };
 
 // Raised by a long write while it lets the event loop run (to show progress):
@@ -73,8 +91,15 @@ public:
     void rollback();
 
 private:
+    // The outermost scope ends without storing: the database and the keeper forget it.
+    void abandon();
+
     QSqlDatabase m_db;
+    // The keeper of the connection when the outermost scope began.
+    QPointer<WriteKeeper> m_keeper;
     bool m_active = false;
     bool m_outermost = false;
+    // The database's own transaction was begun (a kept one has none).
+    bool m_begun = false;
     bool m_done = false;
 };

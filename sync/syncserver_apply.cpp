@@ -3,6 +3,7 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "sqlrunner.h"
+#include "writekeeper.h"
 
 #include <QDomDocument>
 #include <QHash>
@@ -60,6 +61,8 @@ bool SyncServer::processPushedMessage(const QString &partner, const QString &mes
 
     bool applied = false;
     {
+        // A refused write answers the phone with a failure, and it sends the push again.
+        WriteKeeper::PeerWrites peer(_database);
         ScopedTransaction transaction(_database);
         applied = transaction.isActive() && applyDocumentElements(root)
                   && updateSyncStatusForPartner(partner, syncTime) && transaction.commit();

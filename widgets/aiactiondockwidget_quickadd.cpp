@@ -7,6 +7,7 @@
 #include "dialogpresenter.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
+#include "taskaddtransaction.h"
 #include "widgetslogging.h"
 #include "xahelper.h"
 
@@ -62,14 +63,15 @@ QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QSt
     if (!model || XAHelper::isProjectReadOnly(model, true, target))
         return QString();
     const QString duration = projectuid == ReservedUID::ReviewDuration ? dropDurationForCurrentView() : QString();
+    TaskAddTransaction add(model);
     const QString uid = model->appendRowToCollection(target, title, QString(), storedDateText(review_dts),
                                                      storedDateText(start_dts), storedDateText(end_dts), comment,
                                                      QString());
-    if (uid.isEmpty())
-        return uid;
-    model->copyContextsFromUIDToUID(ContextModel::QuickAddPlaceholderUID, uid, PlainLink);
-    if (!duration.isEmpty())
-        model->setValueForUID(uid, DurationField, duration);
+    if (!uid.isEmpty())
+        model->copyContextsFromUIDToUID(ContextModel::QuickAddPlaceholderUID, uid, PlainLink);
+    const bool written = duration.isEmpty() || (!uid.isEmpty() && model->storeValueForUID(uid, DurationField, duration));
+    if (!add.finish(uid, written))
+        return QString();
     reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), ReservedUID::Inbox);
     emit deactivateFirstRun();
