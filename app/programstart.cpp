@@ -9,6 +9,7 @@
 #include "quorvanemain.h"
 #include "scenegraphbackend.h"
 #include "singleinstance.h"
+#include "splashasidedialogs.h"
 #include "startup.h"
 #include "startupvalues.h"
 #include "systemlanguage.h"
@@ -106,13 +107,7 @@ bool ProgramStart::start(const QStringList &parameters)
 
     const std::unique_ptr<QQuickView> splash(showSplash(m_controller.get(), scale));
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));
-    if (!DBHandler().createAndOpenMasterDBConnection(nullptr)) {
-        qCDebug(lcApp) << "db connection failed.";
-        // Without this the program would vanish with no word to the user.
-        DialogPresenter::current()->showMessage(
-            QCoreApplication::translate("main", "Database connection failed"),
-            QCoreApplication::translate("main", "The program cannot work without its database and will close now."),
-            QCoreApplication::translate("main", "Close"));
+    if (!openDatabase(splash.get())) {
         m_exitCode = -1;
         return false;
     }
@@ -135,6 +130,20 @@ bool ProgramStart::start(const QStringList &parameters)
     loadMainWindowScene(scale);
     m_exitCode = 0;
     return true;
+}
+
+bool ProgramStart::openDatabase(QWindow *splash)
+{
+    const SplashAsideDialogs dialogs(splash);
+    if (DBHandler().createAndOpenMasterDBConnection(nullptr))
+        return true;
+    qCDebug(lcApp) << "db connection failed.";
+    // Without this the program would vanish with no word to the user.
+    DialogPresenter::current()->showMessage(
+        QCoreApplication::translate("main", "Database connection failed"),
+        QCoreApplication::translate("main", "The program cannot work without its database and will close now."),
+        QCoreApplication::translate("main", "Close"));
+    return false;
 }
 
 void ProgramStart::loadMainWindowScene(qreal scale)

@@ -7,6 +7,7 @@
 class MainWindowQMLIntegrated;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class QWindow;
 class SingleInstance;
 class XAGlobalsHandler;
 class XAMyDayHandler;
@@ -46,6 +47,9 @@ public:
 private:
     // Returns true when another instance took the start over.
     bool handOverToRunningInstance(const QStringList &parameters);
+    // Opens "MASTER", asking the user in front of the splash; false when the
+    // program cannot go on.
+    bool openDatabase(QWindow *splash);
     void loadMainWindowScene(qreal scale);
 
     int m_exitCode = 0;

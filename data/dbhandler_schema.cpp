@@ -5,9 +5,6 @@
 #include "sqldialect.h"
 #include "sqlrunner.h"
 
-namespace {
-const QString VersionKey = QStringLiteral("database.tables.version");
-}
 
 bool DBHandler::createSQLiteTablesOnConnection(QSqlDatabase db)
 {
@@ -22,7 +19,7 @@ bool DBHandler::createSQLiteTablesOnConnection(QSqlDatabase db)
         }
         // A new database starts at version 2; the upgrade raises it.
         if (table.name == QLatin1String("aiconfig"))
-            setConfigValue(db, QStringLiteral("2"), VersionKey);
+            setConfigValue(db, QStringLiteral("2"), schemaVersionKey());
     }
     return fixupDB(db) && transaction.commit();
 }

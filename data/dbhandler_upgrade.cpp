@@ -6,11 +6,12 @@
 #include "sqlrunner.h"
 #include "xahelper.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 
 namespace {
-const QString VersionKey = QStringLiteral("database.tables.version");
 
 using ColumnDeclaration = QPair<QString, QString>;
 
@@ -203,12 +204,26 @@ int DBHandler::storedSchemaVersion(QSqlDatabase db)
 {
     if (!checkTableExists(db, QStringLiteral("aiconfig")))
         return 0;
-    return getConfigValue(db, VersionKey).toInt();
+    const QVariant stored =
+        SqlRunner::value(db, SqlStatement(QStringLiteral("select value from aiconfig where ckey=?"),
+                                          {schemaVersionKey()}));
+    if (!stored.isValid() || stored.isNull())
+        return 0;
+    // Written as plain digits: anything else ("99.0", or digits beyond any
+    // version's size) is no version this program knows, never version 0.
+    static const QRegularExpression plainNumber(QStringLiteral("^[0-9]{1,9}$"));
+    const QString text = stored.toString();
+    return plainNumber.match(text).hasMatch() ? text.toInt() : UnknownVersion;
 }
 
 DBHandler::DatabaseState DBHandler::upgradeSchema(QSqlDatabase db, QStringList *missingParts)
 {
-    if (storedSchemaVersion(db) > CurrentSchemaVersion) {
+    const int version = storedSchemaVersion(db);
+    if (version == UnknownVersion) {
+        qCWarning(lcData) << "Database version not known, left unchanged";
+        return DatabaseState::VersionNotKnown;
+    }
+    if (version > CurrentSchemaVersion) {
         qCWarning(lcData) << "Database made by a newer version, left unchanged";
         return DatabaseState::MadeByNewerVersion;
     }
@@ -235,8 +250,8 @@ bool DBHandler::applyVersionSteps(QSqlDatabase db)
     if (!checkTableExists(db, QStringLiteral("aiconfig"))) {
         if (!createTable(db, *DBSchema::table(QStringLiteral("aiconfig"))))
             return false;
-        setConfigValue(db, QStringLiteral("1"), VersionKey);
-        if (getConfigValue(db, VersionKey) != QLatin1String("1"))
+        setConfigValue(db, QStringLiteral("1"), schemaVersionKey());
+        if (getConfigValue(db, schemaVersionKey()) != QLatin1String("1"))
             return false;
     }
 
@@ -252,8 +267,8 @@ bool DBHandler::applyVersionSteps(QSqlDatabase db)
                 return false;
         }
         const QString version = QString::number(upgrade.version);
-        setConfigValue(db, version, VersionKey);
-        if (getConfigValue(db, VersionKey) != version)
+        setConfigValue(db, version, schemaVersionKey());
+        if (getConfigValue(db, schemaVersionKey()) != version)
             return false;
     }
     return true;
