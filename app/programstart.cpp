@@ -2,6 +2,7 @@
 
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "closerequests.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "mainwindowqmlintegrated.h"
@@ -128,6 +129,10 @@ bool ProgramStart::start(const QStringList &parameters)
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Setting up the main window..."));
     m_controller->setSplashView(splash.get());
     loadMainWindowScene(scale);
+    // From here on the end the system asks for runs the orderly close.
+    m_closeRequests = std::make_unique<CloseRequests>();
+    QObject::connect(m_closeRequests.get(), &CloseRequests::closeRequested, m_controller.get(),
+                     &MainWindowQMLIntegrated::closeOnRequestOfTheSystem);
     m_exitCode = 0;
     return true;
 }

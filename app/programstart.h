@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CloseRequests;
 class MainWindowQMLIntegrated;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -60,4 +61,5 @@ private:
     std::unique_ptr<MainWindowQMLIntegrated> m_controller;
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<CloseRequests> m_closeRequests;
 };
