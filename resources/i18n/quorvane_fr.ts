@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>The tasks could not be stored.</source>
-        <translation>Les tâches n'ont pas pu être enregistrées.</translation>
+        <translation>Les tâches n&apos;ont pas pu être enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -939,11 +939,11 @@
     </message>
     <message>
         <source>This time does not exist</source>
-        <translation>Cette heure n'existe pas</translation>
+        <translation>Cette heure n&apos;existe pas</translation>
     </message>
     <message>
         <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
-        <translation>Ce jour-là, les horloges avancent : %1 n'existe donc pas. Choisissez une autre heure.</translation>
+        <translation>Ce jour-là, les horloges avancent : %1 n&apos;existe donc pas. Choisissez une autre heure.</translation>
     </message>
     <message>
         <source>Daily Statistics</source>
@@ -963,6 +963,13 @@
     <message>
         <source>Alert</source>
         <translation>Alerte</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source>No item selected</source>
+        <translation>Aucun élément sélectionné</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1072,25 @@
     <message>
         <source>Properties...</source>
         <translation>Propriétés...</translation>
+    </message>
+</context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Quick Add Window</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Empty Task Title</source>
+        <translation>Titre de tâche vide</translation>
+    </message>
+    <message>
+        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
+        <translation>Veuillez saisir un titre de tâche. L&apos;ajout rapide ne crée pas de tâches sans titre.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1251,14 @@
         <source>Attachment</source>
         <translation>Pièce jointe</translation>
     </message>
+    <message>
+        <source>a new task</source>
+        <translation>une nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>the new task &quot;%1&quot;</source>
+        <translation>la nouvelle tâche « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
@@ -1357,6 +1391,54 @@ Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, o
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Database Version Not Known</source>
+        <translation>Version de base de données inconnue</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; gives its version as &quot;%2&quot;, which is no version of this program. It has been left exactly as it was.
+Please select another database file or create a new one.</source>
+        <translation>La base de données « %1 » indique la version « %2 », qui n’est pas une version de ce programme. Elle a été laissée exactement telle quelle.
+Veuillez sélectionner un autre fichier de base de données ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Database In Use</source>
+        <translation>Base de données en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is in use by another program, which keeps it locked: it can be neither read nor changed now. Nothing has been changed.
+Please wait until the other program is done with it, or close that program, and choose &quot;Retry&quot;; or select another database file.</source>
+        <translation>La base de données « %1 » est utilisée par un autre programme qui la garde verrouillée : elle ne peut être ni lue ni modifiée pour l’instant. Rien n’a été modifié.
+Veuillez attendre que l’autre programme ait terminé, ou fermez ce programme, puis choisissez « Réessayer » ; ou sélectionnez un autre fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Database Is Damaged</source>
+        <translation>Base de données endommagée</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is damaged: parts of it cannot be read. It has been left exactly as it was, so that its data can still be rescued.
+Please select a backup or another database file, or create a new one.</source>
+        <translation>La base de données « %1 » est endommagée : certaines de ses parties sont illisibles. Elle a été laissée exactement telle quelle, afin que ses données puissent encore être récupérées.
+Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Database of Another Program</source>
+        <translation>Base de données d’un autre programme</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; holds tables of another program and none of this program&apos;s. Nothing has been changed.
+Choose &quot;Add Tables&quot; to keep your tasks in it beside the other program&apos;s data, or select another database file.</source>
+        <translation>La base de données « %1 » contient les tables d’un autre programme et aucune de ce programme. Rien n’a été modifié.
+Choisissez « Ajouter les tables » pour y garder vos tâches à côté des données de l’autre programme, ou sélectionnez un autre fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>Add Tables</source>
+        <translation>Ajouter les tables</translation>
     </message>
 </context>
 <context>
@@ -2785,7 +2867,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Inbox for review today</source>
-        <translation>Boîte de réception, à revoir aujourd'hui</translation>
+        <translation>Boîte de réception, à revoir aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Inbox for review tomorrow</source>
@@ -2797,7 +2879,101 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Info Panel</source>
-        <translation>Panneau d'information</translation>
+        <translation>Panneau d&apos;information</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) to the open database are not saved yet. Quorvane keeps working with it until they are; please choose the other database again then.</source>
+        <translation>
+            <numerusform>%n modification de la base de données ouverte n’est pas encore enregistrée. Quorvane continue de l’utiliser jusqu’à ce qu’elle le soit ; veuillez alors choisir de nouveau l’autre base de données.</numerusform>
+            <numerusform>%n modifications de la base de données ouverte ne sont pas encore enregistrées. Quorvane continue de l’utiliser jusqu’à ce qu’elles le soient ; veuillez alors choisir de nouveau l’autre base de données.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change Not Saved</source>
+        <translation>Modification non enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: the database refuses it (%2). It is not kept any longer.</source>
+        <translation>%1 n’a pas pu être enregistrée : la base de données la refuse (%2). Elle n’est plus conservée.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more change(s)</source>
+        <translation>
+            <numerusform>%n autre modification</numerusform>
+            <numerusform>%n autres modifications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>another program keeps the database locked</source>
+        <translation>un autre programme garde la base de données verrouillée</translation>
+    </message>
+    <message>
+        <source>the connection to the database server is lost</source>
+        <translation>la connexion au serveur de base de données est perdue</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write</source>
+        <translation>le disque refuse l’écriture</translation>
+    </message>
+    <message>
+        <source>Changes Not Saved Yet</source>
+        <translation>Modifications pas encore enregistrées</translation>
+    </message>
+    <message>
+        <source>%1: not saved, because %2.
+Your changes stay as they are and are saved as soon as the database accepts them again. Please do not quit until then.</source>
+        <translation>%1 : non enregistré, car %2.
+Vos modifications restent telles quelles et sont enregistrées dès que la base de données les accepte de nouveau. Veuillez ne pas quitter le programme d’ici là.</translation>
+    </message>
+    <message>
+        <source>Database Server Back</source>
+        <translation>Serveur de base de données de retour</translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection to the database server is back, and the %n change(s) kept meanwhile are saved.</source>
+        <translation>
+            <numerusform>La connexion au serveur de base de données est rétablie, et la %n modification conservée entre-temps est enregistrée.</numerusform>
+            <numerusform>La connexion au serveur de base de données est rétablie, et les %n modifications conservées entre-temps sont enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes Saved</source>
+        <translation>Modifications enregistrées</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n change(s) kept meanwhile are saved now.</source>
+        <translation>
+            <numerusform>La %n modification conservée entre-temps est maintenant enregistrée.</numerusform>
+            <numerusform>Les %n modifications conservées entre-temps sont maintenant enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1: still not saved, because the database does not accept them yet. If Quorvane quits now, they are lost.</source>
+        <translation>%1 : toujours pas enregistré, car la base de données ne les accepte pas encore. Si Quorvane quitte maintenant, elles seront perdues.</translation>
+    </message>
+    <message>
+        <source>Quit Without Them</source>
+        <translation>Quitter sans elles</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Continuer d’attendre</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +3053,41 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>ReportComposer</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marquée</translation>
+    </message>
+</context>
+<context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>
@@ -2927,6 +3138,49 @@ Disponible sur </translation>
     <message>
         <source>WiFi Sync Server is not running.</source>
         <translation>Le serveur de synchronisation Wi-Fi n&apos;est pas en cours d&apos;exécution.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteKeeper</name>
+    <message>
+        <source>a change to your data</source>
+        <translation>une modification de vos données</translation>
+    </message>
+    <message>
+        <source>a new task</source>
+        <translation>une nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>a change to the task &quot;%1&quot;</source>
+        <translation>une modification de la tâche « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a task</source>
+        <translation>une modification d’une tâche</translation>
+    </message>
+    <message>
+        <source>a new project</source>
+        <translation>un nouveau projet</translation>
+    </message>
+    <message>
+        <source>a change to the project &quot;%1&quot;</source>
+        <translation>une modification du projet « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a project</source>
+        <translation>une modification d’un projet</translation>
+    </message>
+    <message>
+        <source>a new context</source>
+        <translation>un nouveau contexte</translation>
+    </message>
+    <message>
+        <source>a change to the context &quot;%1&quot;</source>
+        <translation>une modification du contexte « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a context</source>
+        <translation>une modification d’un contexte</translation>
     </message>
 </context>
 <context>
@@ -2981,6 +3235,49 @@ Disponible sur </translation>
     </message>
 </context>
 <context>
+    <name>XAChangePasswordDialog</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Définir un nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Mot de passe actuel :</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Set new Password</source>
+        <translation>&amp;Définir le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Set new Password for Classification L</source>
+        <translation>Définir un nouveau mot de passe pour la classification L</translation>
+    </message>
+    <message>
+        <source>Set new Universal Password</source>
+        <translation>Définir un nouveau mot de passe universel</translation>
+    </message>
+    <message>
+        <source>New Password and Confirmation do not match. Pleasy verify.</source>
+        <translation>Le nouveau mot de passe et la confirmation ne correspondent pas. Veuillez vérifier.</translation>
+    </message>
+    <message>
+        <source>Input for Current Password is wrong. Please verify.</source>
+        <translation>Le mot de passe actuel saisi est incorrect. Veuillez vérifier.</translation>
+    </message>
+</context>
+<context>
     <name>XADBHelper</name>
     <message>
         <source>Quorvane Database Files (*.qvd)</source>
@@ -2997,6 +3294,100 @@ Disponible sur </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>XADropTargetWindow</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Review Today</source>
+        <translation>À revoir aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Review Tomorrow</source>
+        <translation>À revoir demain</translation>
+    </message>
+    <message>
+        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
+        <translation>- Déposez une URL de votre navigateur pour l&apos;ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Déposez un fichier pour l&apos;ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Cliquez pour ouvrir Quorvane&lt;/nobr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>XAExportManager</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Créer un rapport</translation>
+    </message>
+    <message>
+        <source>Report Path:</source>
+        <translation>Chemin du rapport :</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Modèle personnalisé...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Report Manager</source>
+        <translation>Gestionnaire de rapports</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Le modèle de rapport n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Le modèle de rapport sélectionné n&apos;existe pas. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Report Template file not found</source>
+        <translation>Fichier du modèle de rapport introuvable</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
+        <translation>Le fichier du modèle de rapport sélectionné est introuvable. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Choose User Defined Template</source>
+        <translation>Choisir un modèle personnalisé</translation>
+    </message>
+    <message>
+        <source>User defined file does not contain template</source>
+        <translation>Le fichier personnalisé ne contient pas de modèle</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
+        <translation>Le fichier de modèle de rapport sélectionné ne peut pas être utilisé. Veuillez vérifier le fichier de modèle choisi.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Report Folder does not exist</source>
+        <translation>Le dossier des rapports n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
+        <translation>Le dossier choisi pour enregistrer vos rapports n&apos;existe pas. Il sera créé automatiquement lorsque vous créerez un rapport.</translation>
     </message>
 </context>
 <context>
@@ -3419,204 +3810,6 @@ Disponible sur </translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>ReportComposer</name>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Haute</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Basse</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Décision</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Marquée</translation>
-    </message>
-</context>
-<context>
-    <name>AIQuickAddInspector</name>
-    <message>
-        <source>Quick Add Window</source>
-        <translation>Ajout rapide</translation>
-    </message>
-    <message>
-        <source>Empty Task Title</source>
-        <translation>Titre de tâche vide</translation>
-    </message>
-    <message>
-        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
-        <translation>Veuillez saisir un titre de tâche. L'ajout rapide ne crée pas de tâches sans titre.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>XADropTargetWindow</name>
-    <message>
-        <source>Inbox</source>
-        <translation>Boîte de réception</translation>
-    </message>
-    <message>
-        <source>Review Today</source>
-        <translation>À revoir aujourd'hui</translation>
-    </message>
-    <message>
-        <source>Review Tomorrow</source>
-        <translation>À revoir demain</translation>
-    </message>
-    <message>
-        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
-        <translation>- Déposez une URL de votre navigateur pour l'ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Déposez un fichier pour l'ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Cliquez pour ouvrir Quorvane&lt;/nobr&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>XAChangePasswordDialog</name>
-    <message>
-        <source>Set new Password</source>
-        <translation>Définir un nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>Current Password:</source>
-        <translation>Mot de passe actuel :</translation>
-    </message>
-    <message>
-        <source>New Password:</source>
-        <translation>Nouveau mot de passe :</translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation>Confirmer le mot de passe :</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
-    </message>
-    <message>
-        <source>&amp;Set new Password</source>
-        <translation>&amp;Définir le nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>Set new Password for Classification L</source>
-        <translation>Définir un nouveau mot de passe pour la classification L</translation>
-    </message>
-    <message>
-        <source>Set new Universal Password</source>
-        <translation>Définir un nouveau mot de passe universel</translation>
-    </message>
-    <message>
-        <source>New Password and Confirmation do not match. Pleasy verify.</source>
-        <translation>Le nouveau mot de passe et la confirmation ne correspondent pas. Veuillez vérifier.</translation>
-    </message>
-    <message>
-        <source>Input for Current Password is wrong. Please verify.</source>
-        <translation>Le mot de passe actuel saisi est incorrect. Veuillez vérifier.</translation>
-    </message>
-</context>
-<context>
-    <name>AIAttachmentsPreview</name>
-    <message>
-        <source>No item selected</source>
-        <translation>Aucun élément sélectionné</translation>
-    </message>
-</context>
-<context>
-    <name>XAExportManager</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Create Report</source>
-        <translation>Créer un rapport</translation>
-    </message>
-    <message>
-        <source>Report Path:</source>
-        <translation>Chemin du rapport :</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Sélectionner...</translation>
-    </message>
-    <message>
-        <source>User Defined Template...</source>
-        <translation>Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Report Manager</source>
-        <translation>Gestionnaire de rapports</translation>
-    </message>
-    <message>
-        <source>Report Template does not exist</source>
-        <translation>Le modèle de rapport n'existe pas</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation>Le modèle de rapport sélectionné n'existe pas. Veuillez vérifier votre installation.</translation>
-    </message>
-    <message>
-        <source>Report Template file not found</source>
-        <translation>Fichier du modèle de rapport introuvable</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
-        <translation>Le fichier du modèle de rapport sélectionné est introuvable. Veuillez vérifier votre installation.</translation>
-    </message>
-    <message>
-        <source>Choose User Defined Template</source>
-        <translation>Choisir un modèle personnalisé</translation>
-    </message>
-    <message>
-        <source>User defined file does not contain template</source>
-        <translation>Le fichier personnalisé ne contient pas de modèle</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
-        <translation>Le fichier de modèle de rapport sélectionné ne peut pas être utilisé. Veuillez vérifier le fichier de modèle choisi.</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ouvrir un dossier</translation>
-    </message>
-    <message>
-        <source>Report Folder does not exist</source>
-        <translation>Le dossier des rapports n'existe pas</translation>
-    </message>
-    <message>
-        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
-        <translation>Le dossier choisi pour enregistrer vos rapports n'existe pas. Il sera créé automatiquement lorsque vous créerez un rapport.</translation>
     </message>
 </context>
 </TS>

@@ -50,14 +50,16 @@ struct StoredProgress
     int percent = 0;
 };
 
-// The program's database file, read through a connection of its own, so
-// that only what was written to the file counts.
+// The program's database file (or server database), read through a
+// connection of its own, so that only what was written to it counts.
 class StoredRows
 {
 public:
     ~StoredRows();
 
     bool open(const QString &databaseFile);
+    // The database the program's connection works on.
+    bool open(const QSqlDatabase &program);
     QString error() const { return m_error; }
 
     StoredTask task(const QString &uid) const;
@@ -82,6 +84,7 @@ public:
 
 private:
     QList<StoredTask> tasksWhere(const QString &column, const QString &value) const;
+    bool openConnection(QSqlDatabase db);
 
     QString m_connection;
     mutable QString m_error;
