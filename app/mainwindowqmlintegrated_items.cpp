@@ -128,20 +128,20 @@ bool MainWindowQMLIntegrated::titleIsEdited() const
     return _dock && mapWidget()->selectionCount() == 1 && mapWidget()->isEditing();
 }
 
+// The dock adds the task as a quick add does: a review list or a context
+// files it into the Inbox, never under the list's own uid.
 void MainWindowQMLIntegrated::pasteAsTask()
 {
-    ActionModel *model = _dock ? _dock->actionModel() : nullptr;
-    if (!model)
+    if (!_dock || !_dock->actionModel())
         return;
     const PastedTask pasted = pastedTaskFromMimeData(QApplication::clipboard()->mimeData(QClipboard::Clipboard));
-    const QString uid = model->appendRowToCollection(_dock->currentListUID(), tr("PASTED: ") + pasted.title, QString(),
-                                                     QString(), QString(), QString(), pasted.note, QString());
+    const QString uid = _dock->addNewQuickTask(_dock->currentListUID(), tr("PASTED: ") + pasted.title, pasted.note);
     if (uid.isEmpty())
         return;
-    model->reloadItems();
-    const QModelIndex index = model->indexForUID(uid, QString());
+    // The add reloaded the list into a new model.
+    const QModelIndex index = _dock->actionModel()->indexForUID(uid, QString());
     if (index.isValid())
-        mapWidget()->selectIndex(index);
+        _dock->updateAndSelect(index, true);
     raise();
 }
 

@@ -232,6 +232,8 @@ void MainWindowQMLIntegrated::reloadAfterSync()
     taskView->reloadProject(QString());
     taskView->reloadContext(QString());
     _dock->reloadWithFilterApplied(true, false);
+    // Tasks from a phone, the cloud or an import may come past the change log.
+    reloadReminders();
     if (_myDayHandler && _myDayHandler->isWindowVisible()) {
         qCDebug(lcApp) << "MyDay Window is on screen > reloading";
         _myDayHandler->reloadModelRequested(QString());

@@ -5,6 +5,7 @@
 #include "dbhandler.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "taskchanges.h"
 #include "xaofficepopupwindow.h"
 
 #include <QIcon>
@@ -50,6 +51,11 @@ XALoadRemindersFromDatabase::XALoadRemindersFromDatabase(QObject *parent)
     _reminderTimer.setSingleShot(true);
     _reminderTimer.setTimerType(Qt::PreciseTimer);
     connect(&_reminderTimer, &QTimer::timeout, this, &XALoadRemindersFromDatabase::nextReminderTimerFired);
+    // Read once the write has committed, and once for a change of many tasks.
+    _replanTimer.setSingleShot(true);
+    _replanTimer.setInterval(0);
+    connect(&_replanTimer, &QTimer::timeout, this, &XALoadRemindersFromDatabase::registerNotifications);
+    connect(&TaskChanges::instance(), &TaskChanges::tasksChanged, &_replanTimer, qOverload<>(&QTimer::start));
 }
 
 XALoadRemindersFromDatabase::~XALoadRemindersFromDatabase() = default;
@@ -96,6 +102,7 @@ XALoadRemindersFromDatabase::firstDateInSpan(const ActionModel::NotificationEven
 void XALoadRemindersFromDatabase::registerNotifications()
 {
     qCDebug(lcApp) << "void XALoadRemindersFromDatabase::registerNotifications()";
+    _replanTimer.stop();
     const int mask = (settingIsOn(ReviewSetting) ? 1 : 0) | (settingIsOn(StartSetting) ? 2 : 0)
                      | (settingIsOn(DueSetting) ? 4 : 0);
     const QDateTime now = Clock::current()->now();

@@ -14,6 +14,8 @@ class XAOfficePopupWindow;
 // Reminds the user of the tasks whose review, repeat, start or due date falls
 // on the current day: loads the day's tasks, arms one timer for the earliest
 // date still ahead and shows a notification pop-up for each date reached.
+// Every stored change of a task plans the day again, once per turn of the
+// event loop however many tasks the change wrote.
 class XALoadRemindersFromDatabase : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     // The moment the next reminder is due; invalid when none is armed.
     QDateTime nextReminder() const { return _reminderTimer.isActive() ? _nextReminder : QDateTime(); }
     int reminderTimerInterval() const { return _reminderTimer.interval(); }
+    // A stored change waits for the day to be planned again.
+    bool replanPending() const { return _replanTimer.isActive(); }
 
 signals:
     void reminderPopupActivated(QString uid);
@@ -54,6 +58,7 @@ private:
     void setNextReminderTimer(const QDateTime &next);
 
     QTimer _reminderTimer;
+    QTimer _replanTimer;
     QDateTime _nextReminder;
     std::unique_ptr<ActionModel> _model;
     QList<ActionModel::NotificationEvent> _queue;

@@ -2,6 +2,7 @@
 
 #include "actionmodelquery.h"
 #include "changelog.h"
+#include "sqlrows.h"
 #include "treeitemmodel.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QMetaType>
 #include <QSet>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -136,7 +136,7 @@ public:
     // Tree building and reloads.
     void reloadItems();
     void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level);
-    static QList<QVariant> itemDataFromQuery(const QSqlQuery &query, const QString &repeatDate);
+    static QList<QVariant> itemDataFromQuery(const SqlRows &query, const QString &repeatDate);
     void reloadIndex(const QModelIndex &index);
     void reloadItemAtIndex(const QModelIndex &index);
     void reloadItemWithUID(const QString &uid, bool fullReloadIfNotFound);
@@ -399,11 +399,12 @@ private:
 
     // Loading.
     void appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
-    void appendTaskRows(ActionItem *parent, QSqlQuery &query);
+    void appendTaskRows(ActionItem *parent, SqlRows &rows);
     // All levels from one statement, nested by their super_uid links.
-    void appendTaskTree(ActionItem *parent, QSqlQuery &query, const QString &superUID);
+    void appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     void placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    static QList<QVariant> occurrenceRowValues(const QList<QVariant> &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     ActionItem *appendNode(ActionItem *parent, const QList<QVariant> &values);
     ActionItem *insertNode(ActionItem *parent, int row, const QList<QVariant> &values);

@@ -170,7 +170,7 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
     // No folder named is no folder: never the working directory.
     if (folder.isEmpty())
         return QString();
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select attachment, link, att_type from aiattachments where uid=?"),
                                           {uid}),
                          &query))

@@ -12,8 +12,8 @@ QHash<QString, ActionModel::TaskPlace> ActionModel::getPlacesForUIDs(const QStri
     const QString select = QStringLiteral("select uid, super_uid, aiprojects_uid, protectionlevel from aiitems "
                                           "where uid in (%1)");
     for (const SqlStatement &sql : SqlInList::statements(db, select, uids)) {
-        QSqlQuery query;
-        if (!SqlRunner::execForwardOnly(db, sql, &query))
+        SqlRows query;
+        if (!SqlRunner::exec(db, sql, &query))
             continue;
         while (query.next()) {
             places.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toString(),
@@ -40,8 +40,8 @@ QHash<QString, QStringList> ActionModel::getChildUIDsBelowUIDs(const QStringList
         level.clear();
         const QString select = QStringLiteral("select super_uid, uid from aiitems where super_uid in (%1)");
         for (const SqlStatement &sql : SqlInList::statements(db, select, unread)) {
-            QSqlQuery query;
-            if (!SqlRunner::execForwardOnly(db, sql, &query))
+            SqlRows query;
+            if (!SqlRunner::exec(db, sql, &query))
                 continue;
             while (query.next()) {
                 const QString child = query.value(1).toString();

@@ -72,7 +72,7 @@ void ActionModel::transferInheritedContextsToItemUID(const QString &templatetask
 {
     qCDebug(lcData) << "void ActionModel::transferInheritedContextsToItemUID(QString templatetaskuid, QString itemuid)"
                     << templatetaskuid << itemuid;
-    QSqlQuery query;
+    SqlRows query;
     QList<QPair<QString, QString>> links;
     if (SqlRunner::exec(db, SqlStatement(QStringLiteral("select contextuid, type from aiitemcontext where itemuid=?"
                                                         " and (deleted_flag=0 or deleted_flag is null)"),
@@ -89,7 +89,7 @@ void ActionModel::transferProjectContextsToItemUID(const QString &projectuid, co
 {
     qCDebug(lcData) << "void ActionModel::transferProjectContextsToItemUID(QString projectuid, QString itemuid)"
                     << projectuid << itemuid;
-    QSqlQuery query;
+    SqlRows query;
     QList<QPair<QString, QString>> links;
     if (SqlRunner::exec(db, SqlStatement(QStringLiteral("select contextuid, type from aiprojectcontext where projectuid=?"
                                                         " and (deleted_flag=0 or deleted_flag is null)"),

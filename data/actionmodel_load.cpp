@@ -67,16 +67,16 @@ void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionMode
         level.subprojectUIDs = getSubprojectsUIDListForProjectUID(level.selectedProjectUID, false);
 
     const ActionModelQuery composer = queryComposer();
-    QSqlQuery query;
+    SqlRows rows;
     if (ActionModelQuery::loadsSubtasks(level)) {
         // Every level of the project in one statement; the tree is built from
         // the super_uid links, each level keeping the statement's order.
         ActionModelQuery::Level allLevels = level;
         allLevels.showTaskStructureFlag = 1;
-        if (SqlRunner::execForwardOnly(run.db, composer.composeModelSQL(false, allLevels), &query))
-            appendTaskTree(parent, query, level.superUID);
-    } else if (SqlRunner::execForwardOnly(run.db, composer.composeModelSQL(false, level), &query)) {
-        appendTaskRows(parent, query);
+        if (SqlRunner::exec(run.db, composer.composeModelSQL(false, allLevels), &rows))
+            appendTaskTree(parent, rows, level.superUID);
+    } else if (SqlRunner::exec(run.db, composer.composeModelSQL(false, level), &rows)) {
+        appendTaskRows(parent, rows);
     }
 
     if (level.superUID.isEmpty() && level.searchstring.isEmpty()
@@ -88,21 +88,21 @@ void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionMode
         appendRecentlyCompletedSection(run, parent, level);
 }
 
-void ActionModel::appendTaskRows(ActionItem *parent, QSqlQuery &query)
+void ActionModel::appendTaskRows(ActionItem *parent, SqlRows &rows)
 {
-    while (query.next()) {
-        const QList<QVariant> values = itemDataFromQuery(query, QString());
+    while (rows.next()) {
+        const QList<QVariant> values = itemDataFromQuery(rows, QString());
         qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
         appendNode(parent, values);
     }
 }
 
-void ActionModel::appendTaskTree(ActionItem *parent, QSqlQuery &query, const QString &superUID)
+void ActionModel::appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID)
 {
     const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
     QHash<QString, QList<QList<QVariant>>> rowsBySuperUID;
-    while (query.next()) {
-        QList<QVariant> values = itemDataFromQuery(query, QString());
+    while (rows.next()) {
+        QList<QVariant> values = itemDataFromQuery(rows, QString());
         rowsBySuperUID[values.at(superColumn).toString()].append(values);
     }
     // Each uid is expanded once: a super_uid cycle cannot repeat a subtree.
@@ -170,14 +170,14 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
     const SqlStatement repeating =
         composer.repeatingTasksSQL(from, till, level.completedflag, level.authenticationLevel);
     qCDebug(lcData).noquote() << ReservedUID::ReviewNextSteps << ": " << repeating.text;
-    QSqlQuery query;
-    if (!SqlRunner::execForwardOnly(run.db, repeating, &query))
+    SqlRows query;
+    if (!SqlRunner::exec(run.db, repeating, &query))
         return;
 
     // Occurrences that already exist as tasks, read once for the whole window.
     QSet<QString> materialised;
-    QSqlQuery stored;
-    if (SqlRunner::execForwardOnly(run.db, composer.materialisedOccurrencesSQL(from, till), &stored)) {
+    SqlRows stored;
+    if (SqlRunner::exec(run.db, composer.materialisedOccurrencesSQL(from, till), &stored)) {
         while (stored.next())
             materialised.insert(stored.value(0).toString() + QLatin1Char('\n') + stored.value(1).toString());
     }
@@ -239,9 +239,7 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
                                 << " calc repeat on:" << occurrenceText << "FOUND INSTANCES: " << int(exists);
                 if (!exists) {
                     takeOwnNodeOut();
-                    QList<QVariant> occurrenceValues = values;
-                    occurrenceValues[RepeatDateColumn] = occurrenceText;
-                    insertNode(rootItem, 0, occurrenceValues);
+                    insertNode(rootItem, 0, occurrenceRowValues(values, occurrenceText));
                 }
             }
         }
@@ -269,7 +267,7 @@ void ActionModel::appendRecentlyCompletedSection(LoadRun &run, ActionItem *paren
 {
     ActionItem *section =
         appendSectionRow(parent, tr("Recently Completed"), ReservedUID::RecentlyCompleted, level.selectedProjectUID);
-    QSqlQuery query;
+    SqlRows query;
     const SqlStatement sql = queryComposer().recentlyCompletedSQL(level.selectedProjectUID, level.searchstring,
                                                                   level.authenticationLevel);
     if (SqlRunner::exec(run.db, sql, &query)) {
@@ -280,7 +278,20 @@ void ActionModel::appendRecentlyCompletedSection(LoadRun &run, ActionItem *paren
         detachNode(section);
 }
 
-QList<QVariant> ActionModel::itemDataFromQuery(const QSqlQuery &query, const QString &repeatDate)
+// An occurrence shows what its task will hold once stored (see
+// createRepeatPatternInstance): its own date as review date, and neither the
+// start nor the due date of the series.
+QList<QVariant> ActionModel::occurrenceRowValues(const QList<QVariant> &taskValues, const QString &occurrenceText)
+{
+    QList<QVariant> values = taskValues;
+    values[RepeatDateColumn] = occurrenceText;
+    values[ReviewColumn] = occurrenceText;
+    values[StartColumn] = QString();
+    values[EndColumn] = QString();
+    return values;
+}
+
+QList<QVariant> ActionModel::itemDataFromQuery(const SqlRows &query, const QString &repeatDate)
 {
     QList<QVariant> values;
     values.reserve(ColumnCount);
@@ -349,7 +360,7 @@ void ActionModel::reloadItemAtIndex(const QModelIndex &index)
     if (!index.isValid())
         return;
     ActionItem *node = itemForIndex(index);
-    QSqlQuery query;
+    SqlRows query;
     // As a whole reload is, while writes wait in the keeper.
     if (!WriteKeeper::holdsBackReloads(db)
         && SqlRunner::exec(db, ActionModelQuery::taskByUIDSQL(node->data(UIDColumn).toString()), &query)) {

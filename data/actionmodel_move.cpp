@@ -114,7 +114,7 @@ QString ActionModel::createProjectWithUID(const QString &name)
 QString ActionModel::convertUIDToProject(const QString &uid)
 {
     qCDebug(lcData) << "QString ActionModel::convertUIDToProject(QString uid)" << uid;
-    QSqlQuery task;
+    SqlRows task;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select name, priority, protectionlevel, flagged, task_type, "
                                                          "consulted, start_dt, end_dt, comment from aiitems where uid=?"),
                                           {uid}),

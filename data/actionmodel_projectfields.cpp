@@ -3,6 +3,7 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "reserveduids.h"
+#include "sqldialect.h"
 #include "sqlrunner.h"
 
 namespace {
@@ -181,7 +182,7 @@ int ActionModel::getProjectPublishFlagForProjectUID(const QString &uid)
 {
     if (ReservedUID::isReserved(uid))
         return -1;
-    QSqlQuery query;
+    SqlRows query;
     QString shared;
     QString publishFlag;
     if (SqlRunner::exec(db, byUID("select informonprogress, publish_flag from aiprojects where uid=?", uid), &query)) {
@@ -255,9 +256,9 @@ QStringList ActionModel::getSubcontextsUIDListForContextUID(const QString &uid, 
 void ActionModel::collectFolders(const QString &table, const QString &orderBy, const QString &uid,
                                  bool directChildrenOnly, QSet<QString> &visited, QStringList &result)
 {
-    const SqlStatement sql(QStringLiteral("select uid from %1 where super_uid=? and (deleted_flag=0 or deleted_flag is null)"
-                                          " order by %2")
-                               .arg(table, orderBy),
+    const SqlStatement sql(QStringLiteral("select uid from %1 where super_uid=? and (deleted_flag=0 or deleted_flag is null)")
+                                   .arg(table)
+                               + SqlDialect::orderBy(SqlDialect::of(db), {orderBy}, QStringLiteral("id")),
                            {uid});
     qCDebug(lcData).noquote() << sql.text;
     for (const QString &child : SqlRunner::column(db, sql)) {

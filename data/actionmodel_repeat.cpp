@@ -25,7 +25,7 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
     const QString occurrence = node->data(RepeatDateColumn).toString();
 
     const QStringList fields = ActionModelQuery::selectFieldNames().mid(0, OccurrenceFieldCount);
-    QSqlQuery repeating;
+    SqlRows repeating;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select ") + fields.join(QStringLiteral(", "))
                                               + QStringLiteral(" from aiitems where uid=?"),
                                           {repeatingUID}),

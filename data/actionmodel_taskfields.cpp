@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqlinlist.h"
+#include "sqldialect.h"
 #include "sqlrunner.h"
 #include "xadbhelper.h"
 
@@ -60,7 +61,7 @@ AttachmentLook attachmentLook(const QString &type, const QString &link)
 
 QString ActionModel::lastText(const SqlStatement &sql)
 {
-    QSqlQuery query;
+    SqlRows query;
     QString value = QStringLiteral("");
     if (SqlRunner::exec(db, sql, &query)) {
         while (query.next())
@@ -76,7 +77,7 @@ int ActionModel::lastNumber(const SqlStatement &sql)
 
 bool ActionModel::hasRowWithUID(const SqlStatement &sql)
 {
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(db, sql, &query))
         return false;
     while (query.next()) {
@@ -123,7 +124,7 @@ QString ActionModel::getSuperUIDForUID(const QString &uid)
 
 QString ActionModel::getCommentForUID(const QString &uid)
 {
-    QSqlQuery query;
+    SqlRows query;
     QString note = QStringLiteral("");
     if (SqlRunner::exec(db, byUID("select comment, delegatedto from aiitems where uid=?", uid), &query)) {
         while (query.next()) {
@@ -224,8 +225,11 @@ QList<DataObject *> ActionModel::getAttachmentNameListForUID(const QString &uid)
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QString suffix = screen && screen->logicalDotsPerInch() > 148 ? QStringLiteral("@2x") : QString();
     QList<DataObject *> attachments;
-    QSqlQuery query;
-    if (!SqlRunner::exec(db, byUID("select uid, link, rating, comment, att_type from aiattachments where itemuid=? order by link", uid),
+    SqlRows query;
+    if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select uid, link, rating, comment, att_type from aiattachments where itemuid=?")
+                                          + SqlDialect::orderBy(SqlDialect::of(db), {QStringLiteral("link")},
+                                                                QStringLiteral("id")),
+                                      {uid}),
                          &query))
         return attachments;
     while (query.next()) {
@@ -248,14 +252,20 @@ QString contextRoleJoin(const QString &linkTable)
         .arg(linkTable);
 }
 
+// Contexts by name, in the order they were stored where names are the same.
+QString subjectOrder(const QSqlDatabase &db)
+{
+    return SqlDialect::orderBy(SqlDialect::of(db), {QStringLiteral("cs.subject")}, QStringLiteral("cs.id"));
+}
+
 const QString AllRolesFilter =
     QStringLiteral(" and (ic.type = '' or ic.type is null or ic.type ='R' or ic.type='A' or ic.type ='C' or ic.type='I') ");
 } // namespace
 
 QString ActionModel::contextRoleOrder() const
 {
-    return QStringLiteral(" order by ic.type desc") + SqlDialect::nullsOrder(SqlDialect::of(db), true)
-        + QStringLiteral(", cs.subject");
+    return SqlDialect::orderBy(SqlDialect::of(db), {QStringLiteral("ic.type desc"), QStringLiteral("cs.subject")},
+                               QStringLiteral("cs.id"));
 }
 
 QList<QStringList> ActionModel::contextRoleList(const QString &linkTable, const QString &ownerColumn,
@@ -274,7 +284,7 @@ QList<QStringList> ActionModel::contextRoleList(const QString &linkTable, const 
     sql += QStringLiteral(" and ic.%1=?").arg(ownerColumn) + contextRoleOrder();
     values << uid;
     QList<QStringList> links;
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(db, SqlStatement(sql, values), &query)) {
         while (query.next())
             links << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
@@ -295,7 +305,7 @@ QHash<QString, QList<QStringList>> ActionModel::getContextRACIUIDListsForUIDs(co
         + contextRoleOrder();
     QHash<QString, QList<QStringList>> links;
     for (const SqlStatement &sql : SqlInList::statements(db, text, uids)) {
-        QSqlQuery query;
+        SqlRows query;
         if (!SqlRunner::exec(db, sql, &query))
             continue;
         while (query.next()) {
@@ -317,7 +327,7 @@ QStringList ActionModel::getContextUIDListForUID(const QString &uid, const QStri
         sql.text += QStringLiteral(" ic.type = ? and");
         sql.values << contextType;
     }
-    sql.text += QStringLiteral(" ic.itemuid=? order by cs.subject");
+    sql.text += QStringLiteral(" ic.itemuid=?") + subjectOrder(db);
     sql.values << uid;
     return SqlRunner::column(db, sql);
 }
@@ -332,7 +342,7 @@ QString ActionModel::getContextsForUID(const QString &uid, const QString &contex
         sql.text += QStringLiteral(" ic.type = ?");
         sql.values << contextType;
     }
-    sql.text += QStringLiteral(" and ic.itemuid=? order by cs.subject");
+    sql.text += QStringLiteral(" and ic.itemuid=?") + subjectOrder(db);
     sql.values << uid;
     return SqlRunner::column(db, sql).join(QStringLiteral(", "));
 }

@@ -132,7 +132,7 @@ QHash<QString, QString> ActionModel::getProjectNamesForProjectUIDs(const QString
         return names;
     // One pass over the projects costs less than binding hundreds of uids,
     // and the library reads the whole table on every build anyway.
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(db, SqlStatement(QStringLiteral("select uid, name from aiprojects")), &query)) {
         while (query.next()) {
             const QString uid = query.value(0).toString();
@@ -184,7 +184,7 @@ QList<QVariant> ActionModel::loadItemByUID(const QString &uid)
 {
     qCDebug(lcData) << "QList<QVariant> ActionModel::loadItemByUID(QString uid)" << uid;
     QList<QVariant> values;
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(db, ActionModelQuery::taskByUIDSQL(uid), &query)) {
         while (query.next())
             values += itemDataFromQuery(query, QString());

@@ -319,28 +319,36 @@ SqlStatement ActionModelQuery::scopeFilter(const Level &level) const
 QString ActionModelQuery::orderClause(bool contextQuery) const
 {
     const QString p = contextQuery ? QStringLiteral("ai.") : QString();
-    const QString open = QStringLiteral(" order by coalesce(%1completed_dt, 'ZZZZZZ') desc, ").arg(p);
-    const QString asc = SqlDialect::nullsOrder(m_dialect, false);
-    const QString desc = SqlDialect::nullsOrder(m_dialect, true);
+    auto column = [&](const char *name) { return p + QLatin1String(name); };
+    const QString open = QStringLiteral("coalesce(%1completed_dt, 'ZZZZZZ') desc").arg(p);
+    QStringList terms;
     switch (m_view.taskSortOrder) {
     case 0:
-        return open + QStringLiteral("%1flagged desc, %1priority desc, %1review_dt asc").arg(p) + asc;
+        terms = QStringList{open, column("flagged desc"), column("priority desc"), column("review_dt")};
+        break;
     case 1:
-        return open + QStringLiteral("%1priority desc, %1review_dt asc").arg(p) + asc;
+        terms = QStringList{open, column("priority desc"), column("review_dt")};
+        break;
     case 2:
-        return open + QStringLiteral("%1created_dt desc").arg(p) + desc;
+        terms = QStringList{open, column("created_dt desc")};
+        break;
     case 3:
-        return open + QStringLiteral("coalesce(%1review_dt, %1end_dt, 'ZZZZZ')").arg(p);
+        terms = QStringList{open, QStringLiteral("coalesce(%1review_dt, %1end_dt, 'ZZZZZ')").arg(p)};
+        break;
     case 4:
-        return open + QStringLiteral("upper(%1name) asc").arg(p) + asc
-            + QStringLiteral(", %1flagged desc, %1priority desc").arg(p);
+        terms = QStringList{open, QStringLiteral("upper(%1name)").arg(p), column("flagged desc"),
+                            column("priority desc")};
+        break;
     case 5:
-        return QStringLiteral(" order by manualOrder asc");
+        terms = QStringList{QStringLiteral("manualOrder")};
+        break;
     case 6:
-        return open + QStringLiteral("coalesce(%1review_dt, end_dt, 'ZZZZZ') desc").arg(p);
+        terms = QStringList{open, QStringLiteral("coalesce(%1review_dt, %1end_dt, 'ZZZZZ') desc").arg(p)};
+        break;
     default:
-        return QString();
+        break;
     }
+    return SqlDialect::orderBy(m_dialect, terms, column("id"));
 }
 
 SqlStatement ActionModelQuery::durationTerms(int durationMin, int durationMax) const
@@ -490,15 +498,18 @@ SqlStatement ActionModelQuery::composeModelSQL(bool justCount, const Level &leve
             append(sql, QStringLiteral(" and "));
             append(sql, composeAIDFilterSQL(level.aidflag, QString()));
         }
+        const QString id = QStringLiteral("id");
         if (level.selectedProjectUID == ReservedUID::Completed)
-            append(sql, QStringLiteral(" order by completed_dt desc") + SqlDialect::nullsOrder(m_dialect, true));
+            append(sql, SqlDialect::orderBy(m_dialect, {QStringLiteral("completed_dt desc")}, id));
         else if (level.loadflag == 2 && level.completedflag == 2)
-            append(sql, QStringLiteral(" order by completed_dt desc") + SqlDialect::nullsOrder(m_dialect, true)
+            append(sql, SqlDialect::orderBy(m_dialect, {QStringLiteral("completed_dt desc")}, id)
                             + QStringLiteral(" limit 7"));
         else if (level.loadflag == 2)
-            append(sql, QStringLiteral(" order by completed_dt") + SqlDialect::nullsOrder(m_dialect, false)
-                            + QStringLiteral(", flagged desc, priority desc, end_dt asc")
-                            + SqlDialect::nullsOrder(m_dialect, false) + QStringLiteral(" limit 7"));
+            append(sql, SqlDialect::orderBy(m_dialect,
+                                            {QStringLiteral("completed_dt"), QStringLiteral("flagged desc"),
+                                             QStringLiteral("priority desc"), QStringLiteral("end_dt")},
+                                            id)
+                            + QStringLiteral(" limit 7"));
         else
             append(sql, orderClause(false));
         return sql;
@@ -543,6 +554,8 @@ SqlStatement ActionModelQuery::repeatingTasksSQL(const QDateTime &fromDate, cons
            {till, from, from, till});
     append(sql, completionTermC(completedflag) + QStringLiteral(" and (deleted_flag=0 or deleted_flag is null)"));
     append(sql, protectionTerm(authenticationLevel, QString()));
+    // Occurrences are placed in the order their tasks are read.
+    append(sql, SqlDialect::orderBy(m_dialect, {}, QStringLiteral("id")));
     return sql;
 }
 
@@ -569,7 +582,7 @@ SqlStatement ActionModelQuery::recentlyCompletedSQL(const QString &projectUID, c
     }
     // Hidden levels stay hidden here as in the view itself.
     append(sql, protectionTerm(authenticationLevel, QString()));
-    append(sql, QStringLiteral(" order by completed_dt desc") + SqlDialect::nullsOrder(m_dialect, true)
+    append(sql, SqlDialect::orderBy(m_dialect, {QStringLiteral("completed_dt desc")}, QStringLiteral("id"))
                     + QStringLiteral(" limit 14"));
     return sql;
 }

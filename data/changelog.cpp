@@ -4,6 +4,7 @@
 #include "sqlinlist.h"
 #include "sqlrunner.h"
 #include "syncdispatcher.h"
+#include "taskchanges.h"
 #include "writekeeper.h"
 #include "xahelper.h"
 
@@ -43,6 +44,9 @@ bool ChangeLog::recordAll(const QList<RecordChange> &changes) const
     const QString insert = QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values %1");
     for (const SqlStatement &sql : SqlInList::insertStatements(insert, rows))
         logged = SqlRunner::exec(m_db, sql) && logged;
+    if (std::any_of(named.cbegin(), named.cend(),
+                    [](const RecordChange &change) { return change.table == QLatin1String("aiitems"); }))
+        TaskChanges::announce();
     if (m_dispatcher)
         m_dispatcher->dispatchSyncRequests(named);
     else if (!named.isEmpty())

@@ -23,6 +23,19 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
+// The system's time moved by a fixed span: it runs on, so a timer armed from
+// it comes when the clock says.
+class ShiftedClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime().addMSecs(m_shift); }
+    // From now on the clock reads moment at this instant.
+    void setNow(const QDateTime &moment) { m_shift = QDateTime::currentDateTime().msecsTo(moment); }
+
+private:
+    qint64 m_shift = 0;
+};
+
 // A clock that stands still until it is set.
 class ManualClock : public Clock
 {

@@ -1,6 +1,7 @@
 #include "contextmodel.h"
 
 #include "changelog.h"
+#include "contextkinds.h"
 #include "logging.h"
 #include "pixelscale.h"
 #include "sqldialect.h"
@@ -9,7 +10,6 @@
 
 #include <QPixmap>
 #include <QSet>
-#include <QSqlQuery>
 
 const QString ContextModel::QuickAddPlaceholderUID = QStringLiteral("QUICK ADD TEMP");
 
@@ -81,8 +81,8 @@ void ContextModel::setupModelDataFromDatabase(const QString &searchstring, Model
                + SqlDialect::likeEscape();
         values << SqlDialect::literalContainsPattern(searchstring);
     }
-    sql += QStringLiteral(" order by subject");
-    QSqlQuery query;
+    sql += SqlDialect::orderBy(SqlDialect::of(database), {QStringLiteral("subject")}, QStringLiteral("id"));
+    SqlRows query;
     if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
         return;
     ContextTree tree;
@@ -117,7 +117,7 @@ QHash<QString, QString> ContextModel::linkUIDsByContext() const
         values << contextType;
     }
     QHash<QString, QString> links;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
         return links;
     while (query.next()) {
@@ -303,8 +303,10 @@ QString ContextModel::appendContext(const QString &tag, const QString &super_uid
     if (readOnly)
         return QString();
     const QString uid = XAHelper::createUID(QString());
-    const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
-                              {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid)});
+    // A name typed into a people role is a person.
+    const QVariant kind = contextType.isEmpty() ? QVariant(QVariant::String) : QVariant(QString(ContextKind::People));
+    const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid, type) values (?, ?, ?, ?)"),
+                              {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid), kind});
     // A failed insert made no context: the uid would name nothing.
     return changeLog().write(insert, {QStringLiteral("INSERT"), QStringLiteral("aicontexts"), uid}) ? uid : QString();
 }
@@ -330,7 +332,7 @@ void ContextModel::removeQuickAddTemps()
 
 QString ContextModel::contextNameForUID(const QString &uid)
 {
-    QSqlQuery query;
+    SqlRows query;
     QString subject;
     if (SqlRunner::exec(database, SqlStatement(QStringLiteral("select subject from aicontexts where uid=?"), {uid}),
                         &query)) {

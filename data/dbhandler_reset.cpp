@@ -50,7 +50,7 @@ bool DBHandler::preloadTablesOnConnection(QSqlDatabase db)
     ScopedTransaction transaction(db);
     bool inserted = false;
     for (const ReservedProject &reserved : ReservedProjects) {
-        QSqlQuery query;
+        SqlRows query;
         if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select name from aiprojects where id=?"), {reserved.id}),
                              &query))
             return false;

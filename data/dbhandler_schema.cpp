@@ -32,7 +32,7 @@ QString DBHandler::getConfigValue(QSqlDatabase db, const QString &key)
 
 QString DBHandler::setConfigValue(QSqlDatabase db, const QString &value, const QString &key)
 {
-    QSqlQuery query;
+    SqlRows query;
     const bool found = SqlRunner::exec(db, SqlStatement(QStringLiteral("select value from aiconfig where ckey=?"),
                                                         {key}), &query)
                        && query.next();

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -129,7 +128,7 @@ bool writeTemplateRows(QSqlDatabase master, QSqlDatabase file, const QString &pr
     ScopedTransaction transaction(file);
     bool exportedProjectFound = false;
     for (const QString &uid : qAsConst(projects)) {
-        QSqlQuery projectRows;
+        SqlRows projectRows;
         if (!SqlRunner::exec(master, SqlStatement(selectStatement(ProjectColumns, QStringLiteral("aiprojects"),
                                                                   QStringLiteral("uid")),
                                                   {uid}),
@@ -148,7 +147,7 @@ bool writeTemplateRows(QSqlDatabase master, QSqlDatabase file, const QString &pr
                                                     values)))
                 return false;
         }
-        QSqlQuery taskRows;
+        SqlRows taskRows;
         if (!SqlRunner::exec(master,
                              SqlStatement(selectStatement(TaskColumns, QStringLiteral("aiitems"),
                                                           QStringLiteral("aiprojects_uid"))
@@ -179,7 +178,7 @@ bool importTemplateProject(QSqlDatabase file, QSqlDatabase master, const QString
                            const QHash<QString, QString> &projectMap)
 {
     const QString newProjectUID = projectMap.value(oldUID);
-    QSqlQuery projectRows;
+    SqlRows projectRows;
     if (!SqlRunner::exec(file, SqlStatement(selectStatement(ProjectColumns, QStringLiteral("aiprojects"),
                                                             QStringLiteral("uid")),
                                             {oldUID}),
@@ -202,7 +201,7 @@ bool importTemplateProject(QSqlDatabase file, QSqlDatabase master, const QString
 
     // Every task's new uid is known before the first insert: parents may come later.
     QList<TemplateTask> tasks;
-    QSqlQuery taskRows;
+    SqlRows taskRows;
     if (!SqlRunner::exec(file, SqlStatement(selectStatement(TaskColumns, QStringLiteral("aiitems"),
                                                             QStringLiteral("aiprojects_uid")),
                                             {oldUID}),

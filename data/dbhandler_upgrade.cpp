@@ -318,7 +318,7 @@ bool DBHandler::fixupDateTimeColumn(QSqlDatabase db, const QString &table, const
 {
     if (!SqlDialect::isPlainIdentifier(table) || !SqlDialect::isPlainIdentifier(column))
         return false;
-    QSqlQuery query;
+    SqlRows query;
     const QString select = QStringLiteral("select uid, %2 from %1 where %2 is not null and %2 <> '' "
                                           "and %2 not like '%+0000'").arg(table, column);
     if (!SqlRunner::exec(db, SqlStatement(select), &query))
@@ -339,7 +339,7 @@ bool DBHandler::fixupDurationColumn(QSqlDatabase db, const QString &table, const
 {
     if (!SqlDialect::isPlainIdentifier(table) || !SqlDialect::isPlainIdentifier(column))
         return false;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select uid, %2 from %1 where %2 like '%:%'")
                                               .arg(table, column)), &query))
         return false;

@@ -1,10 +1,9 @@
 #include "progressmodel.h"
 
 #include "logging.h"
+#include "sqldialect.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
-
-#include <QSqlQuery>
 
 ProgressModel::ProgressModel(QSqlDatabase db, const QString &selectedItemUID, QObject *parent)
     : TreeItemModel(parent), database(db), selectedItemUID(selectedItemUID)
@@ -20,9 +19,11 @@ void ProgressModel::setupModelDataFromDatabase()
     qCDebug(lcData) << "ProgressModel::setupModelDataFromDatabase with selectedItemUID=" << selectedItemUID;
     // The stored date-time text sorts chronologically.
     const SqlStatement statement(QStringLiteral("select uid, itemuid, processedby, results, nextsteps, progresspercent, "
-                                                "entrydts from aiitemprogress where itemuid=? order by entrydts desc"),
+                                                "entrydts from aiitemprogress where itemuid=?")
+                                     + SqlDialect::orderBy(SqlDialect::of(database), {QStringLiteral("entrydts desc")},
+                                                           QStringLiteral("id")),
                                  {selectedItemUID});
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(database, statement, &query)) {
         while (query.next()) {
             QList<QVariant> values;

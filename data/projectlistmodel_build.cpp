@@ -5,13 +5,11 @@
 #include "sqldialect.h"
 #include "sqlrunner.h"
 
-#include <QSqlQuery>
-
 namespace {
 const QString LiveRows = QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
 const QString OwnProjectsOnly = QStringLiteral(" and (informonprogress is null or informonprogress = '') ");
 
-QString text(const QSqlQuery &query, int column)
+QString text(const SqlRows &query, int column)
 {
     return query.value(column).toString();
 }
@@ -159,50 +157,74 @@ QString ProjectListModel::manualOrderJoin(const QString &table, const QString &p
 
 QString ProjectListModel::projectOrderClause() const
 {
+    QStringList terms;
     switch (projectSortOrder) {
     case 0:
-        return QStringLiteral("  order by coalesce(aso.manualorder, 999999999) asc");
+        terms = QStringList{QStringLiteral("coalesce(aso.manualorder, 999999999)")};
+        break;
     case 2:
-        return QStringLiteral(" order by runstatus, name");
+        terms = QStringList{QStringLiteral("runstatus"), QStringLiteral("name")};
+        break;
     case 3:
-        return QStringLiteral(" order by start_dt desc, flagged desc, name");
+        terms = QStringList{QStringLiteral("start_dt desc"), QStringLiteral("flagged desc"), QStringLiteral("name")};
+        break;
     case 4:
-        return QStringLiteral(" order by end_dt desc, flagged desc, name");
+        terms = QStringList{QStringLiteral("end_dt desc"), QStringLiteral("flagged desc"), QStringLiteral("name")};
+        break;
     case 5:
-        return QStringLiteral(" order by flagged desc, category, runstatus, status desc, name");
+        terms = QStringList{QStringLiteral("flagged desc"), QStringLiteral("category"), QStringLiteral("runstatus"),
+                            QStringLiteral("status desc"), QStringLiteral("name")};
+        break;
     default:
-        return QStringLiteral(" order by upper(name), flagged desc, category, runstatus, status desc");
+        terms = QStringList{QStringLiteral("upper(name)"), QStringLiteral("flagged desc"), QStringLiteral("category"),
+                            QStringLiteral("runstatus"), QStringLiteral("status desc")};
+        break;
     }
+    return SqlDialect::orderBy(SqlDialect::of(database), terms, QStringLiteral("id"));
 }
 
 QString ProjectListModel::sharedProjectOrderClause() const
 {
+    QStringList terms;
     switch (projectSortOrder) {
     case 1:
-        return QStringLiteral(" order by runstatus, name");
+        terms = QStringList{QStringLiteral("runstatus"), QStringLiteral("name")};
+        break;
     case 2:
-        return QStringLiteral(" order by colorder, name");
+        terms = QStringList{QStringLiteral("colorder"), QStringLiteral("name")};
+        break;
     case 3:
-        return QStringLiteral(" order by start_dt desc, flagged desc, name");
+        terms = QStringList{QStringLiteral("start_dt desc"), QStringLiteral("flagged desc"), QStringLiteral("name")};
+        break;
     case 4:
-        return QStringLiteral(" order by end_dt desc, flagged desc, name");
+        terms = QStringList{QStringLiteral("end_dt desc"), QStringLiteral("flagged desc"), QStringLiteral("name")};
+        break;
     default:
-        return QStringLiteral(" order by flagged desc, category, runstatus, status desc, name");
+        terms = QStringList{QStringLiteral("flagged desc"), QStringLiteral("category"), QStringLiteral("runstatus"),
+                            QStringLiteral("status desc"), QStringLiteral("name")};
+        break;
     }
+    return SqlDialect::orderBy(SqlDialect::of(database), terms, QStringLiteral("id"));
 }
 
 QString ProjectListModel::contextOrderClause() const
 {
+    QStringList terms;
     switch (contextSortOrder) {
     case 0:
-        return QStringLiteral("  order by coalesce(aso.manualorder, 999999999) asc");
+        terms = QStringList{QStringLiteral("coalesce(aso.manualorder, 999999999)")};
+        break;
     case 7:
-        return QStringLiteral(" order by adr_acronym, subject");
+        terms = QStringList{QStringLiteral("adr_acronym"), QStringLiteral("subject")};
+        break;
     case 8:
-        return QStringLiteral(" order by location_name, subject");
+        terms = QStringList{QStringLiteral("location_name"), QStringLiteral("subject")};
+        break;
     default:
-        return QStringLiteral(" order by upper(subject)");
+        terms = QStringList{QStringLiteral("upper(subject)")};
+        break;
     }
+    return SqlDialect::orderBy(SqlDialect::of(database), terms, QStringLiteral("id"));
 }
 
 QString ProjectListModel::runStatusFilter() const
@@ -245,7 +267,7 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent
     }
 
     auto read = [&](const SqlStatement &statement, SectionRows *section) {
-        QSqlQuery query;
+        SqlRows query;
         if (!SqlRunner::exec(database, statement, &query))
             return;
         while (query.next()) {
@@ -307,7 +329,7 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(ProjectItem *parent
     const QString empty = QStringLiteral("");
 
     auto read = [&](const SqlStatement &statement, SectionRows *section) {
-        QSqlQuery query;
+        SqlRows query;
         if (!SqlRunner::exec(database, statement, &query))
             return;
         while (query.next()) {
@@ -355,7 +377,7 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(ProjectItem *
 {
     qCDebug(lcData) << "ProjectListModel::setupModelDataForSharedProjectsFromDatabase";
     const CountTable counts = projectCounts(authenticationLevel);
-    QSqlQuery query;
+    SqlRows query;
     const SqlStatement statement(
         QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
                        "task_type, informonprogress, publish_flag from aiprojects  where uid not like 'GLOBAL%' and")
@@ -405,7 +427,7 @@ bool ProjectListModel::hasSubcontexts(const QString &uid)
 QHash<QString, QString> ProjectListModel::memberAccessTypes()
 {
     QHash<QString, QString> accessTypes;
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(database, SqlStatement(QStringLiteral("select accessuid, accesstype from aisyncmembers where")
                                                + LiveRows + QStringLiteral("order by id")),
                         &query)) {
@@ -474,7 +496,7 @@ void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
     const QModelIndex index = indexForUID(uid);
     if (!index.isValid())
         return;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(database,
                          SqlStatement(QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, "
                                                      "runstatus, task_priority, task_type, informonprogress, "
@@ -504,7 +526,7 @@ void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
     const QModelIndex index = indexForUID(uid);
     if (!index.isValid())
         return;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(database,
                          SqlStatement(QStringLiteral("select uid, subject, type, viewsettings, flagged, status, "
                                                      "super_uid  from aicontexts  where uid=?"),

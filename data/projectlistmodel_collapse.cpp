@@ -5,7 +5,6 @@
 #include "sqlrunner.h"
 
 #include <QSettings>
-#include <QSqlQuery>
 
 #include <functional>
 
@@ -198,7 +197,7 @@ QStringList ProjectListModel::descendantUIDs(const QString &table, const QString
 {
     // One read of the live parent links, walked in memory in the database's order.
     QHash<QString, QStringList> childrenOf;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select uid, super_uid from ") + table
                                               + QStringLiteral(" where (deleted_flag=0 or deleted_flag is null)")),
                          &query))

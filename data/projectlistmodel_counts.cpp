@@ -6,8 +6,6 @@
 #include "sqlrunner.h"
 #include "xahelper.h"
 
-#include <QSqlQuery>
-
 namespace {
 const QString LiveTasks = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null)");
 const QString OpenTaskCondition = QStringLiteral(" and (completed_dt = '' or completed_dt is null) ");
@@ -87,7 +85,7 @@ ProjectListModel::CountTable ProjectListModel::projectCounts(int level)
     CountTable table;
     if (countsHeld)
         return table;
-    QSqlQuery query;
+    SqlRows query;
     table.read = SqlRunner::exec(
         countDatabase(),
         SqlStatement(QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where ")
@@ -105,7 +103,7 @@ ProjectListModel::CountTable ProjectListModel::contextCounts(int level)
     CountTable table;
     if (countsHeld)
         return table;
-    QSqlQuery query;
+    SqlRows query;
     table.read = SqlRunner::exec(
         countDatabase(),
         SqlStatement(QStringLiteral("select ac.contextuid, count(distinct ai.uid) from aiitemcontext ac, aiitems ai "

@@ -224,6 +224,18 @@ QString SqlDialect::nullsOrder(Kind kind, bool descending)
     return descending ? QStringLiteral(" nulls last") : QStringLiteral(" nulls first");
 }
 
+QString SqlDialect::orderBy(Kind kind, const QStringList &terms, const QString &rowIdColumn)
+{
+    static const QLatin1String Descending(" desc");
+    QStringList placed;
+    for (const QString &term : terms) {
+        const bool descending = term.endsWith(Descending, Qt::CaseInsensitive);
+        placed << term + nullsOrder(kind, descending);
+    }
+    placed << rowIdColumn;
+    return QStringLiteral(" order by ") + placed.join(QStringLiteral(", "));
+}
+
 QString SqlDialect::isEmptyNumber(Kind kind, const QString &column)
 {
     if (kind == PostgreSQL)

@@ -74,6 +74,11 @@ public:
     // Null placement after an order term, as SQLite sorts by default (nulls
     // smallest), so that both backends list rows in the same order.
     static QString nullsOrder(Kind kind, bool descending);
+    // " order by" the terms (each an expression, "desc" after it for a
+    // falling order), nulls placed as SQLite places them, then the row id
+    // column: rows equal in every term come in the order they were stored,
+    // on either backend, rather than in whatever order a plan reads them.
+    static QString orderBy(Kind kind, const QStringList &terms, const QString &rowIdColumn);
     // Tests of a numeric column for "no value": SQLite rows may hold '' there,
     // PostgreSQL rejects comparing a number with ''.
     static QString isEmptyNumber(Kind kind, const QString &column);

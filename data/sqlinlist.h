@@ -68,7 +68,7 @@ QHash<QString, Value> valuesByUID(QSqlDatabase db, const QString &text, const QS
 {
     QHash<QString, Value> values;
     for (const SqlStatement &sql : statements(db, text, uids)) {
-        QSqlQuery query(db);
+        SqlRows query;
         if (!SqlRunner::exec(db, sql, &query))
             continue;
         while (query.next())

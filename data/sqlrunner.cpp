@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 QHash<QString, int> &raisedBarriers()
@@ -104,26 +105,19 @@ bool ForeignWriteBarrier::isRaised(const QSqlDatabase &db)
     return raisedBarriers().contains(db.connectionName());
 }
 
-bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
+bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *result)
 {
-    return run(db, statement, result, false) != Outcome::Failed;
+    return run(db, statement, result) != Outcome::Failed;
 }
 
-bool SqlRunner::execForwardOnly(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result)
+SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result)
 {
-    return run(db, statement, result, true) != Outcome::Failed;
-}
-
-SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result,
-                                  bool forwardOnly)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(forwardOnly);
-    if (result)
-        *result = query;
     const bool write = !isReadOnlyStatement(statement.text);
     if (ForeignWriteBarrier::isRaised(db) && write) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
+        if (result)
+            *result = SqlRows::failed(QSqlError(QStringLiteral("Write refused while a long write is open"),
+                                                QString(), QSqlError::TransactionError));
         return Outcome::Failed;
     }
     WriteKeeper *keeper = WriteKeeper::of(db);
@@ -131,14 +125,22 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
         switch (keeper->turnOfWrite(statement)) {
         case WriteKeeper::Turn::Kept:
             qCDebug(lcData).noquote() << "SQL KEPT:" << statement.text;
+            if (result)
+                *result = SqlRows();
             return Outcome::Kept;
         case WriteKeeper::Turn::Refused:
             qCWarning(lcData).noquote() << "SQL REFUSED while earlier writes wait:" << statement.text;
+            if (result)
+                *result = SqlRows::failed(QSqlError(QStringLiteral("Refused while earlier writes wait"), QString(),
+                                                    QSqlError::TransactionError));
             return Outcome::Failed;
         case WriteKeeper::Turn::Run:
             break;
         }
     }
+    QSqlQuery query(db);
+    // Rows are read once, in order: the driver keeps no copy of them.
+    query.setForwardOnly(true);
     bool ok = false;
     if (statement.values.isEmpty()) {
         // Statements without values run directly: PostgreSQL cannot prepare DDL.
@@ -148,20 +150,28 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
             query.bindValue(i, statement.values.at(i));
         ok = query.exec();
     }
-    if (result)
-        *result = query;
     if (ok) {
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
+        if (result)
+            *result = SqlRows::readAll(query);
+        query.finish();
         if (keeper && write)
             keeper->afterWrite(statement, QSqlError());
         return Outcome::Ran;
     }
-    qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
-    noteFailure(db, query.lastError());
-    if (keeper && write && keeper->afterWrite(statement, query.lastError()))
+    const QSqlError error = query.lastError();
+    qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << error.text();
+    query.finish();
+    noteFailure(db, error);
+    if (keeper && write && keeper->afterWrite(statement, error)) {
+        if (result)
+            *result = SqlRows();
         return Outcome::Kept;
+    }
     if (keeper && !write)
-        keeper->afterFailedRead(query.lastError());
+        keeper->afterFailedRead(error);
+    if (result)
+        *result = SqlRows::failed(error);
     return Outcome::Failed;
 }
 
@@ -192,27 +202,27 @@ void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)
 {
-    QSqlQuery query;
-    if (exec(db, statement, &query) && query.next())
-        return query.value(0);
+    SqlRows rows;
+    if (exec(db, statement, &rows) && rows.next())
+        return rows.value(0);
     return QVariant();
 }
 
 QStringList SqlRunner::column(QSqlDatabase db, const SqlStatement &statement)
 {
     QStringList values;
-    QSqlQuery query;
-    if (exec(db, statement, &query)) {
-        while (query.next())
-            values << query.value(0).toString();
+    SqlRows rows;
+    if (exec(db, statement, &rows)) {
+        while (rows.next())
+            values << rows.value(0).toString();
     }
     return values;
 }
 
 int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 {
-    QSqlQuery query;
-    switch (run(db, statement, &query, false)) {
+    SqlRows rows;
+    switch (run(db, statement, &rows)) {
     case Outcome::Failed:
         return -1;
     case Outcome::Kept:
@@ -220,7 +230,7 @@ int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
     case Outcome::Ran:
         break;
     }
-    return query.numRowsAffected();
+    return rows.numRowsAffected();
 }
 
 namespace {

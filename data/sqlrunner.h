@@ -1,29 +1,29 @@
 #pragma once
 
+#include "sqlrows.h"
 #include "sqlstatement.h"
 
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 
 class WriteKeeper;
 
-// Prepares, binds and runs statements; failures go to the data log with the
-// driver's error text, never the bound values. A write that the database
-// refuses for a passing reason is kept by the connection's WriteKeeper, when
-// it has one, and counts as done.
+// The one place that runs statements: it prepares, binds and runs them, and
+// reads their rows whole before it returns, so that no statement ever runs
+// while another's rows are still being read on the connection. Failures go
+// to the data log with the driver's error text, never the bound values. A
+// write that the database refuses for a passing reason is kept by the
+// connection's WriteKeeper, when it has one, and counts as done.
 class SqlRunner
 {
 public:
-    static bool exec(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result = nullptr);
-    // For rows read once, in order: the driver keeps no copy of the rows read.
-    static bool execForwardOnly(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result);
+    static bool exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *result = nullptr);
     // First column of the first row; an invalid QVariant when there is none.
     static QVariant value(QSqlDatabase db, const SqlStatement &statement);
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
-    // Rows changed by the last write of exec(); -1 when unknown. A kept write
-    // counts as the one row it is meant to change.
+    // Rows changed by the write; -1 when it failed or the count is unknown.
+    // A kept write counts as the one row it is meant to change.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
 
     // The error of the last statement that failed on the connection; none
@@ -37,7 +37,7 @@ public:
 private:
     friend class ScopedTransaction;
     enum class Outcome { Failed, Ran, Kept };
-    static Outcome run(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *result, bool forwardOnly);
+    static Outcome run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result);
     static void noteFailure(const QSqlDatabase &db, const QSqlError &error);
 };
 

@@ -55,10 +55,10 @@ QStringList XADBHelper::getStringListFromSQL(const SqlStatement &sql)
 
 QStringList XADBHelper::getStringListFromSQLVerbose(const SqlStatement &sql)
 {
-    QSqlQuery query;
+    SqlRows query;
     QStringList values;
     const bool ok = SqlRunner::exec(master(), sql, &query);
-    qCDebug(lcData).noquote() << "SQL: " << sql.text << query.isActive() << query.numRowsAffected();
+    qCDebug(lcData).noquote() << "SQL: " << sql.text << ok << query.size();
     while (ok && query.next())
         values << query.value(0).toString();
     if (!query.lastError().driverText().isEmpty())

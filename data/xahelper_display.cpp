@@ -1,6 +1,7 @@
 #include "xahelper.h"
 
 #include "actionmodel.h"
+#include "contextkinds.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "logging.h"
@@ -62,11 +63,11 @@ const char *const kShortWeekdayNames[] = {
 
 QString contextIconWord(const QString &kind)
 {
-    if (kind == QLatin1String("1"))
+    if (kind == ContextKind::People)
         return QStringLiteral("People");
-    if (kind == QLatin1String("2"))
+    if (kind == ContextKind::Location)
         return QStringLiteral("Location");
-    if (kind == QLatin1String("3"))
+    if (kind == ContextKind::Event)
         return QStringLiteral("Event");
     return QStringLiteral("Desktop");
 }
@@ -325,7 +326,7 @@ QSet<QString> XAHelper::readOnlyProjectsAmong(const QStringList &uids)
         QStringLiteral("select uid, coalesce(publish_flag, '') from aiprojects where uid in (%1) and ") + SharedProject;
     const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
     for (const SqlStatement &sql : SqlInList::statements(db, select, shareable)) {
-        QSqlQuery query;
+        SqlRows query;
         if (!SqlRunner::exec(db, sql, &query))
             continue;
         while (query.next()) {

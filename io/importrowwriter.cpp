@@ -92,6 +92,14 @@ bool ImportRowWriter::addWebAttachment(const QString &link, const QString &taskU
     return !m_failed;
 }
 
+void ImportRowWriter::refuse(const ImportRefusal &refusal)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_refusal = refusal;
+}
+
 bool ImportRowWriter::write(const SqlStatement &statement, const QString &changetype, const QString &table,
                             const QString &uid)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importrefusal.h"
 #include "sqlrunner.h"
 
 #include <QPair>
@@ -29,8 +30,13 @@ public:
     bool updateRow(const QString &table, const QString &uid, const Columns &columns);
     bool addWebAttachment(const QString &link, const QString &taskUID);
 
+    // The file turned out not importable while its rows were written: nothing
+    // more is written, and the commit rolls back.
+    void refuse(const ImportRefusal &refusal);
+
     bool hasFailed() const { return m_failed; }
     bool wasCancelled() const { return m_cancelled; }
+    const ImportRefusal &refusal() const { return m_refusal; }
     // False when any write failed, the user cancelled or the commit failed;
     // nothing stays then.
     bool commit();
@@ -47,4 +53,5 @@ private:
     qint64 m_writes = 0;
     bool m_failed = false;
     bool m_cancelled = false;
+    ImportRefusal m_refusal;
 };

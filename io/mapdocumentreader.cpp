@@ -2,6 +2,7 @@
 
 #include "importprogress.h"
 #include "iologging.h"
+#include "maptextprescan.h"
 #include "xaimportmanager.h"
 
 #include <QDomDocument>
@@ -18,6 +19,14 @@ constexpr ushort EntityStart = 0xFDD0;
 constexpr ushort EntityEnd = 0xFDD1;
 
 using Result = MapDocumentReader::Result;
+using Reason = ImportRefusal::Reason;
+
+Result logged(Result result, const ImportRefusal &refusal)
+{
+    if (result == Result::Refused)
+        qCDebug(lcIo).noquote() << "Map not imported:" << refusal.text();
+    return result;
+}
 
 class UndeclaredEntities : public QXmlStreamEntityResolver
 {
@@ -55,14 +64,14 @@ public:
     }
 
     // False, with the reason, when the map is refused.
-    bool take(const QXmlStreamReader &reader, const char **reason);
+    bool take(const QXmlStreamReader &reader, ImportRefusal *refusal);
     int counted() const { return m_counted; }
 
 private:
-    bool takeText(const QXmlStreamReader &reader, const char **reason);
+    bool takeText(const QXmlStreamReader &reader, ImportRefusal *refusal);
     void endText();
     void appendText(const QString &text);
-    bool startElement(const QXmlStreamReader &reader, const char **reason);
+    bool startElement(const QXmlStreamReader &reader, ImportRefusal *refusal);
     void endElement();
     // create makes the node from the document when there is one; the
     // document exists only once a first node is made.
@@ -88,16 +97,16 @@ private:
     int m_counted = 0;
 };
 
-bool Builder::take(const QXmlStreamReader &reader, const char **reason)
+bool Builder::take(const QXmlStreamReader &reader, ImportRefusal *refusal)
 {
     bool taken = true;
     if (reader.tokenType() == QXmlStreamReader::Characters) {
-        taken = takeText(reader, reason);
+        taken = takeText(reader, refusal);
     } else {
         endText();
         switch (reader.tokenType()) {
         case QXmlStreamReader::StartElement:
-            taken = startElement(reader, reason);
+            taken = startElement(reader, refusal);
             break;
         case QXmlStreamReader::EndElement:
             endElement();
@@ -117,18 +126,22 @@ bool Builder::take(const QXmlStreamReader &reader, const char **reason)
     }
     if (!taken)
         return false;
-    *reason = "too many nodes";
-    return m_nodes <= XAImportManager::MaxMapNodes;
+    if (m_nodes <= XAImportManager::MaxMapNodes)
+        return true;
+    *refusal = ImportRefusal(Reason::TooManyNodes, reader.lineNumber(), XAImportManager::MaxMapNodes);
+    return false;
 }
 
-bool Builder::takeText(const QXmlStreamReader &reader, const char **reason)
+bool Builder::takeText(const QXmlStreamReader &reader, ImportRefusal *refusal)
 {
     if (!m_text.isEmpty() && reader.isCDATA() != m_textIsCData)
         endText();
     m_textIsCData = reader.isCDATA();
     m_text += reader.text();
-    *reason = "text too long";
-    return m_text.size() <= XAImportManager::MaxFieldLength;
+    if (m_text.size() <= XAImportManager::MaxFieldLength)
+        return true;
+    *refusal = ImportRefusal(Reason::ValueTooLong, reader.lineNumber(), XAImportManager::MaxFieldLength);
+    return false;
 }
 
 void Builder::endText()
@@ -160,16 +173,18 @@ void Builder::appendText(const QString &text)
     }
 }
 
-bool Builder::startElement(const QXmlStreamReader &reader, const char **reason)
+bool Builder::startElement(const QXmlStreamReader &reader, ImportRefusal *refusal)
 {
-    *reason = "nested too deeply";
-    if (++m_depth > XAImportManager::MaxMapDepth)
+    if (++m_depth > XAImportManager::MaxMapDepth) {
+        *refusal = ImportRefusal(Reason::NestedTooDeeply, reader.lineNumber(), XAImportManager::MaxMapDepth);
         return false;
+    }
     const QXmlStreamAttributes attributes = reader.attributes();
-    *reason = "attribute value too long";
     for (const QXmlStreamAttribute &attribute : attributes) {
-        if (attribute.value().size() > XAImportManager::MaxFieldLength)
+        if (attribute.value().size() > XAImportManager::MaxFieldLength) {
+            *refusal = ImportRefusal(Reason::ValueTooLong, reader.lineNumber(), XAImportManager::MaxFieldLength);
             return false;
+        }
     }
     if (reader.qualifiedName() == m_countedTag)
         ++m_counted;
@@ -193,16 +208,15 @@ void Builder::endElement()
 
 // One pass over the map in pieces; the progress hears of each piece as part
 // passNumber of passCount.
-Result parse(const QByteArray &xml, Builder &builder, ImportProgress &progress, int passNumber, int passCount)
+Result parse(const QByteArray &xml, Builder &builder, ImportProgress &progress, int passNumber, int passCount,
+             ImportRefusal *refusal)
 {
     QXmlStreamReader reader;
     reader.setNamespaceProcessing(false);
     UndeclaredEntities entities;
     reader.setEntityResolver(&entities);
-    const char *reason = "not well-formed";
-    const auto refused = [&] {
-        qCDebug(lcIo) << "Map not imported:" << reason;
-        qCDebug(lcIo) << "Line: " << reader.lineNumber() << " Column: " << reader.columnNumber();
+    const auto notWellFormed = [&] {
+        *refusal = ImportRefusal(Reason::NotWellFormed, reader.lineNumber());
         return Result::Refused;
     };
     for (int offset = 0; offset < xml.size();) {
@@ -212,32 +226,46 @@ Result parse(const QByteArray &xml, Builder &builder, ImportProgress &progress, 
         // At the end of a piece the reader reports a premature end and
         // waits for the next one.
         while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::Invalid) {
-            if (!builder.take(reader, &reason))
-                return refused();
+            if (!builder.take(reader, refusal))
+                return Result::Refused;
         }
         if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-            return refused();
+            return notWellFormed();
         if (!progress.reading(qint64(passNumber) * xml.size() + offset, qint64(passCount) * xml.size()))
             return Result::Cancelled;
     }
-    reason = "cut short or with more after its end";
-    return reader.hasError() ? refused() : Result::Read;
+    // Cut short, or with more after its end.
+    return reader.hasError() ? notWellFormed() : Result::Read;
 }
+
+constexpr int PassCount = 3;
 } // namespace
 
-MapDocumentReader::Result MapDocumentReader::read(const QByteArray &xml, QLatin1String countedTag,
-                                                  ImportProgress &progress, QDomDocument *document, int *counted)
+MapDocumentReader::Result MapDocumentReader::read(const QByteArray &bytes, QLatin1String countedTag,
+                                                  ImportProgress &progress, QDomDocument *document, int *counted,
+                                                  ImportRefusal *refusal)
 {
-    // The first pass only checks, so that a refused map never takes the
-    // memory of its DOM; the second builds it.
+    QByteArray xml;
+    switch (MapTextPrescan::prepare(
+        bytes, [&](qint64 scanned) { return progress.reading(scanned, PassCount * qint64(bytes.size())); }, &xml,
+        refusal)) {
+    case MapTextPrescan::Result::Cancelled:
+        return Result::Cancelled;
+    case MapTextPrescan::Result::Refused:
+        return logged(Result::Refused, *refusal);
+    case MapTextPrescan::Result::Ready:
+        break;
+    }
+    // The first pass over the XML only checks, so that a refused map never
+    // takes the memory of its DOM; the second builds it.
     Builder check(nullptr, countedTag);
-    Result result = parse(xml, check, progress, 0, 2);
+    Result result = parse(xml, check, progress, 1, PassCount, refusal);
     if (result != Result::Read)
-        return result;
+        return logged(result, *refusal);
     Builder build(document, countedTag);
-    result = parse(xml, build, progress, 1, 2);
+    result = parse(xml, build, progress, 2, PassCount, refusal);
     if (result != Result::Read)
         *document = QDomDocument();
     *counted = build.counted();
-    return result;
+    return logged(result, *refusal);
 }

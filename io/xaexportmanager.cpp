@@ -297,5 +297,8 @@ void XAExportManager::revealExportPath()
                        "created when you create a report."));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        showMessage(tr("Report Folder"),
+                    tr("No program is set up to show folders. The reports are saved in %1.")
+                        .arg(QDir::toNativeSeparators(folder)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "importrefusal.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,19 +31,28 @@ public:
 
     // Splits off the record at position and moves position behind it. A
     // record whose quotes are not closed, with a field longer than
-    // MaxFieldLength or with more than MaxCSVFields fields clears wellFormed.
-    static QStringList parseCSVRecord(const QString &text, int &position, bool *wellFormed = nullptr);
+    // MaxFieldLength or with more than MaxCSVFields fields clears wellFormed
+    // and tells which in reason.
+    static QStringList parseCSVRecord(const QString &text, int &position, bool *wellFormed = nullptr,
+                                      ImportRefusal::Reason *reason = nullptr);
 
     // Limits far above real exports and maps. A file beyond them is refused
     // before a map's DOM is built or a row is written, instead of exhausting
-    // memory; a larger file, or map inside a MindManager archive, unread.
+    // memory; a larger map file, or map inside a MindManager archive, is not
+    // read.
     static constexpr qint64 MaxImportFileBytes = 64 << 20;
-    // Characters of one CSV field, one map attribute or one map text.
+    // Characters of one CSV field, one map attribute or one map text (and of
+    // a note made from a map).
     static constexpr int MaxFieldLength = 1 << 20;
     // An OmniFocus export has 11 columns; its largest databases hold tens of
-    // thousands of items.
+    // thousands of items. Exports are read in pieces, so their limits are
+    // set by the time a user would wait and by what the import keeps of each
+    // record (its id and task uid).
     static constexpr int MaxCSVFields = 1000;
-    static constexpr int MaxCSVRecords = 250000;
+    static constexpr int MaxCSVRecords = 2000000;
+    static constexpr qint64 MaxCSVFileBytes = qint64(1) << 30;
+    // A task's duration in minutes, as the duration column holds it.
+    static constexpr int MaxDurationMinutes = 9999999;
     static constexpr int MaxMapDepth = 1000;
     // Elements, attributes and texts of a map: the parsed document takes
     // some 450 bytes and a few microseconds for each.
@@ -59,14 +70,24 @@ private:
     enum class MapKind { FreeMind, MindManager };
     enum class Outcome { Imported, NotImportable, WriteFailed, Cancelled };
 
+    // The result of one import: the uid made, or why there is none.
+    struct Ending
+    {
+        Outcome outcome = Outcome::NotImportable;
+        ImportRefusal refusal;
+    };
+
     // Imports started from the event loop that a running import lets turn
     // would write into its transaction: they are refused.
     bool refuseNestedImport() const;
-    // Checks and parses the map, then walks it in one transaction.
-    QString importMap(const QByteArray &xml, const QString &fileName, MapKind kind);
-    Outcome importMapDocument(const QByteArray &xml, MapKind kind, ImportProgress &progress, QString *projectUID);
-    Outcome importOmniFocusText(const QString &text, const QString &fileName, ImportProgress &progress,
-                                QString *topProject);
+    // Checks and parses the map, then walks it in one transaction; an empty
+    // map was not read for the reason given.
+    QString importMap(const QByteArray &xml, const ImportRefusal &notRead, const QString &fileName, MapKind kind);
+    Ending importMapDocument(const QByteArray &xml, MapKind kind, ImportProgress &progress, QString *projectUID);
+    // How the rows of an import ended: committed, or rolled back and why.
+    static Ending committed(ImportRowWriter &rows);
+    Ending importOmniFocusExport(QFile &file, const QString &fileName, ImportProgress &progress,
+                                 QString *topProject);
     QString processMindMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,
                                ImportRowWriter &rows);
     QString processMindManagerMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,
@@ -74,19 +95,24 @@ private:
     QString processMindManagerMapTopic(const QDomElement &root, const QString &rootUID, const QString &projectUID,
                                        ImportRowWriter &rows);
 
-    // The whole file; nothing when it is larger than MaxImportFileBytes.
-    static QByteArray readWithinLimit(QFile &file);
+    // The whole file; nothing, with the reason, when it is empty or larger
+    // than MaxImportFileBytes.
+    static QByteArray readWithinLimit(QFile &file, ImportRefusal *refusal);
     static QString progressLabel(const QString &fileName);
     // Tells the user what became of an import; the uid when it was imported.
-    static QString reportOutcome(Outcome outcome, const QString &uid, const QString &fileName,
+    static QString reportOutcome(const Ending &ending, const QString &uid, const QString &fileName,
                                  const QString &formatName);
     static QString documentsFolder();
-    // The element as XML text, indented by 4 spaces per level.
-    static QString elementAsText(const QDomElement &element);
+    // The element as XML text, indented by 4 spaces per level up to a depth
+    // (deeper notes are written one element a line, unindented, so that
+    // their text stays about as long as their part of the file); a text
+    // longer than MaxFieldLength refuses the import.
+    static QString noteText(const QDomElement &element, ImportRowWriter &rows);
     static QString chooseFile(const QString &caption, const QString &filter, const QString &startPath,
                               const QString &extension);
     static void reportUnreadableFile(const QString &errorText);
-    static void reportNotImportable(const QString &fileName, const QString &formatName);
+    static void reportNotImportable(const QString &fileName, const QString &formatName,
+                                    const ImportRefusal &refusal);
     static void reportWriteFailure();
 
     bool m_importRunning = false;

@@ -26,7 +26,9 @@ QString XAImportManager::processMindMapFile(const QString &fileName)
         reportUnreadableFile(file.errorString());
         return QString();
     }
-    return importMap(readWithinLimit(file), fileName, MapKind::FreeMind);
+    ImportRefusal notRead;
+    const QByteArray xml = readWithinLimit(file, &notRead);
+    return importMap(xml, notRead, fileName, MapKind::FreeMind);
 }
 
 // The first node becomes the project, every further node a task below the
@@ -67,7 +69,7 @@ QString XAImportManager::processMindMapTree(const QDomElement &root, const QStri
             // Every kind of rich content (title or note) is treated alike;
             // the last one of a node remains. The project node's is dropped.
             qCDebug(lcIo) << "GOT RICHCONTENT " << element.attribute(QStringLiteral("TYPE")) << " FOR " << rootUID;
-            const QString content = element.hasChildNodes() ? elementAsText(element.firstChild().toElement())
+            const QString content = element.hasChildNodes() ? noteText(element.firstChild().toElement(), rows)
                                                             : QString();
             if (!rootUID.isEmpty()) {
                 rows.updateRow(QStringLiteral("aiitems"), rootUID,

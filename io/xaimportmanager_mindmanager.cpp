@@ -17,6 +17,26 @@ struct TopicNotes
     QString plain;
     QString html;
 };
+
+ImportRefusal notReadFromArchive(ZipEntryReader::Result result)
+{
+    using Reason = ImportRefusal::Reason;
+    switch (result) {
+    case ZipEntryReader::Result::Read:
+        break;
+    case ZipEntryReader::Result::NotAnArchive:
+        return ImportRefusal(Reason::NotAnArchive);
+    case ZipEntryReader::Result::NoSuchEntry:
+        return ImportRefusal(Reason::NoMapInArchive, 0, 0, QString::fromLatin1(MapEntryName));
+    case ZipEntryReader::Result::TooLarge:
+        return ImportRefusal(Reason::MapInArchiveTooLarge, 0, XAImportManager::MaxImportFileBytes);
+    case ZipEntryReader::Result::Damaged:
+        return ImportRefusal(Reason::ArchiveDamaged);
+    case ZipEntryReader::Result::Unreadable:
+        return ImportRefusal(Reason::MapInArchiveUnreadable);
+    }
+    return ImportRefusal();
+}
 } // namespace
 
 QString XAImportManager::startMindManagerMapImport()
@@ -42,8 +62,8 @@ QString XAImportManager::processMindManagerMapFile(const QString &fileName)
     // counts, and an entry stored with a path (such as "../Document.xml")
     // is not it. Nothing of the archive is ever written to disk.
     QByteArray xml;
-    ZipEntryReader::read(archive, MapEntryName, MaxImportFileBytes, &xml);
-    return importMap(xml, fileName, MapKind::MindManager);
+    return importMap(xml, notReadFromArchive(ZipEntryReader::read(archive, MapEntryName, MaxImportFileBytes, &xml)),
+                     fileName, MapKind::MindManager);
 }
 
 QString XAImportManager::processMindManagerMapTree(const QDomElement &root, const QString &rootUID,
@@ -80,7 +100,7 @@ QString XAImportManager::processMindManagerMapTopic(const QDomElement &root, con
             notes.plain = notesData.attribute(QStringLiteral("PreviewPlainText"));
             const QDomElement html = notesData.firstChildElement(QStringLiteral("html"));
             if (!html.isNull())
-                notes.html = elementAsText(html);
+                notes.html = noteText(html, rows);
         }
         const QString link =
             topic.firstChildElement(QStringLiteral("ap:Hyperlink")).attribute(QStringLiteral("Url"));

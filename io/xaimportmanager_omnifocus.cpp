@@ -1,5 +1,6 @@
 #include "xaimportmanager.h"
 
+#include "csvrecordreader.h"
 #include "importprogress.h"
 #include "importrowwriter.h"
 #include "iologging.h"
@@ -13,13 +14,14 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSet>
-#include <QTextStream>
+#include <QTextCodec>
 
 namespace {
 const QChar Separator = QLatin1Char(',');
 const QChar Quote = QLatin1Char('"');
 // Records split between two turns of the event loop.
 constexpr int RecordsPerStep = 2000;
+constexpr int Windows1252Mib = 2252;
 
 // Line feed and form feed end a line, and so does a carriage return
 // directly before a line feed; a lone carriage return is text.
@@ -43,14 +45,6 @@ QString field(const QStringList &record, Column column)
     return record.value(column);
 }
 
-// UTF-8 unless a byte-order mark names another encoding.
-QString decodedText(const QByteArray &bytes)
-{
-    QTextStream stream(bytes);
-    stream.setCodec("UTF-8");
-    return stream.readAll();
-}
-
 // Only actions become tasks.
 bool isAction(const QStringList &record)
 {
@@ -63,9 +57,12 @@ bool isOmniFocusHeader(const QStringList &header)
         && header.mid(0, 5) == QStringList{"Task ID", "Type", "Task", "Project", "Context"};
 }
 
-// "yyyy-MM-dd", optionally with "HH:mm[:ss]" and a "+hhmm" offset (local
-// time without one), or the locale's short date or date-time form; the
-// stored UTC text, or the empty text when the value cannot be read.
+// The largest offsets from UTC in use.
+constexpr int MaxOffsetHours = 14;
+
+// "yyyy-MM-dd", optionally with "HH:mm[:ss]" and a "+hhmm" offset of at most
+// 14 hours (local time without one), or the locale's short date or date-time
+// form; the stored UTC text, or the empty text when the value cannot be read.
 QString storedDateFromCSV(const QString &value)
 {
     static const QRegularExpression iso(QStringLiteral(
@@ -76,12 +73,15 @@ QString storedDateFromCSV(const QString &value)
     if (match.hasMatch()) {
         const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
         const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
-        if (match.captured(7).isEmpty()) {
-            dateTime = QDateTime(date, time, Qt::LocalTime);
-        } else {
-            const int sign = match.captured(7) == QLatin1String("-") ? -1 : 1;
-            const int offset = sign * (match.captured(8).toInt() * 3600 + match.captured(9).toInt() * 60);
-            dateTime = QDateTime(date, time, Qt::OffsetFromUTC, offset);
+        const bool hasOffset = !match.captured(7).isEmpty();
+        const int offsetHours = match.captured(8).toInt();
+        const int offsetMinutes = match.captured(9).toInt();
+        const int sign = match.captured(7) == QLatin1String("-") ? -1 : 1;
+        const bool offsetValid = offsetMinutes < 60 && offsetHours * 60 + offsetMinutes <= MaxOffsetHours * 60;
+        if (time.isValid() && offsetValid) {
+            dateTime = hasOffset ? QDateTime(date, time, Qt::OffsetFromUTC,
+                                             sign * (offsetHours * 3600 + offsetMinutes * 60))
+                                 : QDateTime(date, time, Qt::LocalTime);
         }
     } else {
         const QLocale locale;
@@ -100,17 +100,17 @@ QString storedDateFromCSV(const QString &value)
 }
 
 // A whole number and one unit letter: "m" minutes, "h" hours. Durations are
-// stored in minutes; any other unit leaves the column unset.
+// stored in minutes; any other unit, a negative number or more minutes than
+// the column holds leave the column unset.
 QVariant durationMinutesFromCSV(const QString &value)
 {
     bool ok = false;
-    const int number = value.left(value.size() - 1).toInt(&ok);
+    const qint64 number = value.left(value.size() - 1).toLongLong(&ok);
     const QChar unit = value.at(value.size() - 1).toLower();
-    if (ok && unit == QLatin1Char('m'))
-        return number;
-    if (ok && unit == QLatin1Char('h'))
-        return number * 60;
-    qCDebug(lcIo) << "Unknown duration in CSV import; column left unset.";
+    const qint64 perUnit = unit == QLatin1Char('m') ? 1 : unit == QLatin1Char('h') ? 60 : 0;
+    if (ok && perUnit > 0 && number >= 0 && number <= XAImportManager::MaxDurationMinutes / perUnit)
+        return int(number * perUnit);
+    qCDebug(lcIo) << "Unknown or out of range duration in CSV import; column left unset.";
     return QVariant();
 }
 } // namespace
@@ -124,8 +124,15 @@ void XAImportManager::startOmniFocusImport()
         processOmniFocusCSVFile(path);
 }
 
-QStringList XAImportManager::parseCSVRecord(const QString &text, int &position, bool *wellFormed)
+QStringList XAImportManager::parseCSVRecord(const QString &text, int &position, bool *wellFormed,
+                                            ImportRefusal::Reason *reason)
 {
+    const auto malformed = [&](ImportRefusal::Reason why) {
+        if (wellFormed)
+            *wellFormed = false;
+        if (reason)
+            *reason = why;
+    };
     if (wellFormed)
         *wellFormed = true;
     QStringList record;
@@ -140,13 +147,11 @@ QStringList XAImportManager::parseCSVRecord(const QString &text, int &position, 
     // anyway.
     const auto beyondLimits = [&]() {
         if (current.size() > MaxFieldLength)
-            qCDebug(lcIo) << "CSV field longer than" << MaxFieldLength << "characters";
+            malformed(ImportRefusal::Reason::FieldTooLong);
         else if (record.size() >= MaxCSVFields)
-            qCDebug(lcIo) << "CSV record with more than" << MaxCSVFields << "fields";
+            malformed(ImportRefusal::Reason::TooManyFields);
         else
             return false;
-        if (wellFormed)
-            *wellFormed = false;
         position = text.size();
         return true;
     };
@@ -190,11 +195,8 @@ QStringList XAImportManager::parseCSVRecord(const QString &text, int &position, 
     }
     if (beyondLimits())
         return record << current;
-    if (quoted) {
-        qCDebug(lcIo) << "CSV text ends inside quotes";
-        if (wellFormed)
-            *wellFormed = false;
-    }
+    if (quoted)
+        malformed(ImportRefusal::Reason::QuoteNotClosed);
     position = text.size();
     return record << current;
 }
@@ -210,143 +212,195 @@ QString XAImportManager::processOmniFocusCSVFile(const QString &fileName)
         reportUnreadableFile(file.errorString());
         return QString();
     }
-    const QString text = decodedText(readWithinLimit(file));
-    qCDebug(lcIo) << "CSV DATA SIZE: " << text.size();
+    qCDebug(lcIo) << "CSV DATA SIZE: " << file.size();
 
     QString topProject;
-    Outcome outcome;
+    Ending ending;
     {
         ImportProgress progress(progressLabel(fileName));
-        outcome = importOmniFocusText(text, fileName, progress, &topProject);
+        ending = importOmniFocusExport(file, fileName, progress, &topProject);
     }
-    const QString imported = reportOutcome(outcome, topProject, fileName, tr("OmniFocus CSV export"));
+    const QString imported = reportOutcome(ending, topProject, fileName, tr("OmniFocus CSV export"));
     if (!imported.isEmpty())
         emit importCompleted();
     return imported;
 }
 
-XAImportManager::Outcome XAImportManager::importOmniFocusText(const QString &text, const QString &fileName,
-                                                              ImportProgress &progress, QString *topProject)
+namespace {
+// What the first reading of an export finds: the names in the order they
+// first occur (the sets keep the search linear) and how many rows the
+// import will write.
+struct ExportPlan
 {
-    int position = 0;
-    bool wellFormed = true;
-    const QStringList header = parseCSVRecord(text, position, &wellFormed);
-    qCDebug(lcIo) << "HEADER (" << header.size() << "/" << position << ")";
-    if (!wellFormed || !isOmniFocusHeader(header))
-        return Outcome::NotImportable;
-    qCDebug(lcIo) << "FOUND OmniFocus CSV EXPORT";
-
-    // Names in the order they first occur; the sets keep the search linear.
-    QList<QStringList> records;
     QStringList projectNames;
     QStringList contextNames;
     QSet<QString> seenProjects;
     QSet<QString> seenContexts;
     qint64 expectedWrites = 2;
-    while (position < text.size()) {
-        // Only the columns of the export are kept.
-        const QStringList record = parseCSVRecord(text, position, &wellFormed).mid(0, ColumnCount);
-        if (!wellFormed)
-            return Outcome::NotImportable;
-        if (records.size() == MaxCSVRecords) {
-            qCDebug(lcIo) << "CSV export with more than" << MaxCSVRecords << "records";
-            return Outcome::NotImportable;
-        }
-        records << record;
-        const QString project = field(record, Project);
-        const QString context = field(record, Context);
-        if (!project.isEmpty() && !seenProjects.contains(project)) {
-            seenProjects.insert(project);
-            projectNames << project;
-        }
-        if (!context.isEmpty() && !seenContexts.contains(context)) {
-            seenContexts.insert(context);
-            contextNames << context;
-        }
-        if (isAction(record))
-            expectedWrites += context.isEmpty() ? 1 : 2;
-        if (records.size() % RecordsPerStep == 0 && !progress.reading(position, text.size()))
-            return Outcome::Cancelled;
-    }
-    qCDebug(lcIo) << "RECORDS:" << records.size() << "PROJECTS:" << projectNames.size()
-                  << "CONTEXTS:" << contextNames.size();
-    expectedWrites += projectNames.size() + contextNames.size();
+};
 
-    ImportRowWriter rows(progress, expectedWrites);
+// The header, then true with the reader before the first record, or false
+// with the reason.
+bool readHeader(CSVRecordReader &reader, ImportRefusal *refusal)
+{
+    QStringList header;
+    if (!reader.next(&header)) {
+        *refusal = reader.refusal().isSet() ? reader.refusal() : ImportRefusal(ImportRefusal::Reason::Empty);
+        return false;
+    }
+    qCDebug(lcIo) << "HEADER (" << header.size() << ")";
+    if (!isOmniFocusHeader(header)) {
+        *refusal = ImportRefusal(ImportRefusal::Reason::NotAnExport);
+        return false;
+    }
+    qCDebug(lcIo) << "FOUND OmniFocus CSV EXPORT";
+    return true;
+}
+
+// The task of an action row, with its context link; its uid.
+QString insertTask(const QStringList &record, ImportRowWriter &rows, const QString &projectUID,
+                   const QHash<QString, QString> &taskUIDForTaskID, const QHash<QString, QString> &contextUIDs)
+{
+    const QString taskID = field(record, TaskID);
+    QString parentUID;
+    if (taskID.size() > 3) {
+        const int dot = taskID.lastIndexOf(QLatin1Char('.'));
+        parentUID = taskUIDForTaskID.value(dot < 0 ? taskID : taskID.left(dot));
+    }
+    ImportRowWriter::Columns columns{
+        {QStringLiteral("aiprojects_uid"), projectUID},
+        {QStringLiteral("name"), field(record, Task)},
+        {QStringLiteral("task_type"), 0},
+        {QStringLiteral("created_dt"), XAHelper::sqlStringFromDateTime(QDateTime::currentDateTimeUtc())}};
+    if (!parentUID.isEmpty())
+        columns.append({QStringLiteral("super_uid"), parentUID});
+    const QVector<QPair<QString, Column>> dates{{QStringLiteral("start_dt"), Start},
+                                                {QStringLiteral("end_dt"), Due},
+                                                {QStringLiteral("completed_dt"), Completed}};
+    for (const auto &date : dates) {
+        const QString value = field(record, date.second);
+        const QString stored = value.isEmpty() ? QString() : storedDateFromCSV(value);
+        if (!stored.isEmpty())
+            columns.append({date.first, stored});
+    }
+    if (field(record, Flag).toInt() > 0)
+        columns.append({QStringLiteral("flagged"), 1});
+    const QString note = field(record, Note).trimmed();
+    if (!note.isEmpty())
+        columns.append({QStringLiteral("comment"), note});
+    if (field(record, Duration).size() > 1) {
+        const QVariant minutes = durationMinutesFromCSV(field(record, Duration));
+        if (minutes.isValid())
+            columns.append({QStringLiteral("duration"), minutes});
+    }
+    const QString taskUID = rows.insertRow(QStringLiteral("aiitems"), columns);
+
+    const QString contextUID = contextUIDs.value(field(record, Context));
+    if (!contextUID.isEmpty()) {
+        rows.insertRow(QStringLiteral("aiitemcontext"),
+                       {{QStringLiteral("itemuid"), taskUID}, {QStringLiteral("contextuid"), contextUID}});
+    }
+    return taskUID;
+}
+} // namespace
+
+// Two readings of the file: the first checks every record and collects the
+// names, the second writes the rows. Only names, and the task uid of each
+// task id, are kept between records. Text that is not valid UTF-8 (without
+// a byte-order mark) is read again as Windows-1252, the Latin-1 of Windows.
+XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, const QString &fileName,
+                                                               ImportProgress &progress, QString *topProject)
+{
+    using Reason = ImportRefusal::Reason;
+    if (file.size() > MaxCSVFileBytes)
+        return {Outcome::NotImportable, ImportRefusal(Reason::FileTooLarge, 0, MaxCSVFileBytes)};
+    QTextCodec *codec = QTextCodec::codecForUtfText(file.peek(4), nullptr);
+    const bool guessed = !codec;
+    if (guessed)
+        codec = QTextCodec::codecForName("UTF-8");
+
+    ExportPlan plan;
+    ImportRefusal refusal;
+    for (bool planned = false; !planned;) {
+        plan = ExportPlan();
+        if (!file.seek(0))
+            return {Outcome::NotImportable, ImportRefusal(Reason::Empty)};
+        CSVRecordReader reader(file, codec);
+        if (!readHeader(reader, &refusal))
+            return {Outcome::NotImportable, refusal};
+        qint64 records = 0;
+        QStringList record;
+        while (reader.next(&record)) {
+            if (++records > MaxCSVRecords)
+                return {Outcome::NotImportable, ImportRefusal(Reason::TooManyRecords, 0, MaxCSVRecords)};
+            const QString project = field(record, Project);
+            const QString context = field(record, Context);
+            if (!project.isEmpty() && !plan.seenProjects.contains(project)) {
+                plan.seenProjects.insert(project);
+                plan.projectNames << project;
+            }
+            if (!context.isEmpty() && !plan.seenContexts.contains(context)) {
+                plan.seenContexts.insert(context);
+                plan.contextNames << context;
+            }
+            if (isAction(record))
+                plan.expectedWrites += field(record, Context).isEmpty() ? 1 : 2;
+            if (records % RecordsPerStep == 0 && !progress.reading(reader.bytesRead(), file.size()))
+                return {Outcome::Cancelled, {}};
+        }
+        if (reader.refusal().isSet())
+            return {Outcome::NotImportable, reader.refusal()};
+        planned = !(guessed && reader.hadInvalidText() && codec->mibEnum() != Windows1252Mib);
+        if (!planned) {
+            qCDebug(lcIo) << "CSV export is not UTF-8; read as Windows-1252";
+            codec = QTextCodec::codecForMib(Windows1252Mib);
+        }
+        qCDebug(lcIo) << "RECORDS:" << records << "PROJECTS:" << plan.projectNames.size()
+                      << "CONTEXTS:" << plan.contextNames.size();
+    }
+    plan.expectedWrites += plan.projectNames.size() + plan.contextNames.size();
+
+    ImportRowWriter rows(progress, plan.expectedWrites);
     const QString importName = QStringLiteral("CSV Import - ") + QFileInfo(fileName).fileName();
     const QString top = rows.insertRow(QStringLiteral("aiprojects"), {{QStringLiteral("name"), importName}});
     QHash<QString, QString> projectUIDs;
-    for (const QString &name : qAsConst(projectNames)) {
+    for (const QString &name : qAsConst(plan.projectNames)) {
         projectUIDs.insert(name, rows.insertRow(QStringLiteral("aiprojects"),
                                                 {{QStringLiteral("name"), name},
                                                  {QStringLiteral("super_uid"), top}}));
     }
     const QString topContext = rows.insertRow(QStringLiteral("aicontexts"), {{QStringLiteral("subject"), importName}});
     QHash<QString, QString> contextUIDs;
-    for (const QString &name : qAsConst(contextNames)) {
+    for (const QString &name : qAsConst(plan.contextNames)) {
         contextUIDs.insert(name, rows.insertRow(QStringLiteral("aicontexts"),
                                                 {{QStringLiteral("subject"), name},
                                                  {QStringLiteral("super_uid"), topContext}}));
     }
 
-    // Record index by task id, the latest earlier record with a title
-    // winning, so that a parent is found without searching all records.
-    QHash<QString, int> recordForTaskID;
-    QStringList taskUIDs;
-    for (int i = 0; i < records.size() && !rows.hasFailed(); ++i) {
-        const QStringList &record = records.at(i);
+    // The task uid of the latest earlier record with each task id (empty
+    // when that record made no task), so that a parent is found without
+    // searching the records.
+    QHash<QString, QString> taskUIDForTaskID;
+    if (!file.seek(0))
+        rows.refuse(ImportRefusal(Reason::Empty));
+    CSVRecordReader reader(file, codec);
+    QStringList record;
+    if (!rows.hasFailed() && !readHeader(reader, &refusal))
+        rows.refuse(refusal);
+    while (!rows.hasFailed() && reader.next(&record)) {
+        record = record.mid(0, ColumnCount); // only the columns of the export are kept
         QString taskUID;
-        if (isAction(record)) {
-            const QString taskID = field(record, TaskID);
-            QString parentUID;
-            if (taskID.size() > 3) {
-                const int dot = taskID.lastIndexOf(QLatin1Char('.'));
-                const QString parentID = dot < 0 ? taskID : taskID.left(dot);
-                const int parent = recordForTaskID.value(parentID, -1);
-                if (parent >= 0)
-                    parentUID = taskUIDs.at(parent);
-            }
-            ImportRowWriter::Columns columns{
-                {QStringLiteral("aiprojects_uid"), projectUIDs.value(field(record, Project), top)},
-                {QStringLiteral("name"), field(record, Task)},
-                {QStringLiteral("task_type"), 0},
-                {QStringLiteral("created_dt"), XAHelper::sqlStringFromDateTime(QDateTime::currentDateTimeUtc())}};
-            if (!parentUID.isEmpty())
-                columns.append({QStringLiteral("super_uid"), parentUID});
-            const QVector<QPair<QString, Column>> dates{{QStringLiteral("start_dt"), Start},
-                                                        {QStringLiteral("end_dt"), Due},
-                                                        {QStringLiteral("completed_dt"), Completed}};
-            for (const auto &date : dates) {
-                const QString value = field(record, date.second);
-                const QString stored = value.isEmpty() ? QString() : storedDateFromCSV(value);
-                if (!stored.isEmpty())
-                    columns.append({date.first, stored});
-            }
-            if (field(record, Flag).toInt() > 0)
-                columns.append({QStringLiteral("flagged"), 1});
-            const QString note = field(record, Note).trimmed();
-            if (!note.isEmpty())
-                columns.append({QStringLiteral("comment"), note});
-            if (field(record, Duration).size() > 1) {
-                const QVariant minutes = durationMinutesFromCSV(field(record, Duration));
-                if (minutes.isValid())
-                    columns.append({QStringLiteral("duration"), minutes});
-            }
-            taskUID = rows.insertRow(QStringLiteral("aiitems"), columns);
-
-            const QString contextUID = contextUIDs.value(field(record, Context));
-            if (!contextUID.isEmpty()) {
-                rows.insertRow(QStringLiteral("aiitemcontext"),
-                               {{QStringLiteral("itemuid"), taskUID}, {QStringLiteral("contextuid"), contextUID}});
-            }
-        }
-        taskUIDs << taskUID;
+        if (isAction(record))
+            taskUID = insertTask(record, rows, projectUIDs.value(field(record, Project), top),
+                                 taskUIDForTaskID, contextUIDs);
         if (record.size() >= 3)
-            recordForTaskID.insert(field(record, TaskID), i);
+            taskUIDForTaskID.insert(field(record, TaskID), taskUID);
     }
-
-    if (!rows.commit())
-        return rows.wasCancelled() ? Outcome::Cancelled : Outcome::WriteFailed;
-    *topProject = top;
-    return Outcome::Imported;
+    // The file changed since the first reading.
+    if (reader.refusal().isSet())
+        rows.refuse(reader.refusal());
+    const Ending ending = committed(rows);
+    if (ending.outcome == Outcome::Imported)
+        *topProject = top;
+    return ending;
 }

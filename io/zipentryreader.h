@@ -12,8 +12,10 @@ class QIODevice;
 class ZipEntryReader
 {
 public:
+    enum class Result { Read, NotAnArchive, NoSuchEntry, TooLarge, Damaged, Unreadable };
+
     // The first entry stored under exactly this name (bytes compared, so
-    // letter case and any path count); false, with the reason in the trace,
-    // when there is none or it is too large, damaged or of an unknown kind.
-    static bool read(QIODevice &archive, const QByteArray &entryName, qint64 maxSize, QByteArray *data);
+    // letter case and any path count). Unreadable: encrypted, or compressed
+    // by a method other than deflate.
+    static Result read(QIODevice &archive, const QByteArray &entryName, qint64 maxSize, QByteArray *data);
 };

@@ -42,7 +42,8 @@ QString traced(const QString &name)
 }
 } // namespace
 
-bool SyncServer::processPushedMessage(const QString &partner, const QString &message, const QString &syncTime)
+SyncServer::PushResult SyncServer::processPushedMessage(const QString &partner, const QString &message,
+                                                       const QString &syncTime)
 {
     QDomDocument document;
     QString errorText;
@@ -51,12 +52,12 @@ bool SyncServer::processPushedMessage(const QString &partner, const QString &mes
     if (!document.setContent(message, false, &errorText, &errorLine, &errorColumn)) {
         qCWarning(lcSync) << "Error parsing pushed message - no valid sync document.";
         qCWarning(lcSync).noquote() << "Line: " << errorLine << " Column: " << errorColumn;
-        return false;
+        return PushResult::Unusable;
     }
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("SYNC")) {
         qCWarning(lcSync) << "Found wrong document root - no valid sync document.";
-        return false;
+        return PushResult::Unusable;
     }
 
     bool applied = false;
@@ -70,7 +71,7 @@ bool SyncServer::processPushedMessage(const QString &partner, const QString &mes
     _preparedStatements.clear();
     if (!applied)
         qCWarning(lcSync) << "Pushed document not applied; the partner's sync time stays as it was.";
-    return applied;
+    return applied ? PushResult::Applied : PushResult::NotWritten;
 }
 
 bool SyncServer::applyDocumentElements(const QDomElement &root)

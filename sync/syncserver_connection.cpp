@@ -2,32 +2,40 @@
 
 #include "dbhandler.h"
 #include "logging.h"
+#include "syncpartnerbindings.h"
 
 #include <QNetworkProxy>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 const QByteArray kBareEndOfExchange = QByteArrayLiteral("-PUSH ATTACHMENTS");
-// Data is taken from the socket in pieces of at most this size.
-constexpr qint64 kSocketReadBufferSize = 4 * 1024 * 1024;
+// Data is taken from a socket in pieces of at most this size: larger for
+// the exchange, which carries documents, than for the others, whose lines
+// are short.
+constexpr qint64 kExchangeReadBufferSize = 4 * 1024 * 1024;
+constexpr qint64 kWaitingReadBufferSize = 16 * 1024;
 // The bound the phones' own waits keep.
 constexpr int kDefaultIdleTimeoutMs = 200000;
+// A phone speaks as soon as it has connected.
+constexpr int kDefaultSilentTimeoutMs = 5000;
 } // namespace
 
 SyncServer::SyncServer(QObject *parent)
     : QTcpServer(parent)
+    , _silentTimeoutMs(kDefaultSilentTimeoutMs)
+    , _idleTimeoutMs(kDefaultIdleTimeoutMs)
 {
     setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    _idleTimer.setSingleShot(true);
-    _idleTimer.setInterval(kDefaultIdleTimeoutMs);
-    connect(&_idleTimer, &QTimer::timeout, this, [this] {
-        if (_socket)
-            dropConnection("the partner went silent");
-    });
 }
 
-SyncServer::~SyncServer() = default;
+SyncServer::~SyncServer()
+{
+    for (const auto &connection : _connections)
+        connection->socket->disconnect(this);
+}
 
 void SyncServer::setDatabase(const QSqlDatabase &database)
 {
@@ -41,18 +49,12 @@ void SyncServer::setMaximumMessageSize(int bytes)
 
 void SyncServer::setIdleTimeout(int milliseconds)
 {
-    _idleTimer.setInterval(milliseconds);
+    _idleTimeoutMs = milliseconds;
 }
 
-bool SyncServer::exchangeRunning()
+void SyncServer::setSilentConnectionTimeout(int milliseconds)
 {
-    QTcpSocket *const socket = _socket;
-    if (!socket || !_partnerApproved)
-        return false;
-    // The partner may have sent its last lines, or left, just before the
-    // newcomer arrived: take that in first.
-    socket->waitForReadyRead(0);
-    return _socket == socket && _partnerApproved && socket->state() == QAbstractSocket::ConnectedState;
+    _silentTimeoutMs = milliseconds;
 }
 
 void SyncServer::incomingConnection(qintptr socketDescriptor)
@@ -62,44 +64,134 @@ void SyncServer::incomingConnection(qintptr socketDescriptor)
         qCWarning(lcSync) << "SyncServer Connection error: " << socket->errorString();
         return;
     }
-    // One client at a time: a running exchange is never cut short by a
-    // newcomer; a connection that has not started one yet gives way.
-    if (exchangeRunning()) {
-        qCInfo(lcSync) << "SyncServer: refused a connection while an exchange runs";
-        socket->abort();
-        return;
-    }
-    if (_socket) {
-        qCInfo(lcSync) << "SyncServer: a new connection replaces the current one";
-        _socket->abort();
-        _socket->deleteLater();
-    }
-
     _database = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), true);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
-    socket->setReadBufferSize(kSocketReadBufferSize);
-    socket->setParent(this);
-    _socket = socket.release();
-    resetConnectionState();
-
-    connect(_socket, &QTcpSocket::readyRead, this, &SyncServer::readFortune);
-    connect(_socket, &QAbstractSocket::bytesWritten, &_idleTimer, qOverload<>(&QTimer::start));
-    connect(_socket, &QAbstractSocket::errorOccurred, this, &SyncServer::displayError);
-    connect(_socket, &QAbstractSocket::disconnected, _socket, &QObject::deleteLater);
-    _idleTimer.start();
-    readFortune();
+    socket->setReadBufferSize(kWaitingReadBufferSize);
+    admitConnection(std::move(socket));
 }
 
-void SyncServer::resetConnectionState()
+void SyncServer::admitConnection(std::unique_ptr<QTcpSocket> socket)
+{
+    auto connection = std::make_unique<Connection>();
+    connection->host = SyncPartnerBindings::hostText(socket->peerAddress());
+    connection->socket = std::move(socket);
+    connection->order = ++_connectionCount;
+    makeRoomFrom(connection->host);
+
+    Connection *const admitted = connection.get();
+    QTcpSocket *const peer = admitted->socket.get();
+    connect(peer, &QTcpSocket::readyRead, this, &SyncServer::readFortune);
+    connect(peer, &QAbstractSocket::bytesWritten, &admitted->timer, qOverload<>(&QTimer::start));
+    connect(peer, &QAbstractSocket::errorOccurred, this, &SyncServer::displayError);
+    connect(peer, &QAbstractSocket::disconnected, this, [this, admitted] { connectionEnded(admitted); });
+    admitted->timer.setSingleShot(true);
+    admitted->timer.setInterval(_silentTimeoutMs);
+    connect(&admitted->timer, &QTimer::timeout, this, [this, admitted] {
+        dropConnection(admitted, admitted->heard ? "the peer went silent" : "the peer sent nothing");
+    });
+    admitted->timer.start();
+    _connections.push_back(std::move(connection));
+    readFrom(admitted);
+}
+
+// A host may keep only so many connections waiting, and so may all hosts
+// together: the oldest gives way, the one holding the exchange never.
+void SyncServer::makeRoomFrom(const QString &host)
+{
+    const auto oldestWaiting = [this](const auto &counts) {
+        Connection *oldest = nullptr;
+        int count = 0;
+        for (const auto &connection : _connections) {
+            if (connection->closed || connection.get() == _exchange || !counts(*connection))
+                continue;
+            ++count;
+            if (!oldest || connection->order < oldest->order)
+                oldest = connection.get();
+        }
+        return std::make_pair(oldest, count);
+    };
+    const auto fromHost = oldestWaiting([&host](const Connection &connection) { return connection.host == host; });
+    if (fromHost.second >= MaximumConnectionsPerHost)
+        dropConnection(fromHost.first, "too many connections from one host");
+    const auto all = oldestWaiting([](const Connection &) { return true; });
+    if (all.second >= MaximumConnections)
+        dropConnection(all.first, "too many connections");
+}
+
+void SyncServer::readFortune()
+{
+    std::vector<Connection *> open;
+    for (const auto &connection : _connections) {
+        if (!connection->closed)
+            open.push_back(connection.get());
+    }
+    for (Connection *connection : open)
+        readFrom(connection);
+}
+
+void SyncServer::readFrom(Connection *connection)
+{
+    // Lines of one connection are handled in order, never from inside the
+    // handling of another of its lines.
+    if (connection->reading)
+        return;
+    const QScopedValueRollback<bool> reading(connection->reading, true);
+    QTcpSocket *const socket = connection->socket.get();
+    while (!connection->closed && socket->bytesAvailable() > 0) {
+        connection->heard = true;
+        connection->timer.start(_idleTimeoutMs);
+        connection->lines.append(socket->readAll());
+        QString line;
+        while (!connection->closed && takeNextLine(connection, &line)) {
+            if (line.size() > lineLimit(connection)) {
+                dropConnection(connection, "a line exceeds the size limit");
+                return;
+            }
+            if (handleLine(connection, line) == LineOutcome::Stop)
+                break;
+        }
+        // What is left is the start of a line.
+        if (!connection->closed && connection->lines.size() > lineLimit(connection))
+            dropConnection(connection, "a line exceeds the size limit");
+    }
+}
+
+int SyncServer::lineLimit(const Connection *connection) const
+{
+    return connection == _exchange ? _maximumMessageSize : MaximumLineBeforeExchange;
+}
+
+bool SyncServer::exchangeRunning()
+{
+    if (!_exchange)
+        return false;
+    // The partner may have sent its last lines, or left, just before the
+    // newcomer arrived: take that in first.
+    Connection *const exchange = _exchange;
+    {
+        const QSignalBlocker quiet(exchange->socket.get());
+        exchange->socket->waitForReadyRead(0);
+    }
+    readFrom(exchange);
+    if (!exchange->closed && exchange->socket->state() != QAbstractSocket::ConnectedState)
+        connectionEnded(exchange);
+    return _exchange == exchange;
+}
+
+void SyncServer::startExchange(Connection *connection)
+{
+    _exchange = connection;
+    resetExchangeState();
+    connection->socket->setReadBufferSize(kExchangeReadBufferSize);
+}
+
+void SyncServer::resetExchangeState()
 {
     _receivedMessage.clear();
-    _pendingLines.clear();
     _pushInProgress = false;
     _syncPartner.clear();
     _serverSideAttachmentList.clear();
-    _partnerApproved = false;
-    _pairingCode.clear();
     _syncTime.clear();
 }
 
@@ -123,42 +215,70 @@ void SyncServer::displayError(QAbstractSocket::SocketError socketError)
     }
 }
 
-void SyncServer::dropConnection(const char *reason)
+void SyncServer::dropConnection(Connection *connection, const char *reason)
 {
-    qCWarning(lcSync) << "SyncServer: closing the connection:" << reason;
-    _receivedMessage.clear();
-    _pendingLines.clear();
-    _pushInProgress = false;
-    _partnerApproved = false;
-    _idleTimer.stop();
-    if (_socket) {
-        _socket->abort();
-        _socket->deleteLater();
+    if (!connection || connection->closed)
+        return;
+    qCInfo(lcSync) << "SyncServer: closing a connection:" << reason;
+    connection->socket->abort();
+    connectionEnded(connection);
+}
+
+// The connection is closed: it leaves the exchange or the pairing it held,
+// and goes when the event loop next turns (it may be in use further up).
+void SyncServer::connectionEnded(Connection *connection)
+{
+    if (connection->closed)
+        return;
+    connection->closed = true;
+    connection->timer.stop();
+    connection->socket->disconnect(this);
+    if (connection == _exchange) {
+        _exchange = nullptr;
+        resetExchangeState();
     }
-    _socket = nullptr;
+    if (connection == _codeOwner) {
+        _codeOwner = nullptr;
+        showPrompt();
+    }
+    QMetaObject::invokeMethod(this, &SyncServer::freeClosedConnections, Qt::QueuedConnection);
+}
+
+void SyncServer::freeClosedConnections()
+{
+    const auto closed = std::stable_partition(_connections.begin(), _connections.end(),
+                                              [](const auto &connection) { return !connection->closed; });
+    for (auto it = closed; it != _connections.end(); ++it) {
+        QTcpSocket *const socket = (*it)->socket.release();
+        // A connection closed at the end of an exchange still writes its
+        // last replies; it goes once they are out.
+        if (socket->state() == QAbstractSocket::UnconnectedState) {
+            socket->deleteLater();
+        } else {
+            socket->setParent(this);
+            connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+    _connections.erase(closed, _connections.end());
 }
 
 void SyncServer::endExchange()
 {
-    _pushInProgress = false;
-    _partnerApproved = false;
-    _idleTimer.stop();
-    if (_socket) {
-        // Pending replies are written before the connection closes.
-        _socket->disconnectFromHost();
-    }
-    _socket = nullptr;
+    Connection *const exchange = _exchange;
+    // Pending replies are written before the connection closes.
+    exchange->socket->disconnectFromHost();
+    connectionEnded(exchange);
     emit closeConnection();
 }
 
-bool SyncServer::takeNextLine(QString *line)
+bool SyncServer::takeNextLine(Connection *connection, QString *line)
 {
     // Some peers end the exchange without a final line break.
-    return _pendingLines.takeLine(line) || _pendingLines.takeRestIf(kBareEndOfExchange, line);
+    return connection->lines.takeLine(line) || connection->lines.takeRestIf(kBareEndOfExchange, line);
 }
 
-void SyncServer::write(const QString &text)
+void SyncServer::write(Connection *connection, const QString &text)
 {
-    if (_socket)
-        _socket->write(text.toUtf8());
+    if (!connection->closed)
+        connection->socket->write(text.toUtf8());
 }

@@ -6,9 +6,6 @@
 #include "syncdocument.h"
 #include "xahelper.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace {
 const QString kAttachments = QStringLiteral("aiattachments");
 
@@ -109,17 +106,15 @@ void SyncServer::getUpdatesOnTableForSyncPartner(SyncDocument &document, const Q
         }
         appendCondition(&select, condition, !since.isEmpty());
 
-        QSqlQuery query;
-        if (SqlRunner::execForwardOnly(_database, select, &query)) {
-            const QSqlRecord record = query.record();
-            const int columns = record.count();
-            QStringList names;
+        SqlRows query;
+        if (SqlRunner::exec(_database, select, &query)) {
+            const QStringList &names = query.columnNames();
+            const int columns = names.size();
             // Null values of these columns travel as empty attributes: they
             // tell the reader to clear the column.
             QVector<bool> nullable;
             for (int i = 0; i < columns; ++i) {
-                names << record.fieldName(i);
-                const DBColumn *column = schema->column(names.last());
+                const DBColumn *column = schema->column(names.at(i));
                 nullable << (column && column->emptyMeansNull);
             }
             // Records go into the document text as they are: their values are
@@ -175,7 +170,7 @@ void SyncServer::getDeletesOnTableForSyncPartner(SyncDocument &document, const Q
 void SyncServer::getLocalAttachmentList(SyncDocument &document)
 {
     document.writer.writeStartElement(QStringLiteral("ATTACHMENT_UID_LIST"));
-    QSqlQuery query;
+    SqlRows query;
     if (SqlRunner::exec(_database, SqlStatement(QStringLiteral("select uid from aiattachments where attachment is not null")),
                         &query)) {
         while (query.next()) {

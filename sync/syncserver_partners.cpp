@@ -4,11 +4,9 @@
 #include "sqlrunner.h"
 #include "xahelper.h"
 
-#include <QSqlQuery>
-
 QDateTime SyncServer::getLastSyncDateForSyncPartner(const QString &partner)
 {
-    QSqlQuery query;
+    SqlRows query;
     QDateTime lastSync;
     if (!SqlRunner::exec(_database,
                          SqlStatement(QStringLiteral("select lastsync from aisync where syncpartner = ? "

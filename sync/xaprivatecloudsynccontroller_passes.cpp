@@ -5,6 +5,7 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "sqlrunner.h"
+#include "syncdispatcher.h"
 
 #include <QNetworkConfigurationManager>
 #include <QTimer>
@@ -121,14 +122,13 @@ void XAPrivateCloudSyncController::processCloudMergeList()
 
 void XAPrivateCloudSyncController::_processCloudMergeListForTable(const QString &table)
 {
+    QList<RecordChange> changes;
+    for (const QString &uid : uidListForTable(table))
+        changes << RecordChange{QStringLiteral("INSERT"), table, uid};
     ScopedTransaction transaction(database());
-    for (const QString &uid : uidListForTable(table)) {
-        if (!SqlRunner::exec(database(), SqlStatement(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) "
-                                                                     "values ('INSERT', ?, ?)"),
-                                                      {table, uid})))
-            return; // the scope rolls the whole full push back
-    }
-    transaction.commit();
+    // A failed statement leaves the scope uncommitted: the whole full push rolls back.
+    if (SyncDispatchBacklog::append(database(), changes))
+        transaction.commit();
 }
 
 QStringList XAPrivateCloudSyncController::uidListForTable(const QString &table) const

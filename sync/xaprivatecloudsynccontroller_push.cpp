@@ -6,7 +6,6 @@
 #include "logging.h"
 #include "sqlrunner.h"
 
-#include <QSqlQuery>
 #include <QTimer>
 
 namespace {
@@ -61,7 +60,7 @@ bool XAPrivateCloudSyncController::nextPendingBacklogRow(BacklogRow *row, bool *
 {
     // Rows set aside are skipped; asking for one more row than there are set
     // aside always reaches the first pending one.
-    QSqlQuery query;
+    SqlRows query;
     *ok = SqlRunner::exec(database(),
                           SqlStatement(QStringLiteral("select id, action, tablename, uid from aisyncdispatch "
                                                       "order by id asc limit %1")

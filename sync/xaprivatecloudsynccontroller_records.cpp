@@ -8,8 +8,6 @@
 #include "sqlrunner.h"
 #include "xahelper.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 
 namespace {
@@ -30,17 +28,17 @@ XAPrivateCloudSyncController::RecordRead XAPrivateCloudSyncController::readRecor
 {
     if (!isSynchronisedTable(table))
         return RecordRead::Missing;
-    QSqlQuery query;
+    SqlRows query;
     if (!SqlRunner::exec(database(), SqlStatement(QStringLiteral("select * from %1 where uid = ?").arg(table), {uid}),
                          &query))
         return RecordRead::Failed;
     bool found = false;
     while (query.next()) {
         found = true;
-        const QSqlRecord row = query.record();
-        for (int i = 0; i < row.count(); ++i) {
-            const QString name = row.fieldName(i);
-            const QVariant value = row.value(i);
+        const QStringList &names = query.columnNames();
+        for (int i = 0; i < names.size(); ++i) {
+            const QString &name = names.at(i);
+            const QVariant value = query.value(i);
             if (dateColumns().contains(name, Qt::CaseInsensitive))
                 record->insert(name, XAHelper::dateTimeFromSQLString(value.toString()));
             else // SQL NULL goes out as JSON null on either backend

@@ -41,11 +41,6 @@ void AIActionMapWidget::loadInspectorValues()
 {
     if (!_sceneRoot || !_model)
         return;
-    callScene(_sceneRoot, "loadInspector");
-    QQuickItem *inspector = sceneItem(QStringLiteral("mapExtInspector"));
-    if (!inspector)
-        return;
-    inspector->setProperty("useInPlacePickers", useInplacePickers());
     QModelIndex index;
     if (_model->selectedProjectUID() == ReservedUID::ProjectDashboard) {
         index = _selectionModel ? _selectionModel->currentIndex() : QModelIndex();
@@ -54,8 +49,16 @@ void AIActionMapWidget::loadInspectorValues()
         if (rows.size() == 1)
             index = rows.first();
     }
-    if (index.isValid())
-        loadValuesInNode(inspector, QString(), index, true);
+    // Without one task to show, the bar keeps its message: loading would
+    // bring the last task's fields up under it.
+    if (!index.isValid())
+        return;
+    callScene(_sceneRoot, "loadInspector");
+    QQuickItem *inspector = sceneItem(QStringLiteral("mapExtInspector"));
+    if (!inspector)
+        return;
+    inspector->setProperty("useInPlacePickers", useInplacePickers());
+    loadValuesInNode(inspector, QString(), index, true);
 }
 
 bool AIActionMapWidget::isInspectorExpanded() const

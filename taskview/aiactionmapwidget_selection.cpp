@@ -354,6 +354,9 @@ void AIActionMapWidget::keysDeletePressed()
 void AIActionMapWidget::keysEscapePressed()
 {
     closeAllPickers();
+    // The shortcut page and the settings panels over the list close as pickers do.
+    hideHelpOverlay();
+    callScene(_sceneRoot, "hideSettingsOverlays");
     QQuickItem *grid = sceneItem(QStringLiteral("menu_content_"));
     if (grid && grid->property("isInSourceDragOperation").toBool()) {
         callScene(grid, "cancelSourceDrag");
@@ -404,6 +407,10 @@ void AIActionMapWidget::regularKeyPressed(const QString &text)
         keysCollapsePressed();
     } else if (text == QLatin1String("+")) {
         keysExpandPressed();
+    } else if (selectionCount() > 1) {
+        // A picker writes one task: with several selected, a typed word
+        // must not open one and fill it with the rest of the word.
+        return;
     } else if (text == QLatin1String("@")) {
         callOnCurrentNode("contextPickerRequested", {QString()});
     } else if (text == QLatin1String("N") || text == QLatin1String("n")) {

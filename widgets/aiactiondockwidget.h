@@ -289,6 +289,9 @@ private:
     void moveDropItemsToSegment(QDropEvent *event, int segment, const QString &list, const QString &field);
     // Shows a failure of an export; false, for the caller to return.
     bool reportExportFailure(const QString &what) const;
+    // Hands a written file to the program that opens its kind; where none
+    // does, the user is told where the file is.
+    void openWrittenFile(const QString &path, const QString &heading, const QString &where) const;
     // A task in the project without showing it; the empty uid when refused.
     QString addTaskToProject(const QString &projectUID, const QString &title, const QString &url,
                              const QDateTime &review, const QString &duration);

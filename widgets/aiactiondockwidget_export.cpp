@@ -108,7 +108,15 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
         reportExportFailure(tr("The report could not be written to %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openWrittenFile(path, tr("Report saved"),
+                    tr("No program is set up to open the report. It is saved as %1."));
+}
+
+void AIActionDockWidget::openWrittenFile(const QString &path, const QString &heading, const QString &where) const
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    DialogPresenter::current()->showMessage(heading, where.arg(QDir::toNativeSeparators(path)), tr("OK"));
 }
 
 bool AIActionDockWidget::reportExportFailure(const QString &what) const
@@ -219,5 +227,6 @@ void AIActionDockWidget::exportCurrentListAsImage(int style)
         reportExportFailure(tr("The picture could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openWrittenFile(path, tr("Picture saved"),
+                    tr("No program is set up to open the picture. It is saved as %1."));
 }

@@ -47,10 +47,22 @@ ListDefault defaultOfList(const QString &listUID, const QString &duration)
     return {};
 }
 
-// A review list is no project: what is added there goes into the Inbox.
-QString collectionForList(const QString &listUID)
+// Where a task added to a list is stored: a project keeps it; a review list
+// or a context is no project, so the Inbox takes the task, and a context
+// list links it to its context.
+struct ListTarget
 {
-    return listUID.startsWith(ReservedUID::InternalPrefix) ? QString(ReservedUID::Inbox) : listUID;
+    QString project;
+    QString context;
+};
+
+ListTarget targetOfList(const ActionModel *model, const QString &listUID)
+{
+    if (listUID.startsWith(ReservedUID::InternalPrefix))
+        return {ReservedUID::Inbox, QString()};
+    if (model->loadflag() == ActionModel::LoadByContextUID && listUID == model->selectedProjectUID())
+        return {ReservedUID::Inbox, listUID};
+    return {listUID, QString()};
 }
 } // namespace
 
@@ -59,17 +71,22 @@ QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QSt
                                             const QString &end_dts)
 {
     ActionModel *model = actionModel();
-    const QString target = collectionForList(projectuid);
-    if (!model || XAHelper::isProjectReadOnly(model, true, target))
+    if (!model)
+        return QString();
+    const ListTarget target = targetOfList(model, projectuid);
+    if (XAHelper::isProjectReadOnly(model, true, target.project))
         return QString();
     const QString duration = projectuid == ReservedUID::ReviewDuration ? dropDurationForCurrentView() : QString();
     TaskAddTransaction add(model);
-    const QString uid = model->appendRowToCollection(target, title, QString(), storedDateText(review_dts),
+    const QString uid = model->appendRowToCollection(target.project, title, QString(), storedDateText(review_dts),
                                                      storedDateText(start_dts), storedDateText(end_dts), comment,
                                                      QString());
-    if (!uid.isEmpty())
+    bool written = true;
+    if (!uid.isEmpty()) {
+        written = target.context.isEmpty() || model->assignContextToUID(target.context, uid, PlainLink);
         model->copyContextsFromUIDToUID(ContextModel::QuickAddPlaceholderUID, uid, PlainLink);
-    const bool written = duration.isEmpty() || (!uid.isEmpty() && model->storeValueForUID(uid, DurationField, duration));
+        written = written && (duration.isEmpty() || model->storeValueForUID(uid, DurationField, duration));
+    }
     if (!add.finish(uid, written))
         return QString();
     reloadWithFilterApplied(true, false);
@@ -84,8 +101,10 @@ QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QSt
 void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QString &text)
 {
     ActionModel *model = actionModel();
-    const QString target = collectionForList(projectuid);
-    if (!model || text.isEmpty() || XAHelper::isProjectReadOnly(model, true, target))
+    if (!model || text.isEmpty())
+        return;
+    const ListTarget target = targetOfList(model, projectuid);
+    if (XAHelper::isProjectReadOnly(model, true, target.project))
         return;
     const QString review = projectuid == ReservedUID::ReviewNextSteps
         ? XAHelper::sqlStringFromDateTime(dropDateForCurrentView())
@@ -99,10 +118,11 @@ void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QStrin
         const QString title = line.trimmed();
         if (title.isEmpty())
             continue;
-        const QString uid =
-            model->appendRowToCollection(target, title, QString(), review, QString(), QString(), QString(), QString());
+        const QString uid = model->appendRowToCollection(target.project, title, QString(), review, QString(),
+                                                         QString(), QString(), QString());
         stored = !uid.isEmpty()
-            && (listDefault.field.isEmpty() || model->storeValueForUID(uid, listDefault.field, listDefault.value));
+            && (listDefault.field.isEmpty() || model->storeValueForUID(uid, listDefault.field, listDefault.value))
+            && (target.context.isEmpty() || model->assignContextToUID(target.context, uid, PlainLink));
         if (!stored)
             break;
     }
@@ -112,5 +132,7 @@ void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QStrin
     }
     reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), ReservedUID::Inbox);
+    if (!target.context.isEmpty())
+        emit itemCountForContextUIDChanged(target.context);
     emit deactivateFirstRun();
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import "../imports/XAComponents"
+import "DeckViews/ColorMarkers.js" as ColorMarkers
 
 // A node of the mind map and the WBS: a header node for the list on show or
 // one task. It holds no data of its own; the task view controller fills it
@@ -90,6 +91,9 @@ Item {
     property color backgroundColorCC5: "#3691df"
     property color backgroundColorCC6: "#de81d7"
     property color backgroundColorCC7: "#b35fdf"
+    // A task's title: dark grey, or black or white where a colour code's body
+    // leaves dark grey hard to read.
+    readonly property color taskTitleColor_: ColorMarkers.readableTextColor(background.color, "#222222")
 
     // Lines of a header node vanish into its own fill.
     readonly property bool isHeaderType_: ["I", "P", "C"].indexOf(itemType) >= 0
@@ -573,7 +577,7 @@ Item {
                 text: itemView.itemTitle
                 font: itemView.layoutFont
                 editable: itemView.isEditable && !itemView.itemIsReadOnly
-                textColor: itemView.isHeaderType_ ? "white" : "#222222"
+                textColor: itemView.isHeaderType_ ? "white" : itemView.taskTitleColor_
 
                 onEscapePressed: itemView.endEdit(false)
                 onReturnPressed: itemView.endEdit(true)

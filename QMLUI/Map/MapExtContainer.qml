@@ -330,12 +330,17 @@ Item {
         helpOverlayLoader_.helpText = QtHandler ? QtHandler.shortCutHelpText() : ""
         helpOverlayLoader_.sourceComponent = helpOverlayComponent_
         helpOverlayLoader_.visible = true
+        helpOverlayLoader_.item.forceActiveFocus()
     }
 
     function unloadHelpOverlay() {
         log_.trace("MapExtContainer unloadHelpOverlay")
+        var wasShown = helpOverlayLoader_.item !== null
         helpOverlayLoader_.visible = false
         helpOverlayLoader_.sourceComponent = undefined
+        // The keys go back to the task list.
+        if (wasShown && QtHandler)
+            QtHandler.setFocus()
     }
 
     function preloadRibbonBackstage() {

@@ -2,7 +2,7 @@ import QtQuick 2.7
 import QtQuick.Controls 1.4
 
 // The keyboard shortcut help over the whole container: the page in a
-// scrolling frame on a shade; a click anywhere closes it.
+// scrolling frame on a shade; a click anywhere or Escape closes it.
 Rectangle {
     id: helpOverlay
 
@@ -13,6 +13,9 @@ Rectangle {
     signal closeRequested()
 
     color: "#a0000000"
+    // Escape closes the page, as it closes pickers.
+    focus: true
+    Keys.onEscapePressed: helpOverlay.closeRequested()
 
     MouseArea {
         anchors.fill: parent

@@ -37,6 +37,15 @@ Item {
     }
 
     visible: false
+    // Escape closes the overlay, wherever its inspector has the keys; the
+    // keys then go back to the task list.
+    Keys.onEscapePressed: visible = false
+    onVisibleChanged: {
+        if (visible)
+            forceActiveFocus()
+        else if (QtHandler)
+            QtHandler.setFocus()
+    }
 
     Rectangle {
         id: navigationBar_

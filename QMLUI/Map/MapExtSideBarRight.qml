@@ -141,17 +141,23 @@ Item {
             reportState_()
         }
 
-        // The toggle is stored like show and hide, so a rebuild keeps it.
+        // A toggle is not stored: the next rebuild brings back the state of
+        // the last show or hide.
         function toggleSideBarRight() {
             log_.trace("mapSideBarRight toggleSideBarRight")
             state = state === "expanded" ? "collapsed" : "expanded"
-            reportState_()
+            changeState_(false)
         }
 
         function reportState_() {
+            changeState_(true)
+        }
+
+        function changeState_(stored) {
             if (QtHandler) {
                 QtHandler.endEdit(true)
-                QtHandler.inspectorStatusChanged(state === "expanded")
+                if (stored)
+                    QtHandler.inspectorStatusChanged(state === "expanded")
             }
             sbrCollapsedFrameHoverMarker.state = "normal"
         }

@@ -43,13 +43,13 @@ Rectangle {
     }
 
     function toggleRow_(row, contextUID, name) {
-        console.debug("PickerContext Component onClicked " + name)
+        log_.trace("PickerContext Component onClicked", name)
         contextModel.switchSelectionOnItem(row)
         reportAssignment_(contextUID)
     }
 
     function resetFilterAndReload() {
-        console.debug("PickerContext resetFilterAndReload()")
+        log_.trace("PickerContext resetFilterAndReload()")
         if (filterTextInput.text === "")
             reloadContextListForCurrentFilter()
         else
@@ -57,13 +57,13 @@ Rectangle {
     }
 
     function reloadContextListForCurrentFilter() {
-        console.debug("PickerContext reloadContextListForCurrentFilter()")
+        log_.trace("PickerContext reloadContextListForCurrentFilter()")
         QtHandler.filterDisplayContentBy(objectName, contextType, filterTextInput.text, forTask_())
     }
 
     // Return always makes a new context of the typed name, linked at once.
     function addContextFromInput() {
-        console.debug("PickerContext addContextFromInput()")
+        log_.trace("PickerContext addContextFromInput()")
         var name = filterTextInput.text
         if (name === "" || !contextModel)
             return
@@ -75,7 +75,7 @@ Rectangle {
         QtHandler.setContextModelInvalidated()
         // The unfiltered list shows the new context in its place, ticked.
         filterTextInput.text = ""
-        console.debug("CREATED CONTEXT: " + newUID)
+        log_.trace("CREATED CONTEXT:", newUID)
     }
 
     function activateFocus() {
@@ -90,12 +90,12 @@ Rectangle {
     }
 
     function keyPressed(text) {
-        console.debug("PickerContext keyPressed: " + text)
+        log_.trace("PickerContext keyPressed:", text)
         FilterInputKeys.insertAtCursor(filterTextInput, text)
     }
 
     function keyReturnPressed() {
-        console.debug("PickerContext keyReturnPressed() with " + filterTextInput.text)
+        log_.trace("PickerContext keyReturnPressed() with", filterTextInput.text)
         if (Qt.inputMethod.visible)
             Qt.inputMethod.commit()
         addContextFromInput()
@@ -126,6 +126,11 @@ Rectangle {
     focus: true
     Keys.enabled: true
     Keys.forwardTo: [filterTextInput]
+
+    // The traces of every key and reload, silent unless switched on.
+    MapExtContainerLog {
+        id: log_
+    }
 
     Rectangle {
         id: contentRectangle
@@ -210,12 +215,12 @@ Rectangle {
                 clip: true
 
                 onTextChanged: {
-                    console.debug("PickerContext filterTextInput onTextChanged: " + text)
+                    log_.trace("PickerContext filterTextInput onTextChanged:", text)
                     pickerContext.reloadContextListForCurrentFilter()
                     // Another filter is another list: it shows from its first row.
                     treeView.positionViewAtBeginning()
                 }
-                onEditingFinished: console.debug("PickerContext onEditingFinished")
+                onEditingFinished: log_.trace("PickerContext onEditingFinished")
                 Keys.onEscapePressed: pickerContext.keyEscapePressed()
                 Keys.onReturnPressed: pickerContext.keyReturnPressed()
                 Keys.onEnterPressed: pickerContext.keyReturnPressed()

@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation>Unteraufgabe hinzufügen</translation>
+        <translation>Unteraufgabe</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation>Anhang hinzufügen</translation>
+        <translation>Anhang</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Auto Sort</source>
-        <translation>Automatisch sortieren</translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -1315,7 +1315,7 @@
     </message>
     <message>
         <source>Contexts</source>
-        <translation>Contexte</translation>
+        <translation>Kontexte</translation>
     </message>
     <message>
         <source>Inbox</source>
@@ -1529,6 +1529,18 @@
     <message>
         <source>Due Date</source>
         <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
     </message>
 </context>
 <context>

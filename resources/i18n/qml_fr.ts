@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Add Subtask</source>
-        <translation>Ajouter une sous-tâche</translation>
+        <translation>Sous-tâche</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation>Ajouter une pièce jointe</translation>
+        <translation>Pièce jointe</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1529,6 +1529,18 @@
     <message>
         <source>Due Date</source>
         <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

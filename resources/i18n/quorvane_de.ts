@@ -462,6 +462,22 @@
         <source>The tasks could not be stored.</source>
         <translation>Die Aufgaben konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Bericht gespeichert</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the report. It is saved as %1.</source>
+        <translation>Kein Programm ist zum Öffnen des Berichts eingerichtet. Er ist als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Bild gespeichert</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the picture. It is saved as %1.</source>
+        <translation>Kein Programm ist zum Öffnen des Bildes eingerichtet. Es ist als %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -966,13 +982,6 @@
     </message>
 </context>
 <context>
-    <name>AIAttachmentsPreview</name>
-    <message>
-        <source>No item selected</source>
-        <translation>Kein Element ausgewählt</translation>
-    </message>
-</context>
-<context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>The cloud account is not available in this version.</source>
@@ -1072,25 +1081,6 @@
     <message>
         <source>Properties...</source>
         <translation>Eigenschaften...</translation>
-    </message>
-</context>
-<context>
-    <name>AIQuickAddInspector</name>
-    <message>
-        <source>Quick Add Window</source>
-        <translation>Schnell hinzufügen</translation>
-    </message>
-    <message>
-        <source>Empty Task Title</source>
-        <translation>Leerer Aufgabentitel</translation>
-    </message>
-    <message>
-        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
-        <translation>Bitte geben Sie einen Aufgabentitel ein. Schnell hinzufügen erstellt keine Aufgaben ohne Titel.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -3053,41 +3043,6 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
-    <name>ReportComposer</name>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Entscheidung</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Aktion</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Markiert</translation>
-    </message>
-</context>
-<context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>
@@ -3098,12 +3053,16 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <translation>Um den neuen Sync-Partner zu autorisieren, geben Sie den Bestätigungscode ein: %1</translation>
     </message>
     <message>
-        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
-        <translation>Dem Gerät „%1“ erlauben, alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
-    </message>
-    <message>
         <source>Confirmation code: %1</source>
         <translation>Bestätigungscode: %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; at %2 to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Dem Gerät „%1“ unter %2 erlauben, alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
+    </message>
+    <message>
+        <source>The device &quot;%1&quot; now connects from %2. Allow it to exchange all tasks, projects and contexts with this database from there?</source>
+        <translation>Das Gerät „%1“ verbindet sich jetzt von %2. Ihm erlauben, von dort alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
     </message>
 </context>
 <context>
@@ -3138,49 +3097,6 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>WiFi Sync Server is not running.</source>
         <translation>WLAN-Sync-Server läuft nicht.</translation>
-    </message>
-</context>
-<context>
-    <name>WriteKeeper</name>
-    <message>
-        <source>a change to your data</source>
-        <translation>eine Änderung an Ihren Daten</translation>
-    </message>
-    <message>
-        <source>a new task</source>
-        <translation>eine neue Aufgabe</translation>
-    </message>
-    <message>
-        <source>a change to the task &quot;%1&quot;</source>
-        <translation>eine Änderung an der Aufgabe „%1“</translation>
-    </message>
-    <message>
-        <source>a change to a task</source>
-        <translation>eine Änderung an einer Aufgabe</translation>
-    </message>
-    <message>
-        <source>a new project</source>
-        <translation>ein neues Projekt</translation>
-    </message>
-    <message>
-        <source>a change to the project &quot;%1&quot;</source>
-        <translation>eine Änderung am Projekt „%1“</translation>
-    </message>
-    <message>
-        <source>a change to a project</source>
-        <translation>eine Änderung an einem Projekt</translation>
-    </message>
-    <message>
-        <source>a new context</source>
-        <translation>ein neuer Kontext</translation>
-    </message>
-    <message>
-        <source>a change to the context &quot;%1&quot;</source>
-        <translation>eine Änderung am Kontext „%1“</translation>
-    </message>
-    <message>
-        <source>a change to a context</source>
-        <translation>eine Änderung an einem Kontext</translation>
     </message>
 </context>
 <context>
@@ -3235,49 +3151,6 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
-    <name>XAChangePasswordDialog</name>
-    <message>
-        <source>Set new Password</source>
-        <translation>Neues Passwort festlegen</translation>
-    </message>
-    <message>
-        <source>Current Password:</source>
-        <translation>Aktuelles Passwort:</translation>
-    </message>
-    <message>
-        <source>New Password:</source>
-        <translation>Neues Passwort:</translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation>Passwort bestätigen:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abbre&amp;chen</translation>
-    </message>
-    <message>
-        <source>&amp;Set new Password</source>
-        <translation>Neues Passwort &amp;festlegen</translation>
-    </message>
-    <message>
-        <source>Set new Password for Classification L</source>
-        <translation>Neues Passwort festlegen für Klassifizierung L</translation>
-    </message>
-    <message>
-        <source>Set new Universal Password</source>
-        <translation>Neues Universalpasswort festlegen</translation>
-    </message>
-    <message>
-        <source>New Password and Confirmation do not match. Pleasy verify.</source>
-        <translation>Neues Passwort und Bestätigung stimmen nicht überein. Bitte prüfen.</translation>
-    </message>
-    <message>
-        <source>Input for Current Password is wrong. Please verify.</source>
-        <translation>Die Eingabe für das aktuelle Passwort ist falsch. Bitte prüfen.</translation>
-    </message>
-</context>
-<context>
     <name>XADBHelper</name>
     <message>
         <source>Quorvane Database Files (*.qvd)</source>
@@ -3294,100 +3167,6 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>XADropTargetWindow</name>
-    <message>
-        <source>Inbox</source>
-        <translation>Eingang</translation>
-    </message>
-    <message>
-        <source>Review Today</source>
-        <translation>Heute prüfen</translation>
-    </message>
-    <message>
-        <source>Review Tomorrow</source>
-        <translation>Morgen prüfen</translation>
-    </message>
-    <message>
-        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
-        <translation>- Ziehen Sie eine URL aus Ihrem Webbrowser hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Ziehen Sie eine Datei hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Klicken Sie, um Quorvane zu öffnen&lt;/nobr&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>XAExportManager</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Create Report</source>
-        <translation>Bericht erstellen</translation>
-    </message>
-    <message>
-        <source>Report Path:</source>
-        <translation>Berichtspfad:</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Auswählen...</translation>
-    </message>
-    <message>
-        <source>User Defined Template...</source>
-        <translation>Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Report Manager</source>
-        <translation>Berichtsverwaltung</translation>
-    </message>
-    <message>
-        <source>Report Template does not exist</source>
-        <translation>Berichtsvorlage existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
-    </message>
-    <message>
-        <source>Report Template file not found</source>
-        <translation>Datei der Berichtsvorlage nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
-        <translation>Die Datei der ausgewählten Berichtsvorlage wurde nicht gefunden. Bitte überprüfen Sie Ihre Installation.</translation>
-    </message>
-    <message>
-        <source>Choose User Defined Template</source>
-        <translation>Benutzerdefinierte Vorlage wählen</translation>
-    </message>
-    <message>
-        <source>User defined file does not contain template</source>
-        <translation>Benutzerdefinierte Datei enthält keine Vorlage</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
-        <translation>Die ausgewählte Datei kann nicht als Berichtsvorlage verwendet werden. Bitte überprüfen Sie die gewählte Vorlagendatei.</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Report Folder does not exist</source>
-        <translation>Berichtsordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
-        <translation>Der ausgewählte Ordner für Ihre Berichte existiert nicht. Er wird automatisch angelegt, wenn Sie einen Bericht erstellen.</translation>
     </message>
 </context>
 <context>
@@ -3680,10 +3459,6 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a %2 that can be imported. Nothing was imported.</source>
-        <translation>Die Datei „%1“ ist keine importierbare %2. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
         <source>The import could not be written to the database. Nothing was imported.</source>
         <translation>Der Import konnte nicht in die Datenbank geschrieben werden. Es wurde nichts importiert.</translation>
     </message>
@@ -3714,6 +3489,98 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>OmniFocus CSV export</source>
         <translation>OmniFocus-CSV-Export</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a %2 that can be imported: %3. Nothing was imported.</source>
+        <translation>Die Datei „%1“ ist keine importierbare %2: %3. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>sie ist größer als %L1 MB</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %L1)</source>
+        <translation>sie ist kein wohlgeformtes XML (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>it declares a document type of its own (line %L1), which is not read</source>
+        <translation>sie deklariert einen eigenen Dokumenttyp (Zeile %L1), der nicht gelesen wird</translation>
+    </message>
+    <message>
+        <source>a character reference in line %L1 is only one half of a character</source>
+        <translation>ein Zeichenverweis in Zeile %L1 ist nur die Hälfte eines Zeichens</translation>
+    </message>
+    <message>
+        <source>an element in line %L1 has more than %L2 attributes</source>
+        <translation>ein Element in Zeile %L1 hat mehr als %L2 Attribute</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than %L2 levels deep (line %L1)</source>
+        <translation>ihre Elemente sind mehr als %L2 Ebenen tief verschachtelt (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>it has more than %L2 elements, attributes and texts (line %L1)</source>
+        <translation>sie hat mehr als %L2 Elemente, Attribute und Texte (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>a text or value in line %L1 is longer than %L2 characters</source>
+        <translation>ein Text oder Wert in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>a note is longer than %L1 characters</source>
+        <translation>eine Notiz ist länger als %L1 Zeichen</translation>
+    </message>
+    <message>
+        <source>it does not begin with a &quot;%1&quot; element</source>
+        <translation>sie beginnt nicht mit einem „%1“-Element</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>sie ist kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>its archive holds no map (&quot;%1&quot;)</source>
+        <translation>ihr Archiv enthält keine Map („%1“)</translation>
+    </message>
+    <message>
+        <source>its map is larger than %L1 MB</source>
+        <translation>ihre Map ist größer als %L1 MB</translation>
+    </message>
+    <message>
+        <source>its archive is damaged</source>
+        <translation>ihr Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its map is encrypted or compressed in a way that is not read</source>
+        <translation>ihre Map ist verschlüsselt oder auf eine Weise komprimiert, die nicht gelesen wird</translation>
+    </message>
+    <message>
+        <source>its first line is not the header of an OmniFocus export</source>
+        <translation>ihre erste Zeile ist nicht die Kopfzeile eines OmniFocus-Exports</translation>
+    </message>
+    <message>
+        <source>a quoted field that begins in line %L1 is never closed</source>
+        <translation>ein Feld in Anführungszeichen, das in Zeile %L1 beginnt, wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 has more than %L2 fields</source>
+        <translation>ein Datensatz in Zeile %L1 hat mehr als %L2 Felder</translation>
+    </message>
+    <message>
+        <source>a field in line %L1 is longer than %L2 characters</source>
+        <translation>ein Feld in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 is longer than %L2 characters</source>
+        <translation>ein Datensatz in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 records</source>
+        <translation>sie hat mehr als %L1 Datensätze</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +3677,255 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportComposer</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+</context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Quick Add Window</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Empty Task Title</source>
+        <translation>Leerer Aufgabentitel</translation>
+    </message>
+    <message>
+        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
+        <translation>Bitte geben Sie einen Aufgabentitel ein. Schnell hinzufügen erstellt keine Aufgaben ohne Titel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>XADropTargetWindow</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Review Today</source>
+        <translation>Heute prüfen</translation>
+    </message>
+    <message>
+        <source>Review Tomorrow</source>
+        <translation>Morgen prüfen</translation>
+    </message>
+    <message>
+        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
+        <translation>- Ziehen Sie eine URL aus Ihrem Webbrowser hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Ziehen Sie eine Datei hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Klicken Sie, um Quorvane zu öffnen&lt;/nobr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>XAChangePasswordDialog</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Neues Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Aktuelles Passwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Set new Password</source>
+        <translation>Neues Passwort &amp;festlegen</translation>
+    </message>
+    <message>
+        <source>Set new Password for Classification L</source>
+        <translation>Neues Passwort festlegen für Klassifizierung L</translation>
+    </message>
+    <message>
+        <source>Set new Universal Password</source>
+        <translation>Neues Universalpasswort festlegen</translation>
+    </message>
+    <message>
+        <source>New Password and Confirmation do not match. Pleasy verify.</source>
+        <translation>Neues Passwort und Bestätigung stimmen nicht überein. Bitte prüfen.</translation>
+    </message>
+    <message>
+        <source>Input for Current Password is wrong. Please verify.</source>
+        <translation>Die Eingabe für das aktuelle Passwort ist falsch. Bitte prüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source>No item selected</source>
+        <translation>Kein Element ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>XAExportManager</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Report Path:</source>
+        <translation>Berichtspfad:</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Benutzerdefinierte Vorlage...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Report Manager</source>
+        <translation>Berichtsverwaltung</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Berichtsvorlage existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Report Template file not found</source>
+        <translation>Datei der Berichtsvorlage nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
+        <translation>Die Datei der ausgewählten Berichtsvorlage wurde nicht gefunden. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Choose User Defined Template</source>
+        <translation>Benutzerdefinierte Vorlage wählen</translation>
+    </message>
+    <message>
+        <source>User defined file does not contain template</source>
+        <translation>Benutzerdefinierte Datei enthält keine Vorlage</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
+        <translation>Die ausgewählte Datei kann nicht als Berichtsvorlage verwendet werden. Bitte überprüfen Sie die gewählte Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Report Folder does not exist</source>
+        <translation>Berichtsordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
+        <translation>Der ausgewählte Ordner für Ihre Berichte existiert nicht. Er wird automatisch angelegt, wenn Sie einen Bericht erstellen.</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>No program is set up to show folders. The reports are saved in %1.</source>
+        <translation>Kein Programm ist zum Anzeigen von Ordnern eingerichtet. Die Berichte werden in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteKeeper</name>
+    <message>
+        <source>a change to your data</source>
+        <translation>eine Änderung an Ihren Daten</translation>
+    </message>
+    <message>
+        <source>a new task</source>
+        <translation>eine neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>a change to the task &quot;%1&quot;</source>
+        <translation>eine Änderung an der Aufgabe „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a task</source>
+        <translation>eine Änderung an einer Aufgabe</translation>
+    </message>
+    <message>
+        <source>a new project</source>
+        <translation>ein neues Projekt</translation>
+    </message>
+    <message>
+        <source>a change to the project &quot;%1&quot;</source>
+        <translation>eine Änderung am Projekt „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a project</source>
+        <translation>eine Änderung an einem Projekt</translation>
+    </message>
+    <message>
+        <source>a new context</source>
+        <translation>ein neuer Kontext</translation>
+    </message>
+    <message>
+        <source>a change to the context &quot;%1&quot;</source>
+        <translation>eine Änderung am Kontext „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a context</source>
+        <translation>eine Änderung an einem Kontext</translation>
     </message>
 </context>
 </TS>

@@ -460,7 +460,23 @@
     </message>
     <message>
         <source>The tasks could not be stored.</source>
-        <translation>Les tâches n&apos;ont pas pu être enregistrées.</translation>
+        <translation>Les tâches n'ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapport enregistré</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the report. It is saved as %1.</source>
+        <translation>Aucun programme n’est configuré pour ouvrir le rapport. Il est enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>No program is set up to open the picture. It is saved as %1.</source>
+        <translation>Aucun programme n’est configuré pour ouvrir l’image. Elle est enregistrée sous %1.</translation>
     </message>
 </context>
 <context>
@@ -939,11 +955,11 @@
     </message>
     <message>
         <source>This time does not exist</source>
-        <translation>Cette heure n&apos;existe pas</translation>
+        <translation>Cette heure n'existe pas</translation>
     </message>
     <message>
         <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
-        <translation>Ce jour-là, les horloges avancent : %1 n&apos;existe donc pas. Choisissez une autre heure.</translation>
+        <translation>Ce jour-là, les horloges avancent : %1 n'existe donc pas. Choisissez une autre heure.</translation>
     </message>
     <message>
         <source>Daily Statistics</source>
@@ -963,13 +979,6 @@
     <message>
         <source>Alert</source>
         <translation>Alerte</translation>
-    </message>
-</context>
-<context>
-    <name>AIAttachmentsPreview</name>
-    <message>
-        <source>No item selected</source>
-        <translation>Aucun élément sélectionné</translation>
     </message>
 </context>
 <context>
@@ -1072,25 +1081,6 @@
     <message>
         <source>Properties...</source>
         <translation>Propriétés...</translation>
-    </message>
-</context>
-<context>
-    <name>AIQuickAddInspector</name>
-    <message>
-        <source>Quick Add Window</source>
-        <translation>Ajout rapide</translation>
-    </message>
-    <message>
-        <source>Empty Task Title</source>
-        <translation>Titre de tâche vide</translation>
-    </message>
-    <message>
-        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
-        <translation>Veuillez saisir un titre de tâche. L&apos;ajout rapide ne crée pas de tâches sans titre.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2857,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Inbox for review today</source>
-        <translation>Boîte de réception, à revoir aujourd&apos;hui</translation>
+        <translation>Boîte de réception, à revoir aujourd'hui</translation>
     </message>
     <message>
         <source>Inbox for review tomorrow</source>
@@ -2879,7 +2869,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Info Panel</source>
-        <translation>Panneau d&apos;information</translation>
+        <translation>Panneau d'information</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) to the open database are not saved yet. Quorvane keeps working with it until they are; please choose the other database again then.</source>
@@ -3053,41 +3043,6 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
 </context>
 <context>
-    <name>ReportComposer</name>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Haute</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Basse</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Décision</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Marquée</translation>
-    </message>
-</context>
-<context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>
@@ -3098,12 +3053,16 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <translation>Pour autoriser le nouveau partenaire de synchronisation, saisissez le code de confirmation : %1</translation>
     </message>
     <message>
-        <source>Allow the device &quot;%1&quot; to exchange all tasks, projects and contexts with this database?</source>
-        <translation>Autoriser l’appareil « %1 » à échanger toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
-    </message>
-    <message>
         <source>Confirmation code: %1</source>
         <translation>Code de confirmation : %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; at %2 to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Autoriser l’appareil « %1 » à l’adresse %2 à échanger toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
+    </message>
+    <message>
+        <source>The device &quot;%1&quot; now connects from %2. Allow it to exchange all tasks, projects and contexts with this database from there?</source>
+        <translation>L’appareil « %1 » se connecte maintenant depuis %2. L’autoriser à échanger depuis là toutes les tâches, tous les projets et tous les contextes avec cette base de données ?</translation>
     </message>
 </context>
 <context>
@@ -3138,49 +3097,6 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>WiFi Sync Server is not running.</source>
         <translation>Le serveur de synchronisation Wi-Fi n&apos;est pas en cours d&apos;exécution.</translation>
-    </message>
-</context>
-<context>
-    <name>WriteKeeper</name>
-    <message>
-        <source>a change to your data</source>
-        <translation>une modification de vos données</translation>
-    </message>
-    <message>
-        <source>a new task</source>
-        <translation>une nouvelle tâche</translation>
-    </message>
-    <message>
-        <source>a change to the task &quot;%1&quot;</source>
-        <translation>une modification de la tâche « %1 »</translation>
-    </message>
-    <message>
-        <source>a change to a task</source>
-        <translation>une modification d’une tâche</translation>
-    </message>
-    <message>
-        <source>a new project</source>
-        <translation>un nouveau projet</translation>
-    </message>
-    <message>
-        <source>a change to the project &quot;%1&quot;</source>
-        <translation>une modification du projet « %1 »</translation>
-    </message>
-    <message>
-        <source>a change to a project</source>
-        <translation>une modification d’un projet</translation>
-    </message>
-    <message>
-        <source>a new context</source>
-        <translation>un nouveau contexte</translation>
-    </message>
-    <message>
-        <source>a change to the context &quot;%1&quot;</source>
-        <translation>une modification du contexte « %1 »</translation>
-    </message>
-    <message>
-        <source>a change to a context</source>
-        <translation>une modification d’un contexte</translation>
     </message>
 </context>
 <context>
@@ -3235,49 +3151,6 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
 </context>
 <context>
-    <name>XAChangePasswordDialog</name>
-    <message>
-        <source>Set new Password</source>
-        <translation>Définir un nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>Current Password:</source>
-        <translation>Mot de passe actuel :</translation>
-    </message>
-    <message>
-        <source>New Password:</source>
-        <translation>Nouveau mot de passe :</translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation>Confirmer le mot de passe :</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
-    </message>
-    <message>
-        <source>&amp;Set new Password</source>
-        <translation>&amp;Définir le nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>Set new Password for Classification L</source>
-        <translation>Définir un nouveau mot de passe pour la classification L</translation>
-    </message>
-    <message>
-        <source>Set new Universal Password</source>
-        <translation>Définir un nouveau mot de passe universel</translation>
-    </message>
-    <message>
-        <source>New Password and Confirmation do not match. Pleasy verify.</source>
-        <translation>Le nouveau mot de passe et la confirmation ne correspondent pas. Veuillez vérifier.</translation>
-    </message>
-    <message>
-        <source>Input for Current Password is wrong. Please verify.</source>
-        <translation>Le mot de passe actuel saisi est incorrect. Veuillez vérifier.</translation>
-    </message>
-</context>
-<context>
     <name>XADBHelper</name>
     <message>
         <source>Quorvane Database Files (*.qvd)</source>
@@ -3294,100 +3167,6 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>XADropTargetWindow</name>
-    <message>
-        <source>Inbox</source>
-        <translation>Boîte de réception</translation>
-    </message>
-    <message>
-        <source>Review Today</source>
-        <translation>À revoir aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>Review Tomorrow</source>
-        <translation>À revoir demain</translation>
-    </message>
-    <message>
-        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
-        <translation>- Déposez une URL de votre navigateur pour l&apos;ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Déposez un fichier pour l&apos;ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Cliquez pour ouvrir Quorvane&lt;/nobr&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>XAExportManager</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Create Report</source>
-        <translation>Créer un rapport</translation>
-    </message>
-    <message>
-        <source>Report Path:</source>
-        <translation>Chemin du rapport :</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Sélectionner...</translation>
-    </message>
-    <message>
-        <source>User Defined Template...</source>
-        <translation>Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Report Manager</source>
-        <translation>Gestionnaire de rapports</translation>
-    </message>
-    <message>
-        <source>Report Template does not exist</source>
-        <translation>Le modèle de rapport n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation>Le modèle de rapport sélectionné n&apos;existe pas. Veuillez vérifier votre installation.</translation>
-    </message>
-    <message>
-        <source>Report Template file not found</source>
-        <translation>Fichier du modèle de rapport introuvable</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
-        <translation>Le fichier du modèle de rapport sélectionné est introuvable. Veuillez vérifier votre installation.</translation>
-    </message>
-    <message>
-        <source>Choose User Defined Template</source>
-        <translation>Choisir un modèle personnalisé</translation>
-    </message>
-    <message>
-        <source>User defined file does not contain template</source>
-        <translation>Le fichier personnalisé ne contient pas de modèle</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
-        <translation>Le fichier de modèle de rapport sélectionné ne peut pas être utilisé. Veuillez vérifier le fichier de modèle choisi.</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ouvrir un dossier</translation>
-    </message>
-    <message>
-        <source>Report Folder does not exist</source>
-        <translation>Le dossier des rapports n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
-        <translation>Le dossier choisi pour enregistrer vos rapports n&apos;existe pas. Il sera créé automatiquement lorsque vous créerez un rapport.</translation>
     </message>
 </context>
 <context>
@@ -3680,10 +3459,6 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a %2 that can be imported. Nothing was imported.</source>
-        <translation>Le fichier « %1 » n&apos;est pas une %2 importable. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
         <source>The import could not be written to the database. Nothing was imported.</source>
         <translation>L&apos;importation n&apos;a pas pu être écrite dans la base de données. Rien n&apos;a été importé.</translation>
     </message>
@@ -3714,6 +3489,98 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>OmniFocus CSV export</source>
         <translation>export CSV OmniFocus</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a %2 that can be imported: %3. Nothing was imported.</source>
+        <translation>Le fichier « %1 » n&apos;est pas une %2 importable : %3. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>il dépasse %L1 Mo</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %L1)</source>
+        <translation>ce n&apos;est pas du XML bien formé (ligne %L1)</translation>
+    </message>
+    <message>
+        <source>it declares a document type of its own (line %L1), which is not read</source>
+        <translation>il déclare son propre type de document (ligne %L1), qui n&apos;est pas lu</translation>
+    </message>
+    <message>
+        <source>a character reference in line %L1 is only one half of a character</source>
+        <translation>une référence de caractère à la ligne %L1 n&apos;est que la moitié d&apos;un caractère</translation>
+    </message>
+    <message>
+        <source>an element in line %L1 has more than %L2 attributes</source>
+        <translation>un élément à la ligne %L1 a plus de %L2 attributs</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than %L2 levels deep (line %L1)</source>
+        <translation>ses éléments sont imbriqués sur plus de %L2 niveaux (ligne %L1)</translation>
+    </message>
+    <message>
+        <source>it has more than %L2 elements, attributes and texts (line %L1)</source>
+        <translation>il compte plus de %L2 éléments, attributs et textes (ligne %L1)</translation>
+    </message>
+    <message>
+        <source>a text or value in line %L1 is longer than %L2 characters</source>
+        <translation>un texte ou une valeur à la ligne %L1 dépasse %L2 caractères</translation>
+    </message>
+    <message>
+        <source>a note is longer than %L1 characters</source>
+        <translation>une note dépasse %L1 caractères</translation>
+    </message>
+    <message>
+        <source>it does not begin with a &quot;%1&quot; element</source>
+        <translation>il ne commence pas par un élément « %1 »</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>ce n&apos;est pas une archive ZIP</translation>
+    </message>
+    <message>
+        <source>its archive holds no map (&quot;%1&quot;)</source>
+        <translation>son archive ne contient aucune carte (« %1 »)</translation>
+    </message>
+    <message>
+        <source>its map is larger than %L1 MB</source>
+        <translation>sa carte dépasse %L1 Mo</translation>
+    </message>
+    <message>
+        <source>its archive is damaged</source>
+        <translation>son archive est endommagée</translation>
+    </message>
+    <message>
+        <source>its map is encrypted or compressed in a way that is not read</source>
+        <translation>sa carte est chiffrée ou compressée d&apos;une manière qui n&apos;est pas lue</translation>
+    </message>
+    <message>
+        <source>its first line is not the header of an OmniFocus export</source>
+        <translation>sa première ligne n&apos;est pas l&apos;en-tête d&apos;un export OmniFocus</translation>
+    </message>
+    <message>
+        <source>a quoted field that begins in line %L1 is never closed</source>
+        <translation>un champ entre guillemets qui commence à la ligne %L1 n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 has more than %L2 fields</source>
+        <translation>un enregistrement à la ligne %L1 a plus de %L2 champs</translation>
+    </message>
+    <message>
+        <source>a field in line %L1 is longer than %L2 characters</source>
+        <translation>un champ à la ligne %L1 dépasse %L2 caractères</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 is longer than %L2 characters</source>
+        <translation>un enregistrement à la ligne %L1 dépasse %L2 caractères</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 records</source>
+        <translation>il compte plus de %L1 enregistrements</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +3677,255 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ReportComposer</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marquée</translation>
+    </message>
+</context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Quick Add Window</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Empty Task Title</source>
+        <translation>Titre de tâche vide</translation>
+    </message>
+    <message>
+        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
+        <translation>Veuillez saisir un titre de tâche. L'ajout rapide ne crée pas de tâches sans titre.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>XADropTargetWindow</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Review Today</source>
+        <translation>À revoir aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Review Tomorrow</source>
+        <translation>À revoir demain</translation>
+    </message>
+    <message>
+        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
+        <translation>- Déposez une URL de votre navigateur pour l'ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Déposez un fichier pour l'ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Cliquez pour ouvrir Quorvane&lt;/nobr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>XAChangePasswordDialog</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Définir un nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Mot de passe actuel :</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Set new Password</source>
+        <translation>&amp;Définir le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Set new Password for Classification L</source>
+        <translation>Définir un nouveau mot de passe pour la classification L</translation>
+    </message>
+    <message>
+        <source>Set new Universal Password</source>
+        <translation>Définir un nouveau mot de passe universel</translation>
+    </message>
+    <message>
+        <source>New Password and Confirmation do not match. Pleasy verify.</source>
+        <translation>Le nouveau mot de passe et la confirmation ne correspondent pas. Veuillez vérifier.</translation>
+    </message>
+    <message>
+        <source>Input for Current Password is wrong. Please verify.</source>
+        <translation>Le mot de passe actuel saisi est incorrect. Veuillez vérifier.</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source>No item selected</source>
+        <translation>Aucun élément sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>XAExportManager</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Créer un rapport</translation>
+    </message>
+    <message>
+        <source>Report Path:</source>
+        <translation>Chemin du rapport :</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Modèle personnalisé...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Report Manager</source>
+        <translation>Gestionnaire de rapports</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Le modèle de rapport n'existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Le modèle de rapport sélectionné n'existe pas. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Report Template file not found</source>
+        <translation>Fichier du modèle de rapport introuvable</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
+        <translation>Le fichier du modèle de rapport sélectionné est introuvable. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Choose User Defined Template</source>
+        <translation>Choisir un modèle personnalisé</translation>
+    </message>
+    <message>
+        <source>User defined file does not contain template</source>
+        <translation>Le fichier personnalisé ne contient pas de modèle</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
+        <translation>Le fichier de modèle de rapport sélectionné ne peut pas être utilisé. Veuillez vérifier le fichier de modèle choisi.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Report Folder does not exist</source>
+        <translation>Le dossier des rapports n'existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
+        <translation>Le dossier choisi pour enregistrer vos rapports n'existe pas. Il sera créé automatiquement lorsque vous créerez un rapport.</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Dossier des rapports</translation>
+    </message>
+    <message>
+        <source>No program is set up to show folders. The reports are saved in %1.</source>
+        <translation>Aucun programme n’est configuré pour afficher les dossiers. Les rapports sont enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteKeeper</name>
+    <message>
+        <source>a change to your data</source>
+        <translation>une modification de vos données</translation>
+    </message>
+    <message>
+        <source>a new task</source>
+        <translation>une nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>a change to the task &quot;%1&quot;</source>
+        <translation>une modification de la tâche « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a task</source>
+        <translation>une modification d’une tâche</translation>
+    </message>
+    <message>
+        <source>a new project</source>
+        <translation>un nouveau projet</translation>
+    </message>
+    <message>
+        <source>a change to the project &quot;%1&quot;</source>
+        <translation>une modification du projet « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a project</source>
+        <translation>une modification d’un projet</translation>
+    </message>
+    <message>
+        <source>a new context</source>
+        <translation>un nouveau contexte</translation>
+    </message>
+    <message>
+        <source>a change to the context &quot;%1&quot;</source>
+        <translation>une modification du contexte « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a context</source>
+        <translation>une modification d’un contexte</translation>
     </message>
 </context>
 </TS>

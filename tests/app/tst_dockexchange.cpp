@@ -8,6 +8,8 @@
 #include "testenvironment.h"
 #include "undoredoobject.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QQuickItem>
@@ -55,6 +57,14 @@ Row storedRow(const QString &column, const QString &value)
                query.value(6).toString(), query.value(7).toString(), query.value(8).toString()};
     }
     return row;
+}
+
+QString uidNamed(const QString &name)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select uid from aiitems where name = ?"));
+    query.addBindValue(name);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
 int taskCount()
@@ -266,6 +276,40 @@ private slots:
         QCOMPARE(row.project, QString(ReservedUID::Inbox));
         QCOMPARE(row.flagged.isEmpty() ? QStringLiteral("0") : row.flagged, flagged);
         QCOMPARE(row.priority.isEmpty() ? QStringLiteral("0") : row.priority, priority);
+    }
+
+    // A pasted task, and one from quick add, is stored where the shown list
+    // files new tasks: never under a review list's or a context's uid.
+    void pasteAsTaskFilesIntoAProject_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("project") << Project << int(ActionModel::LoadByProjectUID) << Project << "(none)";
+        QTest::newRow("review list") << QString(ReservedUID::ReviewFlagged) << int(ActionModel::LoadByProjectUID)
+                                     << QString(ReservedUID::Inbox) << "(none)";
+        QTest::newRow("context") << Context << int(ActionModel::LoadByContextUID) << QString(ReservedUID::Inbox)
+                                 << "";
+    }
+
+    void pasteAsTaskFilesIntoAProject()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, loadflag);
+        QFETCH(QString, project);
+        QFETCH(QString, linked);
+        m_app.showList(list, 3, loadflag);
+        QApplication::clipboard()->setText(QStringLiteral("Pasted line\nsecond line"));
+        m_app.controller->pasteAsTask();
+        const Row pasted = storedRow(QStringLiteral("name"), QStringLiteral("PASTED: Pasted line"));
+        QCOMPARE(pasted.project, project);
+        QCOMPARE(pasted.comment, QStringLiteral("Pasted&nbsp;line<br>second&nbsp;line"));
+        QCOMPARE(contextRole(uidNamed(QStringLiteral("PASTED: Pasted line")), Context), linked);
+
+        dock()->addNewQuickList(list, QStringLiteral("Quick line"));
+        QCOMPARE(storedRow(QStringLiteral("name"), QStringLiteral("Quick line")).project, project);
+        QCOMPARE(contextRole(uidNamed(QStringLiteral("Quick line")), Context), linked);
     }
 
     void contextDrop_data()
@@ -646,6 +690,37 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF<html><title>Release 1.2</title>"));
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(file.fileName())});
+    }
+
+    // Where no program opens the written file, the user learns where it is.
+    void writtenFileWithoutAProgramToOpenIt_data()
+    {
+        QTest::addColumn<bool>("report");
+        QTest::newRow("report") << true;
+        QTest::newRow("picture") << false;
+    }
+
+    void writtenFileWithoutAProgramToOpenIt()
+    {
+        QFETCH(bool, report);
+        QTemporaryDir folder;
+        QTemporaryDir emptyPath;
+        FakeDialogPresenter dialogs;
+        FakeFileChooser chooser;
+        chooser.paths << QDir(folder.path()).filePath(QStringLiteral("list.png"));
+        // No launcher can be found on an empty search path.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", emptyPath.path().toLocal8Bit());
+        if (report)
+            dock()->exportWithTemplateRequested(Template, folder.path());
+        else
+            dock()->exportCurrentListAsImage(0);
+        qputenv("PATH", path);
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(dialogs.messageHeadings, QStringList{report ? QStringLiteral("Report saved") : QStringLiteral("Picture saved")});
+        const QString shown = QDir::toNativeSeparators(QDir(folder.path()).filePath(files.constFirst()));
+        QVERIFY2(dialogs.messageTexts.value(0).contains(shown), qPrintable(dialogs.messageTexts.value(0)));
     }
 
     void reportFileNameStaysInTheFolder_data()

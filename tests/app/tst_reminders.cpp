@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "clock.h"
+#include "logcapture.h"
 #include "managerpopup.h"
 #include "preferencestore.h"
 #include "testdatabase.h"
@@ -227,6 +228,78 @@ private slots:
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), 1);
         QCOMPARE(scheduler.nextReminder(), at(10));
+    }
+
+    // A change made while the program runs plans the day again, as a start
+    // would: the edit's own date is reminded, a done or deleted task is not.
+    void editsReplanTheDay_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QDateTime>("next");
+        QTest::addColumn<QString>("shown"); // the task reminded at next
+        QTest::newRow("a task added") << "add" << at(9, 30) << "Added later";
+        QTest::newRow("review time set") << "review" << at(9, 15) << "Planned";
+        QTest::newRow("due time set") << "due" << at(9, 5) << "Planned";
+        QTest::newRow("review moved past the other") << "review later" << at(10) << "Other";
+        QTest::newRow("completed") << "complete" << QDateTime() << "";
+        QTest::newRow("deleted") << "delete" << QDateTime() << "";
+    }
+    void editsReplanTheDay()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QDateTime, next);
+        QFETCH(QString, shown);
+        const QString uid = addTask(QStringLiteral("Planned"), at(10), QDateTime(), QDateTime());
+        XALoadRemindersFromDatabase scheduler;
+        scheduler.registerNotifications();
+        QCOMPARE(scheduler.nextReminder(), at(10));
+
+        ActionModel inbox(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), ActionModel::LoadByProjectUID,
+                          QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1, -1, 0,
+                          true);
+        if (edit == QLatin1String("add")) {
+            addTask(QStringLiteral("Added later"), at(9, 30), QDateTime(), QDateTime());
+        } else if (edit == QLatin1String("review")) {
+            QVERIFY(inbox.setReviewDateForUID(stored(at(9, 15)), uid));
+        } else if (edit == QLatin1String("due")) {
+            QVERIFY(inbox.setEndDateForUID(stored(at(9, 5)), uid));
+        } else if (edit == QLatin1String("review later")) {
+            addTask(QStringLiteral("Other"), at(10), QDateTime(), QDateTime());
+            QVERIFY(inbox.setReviewDateForUID(stored(at(11)), uid));
+        } else if (edit == QLatin1String("complete")) {
+            inbox.checkAndMarkAsCompleted(uid);
+        } else {
+            inbox.checkAndMarkAsDeleted(uid);
+        }
+        QVERIFY(scheduler.replanPending());
+        QTRY_VERIFY(!scheduler.replanPending());
+        QCOMPARE(scheduler.nextReminder(), next);
+        if (next.isValid()) {
+            m_clock.setNow(next);
+            scheduler.nextReminderTimerFired();
+            QCOMPARE(visiblePopups(), 1);
+            QCOMPARE(ManagerPopup::instance().popups().constFirst()->title(), shown);
+        }
+    }
+
+    // Completing three tasks at once reads the day once.
+    void manyChangesReplanOnce()
+    {
+        QStringList uids;
+        for (int i = 0; i < 3; ++i)
+            uids << addTask(QStringLiteral("Batch %1").arg(i), at(10 + i), QDateTime(), QDateTime());
+        XALoadRemindersFromDatabase scheduler;
+        scheduler.registerNotifications();
+        QCOMPARE(scheduler.queue().size(), 3);
+        ActionModel inbox(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), ActionModel::LoadByProjectUID,
+                          QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1, -1, 0,
+                          true);
+        LogCapture log;
+        for (const QString &uid : qAsConst(uids))
+            inbox.checkAndMarkAsCompleted(uid);
+        QTRY_VERIFY(!scheduler.replanPending());
+        QVERIFY(scheduler.queue().isEmpty());
+        QCOMPARE(log.text().count(QStringLiteral("void XALoadRemindersFromDatabase::registerNotifications()")), 1);
     }
 
     void firstDateInSpan_data()

@@ -4,6 +4,7 @@
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "runningcontroller.h"
+#include "syncserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "windowstaskbar.h"
@@ -11,6 +12,7 @@
 #include "xaloadremindersfromdatabase.h"
 
 #include <QQmlContext>
+#include <QSqlQuery>
 #include <QtTest>
 
 using Controller = MainWindowQMLIntegrated;
@@ -100,6 +102,26 @@ private slots:
         preferences->defaultQuickAddSettingsChanged();
         QCOMPARE(controller()->taskBar()->globalShortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         PreferenceStore::remove(QStringLiteral("globalHotkeyQuickAddLetter"));
+    }
+
+    // A phone's push writes the rows itself; the end of the exchange plans
+    // the day again.
+    void phonePushReplansTheDay()
+    {
+        XALoadRemindersFromDatabase *scheduler = controller()->reminderScheduler();
+        scheduler->registerNotifications();
+        const int before = scheduler->queue().size();
+        const QDateTime review(Today, QTime(9, 40));
+        QSqlQuery insert(TestDatabase::master());
+        QVERIFY(insert.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, review_dt, priority, "
+                                              "flagged) values (?, ?, 'GLOBAL INBOX', ?, 1, 0)")));
+        insert.addBindValue(QStringLiteral("PHONE-TASK"));
+        insert.addBindValue(QStringLiteral("Sent from the phone"));
+        insert.addBindValue(XAHelper::sqlStringFromDateTime(review));
+        QVERIFY(insert.exec());
+        emit controller()->syncServer()->closeConnection();
+        QTRY_COMPARE(scheduler->queue().size(), before + 1);
+        QCOMPARE(scheduler->nextReminder(), review);
     }
 
     void hotkeyText_data()

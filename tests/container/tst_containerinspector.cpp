@@ -14,6 +14,7 @@
 #include "xahelper.h"
 #include "testdatabase.h"
 
+#include <QQmlContext>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QtTest>
@@ -184,6 +185,24 @@ private slots:
                  QStringLiteral("%1%").arg(progress));
         QCOMPARE(part("extInspectorFooterFlap")->isVisible(), !readOnly);
         QCOMPARE(part("extInspectorNoteClearPicker")->isVisible(), hasNote);
+    }
+
+    // With two tasks selected the bar shows its message alone: a reload of
+    // a selected row brings no inspector fields up under it.
+    void severalSelectedShowOnlyTheMessage()
+    {
+        QVERIFY(showInInspector(Plain));
+        const QModelIndex second = m_model->indexForUID(Full, QString());
+        m_controller->selectionModel()->select(second, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        m_controller->syncDisplayWithSelectionModel();
+        // The bar's message has no name of its own: it is found by its id.
+        auto *message = qobject_cast<QQuickItem *>(
+            qmlContext(m_scene->item("mapSideBarRight"))->contextProperty(QStringLiteral("noSelectionLabel")).value<QObject *>());
+        QVERIFY(message);
+        QTRY_COMPARE(message->property("text").toString(), QStringLiteral("Multiple items selected."));
+        m_controller->loadInspectorValues();
+        QVERIFY(message->isVisible());
+        QVERIFY(!m_scene->item("sbrInspectorLoader_")->isVisible());
     }
 
     void sectionsFollowTheValues_data()
@@ -480,6 +499,8 @@ private slots:
         QCOMPARE(PreferenceStore::value(QStringLiteral("SideBarInspectorVisible")).toBool(), stored);
         m_controller->toggleTaskInspector();
         QCOMPARE(m_controller->isInspectorExpanded(), !stored);
+        // The next rebuild of the view comes back as the last show or hide left it.
+        QCOMPARE(PreferenceStore::value(QStringLiteral("SideBarInspectorVisible")).toBool(), stored);
     }
 
     void startUpStyle_data()

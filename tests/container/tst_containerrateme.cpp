@@ -81,6 +81,30 @@ private slots:
         QVERIFY(descendantText(QStringLiteral("Rate Quorvane 4.0")));
     }
 
+    // The title keeps clear of the cross, from the narrowest library on.
+    void titleStaysLeftOfTheCross_data()
+    {
+        QTest::addColumn<int>("dockWidth");
+        QTest::newRow("narrowest") << 201;
+        QTest::newRow("default") << 240;
+        QTest::newRow("wide") << 400;
+    }
+
+    void titleStaysLeftOfTheCross()
+    {
+        QFETCH(int, dockWidth);
+        QQuickItem *dock = m_scene->item("projectDock_");
+        const qreal width = dock->width();
+        dock->setWidth(dockWidth);
+        QQuickItem *title = descendantNamed(m_panel, QStringLiteral("rateMePanelTitle_"));
+        QQuickItem *cross = descendantNamed(m_panel, QStringLiteral("rateMePanelHide_"));
+        const qreal titleEnd = title->mapToItem(m_panel, QPointF(title->width(), 0)).x();
+        const qreal crossStart = cross->mapToItem(m_panel, QPointF(0, 0)).x();
+        dock->setWidth(width);
+        QVERIFY2(titleEnd <= crossStart, qPrintable(QStringLiteral("%1 > %2").arg(titleEnd).arg(crossStart)));
+        QVERIFY(title->x() >= 0);
+    }
+
     void starsLightUpToThePointer()
     {
         const QList<QQuickItem *> cells = starCells();

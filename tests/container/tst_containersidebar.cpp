@@ -100,13 +100,14 @@ private slots:
         QCOMPARE(m_scene->call(m_bar, "isSideBarRightVisible").toBool(), false);
     }
 
-    void toggleIsStoredLikeShowAndHide()
+    // Only a show or a hide is stored; a toggle ends the edit and leaves the stored state.
+    void toggleOpensAndClosesWithoutStoring()
     {
         m_scene->call(m_bar, "toggleSideBarRight");
-        QCOMPARE(m_scene->log.take(), (QStringList{"endEdit(true)", "inspectorStatusChanged(true)"}));
+        QCOMPARE(m_scene->log.take(), QStringList{"endEdit(true)"});
         QCOMPARE(m_bar->state(), QStringLiteral("expanded"));
         m_scene->call(m_bar, "toggleSideBarRight");
-        QCOMPARE(m_scene->log.take(), (QStringList{"endEdit(true)", "inspectorStatusChanged(false)"}));
+        QCOMPARE(m_scene->log.take(), QStringList{"endEdit(true)"});
         QCOMPARE(m_bar->state(), QStringLiteral("collapsed"));
     }
 

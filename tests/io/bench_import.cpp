@@ -2,7 +2,10 @@
 // same size, and a CSV export whose every row names a project and a context
 // of its own, each imported into a fresh SQLite database, printed as a ratio
 // to inserting as many rows (each with its change-log row) in one plain
-// transaction through the same driver.
+// transaction through the same driver. Then maps made to hurt the reader
+// (an entity in every name, one element with every attribute, elements with
+// as many attributes as allowed), each of the plain map's byte size, with
+// their time and peak memory as ratios to the plain map's.
 //
 //   bench_import [rows [distinct rows]]
 //
@@ -10,13 +13,16 @@
 // is given.
 
 #include "importfixture.h"
+#include "maptextprescan.h"
 #include "testenvironment.h"
 #include "xaimportmanager.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -44,6 +50,37 @@ QByteArray generatedMap(int nodes)
         text += "</node>";
     }
     return text + "</node></map>";
+}
+
+// Grows text by pieces until it is size bytes long, then closes it.
+QByteArray filledTo(int size, QByteArray text, const QByteArray &piece, const QByteArray &close)
+{
+    while (text.size() + piece.size() + close.size() <= size)
+        text += piece;
+    return text + close;
+}
+
+QByteArray entityInEveryName(int size)
+{
+    return filledTo(size,
+                    "<!DOCTYPE map [<!ENTITY e \"" + QByteArray(3000, 'x') + "\">]><map><node TEXT=\"Benchmark\">",
+                    "<node TEXT=\"" + QByteArray("&e;").repeated(300) + "\"/>", "</node></map>");
+}
+
+QByteArray oneElementWithEveryAttribute(int size)
+{
+    QByteArray text = "<map><node TEXT=\"Benchmark\"";
+    for (int i = 0; text.size() < size - 16; ++i)
+        text += " a" + QByteArray::number(i) + "=\"v\"";
+    return text + "/></map>";
+}
+
+QByteArray attributesAtTheLimit(int size)
+{
+    QByteArray node = "<node TEXT=\"n\"";
+    for (int i = 1; i < MapTextPrescan::MaxAttributesPerElement; ++i)
+        node += " a" + QByteArray::number(i) + "=\"v\"";
+    return filledTo(size, "<map><node TEXT=\"Benchmark\">", node + "/>", "</node></map>");
 }
 
 QString written(const QString &name, const QByteArray &bytes)
@@ -102,6 +139,68 @@ QPair<qint64, int> importMs(Import import)
     return {elapsed, (count.next() ? count.value(0).toInt() : 0) - before};
 }
 
+struct MapRun
+{
+    qint64 ms = 0;
+    qint64 peakBytes = 0;
+    bool imported = false;
+};
+
+constexpr char MapRunOption[] = "--map-run";
+
+// One import of the map into a fresh database, in a process of its own so
+// that the peak memory is the import's: "ms peak-bytes imported".
+int runOneMap(const QString &path)
+{
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        qFatal("no database");
+    XAImportManager manager;
+    FakeDialogPresenter dialogs; // refusals are expected here
+    QElapsedTimer timer;
+    timer.start();
+    const PeakMemoryGrowth growth;
+    const bool imported = !manager.processMindMapFile(path).isEmpty();
+    std::printf("%lld %lld %d\n", static_cast<long long>(timer.elapsed()), static_cast<long long>(growth.bytes()),
+                imported ? 1 : 0);
+    TestDatabase::closeMaster();
+    return 0;
+}
+
+// The medians of three such runs.
+MapRun mapRun(const QString &path)
+{
+    QVector<qint64> times;
+    QVector<qint64> peaks;
+    MapRun run;
+    for (int round = 0; round < 3; ++round) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(MapRunOption), path});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            qFatal("map run failed");
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        if (figures.size() != 3)
+            qFatal("map run gave no figures");
+        times << figures.at(0).toLongLong();
+        peaks << figures.at(1).toLongLong();
+        run.imported = figures.at(2) == "1";
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(peaks.begin(), peaks.end());
+    run.ms = times.at(1);
+    run.peakBytes = peaks.at(1);
+    return run;
+}
+
+void reportMap(const char *name, const MapRun &run, const MapRun &plain, int bytes)
+{
+    std::printf("%s (%d bytes, %s): %lld ms, peak +%lld KiB; %.2fx the time, %.2fx the memory of the plain map "
+                "(target 2x)\n",
+                name, bytes, run.imported ? "imported" : "refused", static_cast<long long>(run.ms),
+                static_cast<long long>(run.peakBytes >> 10), double(run.ms) / std::max<qint64>(1, plain.ms),
+                double(run.peakBytes) / std::max<qint64>(1, plain.peakBytes));
+}
+
 void report(const char *name, const QPair<qint64, int> &import)
 {
     const qint64 plain = std::max<qint64>(1, plainInsertMs(import.second));
@@ -115,6 +214,8 @@ int main(int argc, char *argv[])
     TestEnvironment environment;
     QApplication app(argc, argv);
     environment.configureApplication();
+    if (argc == 3 && qstrcmp(argv[1], MapRunOption) == 0)
+        return runOneMap(QString::fromLocal8Bit(argv[2]));
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     const int distinctRows = argc > 2 ? QByteArray(argv[2]).toInt() : argc > 1 ? rows : 100000;
 
@@ -126,6 +227,19 @@ int main(int argc, char *argv[])
     report("FreeMind import", importMs([&] { return manager.processMindMapFile(map); }));
     report("CSV import, distinct project and context names",
            importMs([&] { return manager.processOmniFocusCSVFile(distinct); }));
+
+    const QByteArray plainMap = generatedMap(rows);
+    const MapRun plain = mapRun(map);
+    reportMap("Plain FreeMind map", plain, plain, plainMap.size());
+    const QVector<QPair<const char *, QByteArray>> crafted{
+        {"Entity in every name", entityInEveryName(plainMap.size())},
+        {"One element with every attribute", oneElementWithEveryAttribute(plainMap.size())},
+        {"Elements with as many attributes as allowed", attributesAtTheLimit(plainMap.size())},
+    };
+    for (const auto &craftedMap : crafted) {
+        const QString path = written(QStringLiteral("crafted.mm"), craftedMap.second);
+        reportMap(craftedMap.first, mapRun(path), plain, craftedMap.second.size());
+    }
     TestDatabase::closeMaster();
     return 0;
 }

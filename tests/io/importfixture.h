@@ -1,5 +1,6 @@
 #pragma once
 
+#include "peakmemory.h"
 #include "testdatabase.h"
 #include "xaimportmanager.h"
 

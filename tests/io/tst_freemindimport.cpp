@@ -5,6 +5,7 @@
 #include "xaimportmanager.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@ private slots:
     void threeLevelsShowInTheLibraryAndTheTaskView();
     void encodingFollowsTheDocument_data();
     void encodingFollowsTheDocument();
+    void charactersWrittenAsTwoHalvesImport();
     void startSlotTakesOnlyMapFiles_data();
     void startSlotTakesOnlyMapFiles();
     void badFilesChangeNothing_data();
@@ -166,6 +168,45 @@ void TestFreeMindImport::encodingFollowsTheDocument_data()
     QTest::newRow("Latin-1 named in the declaration")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
                       "<map><node TEXT=\"Projekt\"><node TEXT=\"K\xfcrbis\"/></node></map>");
+    const QString wide = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><map><node TEXT=\"Projekt\">"
+                                        "<node TEXT=\"K\u00fcrbis\"/></node></map>");
+    QTest::newRow("UTF-16 with a byte-order mark, its declaration naming it")
+        << QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(wide.utf16()), 2 * wide.size());
+}
+
+// FreeMind writes every character beyond the first 65,536 (emoji, script
+// letters) as two character references, one for each half of its UTF-16
+// form; before, such a map was refused.
+void TestFreeMindImport::charactersWrittenAsTwoHalvesImport()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    const QByteArray map =
+        "<map version=\"1.0.1\">\n"
+        "<!-- To view this file, download free mind mapping software FreeMind from http://freemind.sourceforge.net -->\n"
+        "<node CREATED=\"1700000000000\" ID=\"ID_1\" MODIFIED=\"1700000000000\" TEXT=\"Ideas &#xd83d;&#xdca1;\">\n"
+        "<node CREATED=\"1700000000001\" ID=\"ID_2\" MODIFIED=\"1700000000001\" POSITION=\"right\" "
+        "TEXT=\"Plant &#xd83c;&#xdf31; and water &#xd83d;&#xdca7;\">\n"
+        "<richcontent TYPE=\"NOTE\"><html>\n  <head>\n    \n  </head>\n  <body>\n    <p>\n"
+        "      Sunny &#xd83c;&#xdf1e; mornings\n    </p>\n  </body>\n</html>\n</richcontent>\n"
+        "</node>\n"
+        "<node CREATED=\"1700000000002\" ID=\"ID_3\" MODIFIED=\"1700000000002\" POSITION=\"left\" "
+        "TEXT=\"&#xd835;&#xdc9c; for K&#252;rbis\"/>\n"
+        "</node>\n"
+        "</map>\n";
+    FakeDialogPresenter dialogs;
+    XAImportManager manager;
+
+    const QString projectUID = manager.processMindMapFile(writtenMap(QStringLiteral("emoji.mm"), map));
+
+    QVERIFY(!projectUID.isEmpty());
+    QCOMPARE(dialogs.messageHeadings, QStringList());
+    QCOMPARE(value(QStringLiteral("select name from aiprojects where uid = ?"), {projectUID}).toString(),
+             QString::fromUtf8(u8"Ideas \U0001F4A1"));
+    const QMap<QString, Task> tasks = tasksByName();
+    const QString plant = QString::fromUtf8(u8"Plant \U0001F331 and water \U0001F4A7");
+    QCOMPARE(tasks.keys(), QStringList({plant, QString::fromUtf8(u8"\U0001D49C for K\u00fcrbis")}));
+    QVERIFY2(tasks.value(plant).comment.contains(QString::fromUtf8(u8"Sunny \U0001F31E mornings")),
+             qPrintable(tasks.value(plant).comment));
 }
 
 void TestFreeMindImport::encodingFollowsTheDocument()
@@ -213,16 +254,21 @@ void TestFreeMindImport::badFilesChangeNothing_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("not well-formed") << "broken.mm" << QByteArray("<map><node TEXT=\"a\"></map>") << "Import failed";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not well-formed") << "broken.mm" << QByteArray("<map>\n<node TEXT=\"a\">\n</map>") << "Import failed"
+                                     << "it is not well-formed XML (line 3)";
     QTest::newRow("another root") << "other.mm" << QByteArray("<mindmap><node TEXT=\"a\"/></mindmap>")
-                                  << "Import failed";
-    QTest::newRow("empty file") << "empty.mm" << QByteArray() << "Import failed";
-    QTest::newRow("not XML at all") << "binary.mm" << QByteArray("\x00\x01\x02PK\x03\x04", 8) << "Import failed";
+                                  << "Import failed" << "it does not begin with a \"map\" element";
+    QTest::newRow("empty file") << "empty.mm" << QByteArray() << "Import failed" << "it is empty";
+    QTest::newRow("not XML at all") << "binary.mm" << QByteArray("\x00\x01\x02PK\x03\x04", 8) << "Import failed"
+                                    << "it is not well-formed XML (line 1)";
     QTest::newRow("nested too deeply") << "deep.mm"
                                        << "<map>" + QByteArray("<node TEXT=\"n\">").repeated(2000)
                                               + QByteArray("</node>").repeated(2000) + "</map>"
-                                       << "Import failed";
-    QTest::newRow("missing file") << "" << QByteArray() << "error";
+                                       << "Import failed"
+                                       << QStringLiteral("its elements are nested more than %1 levels deep (line 1)")
+                                              .arg(QLocale().toString(XAImportManager::MaxMapDepth));
+    QTest::newRow("missing file") << "" << QByteArray() << "error" << QString();
 }
 
 void TestFreeMindImport::badFilesChangeNothing()
@@ -230,6 +276,7 @@ void TestFreeMindImport::badFilesChangeNothing()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, heading);
+    QFETCH(QString, reason);
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
     XAImportManager manager;
     QVERIFY(!manager.processMindMapFile(fixturePath(QStringLiteral("garden.mm"))).isEmpty());
@@ -240,6 +287,8 @@ void TestFreeMindImport::badFilesChangeNothing()
     QCOMPARE(manager.processMindMapFile(path), QString());
 
     QCOMPARE(dialogs.messageHeadings, QStringList({heading}));
+    if (!reason.isEmpty())
+        QVERIFY2(dialogs.messageTexts.value(0).contains(": " + reason + ". "), qPrintable(dialogs.messageTexts.value(0)));
     QCOMPARE(snapshot(), before);
 }
 

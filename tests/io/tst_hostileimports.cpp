@@ -1,12 +1,16 @@
 // Files made to hurt the importers: forged zip headers, zip bombs, oversized
-// values, too many nodes, entity expansion. Each is answered with the "not
-// importable" message, stores nothing and stays within a memory bound; the
+// values, too many nodes or attributes, entity expansion, halves of
+// characters. Each is answered with the "not importable" message and its
+// reason, stores nothing and stays within a memory and a time bound; the
 // control rows, made by the same helpers, are imported.
 #include "importfixture.h"
+#include "maptextprescan.h"
 #include "testenvironment.h"
 #include "xaimportmanager.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
 #include <QSettings>
 #include <QtEndian>
 
@@ -28,48 +32,19 @@ private slots:
     void generatedBombInflatesToOneGiB();
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
+    void deeplyNestedNoteStaysAboutItsSize_data();
+    void deeplyNestedNoteStaysAboutItsSize();
 };
 
 namespace {
 constexpr qint64 MaxGrowthBytes = 200 << 20;
+// Far below the minutes an unbounded case takes, far above a refusal's time.
+constexpr qint64 MaxImportMs = 15000;
 constexpr quint32 TwoGiB = 0x80000000u;
 constexpr int BombMebibytes = 1024;
 const QByteArray MindManagerOpen = "<ap:Map xmlns:ap=\"http://schemas.mindjet.com/MindManager/Application/2003\">";
 const QByteArray SmallMindManagerMap =
     MindManagerOpen + "<ap:OneTopic><ap:Topic><ap:Text PlainText=\"Hostile\"/></ap:Topic></ap:OneTopic></ap:Map>";
-
-// Records the informative texts as well as the headings.
-class MessageRecorder : public FakeDialogPresenter
-{
-public:
-    QStringList texts;
-
-    void showMessage(const QString &heading, const QString &text, const QString &confirmButton) override
-    {
-        texts << text;
-        FakeDialogPresenter::showMessage(heading, text, confirmButton);
-    }
-};
-
-// A field of /proc/self/status ("VmRSS", "VmHWM") in bytes.
-qint64 statusBytes(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).simplified().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Lets the peak start again from the present resident size.
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && clear.write("5") == 1;
-}
 
 QString hostilePath(const QString &name)
 {
@@ -308,6 +283,84 @@ QString freeMindWithEntityExpansion()
                    "<?xml version=\"1.0\"?><!DOCTYPE map [" + entities + "]><map><node TEXT=\"&e9;\"/></map>");
 }
 
+// An entity of 3,000 characters used 300 times in each of 3,000 names: a
+// few KB that would expand to 2.7 billion characters.
+QByteArray entityInEveryName(const QByteArray &open, const QByteArray &name, const QByteArray &close, int names)
+{
+    QByteArray xml = "<!DOCTYPE map [<!ENTITY e \"" + QByteArray(3000, 'x') + "\">]>" + open;
+    const QByteArray text = QByteArray("&e;").repeated(300);
+    for (int i = 0; i < names; ++i)
+        xml += QByteArray(name).replace("%1", text);
+    return xml + close;
+}
+
+QString mindManagerWithEntityInEveryName()
+{
+    return archive(QStringLiteral("entities.mmap"),
+                   deflatedEntry(entityInEveryName(MindManagerOpen + "<ap:OneTopic>",
+                                                   "<ap:Topic><ap:Text PlainText=\"%1\"/></ap:Topic>",
+                                                   "</ap:OneTopic></ap:Map>", 3000)));
+}
+
+QString freeMindWithEntityInEveryName()
+{
+    return written(QStringLiteral("entity-names.mm"),
+                   entityInEveryName("<map><node TEXT=\"root\">", "<node TEXT=\"%1\"/>", "</node></map>", 120));
+}
+
+QByteArray elementWithAttributes(int count)
+{
+    QByteArray xml = "<map><node TEXT=\"many\"";
+    xml.reserve(count * 16);
+    for (int i = 0; i < count; ++i)
+        xml += " a" + QByteArray::number(i) + "=\"v\"";
+    return xml + "/></map>";
+}
+
+QString freeMindWith40000Attributes()
+{
+    return written(QStringLiteral("attributes-40k.mm"), elementWithAttributes(40000));
+}
+
+QString freeMindWith200000Attributes()
+{
+    return written(QStringLiteral("attributes-200k.mm"), elementWithAttributes(200000));
+}
+
+QString mindManagerWith40000Attributes()
+{
+    QByteArray attributes;
+    for (int i = 0; i < 40000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"v\"";
+    return archive(QStringLiteral("attributes.mmap"),
+                   deflatedEntry(MindManagerOpen + "<ap:OneTopic><ap:Topic><ap:Text PlainText=\"t\"" + attributes
+                                 + "/></ap:Topic></ap:OneTopic></ap:Map>"));
+}
+
+QString freeMindWithAttributesAtTheLimit()
+{
+    QByteArray xml = "<map><node TEXT=\"root\">";
+    for (int node = 0; node < 200; ++node) {
+        xml += "<node TEXT=\"n\"";
+        for (int i = 1; i < MapTextPrescan::MaxAttributesPerElement; ++i)
+            xml += " a" + QByteArray::number(i) + "=\"v\"";
+        xml += "/>";
+    }
+    return written(QStringLiteral("attributes-limit.mm"), xml + "</node></map>");
+}
+
+QString freeMindWithLoneHalf()
+{
+    return written(QStringLiteral("lone.mm"), "<map>\n<node TEXT=\"Math &#xd835; sign\"/></map>");
+}
+
+QString freeMindWithReversedHalves()
+{
+    return written(QStringLiteral("reversed.mm"),
+                   "<map>\n<node TEXT=\"a\">\n<richcontent TYPE=\"NOTE\"><html><body><p>&#xdecc;&#xd835;</p>"
+                   "</body></html></richcontent></node></map>");
+}
+
 QString exportWithTooManyRecords()
 {
     return written(QStringLiteral("records.csv"),
@@ -324,7 +377,7 @@ QString exportOverTheSizeLimit()
 {
     const QString path = written(QStringLiteral("large.csv"), OmniFocusHeader);
     // The rest is a hole in the file: its size is what counts.
-    return !path.isEmpty() && QFile(path).resize(XAImportManager::MaxImportFileBytes + 1) ? path : QString();
+    return !path.isEmpty() && QFile(path).resize(XAImportManager::MaxCSVFileBytes + 1) ? path : QString();
 }
 
 QString formatName(Format format)
@@ -385,71 +438,157 @@ void TestHostileImports::hostileFilesAreRefused_data()
 {
     QTest::addColumn<HostileFile>("make");
     QTest::addColumn<Format>("format");
-    QTest::addColumn<bool>("imported");
+    // The reason the message gives; empty for a file that is imported.
+    QTest::addColumn<QString>("reason");
     const auto mindManager = Format::MindManager;
     const auto freeMind = Format::FreeMind;
-    QTest::newRow("control: archive made by the same helper") << &honestArchive << mindManager << true;
-    QTest::newRow("control: map stored uncompressed") << &storedArchive << mindManager << true;
-    QTest::newRow("tiny archive whose map declares 2 GiB") << &archiveDeclaringTwoGiB << mindManager << false;
+    const auto omniFocus = Format::OmniFocus;
+    const auto n = [](qint64 number) { return QLocale().toString(number); };
+    const QString damaged = QStringLiteral("its archive is damaged");
+    const QString mapTooLarge = QStringLiteral("its map is larger than 64 MB");
+    const QString valueTooLong = QStringLiteral("a text or value in line 1 is longer than %1 characters")
+                                     .arg(n(XAImportManager::MaxFieldLength));
+    const QString ownDocumentType = QStringLiteral("it declares a document type of its own (line 1), which is not read");
+    const QString manyAttributes = QStringLiteral("an element in line 1 has more than %1 attributes")
+                                       .arg(n(MapTextPrescan::MaxAttributesPerElement));
+    const QString manyNodes = QStringLiteral("it has more than %1 elements, attributes and texts (line 1)")
+                                  .arg(n(XAImportManager::MaxMapNodes));
+    QTest::newRow("control: archive made by the same helper") << &honestArchive << mindManager << QString();
+    QTest::newRow("control: map stored uncompressed") << &storedArchive << mindManager << QString();
+    QTest::newRow("tiny archive whose map declares 2 GiB") << &archiveDeclaringTwoGiB << mindManager << mapTooLarge;
     QTest::newRow("tiny archive whose map's stream claims 2 GiB")
-        << &archiveWithStreamClaimingTwoGiB << mindManager << false;
-    QTest::newRow("1 MB stream of 1 GiB of zeros, declared as 1 GiB") << &bombDeclaredHonestly << mindManager << false;
-    QTest::newRow("1 MB stream of 1 GiB of zeros, declared as 1 KiB") << &bombDeclaredSmall << mindManager << false;
+        << &archiveWithStreamClaimingTwoGiB << mindManager << damaged;
+    QTest::newRow("1 MB stream of 1 GiB of zeros, declared as 1 GiB") << &bombDeclaredHonestly << mindManager
+                                                                      << mapTooLarge;
+    QTest::newRow("1 MB stream of 1 GiB of zeros, declared as 1 KiB") << &bombDeclaredSmall << mindManager << damaged;
     QTest::newRow("1 MB stream of 1 GiB of zeros, declared at the limit")
-        << &bombDeclaredAtTheLimit << mindManager << false;
-    QTest::newRow("map with a wrong checksum") << &archiveWithWrongChecksum << mindManager << false;
-    QTest::newRow("map whose stream is cut short") << &archiveWithStreamCutShort << mindManager << false;
+        << &bombDeclaredAtTheLimit << mindManager << damaged;
+    QTest::newRow("map with a wrong checksum") << &archiveWithWrongChecksum << mindManager << damaged;
+    QTest::newRow("map whose stream is cut short") << &archiveWithStreamCutShort << mindManager << damaged;
     QTest::newRow("map in an archive with a 1 MiB + 1 attribute") << &archiveWithOversizedAttribute << mindManager
-                                                                   << false;
-    QTest::newRow("map in an archive with too many nodes") << &archiveWithTooManyNodes << mindManager << false;
-    QTest::newRow("control: FreeMind attribute at the limit") << &freeMindWithAttributeAtTheLimit << freeMind << true;
-    QTest::newRow("FreeMind attribute of 100 MB") << &freeMindWithHundredMegabyteAttribute << freeMind << false;
-    QTest::newRow("FreeMind attribute of 1 MiB + 1") << &freeMindWithOversizedAttribute << freeMind << false;
-    QTest::newRow("FreeMind note of 1 MiB + 1") << &freeMindWithOversizedNote << freeMind << false;
-    QTest::newRow("FreeMind map with too many nodes") << &freeMindWithTooManyNodes << freeMind << false;
-    QTest::newRow("FreeMind map expanding entities to 1 GB") << &freeMindWithEntityExpansion << freeMind << false;
-    QTest::newRow("OmniFocus export over the size limit") << &exportOverTheSizeLimit << Format::OmniFocus
-                                                          << false;
-    QTest::newRow("OmniFocus export with too many records") << &exportWithTooManyRecords << Format::OmniFocus
-                                                            << false;
-    QTest::newRow("OmniFocus record with too many fields") << &exportWithTooManyFields << Format::OmniFocus
-                                                           << false;
+                                                                   << valueTooLong;
+    QTest::newRow("map in an archive with too many nodes") << &archiveWithTooManyNodes << mindManager << manyNodes;
+    QTest::newRow("map in an archive with an entity in every name") << &mindManagerWithEntityInEveryName
+                                                                     << mindManager << ownDocumentType;
+    QTest::newRow("map in an archive with 40,000 attributes on an element") << &mindManagerWith40000Attributes
+                                                                             << mindManager << manyAttributes;
+    QTest::newRow("control: FreeMind attribute at the limit") << &freeMindWithAttributeAtTheLimit << freeMind
+                                                              << QString();
+    QTest::newRow("control: FreeMind nodes with as many attributes as allowed") << &freeMindWithAttributesAtTheLimit
+                                                                                << freeMind << QString();
+    QTest::newRow("FreeMind attribute of 100 MB") << &freeMindWithHundredMegabyteAttribute << freeMind
+                                                  << QStringLiteral("it is larger than 64 MB");
+    QTest::newRow("FreeMind attribute of 1 MiB + 1") << &freeMindWithOversizedAttribute << freeMind << valueTooLong;
+    QTest::newRow("FreeMind note of 1 MiB + 1") << &freeMindWithOversizedNote << freeMind << valueTooLong;
+    QTest::newRow("FreeMind map with too many nodes") << &freeMindWithTooManyNodes << freeMind << manyNodes;
+    QTest::newRow("FreeMind map expanding entities to 1 GB") << &freeMindWithEntityExpansion << freeMind
+                                                             << ownDocumentType;
+    QTest::newRow("FreeMind map with an entity in every name") << &freeMindWithEntityInEveryName << freeMind
+                                                               << ownDocumentType;
+    QTest::newRow("FreeMind element with 40,000 attributes") << &freeMindWith40000Attributes << freeMind
+                                                             << manyAttributes;
+    QTest::newRow("FreeMind element with 200,000 attributes") << &freeMindWith200000Attributes << freeMind
+                                                              << manyAttributes;
+    QTest::newRow("FreeMind character reference to a lone half")
+        << &freeMindWithLoneHalf << freeMind
+        << QStringLiteral("a character reference in line 2 is only one half of a character");
+    QTest::newRow("FreeMind note with the halves of a character reversed")
+        << &freeMindWithReversedHalves << freeMind
+        << QStringLiteral("a character reference in line 3 is only one half of a character");
+    QTest::newRow("OmniFocus export over the size limit") << &exportOverTheSizeLimit << omniFocus
+                                                          << QStringLiteral("it is larger than %1 MB").arg(n(1024));
+    QTest::newRow("OmniFocus export with too many records")
+        << &exportWithTooManyRecords << omniFocus
+        << QStringLiteral("it has more than %1 records").arg(n(XAImportManager::MaxCSVRecords));
+    QTest::newRow("OmniFocus record with too many fields")
+        << &exportWithTooManyFields << omniFocus
+        << QStringLiteral("a record in line 2 has more than %1 fields").arg(n(XAImportManager::MaxCSVFields));
 }
 
 void TestHostileImports::hostileFilesAreRefused()
 {
     QFETCH(HostileFile, make);
     QFETCH(Format, format);
-    QFETCH(bool, imported);
+    QFETCH(QString, reason);
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
     XAImportManager manager;
     QVERIFY(!manager.processMindMapFile(fixturePath(QStringLiteral("garden.mm"))).isEmpty());
     const QString path = make();
     QVERIFY(!path.isEmpty());
     const QMap<QString, int> before = rowCounts();
-    MessageRecorder dialogs;
+    FakeDialogPresenter dialogs;
 
-    const bool peakReset = resetPeak();
-    const qint64 baseline = statusBytes(peakReset ? "VmRSS" : "VmHWM");
+    QElapsedTimer timer;
+    timer.start();
+    const PeakMemoryGrowth growth;
     const QString uid = importFile(manager, format, path);
-    const qint64 growth = statusBytes("VmHWM") - baseline;
+    const qint64 grown = growth.bytes();
+    const qint64 elapsed = timer.elapsed();
     QFile::remove(path);
 
-    if (!peakReset)
+    if (!growth.peakWasReset())
         qWarning("The peak memory cannot be reset here; only a new peak counts.");
-    QVERIFY2(baseline > 0 && growth < MaxGrowthBytes, qPrintable(QStringLiteral("%1 MiB").arg(growth >> 20)));
-    if (imported) {
+    QVERIFY2(growth.isKnown() && grown < MaxGrowthBytes, qPrintable(QStringLiteral("%1 MiB").arg(grown >> 20)));
+    QVERIFY2(elapsed < MaxImportMs, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    if (reason.isEmpty()) {
         QVERIFY(!uid.isEmpty());
         QCOMPARE(dialogs.messageHeadings, QStringList());
         QCOMPARE(rowCounts().value(QStringLiteral("aiprojects")), before.value(QStringLiteral("aiprojects")) + 1);
     } else {
         QCOMPARE(uid, QString());
         QCOMPARE(dialogs.messageHeadings, QStringList({"Import failed"}));
-        QCOMPARE(dialogs.texts, QStringList({QStringLiteral("The file \"%1\" is not a %2 that can be imported. "
-                                                            "Nothing was imported.")
-                                                 .arg(QFileInfo(path).fileName(), formatName(format))}));
+        QCOMPARE(dialogs.messageTexts, QStringList({QStringLiteral("The file \"%1\" is not a %2 that can be imported: "
+                                                                   "%3. Nothing was imported.")
+                                                        .arg(QFileInfo(path).fileName(), formatName(format), reason)}));
         QCOMPARE(rowCounts(), before);
     }
+}
+
+void TestHostileImports::deeplyNestedNoteStaysAboutItsSize_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("MindManager, a few levels: indented") << Format::MindManager << 3;
+    QTest::newRow("MindManager, 990 levels in a few hundred bytes") << Format::MindManager << 990;
+    QTest::newRow("FreeMind, a few levels: indented") << Format::FreeMind << 3;
+    QTest::newRow("FreeMind, 990 levels") << Format::FreeMind << 990;
+}
+
+// Indented by 4 spaces a level, such a note would grow with the square of
+// its depth (3.9 million characters from 310 bytes).
+void TestHostileImports::deeplyNestedNoteStaysAboutItsSize()
+{
+    QFETCH(Format, format);
+    QFETCH(int, depth);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    const QByteArray nested = "<html><body>" + QByteArray("<div>").repeated(depth) + "deepest"
+        + QByteArray("</div>").repeated(depth) + "</body></html>";
+    QString path;
+    if (format == Format::MindManager) {
+        const QByteArray map = MindManagerOpen + "<ap:OneTopic><ap:Topic><ap:Text PlainText=\"p\"/><ap:SubTopics>"
+                                                 "<ap:Topic><ap:Text PlainText=\"nested\"/><ap:NotesGroup>"
+                                                 "<ap:NotesXhtmlData>"
+            + nested + "</ap:NotesXhtmlData></ap:NotesGroup></ap:Topic></ap:SubTopics></ap:Topic></ap:OneTopic></ap:Map>";
+        path = archive(QStringLiteral("nested.mmap"), deflatedEntry(map));
+        if (depth > 100)
+            QVERIFY2(QFileInfo(path).size() < 400, qPrintable(QString::number(QFileInfo(path).size())));
+    } else {
+        path = written(QStringLiteral("nested.mm"), "<map><node TEXT=\"p\"><node TEXT=\"nested\"><richcontent "
+                                                    "TYPE=\"NOTE\">"
+                                                        + nested + "</richcontent></node></node></map>");
+    }
+    FakeDialogPresenter dialogs;
+    XAImportManager manager;
+
+    QVERIFY(!importFile(manager, format, path).isEmpty());
+
+    QCOMPARE(dialogs.messageHeadings, QStringList());
+    const QString note = tasksByName().value(QStringLiteral("nested")).comment;
+    QVERIFY2(note.contains(QLatin1String("deepest")), qPrintable(note.left(200)));
+    // A note of a few levels keeps the indented form; a deep one about its size.
+    QCOMPARE(note.contains(QLatin1String("\n        <div>")), depth < 10);
+    if (depth > 100)
+        QVERIFY2(note.size() < 2 * nested.size(), qPrintable(QString::number(note.size())));
 }
 
 QUORVANE_TEST_MAIN(TestHostileImports)

@@ -171,31 +171,36 @@ void TestMindManagerImport::badArchivesChangeNothing_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("reason");
+    const QString noMap = QStringLiteral("its archive holds no map (\"Document.xml\")");
     QTest::newRow("no Document.xml, only other letter case")
-        << writtenArchive("lower.mmap", {{"document.xml", fixtureDocument()}}) << "Import failed";
+        << writtenArchive("lower.mmap", {{"document.xml", fixtureDocument()}}) << "Import failed" << noMap;
     QTest::newRow("map entry stored with a path outside the folder")
         << withEntryName(writtenArchive("escape.mmap", {{"up/Document.xml", fixtureDocument()}}), "up/Document.xml",
                          "../Document.xml")
-        << "Import failed";
+        << "Import failed" << noMap;
     QTest::newRow("map entry stored with an absolute path")
         << withEntryName(writtenArchive("absolute.mmap", {{"_Document.xml", fixtureDocument()}}), "_Document.xml",
                          "/Document.xml")
-        << "Import failed";
+        << "Import failed" << noMap;
     QTest::newRow("map that is not well-formed")
-        << writtenArchive("broken.mmap", {{"Document.xml", fixtureDocument().left(400)}}) << "Import failed";
+        << writtenArchive("broken.mmap", {{"Document.xml", fixtureDocument().left(400)}}) << "Import failed"
+        << QStringLiteral("it is not well-formed XML (line %1)").arg(fixtureDocument().left(400).count('\n') + 1);
     QTest::newRow("namespace under another prefix")
         << writtenArchive("prefix.mmap", {{"Document.xml", "<mm:Map xmlns:mm=\"http://schemas.mindjet.com/"
                                                            "MindManager/Application/2003\"><mm:OneTopic/></mm:Map>"}})
-        << "Import failed";
+        << "Import failed" << QStringLiteral("it does not begin with a \"ap:Map\" element");
     const QString plain = QDir::homePath() + QStringLiteral("/maps/plain.mmap");
-    QTest::newRow("not a zip archive") << (writeFile(plain, fixtureDocument()) ? plain : QString()) << "Import failed";
-    QTest::newRow("missing file") << QDir::homePath() + "/maps/gone.mmap" << "error";
+    QTest::newRow("not a zip archive") << (writeFile(plain, fixtureDocument()) ? plain : QString()) << "Import failed"
+                                       << QStringLiteral("it is not a zip archive");
+    QTest::newRow("missing file") << QDir::homePath() + "/maps/gone.mmap" << "error" << QString();
 }
 
 void TestMindManagerImport::badArchivesChangeNothing()
 {
     QFETCH(QString, path);
     QFETCH(QString, heading);
+    QFETCH(QString, reason);
     QVERIFY(!path.isEmpty());
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
     XAImportManager manager;
@@ -206,6 +211,8 @@ void TestMindManagerImport::badArchivesChangeNothing()
     QCOMPARE(manager.processMindManagerMapFile(path), QString());
 
     QCOMPARE(dialogs.messageHeadings, QStringList({heading}));
+    if (!reason.isEmpty())
+        QVERIFY2(dialogs.messageTexts.value(0).contains(": " + reason + ". "), qPrintable(dialogs.messageTexts.value(0)));
     QCOMPARE(snapshot(), before);
 }
 

@@ -3,6 +3,7 @@
 #include "xaimportmanager.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -29,6 +30,11 @@ private slots:
     void badFilesChangeNothing();
     void faultInTheMiddleLeavesTheDatabaseAsItWas_data();
     void faultInTheMiddleLeavesTheDatabaseAsItWas();
+    void valuesAreReadWithinBounds_data();
+    void valuesAreReadWithinBounds();
+    void textIsDecodedByItsEncoding_data();
+    void textIsDecodedByItsEncoding();
+    void exportLargerThanAMapIsReadInPieces();
 };
 
 namespace {
@@ -250,25 +256,32 @@ void TestOmniFocusImport::badFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("reason");
     QByteArray lowerCase = Header;
     lowerCase.replace("Task ID", "task id");
+    const QString notAnExport = QStringLiteral("its first line is not the header of an OmniFocus export");
     QTest::newRow("header in other letter case") << writtenExport("lower.csv", lowerCase + "1,Action,a\n")
-                                                 << "Import failed";
+                                                 << "Import failed" << notAnExport;
     QTest::newRow("header with twelve fields")
-        << writtenExport("twelve.csv", Header.trimmed() + ",Extra\n1,Action,a\n") << "Import failed";
-    QTest::newRow("empty file") << writtenExport("empty.csv", QByteArray()) << "Import failed";
-    QTest::newRow("quote left open") << writtenExport("open.csv", Header + "1,Action,\"a\n2,Action,b\n")
-                                     << "Import failed";
+        << writtenExport("twelve.csv", Header.trimmed() + ",Extra\n1,Action,a\n") << "Import failed" << notAnExport;
+    QTest::newRow("empty file") << writtenExport("empty.csv", QByteArray()) << "Import failed"
+                                << QStringLiteral("it is empty");
+    QTest::newRow("quote left open") << writtenExport("open.csv", Header + "1,Action,b\n2,Action,\"a\n3,Action,b\n")
+                                     << "Import failed"
+                                     << QStringLiteral("a quoted field that begins in line 3 is never closed");
     QTest::newRow("field over the limit")
         << writtenExport("huge.csv", Header + "1,Action,a,,,,,,,," + QByteArray(XAImportManager::MaxFieldLength + 1, 'n'))
-        << "Import failed";
-    QTest::newRow("missing file") << QDir::homePath() + "/exports/gone.csv" << "error";
+        << "Import failed"
+        << QStringLiteral("a field in line 2 is longer than %1 characters")
+               .arg(QLocale().toString(XAImportManager::MaxFieldLength));
+    QTest::newRow("missing file") << QDir::homePath() + "/exports/gone.csv" << "error" << QString();
 }
 
 void TestOmniFocusImport::badFilesChangeNothing()
 {
     QFETCH(QString, path);
     QFETCH(QString, heading);
+    QFETCH(QString, reason);
     QVERIFY(!path.isEmpty());
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
     XAImportManager manager;
@@ -280,6 +293,8 @@ void TestOmniFocusImport::badFilesChangeNothing()
     QCOMPARE(manager.processOmniFocusCSVFile(path), QString());
 
     QCOMPARE(dialogs.messageHeadings, QStringList({heading}));
+    if (!reason.isEmpty())
+        QVERIFY2(dialogs.messageTexts.value(0).contains(": " + reason + ". "), qPrintable(dialogs.messageTexts.value(0)));
     QCOMPARE(completed.count(), 0);
     QCOMPARE(snapshot(), before);
 }
@@ -308,6 +323,133 @@ void TestOmniFocusImport::faultInTheMiddleLeavesTheDatabaseAsItWas()
     QCOMPARE(dialogs.messageHeadings, QStringList({"Import failed"}));
     QCOMPARE(completed.count(), 0);
     QCOMPARE(snapshot(), before);
+}
+
+void TestOmniFocusImport::valuesAreReadWithinBounds_data()
+{
+    QTest::addColumn<QByteArray>("due");
+    QTest::addColumn<QByteArray>("duration");
+    QTest::addColumn<QString>("storedDue");
+    QTest::addColumn<QVariant>("storedDuration");
+    const QVariant unset;
+    const QByteArray day = "2024-03-05 17:30 ";
+    QTest::newRow("hours that overflow minutes") << QByteArray() << QByteArray("2147483647h") << QString() << unset;
+    QTest::newRow("minutes beyond the column") << QByteArray() << QByteArray("10000000m") << QString() << unset;
+    QTest::newRow("the most minutes") << QByteArray() << QByteArray("9999999m") << QString() << QVariant(9999999);
+    QTest::newRow("the most whole hours") << QByteArray() << QByteArray("166666h") << QString() << QVariant(9999960);
+    QTest::newRow("an hour too many") << QByteArray() << QByteArray("166667h") << QString() << unset;
+    QTest::newRow("negative") << QByteArray() << QByteArray("-5m") << QString() << unset;
+    QTest::newRow("offset +14:00") << day + "+14:00" << QByteArray() << "2024-03-05 03:30:00 +0000" << unset;
+    QTest::newRow("offset -1230") << day + "-1230" << QByteArray() << "2024-03-06 06:00:00 +0000" << unset;
+    QTest::newRow("offset +99:99") << day + "+99:99" << QByteArray() << QString() << unset;
+    QTest::newRow("offset +15:00") << day + "+15:00" << QByteArray() << QString() << unset;
+    QTest::newRow("offset with 60 minutes") << day + "+0160" << QByteArray() << QString() << unset;
+    QTest::newRow("hour 25") << QByteArray("2024-03-05 25:00 +0000") << QByteArray() << QString() << unset;
+}
+
+// Values out of range leave their column unset; the task is still imported.
+void TestOmniFocusImport::valuesAreReadWithinBounds()
+{
+    QFETCH(QByteArray, due);
+    QFETCH(QByteArray, duration);
+    QFETCH(QString, storedDue);
+    QFETCH(QVariant, storedDuration);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    FakeDialogPresenter dialogs;
+    XAImportManager manager;
+
+    QVERIFY(!manager.processOmniFocusCSVFile(
+                        writtenExport(QStringLiteral("bounds.csv"), Header + "1.1,Action,Bounded,,,," + due + ",,"
+                                                                        + duration + ",0,\n"))
+                 .isEmpty());
+
+    const Task task = tasksByName().value(QStringLiteral("Bounded"));
+    QVERIFY(!task.uid.isEmpty());
+    QCOMPARE(task.endDT, storedDue);
+    QCOMPARE(task.duration.isNull(), storedDuration.isNull());
+    if (!storedDuration.isNull())
+        QCOMPARE(task.duration.toInt(), storedDuration.toInt());
+}
+
+void TestOmniFocusImport::textIsDecodedByItsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    const QString kurbis = QStringLiteral("K\u00fcrbis \u20ac 5");
+    const auto wide = [](const QString &text, bool bigEndian) {
+        QByteArray bytes(bigEndian ? "\xfe\xff" : "\xff\xfe");
+        for (const QChar c : text) {
+            const char high = char(c.unicode() >> 8);
+            const char low = char(c.unicode() & 0xff);
+            bytes += bigEndian ? QByteArray(1, high) + low : QByteArray(1, low) + high;
+        }
+        return bytes;
+    };
+    const QString line = QString::fromLatin1(Header) + QStringLiteral("1.1,Action,") + kurbis + QStringLiteral(",,,,,,,0,\n");
+    QTest::newRow("UTF-8") << line.toUtf8() << kurbis;
+    QTest::newRow("UTF-8 with its mark") << "\xef\xbb\xbf" + line.toUtf8() << kurbis;
+    QTest::newRow("UTF-16 little-endian with its mark") << wide(line, false) << kurbis;
+    QTest::newRow("UTF-16 big-endian with its mark") << wide(line, true) << kurbis;
+    QTest::newRow("Windows-1252, not valid UTF-8") << Header + "1.1,Action,K\xfcrbis \x80 5,,,,,,,0,\n" << kurbis;
+    QTest::newRow("Latin-1 after more than a read of plain text")
+        << Header + QByteArray("1.1,Action,Plain,,,,,,,0," + QByteArray(500000, 'n') + "\n").repeated(3)
+               + "1.2,Action,K\xfcrbis,,,,,,,0,\n"
+        << QStringLiteral("K\u00fcrbis");
+}
+
+// By a byte-order mark, else as UTF-8, else (when that is not valid) as the
+// Latin-1 of Windows.
+void TestOmniFocusImport::textIsDecodedByItsEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    FakeDialogPresenter dialogs;
+    XAImportManager manager;
+
+    QVERIFY(!manager.processOmniFocusCSVFile(writtenExport(QStringLiteral("encoded.csv"), bytes)).isEmpty());
+
+    QVERIFY2(tasksByName().contains(name), qPrintable(tasksByName().keys().join(QLatin1Char('|'))));
+    QCOMPARE(value(QStringLiteral("select count(*) from aiitems where name like ?"), {"%\ufffd%"}).toInt(), 0);
+}
+
+// More than a map may hold, with records longer than one read: imported
+// whole, without the file ever being held at once.
+void TestOmniFocusImport::exportLargerThanAMapIsReadInPieces()
+{
+    constexpr int tasks = 70;
+    constexpr int noteLength = 1000000;
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    const QString path = writtenExport(QStringLiteral("large.csv"), Header);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        for (int i = 0; i < tasks; ++i) {
+            const QByteArray note = QByteArray(noteLength - 8, char('a' + i % 26)) + QByteArray::number(10000000 + i);
+            QVERIFY(file.write("1." + QByteArray::number(i) + ",Action,Task " + QByteArray::number(i)
+                               + ",Large,,,,,,0,\"" + note + "\"\r\n")
+                    > 0);
+        }
+    }
+    QVERIFY(QFileInfo(path).size() > XAImportManager::MaxImportFileBytes);
+    FakeDialogPresenter dialogs;
+    XAImportManager manager;
+
+    const PeakMemoryGrowth growth;
+    QVERIFY(!manager.processOmniFocusCSVFile(path).isEmpty());
+    const qint64 grown = growth.bytes();
+
+    QCOMPARE(dialogs.messageHeadings, QStringList());
+    QCOMPARE(count(QStringLiteral("aiitems")), tasks);
+    for (int i : {0, 1, 35, tasks - 1}) {
+        const QString note = value(QStringLiteral("select comment from aiitems where name = ?"),
+                                   {QStringLiteral("Task %1").arg(i)})
+                                 .toString();
+        QCOMPARE(note.size(), noteLength);
+        QVERIFY(note.endsWith(QString::number(10000000 + i)));
+    }
+    QVERIFY2(growth.isKnown() && grown < QFileInfo(path).size() / 2,
+             qPrintable(QStringLiteral("%1 MiB").arg(grown >> 20)));
 }
 
 QUORVANE_TEST_MAIN(TestOmniFocusImport)

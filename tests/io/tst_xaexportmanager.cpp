@@ -318,6 +318,25 @@ private slots:
                  exists ? QStringList() : QStringList{QStringLiteral("Report Folder does not exist")});
     }
 
+    // Where no program shows folders, Reveal says where the reports are.
+    void revealWithoutAProgramNamesTheFolder()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir emptyPath;
+        FakeFileChooser chooser;
+        chooser.paths << folder.path();
+        FakeDialogPresenter dialogs;
+        XAExportManager manager;
+        manager.selectExportPath();
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", emptyPath.path().toLocal8Bit());
+        QTest::mouseClick(button(manager, QStringLiteral("Reveal")), Qt::LeftButton);
+        qputenv("PATH", path);
+        QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("Report Folder")});
+        QVERIFY2(dialogs.messageTexts.value(0).contains(QDir::toNativeSeparators(folder.path())),
+                 qPrintable(dialogs.messageTexts.value(0)));
+    }
+
     void cancelClosesWithoutATemplate()
     {
         XAExportManager manager;

@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "testenvironment.h"
 #include "xasendmessage.h"
 
@@ -107,9 +108,9 @@ void TestXASendMessage::sendTwice()
 
 void TestXASendMessage::sendItemByEmailOpensMailLink()
 {
-    QStandardItemModel model(1, 15);
-    model.setData(model.index(0, 0), QStringLiteral("Call Anna & Bob?"));
-    model.setData(model.index(0, 14), QStringLiteral("Ask about 100% = done\nline two"));
+    QStandardItemModel model(1, ActionModel::ColumnCount);
+    model.setData(model.index(0, ActionModel::NameColumn), QStringLiteral("Call Anna & Bob?"));
+    model.setData(model.index(0, ActionModel::CommentColumn), QStringLiteral("Ask about 100% = done\nline two"));
 
     XASendMessage::sendItemByEmail(model.index(0, 3));
 

@@ -53,7 +53,7 @@ QStringList SceneErrors::inLog(const QByteArray &log)
 
 void SceneErrors::collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (isCallFailure(message) || WiringFaults::isFault(context)) {
+    if (isCallFailure(message) || WiringFaults::isFault(context, message)) {
         const QMutexLocker lock(&s_mutex);
         s_errors << message;
     }

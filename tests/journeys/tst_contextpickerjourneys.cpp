@@ -1,5 +1,6 @@
 #include "aiactionmapwidget.h"
 #include "journeytest.h"
+#include "libraryscreen.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "sceneitems.h"
@@ -133,7 +134,69 @@ private slots:
         SEEN(pillSubjects("extInspectorContextPillRect") == QStringList{name});
     }
 
+    // A name typed into the Responsible picker is a person: linked as
+    // responsible, and shown as a person in the library's contexts.
+    void typeAPersonIntoThePeoplePicker()
+    {
+        const QString title = QStringLiteral("Book the venue");
+        const QString person = QStringLiteral("Anna Berg");
+        chooseInplacePickers();
+        STEP(m_journey->start());
+        THEN(addContexts({QStringLiteral("Office")}));
+        THEN(addAndSelectInPlace(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        THEN(openPanel("extInspectorRACI_R_Picker", PeoplePicker));
+        SEEN(inspectorPart(PeoplePicker)->property("contextType").toString() == QLatin1String("R"));
+        STEP(m_journey->click(descendantNamed(inspectorPart(PeoplePicker), QStringLiteral("filterBarFrame"))));
+        STEP(m_journey->type(person));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(storedLinks(uid) == QStringList{person + QStringLiteral(" 'R' live")});
+        SEEN(isTicked(PeoplePicker, person));
+        QCOMPARE(storedKind(person), QStringLiteral("1"));
+        QCOMPARE(storedKind(QStringLiteral("Office")), QString());
+        STEP(m_journey->click(inspectorPart("extInspectorRACI_R_Picker")));
+        SEEN(pillSubjects("extInspectorRACI_R_PillRect") == QStringList{person});
+
+        // The library's contexts show her with the person's icon, the office without.
+        STEP(m_journey->click(LibraryScreen::tab(m_journey->window(), "context")));
+        SEEN(LibraryScreen::libraryRow(m_journey->window(), person));
+        SEEN(rowIcon(person).contains(QLatin1String("isbContextPeople")));
+        QVERIFY2(!rowIcon(QStringLiteral("Office")).contains(QLatin1String("People")), qPrintable(rowIcon("Office")));
+        m_journey->picture(QStringLiteral("journey-people-picker-person"));
+    }
+
 private:
+    // The icon of a library row, as its picture's source.
+    QString rowIcon(const QString &name) const
+    {
+        QQuickItem *title = LibraryScreen::libraryRow(m_journey->window(), name);
+        QQuickItem *row = title ? title->parentItem() : nullptr;
+        for (; row; row = row->parentItem()) {
+            if (QQuickItem *icon = descendantNamed(row, QStringLiteral("menu_item_icon_")))
+                return icon->property("source").toUrl().toString();
+        }
+        return QString();
+    }
+
+    // The kind a context is stored with; empty for a plain context.
+    QString storedKind(const QString &subject) const
+    {
+        QString kind;
+        {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(QSqlDatabase::database(QStringLiteral("MASTER")),
+                                                          LinksConnection);
+            QSqlQuery query(db);
+            if (db.open() && query.prepare(QStringLiteral("select coalesce(type, '') from aicontexts where subject=?"))) {
+                query.addBindValue(subject);
+                if (query.exec() && query.next())
+                    kind = query.value(0).toString().trimmed();
+            }
+        }
+        QSqlDatabase::removeDatabase(LinksConnection);
+        return kind;
+    }
+
     // A new task of the inbox, selected, with the inspector's pickers in place.
     void addAndSelectInPlace(const QString &title)
     {

@@ -178,7 +178,15 @@ private slots:
     {
         STEP(m_journey->start());
         SEEN(inspectorExpanded());
+        // The menu's toggle closes and opens it without storing the state.
         STEP(m_journey->runCommand(MainWindowQMLIntegrated::ActionTaskInspector));
+        SEEN(!inspectorExpanded());
+        QVERIFY(QSettings().value(InspectorVisibleKey).toBool());
+        STEP(m_journey->runCommand(MainWindowQMLIntegrated::ActionTaskInspector));
+        SEEN(inspectorExpanded());
+        // A click on its title bar hides it for good.
+        SEEN(m_journey->screen().text(QStringLiteral("Task Details")));
+        STEP(m_journey->click(m_journey->screen().text(QStringLiteral("Task Details"))));
         SEEN(!inspectorExpanded());
         SEEN(!QSettings().value(InspectorVisibleKey).toBool());
 

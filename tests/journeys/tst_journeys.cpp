@@ -3,8 +3,10 @@
 #include "journeytest.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 #include "storedrows.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
 
 #include <QProcess>
 #include <QQuickItem>
@@ -236,6 +238,39 @@ private slots:
         SEEN(sorted(m_journey->screen().titles()) == sorted({dentist, trip, email, longTask}));
     }
 
+    // A task repeating twice a week shows once per occurrence in the next
+    // two weeks, each row with the date of its own occurrence.
+    void upcomingShowsEachOccurrenceOnItsDate()
+    {
+        const QString yoga = QStringLiteral("Yoga class");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(yoga));
+        const QString uid = storedTask(yoga).uid;
+        // The rule and first date the user gave it earlier: from tomorrow, on
+        // tomorrow's weekday and the one three days later.
+        const QDate today = QDate::currentDate();
+        QString weekdays = QStringLiteral("0000000");
+        weekdays[today.addDays(1).dayOfWeek() % 7] = QLatin1Char('1');
+        weekdays[today.addDays(4).dayOfWeek() % 7] = QLatin1Char('1');
+        ActionModel *tasks = m_journey->controller()->mapWidget()->model();
+        QVERIFY(tasks->setValueForUID(uid, QStringLiteral("repeat"), QStringLiteral("w01:") + weekdays));
+        QVERIFY(tasks->setStartDateForUID(QDateTime(today.addDays(1), QTime(18, 0)), uid));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+2")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::ReviewNextSteps);
+        SEEN(m_journey->screen().text(QStringLiteral("Upcoming")));
+        STEP(m_journey->click(m_journey->screen().text(QStringLiteral("Upcoming"))));
+        SEEN(occurrenceDates(yoga).size() == 4);
+        QStringList expected;
+        for (int days : {1, 4, 8, 11})
+            expected << XAHelper::localeStringFromSQLString(
+                XAHelper::sqlStringFromDateTime(QDateTime(today.addDays(days), QTime(18, 0))), false, false);
+        SEEN(sorted(occurrenceDates(yoga)) == sorted(expected));
+        m_journey->picture(QStringLiteral("upcoming-occurrences"));
+        // Shown, none of them is stored as a task of its own.
+        QCOMPARE(m_journey->rows().tasksNamed(yoga).size(), 1);
+    }
+
     void addAProjectAndAContextFromTheKeyboard()
     {
         const QString plan = QStringLiteral("Sketch the plan");
@@ -359,6 +394,22 @@ private:
         }
         return QStringLiteral("The screen shows list \"%1\" (%2) as %3 with tasks: %4")
             .arg(list.title, list.uid, QLatin1String(viewStyleName(screen.viewStyle())), tasks.join(QStringLiteral(", ")));
+    }
+
+    // The review date each row of this title shows in its date pill.
+    QStringList occurrenceDates(const QString &title) const
+    {
+        QStringList dates;
+        for (const ShownTask &task : m_journey->screen().tasks()) {
+            if (task.title != title)
+                continue;
+            QQuickItem *pill = descendantNamed(task.node, QStringLiteral("reviewDatePillRect"));
+            for (QQuickItem *item : pill && pill->isVisible() ? descendantItems(pill) : QList<QQuickItem *>()) {
+                if (item->property("pillSubject").isValid())
+                    dates << item->property("pillSubject").toString();
+            }
+        }
+        return dates;
     }
 
     StoredTask storedTask(const QString &name) const

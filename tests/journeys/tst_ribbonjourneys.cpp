@@ -1,6 +1,7 @@
 #include "aiactionmapwidget.h"
 #include "journeytest.h"
 #include "projectlistmodel.h"
+#include "sceneitems.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -72,6 +73,26 @@ private slots:
             SEEN(m_journey->screen().task(title).isShown());
     }
 
+    // Escape closes what lies over the task list: the shortcut page and a
+    // project's settings, as it closes pickers.
+    void escapeClosesTheShortcutPageAndTheProjectSettings()
+    {
+        STEP(m_journey->start());
+        THEN(runRibbonCommand(QStringLiteral("HELP"), QStringLiteral("Shortcuts")));
+        SEEN(shown("helpOverlay_"));
+        m_journey->picture(QStringLiteral("journey-shortcut-page"));
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(!shown("helpOverlay_"));
+
+        THEN(runRibbonCommand(QStringLiteral("LIBRARY"), QStringLiteral("Add Project")));
+        SEEN(m_journey->screen().list().title == QStringLiteral("untitled"));
+        STEP(m_journey->click(descendantNamed(m_journey->window()->contentItem(),
+                                              QStringLiteral("mapExtTopBarProjectTitlePickerMouseArea"))));
+        SEEN(m_journey->controller()->mapWidget()->isLibraryInspectorVisible());
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(!m_journey->controller()->mapWidget()->isLibraryInspectorVisible());
+    }
+
     void narrowWindowReachesEveryCommand()
     {
         const QString title = QStringLiteral("Narrow days");
@@ -110,6 +131,12 @@ private:
         return QStringLiteral("The screen shows list \"%1\" (%2) as %3 with texts: %4")
             .arg(screen.list().title, screen.list().uid, QLatin1String(viewStyleName(screen.viewStyle())),
                  screen.texts().join(QStringLiteral(", ")));
+    }
+
+    bool shown(const char *name) const
+    {
+        QQuickItem *item = descendantNamed(m_journey->window()->contentItem(), QString::fromLatin1(name));
+        return item && item->isVisible();
     }
 
     QQuickItem *menuTab() const

@@ -6,6 +6,7 @@
 #include "xadbhelper.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
@@ -16,6 +17,8 @@ const QString NewPhone = QStringLiteral("NEW-PHONE");
 const QString StrangePhone = QStringLiteral("STRANGE-PHONE");
 const QString EarlierSync = QStringLiteral("2020-01-01 00:00:00 +0000");
 const QString AlertTitle = QStringLiteral("New Sync Partner");
+// Another device of the network: another loopback address.
+const QString ImpostorHost = QStringLiteral("127.0.0.7");
 const QString AllowButton = QStringLiteral("Allow");
 const QString DenyButton = QStringLiteral("Deny");
 // A known phone's whole exchange, while a question waits on the screen.
@@ -54,7 +57,8 @@ class TestSyncJourneys : public JourneyTest
 
 private slots:
     // A known phone is served while a new one waits for the user's answer;
-    // the user allows one new phone and denies another in the alert window.
+    // the user allows one new phone and denies another in the alert window,
+    // and a device that sends the allowed phone's name from another host.
     void pairNewPhonesWhileAKnownPhoneSyncs()
     {
         const QString kitchenTask = QStringLiteral("Buy coffee beans");
@@ -67,7 +71,8 @@ private slots:
         SyncServer *server = m_journey->controller()->syncServer();
         QVERIFY2(server && server->isListening(), "the Wi-Fi sync server does not listen");
         m_port = server->serverPort();
-        THEN(LocalSyncFixture::setPartnerLastSync(KnownPhone, EarlierSync));
+        // The kitchen phone synced before and was allowed on this host.
+        THEN(LocalSyncFixture::setKnownPartner(KnownPhone));
         QVERIFY2(!m_journey->windowShowing(AlertTitle), "an alert shows before any phone came");
 
         // A new phone asks to pair: the program shows the code to type on it.
@@ -121,21 +126,40 @@ private slots:
         STEP(m_journey->click(alert().text(DenyButton)));
         SEEN(!m_journey->windowShowing(AlertTitle));
 
-        // Denied, it is refused when it comes back, and the user is asked again.
+        // Denied, it is refused when it comes back, and the user is asked
+        // again once it paired again.
         PhonePeer strangeAgain;
         QVERIFY(strangeAgain.connectTo(m_port));
+        const QString strangeAgainCode = pairingCode(strangeAgain.firstSync());
         THEN(pushUnasked(strangeAgain, StrangePhone, phoneTask(QStringLiteral("STRANGE-T1"), strangeTask)));
-        SEEN(asksAbout(StrangePhone, QString()));
+        SEEN(asksAbout(StrangePhone, strangeAgainCode));
+        shownWithCodes << alert().texts().filter(strangeAgainCode);
+        STEP(m_journey->click(alert().text(DenyButton)));
+        SEEN(!m_journey->windowShowing(AlertTitle));
         QCOMPARE(m_journey->rows().partnerLastSync(StrangePhone), QString());
         QVERIFY2(m_journey->rows().tasksNamed(strangeTask).isEmpty(), "the denied phone's task was stored");
         QVERIFY2(!m_journey->screen().task(strangeTask).isShown(), "the denied phone's task is shown");
+
+        // Another device of the network that sends the allowed phone's name
+        // gets nothing; the user is asked about that host, names it and denies.
+        PhonePeer impostor;
+        QVERIFY(impostor.connectTo(m_port, QHostAddress(ImpostorHost)));
+        THEN(pushUnasked(impostor, NewPhone, phoneTask(QStringLiteral("NEW-T1"), strangeTask)));
+        SEEN(alertShows(ImpostorHost) && asksAbout(NewPhone, QString()));
+        QVERIFY2(!m_journey->screenPicture(QStringLiteral("pairing-new-host")).isEmpty(), "the screen was not drawn");
+        STEP(m_journey->click(alert().text(DenyButton)));
+        SEEN(!m_journey->windowShowing(AlertTitle));
+        QVERIFY2(m_journey->rows().tasksNamed(strangeTask).isEmpty(), "the impostor's task was stored");
+        QCOMPARE(m_journey->rows().tasksNamed(newPhoneTask).size(), 1);
+        THEN(syncWholeExchange(NewPhone, phoneTask(QStringLiteral("NEW-T2"), QStringLiteral("Still my phone"))));
+        THEN(expectStoredInInbox(QStringLiteral("Still my phone")));
 
         // The codes were for the user's eyes only.
         for (const QString &shown : qAsConst(shownWithCodes)) {
             const QStringList leaks = m_journey->log().linesWith(shown);
             QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
         }
-        for (const QString &code : {newPhoneCode, strangeCode}) {
+        for (const QString &code : {newPhoneCode, strangeCode, strangeAgainCode}) {
             const QStringList leaks = tracesNaming(code);
             QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
         }

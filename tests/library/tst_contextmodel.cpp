@@ -55,6 +55,8 @@ private slots:
     void blankNameKeepsTheOldName();
     void removeRowsDetachesOnlyOneRow();
     void appendContextInsertsAndLogs();
+    void contextMadeInAPeopleRoleIsAPerson_data();
+    void contextMadeInAPeopleRoleIsAPerson();
     void failedInsertGivesNoUid();
     void rolesReadTheRowValues();
 };
@@ -377,6 +379,33 @@ void TestContextModel::appendContextInsertsAndLogs()
     QCOMPARE(changeLog(), QStringList({"INSERT aicontexts " + top, "INSERT aicontexts " + child}));
     // The rows stay as built; a new model shows the new contexts.
     QCOMPARE(model.rowCount(), 1);
+}
+
+void TestContextModel::contextMadeInAPeopleRoleIsAPerson_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("forProject");
+    QTest::addColumn<QVariant>("kind");
+    QTest::newRow("plain context") << "" << false << QVariant();
+    QTest::newRow("responsible") << "R" << false << QVariant(QStringLiteral("1"));
+    QTest::newRow("informed") << "I" << false << QVariant(QStringLiteral("1"));
+    QTest::newRow("project default consulted") << "C" << true << QVariant(QStringLiteral("1"));
+    QTest::newRow("project owner") << "O" << true << QVariant(QStringLiteral("1"));
+    QTest::newRow("project team member") << "T" << true << QVariant(QStringLiteral("1"));
+}
+
+void TestContextModel::contextMadeInAPeopleRoleIsAPerson()
+{
+    QFETCH(QString, role);
+    QFETCH(bool, forProject);
+    QFETCH(QVariant, kind);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    ContextModel model(TestDatabase::master(), "t1", role, nullptr, forProject);
+    const QString uid = model.appendContext("Anna");
+    const QVariant stored = value("select type from aicontexts where uid=?", {uid});
+    QCOMPARE(stored.isNull(), kind.isNull());
+    if (!kind.isNull())
+        QCOMPARE(stored.toString().trimmed(), kind.toString());
 }
 
 void TestContextModel::failedInsertGivesNoUid()

@@ -26,7 +26,7 @@ LogCapture::~LogCapture()
 void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     s_lines << message;
-    if (WiringFaults::isFault(context) && s_previousHandler)
+    if (WiringFaults::isFault(context, message) && s_previousHandler)
         s_previousHandler(type, context, message);
 }
 

@@ -112,15 +112,28 @@ QString TestDatabase::freshSQLitePath()
 bool TestDatabase::openFreshMaster(const QString &backend)
 {
     closeMaster();
+    if (backend == QLatin1String(PostgreSQL))
+        return openMaster(backend, createServerDatabase());
+    const QString path = freshSQLitePath();
+    QFile(path).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
+    return openMaster(backend, path);
+}
+
+bool TestDatabase::openMaster(const QString &backend, const QString &databaseName)
+{
+    closeMaster();
     if (backend == QLatin1String(PostgreSQL)) {
-        pointPreferencesAtServer(createServerDatabase());
+        pointPreferencesAtServer(databaseName);
     } else {
         PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
-        const QString path = freshSQLitePath();
-        QFile(path).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
-        PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+        PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), databaseName);
     }
     return DBHandler().createAndOpenMasterDBConnection(nullptr);
+}
+
+QString TestDatabase::masterDatabaseName()
+{
+    return PreferenceStore::stringValue(QStringLiteral("prefDBDatabaseName"));
 }
 
 QSqlDatabase TestDatabase::master()

@@ -25,6 +25,11 @@ public:
     // Points the preferences at a fresh database of that backend and opens
     // "MASTER" through DBHandler.
     static bool openFreshMaster(const QString &backend);
+    // Points the preferences at that existing database (a file path or a
+    // server database name) and opens "MASTER" on it.
+    static bool openMaster(const QString &backend, const QString &databaseName);
+    // The database "MASTER" was opened on by the calls above.
+    static QString masterDatabaseName();
     static void pointPreferencesAtServer(const QString &databaseName);
     static QSqlDatabase master();
     static void closeMaster();

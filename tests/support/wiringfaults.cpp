@@ -7,6 +7,12 @@
 
 namespace {
 const char *const WiringCategory = "quorvane.wiring";
+const char *const LostRowsWarning = "QPSQLDriver::getResult: Query results lost";
+
+bool isLostRowsWarning(const QString &message)
+{
+    return message.contains(QLatin1String(LostRowsWarning));
+}
 } // namespace
 
 QtMessageHandler WiringFaults::s_previousHandler = nullptr;
@@ -28,14 +34,14 @@ WiringFaults::~WiringFaults()
     s_previousHandler = nullptr;
 }
 
-bool WiringFaults::isFault(const QMessageLogContext &context)
+bool WiringFaults::isFault(const QMessageLogContext &context, const QString &message)
 {
-    return context.category && qstrcmp(context.category, WiringCategory) == 0;
+    return (context.category && qstrcmp(context.category, WiringCategory) == 0) || isLostRowsWarning(message);
 }
 
 bool WiringFaults::isFaultLine(const QString &line)
 {
-    return line.startsWith(QLatin1String(WiringCategory) + QLatin1String(": "));
+    return line.startsWith(QLatin1String(WiringCategory) + QLatin1String(": ")) || isLostRowsWarning(line);
 }
 
 void WiringFaults::collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -44,7 +50,7 @@ void WiringFaults::collect(QtMsgType type, const QMessageLogContext &context, co
         s_previousHandler(type, context, message);
     // Outside a test function (start-up, shut-down) QtTest has nothing to
     // fail, and its results are kept by the main thread only.
-    if (!isFault(context) || !QTest::currentTestFunction() || QThread::currentThread() != qApp->thread())
+    if (!isFault(context, message) || !QTest::currentTestFunction() || QThread::currentThread() != qApp->thread())
         return;
     for (int i = 0; i < s_expected.size(); ++i) {
         if (message.startsWith(s_expected.at(i))) {
@@ -52,7 +58,8 @@ void WiringFaults::collect(QtMsgType type, const QMessageLogContext &context, co
             return;
         }
     }
-    QTest::qFail(qPrintable(QStringLiteral("unresolved wiring: ") + message), __FILE__, __LINE__);
+    const QString fault = isLostRowsWarning(message) ? QStringLiteral("rows lost: ") : QStringLiteral("unresolved wiring: ");
+    QTest::qFail(qPrintable(fault + message), __FILE__, __LINE__);
 }
 
 int runTestsFailingOnWiringFaults(QObject *testObject, int argc, char *argv[])

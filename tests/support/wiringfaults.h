@@ -6,8 +6,10 @@
 class QObject;
 
 // Fails the running test function on every message of the program's
-// "quorvane.wiring" category: a call or connection by name between scenes
-// and controllers that found nothing to reach. Installed over QtTest's own
+// "quorvane.wiring" category (a call or connection by name between scenes
+// and controllers that found nothing to reach) and on the PostgreSQL
+// driver's warning that it dropped a query's unread rows (a statement ran
+// while another's rows were still being read). Installed over QtTest's own
 // handler, which still gets every message. One watch at a time.
 class WiringFaults
 {
@@ -15,7 +17,7 @@ public:
     WiringFaults();
     ~WiringFaults();
 
-    static bool isFault(const QMessageLogContext &context);
+    static bool isFault(const QMessageLogContext &context, const QString &message);
     // The next fault starting with this text is the one a test provokes on
     // purpose: it does not fail the test.
     static void expect(const QString &messageStart);

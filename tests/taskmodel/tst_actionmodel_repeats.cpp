@@ -20,6 +20,8 @@ private slots:
 
     void occurrencesFillTheNextStepsWindow_data();
     void occurrencesFillTheNextStepsWindow();
+    void eachOccurrenceShowsItsOwnDate_data();
+    void eachOccurrenceShowsItsOwnDate();
     void repeatTemplatesGetASectionOfTheirOwn_data();
     void repeatTemplatesGetASectionOfTheirOwn();
     void editingARepeatingTaskUpdatesItsOccurrences_data();
@@ -97,6 +99,47 @@ void TestActionModelRepeats::occurrencesFillTheNextStepsWindow()
         // The first occurrence row is found before any other row of the task.
         QCOMPARE(model->indexForUID(task.uid, QString()).row(), 0);
     }
+}
+
+void TestActionModelRepeats::eachOccurrenceShowsItsOwnDate_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("startDays");
+    QTest::addColumn<int>("windowDays");
+    QTest::addColumn<int>("occurrences");
+    QTest::newRow("daily") << "d01" << -3 << 4 << 4;
+    QTest::newRow("weekly") << weeklyRuleForToday() << -7 << 22 << 4;
+    QTest::newRow("monthly on the 1st") << "m01:0:00" << -40 << 62 << 2;
+}
+
+// Every occurrence row carries its own date as its review date, and none
+// of the series' start and due dates, as the task it becomes once stored.
+void TestActionModelRepeats::eachOccurrenceShowsItsOwnDate()
+{
+    QFETCH(QString, rule);
+    QFETCH(int, startDays);
+    QFETCH(int, windowDays);
+    QFETCH(int, occurrences);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    Task task = repeatingTask(QStringLiteral("R"), rule, startDays);
+    task.review = at(startDays, 9);
+    // The due date ends the series, after the window.
+    task.end = at(windowDays + 60, 17);
+    QVERIFY(insertTask(TestDatabase::master(), task));
+
+    const auto model = nextSteps(windowDays).build(TestDatabase::master());
+    QSet<QString> dates;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QString occurrence = index.sibling(row, ActionModel::RepeatDateColumn).data().toString();
+        if (occurrence.isEmpty())
+            continue;
+        QCOMPARE(index.sibling(row, ActionModel::ReviewColumn).data().toString(), occurrence);
+        QCOMPARE(index.sibling(row, ActionModel::StartColumn).data().toString(), QString());
+        QCOMPARE(index.sibling(row, ActionModel::EndColumn).data().toString(), QString());
+        dates << occurrence;
+    }
+    QVERIFY2(dates.size() >= occurrences, qPrintable(QStringList(dates.values()).join(QLatin1Char(' '))));
 }
 
 void TestActionModelRepeats::repeatTemplatesGetASectionOfTheirOwn_data()

@@ -1,4 +1,5 @@
 #include "contextmodel.h"
+#include "logcapture.h"
 #include "syncrows.h"
 #include "taskviewactions.h"
 #include "taskviewscene.h"
@@ -159,6 +160,26 @@ bool noContextLabelShown(QQuickItem *picker)
     QQuickItem *label = partOf(picker, "noSelectionLabel");
     return label && label->isVisible() && label->property("text").toString() == QLatin1String("No context available");
 }
+// The debug lines of the process, with the logging rules as they are.
+class DebugLines
+{
+public:
+    DebugLines() { s_previous = qInstallMessageHandler(&DebugLines::collect); }
+    ~DebugLines() { qInstallMessageHandler(s_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtDebugMsg)
+            s_lines << message;
+        else
+            s_previous(type, context, message);
+    }
+
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 } // namespace
 
 // Stands in for the task view controller where the test looks at the calls a
@@ -265,6 +286,24 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_Return);
         QCOMPARE(m_handler.calls.size(), 2);
         QCOMPARE(countOf(QStringLiteral("select count(*) from aicontexts")), 11);
+    }
+
+    // Typing writes no line to the log unless the traces are switched on;
+    // switched on, each key and reload is traced.
+    void keystrokesAreTracedOnlyWhenAsked()
+    {
+        QVERIFY(loadRecorded(QString(), QString()));
+        {
+            DebugLines quiet;
+            QTest::keyClick(m_window.get(), 'H');
+            QCOMPARE(m_handler.calls.size(), 1);
+            QVERIFY2(quiet.lines().filter(QStringLiteral("PickerContext")).isEmpty(),
+                     qPrintable(quiet.lines().join(QLatin1Char('\n'))));
+        }
+        LogCapture traces;
+        QTest::keyClick(m_window.get(), 'o');
+        QVERIFY2(traces.text().contains(QStringLiteral("PickerContext filterTextInput onTextChanged: Ho")),
+                 qPrintable(traces.text()));
     }
 
     // The key functions at the edges of the text and of a selection.

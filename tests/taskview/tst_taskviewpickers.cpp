@@ -137,6 +137,39 @@ private slots:
         QVERIFY(!c.isAnyPickerVisible());
     }
 
+    // The single keys that open a picker act on one task: with several
+    // selected they open nothing, so no key writes to one task of many.
+    void keyOpenersWaitForASingleTask_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("opens");
+        const QStringList one{QStringLiteral("O1")};
+        const QStringList two{QStringLiteral("O1"), QStringLiteral("O2")};
+        for (const char *key : {"@", "R", "a", "C", "i", "N"}) {
+            QTest::addRow("%s, one task", key) << QString::fromLatin1(key) << one << true;
+            QTest::addRow("%s, two tasks", key) << QString::fromLatin1(key) << two << false;
+        }
+    }
+
+    void keyOpenersWaitForASingleTask()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, selected);
+        QFETCH(bool, opens);
+        showList(*m_scene, listOf(QStringLiteral("P-O")));
+        AIActionMapWidget &c = m_scene->controller;
+        c.changeSelectionByIndex(QString(), rowOf(*m_scene, selected.constFirst()), 0);
+        for (const QString &uid : selected.mid(1))
+            c.selectionModel()->select(rowOf(*m_scene, uid), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(c.selectionCount(), selected.size());
+        QQuickItem *current = c.nodeForUID(selected.constFirst());
+        current->setProperty("calls", QVariantList());
+        c.regularKeyPressed(key);
+        const QStringList asked = current->property("calls").toStringList().filter(QStringLiteral("PickerRequested"));
+        QCOMPARE(asked.size(), opens ? 1 : 0);
+    }
+
     void readOnlyTaskOpensNothing()
     {
         showList(*m_scene, listOf(QStringLiteral("P-RO")));

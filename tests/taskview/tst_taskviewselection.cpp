@@ -132,9 +132,15 @@ private slots:
     {
         apply(QStringLiteral("click T1"));
         QSignalSpy escape(&m_scene->controller, &AIActionMapWidget::escapePressed);
+        QQuickItem *container = m_scene->item("mapLayoutItem");
+        container->setProperty("calls", QVariantList());
         m_scene->controller.keysEscapePressed();
         QCOMPARE(escape.size(), 1);
         QCOMPARE(m_scene->controller.selectedItemUIDs(), QStringList{QStringLiteral("T1")});
+        // As the pickers, the shortcut page and the settings panels close.
+        const QStringList closed = container->property("calls").toStringList();
+        for (const char *call : {"hideAllPicker", "unloadHelpOverlay", "hideSettingsOverlays"})
+            QVERIFY2(closed.contains(QLatin1String(call)), qPrintable(closed.join(QLatin1String(", "))));
     }
 
 private:

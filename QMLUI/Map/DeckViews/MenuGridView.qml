@@ -1054,7 +1054,12 @@ Item {
 
             Text {
                 objectName: "rateMePanelTitle_"
-                anchors.centerIn: parent
+                // Centred in the line, moved left where the cross would cover
+                // its end, and cut short only where even that is not enough.
+                x: Math.max(0, Math.min((parent.width - width) / 2, rateMePanelHide_.x - width))
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, rateMePanelHide_.x)
+                elide: Text.ElideRight
                 // Asked for only while the prompt shows.
                 text: rateMePanel_.visible ? qsTr("Rate ") + QtHandler.getShortVersionString() : ""
                 textFormat: Text.PlainText

@@ -5,6 +5,7 @@
 // as one line. Usage: bench_localsync [N] [M]
 #include "dbhandler.h"
 #include "phonepeer.h"
+#include "syncpartnerbindings.h"
 #include "syncserver.h"
 
 #include <QCoreApplication>
@@ -126,7 +127,9 @@ int main(int argc, char *argv[])
 
         const QString pushed = pushedDocument(rows);
         timer.restart();
-        const bool applied = server.processPushedMessage(QStringLiteral("BENCH"), pushed, QStringLiteral("2024-01-02 03:04:05 +0000"));
+        const bool applied = server.processPushedMessage(QStringLiteral("BENCH"), pushed,
+                                                         QStringLiteral("2024-01-02 03:04:05 +0000"))
+            == SyncServer::PushResult::Applied;
         const qint64 apply = timer.nsecsElapsed();
 
         out << QStringLiteral("rows: %1\n").arg(rows);
@@ -143,6 +146,7 @@ int main(int argc, char *argv[])
         partner.addBindValue(kPhone);
         partner.addBindValue(QStringLiteral("2999-01-01 00:00:00 +0000"));
         partner.exec();
+        SyncPartnerBindings::bind(db, kPhone, QStringLiteral("127.0.0.1"));
         server.listen(QHostAddress::LocalHost, 0);
         const int bytes = pushedMegabytes * 1024 * 1024;
         timedPush(server.serverPort(), attachmentDocument(QStringLiteral("WARM"), bytes / 8));

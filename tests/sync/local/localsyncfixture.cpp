@@ -1,5 +1,6 @@
 #include "localsyncfixture.h"
 
+#include "syncpartnerbindings.h"
 #include "testdatabase.h"
 
 #include <QSqlError>
@@ -35,6 +36,17 @@ void setPartnerLastSync(const QString &partner, const QString &lastsync)
     insertRow(QStringLiteral("aisync"), {{QStringLiteral("syncpartner"), partner},
                                          {QStringLiteral("lastsync"), lastsync},
                                          {QStringLiteral("success"), QStringLiteral("YES")}});
+}
+
+void bindPartner(const QString &partner, const QString &host)
+{
+    QVERIFY(SyncPartnerBindings::bind(TestDatabase::master(), partner, host));
+}
+
+void setKnownPartner(const QString &partner, const QString &host)
+{
+    setPartnerLastSync(partner, QStringLiteral("2020-01-01 00:00:00 +0000"));
+    bindPartner(partner, host);
 }
 
 QVariant value(const QString &table, const QString &uid, const QString &column)

@@ -5,8 +5,10 @@
 #include <QHostAddress>
 #include <QtTest>
 
-bool PhonePeer::connectTo(quint16 port)
+bool PhonePeer::connectTo(quint16 port, const QHostAddress &from)
 {
+    if (!m_socket.bind(from))
+        return false;
     m_socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
     return QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, DefaultTimeout);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
@@ -12,7 +13,8 @@ class PhonePeer
 public:
     static constexpr int DefaultTimeout = 10000;
 
-    bool connectTo(quint16 port);
+    // From another loopback address, the peer is another host of the network.
+    bool connectTo(quint16 port, const QHostAddress &from = QHostAddress(QHostAddress::LocalHost));
     void send(const QByteArray &bytes);
     void sendLine(const QString &line) { send(line.toUtf8() + '\n'); }
     void sendLines(const QStringList &lines);

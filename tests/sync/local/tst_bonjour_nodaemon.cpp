@@ -43,7 +43,7 @@ void TestBonjourNoDaemon::registrationFailsAndServerStillSyncs()
     QCOMPARE(registered.count(), 0);
     QVERIFY(errors.first().first().toInt() != 0);
 
-    LocalSyncFixture::setPartnerLastSync(QStringLiteral("PHONE"), QStringLiteral("2020-01-01 00:00:00 +0000"));
+    LocalSyncFixture::setKnownPartner(QStringLiteral("PHONE"));
     PhonePeer phone;
     QVERIFY(phone.connectTo(server.serverPort()));
     QVERIFY(phone.getSync(QStringLiteral("PHONE")).contains(QStringLiteral("<SYNC")));

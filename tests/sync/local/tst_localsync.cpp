@@ -445,7 +445,7 @@ void TestLocalSync::pushedRecordsFollowTheRules()
                                                                      {QStringLiteral("id"), QStringLiteral("9999")},
                                                                      {attribute, text}})
                                  .text();
-    QVERIFY(m_server->processPushedMessage(kPartner, document, kRecent));
+    QCOMPARE(m_server->processPushedMessage(kPartner, document, kRecent), SyncServer::PushResult::Applied);
     const QVariant stored = value(QStringLiteral("aiitems"), uid, column);
     QCOMPARE(stored.isNull(), expected.isNull());
     if (!expected.isNull())
@@ -487,7 +487,7 @@ void TestLocalSync::pushedDocumentWritesOnlySynchronisedTables()
                            .update(QStringLiteral("aiprojects"), {{QStringLiteral("uid"), QStringLiteral("GOOD2")}})
                            .remove(table, QStringLiteral("X1"))
                            .text();
-    QVERIFY(m_server->processPushedMessage(kPartner, document, kRecent));
+    QCOMPARE(m_server->processPushedMessage(kPartner, document, kRecent), SyncServer::PushResult::Applied);
     QCOMPARE(count(QStringLiteral("aiconfig")), configRows);
     QCOMPARE(count(QStringLiteral("aiitems")), taskRows);
     QCOMPARE(count(QStringLiteral("aisync")), 1);
@@ -516,13 +516,15 @@ void TestLocalSync::failedStatementRollsBackAndRecordsNoSyncTime()
             .update(QStringLiteral("aicontexts"), {{QStringLiteral("uid"), QStringLiteral("C3")}, {QStringLiteral("subject"), QStringLiteral("@phone")}})
             .remove(QStringLiteral("aiitems"), QStringLiteral("T1"))
             .text();
-    QVERIFY(!m_server->processPushedMessage(kPartner, document, kRecent));
+    QCOMPARE(m_server->processPushedMessage(kPartner, document, kRecent), SyncServer::PushResult::NotWritten);
     QCOMPARE(count(QStringLiteral("aicontexts")), 1);
     QCOMPARE(count(QStringLiteral("aiitems"), QStringLiteral("where uid = 'T1'")), 1);
     QCOMPARE(partnerRows(), QStringList{kPartner + QLatin1Char('|') + kLastSync});
 
     // The connection stays usable for the next document.
-    QVERIFY(m_server->processPushedMessage(kPartner, PhoneDocument().remove(QStringLiteral("aiitems"), QStringLiteral("T1")).text(), kRecent));
+    QCOMPARE(m_server->processPushedMessage(
+                 kPartner, PhoneDocument().remove(QStringLiteral("aiitems"), QStringLiteral("T1")).text(), kRecent),
+             SyncServer::PushResult::Applied);
     QCOMPARE(count(QStringLiteral("aiitems"), QStringLiteral("where uid = 'T1'")), 0);
 }
 
@@ -543,6 +545,7 @@ void TestLocalSync::attachmentListUidsArePlainOrBase64()
     QFETCH(QString, firstOffered);
     QVERIFY(openSeeded(QString::fromLatin1(TestDatabase::SQLite)));
     setPartnerLastSync(kPartner, kLastSync);
+    bindPartner(kPartner);
     QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
     PhonePeer phone;
     QVERIFY(phone.connectTo(m_server->serverPort()));
@@ -560,6 +563,7 @@ void TestLocalSync::editDuringExchangeIsOfferedNextTime()
 {
     QVERIFY(openSeeded(QString::fromLatin1(TestDatabase::SQLite)));
     setPartnerLastSync(kPartner, kLastSync);
+    bindPartner(kPartner);
     QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
     PhonePeer phone;
     QVERIFY(phone.connectTo(m_server->serverPort()));

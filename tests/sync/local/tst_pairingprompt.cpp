@@ -31,6 +31,7 @@ private slots:
     void codeIsShownAndHiddenByTheExchange();
     void answerInTheWindowDecides_data();
     void answerInTheWindowDecides();
+    void knownPartnerOnAnotherHostIsAskedAbout();
 
 private:
     QQuickView *scene() const { return alertSceneOf(m_alert); }
@@ -45,7 +46,7 @@ private:
 void TestPairingPrompt::initTestCase()
 {
     QVERIFY(m_fixture.start());
-    LocalSyncFixture::setPartnerLastSync(kKnownPartner, QStringLiteral("2020-01-01 00:00:00 +0000"));
+    LocalSyncFixture::setKnownPartner(kKnownPartner);
     PreferenceStore::setValue(QStringLiteral("enableWiFiServer"), 1);
     m_fixture.controller()->reloadWiFiSettings();
     QVERIFY(m_fixture.controller()->syncServer()->isListening());
@@ -126,8 +127,33 @@ void TestPairingPrompt::answerInTheWindowDecides()
     QTest::mouseClick(scene(), Qt::LeftButton, Qt::NoModifier, alertSceneCentre(scene(), button));
     QVERIFY(!m_alert->isVisible());
     QCOMPARE(served(kNewPartner), allowed);
-    // Refused, the partner is asked about again when it returns.
-    QCOMPARE(m_alert->isVisible(), !allowed);
+    // Refused, the partner is asked about again when it pairs again.
+    PhonePeer again;
+    QVERIFY(again.connectTo(m_port));
+    again.firstSync();
+    again.sendLine(QStringLiteral("+GET SYNC ") + kNewPartner);
+    QCOMPARE(again.receiveThrough(QStringLiteral("-GET SYNC")).isEmpty(), !allowed);
+    QCOMPARE(m_alert->isVisible() && scene()->rootObject()->property("asksAnswer").toBool(), !allowed);
+}
+
+// A known phone that connects from another host of the network is asked
+// about again, naming that host, in the same window.
+void TestPairingPrompt::knownPartnerOnAnotherHostIsAskedAbout()
+{
+    const QString partner = QStringLiteral("MOVED-PHONE");
+    LocalSyncFixture::setKnownPartner(partner, QStringLiteral("127.0.0.9"));
+    PhonePeer phone;
+    QVERIFY(phone.connectTo(m_port));
+    phone.sendLine(QStringLiteral("+GET SYNC ") + partner);
+    QVERIFY(phone.waitForDisconnected(1000));
+
+    QVERIFY(m_alert->isVisible());
+    QVERIFY(scene()->rootObject()->property("asksAnswer").toBool());
+    const QString question = sceneText("alertMessage");
+    QVERIFY2(question.contains(QStringLiteral("\"%1\" now connects from 127.0.0.1").arg(partner)), qPrintable(question));
+    QTest::mouseClick(scene(), Qt::LeftButton, Qt::NoModifier, alertSceneCentre(scene(), "allowButton"));
+    QVERIFY(!m_alert->isVisible());
+    QVERIFY(served(partner));
 }
 
 QUORVANE_TEST_MAIN(TestPairingPrompt)

@@ -1,5 +1,7 @@
 #include "localsyncfixture.h"
+#include "peakmemory.h"
 #include "phonepeer.h"
+#include "syncpartnerbindings.h"
 #include "syncserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -8,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
 
@@ -15,6 +18,13 @@ using namespace LocalSyncFixture;
 
 namespace {
 const QString kKnownPartner = QStringLiteral("PHONE-KNOWN");
+const QString kThisHost = QStringLiteral("127.0.0.1");
+
+// Another host of the network: another loopback address.
+QHostAddress host(int last)
+{
+    return QHostAddress(QStringLiteral("127.0.0.%1").arg(last));
+}
 
 QString rootOnlyDocument()
 {
@@ -34,14 +44,56 @@ QString getSyncLine(const QString &partner)
 }
 
 // A new peer asks for the partner's changes; true when it was served.
-bool servedOnNewConnection(quint16 port, const QString &partner)
+bool servedOnNewConnection(quint16 port, const QString &partner, const QHostAddress &from = host(1))
 {
     PhonePeer peer;
-    if (!peer.connectTo(port))
+    if (!peer.connectTo(port, from))
         return false;
     peer.sendLine(getSyncLine(partner));
     return !peer.receiveThrough(QStringLiteral("-GET SYNC")).isEmpty();
 }
+
+// A new phone pairs and asks to be served, and is turned away to wait for
+// the answer; the code it was given.
+QString pairAndAsk(quint16 port, const QString &partner, const QHostAddress &from = host(1))
+{
+    PhonePeer peer;
+    if (!peer.connectTo(port, from))
+        return QString();
+    const QString code = peer.firstSync().trimmed().right(4);
+    peer.sendLine(getSyncLine(partner));
+    return peer.waitForDisconnected(PhonePeer::DefaultTimeout) ? code : QString();
+}
+
+// A second connection to the database file that holds its write lock.
+class WriteLock
+{
+public:
+    WriteLock()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(TestDatabase::master().databaseName());
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("begin immediate"));
+    }
+    ~WriteLock()
+    {
+        release();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    bool isHeld() const { return m_held; }
+    void release()
+    {
+        if (m_held)
+            QSqlQuery(QSqlDatabase::database(kName)).exec(QStringLiteral("rollback"));
+        m_held = false;
+        QSqlDatabase::database(kName).close();
+    }
+
+private:
+    static const QString kName;
+    bool m_held = false;
+};
+const QString WriteLock::kName = QStringLiteral("LOCKER");
 
 // A document of one attachment with bytes characters of data.
 QString attachmentDocument(const QString &uid, int bytes)
@@ -66,7 +118,8 @@ void seedTasks(int count)
 }
 } // namespace
 
-// The line protocol of the sync server against a phone peer on 127.0.0.1.
+// The line protocol of the sync server against phone peers on 127.0.0.x:
+// each loopback address stands for another host of the network.
 class TestSyncServer : public QObject
 {
     Q_OBJECT
@@ -77,13 +130,18 @@ private slots:
 
     void firstSyncAnswersWithAFourDigitCode();
     void pairingCodesStayInRange();
-    void partnerNeedsApprovalUnlessKnown_data();
-    void partnerNeedsApprovalUnlessKnown();
+    void partnerNeedsApprovalOnItsHost_data();
+    void partnerNeedsApprovalOnItsHost();
+    void approvalIsKeptWithTheDatabase();
+    void replayedPartnerFromAnotherHostGetsNothing();
     void questionCarriesTheCodeOfItsConnection();
+    void pairingSurvivesAKnownPhonesExchange();
     void unknownPeerLeavesKnownPartnerServed_data();
     void unknownPeerLeavesKnownPartnerServed();
     void questionsWaitTheirTurn();
-    void manyNewPartnersAskBoundedQuestions();
+    void oneHostAsksOneQuestionAtATime();
+    void manyHostsNeverCrowdOutANewPhone_data();
+    void manyHostsNeverCrowdOutANewPhone();
     void partnerIdentifierIsTakenAfterTenCharacters_data();
     void partnerIdentifierIsTakenAfterTenCharacters();
     void requestsWithoutServedPartnerCloseTheConnection_data();
@@ -91,13 +149,17 @@ private slots:
     void splitAndGluedLinesAreRead();
     void textBeforeGluedTerminatorIsNotPartOfTheDocument();
     void bareFinalTerminatorEndsTheExchange();
+    void lineBeforeTheExchangeIsCutShort_data();
+    void lineBeforeTheExchangeIsCutShort();
     void oversizeInputClosesAndChangesNothing_data();
     void oversizeInputClosesAndChangesNothing();
     void unusablePushChangesNothing_data();
     void unusablePushChangesNothing();
+    void pushThatCannotBeStoredAnswersFailure();
     void stateDoesNotLeakIntoTheNextConnection();
-    void newcomerReplacesOnlyAnIdleConnection_data();
-    void newcomerReplacesOnlyAnIdleConnection();
+    void newcomerNeverTakesAnExchangesPlace_data();
+    void newcomerNeverTakesAnExchangesPlace();
+    void silentConnectionsLeavePhoneSyncsWhole();
     void connectionFloodLetsAFirstSyncComplete();
     void silentExchangeGivesWay();
     void pushInShortLinesCollectsInLinearTime();
@@ -113,7 +175,7 @@ private:
 void TestSyncServer::init()
 {
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-    setPartnerLastSync(kKnownPartner, QStringLiteral("2020-01-01 00:00:00 +0000"));
+    setKnownPartner(kKnownPartner, kThisHost);
     m_dialogs = std::make_unique<FakeDialogPresenter>();
     m_server = std::make_unique<SyncServer>();
     m_server->setDatabase(TestDatabase::master());
@@ -162,34 +224,49 @@ void TestSyncServer::pairingCodesStayInRange()
     QVERIFY(seen.size() > 1000); // not one repeated value
 }
 
-void TestSyncServer::partnerNeedsApprovalUnlessKnown_data()
+void TestSyncServer::partnerNeedsApprovalOnItsHost_data()
 {
     QTest::addColumn<QString>("partner");
+    QTest::addColumn<bool>("pairs");
     QTest::addColumn<bool>("allow");
     QTest::addColumn<bool>("servedAtOnce");
     QTest::addColumn<bool>("servedAfterAnswer");
     QTest::addColumn<int>("questions");
-
-    // A refused partner is asked about again when it comes back.
-    QTest::newRow("unknown, refused") << QStringLiteral("STRANGER") << false << false << false << 2;
-    QTest::newRow("unknown, allowed") << QStringLiteral("STRANGER") << true << false << true << 1;
-    QTest::newRow("unnamed") << QString() << true << false << false << 0;
-    QTest::newRow("known") << kKnownPartner << false << true << true << 0;
+    const QString stranger = QStringLiteral("STRANGER");
+    // A refused partner is asked about again when it pairs again.
+    QTest::newRow("new, paired, refused") << stranger << true << false << false << false << 2;
+    QTest::newRow("new, paired, allowed") << stranger << true << true << false << true << 1;
+    // A new partner that was given no code to compare is never asked about.
+    QTest::newRow("new, not paired") << stranger << false << true << false << false << 0;
+    QTest::newRow("unnamed") << QString() << true << true << false << false << 0;
+    QTest::newRow("known on this host") << kKnownPartner << false << false << true << true << 0;
+    // Synced before partners were bound to hosts: asked about once, no code needed.
+    QTest::newRow("known from before, on no host yet, allowed") << QStringLiteral("EARLIER") << false << true
+                                                                 << false << true << 1;
+    QTest::newRow("known from before, on no host yet, refused") << QStringLiteral("EARLIER") << false << false
+                                                                 << false << false << 2;
 }
 
-void TestSyncServer::partnerNeedsApprovalUnlessKnown()
+void TestSyncServer::partnerNeedsApprovalOnItsHost()
 {
     QFETCH(QString, partner);
+    QFETCH(bool, pairs);
     QFETCH(bool, allow);
     QFETCH(bool, servedAtOnce);
     QFETCH(bool, servedAfterAnswer);
     QFETCH(int, questions);
+    setPartnerLastSync(QStringLiteral("EARLIER"), QStringLiteral("2020-01-01 00:00:00 +0000"));
     insertRow(QStringLiteral("aiitems"), {{QStringLiteral("uid"), QStringLiteral("T1")},
                                           {QStringLiteral("name"), QStringLiteral("secret task")}});
     logChange(QStringLiteral("INSERT"), QStringLiteral("aiitems"), QStringLiteral("T1"), XAHelper::currentSQLDateTime());
     QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    const auto ask = [&](PhonePeer &peer) {
+        const QString code = pairs ? peer.firstSync().trimmed().right(4) : QString();
+        peer.sendLine(getSyncLine(partner));
+        return code;
+    };
 
-    m_peer->sendLine(getSyncLine(partner));
+    const QString code = ask(*m_peer);
     if (servedAtOnce) {
         ServerDocument document;
         const QString text = m_peer->receiveThrough(QStringLiteral("-GET SYNC"));
@@ -197,21 +274,89 @@ void TestSyncServer::partnerNeedsApprovalUnlessKnown()
         QVERIFY(document.updatesByUid(QStringLiteral("aiitems")).contains(QStringLiteral("T1")));
         QVERIFY(m_peer->isConnected());
     } else {
-        // Closed at once, before anybody answers.
+        // Closed at once, before anybody answers, with nothing sent but the code.
         QVERIFY(m_peer->waitForDisconnected(1000));
         QCOMPARE(m_peer->receivedAfter(0), QString());
     }
     QCOMPARE(asked.count(), qMin(questions, 1));
     if (!asked.isEmpty()) {
         QCOMPARE(asked.at(0).at(0).toString(), QStringLiteral("New Sync Partner"));
-        QVERIFY(asked.at(0).at(1).toString().contains(QLatin1Char('"') + partner + QLatin1Char('"')));
+        const QString question = asked.at(0).at(1).toString();
+        QVERIFY2(question.contains(QLatin1Char('"') + partner + QLatin1Char('"')), qPrintable(question));
+        QVERIFY2(question.contains(kThisHost), qPrintable(question));
+        QCOMPARE(question.endsWith(QStringLiteral("Confirmation code: ") + code), pairs);
     }
 
     m_peer.reset();
     m_server->answerPartnerApproval(allow);
-    QCOMPARE(servedOnNewConnection(m_server->serverPort(), partner), servedAfterAnswer);
+    PhonePeer again;
+    QVERIFY(again.connectTo(m_server->serverPort()));
+    ask(again);
+    QCOMPARE(!again.receiveThrough(QStringLiteral("-GET SYNC")).isEmpty(), servedAfterAnswer);
     QCOMPARE(asked.count(), questions);
     QVERIFY(m_dialogs->askedTitles.isEmpty()); // nothing modal ever waits inside the server
+}
+
+// The approval is the database's: a restarted program serves the partner
+// from its host without asking.
+void TestSyncServer::approvalIsKeptWithTheDatabase()
+{
+    const QString partner = QStringLiteral("NEW-PHONE");
+    m_peer.reset();
+    QVERIFY(!pairAndAsk(m_server->serverPort(), partner, host(2)).isEmpty());
+    m_server->answerPartnerApproval(true);
+    m_server = std::make_unique<SyncServer>();
+    m_server->setDatabase(TestDatabase::master());
+    QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+
+    QVERIFY(servedOnNewConnection(m_server->serverPort(), partner, host(2)));
+    QVERIFY(!servedOnNewConnection(m_server->serverPort(), partner, host(3)));
+    QCOMPARE(asked.count(), 1);
+}
+
+// A partner's identifier travels in clear at every exchange; another host
+// that sends it is neither served nor heard.
+void TestSyncServer::replayedPartnerFromAnotherHostGetsNothing()
+{
+    const QString partner = QStringLiteral("PHONE-ON-2");
+    insertRow(QStringLiteral("aiitems"), {{QStringLiteral("uid"), QStringLiteral("T1")},
+                                          {QStringLiteral("name"), QStringLiteral("secret task")}});
+    m_peer.reset();
+    QVERIFY(!pairAndAsk(m_server->serverPort(), partner, host(2)).isEmpty());
+    m_server->answerPartnerApproval(true);
+    {
+        PhonePeer phone;
+        QVERIFY(phone.connectTo(m_server->serverPort(), host(2)));
+        QVERIFY(!phone.getSync(partner).isEmpty());
+        QVERIFY(!phone.pushSync(newContextDocument(QStringLiteral("C1"), QStringLiteral("from the phone"))).isEmpty());
+        phone.finish();
+        QVERIFY(phone.waitForDisconnected());
+    }
+    const QString partnersBefore = partnerRows().join(QLatin1Char(';'));
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+
+    PhonePeer intruder;
+    QVERIFY(intruder.connectTo(m_server->serverPort(), host(3)));
+    intruder.sendLines({getSyncLine(partner), QStringLiteral("+PUSH SYNC"),
+                        PhoneDocument().remove(QStringLiteral("aiitems"), QStringLiteral("T1")).text(),
+                        QStringLiteral("-PUSH SYNC"), QStringLiteral("+GET ATTACHMENTS")});
+    QVERIFY(intruder.waitForDisconnected(1000));
+
+    QCOMPARE(intruder.receivedAfter(0), QString());
+    QCOMPARE(count(QStringLiteral("aiitems"), QStringLiteral("where uid = 'T1'")), 1);
+    QCOMPARE(value(QStringLiteral("aicontexts"), QStringLiteral("C1"), QStringLiteral("subject")).toString(),
+             QStringLiteral("from the phone"));
+    QCOMPARE(partnerRows().join(QLatin1Char(';')), partnersBefore);
+    // The user hears of the new host, and the phone is still served on its own.
+    QCOMPARE(asked.count(), 1);
+    const QString question = asked.at(0).at(1).toString();
+    QVERIFY2(question.contains(QStringLiteral("\"PHONE-ON-2\" now connects from 127.0.0.3")), qPrintable(question));
+    QVERIFY(servedOnNewConnection(m_server->serverPort(), partner, host(2)));
+    // Allowed there, the partner moves: its old host is no longer served.
+    m_server->answerPartnerApproval(true);
+    QVERIFY(servedOnNewConnection(m_server->serverPort(), partner, host(3)));
+    QVERIFY(!servedOnNewConnection(m_server->serverPort(), partner, host(2)));
 }
 
 void TestSyncServer::questionCarriesTheCodeOfItsConnection()
@@ -227,30 +372,67 @@ void TestSyncServer::questionCarriesTheCodeOfItsConnection()
     const QString question = asked.at(0).at(1).toString();
     QVERIFY2(question.contains(QStringLiteral("\"<b>NEW</b>\"")), qPrintable(question));
     QVERIFY2(question.endsWith(QStringLiteral("Confirmation code: ") + code), qPrintable(question));
-    // The question took the code's place; a later code waits for the answer.
+    // The question took the code's place.
     QCOMPARE(dismissed.count(), 0);
+    // A later pairing shows its code over the question, which comes back
+    // once that pairing moved on.
     PhonePeer other;
     QVERIFY(other.connectTo(m_server->serverPort()));
-    QVERIFY(other.firstSync().startsWith(QStringLiteral("\n-FIRST SYNC ")));
-    QCOMPARE(alerts.count(), 1);
-    m_server->answerPartnerApproval(false);
+    const QString otherCode = other.firstSync().trimmed().right(4);
+    QCOMPARE(alerts.count(), 2);
+    QVERIFY(alerts.at(1).at(1).toString().endsWith(otherCode));
+    m_server->answerPartnerApproval(true); // the question is not on show: no answer
     QVERIFY(!other.getSync(kKnownPartner).isEmpty());
+    QCOMPARE(asked.count(), 2);
+    QCOMPARE(asked.at(1).at(1).toString(), question);
+    m_server->answerPartnerApproval(false);
+    QCOMPARE(dismissed.count(), 1);
+    QVERIFY(!servedOnNewConnection(m_server->serverPort(), QStringLiteral("<b>NEW</b>")));
+}
+
+// A known phone's whole exchange between a new phone's two steps leaves the
+// pairing as it was: its connection, its code on show, its question.
+void TestSyncServer::pairingSurvivesAKnownPhonesExchange()
+{
+    QSignalSpy alerts(m_server.get(), &SyncServer::pairingAlertRequested);
+    QSignalSpy dismissed(m_server.get(), &SyncServer::pairingAlertDismissed);
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    const QString code = m_peer->firstSync().trimmed().right(4);
+    QCOMPARE(alerts.count(), 1);
+
+    PhonePeer known;
+    QVERIFY(known.connectTo(m_server->serverPort()));
+    QVERIFY(!known.getSync(kKnownPartner).isEmpty());
+    QVERIFY(!known.pushSync(newContextDocument(QStringLiteral("C1"), QStringLiteral("known"))).isEmpty());
+    QCOMPARE(known.getNextAttachment(), QStringLiteral("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+    known.finish();
+    QVERIFY(known.waitForDisconnected());
+
+    QVERIFY(m_peer->isConnected());
+    QCOMPARE(alerts.count(), 1);
     QCOMPARE(dismissed.count(), 0);
+    m_peer->sendLine(getSyncLine(QStringLiteral("NEW-PHONE")));
+    QVERIFY(m_peer->waitForDisconnected(1000));
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(asked.at(0).at(1).toString().endsWith(QStringLiteral("Confirmation code: ") + code));
 }
 
 void TestSyncServer::unknownPeerLeavesKnownPartnerServed_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("asks as a new partner") << QStringList{QStringLiteral("+GET SYNC STRANGER")};
-    QTest::newRow("pairs and waits") << QStringList{QStringLiteral("+FIRST SYNC")};
-    QTest::newRow("pairs, then asks") << QStringList{QStringLiteral("+FIRST SYNC"), QStringLiteral("+GET SYNC STRANGER")};
-    QTest::newRow("pushes unasked") << QStringList{QStringLiteral("+PUSH SYNC"), QStringLiteral("<SYNC>")};
-    QTest::newRow("says nothing") << QStringList();
+    QTest::addColumn<bool>("staysConnected");
+    QTest::newRow("asks as a new partner") << QStringList{QStringLiteral("+GET SYNC STRANGER")} << false;
+    QTest::newRow("pairs and waits") << QStringList{QStringLiteral("+FIRST SYNC")} << true;
+    QTest::newRow("pairs, then asks") << QStringList{QStringLiteral("+FIRST SYNC"), QStringLiteral("+GET SYNC STRANGER")}
+                                      << false;
+    QTest::newRow("pushes unasked") << QStringList{QStringLiteral("+PUSH SYNC"), QStringLiteral("<SYNC>")} << false;
+    QTest::newRow("says nothing") << QStringList() << true;
 }
 
 void TestSyncServer::unknownPeerLeavesKnownPartnerServed()
 {
     QFETCH(QStringList, lines);
+    QFETCH(bool, staysConnected);
     m_peer->sendLines(lines);
     QTest::qWait(50); // the server has read the stranger's lines
 
@@ -258,55 +440,98 @@ void TestSyncServer::unknownPeerLeavesKnownPartnerServed()
     timer.start();
     QVERIFY(servedOnNewConnection(m_server->serverPort(), kKnownPartner));
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-    QVERIFY(m_peer->waitForDisconnected(1000));
+    QCOMPARE(m_peer->isConnected(), staysConnected);
     QVERIFY(m_dialogs->askedTitles.isEmpty());
 }
 
 void TestSyncServer::questionsWaitTheirTurn()
 {
     QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
-    const auto ask = [this](const QString &partner) {
-        PhonePeer peer;
-        QVERIFY(peer.connectTo(m_server->serverPort()));
-        peer.sendLine(getSyncLine(partner));
-        QVERIFY(peer.waitForDisconnected(1000));
-    };
+    const quint16 port = m_server->serverPort();
     m_peer.reset();
-    ask(QStringLiteral("FIRST"));
-    ask(QStringLiteral("SECOND"));
-    ask(QStringLiteral("FIRST"));
-    QCOMPARE(asked.count(), 1);
-    QVERIFY(asked.at(0).at(1).toString().contains(QStringLiteral("\"FIRST\"")));
-
-    m_server->answerPartnerApproval(false);
+    QVERIFY(!pairAndAsk(port, QStringLiteral("FIRST"), host(2)).isEmpty());
+    QVERIFY(!pairAndAsk(port, QStringLiteral("SECOND"), host(3)).isEmpty());
+    // Each pairing's question shows in its code's place; the first waits.
     QCOMPARE(asked.count(), 2);
     QVERIFY(asked.at(1).at(1).toString().contains(QStringLiteral("\"SECOND\"")));
+
     m_server->answerPartnerApproval(true);
-    QCOMPARE(asked.count(), 2);
-    QVERIFY(servedOnNewConnection(m_server->serverPort(), QStringLiteral("SECOND")));
-    QVERIFY(!servedOnNewConnection(m_server->serverPort(), QStringLiteral("FIRST")));
+    QCOMPARE(asked.count(), 3);
+    QVERIFY(asked.at(2).at(1).toString().contains(QStringLiteral("\"FIRST\"")));
+    m_server->answerPartnerApproval(false);
+    QCOMPARE(asked.count(), 3);
+    QVERIFY(servedOnNewConnection(port, QStringLiteral("SECOND"), host(3)));
+    QVERIFY(!servedOnNewConnection(port, QStringLiteral("FIRST"), host(2)));
 
     // An answer without a question allows nobody.
-    m_server->answerPartnerApproval(false);
     m_server->answerPartnerApproval(true);
-    QVERIFY(!servedOnNewConnection(m_server->serverPort(), QStringLiteral("FIRST")));
+    QVERIFY(!servedOnNewConnection(port, QStringLiteral("FIRST"), host(2)));
 }
 
-void TestSyncServer::manyNewPartnersAskBoundedQuestions()
+// However many partners one host names, one question of it waits: its
+// latest.
+void TestSyncServer::oneHostAsksOneQuestionAtATime()
 {
     constexpr int names = 40;
     QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    QSignalSpy dismissed(m_server.get(), &SyncServer::pairingAlertDismissed);
     m_peer.reset();
-    for (int i = 0; i < names; ++i) {
-        PhonePeer peer;
-        QVERIFY(peer.connectTo(m_server->serverPort()));
-        peer.sendLine(getSyncLine(QStringLiteral("NAME-%1").arg(i)));
-        QVERIFY(peer.waitForDisconnected(1000));
-    }
     for (int i = 0; i < names; ++i)
+        QVERIFY(!pairAndAsk(m_server->serverPort(), QStringLiteral("NAME-%1").arg(i), host(2)).isEmpty());
+    QVERIFY(asked.last().at(1).toString().contains(QStringLiteral("\"NAME-%1\"").arg(names - 1)));
+    const int askedBefore = asked.count();
+
+    m_server->answerPartnerApproval(false);
+    QCOMPARE(dismissed.count(), 1);
+    for (int i = 0; i < names; ++i)
+        m_server->answerPartnerApproval(true);
+    QCOMPARE(asked.count(), askedBefore);
+    QVERIFY(!servedOnNewConnection(m_server->serverPort(), QStringLiteral("NAME-0"), host(2)));
+}
+
+void TestSyncServer::manyHostsNeverCrowdOutANewPhone_data()
+{
+    QTest::addColumn<int>("hosts");
+    QTest::newRow("8 hosts") << 8;
+    QTest::newRow("more hosts than questions may wait") << SyncServer::MaximumWaitingQuestions + 8;
+}
+
+// Strangers that asked before leave the phone whose code is on show its
+// question at once, and their own questions wait.
+void TestSyncServer::manyHostsNeverCrowdOutANewPhone()
+{
+    QFETCH(int, hosts);
+    QSignalSpy alerts(m_server.get(), &SyncServer::pairingAlertRequested);
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    m_peer.reset();
+    for (int i = 0; i < hosts; ++i) {
+        PhonePeer stranger;
+        QVERIFY(stranger.connectTo(m_server->serverPort(), host(10 + i)));
+        stranger.sendLine(QStringLiteral("+FIRST SYNC"));
+        QVERIFY(stranger.waitForAnswer());
+        stranger.sendLine(getSyncLine(QStringLiteral("STRANGER-%1").arg(i)));
+        QVERIFY(stranger.waitForDisconnected());
+    }
+    const int askedBefore = asked.count();
+
+    PhonePeer phone;
+    QVERIFY(phone.connectTo(m_server->serverPort(), host(2)));
+    const QString code = phone.firstSync().trimmed().right(4);
+    QVERIFY(alerts.last().at(1).toString().endsWith(code));
+    phone.sendLine(getSyncLine(QStringLiteral("MY-PHONE")));
+    QVERIFY(phone.waitForDisconnected());
+    QCOMPARE(asked.count(), askedBefore + 1);
+    QVERIFY(asked.last().at(1).toString().contains(QStringLiteral("\"MY-PHONE\" at 127.0.0.2")));
+    QSignalSpy dismissed(m_server.get(), &SyncServer::pairingAlertDismissed);
+    m_server->answerPartnerApproval(true);
+    QVERIFY(servedOnNewConnection(m_server->serverPort(), QStringLiteral("MY-PHONE"), host(2)));
+    // The strangers' questions waited, as many as may wait beside the
+    // phone's, the newest kept.
+    int waited = 0;
+    for (; dismissed.isEmpty() && waited <= hosts; ++waited)
         m_server->answerPartnerApproval(false);
-    QVERIFY(asked.count() >= 1);
-    QVERIFY2(asked.count() < names / 2, qPrintable(QString::number(asked.count())));
+    QCOMPARE(waited, qMin(hosts, SyncServer::MaximumWaitingQuestions - 1));
+    QVERIFY(asked.last().at(1).toString().contains(QStringLiteral("\"STRANGER-%1\"").arg(hosts - waited)));
 }
 
 void TestSyncServer::partnerIdentifierIsTakenAfterTenCharacters_data()
@@ -325,6 +550,7 @@ void TestSyncServer::partnerIdentifierIsTakenAfterTenCharacters()
     QFETCH(QString, line);
     QFETCH(QString, partner);
     QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    m_peer->firstSync();
     m_peer->sendLine(line);
     QVERIFY(m_peer->waitForDisconnected(1000));
     QCOMPARE(asked.count(), 1);
@@ -404,6 +630,38 @@ void TestSyncServer::bareFinalTerminatorEndsTheExchange()
     QCOMPARE(closed.count(), 1);
 }
 
+void TestSyncServer::lineBeforeTheExchangeIsCutShort_data()
+{
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("64 MB without a line break") << QByteArray(1 << 20, 'x') << 64;
+    QTest::newRow("one line of 5,000 bytes") << QByteArray(5000, 'x') + '\n' << 1;
+    QTest::newRow("a pairing of 5,000 bytes") << "+FIRST SYNC" + QByteArray(5000, ' ') + '\n' << 1;
+}
+
+// A peer that has not been served is closed as soon as a line grows beyond
+// what a command and a partner need, before it takes the memory.
+void TestSyncServer::lineBeforeTheExchangeIsCutShort()
+{
+    QFETCH(QByteArray, piece);
+    QFETCH(int, pieces);
+    const PeakMemoryGrowth growth;
+    QElapsedTimer timer;
+    timer.start();
+    int sent = 0;
+    for (; sent < pieces && m_peer->isConnected(); ++sent) {
+        m_peer->send(piece);
+        QTest::qWait(1);
+    }
+    QVERIFY(m_peer->waitForDisconnected(5000));
+    const qint64 grown = growth.bytes();
+
+    QCOMPARE(m_peer->receivedAfter(0), QString());
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(growth.isKnown() && grown < (16 << 20), qPrintable(QStringLiteral("%1 MiB").arg(grown >> 20)));
+    QVERIFY(servedOnNewConnection(m_server->serverPort(), kKnownPartner));
+}
+
 void TestSyncServer::oversizeInputClosesAndChangesNothing_data()
 {
     QTest::addColumn<bool>("asOneLine");
@@ -452,6 +710,36 @@ void TestSyncServer::unusablePushChangesNothing()
     QCOMPARE(partnerRows().join(QLatin1Char(';')), before);
 }
 
+// A document the database refuses (its file locked by another program) is
+// not answered as stored: the connection closes without "-REQUEST
+// ATTACHMENTS", nothing of it stays, and the phone's next exchange stores it.
+void TestSyncServer::pushThatCannotBeStoredAnswersFailure()
+{
+    QSignalSpy closed(m_server.get(), &SyncServer::closeConnection);
+    const QString before = partnerRows().join(QLatin1Char(';'));
+    const QString document = newContextDocument(QStringLiteral("C1"), QStringLiteral("from the phone"));
+    QVERIFY(!m_peer->getSync(kKnownPartner).isEmpty());
+    {
+        WriteLock lock;
+        QVERIFY(lock.isHeld());
+        m_peer->sendLines(QStringList{QStringLiteral("+PUSH SYNC")}
+                          + document.split(QLatin1Char('\n')) + QStringList{QStringLiteral("-PUSH SYNC")});
+        QVERIFY(m_peer->waitForDisconnected(30000));
+        QVERIFY(!m_peer->receivedAfter(0).contains(QStringLiteral("-REQUEST ATTACHMENTS")));
+    }
+    QCOMPARE(count(QStringLiteral("aicontexts"), QStringLiteral("where uid = 'C1'")), 0);
+    QCOMPARE(partnerRows().join(QLatin1Char(';')), before);
+    QCOMPARE(closed.count(), 0);
+
+    PhonePeer retry;
+    QVERIFY(retry.connectTo(m_server->serverPort()));
+    QVERIFY(!retry.getSync(kKnownPartner).isEmpty());
+    QVERIFY(!retry.pushSync(document).isEmpty());
+    QCOMPARE(value(QStringLiteral("aicontexts"), QStringLiteral("C1"), QStringLiteral("subject")).toString(),
+             QStringLiteral("from the phone"));
+    QVERIFY(partnerRows().join(QLatin1Char(';')) != before);
+}
+
 void TestSyncServer::stateDoesNotLeakIntoTheNextConnection()
 {
     QVERIFY(!m_peer->getSync(kKnownPartner).isEmpty());
@@ -477,33 +765,71 @@ void TestSyncServer::stateDoesNotLeakIntoTheNextConnection()
     QCOMPARE(count(QStringLiteral("aicontexts"), QStringLiteral("where uid = 'C2'")), 0);
 }
 
-void TestSyncServer::newcomerReplacesOnlyAnIdleConnection_data()
+void TestSyncServer::newcomerNeverTakesAnExchangesPlace_data()
 {
     QTest::addColumn<QStringList>("firstLines");
-    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("newcomerServed");
     QTest::newRow("connected only") << QStringList() << true;
     QTest::newRow("paired only") << QStringList{QStringLiteral("+FIRST SYNC")} << true;
     QTest::newRow("exchange running") << QStringList{getSyncLine(kKnownPartner)} << false;
 }
 
-void TestSyncServer::newcomerReplacesOnlyAnIdleConnection()
+// Connections wait beside each other; the one holding the exchange keeps it.
+void TestSyncServer::newcomerNeverTakesAnExchangesPlace()
 {
     QFETCH(QStringList, firstLines);
-    QFETCH(bool, replaced);
+    QFETCH(bool, newcomerServed);
     m_peer->sendLines(firstLines);
     QVERIFY(firstLines.isEmpty() || m_peer->waitForAnswer());
 
     PhonePeer second;
     QVERIFY(second.connectTo(m_server->serverPort()));
     second.sendLine(getSyncLine(kKnownPartner));
-    QCOMPARE(second.receiveThrough(QStringLiteral("-GET SYNC")).isEmpty(), !replaced);
-    QCOMPARE(m_peer->waitForDisconnected(replaced ? PhonePeer::DefaultTimeout : 200), replaced);
-    if (!replaced) {
+    QCOMPARE(!second.receiveThrough(QStringLiteral("-GET SYNC")).isEmpty(), newcomerServed);
+    QVERIFY(!m_peer->waitForDisconnected(200));
+    if (!newcomerServed) {
         // The running exchange goes on untouched.
         QVERIFY(!m_peer->receiveThrough(QStringLiteral("-GET SYNC")).isEmpty());
         QVERIFY(!m_peer->pushSync(newContextDocument(QStringLiteral("C1"), QStringLiteral("kept"))).isEmpty());
         QCOMPARE(count(QStringLiteral("aicontexts"), QStringLiteral("where uid = 'C1'")), 1);
     }
+}
+
+// A connection that says nothing, opened just after a phone's, and a flood
+// of them during its syncs, cut none of them short; they are closed soon.
+void TestSyncServer::silentConnectionsLeavePhoneSyncsWhole()
+{
+    constexpr int silentTimeoutMs = 500;
+    constexpr int syncs = 10;
+    constexpr int floodPerSync = 30;
+    m_server->setSilentConnectionTimeout(silentTimeoutMs);
+    m_peer.reset();
+    QSignalSpy closed(m_server.get(), &SyncServer::closeConnection);
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    const auto openSilent = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            silent.push_back(std::make_unique<QTcpSocket>());
+            silent.back()->bind(host(20 + int(silent.size()) % 50));
+            silent.back()->connectToHost(QHostAddress::LocalHost, m_server->serverPort());
+        }
+    };
+    for (int round = 0; round < syncs; ++round) {
+        PhonePeer phone;
+        QVERIFY(phone.connectTo(m_server->serverPort()));
+        openSilent(round == 0 ? 1 : floodPerSync);
+        QTest::qWait(round == 0 ? 300 : 0);
+        QVERIFY2(!phone.getSync(kKnownPartner).isEmpty(), qPrintable(QString::number(round)));
+        openSilent(floodPerSync);
+        const QString context = QStringLiteral("C%1").arg(round);
+        QVERIFY(!phone.pushSync(newContextDocument(context, QStringLiteral("whole"))).isEmpty());
+        QCOMPARE(phone.getNextAttachment(), QStringLiteral("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+        phone.finish();
+        QVERIFY(phone.waitForDisconnected());
+    }
+    QTRY_COMPARE(closed.count(), syncs);
+    QCOMPARE(count(QStringLiteral("aicontexts"), QStringLiteral("where subject = 'whole'")), syncs);
+    for (const auto &socket : silent)
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, silentTimeoutMs * 4);
 }
 
 void TestSyncServer::connectionFloodLetsAFirstSyncComplete()
@@ -515,7 +841,7 @@ void TestSyncServer::connectionFloodLetsAFirstSyncComplete()
     QSignalSpy closed(m_server.get(), &SyncServer::closeConnection);
     QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
     m_peer.reset();
-    QVERIFY(!servedOnNewConnection(m_server->serverPort(), partner));
+    QVERIFY(!pairAndAsk(m_server->serverPort(), partner).isEmpty());
     QCOMPARE(asked.count(), 1);
     m_server->answerPartnerApproval(true);
 
@@ -543,11 +869,16 @@ void TestSyncServer::connectionFloodLetsAFirstSyncComplete()
     QVERIFY(!phone.pushSync(newContextDocument(QStringLiteral("C1"), QStringLiteral("from the phone"))).isEmpty());
     floodServer();
     QCOMPARE(phone.getNextAttachment(), QStringLiteral("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
-    // Every newcomer was turned away without an answer or a question.
+    // Every newcomer was turned away without a change document or a
+    // question; those that paired got no more than their code, and only the
+    // latest few of one host wait.
+    QTest::qWait(100);
+    int waiting = 0;
     for (const auto &socket : flood) {
-        QTRY_COMPARE(socket->state(), QAbstractSocket::UnconnectedState);
-        QCOMPARE(socket->readAll(), QByteArray());
+        QVERIFY(!socket->readAll().contains("-GET SYNC"));
+        waiting += socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
     }
+    QVERIFY2(waiting <= SyncServer::MaximumConnectionsPerHost, qPrintable(QString::number(waiting)));
     QCOMPARE(asked.count(), 1);
     QVERIFY(phone.isConnected());
     phone.finish();

@@ -1,0 +1,12 @@
+#include "taskchanges.h"
+
+TaskChanges &TaskChanges::instance()
+{
+    static TaskChanges changes;
+    return changes;
+}
+
+void TaskChanges::announce()
+{
+    emit instance().tasksChanged();
+}
