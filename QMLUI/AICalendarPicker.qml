@@ -449,7 +449,7 @@ Rectangle {
                                     "xlt11", "xlt12", "xlt13", "xlt14", "xlt15", "xlt16"]
                             cellWidth: grid.w
                             cellHeight: column.h
-                            label: "AM"
+                            label: qsTr("AM")
                             pixelScaleFactor: contentArea.s
                         }
 
@@ -463,7 +463,7 @@ Rectangle {
                                     "xlt31", "xlt32", "xlt33", "xlt34", "xlt35", "xlt36"]
                             cellWidth: grid.w
                             cellHeight: column.h
-                            label: "PM"
+                            label: qsTr("PM")
                             pixelScaleFactor: contentArea.s
                         }
 
@@ -477,7 +477,7 @@ Rectangle {
                                     "xlm11", "xlm12", "xlm13", "xlm14", "xlm15", "xlm16"]
                             cellWidth: grid.w
                             cellHeight: column.h
-                            label: "Min"
+                            label: qsTr("Min")
                             pixelScaleFactor: contentArea.s
                         }
                     }

@@ -529,7 +529,9 @@ private:
     bool titleIsEdited() const;
     bool routeToTextEditor(bool isUndo);
     void replay(UndoRedoObject *record, bool isUndo);
-    void replayCompletion(ActionModel *model, const QString &uid, const QVariant &target, bool isUndo);
+    void replayCompletion(ActionModel *model, const UndoRedoObject *record, const QVariant &target, bool isUndo);
+    void replayManualOrder(ActionModel *model, const UndoRedoObject *record, bool isUndo);
+    void refreshCountsAfterReplay(const UndoRedoObject *record);
     void replayParentMove(ActionModel *model, const QString &uid, const QString &parent, const QStringList &projects,
                           bool isUndo);
     void reloadAfterReplay();

@@ -134,7 +134,7 @@ void MainWindowQMLIntegrated::replay(UndoRedoObject *record, bool isUndo)
             model->undeleteItem(uid);
         break;
     case UndoRedoObject::KindCompleted:
-        replayCompletion(model, uid, target, isUndo);
+        replayCompletion(model, record, target, isUndo);
         break;
     case UndoRedoObject::KindField:
         if (record->text2() == QLatin1String("review_dt"))
@@ -148,17 +148,81 @@ void MainWindowQMLIntegrated::replay(UndoRedoObject *record, bool isUndo)
     case UndoRedoObject::KindParents:
         replayParentsMove(model, record, isUndo);
         break;
+    case UndoRedoObject::KindManualOrder:
+        replayManualOrder(model, record, isUndo);
+        break;
     default:
         return;
     }
+    // The changed task stays selected where the list shows it.
+    _dock->mapWidget()->selectTaskAfterRebuild(uid);
     _dock->reloadWithFilterApplied(true, true);
+    refreshCountsAfterReplay(record);
+}
+
+// The order of the list as it was, and the parent the drop gave or took.
+void MainWindowQMLIntegrated::replayManualOrder(ActionModel *model, const UndoRedoObject *record, bool isUndo)
+{
+    const QStringList parents = record->property("parents").toStringList();
+    if (parents.size() == 2)
+        replayParentMove(model, record->text1(), parents.at(isUndo ? 0 : 1),
+                         record->property("projects").toStringList(), isUndo);
+    const QStringList list = record->value3().toStringList();
+    if (list.size() == 4)
+        model->restoreManualOrderRows({list.at(0), list.at(1), list.at(2), list.at(3)},
+                                      (isUndo ? record->value1() : record->value2()).toList());
+}
+
+// The library's counts follow an undo or redo as they followed the change.
+void MainWindowQMLIntegrated::refreshCountsAfterReplay(const UndoRedoObject *record)
+{
+    QStringList uids{record->text1()};
+    QStringList lists;
+    switch (record->kind()) {
+    case UndoRedoObject::KindDeleted:
+        lists << ReservedUID::Deleted;
+        break;
+    case UndoRedoObject::KindCompleted:
+        lists << ReservedUID::Completed;
+        break;
+    case UndoRedoObject::KindParents:
+        uids = record->value2().toStringList();
+        lists << record->text1() << record->property("oldProjects").toStringList();
+        break;
+    case UndoRedoObject::KindParent:
+        lists << record->value3().toStringList();
+        break;
+    case UndoRedoObject::KindManualOrder:
+        lists << record->property("projects").toStringList();
+        break;
+    default:
+        break;
+    }
+    lists.removeDuplicates();
+    if (lists.isEmpty())
+        lists << QString();
+    for (const QString &uid : qAsConst(uids)) {
+        for (const QString &list : qAsConst(lists))
+            itemCountInCurrentListChanged(uid, list);
+    }
 }
 
 // Undoing a reopening writes the old completion time back; completing again
-// (redo) takes the current time.
-void MainWindowQMLIntegrated::replayCompletion(ActionModel *model, const QString &uid, const QVariant &target,
-                                               bool isUndo)
+// (redo) takes the current time. A completion that stored an occurrence of a
+// repeating task as a task of its own takes that task back with it.
+void MainWindowQMLIntegrated::replayCompletion(ActionModel *model, const UndoRedoObject *record,
+                                               const QVariant &target, bool isUndo)
 {
+    const QString uid = record->text1();
+    const QStringList occurrence = record->property(UndoRedoObject::MadeOccurrenceProperty).toStringList();
+    if (occurrence.size() == 2) {
+        if (isUndo) {
+            model->removeMaterialisedOccurrence(uid);
+            return;
+        }
+        if (model->materialiseOccurrence(occurrence.at(0), occurrence.at(1), uid).isEmpty())
+            return;
+    }
     if (target.toString().isEmpty())
         model->uncompleteItem(uid);
     else if (isUndo)

@@ -89,6 +89,7 @@ bool ProgramStart::start(const QStringList &parameters)
     const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
     setActiveLanguageCode(languageCodeForSetting(appLanguage, systemInterfaceLanguage()));
     installTranslators(activeLanguageCode());
+    QLocale::setDefault(localeForLanguage(activeLanguageCode(), QLocale::system()));
     chooseDefaultFontFamily();
     // Before the splash, the first window of Qt Quick.
     chooseSceneGraphBackend();

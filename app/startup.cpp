@@ -98,6 +98,14 @@ void installTranslators(const QString &code)
     }
 }
 
+QLocale localeForLanguage(const QString &code, const QLocale &system)
+{
+    if (code.isEmpty())
+        return system;
+    const QLocale language(code);
+    return system.language() == language.language() ? system : language;
+}
+
 QObject *mainWindowRootObject()
 {
     return s_mainWindowRootObject;

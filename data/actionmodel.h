@@ -238,6 +238,13 @@ public:
 
     // Repeat occurrences.
     bool createRepeatPatternInstance(const QModelIndex &index);
+    // Stores the occurrence (a stored date-time text) of a repeating task as a
+    // task of its own, under uid or a new one; its uid, or the empty text.
+    QString materialiseOccurrence(const QString &repeatingUID, const QString &occurrence,
+                                  const QString &uid = QString());
+    // Takes a stored occurrence and its context links out of the database
+    // again, as an undo of the change that stored it; false for any other task.
+    bool removeMaterialisedOccurrence(const QString &uid);
 
     // Attachments. With linkOnly a "file://" link is stored as a link and the
     // file is not read (links from imports and sync).
@@ -287,6 +294,12 @@ public:
     bool reorderManualSortingForTasksIn(const ManualOrderScope &scope, const QString &super_uid,
                                         const QStringList &inject_uid_list, const QString &inject_relative_to_uid,
                                         int inject_position);
+    // The stored manual order of one list, each row as the texts parent,
+    // task and position; what an undo of a reorder puts back.
+    QVariantList manualOrderRows(const ManualOrderScope &scope);
+    // Replaces the list's stored order with rows as manualOrderRows gave
+    // them, in one transaction.
+    bool restoreManualOrderRows(const ManualOrderScope &scope, const QVariantList &rows);
 
     // Field updates by uid: true when a row was changed (and logged).
     bool setCommentForUID(const QString &uid, const QString &comment);
@@ -445,7 +458,7 @@ private:
     QSet<QString> superChain(const QString &uid, bool openOnly);
     bool writeSuperUID(const QString &super_uid, const QString &uid, const QString &projectuid);
     bool writeProjectOfTask(const QString &uid, const QString &projectuid);
-    void removeManualSortingRows(const SqlStatement &select);
+    bool removeManualSortingRows(const SqlStatement &select);
     QVariant boundValueForField(const QString &field, const QVariant &value) const;
     QString nodeTextForValue(const QVariant &value) const;
 

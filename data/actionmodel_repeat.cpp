@@ -19,11 +19,19 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
     if (!index.isValid())
         return false;
     ActionItem *node = itemForIndex(index);
-    const QString repeatingUID = node->data(UIDColumn).toString();
-    if (repeatingUID.isEmpty())
+    const QString uid = materialiseOccurrence(node->data(UIDColumn).toString(), node->data(RepeatDateColumn).toString());
+    if (uid.isEmpty())
         return false;
-    const QString occurrence = node->data(RepeatDateColumn).toString();
+    node->setData(UIDColumn, uid);
+    reloadItemAtIndex(index.sibling(index.row(), 0));
+    return true;
+}
 
+QString ActionModel::materialiseOccurrence(const QString &repeatingUID, const QString &occurrence,
+                                           const QString &uid)
+{
+    if (repeatingUID.isEmpty())
+        return QString();
     const QStringList fields = ActionModelQuery::selectFieldNames().mid(0, OccurrenceFieldCount);
     SqlRows repeating;
     if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select ") + fields.join(QStringLiteral(", "))
@@ -31,15 +39,15 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
                                           {repeatingUID}),
                          &repeating)
         || !repeating.next())
-        return false;
+        return QString();
     QStringList values;
     for (int field = 0; field < fields.size(); ++field)
         values << repeating.value(field).toString();
 
     // The occurrence is a task of its own below the repeating task, reviewed
     // on the occurrence's date, without dates or a rule of its own.
-    const QString uid = XAHelper::createUID(QString());
-    values[UIDField] = uid;
+    const QString occurrenceUID = uid.isEmpty() ? XAHelper::createUID(QString()) : uid;
+    values[UIDField] = occurrenceUID;
     values[RepeatField].clear();
     values[ReviewField] = occurrence;
     values[StartField].clear();
@@ -56,12 +64,28 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
     }
     sql.values << repeatingUID << occurrence << XAHelper::currentSQLDateTime();
     qCDebug(lcData).noquote() << sql.text;
-    if (!changeLog().write(sql, {QStringLiteral("INSERT"), QStringLiteral("aiitems"), uid},
+    if (!changeLog().write(sql, {QStringLiteral("INSERT"), QStringLiteral("aiitems"), occurrenceUID},
                            ChangeLog::Unchanged::Skipped))
-        return false;
+        return QString();
+    copyAllContextRolesFromUIDToUID(repeatingUID, occurrenceUID);
+    return occurrenceUID;
+}
 
-    copyAllContextRolesFromUIDToUID(repeatingUID, uid);
-    node->setData(UIDColumn, uid);
-    reloadItemAtIndex(index.sibling(index.row(), 0));
-    return true;
+bool ActionModel::removeMaterialisedOccurrence(const QString &uid)
+{
+    qCDebug(lcData) << "bool ActionModel::removeMaterialisedOccurrence(QString uid)" << uid;
+    const QString repeating =
+        lastText(SqlStatement(QStringLiteral("select repeat_super_uid from aiitems where uid=?"), {uid}));
+    if (uid.isEmpty() || repeating.isEmpty())
+        return false;
+    // The peers learn of the removal as they learnt of the occurrence.
+    QList<RecordChange> changes;
+    for (const QString &link :
+         SqlRunner::column(db, SqlStatement(QStringLiteral("select uid from aiitemcontext where itemuid=?"), {uid})))
+        changes << RecordChange{QStringLiteral("DELETE"), QStringLiteral("aiitemcontext"), link};
+    changes << RecordChange{QStringLiteral("DELETE"), QStringLiteral("aiitems"), uid};
+    return changeLog().writeAll(
+        {SqlStatement(QStringLiteral("delete from aiitemcontext where itemuid=?"), {uid}),
+         SqlStatement(QStringLiteral("delete from aiitems where uid=? and repeat_super_uid=?"), {uid, repeating})},
+        changes);
 }

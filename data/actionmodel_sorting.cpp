@@ -170,7 +170,7 @@ bool ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QSt
     return writePlan(*this, {aitype, aitype_uid, ai_from, ai_till}, plan);
 }
 
-void ActionModel::removeManualSortingRows(const SqlStatement &select)
+bool ActionModel::removeManualSortingRows(const SqlStatement &select)
 {
     qCDebug(lcData).noquote() << select.text;
     QStringList rows;
@@ -182,8 +182,59 @@ void ActionModel::removeManualSortingRows(const SqlStatement &select)
         // Logged also when another removal took the row first, so that the peers learn of it.
         changes << RecordChange{QStringLiteral("DELETE"), Sorting, uid};
     }
-    changeLog().writeAll(SqlInList::statements(db, QStringLiteral("delete from aiitemsorting where uid in (%1)"), rows),
-                         changes);
+    return changeLog().writeAll(
+        SqlInList::statements(db, QStringLiteral("delete from aiitemsorting where uid in (%1)"), rows), changes);
+}
+
+namespace {
+// Every order row of one list; the range only where the list has one.
+SqlStatement manualOrderOfScope(const char *columns, const ActionModel::ManualOrderScope &scope)
+{
+    SqlStatement select(QStringLiteral("select %1 from aiitemsorting where AITYPE=? and aiprojects_uid=?")
+                            .arg(QLatin1String(columns)),
+                        {scope.aitype, scope.aitypeUID});
+    if (!scope.aiFrom.isEmpty()) {
+        select.text += QStringLiteral(" and AI_FROM=?");
+        select.values << scope.aiFrom;
+    }
+    if (!scope.aiTill.isEmpty()) {
+        select.text += QStringLiteral(" and AI_TILL=?");
+        select.values << scope.aiTill;
+    }
+    return select;
+}
+} // namespace
+
+QVariantList ActionModel::manualOrderRows(const ManualOrderScope &scope)
+{
+    SqlStatement select = manualOrderOfScope("coalesce(super_uid, ''), itemuid, sorting", scope);
+    select.text += QStringLiteral(" order by sorting");
+    QVariantList rows;
+    SqlRows query;
+    if (SqlRunner::exec(db, select, &query)) {
+        while (query.next())
+            rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
+    }
+    return rows;
+}
+
+bool ActionModel::restoreManualOrderRows(const ManualOrderScope &scope, const QVariantList &rows)
+{
+    qCDebug(lcData) << "bool ActionModel::restoreManualOrderRows" << scope.aitype << scope.aitypeUID << rows.size();
+    QMap<QString, QList<QPair<QString, int>>> levels;
+    for (const QVariant &row : rows) {
+        const QStringList texts = row.toStringList();
+        if (texts.size() == 3)
+            levels[texts.at(0)].append({texts.at(1), texts.at(2).toInt()});
+    }
+    ScopedTransaction transaction(db);
+    if (!removeManualSortingRows(manualOrderOfScope("uid", scope)))
+        return false;
+    for (auto level = levels.cbegin(); level != levels.cend(); ++level) {
+        if (!saveManualSortOrderRows(scope, level.key(), level.value()))
+            return false;
+    }
+    return transaction.commit();
 }
 
 void ActionModel::removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid,

@@ -12,7 +12,20 @@ class UndoRedoObject : public QObject
 
 public:
     // What a record changed, and so how it is replayed.
-    enum Kind { KindDeleted = 3, KindCompleted = 5, KindField = 7, KindParent = 8, KindParents = 9 };
+    enum Kind {
+        KindDeleted = 3,
+        KindCompleted = 5,
+        KindField = 7,
+        KindParent = 8,
+        KindParents = 9,
+        // A task dragged to another place of a manually sorted list: value1
+        // and value2 the list's order before and after, value3 the list.
+        KindManualOrder = 10
+    };
+
+    // On a record of a change that stored an occurrence of a repeating task as
+    // a task of its own: the repeating task's uid and the occurrence's date.
+    static constexpr const char *MadeOccurrenceProperty = "madeOccurrence";
 
     UndoRedoObject(int kind, const QString &text1, const QString &text2, const QVariant &value1,
                    const QVariant &value2, QObject *parent = nullptr, const QVariant &value3 = QVariant());

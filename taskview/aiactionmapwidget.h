@@ -202,6 +202,10 @@ public:
     QString currentUID() const;
     QString currentTitle() const;
     void selectIndex(const QModelIndex &index);
+    // The next rebuild of the list selects this task alone, when it shows it.
+    void selectTaskAfterRebuild(const QString &uid);
+    // Selects the task alone after a rebuild, by uid; its new index.
+    QModelIndex reselectTask(const QString &uid);
     void selectItem(QQuickItem *item);
     void selectAll();
     void focusItem(QQuickItem *item);
@@ -1081,6 +1085,8 @@ private:
     void _deleteItemAtIndex(const QModelIndex &itemindex);
     void reopenItem(const QModelIndex &itemindex);
     void markDeletedWithSubtasks(const QString &uid);
+    // The task is stored and not in the trash.
+    bool isLiveTask(const QString &uid) const;
     void emitUndoRecord(int kind, const QString &uid, const QString &field, const QVariant &before,
                         const QVariant &after);
     // Drops (aiactionmapwidget_drops*.cpp, aiactionmapwidget_library.cpp).
@@ -1196,6 +1202,17 @@ private:
 
     bool _projectIsReadOnly = true;
     QString _selectionAnchorUID;
+    // The task the next rebuild selects, whatever was selected at its start.
+    QString _selectAfterRebuildUID;
+    // The occurrence of a repeating task that makeEditable stored as a task
+    // of its own in this turn of the event loop.
+    struct MadeOccurrence
+    {
+        QString uid;
+        QString repeatingUID;
+        QString occurrence;
+    };
+    MadeOccurrence _madeOccurrence;
 
     // The task whose note the deferred clearing empties.
     QString _commentToClearUID;

@@ -134,6 +134,7 @@ void AIActionMapWidget::completeSceneBuild()
     _buildContextLists.clear();
     setMapSizeByMax(_mapWidth, _mapHeight, true, true);
 
+    _selectAfterRebuildUID.clear();
     if (_buildRestore.restore) {
         // The model may have gone while the batches ran.
         QQuickItem *node = _buildRestore.uid.isEmpty() || !_model ? nullptr : nodeForUID(_buildRestore.uid);
@@ -145,7 +146,7 @@ void AIActionMapWidget::completeSceneBuild()
             callScene(node, "select", {false});
             emit selectionChanged(node->property("itemType").toString() == QLatin1String("I")
                                       ? QModelIndex()
-                                      : _model->indexForUID(_buildRestore.uid, QString()));
+                                      : reselectTask(_buildRestore.uid));
         }
         if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"))) {
             if (scrollView->width() < _mapWidth)

@@ -76,7 +76,13 @@ QString AIActionMapWidget::fieldText(const QModelIndex &index, const char *field
 void AIActionMapWidget::emitUndoRecord(int kind, const QString &uid, const QString &field, const QVariant &before,
                                        const QVariant &after)
 {
-    emit undoableActionTriggered(new UndoRedoObject(kind, uid, field, before, after, this));
+    auto *record = new UndoRedoObject(kind, uid, field, before, after, this);
+    if (!uid.isEmpty() && uid == _madeOccurrence.uid) {
+        record->setProperty(UndoRedoObject::MadeOccurrenceProperty,
+                            QStringList{_madeOccurrence.repeatingUID, _madeOccurrence.occurrence});
+        _madeOccurrence = MadeOccurrence();
+    }
+    emit undoableActionTriggered(record);
 }
 
 void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
@@ -242,14 +248,22 @@ void AIActionMapWidget::undeleteItem(const QString &uid)
     const QModelIndex index = _model->indexForUID(uid, QString());
     if (index.isValid()) {
         _model->setData(index.sibling(index.row(), ActionModel::DeletedFlagColumn), QStringLiteral("0"));
-        // A restored subtask becomes a top-level task of its project.
+        // A restored subtask goes back under its parent while the parent is
+        // live, else it becomes a top-level task of its project.
         const QModelIndex superUID = index.sibling(index.row(), ActionModel::SuperUIDColumn);
-        if (!superUID.data(Qt::DisplayRole).toString().isEmpty())
+        const QString parent = superUID.data(Qt::DisplayRole).toString();
+        if (!parent.isEmpty() && !isLiveTask(parent))
             _model->setData(superUID, QString());
     }
     emitUndoRecord(UndoRedoObject::KindDeleted, uid, DeletedField, QStringLiteral("1"), QString());
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
+}
+
+bool AIActionMapWidget::isLiveTask(const QString &uid) const
+{
+    const QList<QVariant> row = _model->loadItemByUID(uid);
+    return !row.isEmpty() && row.value(ActionModel::DeletedFlagColumn).toInt() == 0;
 }
 
 void AIActionMapWidget::duplicateCurrentItem(bool autoEdit)

@@ -130,28 +130,46 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
         return;
 
     const QString oldProject = _model->getProjectUIDForUID(itemUID);
+    const QString oldParent = _model->getSuperUIDForUID(itemUID);
     QString newParent;
     if (segment == ActionModel::DroppedOnNodeSegmentBelow)
         newParent = targetUID;
     else if (!targetUID.isEmpty())
         newParent = _model->getSuperUIDForUID(targetUID);
 
+    const bool manual = _model->isManuallySorted();
+    const ActionModel::ManualOrderScope scope = _model->manualOrderScopeForProject(targetProject);
+    const QVariantList orderBefore = manual ? _model->manualOrderRows(scope) : QVariantList();
     // A flat list keeps parents, but a drop on a library row still moves the task there.
-    if (!isFlatList() || (background && oldProject != targetProject)) {
-        const QString oldParent = _model->getSuperUIDForUID(itemUID);
+    const bool reparents = !isFlatList() || (background && oldProject != targetProject);
+    if (reparents) {
         if (!_model->setSuperUIDForUID(newParent, itemUID, targetProject, true))
             return;
-        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, itemUID, SuperUIDField, oldParent,
-                                                        newParent, this, projectChange(oldProject, targetProject)));
         if (oldProject != targetProject)
             moveSubtasksToProject(itemUID, targetProject);
     }
-    if (_model->isManuallySorted())
+    const bool moved = reparents && (oldParent != newParent || oldProject != targetProject);
+    if (manual) {
         saveManualOrderForDrop(itemUID, targetUID, newParent, targetProject, segment);
+        // One undo takes the whole drop back: the place in the order and the parent.
+        auto *record = new UndoRedoObject(UndoRedoObject::KindManualOrder, itemUID, QStringLiteral("sorting"),
+                                          orderBefore, _model->manualOrderRows(scope), this,
+                                          QStringList{scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill});
+        if (moved) {
+            record->setProperty("parents", QStringList{oldParent, newParent});
+            record->setProperty("projects", projectChange(oldProject, targetProject));
+        }
+        emit undoableActionTriggered(record);
+    } else if (moved) {
+        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, itemUID, SuperUIDField, oldParent,
+                                                        newParent, this, projectChange(oldProject, targetProject)));
+    }
 
     emit itemCountInListChanged(QString(), targetProject);
     if (oldProject != targetProject)
         emit itemCountInListChanged(QString(), oldProject);
+    // The dragged task stays the selected one in its new place.
+    selectTaskAfterRebuild(itemUID);
     reloadAfterDrag();
 }
 

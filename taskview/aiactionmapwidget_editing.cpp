@@ -71,8 +71,13 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &index)
     if (repeatDate.isEmpty() || !repeatSuperUID.isEmpty())
         return true;
     // A computed occurrence of a repeating task: stored as a task of its own first.
+    const QString repeatingUID = fieldText(index, "uid");
     if (!_model->createRepeatPatternInstance(index))
         return false;
+    // The change that asked for it takes the stored task back on undo; a
+    // record made later, for another change, does not.
+    _madeOccurrence = {fieldText(index, "uid"), repeatingUID, repeatDate};
+    QTimer::singleShot(0, this, [this] { _madeOccurrence = MadeOccurrence(); });
     update(index);
     emit itemCountInListChanged(
         fieldText(index, "uid"),

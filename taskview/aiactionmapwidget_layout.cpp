@@ -62,10 +62,10 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     // The rows a build still to finish would make are made anew.
     cancelSceneBuild();
     _buildRestore = BuildRestore();
-    _buildRestore.restore = restore;
+    _buildRestore.restore = restore || !_selectAfterRebuildUID.isEmpty();
     if (restore) {
         const QModelIndex current = selectionCount() == 1 ? currentIndex() : QModelIndex();
-        if (current.isValid()) {
+        if (current.isValid() && _selectAfterRebuildUID.isEmpty()) {
             _buildRestore.uid = current.sibling(current.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
             _buildRestore.wasEditing = isEditing();
         }
@@ -75,6 +75,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     } else if (_selectionModel) {
         _selectionModel->clear();
     }
+    // Kept until a build gets to the end: a later build may cancel this one.
+    if (!_selectAfterRebuildUID.isEmpty())
+        _buildRestore.uid = _selectAfterRebuildUID;
 
     // A long list's rows go in slices after the reset; rows that dashboard
     // panels hold go ahead of the panels, which the reset retires.

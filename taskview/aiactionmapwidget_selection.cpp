@@ -189,6 +189,24 @@ void AIActionMapWidget::markSelectedAmong(int firstNew)
     }
 }
 
+void AIActionMapWidget::selectTaskAfterRebuild(const QString &uid)
+{
+    _selectAfterRebuildUID = uid;
+}
+
+QModelIndex AIActionMapWidget::reselectTask(const QString &uid)
+{
+    // The selection model forgot its rows with the reset, or holds the row
+    // numbers of the old list: the task is found again by its uid.
+    const QModelIndex index = _model ? _model->indexForUID(uid, QString()) : QModelIndex();
+    if (_selectionModel && index.isValid()) {
+        _selectionModel->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        _selectionModel->setCurrentIndex(index, NewSelection);
+        _selectionAnchorUID = uid;
+    }
+    return index;
+}
+
 void AIActionMapWidget::selectIndex(const QModelIndex &index)
 {
     selectionWillChange();

@@ -199,14 +199,15 @@ void AIActionDockWidget::replaceModel(ActionModel *model)
     _mapWidget->setMemberAccessLevel(_publishFlag);
     updateTopView();
     _mapWidget->setCurrentProjectUID(_currentListUID, _loadFlag);
+    // The old list's selection goes; the new list's build may select a task.
+    if (QItemSelectionModel *selection = _mapWidget->selectionModel())
+        selection->clear();
     _mapWidget->setModel(_model, false);
     if (_currentListUID == ReservedUID::ReviewNextSteps)
         _mapWidget->setPickerBarSelectionByDate(_reviewStart, _reviewEnd);
     else if (_currentListUID == ReservedUID::ReviewDuration)
         _mapWidget->setPickerBarSelectionByDuration(_durationLower, _durationUpper);
     connect(_model, &ActionModel::repeatPatternChanged, _mapWidget, &AIActionMapWidget::currentListNeedsRecount);
-    if (QItemSelectionModel *selection = _mapWidget->selectionModel())
-        selection->clear();
     _mapWidget->setChecked(AIActionMapWidget::ShowCompletedToggleButton, _completedFilter & ShowCompletedBit);
     _mapWidget->setEnabled(AIActionMapWidget::ShowCompletedToggleButton, _completedFilterMenuEnabled);
     emit actionModelChanged(_model);

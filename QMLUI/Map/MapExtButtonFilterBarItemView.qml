@@ -35,6 +35,9 @@ Rectangle {
     property int duration: 0
     property int durationEnd: 0
     property color shownTextColor_: isCurrent ? currentTextColor : textColor
+    // Titles keep a little room at both sides of the bar.
+    readonly property real titleWidth_: width - 4 * pixelScaleFactor
+    readonly property int minimumTitleSize_: 7 * pixelScaleFactor
 
     function log_(text) {
         logCategory_.trace(text)
@@ -81,9 +84,14 @@ Rectangle {
 
             objectName: "menu_item_title_"
             anchors.centerIn: parent
+            width: menu_item_frame_.titleWidth_
             text: menu_item_frame_.title
             visible: menu_item_frame_.smallDisplaySize
             font: menu_item_frame_.titleFont
+            // A longer word of another language shrinks to the bar's width.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: menu_item_frame_.minimumTitleSize_
+            horizontalAlignment: Text.AlignHCenter
             color: menu_item_frame_.shownTextColor_
             wrapMode: Text.NoWrap
             renderType: menu_item_frame_._globalFontRenderType
@@ -107,12 +115,17 @@ Rectangle {
         Text {
             id: menu_item_title_large_
 
+            objectName: "menu_item_title_large_"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: menu_item_frame_.fontPixelSize / 2 + 6 * menu_item_frame_.pixelScaleFactor
+            width: menu_item_frame_.titleWidth_
             text: menu_item_frame_.title
             visible: !menu_item_frame_.smallDisplaySize
             font: menu_item_frame_.titleFont
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: menu_item_frame_.minimumTitleSize_
+            horizontalAlignment: Text.AlignHCenter
             color: menu_item_frame_.shownTextColor_
             wrapMode: Text.NoWrap
             renderType: menu_item_frame_._globalFontRenderType

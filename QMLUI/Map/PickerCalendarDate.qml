@@ -22,6 +22,12 @@ Rectangle {
     signal calendarPickerSetDate(string fieldIndex, int dateYear, int dateMonth, int dateDay)
     signal calendarPickerClearDate(string fieldIndex)
 
+    // The month names and the first weekday of the program's language. The
+    // default locale is named, since its unnamed form keeps the system's month names.
+    function calendarLocale_() {
+        return Qt.locale(XAGlobalsHandler.activeLanguage() === "" ? "en_US" : Qt.locale().name)
+    }
+
     function goToToday() {
         datePickerCalendar.selectedDate = new Date()
     }
@@ -122,7 +128,7 @@ Rectangle {
                 anchors.right: nextMonth.left
                 anchors.rightMargin: 2
                 anchors.verticalCenter: parent.verticalCenter
-                text: grid.title
+                text: inplaceDatePicker.calendarLocale_().standaloneMonthName(grid.month) + " " + grid.year
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 font: inplaceDatePicker.labelFont
@@ -206,7 +212,7 @@ Rectangle {
             Layout.column: datePickerCalendar.showWeekDays ? 1 : 0
             Layout.fillWidth: true
             Layout.fillHeight: true
-            locale: Qt.locale("en_US")
+            locale: inplaceDatePicker.calendarLocale_()
 
             delegate: Item {
                 id: dayCell

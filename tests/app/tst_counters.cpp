@@ -6,6 +6,7 @@
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "testenvironment.h"
+#include "undoredoobject.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -173,6 +174,56 @@ private slots:
         emit m_taskView->itemCountInListChanged(QString(), QStringLiteral("GLOBAL DELETED"));
         QCOMPARE(shownCount(QStringLiteral("GLOBAL COMPLETED")), QString::number(completedBefore.toInt() + 1));
         QCOMPARE(shownCount(QStringLiteral("GLOBAL DELETED")), QString::number(trashBefore.toInt() + 1));
+    }
+
+    // Undo and redo recount the lists the change recounted: the task's own
+    // project and the project it left, the completed list and the trash.
+    void undoRecountsAsTheChangeDid_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("move to another project") << int(UndoRedoObject::KindParent);
+        QTest::newRow("completion") << int(UndoRedoObject::KindCompleted);
+        QTest::newRow("deletion") << int(UndoRedoObject::KindDeleted);
+    }
+    void undoRecountsAsTheChangeDid()
+    {
+        QFETCH(int, kind);
+        const QString porch = newProject(QStringLiteral("Porch %1").arg(kind));
+        const QString shed = newProject(QStringLiteral("Shed %1").arg(kind));
+        const QString task = newTask(porch, QStringLiteral("Sweep %1").arg(kind));
+        emit m_taskView->itemCountInListChanged(task, QString());
+        const QString list = kind == UndoRedoObject::KindParent ? shed
+                             : kind == UndoRedoObject::KindCompleted ? QStringLiteral("GLOBAL COMPLETED")
+                                                                    : QStringLiteral("GLOBAL DELETED");
+        const int listBefore = shownCount(list).toInt();
+        QCOMPARE(shownCount(porch), QStringLiteral("1"));
+
+        UndoRedoObject *record = nullptr;
+        if (kind == UndoRedoObject::KindParent) {
+            QVERIFY(model()->setProjectUIDForUID(task, shed, false, true));
+            record = new UndoRedoObject(kind, task, QStringLiteral("super_uid"), QString(), QString(), this,
+                                        QStringList{porch, shed});
+        } else if (kind == UndoRedoObject::KindCompleted) {
+            QVERIFY(model()->setValueForUID(task, QStringLiteral("completed_dt"), QDateTime::currentDateTime()));
+            record = new UndoRedoObject(kind, task, QStringLiteral("completed_dt"), QString(),
+                                        QDateTime::currentDateTime(), this);
+        } else {
+            model()->checkAndMarkAsDeleted(task);
+            record = new UndoRedoObject(kind, task, QStringLiteral("deleted_flag"), QStringLiteral("0"),
+                                        QStringLiteral("1"), this);
+        }
+        emit m_taskView->itemCountInListChanged(task, porch);
+        emit m_taskView->itemCountInListChanged(QString(), list);
+        m_controller->gotNewUndoObject(record);
+        QCOMPARE(shownCount(porch), QStringLiteral("0"));
+        QCOMPARE(shownCount(list), QString::number(listBefore + 1));
+
+        m_controller->undo();
+        QCOMPARE(shownCount(porch), QStringLiteral("1"));
+        QCOMPARE(shownCount(list), QString::number(listBefore));
+        m_controller->redo();
+        QCOMPARE(shownCount(porch), QStringLiteral("0"));
+        QCOMPARE(shownCount(list), QString::number(listBefore + 1));
     }
 
     void calendarAccessAnswerIsStored_data()

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -67,6 +68,7 @@ private slots:
         QVERIFY(exec(QStringLiteral("delete from aiitems")));
         QVERIFY(exec(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name) values "
                                     "('U1', 'GLOBAL INBOX', 'First'), ('U2', 'GLOBAL INBOX', 'Second')")));
+        QVERIFY(exec(QStringLiteral("delete from aiitemsorting")));
         QVERIFY(exec(QStringLiteral("delete from aisynclog")));
     }
 
@@ -219,6 +221,82 @@ private slots:
         QCOMPARE(storedTaskValue(QStringLiteral("U1"), state), QStringLiteral("U3 P-B U3 P-B P-B"));
     }
 
+    // A drag to another place of a manually sorted list is taken back and
+    // made again whole: the list's order and the parent the drop gave.
+    void reorderIsUndone_data()
+    {
+        QTest::addColumn<QString>("newParent");
+        QTest::newRow("same level") << "";
+        QTest::newRow("below another task") << "U1";
+    }
+    void reorderIsUndone()
+    {
+        QFETCH(QString, newParent);
+        QVERIFY(exec(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name) values "
+                                    "('U3', 'GLOBAL INBOX', 'Third')")));
+        showList(QStringLiteral("GLOBAL INBOX"), ManualOrder);
+        ActionModel *model = m_controller->dock()->actionModel();
+        const ActionModel::ManualOrderScope inbox = model->manualOrderScopeForProject(QStringLiteral("GLOBAL INBOX"));
+        QVERIFY(model->saveManualSortOrderRows(inbox, QString(), {{"U3", 0}, {"U1", 1}, {"U2", 2}}));
+        const QVariantList before = model->manualOrderRows(inbox);
+        QVERIFY(exec(QStringLiteral("delete from aiitemsorting")));
+        QVERIFY(model->saveManualSortOrderRows(inbox, QString(), {{"U2", 0}, {"U3", 1}, {"U1", 2}}));
+        QVERIFY(exec(QStringLiteral("update aiitems set super_uid='%1' where uid='U2'").arg(newParent)));
+        auto *record = new UndoRedoObject(UndoRedoObject::KindManualOrder, QStringLiteral("U2"),
+                                          QStringLiteral("sorting"), before, model->manualOrderRows(inbox), this,
+                                          QStringList{inbox.aitype, inbox.aitypeUID, inbox.aiFrom, inbox.aiTill});
+        if (!newParent.isEmpty())
+            record->setProperty("parents", QStringList{QString(), newParent});
+        m_controller->gotNewUndoObject(record);
+        const QString parent = QStringLiteral("coalesce(super_uid, '')");
+
+        m_controller->undo();
+        QCOMPARE(inboxOrder(), (QStringList{"U3", "U1", "U2"}));
+        QCOMPARE(storedTaskValue(QStringLiteral("U2"), parent), QString());
+        m_controller->redo();
+        QCOMPARE(inboxOrder(), (QStringList{"U2", "U3", "U1"}));
+        QCOMPARE(storedTaskValue(QStringLiteral("U2"), parent), newParent);
+        // The peers learn of the order rows each replay took away and wrote.
+        QCOMPARE(SyncRows::changeLog().filter(QStringLiteral("DELETE aiitemsorting")).size(), 6);
+        QCOMPARE(SyncRows::changeLog().filter(QStringLiteral("INSERT aiitemsorting")).size(), 12);
+    }
+
+    // Undoing the completion of an occurrence of a repeating task takes away
+    // the task the completion stored for it; redo stores it completed again.
+    void occurrenceCompletionIsUndone()
+    {
+        const QString occurrence = QStringLiteral("2030-05-06 09:00:00 +0000");
+        QVERIFY(exec(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, repeat) values "
+                                    "('R1', 'GLOBAL INBOX', 'Water the plants', 'd01')")));
+        QVERIFY(exec(QStringLiteral("insert into aicontexts (uid, subject) values ('C-HOME', 'Home')")));
+        QVERIFY(exec(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid) values ('L1', 'R1', 'C-HOME')")));
+        showList(QStringLiteral("GLOBAL INBOX"));
+        ActionModel *model = m_controller->dock()->actionModel();
+        const QString made = model->materialiseOccurrence(QStringLiteral("R1"), occurrence);
+        QVERIFY(!made.isEmpty());
+        model->checkAndMarkAsCompleted(made);
+        auto *record = new UndoRedoObject(UndoRedoObject::KindCompleted, made, QStringLiteral("completed_dt"),
+                                          QString(), QDateTime::currentDateTime(), this);
+        record->setProperty(UndoRedoObject::MadeOccurrenceProperty, QStringList{QStringLiteral("R1"), occurrence});
+        m_controller->gotNewUndoObject(record);
+        QCOMPARE(occurrencesOf(QStringLiteral("R1")), QStringList{"completed " + occurrence});
+        QCOMPARE(linksOf(made), QStringList{"C-HOME"});
+
+        m_controller->undo();
+        QCOMPARE(occurrencesOf(QStringLiteral("R1")), QStringList());
+        QCOMPARE(linksOf(made), QStringList());
+        QCOMPARE(storedTaskValue(QStringLiteral("R1"), QStringLiteral("coalesce(completed_dt, '')")), QString());
+        QVERIFY(SyncRows::changeLog().contains("DELETE aiitems " + made));
+
+        m_controller->redo();
+        QCOMPARE(occurrencesOf(QStringLiteral("R1")), QStringList{"completed " + occurrence});
+        QCOMPARE(linksOf(made), QStringList{"C-HOME"});
+        m_controller->undo();
+        QCOMPARE(occurrencesOf(QStringLiteral("R1")), QStringList());
+        QVERIFY(exec(QStringLiteral("delete from aiitemcontext")));
+        QVERIFY(exec(QStringLiteral("delete from aicontexts")));
+    }
+
     void newRecordClearsRedo()
     {
         m_controller->gotNewUndoObject(deletion(QStringLiteral("U1")));
@@ -271,13 +349,60 @@ private slots:
     }
 
 private:
+    static constexpr int ManualOrder = 5;
+
     // The dock shows the list as a library selection does, authorised up to
     // protection level 3.
-    void showList(const QString &uid)
+    // Next Steps shows the filter bar's day, today unless the user picked another.
+    void showList(const QString &uid, int sortOrder = -1)
     {
         AIActionDockWidget *dock = m_controller->dock();
         dock->setAuthenticationLevel(3, true);
-        dock->reloadItemsBySelection(uid, true, 0, 0, m_controller->mapWidget()->itemSortOrder(), QString());
+        const ActionModel *before = dock->actionModel();
+        dock->reloadItemsBySelection(uid, true, 0, 0,
+                                     sortOrder < 0 ? m_controller->mapWidget()->itemSortOrder() : sortOrder, QString());
+        // The rows are made after the model: the drops need them.
+        QTRY_VERIFY(dock->actionModel() != before && !m_controller->mapWidget()->nodeList().isEmpty());
+    }
+
+    QStringList inboxOrder() const
+    {
+        QSqlQuery query(TestDatabase::master());
+        QStringList uids;
+        if (query.exec(QStringLiteral("select itemuid from aiitemsorting where aitype='P' and "
+                                      "aiprojects_uid='GLOBAL INBOX' order by sorting"))) {
+            while (query.next())
+                uids << query.value(0).toString();
+        }
+        return uids;
+    }
+
+    // "completed" or "open" and the date of each stored occurrence of the repeating task.
+    QStringList occurrencesOf(const QString &repeating) const
+    {
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select completed_dt, repeat_dt from aiitems where repeat_super_uid=?"));
+        query.addBindValue(repeating);
+        QStringList states;
+        if (query.exec()) {
+            while (query.next())
+                states << (query.value(0).toString().isEmpty() ? QStringLiteral("open ") : QStringLiteral("completed "))
+                              + query.value(1).toString();
+        }
+        return states;
+    }
+
+    QStringList linksOf(const QString &uid) const
+    {
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select contextuid from aiitemcontext where itemuid=?"));
+        query.addBindValue(uid);
+        QStringList contexts;
+        if (query.exec()) {
+            while (query.next())
+                contexts << query.value(0).toString();
+        }
+        return contexts;
     }
 
     UndoRedoObject *deletion(const QString &uid)

@@ -21,6 +21,8 @@ namespace {
 constexpr int StartTimeoutMs = 20000;
 // Any number but the two database kinds: the database cannot be opened.
 constexpr int UnknownDatabaseKind = 7;
+// The main window on a first start on a 1600 by 1000 screen: inset by 120 and 100.
+const QSize FirstStartWindow(1480, 880);
 const QString DatabaseKindKey = QStringLiteral("prefDBDatabaseSelection");
 
 // What this run asks for: the program's own setting when the test is given
@@ -127,6 +129,28 @@ private slots:
         QVERIFY2(showsText(m_program.mainWindow()->contentItem(), inspector), qPrintable(inspector));
     }
 
+    // Texts of the side rail and the ribbon a new user reads first, as shown.
+    void firstScreenTexts_data()
+    {
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("french");
+        QTest::newRow("side rail contexts") << "Kontexte" << "Contextes";
+        QTest::newRow("side rail projects") << "Projekte" << "Projets";
+        QTest::newRow("add subtask") << "Unteraufgabe" << "Sous-tâche";
+        QTest::newRow("add attachment") << "Anhang" << "Pièce jointe";
+        QTest::newRow("sort") << "Sortieren" << "Tri automatique";
+        QTest::newRow("filter") << "Filter" << "Filtre";
+        QTest::newRow("automate") << "Automatisieren" << "Automatiser";
+    }
+
+    void firstScreenTexts()
+    {
+        QFETCH(QString, german);
+        QFETCH(QString, french);
+        const QString text = expected(german, french);
+        QVERIFY2(showsText(m_program.mainWindow()->contentItem(), text), qPrintable(text));
+    }
+
     void dataTexts()
     {
         QCOMPARE(XAHelper::monthNameForIndex(2), expected(QStringLiteral("März"), QStringLiteral("mars")));
@@ -164,7 +188,68 @@ private slots:
                  QStringList{expected(QStringLiteral("Import fehlgeschlagen"), QStringLiteral("Échec de l'importation"))});
     }
 
+    // At the window's first-start size on a 1600 by 1000 screen, every
+    // button of every ribbon panel keeps its label.
+    void ribbonLabelsFitTheWindow()
+    {
+        QQuickWindow *window = m_program.mainWindow();
+        window->resize(FirstStartWindow);
+        QTRY_COMPARE(window->contentItem()->width(), qreal(FirstStartWindow.width()));
+        const QList<QQuickItem *> items = descendants(window->contentItem());
+        QStringList crowded;
+        int rows = 0;
+        for (QQuickItem *row : items) {
+            if (!QByteArray(row->metaObject()->className()).startsWith("RibbonBarPanelRow"))
+                continue;
+            ++rows;
+            QVariant full;
+            QVERIFY(QMetaObject::invokeMethod(row, "fullbarWidth", Q_RETURN_ARG(QVariant, full)));
+            QStringList labels;
+            for (QQuickItem *button : row->childItems())
+                labels << button->property("label").toString();
+            if (full.toDouble() > row->width())
+                crowded << QStringLiteral("%1 > %2: %3").arg(full.toDouble()).arg(row->width()).arg(labels.join(QLatin1String(" | ")));
+        }
+        QVERIFY(rows >= 6);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QLatin1Char('\n'))));
+    }
+
+    // The filter bar's German and French words fit their narrow bars.
+    void filterBarTitlesFit()
+    {
+        m_program.controller()->menuAction(MainWindowQMLIntegrated::ActionGoReviewNextSteps)->trigger();
+        QQuickItem *root = m_program.mainWindow()->contentItem();
+        const auto bars = [root] {
+            QList<QQuickItem *> shown;
+            for (QQuickItem *item : descendants(root)) {
+                if (QByteArray(item->metaObject()->className()).startsWith("MapExtButtonFilterBarItemView")
+                    && item->isVisible())
+                    shown << item;
+            }
+            return shown;
+        };
+        QTRY_VERIFY(bars().size() > 5);
+        QStringList cut;
+        for (QQuickItem *bar : bars()) {
+            for (QQuickItem *text : descendants(bar)) {
+                if (!text->isVisible() || !text->objectName().startsWith(QLatin1String("menu_item_title_")))
+                    continue;
+                if (text->property("contentWidth").toReal() > bar->width())
+                    cut << text->property("text").toString();
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+    }
+
 private:
+    static QList<QQuickItem *> descendants(QQuickItem *item)
+    {
+        QList<QQuickItem *> all;
+        for (QQuickItem *child : item->childItems())
+            all << child << descendants(child);
+        return all;
+    }
+
     static bool showsText(const QQuickItem *item, const QString &text)
     {
         if (item->property("text").toString() == text)

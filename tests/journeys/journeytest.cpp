@@ -84,3 +84,20 @@ QString JourneyTest::inspectorLabel(const char *name) const
     QQuickItem *label = inspectorPart(name);
     return label && label->isVisible() ? label->property("text").toString() : QString();
 }
+
+void JourneyTest::clickInInspector(QQuickItem *item)
+{
+    constexpr int MostTurns = 30;
+    QVERIFY(item);
+    QQuickItem *scroller = inspectorPart("extInspectorScrollView");
+    QVERIFY(scroller);
+    const auto place = [&] {
+        const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+        const QRectF wanted = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return wanted.top() < shown.top() ? -1 : wanted.bottom() > shown.bottom() ? 1 : 0;
+    };
+    for (int turn = 0; turn < MostTurns && place() != 0; ++turn)
+        STEP(m_journey->turnWheel(scroller, place() > 0 ? XInput::Wheel::Down : XInput::Wheel::Up, 1));
+    SEEN(place() == 0);
+    STEP(m_journey->click(item));
+}

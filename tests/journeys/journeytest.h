@@ -41,6 +41,9 @@ protected:
     QQuickItem *inspectorPart(const char *name) const;
     // The text of the inspector's label of that name while it shows.
     QString inspectorLabel(const char *name) const;
+    // Turns the wheel over the inspector until the item shows whole in it,
+    // then clicks it, as a user scrolls to a control before using it.
+    void clickInInspector(QQuickItem *item);
 
     std::unique_ptr<Journey> m_journey;
 

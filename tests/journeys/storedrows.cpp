@@ -121,6 +121,22 @@ QString StoredRows::contextName(const QString &uid) const
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
+QStringList StoredRows::manualOrderOf(const QString &projectUID) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select i.name from aiitemsorting s join aiitems i on i.uid = s.itemuid "
+                                 "where s.aitype = 'P' and s.aiprojects_uid = ? order by s.sorting"));
+    query.addBindValue(projectUID);
+    QStringList names;
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return names;
+    }
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
 QStringList StoredRows::contextsOf(const QString &itemUID) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

@@ -74,6 +74,9 @@ public:
     // The subjects of the contexts linked to a task or placeholder uid in
     // the plain role, and not unlinked, by subject.
     QStringList contextsOf(const QString &itemUID) const;
+    // The names of a project's tasks in the manual order stored for it,
+    // first to last.
+    QStringList manualOrderOf(const QString &projectUID) const;
     // How many change-log rows name a row of this table.
     int changesLoggedOn(const QString &table) const;
     // When a sync partner last synced successfully, as aisync records it;

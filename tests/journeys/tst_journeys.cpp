@@ -138,6 +138,39 @@ private slots:
         SEEN(isShownUnder(hotel, trip));
     }
 
+    // In a list sorted by hand, a task dragged to another place stays
+    // selected there; Ctrl+Z puts the order back.
+    void reorderByDragAndUndo()
+    {
+        const QStringList titles = {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
+        const QString gamma = titles.last();
+        STEP(m_journey->start());
+        for (const QString &title : titles)
+            THEN(addTaskWithButton(title));
+        STEP(m_journey->runCommand(MainWindowQMLIntegrated::ActionSortManually));
+        const QStringList before = m_journey->screen().titles();
+        QCOMPARE(sorted(before), titles);
+
+        THEN(selectTask(gamma));
+        // Dropped on the upper quarter of the first row, a task goes before it.
+        const ShownTask first = m_journey->screen().task(before.first());
+        STEP(m_journey->drag(m_journey->screen().task(gamma).titleItem, first.node,
+                             QPointF(first.node->width() / 4, first.node->height() / 8)));
+        QStringList after = before;
+        after.removeOne(gamma);
+        after.prepend(gamma);
+        SEEN(m_journey->rows().manualOrderOf(ReservedUID::Inbox) == after);
+        SEEN(m_journey->screen().titles() == after);
+        SEEN(m_journey->controller()->mapWidget()->selectedItemUIDs() == QStringList{storedTask(gamma).uid});
+        SEEN(inspector()->property("itemTitle").toString() == gamma);
+        m_journey->picture(QStringLiteral("journey-reorder-dropped"));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+z")));
+        SEEN(m_journey->rows().manualOrderOf(ReservedUID::Inbox) != after);
+        SEEN(m_journey->screen().titles() == before);
+        SEEN(m_journey->controller()->mapWidget()->selectedItemUIDs() == QStringList{storedTask(gamma).uid});
+    }
+
     void switchListMapAndWorkBreakdownViews()
     {
         const QStringList titles = {QStringLiteral("Alpha"), QStringLiteral("Beta")};

@@ -1,7 +1,12 @@
 #include "journeytest.h"
+#include "preferencestore.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 
+#include <QQuickItem>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 // How the database stores a moment, whatever the language on the screen.
@@ -38,7 +43,59 @@ private slots:
         QCOMPARE(m_journey->rows().projectName(ReservedUID::Inbox), QStringLiteral("Inbox"));
     }
 
+    // A German user's inspector: its pickers tell the time on a 24-hour
+    // clock, and its month calendar is German and starts its weeks on Monday.
+    void germanInspectorShowsTheGermanClockAndWeek()
+    {
+        const QString dentist = QStringLiteral("Zahnarzt anrufen");
+        Journey::markReturningUser();
+        PreferenceStore::setValue(QStringLiteral("displayInspectorPickerStyle"), 0);
+        STEP(m_journey->start());
+        SEEN(m_journey->screen().text(QStringLiteral("Kontexte")));
+        SEEN(m_journey->screen().text(QStringLiteral("Unteraufgabe")));
+        THEN(addAndSelect(dentist));
+        SEEN(inspector()->property("useInPlacePickers").toBool());
+
+        // The review time: hours of a 24-hour day, no half of the day to choose.
+        THEN(clickInInspector(inspectorPart("extInspectorReviewDatePicker")));
+        QQuickItem *review = inspectorPart("extInspectorReviewDateInPlacePicker");
+        SEEN(review && review->isVisible());
+        QQuickItem *hour = descendantNamed(review, QStringLiteral("timeSelectorHour"));
+        SEEN(hour && hour->property("mainLabel").toString() == QLatin1String("09"));
+        QVERIFY(!descendantNamed(review, QStringLiteral("timeSelectorAMPM"))->isVisible());
+        m_journey->picture(QStringLiteral("journey-german-review-time"));
+        STEP(m_journey->click(inspectorPart("extInspectorReviewDatePicker")));
+
+        // The start date's calendar: this month's German name, Monday first.
+        THEN(clickInInspector(inspectorPart("extInspectorStartDatePicker")));
+        QQuickItem *calendar = inspectorPart("extInspectorTimelineInPlacePickerCalendar");
+        SEEN(calendar && calendar->isVisible());
+        const QDate today = QDate::currentDate();
+        SEEN(descendantNamed(calendar, QStringLiteral("dateText"))->property("text").toString()
+             == QLocale(QLocale::German).toString(today, QStringLiteral("MMMM yyyy")));
+        QCOMPARE(columnOfTheFirst(calendar), QDate(today.year(), today.month(), 1).dayOfWeek() - 1);
+        m_journey->picture(QStringLiteral("journey-german-calendar"));
+    }
+
 protected:
+    // The column, counted from 0, in which the calendar shows the month's first day.
+    static int columnOfTheFirst(QQuickItem *calendar)
+    {
+        QList<qreal> columns;
+        qreal first = -1;
+        for (QQuickItem *item : descendantItems(calendar)) {
+            if (item->objectName() != QLatin1String("dayNumber") || !item->isVisible())
+                continue;
+            const qreal x = item->mapToScene(QPointF(item->width() / 2, 0)).x();
+            if (!columns.contains(x))
+                columns << x;
+            if (first < 0 && item->property("text").toString() == QLatin1String("1") && qFuzzyCompare(item->opacity(), 1.0))
+                first = x;
+        }
+        std::sort(columns.begin(), columns.end());
+        return columns.indexOf(first);
+    }
+
     QString report() const override
     {
         const ShownScreen screen = m_journey->screen();

@@ -101,6 +101,16 @@ inline QStringList manualOrder(const QString &kind, const QString &list, const Q
     return uids;
 }
 
+// The tasks of the order rows a reorder record holds, by position; the
+// tasks of one level when the rows hold one.
+inline QStringList orderTasks(const QVariant &rows)
+{
+    QMultiMap<int, QString> byPosition;
+    for (const QVariant &row : rows.toList())
+        byPosition.insert(row.toStringList().value(2).toInt(), row.toStringList().value(1));
+    return byPosition.values();
+}
+
 // "kind uid field value1 value2 value3" of each undo record handed over.
 inline QStringList records(const QSignalSpy &spy)
 {

@@ -263,6 +263,17 @@ private slots:
         QCOMPARE(stored.size(), 1);
         QCOMPARE(::stored(QStringLiteral("R1"), "completed_dt"), QString());
         QCOMPARE(records(*m_records), QStringList{"5 " + stored.first() + " completed_dt"});
+        // Its undo takes the stored task back: the record names what it was made from.
+        const auto *record = m_records->at(0).at(0).value<UndoRedoObject *>();
+        QCOMPARE(record->property(UndoRedoObject::MadeOccurrenceProperty).toStringList(),
+                 (QStringList{QStringLiteral("R1"), ::stored(stored.first(), "repeat_dt")}));
+
+        // Reopening and completing the stored task later makes no task.
+        QTest::qWait(1);
+        const QModelIndex storedRow = rowOf(*m_scene, stored.first());
+        m_scene->controller.toggleCompletedForIndex(storedRow);
+        QCOMPARE(m_records->size(), 2);
+        QVERIFY(!m_records->at(1).at(0).value<UndoRedoObject *>()->property(UndoRedoObject::MadeOccurrenceProperty).isValid());
     }
 
     void deleteSelection_data()
@@ -327,13 +338,26 @@ private slots:
         QVERIFY(!rowOf(*m_scene, QStringLiteral("W2")).isValid());
     }
 
-    void restoreMovesASubtaskToTheTop()
+    // A restored subtask goes back under its parent while the parent is live.
+    void restoreKeepsALiveParent_data()
     {
+        QTest::addColumn<bool>("parentDeleted");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("parent live") << false << "W2";
+        QTest::newRow("parent in the trash") << true << "";
+    }
+    void restoreKeepsALiveParent()
+    {
+        QFETCH(bool, parentDeleted);
+        QFETCH(QString, parent);
+        if (parentDeleted)
+            QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                      QStringLiteral("update aiitems set deleted_flag=1 where uid='W2'")));
         showList(*m_scene, TaskViewFixture::project(QStringLiteral("GLOBAL DELETED")));
         QVERIFY(rowOf(*m_scene, QStringLiteral("W8")).isValid());
         m_scene->controller.undeleteItem(QStringLiteral("W8"));
         QCOMPARE(stored(QStringLiteral("W8"), "coalesce(deleted_flag, 0)"), QStringLiteral("0"));
-        QCOMPARE(stored(QStringLiteral("W8"), "super_uid"), QString());
+        QCOMPARE(stored(QStringLiteral("W8"), "coalesce(super_uid, '')"), parent);
         QCOMPARE(records(*m_records), QStringList{"3 W8 deleted_flag"});
         const auto *record = m_records->at(0).at(0).value<UndoRedoObject *>();
         QCOMPARE(record->value1().toString(), QStringLiteral("1"));

@@ -156,16 +156,26 @@ private slots:
         QQuickItem *target = node(*m_scene, QStringLiteral("W1"));
         QVERIFY(target);
         QCOMPARE(int(target->height()), 30);
+        // The dragged task was picked before its drag.
+        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("W3")), 0);
         m_scene->controller.dropItemOnMap(int(target->x()) + 10, int(target->y()) + offset, nullptr,
                                           QStringLiteral("W3"), QStringLiteral("P-WORK"));
 
         QCOMPARE(stored(QStringLiteral("W3"), "super_uid"), parent);
         QCOMPARE(manualOrder(QStringLiteral("P"), QStringLiteral("P-WORK"), parent), order);
-        QCOMPARE(records(*m_records), QStringList{QStringLiteral("8 W3 super_uid [] [%1] []").arg(parent)});
+        // One record takes back the place in the order and the new parent.
+        QCOMPARE(records(*m_records), QStringList{"10 W3 sorting [] [] [P,P-WORK,,]"});
+        const auto *record = m_records->at(0).at(0).value<UndoRedoObject *>();
+        QCOMPARE(record->property("parents").toStringList(),
+                 parent.isEmpty() ? QStringList() : (QStringList{QString(), parent}));
+        QCOMPARE(orderTasks(record->value2()), order);
         QCOMPARE(countedProjects(*m_counts), QStringList{"P-WORK"});
         // The reset is followed promptly by a rebuild that shows the new place.
         QTRY_COMPARE_WITH_TIMEOUT(node(*m_scene, QStringLiteral("W3"))->property("_itemLevel").toInt(),
                                   parent.isEmpty() ? 1 : 2, 500);
+        // The dragged task, not the one now at its old place, stays selected.
+        QTRY_COMPARE(selectedUIDs(*m_scene), QStringList{QStringLiteral("W3")});
+        QTRY_VERIFY(node(*m_scene, QStringLiteral("W3"))->property("isSelected").toBool());
     }
 
     void backgroundDropKeepsTheSourceProject()
@@ -187,8 +197,10 @@ private slots:
         m_scene->controller.dropItemOnMap(int(target->x()) + 10, int(target->y()) + 28, nullptr, QStringLiteral("W3"),
                                           QStringLiteral("P-WORK"));
         QCOMPARE(stored(QStringLiteral("W3"), "super_uid"), QString());
-        QCOMPARE(m_records->size(), 0);
         QCOMPARE(manualOrder(QStringLiteral("C"), QStringLiteral("C-HOME"), QString()), (QStringList{"W2", "W3"}));
+        // The new place can be taken back; the parents stay as they were.
+        QCOMPARE(records(*m_records), QStringList{"10 W3 sorting [] [] [C,C-HOME,,]"});
+        QVERIFY(!m_records->at(0).at(0).value<UndoRedoObject *>()->property("parents").isValid());
     }
 
     void libraryProjectRowMovesTheBranch()
