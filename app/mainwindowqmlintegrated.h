@@ -500,7 +500,11 @@ public slots:
     void _shareCurrentListOnCloud();
 
 private:
+    // How often the private cloud is asked for changes.
+    static constexpr int CloudUpdateIntervalMs = 10000;
+
     void connectPreferenceSignals();
+
     // The settings-change signals shared by the preferences handler and dialog.
     void connectSettingsSignals(QObject *settingsSource);
     void createMenuActions();

@@ -75,11 +75,6 @@ QList<Action> aidFilterActions()
             MainWindowQMLIntegrated::ActionAIDFilterActions, MainWindowQMLIntegrated::ActionAIDFilterInformation,
             MainWindowQMLIntegrated::ActionAIDFilterDecisions};
 }
-
-QSqlDatabase masterDatabase()
-{
-    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
-}
 } // namespace
 
 void MainWindowQMLIntegrated::selectCodedAction(const CodedAction *begin, const CodedAction *end, int code)
@@ -134,7 +129,7 @@ void MainWindowQMLIntegrated::displaySettingsChanged()
 
 void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
-    const DatabaseLocation previous = DatabaseLocation::ofConnection(masterDatabase());
+    const DatabaseLocation previous = DatabaseLocation::ofConnection(DBHandler::masterDatabase());
     // Kept writes belong to the database that is open: it stays open until they are stored.
     if (_writeKeeper->isKeeping() && !_writeKeeper->storeKeptWrites()) {
         if (previous.isValid())
@@ -149,7 +144,7 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     // Open notes are written to the database they came from.
     for (const QString &uid : _commentInspectors.keys())
         closeCommentInspector(uid);
-    masterDatabase().close();
+    DBHandler::masterDatabase().close();
     if (reopenDatabase()) {
         qCDebug(lcApp) << "DB connection created.";
     } else {
@@ -168,13 +163,13 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     }
     clearUndoHistory();
     if (_dock) {
-        _dock->mapWidget()->changeDB(masterDatabase());
+        _dock->mapWidget()->changeDB(DBHandler::masterDatabase());
         reloadAfterSync();
         _dock->mapWidget()->setModel(_dock->actionModel(), false);
     }
     if (_syncServer)
-        _syncServer->setDatabase(masterDatabase());
-    _privateCloudSyncController->setDatabase(masterDatabase());
+        _syncServer->setDatabase(DBHandler::masterDatabase());
+    _privateCloudSyncController->setDatabase(DBHandler::masterDatabase());
     reloadReminders();
 }
 

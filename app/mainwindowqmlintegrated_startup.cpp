@@ -43,12 +43,6 @@ const QString FirstRunKey = QStringLiteral("firstRunDialog2Disabled");
 constexpr int FinalizeDelayMs = 1;
 constexpr int PreloadDelayMs = 200;
 constexpr int PreloadPhase2DelayMs = 3000;
-constexpr int CloudUpdateIntervalMs = 10000;
-
-QSqlDatabase masterDatabase()
-{
-    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
-}
 
 // "show on startup" settings: 0 hides, 1 shows, anything else keeps the stored state.
 void applyStartupVisibility(int choice, const QString &stateKey)
@@ -219,8 +213,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     _quickAddInspector = std::make_unique<AIQuickAddInspector>(globalsHandler());
     _quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
 
-    _privateCloudSyncController->setDatabase(masterDatabase());
-    _dock = new AIActionDockWidget(masterDatabase(), this);
+    _privateCloudSyncController->setDatabase(DBHandler::masterDatabase());
+    _dock = new AIActionDockWidget(DBHandler::masterDatabase(), this);
     _dock->setCloudSyncController(_privateCloudSyncController);
     _dock->mapWidget()->setPrivateCloudSyncController(_privateCloudSyncController);
     connect(_dock, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);

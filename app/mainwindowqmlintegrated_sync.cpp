@@ -26,14 +26,8 @@
 
 namespace {
 const QString ServiceType = QStringLiteral("_vellomarin1._tcp");
-constexpr int CloudUpdateIntervalMs = 10000;
 constexpr int CloudStatusConnected = 0;
 constexpr int CloudStatusNoConnection = -1;
-
-QSqlDatabase masterDatabase()
-{
-    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
-}
 
 // The window that shows a new partner's pairing code and asks whether to
 // allow it; it lives as long as the server.
@@ -104,7 +98,7 @@ void MainWindowQMLIntegrated::registerBonjourService()
 {
     if (!_syncServer)
         return;
-    _syncServer->setDatabase(masterDatabase());
+    _syncServer->setDatabase(DBHandler::masterDatabase());
     if (!_syncServer->listen(QHostAddress::Any, 0)) {
         qCDebug(lcApp) << ">>>>>>>>>>>>>>>>>>>>>> Bonjour Server startup failed. Bailing out.";
         DialogPresenter::current()->showMessage(
@@ -286,7 +280,7 @@ void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType
 
 void MainWindowQMLIntegrated::resetAllTablesRequested()
 {
-    DBHandler().resetAllTables(masterDatabase());
+    DBHandler().resetAllTables(DBHandler::masterDatabase());
     // The history names rows that no longer exist.
     clearUndoHistory();
     if (!_dock)
@@ -301,7 +295,7 @@ void MainWindowQMLIntegrated::resetAllTablesRequested()
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &syncPartnerUID,
                                                              QWidget *confirmDialogAttachedTo)
 {
-    DBHandler().resetSyncWithPartner(masterDatabase(), syncPartnerUID, confirmDialogAttachedTo);
+    DBHandler().resetSyncWithPartner(DBHandler::masterDatabase(), syncPartnerUID, confirmDialogAttachedTo);
 }
 
 void MainWindowQMLIntegrated::cloudSyncIconRotate()

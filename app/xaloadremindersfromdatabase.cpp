@@ -47,6 +47,7 @@ QDateTime nextMidnight(const QDateTime &now)
 
 XALoadRemindersFromDatabase::XALoadRemindersFromDatabase(QObject *parent)
     : QObject(parent)
+    , _reader(QString::fromLatin1(DBHandler::MasterConnectionName))
 {
     _reminderTimer.setSingleShot(true);
     _reminderTimer.setTimerType(Qt::PreciseTimer);
@@ -106,22 +107,57 @@ void XALoadRemindersFromDatabase::registerNotifications()
     const int mask = (settingIsOn(ReviewSetting) ? 1 : 0) | (settingIsOn(StartSetting) ? 2 : 0)
                      | (settingIsOn(DueSetting) ? 4 : 0);
     const QDateTime now = Clock::current()->now();
+    const quint64 ticket = ++_readTicket;
+    struct Reading
+    {
+        bool connected = false;
+        QList<ActionModel::NotificationEvent> events;
+    };
+    _reader.read<Reading>(
+        [now, mask](QSqlDatabase db) {
+            Reading reading;
+            reading.connected = db.isOpen();
+            if (reading.connected)
+                reading.events = eventsOfDay(db, now, mask);
+            return reading;
+        },
+        this,
+        [this, ticket, now, mask](const Reading &reading) {
+            if (ticket != _readTicket)
+                return;
+            _takenTicket = ticket;
+            // Without a connection of its own the day is read here.
+            const QSqlDatabase master =
+                QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+            takeEventsOfDay(reading.connected ? reading.events
+                            : master.isOpen() ? eventsOfDay(master, now, mask)
+                                              : QList<ActionModel::NotificationEvent>(),
+                            now);
+        });
+}
+
+QList<ActionModel::NotificationEvent> XALoadRemindersFromDatabase::eventsOfDay(QSqlDatabase db, const QDateTime &now,
+                                                                            int mask)
+{
     const QDateTime dayStart(now.date(), QTime(0, 0));
     const QDateTime dayEnd(now.date(), QTime(23, 59));
+    ActionModel model(db, ReservedUID::ReviewNextSteps, ActionModel::LoadByProjectUID, QString(), dayStart, dayEnd, 7,
+                      1, 0, QString(), QString(), 3, 0, 3, mask, -1, -1, 0, true);
+    return model.getNotificationListForModel();
+}
 
-    _queue.clear();
-    const QSqlDatabase database = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
-    if (database.isOpen()) {
-        ActionModel model(database, ReservedUID::ReviewNextSteps, ActionModel::LoadByProjectUID, QString(), dayStart,
-                          dayEnd, 7, 1, 0, QString(), QString(), 3, 0, 3, mask, -1, -1, 0, true);
-        _queue = model.getNotificationListForModel();
-    }
+void XALoadRemindersFromDatabase::takeEventsOfDay(const QList<ActionModel::NotificationEvent> &events,
+                                                  const QDateTime &now)
+{
+    _queue = events;
     // A date at this very moment is still ahead; one dealt with before a
-    // reload is not shown again.
-    const QDateTime handled = now.addMSecs(-1);
+    // reload is not shown again. Kept in UTC, as the events' dates are: a
+    // comparison with a local time asks the C library for the zone.
+    const QDateTime handled = now.toUTC().addMSecs(-1);
     if (!_lastScan.isValid() || _lastScan < handled)
         _lastScan = handled;
     loadNextReminderTimerFromQueue();
+    emit notificationsRegistered();
 }
 
 void XALoadRemindersFromDatabase::loadNextReminderTimerFromQueue()
@@ -154,7 +190,7 @@ void XALoadRemindersFromDatabase::nextReminderTimerFired()
 {
     qCDebug(lcApp) << "void XALoadRemindersFromDatabase::nextReminderTimerFired()";
     _reminderTimer.stop();
-    const QDateTime now = Clock::current()->now();
+    const QDateTime now = Clock::current()->now().toUTC();
     for (const ActionModel::NotificationEvent &event : qAsConst(_queue)) {
         // The first date reached decides, even when its setting is off.
         const DateKind kind = firstDateInSpan(event, _lastScan, now);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actionmodel.h"
+#include "backgroundreader.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,8 +15,10 @@ class XAOfficePopupWindow;
 // Reminds the user of the tasks whose review, repeat, start or due date falls
 // on the current day: loads the day's tasks, arms one timer for the earliest
 // date still ahead and shows a notification pop-up for each date reached.
-// Every stored change of a task plans the day again, once per turn of the
-// event loop however many tasks the change wrote.
+// The day's tasks are read on a connection of their own in a worker thread,
+// so that the window never waits for them. Every stored change of a task
+// plans the day again, once per turn of the event loop however many tasks
+// the change wrote.
 class XALoadRemindersFromDatabase : public QObject
 {
     Q_OBJECT
@@ -39,13 +42,16 @@ public:
     // The moment the next reminder is due; invalid when none is armed.
     QDateTime nextReminder() const { return _reminderTimer.isActive() ? _nextReminder : QDateTime(); }
     int reminderTimerInterval() const { return _reminderTimer.interval(); }
-    // A stored change waits for the day to be planned again.
-    bool replanPending() const { return _replanTimer.isActive(); }
+    // A stored change waits for the day to be planned again, or the day is being read.
+    bool replanPending() const { return _replanTimer.isActive() || _takenTicket != _readTicket; }
 
 signals:
     void reminderPopupActivated(QString uid);
+    // The day's tasks of the last registerNotifications() are read and the timer is armed.
+    void notificationsRegistered();
 
 public slots:
+    // Reads the day's tasks in the background; the timer is armed when they come.
     void registerNotifications();
     void nextReminderTimerFired();
     void showNotification(const ActionModel::NotificationEvent &event);
@@ -54,9 +60,16 @@ public slots:
     void officePopupClicked(XAOfficePopupWindow *popup);
 
 private:
+    // The day's tasks with a reminder, as events.
+    static QList<ActionModel::NotificationEvent> eventsOfDay(QSqlDatabase db, const QDateTime &now, int mask);
+    void takeEventsOfDay(const QList<ActionModel::NotificationEvent> &events, const QDateTime &now);
     void loadNextReminderTimerFromQueue();
     void setNextReminderTimer(const QDateTime &next);
 
+    BackgroundReader _reader;
+    // The reading whose events are taken; earlier ones still on their way are not.
+    quint64 _readTicket = 0;
+    quint64 _takenTicket = 0;
     QTimer _reminderTimer;
     QTimer _replanTimer;
     QDateTime _nextReminder;

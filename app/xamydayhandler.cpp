@@ -15,8 +15,8 @@
 #include <QSqlDatabase>
 
 namespace {
-const QString WidthKey = QStringLiteral("XAMyDayHandlerWindowWidth");
-const QString HeightKey = QStringLiteral("XAMyDayHandlerWindowHeight");
+const QString MyDayWidthKey = QStringLiteral("XAMyDayHandlerWindowWidth");
+const QString MyDayHeightKey = QStringLiteral("XAMyDayHandlerWindowHeight");
 const QString QuoteIndexKey = QStringLiteral("lastQOTDIndex");
 
 int storedWindowSize(const QString &key, int defaultSize, int minimum)
@@ -48,22 +48,22 @@ QDateTime XAMyDayHandler::nextReviewForTab(int tab, const QDateTime &now)
 
 int XAMyDayHandler::windowPrefsWidth() const
 {
-    return storedWindowSize(WidthKey, 320, 320);
+    return storedWindowSize(MyDayWidthKey, 320, 320);
 }
 
 int XAMyDayHandler::windowPrefsHeight() const
 {
-    return storedWindowSize(HeightKey, 460, 260);
+    return storedWindowSize(MyDayHeightKey, 460, 260);
 }
 
 void XAMyDayHandler::windowPrefsWidthChanged(int width)
 {
-    PreferenceStore::setValue(WidthKey, width);
+    PreferenceStore::setValue(MyDayWidthKey, width);
 }
 
 void XAMyDayHandler::windowPrefsHeightChanged(int height)
 {
-    PreferenceStore::setValue(HeightKey, height);
+    PreferenceStore::setValue(MyDayHeightKey, height);
 }
 
 void XAMyDayHandler::setRootObject(QQuickItem *item)

@@ -367,6 +367,9 @@ public:
 
     // Project queries by uid.
     QString getProjectNameForProjectUID(const QString &uid, bool shorttext);
+    // The name of a project or built-in list itself, whatever the view
+    // searches or filters by: what a task's row and inspector show.
+    QString getOwnProjectNameForProjectUID(const QString &uid, bool shorttext);
     QString getProjectCommentForProjectUID(const QString &uid);
     QString getProjectCreatedDTSForProjectUID(const QString &uid);
     QString getProjectModifiedDTSForProjectUID(const QString &uid);

@@ -5,14 +5,15 @@
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 using SqlValues::textOrNull;
 
 namespace {
-const QString Tasks = QStringLiteral("aiitems");
-const QString Projects = QStringLiteral("aiprojects");
-const QString Contexts = QStringLiteral("aicontexts");
+using StorageNames::Tasks;
+using StorageNames::Projects;
+using StorageNames::Contexts;
 
 QVariant flagValue(bool flag)
 {

@@ -4,6 +4,7 @@
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
+#include "storagenames.h"
 #include "writekeeper.h"
 #include "xahelper.h"
 
@@ -11,7 +12,7 @@ using SqlValues::textOrEmpty;
 using SqlValues::textOrNull;
 
 namespace {
-const QString Tasks = QStringLiteral("aiitems");
+using StorageNames::Tasks;
 
 int numberIn(const ActionItem *node, int column)
 {

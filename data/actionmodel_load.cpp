@@ -168,7 +168,7 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
 
     const ActionModelQuery composer = queryComposer();
     const SqlStatement repeating =
-        composer.repeatingTasksSQL(from, till, level.completedflag, level.authenticationLevel);
+        composer.repeatingTasksSQL(from, till, level.completedflag, level.authenticationLevel, level.searchstring);
     qCDebug(lcData).noquote() << ReservedUID::ReviewNextSteps << ": " << repeating.text;
     SqlRows query;
     if (!SqlRunner::exec(run.db, repeating, &query))
@@ -222,6 +222,8 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
         const QString repeat = values.at(RepeatColumn).toString();
         bool movedToTemplates = false;
         QStringList occurrences;
+        // The days that have a row of the task already, stored or not.
+        QSet<QDate> occurrenceDays;
         if (window.occurrences(values.at(StartColumn).toString(), values.at(EndColumn).toString(), repeat,
                                &occurrences)) {
             if (templatesWanted) {
@@ -234,6 +236,7 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
             }
             qCDebug(lcData) << "LOOPING FOR REPETITIONS:" << values.at(NameColumn);
             for (const QString &occurrenceText : qAsConst(occurrences)) {
+                occurrenceDays.insert(XAHelper::dateTimeFromSQLString(occurrenceText).toLocalTime().date());
                 const bool exists = materialised.contains(taskUID + QLatin1Char('\n') + occurrenceText);
                 qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn)
                                 << " calc repeat on:" << occurrenceText << "FOUND INSTANCES: " << int(exists);
@@ -247,7 +250,12 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
         const QString reviewText = values.at(ReviewColumn).toString();
         if (!movedToTemplates && !reviewText.isEmpty()) {
             const QDateTime reviewDate = XAHelper::utcDateTimeFromSQLString(reviewText);
-            if (fromUtc <= reviewDate && reviewDate <= tillUtc) {
+            // One row per task and day: an occurrence on the review's day,
+            // stored or not, stands for the task there.
+            const bool dayHasOccurrence = occurrenceDays.contains(reviewDate.toLocalTime().date());
+            if (fromUtc <= reviewDate && reviewDate <= tillUtc && dayHasOccurrence) {
+                takeOwnNodeOut();
+            } else if (fromUtc <= reviewDate && reviewDate <= tillUtc) {
                 takeOwnNodeOut();
                 insertNode(rootItem, 0, values);
                 if (showRepeatTemplates != 0) {

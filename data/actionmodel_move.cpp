@@ -3,12 +3,13 @@
 #include "logging.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 #include <QSet>
 
 namespace {
-const QString Projects = QStringLiteral("aiprojects");
+using StorageNames::Projects;
 } // namespace
 
 bool ActionModel::writeProjectOfTask(const QString &uid, const QString &projectuid)

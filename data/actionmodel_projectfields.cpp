@@ -7,11 +7,6 @@
 #include "sqlrunner.h"
 
 namespace {
-SqlStatement byUID(const char *sql, const QString &uid)
-{
-    return SqlStatement(QString::fromLatin1(sql), {uid});
-}
-
 // The view lists that have no project row of their own.
 bool isViewUID(const QString &uid)
 {
@@ -80,6 +75,11 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
         return tr("Filtered by Project");
     if (!m_searchstring.isEmpty())
         return tr("Search Results");
+    return getOwnProjectNameForProjectUID(uid, shorttext);
+}
+
+QString ActionModel::getOwnProjectNameForProjectUID(const QString &uid, bool shorttext)
+{
     const QString viewName = builtInListName(uid, shorttext);
     if (!viewName.isEmpty())
         return viewName;

@@ -12,11 +12,6 @@
 #include <QScreen>
 
 namespace {
-SqlStatement byUID(const char *sql, const QString &uid)
-{
-    return SqlStatement(QString::fromLatin1(sql), {uid});
-}
-
 struct AttachmentLook
 {
     QString name;

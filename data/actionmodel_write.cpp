@@ -3,11 +3,12 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 #include "writekeeper.h"
 #include "xahelper.h"
 
 namespace {
-const QString Tasks = QStringLiteral("aiitems");
+using StorageNames::Tasks;
 const int LastColumnOfRowSignal = ActionModel::DurationColumn;
 } // namespace
 

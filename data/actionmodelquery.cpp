@@ -543,7 +543,8 @@ SqlStatement ActionModelQuery::composeModelSQL(bool justCount, const Level &leve
 }
 
 SqlStatement ActionModelQuery::repeatingTasksSQL(const QDateTime &fromDate, const QDateTime &tillDate,
-                                                 int completedflag, int authenticationLevel) const
+                                                 int completedflag, int authenticationLevel,
+                                                 const QString &searchstring) const
 {
     const QString from = sqlDate(fromDate);
     const QString till = sqlDate(tillDate);
@@ -553,6 +554,10 @@ SqlStatement ActionModelQuery::repeatingTasksSQL(const QDateTime &fromDate, cons
                                " or ( review_dt >= ? and review_dt <=? )) and repeat is not null and repeat <> ''"),
            {till, from, from, till});
     append(sql, completionTermC(completedflag) + QStringLiteral(" and (deleted_flag=0 or deleted_flag is null)"));
+    if (!searchstring.isEmpty()) {
+        append(sql, QStringLiteral(" and "));
+        append(sql, composeSearchSQL(searchstring));
+    }
     append(sql, protectionTerm(authenticationLevel, QString()));
     // Occurrences are placed in the order their tasks are read.
     append(sql, SqlDialect::orderBy(m_dialect, {}, QStringLiteral("id")));

@@ -63,8 +63,9 @@ public:
     static QDateTime reviewEndDateForReviewUID(const QString &uid);
 
     // Statements of the tree builder beside the level loads.
+    // A search keeps the repeating tasks it finds, as it keeps the other rows.
     SqlStatement repeatingTasksSQL(const QDateTime &fromDate, const QDateTime &tillDate, int completedflag,
-                                   int authenticationLevel) const;
+                                   int authenticationLevel, const QString &searchstring = QString()) const;
     SqlStatement materialisedOccurrencesSQL(const QDateTime &fromDate, const QDateTime &tillDate) const;
     SqlStatement recentlyCompletedSQL(const QString &projectUID, const QString &searchstring,
                                       int authenticationLevel) const;

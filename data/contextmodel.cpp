@@ -14,7 +14,7 @@
 const QString ContextModel::QuickAddPlaceholderUID = QStringLiteral("QUICK ADD TEMP");
 
 namespace {
-const QString LiveRows = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+const QString LiveContexts = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
 
 // A null QString binds as NULL; the link role is an empty text, never NULL.
 QString textValue(const QString &value)
@@ -74,7 +74,7 @@ bool ContextModel::showsLinksOf(const QString &ownerUID, const QString &linkType
 void ContextModel::setupModelDataFromDatabase(const QString &searchstring, ModelTreeItem *parent)
 {
     qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase for" << selectedItemUID << "contextType" << contextType;
-    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings from aicontexts where ") + LiveRows;
+    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings from aicontexts where ") + LiveContexts;
     QVariantList values;
     if (!searchstring.isEmpty()) {
         sql += QStringLiteral(" and subject ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ?")
@@ -108,7 +108,7 @@ QHash<QString, QString> ContextModel::linkUIDsByContext() const
 {
     QString sql = QStringLiteral("select contextuid, uid from ") + linkTable()
                   + (forProject ? QStringLiteral(" where projectuid=?") : QStringLiteral(" where itemuid=?"))
-                  + QStringLiteral(" and ") + LiveRows + QStringLiteral(" and ");
+                  + QStringLiteral(" and ") + LiveContexts + QStringLiteral(" and ");
     QVariantList values = {selectedItemUID};
     if (contextType.isEmpty()) {
         sql += QStringLiteral("(type='' or type is null)");

@@ -6,6 +6,7 @@
 #include "sqldialect.h"
 #include "sqlitefilecheck.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 #include "xadbhelper.h"
 
 #include <QSqlDriver>
@@ -16,7 +17,7 @@ const char *const DBHandler::MasterConnectionName = "MASTER";
 namespace {
 const QString SelectionKey = QStringLiteral("prefDBDatabaseSelection");
 const QString ServerAddressKey = QStringLiteral("prefDBServerAddress");
-const QString DatabaseNameKey = QStringLiteral("prefDBDatabaseName");
+using StorageNames::DatabaseNameKey;
 const QString LoginUserKey = QStringLiteral("prefDBLoginUser");
 const QString LoginPasswordKey = QStringLiteral("prefDBLoginPassword");
 const int DefaultPostgresPort = 5432;
@@ -69,15 +70,16 @@ QString escapeSQLQuotes(const QString &value)
     return escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
-QString DBHandler::schemaVersionKey()
-{
-    return QStringLiteral("database.tables.version");
-}
-
 DBHandler::DBHandler(QObject *parent)
     : QObject(parent)
 {
 }
+
+QSqlDatabase DBHandler::masterDatabase()
+{
+    return QSqlDatabase::database(QString::fromLatin1(MasterConnectionName), false);
+}
+
 
 bool DBHandler::createAndOpenMasterDBConnection(QWidget *)
 {
@@ -271,7 +273,7 @@ DBHandler::DatabaseState DBHandler::prepareSchema(QSqlDatabase db, OpenResult *r
     if (existing) {
         const int version = storedSchemaVersion(db);
         if (version == UnknownVersion) {
-            result->storedVersion = getConfigValue(db, schemaVersionKey());
+            result->storedVersion = getConfigValue(db, StorageNames::VersionKey);
             return DatabaseState::VersionNotKnown;
         }
         if (version > CurrentSchemaVersion)

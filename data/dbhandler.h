@@ -21,8 +21,10 @@ class DBHandler : public QObject
 public:
     static const char *const MasterConnectionName;
     static const int CurrentSchemaVersion = 5;
-    // The aiconfig key of the schema version.
-    static QString schemaVersionKey();
+
+    // The "MASTER" connection as it is, without opening it.
+    static QSqlDatabase masterDatabase();
+
 
     explicit DBHandler(QObject *parent = nullptr);
 

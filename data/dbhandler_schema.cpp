@@ -4,7 +4,11 @@
 #include "logging.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 
+namespace {
+using StorageNames::VersionKey;
+}
 
 bool DBHandler::createSQLiteTablesOnConnection(QSqlDatabase db)
 {
@@ -19,7 +23,7 @@ bool DBHandler::createSQLiteTablesOnConnection(QSqlDatabase db)
         }
         // A new database starts at version 2; the upgrade raises it.
         if (table.name == QLatin1String("aiconfig"))
-            setConfigValue(db, QStringLiteral("2"), schemaVersionKey());
+            setConfigValue(db, QStringLiteral("2"), VersionKey);
     }
     return fixupDB(db) && transaction.commit();
 }

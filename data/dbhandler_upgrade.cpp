@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <functional>
 
 namespace {
+using StorageNames::VersionKey;
 
 using ColumnDeclaration = QPair<QString, QString>;
 
@@ -193,6 +195,25 @@ struct VersionUpgrade
     int version;
     QList<UpgradeStep> steps;
 };
+
+// Indexes added to the current version for speed: every file of that
+// version gets them on its next opening, and nothing else changes.
+const QStringList IndexesAddedToTheCurrentVersion = {
+    QStringLiteral("aiitems_open_counts"), QStringLiteral("aiitems_super_uid"),
+    QStringLiteral("aiitemcontext_item_counts")};
+
+bool addIndexesAddedToTheCurrentVersion(QSqlDatabase db)
+{
+    const SqlDialect::Kind kind = SqlDialect::of(db);
+    for (const DBTable &table : DBSchema::tables()) {
+        for (const DBIndex &index : table.indexes) {
+            if (IndexesAddedToTheCurrentVersion.contains(index.name)
+                && !run(db, SqlDialect::createIndexWhenMissingStatement(kind, table.name, index)))
+                return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 bool DBHandler::fixupDB(QSqlDatabase db)
@@ -206,7 +227,7 @@ int DBHandler::storedSchemaVersion(QSqlDatabase db)
         return 0;
     const QVariant stored =
         SqlRunner::value(db, SqlStatement(QStringLiteral("select value from aiconfig where ckey=?"),
-                                          {schemaVersionKey()}));
+                                          {VersionKey}));
     if (!stored.isValid() || stored.isNull())
         return 0;
     // Written as plain digits: anything else ("99.0", or digits beyond any
@@ -242,6 +263,8 @@ DBHandler::DatabaseState DBHandler::upgradeSchema(QSqlDatabase db, QStringList *
             *missingParts = missing;
         return DatabaseState::Incomplete;
     }
+    if (!addIndexesAddedToTheCurrentVersion(db))
+        return DatabaseState::NotAccessible;
     return transaction.commit() ? DatabaseState::Usable : DatabaseState::NotAccessible;
 }
 
@@ -250,8 +273,8 @@ bool DBHandler::applyVersionSteps(QSqlDatabase db)
     if (!checkTableExists(db, QStringLiteral("aiconfig"))) {
         if (!createTable(db, *DBSchema::table(QStringLiteral("aiconfig"))))
             return false;
-        setConfigValue(db, QStringLiteral("1"), schemaVersionKey());
-        if (getConfigValue(db, schemaVersionKey()) != QLatin1String("1"))
+        setConfigValue(db, QStringLiteral("1"), VersionKey);
+        if (getConfigValue(db, VersionKey) != QLatin1String("1"))
             return false;
     }
 
@@ -267,8 +290,8 @@ bool DBHandler::applyVersionSteps(QSqlDatabase db)
                 return false;
         }
         const QString version = QString::number(upgrade.version);
-        setConfigValue(db, version, schemaVersionKey());
-        if (getConfigValue(db, schemaVersionKey()) != version)
+        setConfigValue(db, version, VersionKey);
+        if (getConfigValue(db, VersionKey) != version)
             return false;
     }
     return true;

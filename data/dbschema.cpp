@@ -117,7 +117,9 @@ QList<DBTable> buildTables()
           {QStringLiteral("contextuid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("type"), QStringLiteral("char(1)")},
           {QStringLiteral("deleted_flag"), QStringLiteral("int default null"), EmptyMeansNull}},
-         {{QStringLiteral("aiitemcontext_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitemcontext_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiitemcontext_contextuid"), QStringLiteral("contextuid")}, {QStringLiteral("aiitemcontext_type"), QStringLiteral("type")}, {QStringLiteral("aiitemcontext_deleted_flag"), QStringLiteral("deleted_flag")}},
+         {{QStringLiteral("aiitemcontext_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitemcontext_itemuid"), QStringLiteral("itemuid")}, {QStringLiteral("aiitemcontext_contextuid"), QStringLiteral("contextuid")}, {QStringLiteral("aiitemcontext_type"), QStringLiteral("type")}, {QStringLiteral("aiitemcontext_deleted_flag"), QStringLiteral("deleted_flag")},
+          // Added for the library counts.
+          {QStringLiteral("aiitemcontext_item_counts"), QStringLiteral("itemuid, contextuid, deleted_flag")}},
          {5, 5, {"contextassignment/create.php", "contextassignment/update.php", {}}}},
         {QStringLiteral("aiitems"), QStringLiteral("create table if not exists aiitems ("),
          {{QStringLiteral("id"), id},
@@ -152,7 +154,10 @@ QList<DBTable> buildTables()
           {QStringLiteral("deleted_dt"), QStringLiteral("datetime default null")},
           {QStringLiteral("repeat_super_uid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("repeat_dt"), QStringLiteral("datetime default null")}},
-         {{QStringLiteral("aiitems_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitems_aiprojects_uid"), QStringLiteral("aiprojects_uid")}, {QStringLiteral("aiitems_completed_dt"), QStringLiteral("completed_dt")}, {QStringLiteral("aiitems_deleted_flag"), QStringLiteral("deleted_flag")}, {QStringLiteral("aiitems_review_dt"), QStringLiteral("review_dt")}, {QStringLiteral("aiitems_kanban_uid"), QStringLiteral("kanban_uid")}},
+         {{QStringLiteral("aiitems_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitems_aiprojects_uid"), QStringLiteral("aiprojects_uid")}, {QStringLiteral("aiitems_completed_dt"), QStringLiteral("completed_dt")}, {QStringLiteral("aiitems_deleted_flag"), QStringLiteral("deleted_flag")}, {QStringLiteral("aiitems_review_dt"), QStringLiteral("review_dt")}, {QStringLiteral("aiitems_kanban_uid"), QStringLiteral("kanban_uid")},
+          // Added for the library counts: they read these alone.
+          {QStringLiteral("aiitems_open_counts"), QStringLiteral("completed_dt, aiprojects_uid, uid, deleted_flag, protectionlevel")},
+          {QStringLiteral("aiitems_super_uid"), QStringLiteral("super_uid")}},
          {3, 4, {"task/create.php", "task/update.php", "task/delete.php"}}},
         {QStringLiteral("aiitempredecessors"), QStringLiteral("create table if not exists aiitempredecessors ("),
          {{QStringLiteral("id"), id},

@@ -23,7 +23,13 @@ double pixelScaleFactor()
     return 1;
 }
 
+int scaledPixels(int size)
+{
+    return int(size * pixelScaleFactor());
+}
+
 const char *pixelScaleSuffix()
+
 {
     return pixelScaleFactor() != 1 ? "@2x" : "";
 }

@@ -6,6 +6,10 @@
 // or 3 in the environment overrides the screen.
 double pixelScaleFactor();
 
+// A size in pixels grown by the pixel scale factor, the fraction dropped.
+int scaledPixels(int size);
+
+
 // "@2x" when the pixel scale factor is not 1, else the empty text: the suffix
 // of the double-size images in the resources.
 const char *pixelScaleSuffix();

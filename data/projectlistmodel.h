@@ -1,15 +1,18 @@
 #pragma once
 
 #include "changelog.h"
+#include "librarycounter.h"
 #include "sqlstatement.h"
 #include "treeitemmodel.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -119,9 +122,11 @@ public:
     QString countItemsForContext(const QString &uid, int authenticationLevel);
     void updateCountForIndex(const QModelIndex &index);
     void recountNodes(ProjectItem *node);
-    // Counts the rows built without counts, one statement per kind, announces
-    // them, and lets every later build count with its rows.
+    // Has the rows built without counts counted off this thread, by the
+    // library counter (the model's own unless one is set): their counts show
+    // when the answer comes, and every later build counts with its rows.
     void releaseCounts();
+    void setLibraryCounter(LibraryCounter *counter);
     int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions);
     int countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
                       bool onlyCountActions);
@@ -229,13 +234,6 @@ private:
         QString groupNodeUID;
         QString sortPrefix;
     };
-    // Task counts of every row of a section, read with one statement.
-    struct CountTable
-    {
-        bool read = false;
-        QHash<QString, QString> counts;
-        QString text(const QString &uid) const;
-    };
 
     // Builds.
     void setupModelDataFromDatabase(ProjectItem *parent);
@@ -255,15 +253,17 @@ private:
 
     // Counts.
     QSqlDatabase countDatabase() const;
-    static QString protectionClause();
-    CountTable projectCounts(int level);
-    CountTable contextCounts(int level);
+    LibraryCountTable projectCounts(int level);
+    LibraryCountTable contextCounts(int level);
     QString builtInListCount(const QString &uid);
+    void askForCounts();
+    void takeCounts(const LibraryCounts &answer);
     void announceCounts(const QModelIndex &parent);
     QSet<QString> uidsWithLiveChildren(const QString &table);
     QHash<QString, QString> memberAccessTypes();
     static QString sharingStateCode(const QString &accesstype, const QString &informonprogress);
-    void recountRows(ProjectItem *node, const CountTable &projects, const CountTable &contexts);
+    void recountRows(ProjectItem *node, const LibraryCountTable &projects, const LibraryCountTable &contexts,
+                     const std::function<QString(const QString &)> &builtInCount);
     int periodCount(const QString &signature, const QString &condition, const QVariantList &values);
 
     // Collapse state.
@@ -313,6 +313,10 @@ private:
     int modelType = ProjectModelType;
     bool checkedStyleFlag = true;
     bool countsHeld = false;
+    bool countsAsked = false;
+    // The ticket of the counts asked for the rows on show.
+    quint64 countTicket = 0;
+    QPointer<LibraryCounter> libraryCounter;
     ProjectItem *inboxNode = nullptr;
     ProjectItem *joinedProjectsNode = nullptr;
     ProjectItem *archivesNode = nullptr;

@@ -132,6 +132,9 @@ void ProjectListModel::setupModelDataFromDatabase(ProjectItem *parent)
     default:
         break;
     }
+    // Rows built anew while their counts are on the way: the counts asked are for rows no longer shown.
+    if (countsHeld && countsAsked)
+        askForCounts();
     qCDebug(lcData) << "ProjectListModel::setupModelDataFromDatabase done.";
 }
 
@@ -257,7 +260,7 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent
     // A picker reads its rows once; its searches pick among them.
     const bool picker = modelType == ProjectPickerModelType;
     const bool readBefore = picker && pickerRows;
-    CountTable counts;
+    LibraryCountTable counts;
     QSet<QString> parents;
     QHash<QString, QString> accessTypes;
     if (!readBefore) {
@@ -323,7 +326,7 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(ProjectItem *parent
                                  : QString())
         + QStringLiteral(" where");
     const QString order = contextOrderClause();
-    const CountTable counts = contextCounts(authenticationLevel);
+    const LibraryCountTable counts = contextCounts(authenticationLevel);
     const QSet<QString> parents = uidsWithLiveChildren(QStringLiteral("aicontexts"));
     const QString none = QStringLiteral("-1");
     const QString empty = QStringLiteral("");
@@ -376,7 +379,7 @@ void ProjectListModel::appendSectionRows(const SectionRows &listed, const QList<
 void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(ProjectItem *parent)
 {
     qCDebug(lcData) << "ProjectListModel::setupModelDataForSharedProjectsFromDatabase";
-    const CountTable counts = projectCounts(authenticationLevel);
+    const LibraryCountTable counts = projectCounts(authenticationLevel);
     SqlRows query;
     const SqlStatement statement(
         QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "

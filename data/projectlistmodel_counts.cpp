@@ -1,13 +1,13 @@
 #include "projectlistmodel.h"
 
 #include "dbhandler.h"
+#include "librarycounter.h"
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
 
 namespace {
-const QString LiveTasks = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null)");
 const QString OpenTaskCondition = QStringLiteral(" and (completed_dt = '' or completed_dt is null) ");
 
 // The stored date-time texts of a period, or none when either end is unset.
@@ -18,14 +18,12 @@ bool periodBounds(const QDateTime &startdts, const QDateTime &enddts, QVariantLi
     *values << XAHelper::sqlStringFromDateTime(startdts) << XAHelper::sqlStringFromDateTime(enddts);
     return true;
 }
-} // namespace
 
-QString ProjectListModel::CountTable::text(const QString &uid) const
+QString firstValueText(const QVariant &count)
 {
-    if (!read)
-        return QString(QLatin1String(""));
-    return counts.value(uid, QStringLiteral("0"));
+    return count.isValid() ? count.toString() : QString(QLatin1String(""));
 }
+} // namespace
 
 QSqlDatabase ProjectListModel::countDatabase() const
 {
@@ -33,90 +31,32 @@ QSqlDatabase ProjectListModel::countDatabase() const
     return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
 }
 
-QString ProjectListModel::protectionClause()
-{
-    // A task without a level is always counted. The level column is an
-    // integer on PostgreSQL, so the empty text is found through its text form.
-    return QStringLiteral(" and (ai.protectionlevel <= ? or ai.protectionlevel is null "
-                          "or cast(ai.protectionlevel as text)='')");
-}
-
 QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel)
 {
     qCDebug(lcData) << "QString ProjectListModel::countItemsForProject(QString uid, int authenticationLevel)" << uid
                     << authenticationLevel;
-    SqlStatement statement;
-    if (uid == ReservedUID::Completed) {
-        statement.text = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (completed_dt is not null "
-                                        "and ")
-                         + LiveTasks + QLatin1Char(')');
-    } else if (uid == ReservedUID::Deleted) {
-        statement.text = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (deleted_flag = 1 or "
-                                        "super_uid=? or aiprojects_uid=?)");
-        statement.values << QString(ReservedUID::Deleted) << QString(ReservedUID::Deleted);
-    } else {
-        statement.text = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.aiprojects_uid=? and ")
-                         + LiveTasks + QStringLiteral(" and ai.completed_dt is null)");
-        statement.values << uid;
-    }
-    statement.text += protectionClause();
-    statement.values << authenticationLevel;
-    const QVariant count = SqlRunner::value(countDatabase(), statement);
-    return count.isValid() ? count.toString() : QString(QLatin1String(""));
+    return firstValueText(SqlRunner::value(countDatabase(), LibraryCountQueries::projectCount(uid, authenticationLevel)));
 }
 
 QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel)
 {
     qCDebug(lcData) << "QString ProjectListModel::countItemsForContext(QString uid, int authenticationLevel)" << uid
                     << authenticationLevel;
-    const SqlStatement statement(
-        QStringLiteral("select count(distinct ai.uid) from aiitemcontext ac, aiitems ai where ac.contextuid=? and "
-                       "ac.itemuid=ai.uid and ")
-            + LiveTasks
-            + QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) and ai.completed_dt is null")
-            + protectionClause(),
-        {uid, authenticationLevel});
-    const QVariant count = SqlRunner::value(countDatabase(), statement);
-    return count.isValid() ? count.toString() : QString(QLatin1String(""));
+    return firstValueText(SqlRunner::value(countDatabase(), LibraryCountQueries::contextCount(uid, authenticationLevel)));
 }
 
-ProjectListModel::CountTable ProjectListModel::projectCounts(int level)
+LibraryCountTable ProjectListModel::projectCounts(int level)
 {
-    CountTable table;
     if (countsHeld)
-        return table;
-    SqlRows query;
-    table.read = SqlRunner::exec(
-        countDatabase(),
-        SqlStatement(QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where ")
-                         + LiveTasks + QStringLiteral(" and ai.completed_dt is null") + protectionClause()
-                         + QStringLiteral(" group by ai.aiprojects_uid"),
-                     {level}),
-        &query);
-    while (table.read && query.next())
-        table.counts.insert(query.value(0).toString(), query.value(1).toString());
-    return table;
+        return LibraryCountTable();
+    return LibraryCountTable::readFrom(countDatabase(), LibraryCountQueries::projectCounts(level));
 }
 
-ProjectListModel::CountTable ProjectListModel::contextCounts(int level)
+LibraryCountTable ProjectListModel::contextCounts(int level)
 {
-    CountTable table;
     if (countsHeld)
-        return table;
-    SqlRows query;
-    table.read = SqlRunner::exec(
-        countDatabase(),
-        SqlStatement(QStringLiteral("select ac.contextuid, count(distinct ai.uid) from aiitemcontext ac, aiitems ai "
-                                    "where ac.itemuid=ai.uid and ")
-                         + LiveTasks
-                         + QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) and "
-                                          "ai.completed_dt is null")
-                         + protectionClause() + QStringLiteral(" group by ac.contextuid"),
-                     {level}),
-        &query);
-    while (table.read && query.next())
-        table.counts.insert(query.value(0).toString(), query.value(1).toString());
-    return table;
+        return LibraryCountTable();
+    return LibraryCountTable::readFrom(countDatabase(), LibraryCountQueries::contextCounts(level));
 }
 
 void ProjectListModel::updateCountForIndex(const QModelIndex &index)
@@ -135,10 +75,13 @@ void ProjectListModel::updateCountForIndex(const QModelIndex &index)
 
 void ProjectListModel::recountNodes(ProjectItem *node)
 {
-    recountRows(node, projectCounts(authenticationLevel), contextCounts(authenticationLevel));
+    recountRows(node, projectCounts(authenticationLevel), contextCounts(authenticationLevel),
+                [this](const QString &uid) { return builtInListCount(uid); });
 }
 
-void ProjectListModel::recountRows(ProjectItem *node, const CountTable &projects, const CountTable &contexts)
+void ProjectListModel::recountRows(ProjectItem *node, const LibraryCountTable &projects,
+                                   const LibraryCountTable &contexts,
+                                   const std::function<QString(const QString &)> &builtInCount)
 {
     for (ProjectItem *child : qAsConst(node->childItems)) {
         const QString kind = child->data(TypeColumn).toString();
@@ -148,9 +91,9 @@ void ProjectListModel::recountRows(ProjectItem *node, const CountTable &projects
         else if (kind == QLatin1String("P"))
             child->setData(CountColumn, projects.text(uid));
         else if (uid == ReservedUID::Completed || uid == ReservedUID::Deleted)
-            child->setData(CountColumn, builtInListCount(uid));
+            child->setData(CountColumn, builtInCount(uid));
         if (child->childCount() > 0)
-            recountRows(child, projects, contexts);
+            recountRows(child, projects, contexts, builtInCount);
     }
 }
 
@@ -159,21 +102,61 @@ QString ProjectListModel::builtInListCount(const QString &uid)
     return countsHeld ? QString(QLatin1String("")) : countItemsForProject(uid, authenticationLevel);
 }
 
+void ProjectListModel::setLibraryCounter(LibraryCounter *counter)
+{
+    if (libraryCounter == counter)
+        return;
+    if (libraryCounter)
+        disconnect(libraryCounter, nullptr, this, nullptr);
+    libraryCounter = counter;
+    if (libraryCounter)
+        connect(libraryCounter, &LibraryCounter::counted, this, &ProjectListModel::takeCounts);
+}
+
 void ProjectListModel::releaseCounts()
 {
-    if (!countsHeld)
+    if (!countsHeld || countsAsked)
         return;
-    countsHeld = false;
+    countsAsked = true;
+    if (!libraryCounter)
+        setLibraryCounter(new LibraryCounter(QString::fromLatin1(DBHandler::MasterConnectionName), this));
+    askForCounts();
+}
+
+void ProjectListModel::askForCounts()
+{
     // Each model counts the kinds of rows it holds: a focus list only its shared projects.
-    const bool contexts = modelType == ContextModelType;
-    const bool projects = !contexts && (modelType != FocusModelType || joinedProjectsNode);
-    const CountTable contextTable = contexts ? contextCounts(authenticationLevel) : CountTable();
-    const CountTable projectTable = projects ? projectCounts(authenticationLevel) : CountTable();
-    recountRows(rootItem, projectTable, contextTable);
+    LibraryCountRequest request;
+    request.authenticationLevel = authenticationLevel;
+    request.contexts = modelType == ContextModelType;
+    request.projects = !request.contexts && (modelType != FocusModelType || joinedProjectsNode);
+    request.builtInLists = completedNode || trashNode;
+    countTicket = libraryCounter->count(request);
+}
+
+void ProjectListModel::takeCounts(const LibraryCounts &answer)
+{
+    // An answer for rows built since, or asked for again, is not for the rows on show.
+    if (answer.ticket != countTicket || !countsHeld)
+        return;
+    // The database changed while the counts were read: they may be out of date.
+    if (answer.connected && answer.askedAtGeneration != SqlRunner::writeGeneration()) {
+        askForCounts();
+        return;
+    }
+    countsHeld = false;
+    countTicket = 0;
+    LibraryCounts counts = answer;
+    // Without a connection of their own the counts are read here.
+    if (!answer.connected)
+        LibraryCounter::countOn(countDatabase(), &counts);
+    recountRows(rootItem, counts.projects, counts.contexts, [&counts](const QString &uid) {
+        return uid == ReservedUID::Completed ? counts.completed : counts.deleted;
+    });
     // A recount leaves the shared rows, all at the top, as they were; these were built without a count.
     for (ProjectItem *row : qAsConst(rootItem->childItems)) {
         if (row->data(TypeColumn).toString() == QLatin1String("S"))
-            row->setData(CountColumn, projectTable.text(row->data(IDColumn).toString()));
+            row->setData(CountColumn, counts.projects.text(row->data(IDColumn).toString()));
     }
     announceCounts(QModelIndex());
 }
@@ -287,7 +270,7 @@ QStringList ProjectListModel::trashTaskUIDs()
         SqlStatement(QStringLiteral("select distinct ai.uid from aiitems ai where "
                                     "(ai.super_uid=? or (ai.deleted_flag=1) or "
                                     "ai.aiprojects_uid=?)")
-                         + protectionClause(),
+                         + LibraryCountQueries::protectionClause(),
                      {QString(ReservedUID::Deleted), QString(ReservedUID::Deleted), authenticationLevel}));
 }
 

@@ -4,11 +4,12 @@
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 #include "xahelper.h"
 
 namespace {
-const QString Projects = QStringLiteral("aiprojects");
-const QString Contexts = QStringLiteral("aicontexts");
+using StorageNames::Projects;
+using StorageNames::Contexts;
 
 QVariant parentValue(const QString &parentUID)
 {

@@ -1,5 +1,6 @@
 #include "repeatwindow.h"
 
+#include "localzone.h"
 #include "logging.h"
 
 RepeatWindow::RepeatWindow(const QDateTime &from, const QDateTime &till)
@@ -11,19 +12,30 @@ RepeatWindow::RepeatWindow(const QDateTime &from, const QDateTime &till)
 {
 }
 
+RepeatWindow::Moment RepeatWindow::momentAt(qint64 utcMSecs)
+{
+    Moment moment;
+    moment.utcMSecs = utcMSecs;
+    LocalZone::clockTimeAt(utcMSecs, &moment.localDate, &moment.localTime);
+    return moment;
+}
+
 RepeatWindow::Moment RepeatWindow::momentOf(const QString &stored)
 {
     const auto known = m_moments.constFind(stored);
     if (known != m_moments.constEnd())
         return *known;
-    Moment moment;
     const QDateTime utc = XAHelper::utcDateTimeFromSQLString(stored);
-    if (utc.isValid()) {
-        moment.local = utc.toLocalTime();
-        moment.utcMSecs = utc.toMSecsSinceEpoch();
-    }
+    const Moment moment = utc.isValid() ? momentAt(utc.toMSecsSinceEpoch()) : Moment();
     m_moments.insert(stored, moment);
     return moment;
+}
+
+RepeatWindow::Moment RepeatWindow::now()
+{
+    if (!m_now.isValid())
+        m_now = momentAt(QDateTime::currentMSecsSinceEpoch());
+    return m_now;
 }
 
 QString RepeatWindow::storedTextAt(const QDate &day, const QTime &clockTime)
@@ -32,7 +44,8 @@ QString RepeatWindow::storedTextAt(const QDate &day, const QTime &clockTime)
     const auto known = m_storedTexts.constFind(key);
     if (known != m_storedTexts.constEnd())
         return *known;
-    const QString text = XAHelper::sqlStringFromDateTime(XAHelper::repeatOccurrenceAt(day, clockTime));
+    const QString text = XAHelper::sqlStringFromDateTime(
+        QDateTime::fromMSecsSinceEpoch(LocalZone::utcMSecsAt(day, clockTime), Qt::UTC));
     m_storedTexts.insert(key, text);
     return text;
 }
@@ -47,12 +60,10 @@ bool RepeatWindow::occurrences(const QString &startText, const QString &endText,
     if (!m_till.isValid() && !end.isValid())
         return true;
 
+    // Without a start the first moment (now) stands in for it.
     Moment first = momentOf(startText);
-    if (!first.isValid()) {
-        // Without a start the first moment (now) stands in for it.
-        first.local = QDateTime::currentDateTime();
-        first.utcMSecs = first.local.toMSecsSinceEpoch();
-    }
+    if (!first.isValid())
+        first = now();
 
     XAHelper::RepeatSearch search;
     qint64 upperMSecs = 0;
@@ -62,14 +73,14 @@ bool RepeatWindow::occurrences(const QString &startText, const QString &endText,
         search.upperTime = m_tillLocal.time();
     } else {
         upperMSecs = end.utcMSecs;
-        search.upperDay = end.local.date();
-        search.upperTime = end.local.time();
+        search.upperDay = end.localDate;
+        search.upperTime = end.localTime;
     }
     if (upperMSecs < first.utcMSecs)
         return false;
 
-    search.firstDay = first.local.date();
-    search.clockTime = first.local.time();
+    search.firstDay = first.localDate;
+    search.clockTime = first.localTime;
     const bool fromFirst = !m_from.isValid() || m_fromMSecs < first.utcMSecs;
     search.lowerDay = fromFirst ? search.firstDay : m_from.date();
     search.tillDay = m_till.isValid() ? m_till.date() : QDate();

@@ -9,7 +9,8 @@
 // Places the occurrences of repeat rules in one review window. It finds the
 // same occurrences, one after the other, as repeatsInTimespan called again
 // past each find, but converts between local time and UTC only where a value
-// needs it: the window's limits once, each stored text once.
+// needs it: the window's limits once, each stored text once, through
+// LocalZone rather than a C-library lookup per conversion.
 class RepeatWindow
 {
 public:
@@ -23,11 +24,15 @@ public:
 private:
     struct Moment
     {
-        QDateTime local;
+        QDate localDate;
+        QTime localTime;
         qint64 utcMSecs = 0;
-        bool isValid() const { return local.isValid(); }
+        bool isValid() const { return localDate.isValid(); }
     };
     Moment momentOf(const QString &stored);
+    static Moment momentAt(qint64 utcMSecs);
+    // The moment of the first search, standing in for a missing start.
+    Moment now();
     QString storedTextAt(const QDate &day, const QTime &clockTime);
 
     QDateTime m_from;
@@ -35,6 +40,7 @@ private:
     qint64 m_fromMSecs = 0;
     qint64 m_tillMSecs = 0;
     QDateTime m_tillLocal;
+    Moment m_now;
     // Many tasks share start texts and clock times.
     QHash<QString, Moment> m_moments;
     QHash<QPair<qint64, int>, QString> m_storedTexts;

@@ -150,6 +150,11 @@ QStringList SqlDialect::createIndexStatements(Kind, const DBTable &table)
     return statements;
 }
 
+QString SqlDialect::createIndexWhenMissingStatement(Kind, const QString &table, const DBIndex &index)
+{
+    return QStringLiteral("create index if not exists %1 on %2(%3)").arg(index.name, table, index.columns);
+}
+
 QString SqlDialect::addColumnStatement(Kind kind, const QString &table, const QString &column,
                                        const QString &sqliteDeclaration)
 {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+struct DBIndex;
 struct DBTable;
 
 // The one place that knows how SQLite and PostgreSQL differ for this program.
@@ -49,6 +50,7 @@ public:
     static QString columnDeclaration(Kind kind, const QString &sqliteDeclaration);
     static QString createTableStatement(Kind kind, const DBTable &table);
     static QStringList createIndexStatements(Kind kind, const DBTable &table);
+    static QString createIndexWhenMissingStatement(Kind kind, const QString &table, const DBIndex &index);
     static QString addColumnStatement(Kind kind, const QString &table, const QString &column,
                                       const QString &sqliteDeclaration);
 

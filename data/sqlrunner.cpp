@@ -4,18 +4,22 @@
 #include "sqldialect.h"
 #include "writekeeper.h"
 
+#include <QAtomicInteger>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
+// A connection is used by the thread that opened it only, so the state kept
+// per connection lives with its thread.
 QHash<QString, int> &raisedBarriers()
 {
-    static QHash<QString, int> barriers;
+    thread_local QHash<QString, int> barriers;
     return barriers;
 }
+
+// Writes and commits so far, on every connection of the process.
+QAtomicInteger<quint64> writesSoFar;
 
 bool isReadOnlyStatement(const QString &text)
 {
@@ -37,20 +41,13 @@ struct PreparedWritesOfConnection
 
 QHash<QString, PreparedWritesOfConnection> &preparedWrites()
 {
-    static QHash<QString, PreparedWritesOfConnection> writes;
+    thread_local QHash<QString, PreparedWritesOfConnection> writes;
     return writes;
-}
-
-// Last failures by connection; statements of other threads' connections note theirs too.
-QMutex &failuresLock()
-{
-    static QMutex lock;
-    return lock;
 }
 
 QHash<QString, QSqlError> &lastFailures()
 {
-    static QHash<QString, QSqlError> failures;
+    thread_local QHash<QString, QSqlError> failures;
     return failures;
 }
 
@@ -152,6 +149,8 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
     }
     if (ok) {
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
+        if (write)
+            ++writesSoFar;
         if (result)
             *result = SqlRows::readAll(query);
         query.finish();
@@ -177,19 +176,16 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
 
 void SqlRunner::noteFailure(const QSqlDatabase &db, const QSqlError &error)
 {
-    QMutexLocker locker(&failuresLock());
     lastFailures().insert(db.connectionName(), error);
 }
 
 QSqlError SqlRunner::lastFailure(const QSqlDatabase &db)
 {
-    QMutexLocker locker(&failuresLock());
     return lastFailures().value(db.connectionName());
 }
 
 void SqlRunner::clearLastFailure(const QSqlDatabase &db)
 {
-    QMutexLocker locker(&failuresLock());
     lastFailures().remove(db.connectionName());
 }
 
@@ -198,6 +194,11 @@ void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
     auto scope = preparedWrites().find(db.connectionName());
     if (scope != preparedWrites().end())
         scope->queries.clear();
+}
+
+void SqlRunner::noteWritesStored()
+{
+    ++writesSoFar;
 }
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)
@@ -219,6 +220,11 @@ QStringList SqlRunner::column(QSqlDatabase db, const SqlStatement &statement)
     return values;
 }
 
+quint64 SqlRunner::writeGeneration()
+{
+    return writesSoFar.loadAcquire();
+}
+
 int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 {
     SqlRows rows;
@@ -234,15 +240,15 @@ int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 }
 
 namespace {
-// Open transactions per connection name; touched on the GUI thread only.
+// Open transactions per connection name, kept by the connection's thread.
 QHash<QString, int> &transactionDepth()
 {
-    static QHash<QString, int> depth;
+    thread_local QHash<QString, int> depth;
     return depth;
 }
 QHash<QString, bool> &transactionFailed()
 {
-    static QHash<QString, bool> failed;
+    thread_local QHash<QString, bool> failed;
     return failed;
 }
 } // namespace
@@ -321,6 +327,7 @@ bool ScopedTransaction::commit()
             m_keeper->transactionDropped();
         return false;
     }
+    ++writesSoFar;
     if (m_keeper)
         m_keeper->transactionStored();
     return true;

@@ -13,8 +13,10 @@ class WriteKeeper;
 // reads their rows whole before it returns, so that no statement ever runs
 // while another's rows are still being read on the connection. Failures go
 // to the data log with the driver's error text, never the bound values. A
-// write that the database refuses for a passing reason is kept by the
-// connection's WriteKeeper, when it has one, and counts as done.
+// connection is used on the thread that opened it; what is kept per
+// connection is kept per thread. A write that the database refuses for a
+// passing reason is kept by the connection's WriteKeeper, when it has one,
+// and counts as done.
 class SqlRunner
 {
 public:
@@ -25,6 +27,10 @@ public:
     // Rows changed by the write; -1 when it failed or the count is unknown.
     // A kept write counts as the one row it is meant to change.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
+    // Grows with every write and commit run here, on any connection and
+    // thread: a reader on another connection compares it before and after to
+    // know whether what it read may be out of date.
+    static quint64 writeGeneration();
 
     // The error of the last statement that failed on the connection; none
     // after clearLastFailure().
@@ -36,9 +42,12 @@ public:
 
 private:
     friend class ScopedTransaction;
+    friend class WriteKeeper;
     enum class Outcome { Failed, Ran, Kept };
     static Outcome run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result);
     static void noteFailure(const QSqlDatabase &db, const QSqlError &error);
+    // Writes stored past the runner (kept writes, once stored) count as well.
+    static void noteWritesStored();
 };
 
 // Raised by a long write while it lets the event loop run (to show progress):

@@ -13,3 +13,9 @@ struct SqlStatement
     SqlStatement(const QString &sqlText, const QVariantList &boundValues = {})
         : text(sqlText), values(boundValues) {}
 };
+
+// A statement of one uid, bound to its placeholder.
+inline SqlStatement byUID(const char *sql, const QString &uid)
+{
+    return SqlStatement(QString::fromLatin1(sql), {uid});
+}

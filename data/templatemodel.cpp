@@ -7,10 +7,10 @@
 
 namespace {
 
-enum Column { TitleColumn, UidColumn, CommentColumn, ImageColumn, TemplateColumn, ColumnCount };
+enum TemplateField { TitleField, UidField, CommentField, ImageField, FileField, FieldCount };
 
 constexpr int kFirstRole = Qt::UserRole + 1; // 257 "title" ... 261 "template"
-const char *const kFieldNames[ColumnCount] = {"title", "uid", "comment", "image", "template"};
+const char *const kFieldNames[FieldCount] = {"title", "uid", "comment", "image", "template"};
 
 } // namespace
 
@@ -59,9 +59,9 @@ bool TemplateModel::appendTemplatesFromCatalogue(TemplateItem *parent, const QSt
 void TemplateModel::appendTemplate(TemplateItem *parent, const PlistCatalogue::Entry &entry)
 {
     QList<QVariant> fields;
-    for (int column = 0; column < ColumnCount; ++column) {
+    for (int column = 0; column < FieldCount; ++column) {
         const QString key = QLatin1String(kFieldNames[column]);
-        if (column != ImageColumn)
+        if (column != ImageField)
             fields << entry.value(key);
         else
             fields << XADBHelper::getURLFromProjectTemplateQRC(
@@ -79,7 +79,7 @@ Qt::ItemFlags TemplateModel::flags(const QModelIndex &index) const
 QHash<int, QByteArray> TemplateModel::roleNames() const
 {
     QHash<int, QByteArray> names;
-    for (int column = 0; column < ColumnCount; ++column)
+    for (int column = 0; column < FieldCount; ++column)
         names.insert(kFirstRole + column, kFieldNames[column]);
     return names;
 }
@@ -91,7 +91,7 @@ QVariant TemplateModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return item->data(index.column());
-    if (role >= kFirstRole && role < kFirstRole + ColumnCount)
+    if (role >= kFirstRole && role < kFirstRole + FieldCount)
         return item->data(role - kFirstRole);
     return QVariant();
 }

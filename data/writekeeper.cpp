@@ -4,10 +4,7 @@
 #include "sqlrunner.h"
 
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <algorithm>
 
@@ -16,16 +13,10 @@ namespace {
 // briefly: the retries come again, and the window must not freeze meanwhile.
 constexpr int StoringBusyTimeoutMs = 250;
 
-// Keepers by connection name; other threads look them up while statements run.
-QMutex &registryLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
+// Keepers by connection name, each with the thread that uses its connection.
 QHash<QString, WriteKeeper *> &registry()
 {
-    static QHash<QString, WriteKeeper *> keepers;
+    thread_local QHash<QString, WriteKeeper *> keepers;
     return keepers;
 }
 
@@ -58,7 +49,6 @@ WriteKeeper::WriteKeeper(const QString &connectionName, QObject *parent)
 {
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, &WriteKeeper::retry);
-    QMutexLocker locker(&registryLock());
     registry().insert(m_connection, this);
 }
 
@@ -66,18 +56,13 @@ WriteKeeper::~WriteKeeper()
 {
     if (isKeeping())
         qCWarning(lcData) << "Changes not saved when their keeper ended:" << m_kept.size();
-    QMutexLocker locker(&registryLock());
     if (registry().value(m_connection) == this)
         registry().remove(m_connection);
 }
 
 WriteKeeper *WriteKeeper::of(const QSqlDatabase &db)
 {
-    QMutexLocker locker(&registryLock());
-    if (registry().isEmpty())
-        return nullptr;
-    WriteKeeper *keeper = registry().value(db.connectionName());
-    return keeper && keeper->thread() == QThread::currentThread() ? keeper : nullptr;
+    return registry().isEmpty() ? nullptr : registry().value(db.connectionName());
 }
 
 bool WriteKeeper::holdsBackReloads(const QSqlDatabase &db)
@@ -369,6 +354,7 @@ bool WriteKeeper::storeUnit(const KeptUnit &unit, QSqlError *error)
         db.rollback();
         return false;
     }
+    SqlRunner::noteWritesStored();
     return true;
 }
 

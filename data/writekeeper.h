@@ -24,8 +24,8 @@
 // kept with their bound values and replayed as they are; a server
 // connection is opened anew first (bounded back-off).
 //
-// One keeper per connection, living on the connection's thread; the models
-// never show dialogs, so it reports and the controller tells the user.
+// One keeper per connection, made and used on the connection's thread; the
+// models never show dialogs, so it reports and the controller tells the user.
 class WriteKeeper : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "preferencesdbhandlerlocal.h"
 #include "preferencestore.h"
+#include "storagenames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +12,7 @@
 #include <QFileInfo>
 
 namespace {
-const QString DatabaseNameKey = QStringLiteral("prefDBDatabaseName");
+using StorageNames::DatabaseNameKey;
 const QString BackupPathKey = QStringLiteral("prefBackupPath");
 
 // The stored path when the key exists, else the default. A path with nothing

@@ -87,6 +87,9 @@ public:
     static QDateTime dateTimeFromSQLString(const QString &stored);
     // The same moment in UTC, for comparisons that need no local clock.
     static QDateTime utcDateTimeFromSQLString(const QString &stored);
+    // The local day and clock time of a stored text, without a C-library
+    // zone lookup per call (LocalZone); false for an unreadable text.
+    static bool localDateAndTimeFromSQLString(const QString &stored, QDate *date, QTime *time);
     static QString localDateTimeStringFromSQLString(const QString &stored);
     static QString localeStringFromSQLString(const QString &stored, bool timeOnly = false, bool dateOnly = false);
     static QString localeDateStringFromSQLString(const QString &stored);

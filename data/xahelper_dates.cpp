@@ -1,5 +1,6 @@
 #include "xahelper.h"
 
+#include "localzone.h"
 #include "logging.h"
 
 #include <QDate>
@@ -170,47 +171,57 @@ QDateTime XAHelper::utcDateTimeFromSQLString(const QString &stored)
     return utc.addSecs(-offsetSeconds);
 }
 
+bool XAHelper::localDateAndTimeFromSQLString(const QString &stored, QDate *date, QTime *time)
+{
+    const QDateTime utc = utcDateTimeFromSQLString(stored);
+    if (!utc.isValid())
+        return false;
+    LocalZone::clockTimeAt(utc.toMSecsSinceEpoch(), date, time);
+    return true;
+}
+
 QString XAHelper::localDateTimeStringFromSQLString(const QString &stored)
 {
-    const QDateTime local = dateTimeFromSQLString(stored);
-    if (!local.isValid())
+    QDate date;
+    QTime time;
+    if (!localDateAndTimeFromSQLString(stored, &date, &time))
         return QString();
-    return local.toString(kLocalPattern);
+    return QDateTime(date, time, Qt::UTC).toString(kLocalPattern);
 }
 
 QString XAHelper::localeStringFromSQLString(const QString &stored, bool timeOnly, bool dateOnly)
 {
-    if (stored.isEmpty())
-        return QString();
-    const QDateTime local = dateTimeFromSQLString(stored);
-    if (!local.isValid())
+    QDate date;
+    QTime time;
+    if (stored.isEmpty() || !localDateAndTimeFromSQLString(stored, &date, &time))
         return QString();
     const QLocale locale;
     if (timeOnly)
-        return locale.toString(local.time(), QLocale::ShortFormat);
+        return locale.toString(time, QLocale::ShortFormat);
     if (dateOnly)
-        return locale.toString(local.date(), QLocale::ShortFormat);
-    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(local.time(), QLocale::ShortFormat);
+        return locale.toString(date, QLocale::ShortFormat);
+    return locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(time, QLocale::ShortFormat);
 }
 
 QString XAHelper::localeDateStringFromSQLString(const QString &stored)
 {
-    const QDateTime local = dateTimeFromSQLString(stored);
-    if (!local.isValid())
+    QDate date;
+    QTime time;
+    if (!localDateAndTimeFromSQLString(stored, &date, &time))
         return QString();
-    return QLocale().toString(local.date(), QLocale::ShortFormat);
+    return QLocale().toString(date, QLocale::ShortFormat);
 }
 
 int XAHelper::dateStateForSQLDates(const QString &first, const QString &second)
 {
-    const QDateTime firstDateTime = dateTimeFromSQLString(first);
+    // Moments compare alike in UTC: no local clock is needed.
+    const QDateTime firstDateTime = utcDateTimeFromSQLString(first);
     // no first date, no state.
     if (!firstDateTime.isValid())
         return 0;
     if (second.isEmpty())
-        return firstDateTime < QDateTime::currentDateTime() ? 1 : 0;
-    const QDateTime secondDateTime = dateTimeFromSQLString(second);
+        return firstDateTime < QDateTime::currentDateTimeUtc() ? 1 : 0;
+    const QDateTime secondDateTime = utcDateTimeFromSQLString(second);
     // An unreadable second text is no later date: the first is not before it.
     if (!secondDateTime.isValid())
         return 2;

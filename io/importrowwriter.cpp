@@ -12,16 +12,11 @@
 #include <QStringList>
 
 namespace {
-QSqlDatabase master()
-{
-    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
-}
-
 // Values are bound; an empty text in a numeric column becomes what the
 // backend accepts there.
 QVariantList boundValues(const QString &table, const ImportRowWriter::Columns &columns)
 {
-    const SqlDialect::Kind kind = SqlDialect::of(master());
+    const SqlDialect::Kind kind = SqlDialect::of(DBHandler::masterDatabase());
     QVariantList values;
     for (const auto &column : columns)
         values << SqlDialect::boundValueForColumn(kind, table, column.first, column.second);
@@ -39,8 +34,8 @@ bool knownColumns(const QString &table, const ImportRowWriter::Columns &columns)
 } // namespace
 
 ImportRowWriter::ImportRowWriter(ImportProgress &progress, qint64 expectedWrites)
-    : m_transaction(master())
-    , m_preparedWrites(master())
+    : m_transaction(DBHandler::masterDatabase())
+    , m_preparedWrites(DBHandler::masterDatabase())
     , m_progress(progress)
     , m_expectedWrites(expectedWrites)
 {

@@ -18,12 +18,12 @@ constexpr int PieceBytes = 64 * 1024;
 constexpr ushort EntityStart = 0xFDD0;
 constexpr ushort EntityEnd = 0xFDD1;
 
-using Result = MapDocumentReader::Result;
+using DocumentResult = MapDocumentReader::Result;
 using Reason = ImportRefusal::Reason;
 
-Result logged(Result result, const ImportRefusal &refusal)
+DocumentResult logged(DocumentResult result, const ImportRefusal &refusal)
 {
-    if (result == Result::Refused)
+    if (result == DocumentResult::Refused)
         qCDebug(lcIo).noquote() << "Map not imported:" << refusal.text();
     return result;
 }
@@ -208,7 +208,7 @@ void Builder::endElement()
 
 // One pass over the map in pieces; the progress hears of each piece as part
 // passNumber of passCount.
-Result parse(const QByteArray &xml, Builder &builder, ImportProgress &progress, int passNumber, int passCount,
+DocumentResult parse(const QByteArray &xml, Builder &builder, ImportProgress &progress, int passNumber, int passCount,
              ImportRefusal *refusal)
 {
     QXmlStreamReader reader;
@@ -217,7 +217,7 @@ Result parse(const QByteArray &xml, Builder &builder, ImportProgress &progress, 
     reader.setEntityResolver(&entities);
     const auto notWellFormed = [&] {
         *refusal = ImportRefusal(Reason::NotWellFormed, reader.lineNumber());
-        return Result::Refused;
+        return DocumentResult::Refused;
     };
     for (int offset = 0; offset < xml.size();) {
         const int piece = qMin(PieceBytes, xml.size() - offset);
@@ -227,15 +227,15 @@ Result parse(const QByteArray &xml, Builder &builder, ImportProgress &progress, 
         // waits for the next one.
         while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::Invalid) {
             if (!builder.take(reader, refusal))
-                return Result::Refused;
+                return DocumentResult::Refused;
         }
         if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             return notWellFormed();
         if (!progress.reading(qint64(passNumber) * xml.size() + offset, qint64(passCount) * xml.size()))
-            return Result::Cancelled;
+            return DocumentResult::Cancelled;
     }
     // Cut short, or with more after its end.
-    return reader.hasError() ? notWellFormed() : Result::Read;
+    return reader.hasError() ? notWellFormed() : DocumentResult::Read;
 }
 
 constexpr int PassCount = 3;
@@ -250,21 +250,21 @@ MapDocumentReader::Result MapDocumentReader::read(const QByteArray &bytes, QLati
         bytes, [&](qint64 scanned) { return progress.reading(scanned, PassCount * qint64(bytes.size())); }, &xml,
         refusal)) {
     case MapTextPrescan::Result::Cancelled:
-        return Result::Cancelled;
+        return DocumentResult::Cancelled;
     case MapTextPrescan::Result::Refused:
-        return logged(Result::Refused, *refusal);
+        return logged(DocumentResult::Refused, *refusal);
     case MapTextPrescan::Result::Ready:
         break;
     }
     // The first pass over the XML only checks, so that a refused map never
     // takes the memory of its DOM; the second builds it.
     Builder check(nullptr, countedTag);
-    Result result = parse(xml, check, progress, 1, PassCount, refusal);
-    if (result != Result::Read)
+    DocumentResult result = parse(xml, check, progress, 1, PassCount, refusal);
+    if (result != DocumentResult::Read)
         return logged(result, *refusal);
     Builder build(document, countedTag);
     result = parse(xml, build, progress, 2, PassCount, refusal);
-    if (result != Result::Read)
+    if (result != DocumentResult::Read)
         *document = QDomDocument();
     *counted = build.counted();
     return logged(result, *refusal);

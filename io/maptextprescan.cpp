@@ -8,7 +8,7 @@
 
 namespace {
 using Reason = ImportRefusal::Reason;
-using Result = MapTextPrescan::Result;
+using PrescanResult = MapTextPrescan::Result;
 
 constexpr int ProgressStepBytes = 1 << 20;
 constexpr int Utf8Mib = 106;
@@ -49,7 +49,7 @@ public:
     {
     }
 
-    Result run();
+    PrescanResult run();
     QByteArray output();
     const ImportRefusal &refusal() const { return m_refusal; }
 
@@ -92,11 +92,11 @@ private:
     ImportRefusal m_refusal;
 };
 
-Result Scanner::run()
+PrescanResult Scanner::run()
 {
     while (m_pos < m_size) {
         if (!progressed())
-            return Result::Cancelled;
+            return PrescanResult::Cancelled;
         const char c = m_bytes[m_pos];
         bool sound = true;
         if (c == '\n') {
@@ -122,11 +122,11 @@ Result Scanner::run()
             sound = startTag();
         }
         if (m_cancelled)
-            return Result::Cancelled;
+            return PrescanResult::Cancelled;
         if (!sound)
-            return Result::Refused;
+            return PrescanResult::Refused;
     }
-    return Result::Ready;
+    return PrescanResult::Ready;
 }
 
 QByteArray Scanner::output()
@@ -290,10 +290,10 @@ MapTextPrescan::Result MapTextPrescan::prepare(const QByteArray &bytes, const Pr
     QTextCodec *wide = wideCodec(bytes);
     const QByteArray text = wide ? asUtf8(bytes, wide) : bytes;
     Scanner scanner(text, progress);
-    const Result result = scanner.run();
-    if (result == Result::Refused)
+    const PrescanResult result = scanner.run();
+    if (result == PrescanResult::Refused)
         *refusal = scanner.refusal();
-    else if (result == Result::Ready)
+    else if (result == PrescanResult::Ready)
         *prepared = scanner.output();
     return result;
 }

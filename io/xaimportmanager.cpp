@@ -13,7 +13,7 @@
 #include <QStandardPaths>
 
 namespace {
-constexpr int ReadPieceBytes = 1 << 20;
+constexpr int FileReadPieceBytes = 1 << 20;
 // Deeper notes are stored without indentation.
 constexpr int MaxIndentedNoteDepth = 32;
 constexpr int NoteIndent = 4;
@@ -71,7 +71,7 @@ QByteArray XAImportManager::readWithinLimit(QFile &file, ImportRefusal *refusal)
     QByteArray bytes;
     bool tooLarge = file.size() > MaxImportFileBytes;
     while (!tooLarge) {
-        const QByteArray piece = file.read(ReadPieceBytes);
+        const QByteArray piece = file.read(FileReadPieceBytes);
         if (piece.isEmpty()) {
             if (bytes.isEmpty())
                 *refusal = ImportRefusal(ImportRefusal::Reason::Empty);

@@ -21,11 +21,6 @@ bool isForThisPlatform(const PlistCatalogue::Entry &entry)
     const QString target = entry.value(QStringLiteral("target"));
     return target.isEmpty() || target.contains(QLatin1String("Windows"));
 }
-
-QSqlDatabase master()
-{
-    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
-}
 } // namespace
 
 XATutorialManager::XATutorialManager(QObject *parent)
@@ -89,7 +84,7 @@ bool XATutorialManager::createTutorial(int)
 
     const QString now = XAHelper::currentSQLDateTime();
     QVector<QPair<QString, QString>> written;
-    ScopedTransaction transaction(master());
+    ScopedTransaction transaction(DBHandler::masterDatabase());
     for (const PlistCatalogue::Entry &entry : qAsConst(entries)) {
         const QString table = entry.value(QStringLiteral("table"));
         const QString uid = entry.value(QStringLiteral("uid"));

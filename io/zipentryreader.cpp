@@ -21,9 +21,9 @@ constexpr quint16 StoredMethod = 0;
 constexpr quint16 DeflatedMethod = 8;
 constexpr qint64 InflateInputChunk = 64 * 1024;
 
-using Result = ZipEntryReader::Result;
+using EntryResult = ZipEntryReader::Result;
 
-Result refused(Result result, const char *reason)
+EntryResult refused(EntryResult result, const char *reason)
 {
     qCDebug(lcIo) << "Zip entry not read:" << reason;
     return result;
@@ -79,34 +79,34 @@ bool findDirectory(QIODevice &device, int *entryCount, qint64 *directoryOffset)
 
 // Walks the directory one record at a time, so that its declared sizes
 // never decide how much is held.
-Result findEntry(QIODevice &device, const QByteArray &name, Entry *entry)
+EntryResult findEntry(QIODevice &device, const QByteArray &name, Entry *entry)
 {
     int entryCount = 0;
     qint64 offset = 0;
     if (!findDirectory(device, &entryCount, &offset))
-        return refused(Result::NotAnArchive, "no zip archive");
+        return refused(EntryResult::NotAnArchive, "no zip archive");
     for (int i = 0; i < entryCount; ++i) {
         QByteArray record;
         if (!readAt(device, offset, DirectoryEntrySize, &record) || u32(record, 0) != DirectoryEntrySignature)
-            return refused(Result::Damaged, "directory damaged");
+            return refused(EntryResult::Damaged, "directory damaged");
         const quint16 nameLength = u16(record, 28);
         QByteArray storedName;
         if (!readAt(device, offset + DirectoryEntrySize, nameLength, &storedName))
-            return refused(Result::Damaged, "directory damaged");
+            return refused(EntryResult::Damaged, "directory damaged");
         qCDebug(lcIo) << "ZIP ARCHIVE CONTAINS " << storedName;
         if (storedName == name) {
             if (u16(record, 8) & EncryptedFlag)
-                return refused(Result::Unreadable, "encrypted");
+                return refused(EntryResult::Unreadable, "encrypted");
             entry->method = u16(record, 10);
             entry->crc = u32(record, 16);
             entry->compressedSize = u32(record, 20);
             entry->size = u32(record, 24);
             entry->localHeaderOffset = u32(record, 42);
-            return Result::Read;
+            return EntryResult::Read;
         }
         offset += DirectoryEntrySize + nameLength + u16(record, 30) + u16(record, 32);
     }
-    return refused(Result::NoSuchEntry, "no such entry");
+    return refused(EntryResult::NoSuchEntry, "no such entry");
 }
 
 // Inflates the raw deflate stream into exactly entry.size bytes; a stream
@@ -150,37 +150,37 @@ ZipEntryReader::Result ZipEntryReader::read(QIODevice &archive, const QByteArray
                                             QByteArray *data)
 {
     if (!archive.isReadable() || archive.isSequential())
-        return refused(Result::NotAnArchive, "not a readable file");
+        return refused(EntryResult::NotAnArchive, "not a readable file");
     Entry entry;
-    const Result found = findEntry(archive, entryName, &entry);
-    if (found != Result::Read)
+    const EntryResult found = findEntry(archive, entryName, &entry);
+    if (found != EntryResult::Read)
         return found;
     if (entry.size > maxSize) {
         qCDebug(lcIo) << "Zip entry declares" << entry.size << "bytes, more than" << maxSize;
-        return Result::TooLarge;
+        return EntryResult::TooLarge;
     }
     if (entry.method != StoredMethod && entry.method != DeflatedMethod)
-        return refused(Result::Unreadable, "unknown compression");
+        return refused(EntryResult::Unreadable, "unknown compression");
 
     QByteArray header;
     if (!readAt(archive, entry.localHeaderOffset, LocalHeaderSize, &header) || u32(header, 0) != LocalHeaderSignature)
-        return refused(Result::Damaged, "local header damaged");
+        return refused(EntryResult::Damaged, "local header damaged");
     const qint64 dataOffset = entry.localHeaderOffset + LocalHeaderSize + u16(header, 26) + u16(header, 28);
     if (entry.compressedSize > archive.size() - dataOffset || !archive.seek(dataOffset))
-        return refused(Result::Damaged, "data beyond the end of the file");
+        return refused(EntryResult::Damaged, "data beyond the end of the file");
 
     QByteArray bytes;
     if (entry.method == StoredMethod) {
         if (entry.compressedSize != entry.size)
-            return refused(Result::Damaged, "stored data of another size");
+            return refused(EntryResult::Damaged, "stored data of another size");
         bytes = archive.read(entry.size);
         if (bytes.size() != entry.size)
-            return refused(Result::Damaged, "stored data cut short");
+            return refused(EntryResult::Damaged, "stored data cut short");
     } else if (!inflated(archive, entry, &bytes)) {
-        return refused(Result::Damaged, "stream broken, short or longer than declared");
+        return refused(EntryResult::Damaged, "stream broken, short or longer than declared");
     }
     if (crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())) != entry.crc)
-        return refused(Result::Damaged, "checksum differs");
+        return refused(EntryResult::Damaged, "checksum differs");
     *data = bytes;
-    return Result::Read;
+    return EntryResult::Read;
 }

@@ -29,6 +29,7 @@ class AICloudShareInspectorHandler;
 class ActionModel;
 class CalendarBarList;
 class CalendarBarObject;
+class LibraryCounter;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
@@ -103,8 +104,9 @@ public:
     // Scene set-up and metrics (aiactionmapwidget_scene.cpp).
     void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
     // The library models initSceneView() creates after this leave their task
-    // counts until releaseLibraryCounts() of their tab (LibraryTab): a start
-    // shows its window first.
+    // counts until releaseLibraryCounts() of their tab (LibraryTab), which has
+    // them counted off the GUI thread: a start shows its window first and
+    // never waits for the counts.
     void holdLibraryCounts();
     void releaseLibraryCounts(int tab);
     void setScaleFactor(double scale, bool reload);
@@ -1249,6 +1251,8 @@ private:
     ProjectListModel *_projectModel = nullptr;
     ProjectListModel *_contextModel = nullptr;
     bool _libraryCountsHeld = false;
+    // Counts the held models' tasks on a connection of its own.
+    LibraryCounter *_libraryCounter = nullptr;
     XACalendarModel *_calendarModel = nullptr;
     // The cloud account, sharing and invitation faces of the scenes.
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;

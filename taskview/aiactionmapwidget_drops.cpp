@@ -5,6 +5,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aiactionmapwidget_values.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "undoredoobject.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int HandOverDelayMs = 10;
 constexpr int ProjectMoveDelayMs = 50;
 constexpr int MapDropReloadDelayMs = 100;
-constexpr int ProjectsTab = 1;
+using MapWidgetValues::ProjectsTab;
 const QString SuperUIDField = QStringLiteral("super_uid");
 const QString ProjectField = QStringLiteral("aiprojects_uid");
 

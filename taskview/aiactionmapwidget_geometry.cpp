@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aiactionmapwidget_values.h"
 #include "pixelscale.h"
 #include "reserveduids.h"
 #include "sceneproperties.h"
@@ -16,7 +17,7 @@
 
 namespace {
 constexpr int CollapseRebuildDelayMs = 100;
-constexpr int RetiredNodeColor = 6;
+using MapWidgetValues::RetiredNodeColor;
 constexpr int GrabTimeoutMs = 5000;
 
 bool withinX(const QQuickItem *node, int x)

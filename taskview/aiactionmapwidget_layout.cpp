@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aiactionmapwidget_values.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
@@ -16,7 +17,7 @@
 
 namespace {
 // Nodes are painted with this marker just before they go.
-constexpr int RetiredNodeColor = 6;
+using MapWidgetValues::RetiredNodeColor;
 
 struct Row
 {

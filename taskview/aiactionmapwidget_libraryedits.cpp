@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aiactionmapwidget_values.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "librarylists.h"
@@ -21,8 +22,8 @@
 #include <QUrl>
 
 namespace {
-const QString ProjectKind = QStringLiteral("P");
-const QString ContextKind = QStringLiteral("C");
+using MapWidgetValues::ProjectKind;
+using MapWidgetValues::ContextKind;
 const QString TemplateSuffix = QStringLiteral(".qvt");
 // New projects show the list's default view settings above the colour marker bits.
 constexpr int NewProjectViewSettings = 165;

@@ -2,6 +2,7 @@
 // reloads, counters and readers of the three library models.
 #include "aiactionmapwidget.h"
 
+#include "aiactionmapwidget_values.h"
 #include "librarylists.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
@@ -11,8 +12,8 @@
 #include <QQuickItem>
 
 namespace {
-const QString ProjectKind = QStringLiteral("P");
-const QString ContextKind = QStringLiteral("C");
+using MapWidgetValues::ProjectKind;
+using MapWidgetValues::ContextKind;
 // Sharing state of a list that this user shares with others.
 const QString PublishedByMe = QStringLiteral("2");
 } // namespace

@@ -99,11 +99,12 @@ constexpr DatePartNames EndParts{"itemEndYear", "itemEndMonth", "itemEndDay"};
 // Year, month, day of a stored date-time; the month 0-based for the scene's date functions.
 void setDateParts(QQuickItem *node, const DatePartNames &names, const QString &stored)
 {
-    const QDateTime dateTime = XAHelper::dateTimeFromSQLString(stored).toLocalTime();
-    const bool valid = !stored.isEmpty() && dateTime.isValid();
-    setIfChanged(node, names.year, valid ? dateTime.date().year() : 0);
-    setIfChanged(node, names.month, valid ? dateTime.date().month() - 1 : 0);
-    setIfChanged(node, names.day, valid ? dateTime.date().day() : 0);
+    QDate date;
+    QTime time;
+    const bool valid = !stored.isEmpty() && XAHelper::localDateAndTimeFromSQLString(stored, &date, &time);
+    setIfChanged(node, names.year, valid ? date.year() : 0);
+    setIfChanged(node, names.month, valid ? date.month() - 1 : 0);
+    setIfChanged(node, names.day, valid ? date.day() : 0);
 }
 } // namespace
 
@@ -117,7 +118,8 @@ AIActionMapWidget::ProjectFacts AIActionMapWidget::projectFacts(const QString &p
     }
     ProjectFacts facts;
     facts.readOnly = XAHelper::isProjectReadOnly(_model, false, projectUID);
-    facts.name = _model->getProjectNameForProjectUID(projectUID, true);
+    // A found or filtered task names its own project, not the search's title.
+    facts.name = _model->getOwnProjectNameForProjectUID(projectUID, true);
     facts.category = _model->getProjectCategoryForProjectUID(projectUID);
     if (_documentIsLoading)
         _buildProjectFacts.insert(projectUID, facts);
@@ -459,19 +461,19 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
 
     setIfChanged(node, "itemReviewDTS", XAHelper::localeStringFromSQLString(review, false, false));
     setIfChanged(node, "itemReviewSQLDTS", review);
-    const QDateTime reviewAt = XAHelper::dateTimeFromSQLString(review).toLocalTime();
-    const bool hasReview = !review.isEmpty() && reviewAt.isValid();
+    QDate reviewDay;
+    QTime reviewTime;
+    const bool hasReview = !review.isEmpty() && XAHelper::localDateAndTimeFromSQLString(review, &reviewDay, &reviewTime);
     const QDate today = _documentIsLoading ? _buildToday : QDate::currentDate();
-    setIfChanged(node, "itemReviewDayIndex",
-                      ReviewDayIndexToday + (hasReview ? int(today.daysTo(reviewAt.date())) : 0));
-    setIfChanged(node, "itemReviewHourIndex", hasReview ? reviewAt.time().hour() : ReviewHourIndexDefault);
-    setIfChanged(node, "itemReviewMinuteIndex", hasReview ? reviewAt.time().minute() : ReviewMinuteIndexDefault);
+    setIfChanged(node, "itemReviewDayIndex", ReviewDayIndexToday + (hasReview ? int(today.daysTo(reviewDay)) : 0));
+    setIfChanged(node, "itemReviewHourIndex", hasReview ? reviewTime.hour() : ReviewHourIndexDefault);
+    setIfChanged(node, "itemReviewMinuteIndex", hasReview ? reviewTime.minute() : ReviewMinuteIndexDefault);
     setIfChanged(node, "itemReviewDTSIsOverdue", XAHelper::dateStateForSQLDates(review, QString()));
-    setIfChanged(node, "itemReviewYear", hasReview ? reviewAt.date().year() : 2016);
-    setIfChanged(node, "itemReviewMonth", hasReview ? reviewAt.date().month() : 1);
-    setIfChanged(node, "itemReviewDay", hasReview ? reviewAt.date().day() : 1);
-    setIfChanged(node, "itemReviewHour", hasReview ? reviewAt.time().hour() : 9);
-    setIfChanged(node, "itemReviewMinutes", hasReview ? reviewAt.time().minute() : 0);
+    setIfChanged(node, "itemReviewYear", hasReview ? reviewDay.year() : 2016);
+    setIfChanged(node, "itemReviewMonth", hasReview ? reviewDay.month() : 1);
+    setIfChanged(node, "itemReviewDay", hasReview ? reviewDay.day() : 1);
+    setIfChanged(node, "itemReviewHour", hasReview ? reviewTime.hour() : 9);
+    setIfChanged(node, "itemReviewMinutes", hasReview ? reviewTime.minute() : 0);
 
     const QString start = cellText(index, Start);
     setIfChanged(node, "itemStartDTS", XAHelper::localeStringFromSQLString(start, false, true));

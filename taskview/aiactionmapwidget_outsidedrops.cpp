@@ -5,6 +5,8 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "aiactionmapwidget_values.h"
+#include "dragformats.h"
 #include "outlookstore.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
@@ -15,10 +17,10 @@
 #include <QUrl>
 
 namespace {
-constexpr int ProjectsTab = 1;
+using MapWidgetValues::ProjectsTab;
 const QString UrlNameListFormat = QStringLiteral("application/x-zanderwick-url-name-list");
-const QString CalendarEntryFormat = QStringLiteral("vellomarin/aicalendar_entry_notes");
-const QString ContextFormat = QStringLiteral("vellomarin/aicontexts_uid");
+using DragFormats::CalendarEntryFormat;
+using DragFormats::ContextFormat;
 const QByteArray OutlookPlaceholder = QByteArrayLiteral("Outlook");
 
 // One URL per line of a "text/uri-list" text; blank lines give none.

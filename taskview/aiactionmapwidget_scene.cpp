@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "aicloudinspectorhandlers.h"
+#include "dbhandler.h"
 #include "librarylists.h"
 #include "namedcalls.h"
 #include "pixelscale.h"
@@ -98,6 +99,11 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
                                              _libraryCountsHeld ? ProjectListModel::Counting::OnRelease
                                                                 : ProjectListModel::Counting::WithRows);
         library->setCloudSyncController(_privateCloudSyncController);
+        if (_libraryCountsHeld) {
+            if (!_libraryCounter)
+                _libraryCounter = new LibraryCounter(QString::fromLatin1(DBHandler::MasterConnectionName), this);
+            library->setLibraryCounter(_libraryCounter);
+        }
         return library;
     };
     if (!_focusModel) {

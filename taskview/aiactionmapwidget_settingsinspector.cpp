@@ -18,13 +18,13 @@ const QString ContextInspector = QStringLiteral("mapExtCSInspectorDetails");
 enum SettingsOverlay { NoOverlay = 0, ProjectOverlay = 1, ContextOverlay = 2 };
 
 // The pill rows of the project inspector, filled in this order.
-struct PillRow
+struct ProjectPillRow
 {
     const char *container;
     const char *type;
     const char *countProperty;
 };
-constexpr PillRow ProjectPillRows[] = {
+constexpr ProjectPillRow ProjectPillRows[] = {
     {"extProjectInspectorRACI_O_PillRect", "O", "raci_O_PillCount"},
     {"extProjectInspectorRACI_B_PillRect", "B", "raci_B_PillCount"},
     {"extProjectInspectorRACI_P_PillRect", "P", "raci_P_PillCount"},
@@ -164,7 +164,7 @@ void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
     QQuickItem *inspector = sceneItem(ProjectInspector);
     if (!inspector || !inspector->isVisible())
         return;
-    for (const PillRow &row : ProjectPillRows) {
+    for (const ProjectPillRow &row : ProjectPillRows) {
         const int count = reloadContextsForNode(inspector, _currentProjectUID, QLatin1String(row.container),
                                                 QLatin1String(row.type), false, true);
         inspector->setProperty(row.countProperty, count);

@@ -2,6 +2,7 @@
 
 #include "actionmodel.h"
 #include "clock.h"
+#include "taskvalues.h"
 #include "widgetslogging.h"
 #include "xahelper.h"
 
@@ -20,13 +21,13 @@ const QString PriorityField = QStringLiteral("priority");
 const QString TaskTypeField = QStringLiteral("task_type");
 const QString FlaggedField = QStringLiteral("flagged");
 const QString ColorMarkerField = QStringLiteral("consulted");
-const QString DurationField = QStringLiteral("duration");
+using TaskValues::DurationField;
 const QString ProgressField = QStringLiteral("progresspercent");
 
 enum Priority { PriorityLow = 0, PriorityNormal = 1, PriorityMedium = 2, PriorityHigh = 3 };
 enum AidType { AidAction = 0, AidInformation = 1, AidDecision = 2 };
 // "None" to "Magenta"; the names and swatches are XAHelper's.
-constexpr int ColorMarkerCount = 8;
+using TaskValues::ColorMarkerCount;
 
 enum ReviewSegment {
     SegmentToday = 0,

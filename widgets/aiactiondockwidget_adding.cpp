@@ -6,6 +6,7 @@
 #include "preferencestore.h"
 #include "reserveduids.h"
 #include "taskaddtransaction.h"
+#include "taskvalues.h"
 #include "xahelper.h"
 
 #include <QDateTime>
@@ -15,7 +16,7 @@ namespace {
 constexpr int LevelBelow = 0;
 constexpr int LevelBeside = 1;
 constexpr int LevelTop = 2;
-constexpr int HighPriority = 3;
+using TaskValues::HighPriority;
 // The delegatedto column marks a note stored as HTML.
 constexpr int NoteIsHTML = 1;
 

@@ -3,10 +3,12 @@
 #include "aiactiondockwidget.h"
 
 #include "actionmodel.h"
+#include "dragformats.h"
 #include "dropimport.h"
 #include "outlookstore.h"
 #include "reserveduids.h"
 #include "taskaddtransaction.h"
+#include "taskvalues.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
 
@@ -18,16 +20,16 @@
 #include <algorithm>
 
 namespace {
-const QString ContextFormat = QStringLiteral("vellomarin/aicontexts_uid");
-const QString TaskFormat = QStringLiteral("vellomarin/aiitems_id");
-const QString CalendarEntryFormat = QStringLiteral("vellomarin/aicalendar_entry_notes");
+using DragFormats::ContextFormat;
+using DragFormats::TaskFormat;
+using DragFormats::CalendarEntryFormat;
 const QString MultiSelectionFormat = QStringLiteral("xa-action");
 const QString MultiSelectionCountFormat = QStringLiteral("xa-uidcount");
 const QString MultiSelectionUIDFormat = QStringLiteral("xa-uid-");
 const QString UrlNameListFormat = QStringLiteral("application/x-zanderwick-url-name-list");
 const QString ResponsibleRole = QStringLiteral("R");
-const QString ReviewField = QStringLiteral("review_dt");
-const QString DurationField = QStringLiteral("duration");
+using TaskValues::ReviewField;
+using TaskValues::DurationField;
 // A URL dropped this close to a row's indentation lands beside the list.
 constexpr int IndentPerLevel = 14;
 constexpr int IndentMargin = 5;

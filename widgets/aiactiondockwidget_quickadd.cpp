@@ -8,14 +8,15 @@
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "taskaddtransaction.h"
+#include "taskvalues.h"
 #include "widgetslogging.h"
 #include "xahelper.h"
 
 namespace {
-const QString DurationField = QStringLiteral("duration");
+using TaskValues::DurationField;
 // The plain context links, as opposed to the responsibility roles.
 const QString PlainLink;
-constexpr int HighPriority = 3;
+using TaskValues::HighPriority;
 
 // The pop-over reports dates in local time with their offset; stored dates
 // are UTC texts, which the list queries compare as text.

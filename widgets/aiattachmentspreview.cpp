@@ -15,17 +15,17 @@
 #include <QVBoxLayout>
 
 namespace {
-const QUrl SceneUrl(QStringLiteral("qrc:/QMLUI/AIAttachmentsPreview.qml"));
+const QUrl PreviewSceneUrl(QStringLiteral("qrc:/QMLUI/AIAttachmentsPreview.qml"));
 const QString BlankPage = QStringLiteral("about:blank");
 constexpr int InitialWidth = 400;
-constexpr int MinimumHeight = 300;
+constexpr int PreviewMinimumHeight = 300;
 } // namespace
 
 AIAttachmentsPreview::AIAttachmentsPreview(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , _view(new QQuickView)
     , _width(InitialWidth)
-    , _minimumHeight(MinimumHeight)
+    , _minimumHeight(PreviewMinimumHeight)
 {
     QQmlContext *context = _view->rootContext();
     context->setContextProperty(QStringLiteral("QtHandler"), this);
@@ -41,7 +41,7 @@ AIAttachmentsPreview::AIAttachmentsPreview(QWidget *parent)
     layout->addWidget(container);
     resize(_width, _minimumHeight);
 
-    _view->setSource(SceneUrl);
+    _view->setSource(PreviewSceneUrl);
     if (!_view->errors().isEmpty())
         qCDebug(lcWidgets) << "AIAttachmentsPreview:" << _view->errors().constFirst().toString();
 }

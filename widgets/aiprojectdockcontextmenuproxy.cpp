@@ -2,6 +2,7 @@
 
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "taskvalues.h"
 #include "xahelper.h"
 
 #include <QMenu>
@@ -11,7 +12,7 @@ const QString ProjectKind = QStringLiteral("P");
 const QString ContextKind = QStringLiteral("C");
 const QString FocusKind = QStringLiteral("F");
 const QString Flagged = QStringLiteral("1");
-constexpr int ColorMarkerCount = 8;
+using TaskValues::ColorMarkerCount;
 constexpr int ColorMarkerBits = 0xf;
 
 // Values of the category, status and runstatus columns as stored.

@@ -7,6 +7,7 @@
 #include "dialogpresenter.h"
 #include "pixelscale.h"
 #include "scenefonts.h"
+#include "taskvalues.h"
 #include "widgetslogging.h"
 #include "xahelper.h"
 
@@ -36,7 +37,7 @@ constexpr int ButtonHeight = 24;
 constexpr int ContextGapAttached = 74;
 constexpr int ContextGapPlain = 66;
 
-const QString ReviewField = QStringLiteral("review_dt");
+using TaskValues::ReviewField;
 const QString StartField = QStringLiteral("start_dt");
 const QString DueField = QStringLiteral("end_dt");
 constexpr int ReviewTab = 0;

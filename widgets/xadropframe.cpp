@@ -15,11 +15,6 @@ constexpr int TitleLeft = 40;
 constexpr int FontPixelSize = 12;
 const QColor Band(20, 20, 20, 200);
 const QColor Outline(20, 20, 20, 50);
-
-int scaled(int size)
-{
-    return int(size * pixelScaleFactor());
-}
 } // namespace
 
 XADropFrame::XADropFrame(const QString &title, const QIcon &icon, QWidget *parent)
@@ -28,12 +23,12 @@ XADropFrame::XADropFrame(const QString &title, const QIcon &icon, QWidget *paren
     , _font(QStringLiteral("Open Sans Light"), 10)
     , _icon(icon)
 {
-    _font.setPixelSize(scaled(FontPixelSize));
+    _font.setPixelSize(scaledPixels(FontPixelSize));
 }
 
 QSize XADropFrame::minimumSizeHint() const
 {
-    return QSize(scaled(MinimumWidth), scaled(MinimumHeight));
+    return QSize(scaledPixels(MinimumWidth), scaledPixels(MinimumHeight));
 }
 
 void XADropFrame::mousePressEvent(QMouseEvent *event)
@@ -49,17 +44,17 @@ void XADropFrame::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(Outline, 1));
     painter.drawRect(event->rect());
 
-    const int side = scaled(IconSize);
-    painter.drawPixmap(scaled(IconLeft), height() / 2 - scaled(IconRaise),
+    const int side = scaledPixels(IconSize);
+    painter.drawPixmap(scaledPixels(IconLeft), height() / 2 - scaledPixels(IconRaise),
                        _icon.pixmap(QSize(side, side), QIcon::Normal, QIcon::Off));
 
     painter.setFont(_font);
-    const QRect area = rect().adjusted(scaled(TitleLeft), 0, 0, 0);
+    const QRect area = rect().adjusted(scaledPixels(TitleLeft), 0, 0, 0);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     const QRect titleRect = painter.fontMetrics().boundingRect(area, flags, _title);
     // A shadow one scaled pixel lower, then the title.
     painter.setPen(Qt::black);
-    painter.drawText(titleRect.adjusted(0, scaled(1), 0, 0), _title, QTextOption());
+    painter.drawText(titleRect.adjusted(0, scaledPixels(1), 0, 0), _title, QTextOption());
     painter.setPen(Qt::white);
     painter.drawText(titleRect, _title, QTextOption());
 }

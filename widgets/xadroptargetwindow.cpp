@@ -1,5 +1,6 @@
 #include "xadroptargetwindow.h"
 
+#include "dragformats.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
@@ -31,18 +32,13 @@ const QString OutlookFormats[] = {
     QStringLiteral("RenPrivateItem"),         QStringLiteral("FileGroupDescriptor"),
     QStringLiteral("FileGroupDescriptorW"),   QStringLiteral("FileContents"),
     QStringLiteral("Object Descriptor")};
-const QString TaskFormat = QStringLiteral("vellomarin/aiitems_id");
-const QString ProjectFormat = QStringLiteral("vellomarin/aiprojects_uid");
-const QString ContextFormat = QStringLiteral("vellomarin/aicontexts_uid");
+using DragFormats::TaskFormat;
+using DragFormats::ProjectFormat;
+using DragFormats::ContextFormat;
 // A browser's drag of a page link, with the page's title beside it.
 const QString PublicURLFormat = QStringLiteral("application/x-zanderwick-public-url");
 const QString PublicURLNameFormat = QStringLiteral("application/x-zanderwick-public-url-name");
 const QString URLNameListFormat = QStringLiteral("application/x-zanderwick-url-name-list");
-
-int scaled(int size)
-{
-    return int(size * pixelScaleFactor());
-}
 
 bool offersAll(const QMimeData *data, const QString *begin, const QString *end)
 {
@@ -121,14 +117,14 @@ void XADropTargetWindow::rebuild()
     if (_position == Hidden)
         return;
 
-    const int s = scaled(1);
+    const int s = scaledPixels(1);
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
-    _collapsedSize = QSize(scaled(CollapsedWidth), scaled(WindowHeight));
-    _expandedSize = QSize(scaled(ExpandedWidth), scaled(WindowHeight));
+    _collapsedSize = QSize(scaledPixels(CollapsedWidth), scaledPixels(WindowHeight));
+    _expandedSize = QSize(scaledPixels(ExpandedWidth), scaledPixels(WindowHeight));
     const int collapsedX = _position == Left ? 0 : screen.right() - _collapsedSize.width() + s;
     const int expandedX = _position == Left ? 0 : screen.right() - _expandedSize.width() + s;
-    _collapsedGeometry = QRect(QPoint(collapsedX, scaled(WindowTop)), _collapsedSize);
-    _expandedGeometry = QRect(QPoint(expandedX, scaled(WindowTop)), _expandedSize);
+    _collapsedGeometry = QRect(QPoint(collapsedX, scaledPixels(WindowTop)), _collapsedSize);
+    _expandedGeometry = QRect(QPoint(expandedX, scaledPixels(WindowTop)), _expandedSize);
 
     buildContents();
     setStyleSheet(QStringLiteral("QWidget#XADropTargetWindow { background:black; } QFrame { background:transparent; } "
@@ -226,7 +222,7 @@ void XADropTargetWindow::show()
 
 void XADropTargetWindow::showTooltip()
 {
-    QToolTip::showText(QPoint(scaled(TooltipX), 0),
+    QToolTip::showText(QPoint(scaledPixels(TooltipX), 0),
                        tr("- Drop any URL from your web browser to add it as task</nobr><br><nobr>- Drop any file to "
                           "add it as task</nobr><br><nobr>- Click to open Quorvane</nobr>"),
                        this);

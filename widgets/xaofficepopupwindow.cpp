@@ -14,7 +14,7 @@ constexpr int PopupHeight = 80;
 constexpr int ScreenEdgeInset = 10;
 constexpr int DragStripWidth = 420;
 constexpr int DragStripHeight = 14;
-constexpr int IconSize = 72;
+constexpr int PopupIconSize = 72;
 constexpr int IconInset = 4;
 
 // Moves one coordinate of the fade towards its target.
@@ -312,7 +312,7 @@ void XAOfficePopupWindow::paintEvent(QPaintEvent *event)
     painter.setOpacity(1.0);
     painter.setPen(QColor(QStringLiteral("#222222")));
     painter.fillRect(QRect(0, 0, h, h), Qt::white);
-    painter.drawPixmap(IconInset, IconInset, _icon.pixmap(IconSize, IconSize, QIcon::Normal, QIcon::Off));
+    painter.drawPixmap(IconInset, IconInset, _icon.pixmap(PopupIconSize, PopupIconSize, QIcon::Normal, QIcon::Off));
 
     painter.setFont(popupFont(QStringLiteral("Segoe UI Light"), QStringLiteral("Light"), 9));
     painter.drawText(QRect(x0, 8, width() - 20 - x0, 20), Qt::AlignLeft, _title);

@@ -8,17 +8,12 @@
 #include <QPainterPath>
 
 namespace {
-constexpr int Width = 20;
-constexpr int Height = 120;
+constexpr int LabelWidth = 20;
+constexpr int LabelHeight = 120;
 constexpr int AnchorY = 60;
 constexpr int AnchorXTopToBottom = 12;
 constexpr int AnchorXBottomToTop = 8;
-constexpr int FontPixelSize = 14;
-
-int scaled(int size)
-{
-    return int(size * pixelScaleFactor());
-}
+constexpr int LabelFontPixelSize = 14;
 } // namespace
 
 XARotatedLabel::XARotatedLabel(QWidget *parent, Qt::WindowFlags flags)
@@ -34,12 +29,12 @@ void XARotatedLabel::setAngle(int degrees)
 
 QPoint XARotatedLabel::anchor() const
 {
-    return QPoint(scaled(_angle == 270 ? AnchorXBottomToTop : AnchorXTopToBottom), scaled(AnchorY));
+    return QPoint(scaledPixels(_angle == 270 ? AnchorXBottomToTop : AnchorXTopToBottom), scaledPixels(AnchorY));
 }
 
 QSize XARotatedLabel::sizeHint() const
 {
-    return QSize(scaled(Width), scaled(Height));
+    return QSize(scaledPixels(LabelWidth), scaledPixels(LabelHeight));
 }
 
 QSize XARotatedLabel::minimumSizeHint() const
@@ -56,7 +51,7 @@ void XARotatedLabel::mousePressEvent(QMouseEvent *event)
 void XARotatedLabel::paintEvent(QPaintEvent *)
 {
     QFont font(QStringLiteral("Open Sans"), 11, QFont::Normal);
-    font.setPixelSize(scaled(FontPixelSize));
+    font.setPixelSize(scaledPixels(LabelFontPixelSize));
     font.setItalic(true);
     font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
 

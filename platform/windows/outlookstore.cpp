@@ -1,7 +1,7 @@
 #include "outlookstore.h"
 
 namespace {
-OutlookStore *&installedStore()
+OutlookStore *&installedOutlookStore()
 {
     static OutlookStore *store = nullptr;
     return store;
@@ -21,11 +21,11 @@ const QStringList &OutlookStore::mailDragFormats()
 OutlookStore *OutlookStore::current()
 {
     static UnavailableOutlookStore systemStore;
-    OutlookStore *store = installedStore();
+    OutlookStore *store = installedOutlookStore();
     return store ? store : &systemStore;
 }
 
 void OutlookStore::install(OutlookStore *store)
 {
-    installedStore() = store;
+    installedOutlookStore() = store;
 }

@@ -1,11 +1,19 @@
 // Start-up benchmark: the time from the program's start (the real main
 // controller loading the main window's scene) to the window's first painted
 // frame, over a database of N tasks, as a ratio to the same start over a
-// fresh database. Each start runs three times, in turns; the medians are
-// compared.
+// fresh database, and the longest pause of the event loop after that first
+// frame: in the first 1.5 s and in the first 10 s, how long input would wait
+// while the program finishes its start.
 //
-//   bench_startup [tasks]     (default 100000)
-#include "../taskmodel/taskfixture.h"
+// The database is a long-time user's (longtimeuser.h) with a library of 1,000
+// projects and 200 contexts, written by a process of its own; each start runs
+// in a fresh process too, so it meets the file cold, as a user's start does
+// (no page of it in the program's caches, no statement prepared). The starts
+// take turns over a few rounds; the figures are their medians with spread.
+//
+//   bench_startup [tasks ...]     (default 100000 1000000)
+#include "../taskmodel/longtimeuser.h"
+#include "benchfigures.h"
 #include "runningcontroller.h"
 #include "testenvironment.h"
 
@@ -17,58 +25,24 @@
 #include <cstdio>
 
 namespace {
-constexpr int Runs = 3;
-constexpr int Projects = 50;
-constexpr int Contexts = 20;
-
-// Tasks spread over the projects, a third with a context and a review date in
-// the coming weeks, one in twenty repeating weekly.
-bool generate(QSqlDatabase db, int tasks)
-{
-    using namespace TaskFixture;
-    bool ok = db.transaction();
-    for (int p = 0; ok && p < Projects; ++p)
-        ok = insertProject(db, QStringLiteral("P%1").arg(p), QStringLiteral("Project %1").arg(p));
-    for (int c = 0; ok && c < Contexts; ++c)
-        ok = insertContext(db, QStringLiteral("C%1").arg(c), QStringLiteral("Context %1").arg(c));
-    QSqlQuery insert(db);
-    ok = ok && insert.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, flagged, "
-                                             "review_dt, start_dt, repeat, comment, delegatedto) "
-                                             "values (?, ?, ?, ?, 0, ?, ?, ?, ?, '0')"));
-    QSqlQuery link(db);
-    ok = ok && link.prepare(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid) values (?, ?, ?)"));
-    for (int i = 0; ok && i < tasks; ++i) {
-        const QString uid = QStringLiteral("T%1").arg(i);
-        const bool repeating = i % 20 == 0;
-        insert.addBindValue(uid);
-        insert.addBindValue(QStringLiteral("P%1").arg(i % Projects));
-        insert.addBindValue(QStringLiteral("Task %1").arg(i));
-        insert.addBindValue(i % 4);
-        insert.addBindValue(i % 3 == 0 ? dateValue(at(i % 30, 9)) : nullText());
-        insert.addBindValue(repeating ? dateValue(at(-30, 9)) : nullText());
-        insert.addBindValue(repeating ? weeklyRuleForToday() : QString());
-        insert.addBindValue(QStringLiteral("A note for task %1").arg(i));
-        ok = insert.exec();
-        if (ok && i % 3 == 0) {
-            link.addBindValue(uid + QStringLiteral("-C"));
-            link.addBindValue(uid);
-            link.addBindValue(QStringLiteral("C%1").arg(i % Contexts));
-            ok = link.exec();
-        }
-    }
-    return db.commit() && ok;
-}
+constexpr int Rounds = 3;
+constexpr qint64 ShortWatchNs = 1500 * 1000000LL;
+constexpr qint64 LongWatchNs = 10000 * 1000000LL;
+constexpr double FirstFrameTarget = 2.0;
+constexpr double PauseTargetMs = 100;
+const LongTimeUser::Library RealisticLibrary{1000, 200};
 
 struct StartFigures
 {
     qint64 firstFrameNs = -1;
-    // The longest wait of the event loop in the time after the first frame
-    // while the program finishes its start: how long input would wait.
-    qint64 longestPauseNs = 0;
+    // The longest waits of the event loop after the first frame.
+    qint64 longestShortWatchNs = 0;
+    qint64 longestLongWatchNs = 0;
 };
 
-// Starts the program over the open database; no first frame within a minute
-// leaves firstFrameNs at -1.
+// Starts the program over the open database and watches its event loop for
+// ten seconds after the first frame; no first frame within a minute leaves
+// firstFrameNs at -1.
 StartFigures startProgram()
 {
     QElapsedTimer timer;
@@ -78,7 +52,11 @@ StartFigures startProgram()
     turns.setTimerType(Qt::PreciseTimer);
     QObject::connect(&turns, &QTimer::timeout, [&] {
         const qint64 now = timer.nsecsElapsed();
-        figures.longestPauseNs = std::max(figures.longestPauseNs, now - lastTurn);
+        const qint64 pause = now - lastTurn;
+        // A pause counts in the watch its start falls into.
+        if (lastTurn - figures.firstFrameNs < ShortWatchNs)
+            figures.longestShortWatchNs = std::max(figures.longestShortWatchNs, pause);
+        figures.longestLongWatchNs = std::max(figures.longestLongWatchNs, pause);
         lastTurn = now;
     });
     RunningController program;
@@ -95,27 +73,61 @@ StartFigures startProgram()
     timer.start();
     if (!program.start() || !QTest::qWaitFor([&] { return figures.firstFrameNs >= 0; }, 60000))
         return figures;
-    // Let the work queued after the first frame run before the program ends.
-    QTest::qWait(1500);
+    QTest::qWait(int((LongWatchNs - (timer.nsecsElapsed() - figures.firstFrameNs)) / 1000000));
     return figures;
 }
 
-StartFigures startOverTasks(int tasks)
+// One start in this process, over the file or over a fresh database.
+int startOnce(const QString &path)
 {
-    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
-        || !generate(TestDatabase::master(), tasks))
-        qFatal("cannot generate %d tasks", tasks);
+    const bool opened = path.isEmpty() ? TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
+                                       : TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path);
+    if (!opened)
+        return 1;
     const StartFigures figures = startProgram();
     TestDatabase::closeMaster();
-    if (figures.firstFrameNs < 0)
-        qFatal("the program showed no frame over %d tasks", tasks);
-    return figures;
+    if (figures.firstFrameNs < 0) {
+        std::fprintf(stderr, "the program showed no frame\n");
+        return 1;
+    }
+    std::printf("start %.3f %.3f %.3f\n", figures.firstFrameNs / 1e6, figures.longestShortWatchNs / 1e6,
+                figures.longestLongWatchNs / 1e6);
+    return 0;
 }
 
-qint64 median(QList<qint64> runs)
+int generateFile(const QString &path, int tasks)
 {
-    std::sort(runs.begin(), runs.end());
-    return runs.at(runs.size() / 2);
+    QFile(path).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
+    if (!TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path) || !LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary))
+        return 1;
+    TestDatabase::closeMaster();
+    std::printf("generated %d\n", tasks);
+    return 0;
+}
+
+struct Runs
+{
+    QVector<double> firstFrameMs;
+    QVector<double> shortWatchMs;
+    QVector<double> longWatchMs;
+};
+
+bool startInOwnProcess(const QString &path, Runs *runs)
+{
+    QStringList arguments{QStringLiteral("--start")};
+    if (!path.isEmpty())
+        arguments << path;
+    const QVector<double> values = BenchFigures::valuesOfLine(BenchFigures::runOwnProcess(arguments), "start");
+    if (values.size() != 3)
+        return false;
+    runs->firstFrameMs << values.at(0);
+    runs->shortWatchMs << values.at(1);
+    runs->longWatchMs << values.at(2);
+    std::printf("  %s: first frame %.1f ms, longest pause %.1f ms in 1.5 s, %.1f ms in 10 s\n",
+                path.isEmpty() ? "fresh database" : qPrintable(path.section(QLatin1Char('/'), -1)), values.at(0),
+                values.at(1), values.at(2));
+    std::fflush(stdout);
+    return true;
 }
 } // namespace
 
@@ -126,27 +138,69 @@ int main(int argc, char *argv[])
     TestEnvironment environment;
     QApplication application(argc, argv);
     environment.configureApplication();
-    const int tasks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    const QStringList arguments = application.arguments().mid(1);
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--start"))
+        return startOnce(arguments.value(1));
+    if (arguments.size() == 3 && arguments.first() == QLatin1String("--generate"))
+        return generateFile(arguments.at(1), arguments.at(2).toInt());
 
-    // The two starts take turns, so that both meet the same load.
-    QList<qint64> freshRuns;
-    QList<qint64> fullRuns;
-    QList<qint64> freshPauses;
-    QList<qint64> fullPauses;
-    for (int run = 0; run < Runs; ++run) {
-        const StartFigures fresh = startOverTasks(0);
-        freshRuns << fresh.firstFrameNs;
-        freshPauses << fresh.longestPauseNs;
-        const StartFigures full = startOverTasks(tasks);
-        fullRuns << full.firstFrameNs;
-        fullPauses << full.longestPauseNs;
+    QList<int> sizes;
+    for (const QString &argument : arguments)
+        sizes << std::max(1, argument.toInt());
+    if (sizes.isEmpty())
+        sizes = {100000, 1000000};
+
+    BenchFigures::printMachineLoad("at the start");
+    QStringList files;
+    for (int tasks : sizes) {
+        const QString path = TestDatabase::freshSQLitePath().replace(QStringLiteral(".qvd"),
+                                                                     QStringLiteral("-%1.qvd").arg(tasks));
+        QElapsedTimer generation;
+        generation.start();
+        if (BenchFigures::valuesOfLine(
+                BenchFigures::runOwnProcess({QStringLiteral("--generate"), path, QString::number(tasks)}), "generated")
+                .value(0)
+            != tasks)
+            qFatal("cannot generate %d tasks", tasks);
+        std::fprintf(stderr, "generated %d tasks (%d projects, %d contexts) in %lld ms\n", tasks,
+                     RealisticLibrary.projects, RealisticLibrary.contexts, generation.elapsed());
+        files << path;
     }
-    const qint64 fresh = median(freshRuns);
-    const qint64 full = median(fullRuns);
-    std::printf("start to first frame: %d tasks %.1f ms, fresh database %.1f ms, ratio %.2f (median of %d)\n", tasks,
-                full / 1e6, fresh / 1e6, double(full) / double(std::max<qint64>(fresh, 1)), Runs);
-    std::printf("longest pause of the event loop in the 1.5 s after the first frame: %d tasks %.1f ms, fresh "
-                "database %.1f ms (medians)\n",
-                tasks, median(fullPauses) / 1e6, median(freshPauses) / 1e6);
+
+    // The starts take turns, so that all meet the same load.
+    Runs fresh;
+    QVector<Runs> full(sizes.size());
+    for (int round = 1; round <= Rounds; ++round) {
+        std::printf("round %d of %d\n", round, Rounds);
+        if (!startInOwnProcess(QString(), &fresh))
+            return 1;
+        for (int s = 0; s < sizes.size(); ++s) {
+            if (!startInOwnProcess(files.at(s), &full[s]))
+                return 1;
+        }
+    }
+
+    std::printf("fresh database: first frame %s, longest pause %s in 1.5 s, %s in 10 s\n",
+                qPrintable(BenchFigures::spreadText(fresh.firstFrameMs, " ms")),
+                qPrintable(BenchFigures::spreadText(fresh.shortWatchMs, " ms")),
+                qPrintable(BenchFigures::spreadText(fresh.longWatchMs, " ms")));
+    for (int s = 0; s < sizes.size(); ++s) {
+        QVector<double> ratios;
+        for (int round = 0; round < Rounds; ++round)
+            ratios << full.at(s).firstFrameMs.at(round) / std::max(fresh.firstFrameMs.at(round), 1e-3);
+        std::printf("%d tasks: first frame %s\n", sizes.at(s),
+                    qPrintable(BenchFigures::spreadText(full.at(s).firstFrameMs, " ms")));
+        BenchFigures::printAgainstTarget(QStringLiteral("%1 tasks: first frame against a fresh database").arg(sizes.at(s)),
+                                         ratios, FirstFrameTarget);
+        BenchFigures::printAgainstTarget(QStringLiteral("%1 tasks: longest pause in the 1.5 s after the first frame")
+                                             .arg(sizes.at(s)),
+                                         full.at(s).shortWatchMs, PauseTargetMs, " ms");
+        BenchFigures::printAgainstTarget(QStringLiteral("%1 tasks: longest pause in the 10 s after the first frame")
+                                             .arg(sizes.at(s)),
+                                         full.at(s).longWatchMs, PauseTargetMs, " ms");
+    }
+    for (const QString &file : qAsConst(files))
+        QFile::remove(file);
+    BenchFigures::printMachineLoad("at the end");
     return 0;
 }

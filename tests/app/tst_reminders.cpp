@@ -29,6 +29,14 @@ int visiblePopups()
 {
     return ManagerPopup::instance().popups().size();
 }
+
+// The day's tasks are read in the background: registered once they are in.
+bool registered(XALoadRemindersFromDatabase &scheduler)
+{
+    QSignalSpy done(&scheduler, &XALoadRemindersFromDatabase::notificationsRegistered);
+    scheduler.registerNotifications();
+    return done.wait(10000) && done.count() == 1;
+}
 } // namespace
 
 class TestReminders : public QObject
@@ -85,7 +93,7 @@ private slots:
         QVERIFY(!uid.isEmpty());
 
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.queue().size(), 1);
         QCOMPARE(scheduler.nextReminder(), at(10));
         QCOMPARE(scheduler.reminderTimerInterval(), 2 * 3600 * 1000);
@@ -134,7 +142,7 @@ private slots:
         setNotify(review, start, due);
 
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         m_clock.setNow(at(9, 45));
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), popups);
@@ -145,7 +153,7 @@ private slots:
         addTask(QStringLiteral("Due later"), QDateTime(), QDateTime(), at(11));
         setNotify(false, false, false);
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.queue().size(), 1);
         QCOMPARE(scheduler.nextReminder(), at(11));
         m_clock.setNow(at(11));
@@ -158,7 +166,7 @@ private slots:
         m_clock.setNow(at(9));
         addTask(QStringLiteral("Due right now"), QDateTime(), QDateTime(), at(9));
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.nextReminder(), at(9));
         QCOMPARE(scheduler.reminderTimerInterval(), 0);
         // The real timer fires; the clock still reads the due moment.
@@ -170,7 +178,7 @@ private slots:
     {
         addTask(QStringLiteral("This morning"), at(7), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.queue().size(), 1);
         QVERIFY(!scheduler.nextReminder().isValid());
         m_clock.setNow(at(9));
@@ -182,13 +190,13 @@ private slots:
     {
         addTask(QStringLiteral("Once only"), at(10), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         m_clock.setNow(at(10));
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), 1);
 
         // A settings change reloads at the same moment.
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QVERIFY(!scheduler.nextReminder().isValid());
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), 1);
@@ -198,7 +206,7 @@ private slots:
     {
         addTask(QStringLiteral("Later"), at(10), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         m_clock.setNow(at(9, 59));
         scheduler.nextReminderTimerFired();
         QCOMPARE(visiblePopups(), 0);
@@ -211,7 +219,7 @@ private slots:
         // Loaded for today's review; the due date lies weeks ahead.
         addTask(QStringLiteral("Long run"), at(7), QDateTime(), at(8).addDays(30));
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.nextReminder(), at(8).addDays(30));
         QCOMPARE(scheduler.reminderTimerInterval(), 16 * 3600 * 1000);
     }
@@ -221,8 +229,9 @@ private slots:
         addTask(QStringLiteral("First"), at(10), QDateTime(), QDateTime());
         addTask(QStringLiteral("Second"), at(9), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
+        // The first reading is still on its way when the second is asked for.
         scheduler.registerNotifications();
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.nextReminder(), at(9));
         m_clock.setNow(at(9));
         scheduler.nextReminderTimerFired();
@@ -251,7 +260,7 @@ private slots:
         QFETCH(QString, shown);
         const QString uid = addTask(QStringLiteral("Planned"), at(10), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.nextReminder(), at(10));
 
         ActionModel inbox(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), ActionModel::LoadByProjectUID,
@@ -289,7 +298,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             uids << addTask(QStringLiteral("Batch %1").arg(i), at(10 + i), QDateTime(), QDateTime());
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         QCOMPARE(scheduler.queue().size(), 3);
         ActionModel inbox(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), ActionModel::LoadByProjectUID,
                           QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1, -1, 0,
@@ -379,7 +388,7 @@ private slots:
     {
         addTask(QStringLiteral("Noted"), at(10), QDateTime(), QDateTime(), QStringLiteral("<b>bring</b> the key"));
         XALoadRemindersFromDatabase scheduler;
-        scheduler.registerNotifications();
+        QVERIFY(registered(scheduler));
         m_clock.setNow(at(10));
         scheduler.nextReminderTimerFired();
         const XAOfficePopupWindow *popup = ManagerPopup::instance().popups().constFirst();

@@ -12,6 +12,7 @@
 #include "xaloadremindersfromdatabase.h"
 
 #include <QQmlContext>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -96,7 +97,7 @@ private slots:
         QVERIFY(preferences);
         QVERIFY(!addReviewTask(QStringLiteral("Late morning review"), QDateTime(Today, QTime(11, 0))).isEmpty());
         preferences->defaultNotificationSettingsChanged();
-        QCOMPARE(controller()->reminderScheduler()->queue().size(), 2);
+        QTRY_COMPARE(controller()->reminderScheduler()->queue().size(), 2);
 
         PreferenceStore::setValue(QStringLiteral("globalHotkeyQuickAddLetter"), QStringLiteral("Z"));
         preferences->defaultQuickAddSettingsChanged();
@@ -109,7 +110,9 @@ private slots:
     void phonePushReplansTheDay()
     {
         XALoadRemindersFromDatabase *scheduler = controller()->reminderScheduler();
+        QSignalSpy planned(scheduler, &XALoadRemindersFromDatabase::notificationsRegistered);
         scheduler->registerNotifications();
+        QVERIFY(planned.wait());
         const int before = scheduler->queue().size();
         const QDateTime review(Today, QTime(9, 40));
         QSqlQuery insert(TestDatabase::master());
@@ -180,8 +183,8 @@ private slots:
         controller()->dayBreakUpdate();
 
         const XALoadRemindersFromDatabase *scheduler = controller()->reminderScheduler();
-        QCOMPARE(scheduler->queue().size(), 1);
-        QCOMPARE(scheduler->queue().constFirst().name, QStringLiteral("Tomorrow's review"));
+        QTRY_COMPARE(scheduler->queue().size(), 1);
+        QTRY_COMPARE(scheduler->queue().constFirst().name, QStringLiteral("Tomorrow's review"));
         QCOMPARE(scheduler->nextReminder(), QDateTime(tomorrow, QTime(9, 0)));
         QCOMPARE(controller()->dayBreakTimer().interval(), 24 * 3600 * 1000);
         QVERIFY(controller()->dayBreakTimer().isActive());
@@ -194,7 +197,7 @@ private slots:
         QFile(path).open(QIODevice::WriteOnly); // an empty file is a new database
         PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
         controller()->databasePreferencesChanged();
-        QVERIFY(controller()->reminderScheduler()->queue().isEmpty());
+        QTRY_VERIFY(controller()->reminderScheduler()->queue().isEmpty());
     }
 };
 

@@ -131,7 +131,7 @@ void TestDBHandler::newDatabaseHasTheWholeSchema()
         QCOMPARE(inspector.columns(table.name), expected);
     }
     QCOMPARE(inspector.indexes(), expectedIndexes());
-    QCOMPARE(inspector.indexes().size(), 51);
+    QCOMPARE(inspector.indexes().size(), 54);
     QCOMPARE(inspector.indexColumns(QStringLiteral("aiitemsorting_manualOrder")),
              QStringList({"aitype", "aiprojects_uid", "super_uid", "uid"}));
     QCOMPARE(inspector.configVersion(), QStringLiteral("5"));

@@ -22,7 +22,10 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # Xvfb writes the number of the display it took to the descriptor, once ready.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Without -noreset it resets whenever its last client leaves: the first
+# xprop below can come and go while openbox is still connecting, and the
+# reset drops openbox's half-made connection ("Failed to open the display").
+Xvfb -noreset -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 tries=0
 until [ -s "$work/display" ]; do

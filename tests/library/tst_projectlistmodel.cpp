@@ -353,7 +353,7 @@ void TestProjectListModel::heldCountsComeOnRelease()
 
     QSignalSpy changed(&held, &QAbstractItemModel::dataChanged);
     held.releaseCounts();
-    QCOMPARE(countedRowsOf(held), expected);
+    QTRY_COMPARE(countedRowsOf(held), expected);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), held.index(0, 0));
     QCOMPARE(changed.at(0).at(1).toModelIndex(), held.index(held.rowCount() - 1, 0));

@@ -3,7 +3,22 @@
 // and prints, for a project view, the Next Steps review and a search, the load
 // time as a ratio to a plain scan of the same statement's rows through the
 // same driver, the SQL statements per load and the memory used.
+//
+// The data is a long-time user's (longtimeuser.h): daily, weekly and monthly
+// repeats started years ago, each with its history of done occurrences.
+//
+// Each local time zone runs in a process of its own over the same file: TZ
+// unset (as on most desktops, where the C library looks at /etc/localtime on
+// every conversion), TZ=UTC and TZ=Europe/Berlin (daylight saving). The zones
+// take turns over a few rounds; within a run the load and the scan take turns
+// too, and each ratio is the median load over the median scan. The figures are
+// the medians of the rounds with their spread, the Next Steps one against its
+// target.
+//
+//   bench_taskmodel [tasks ...]
 #include "actionmodel.h"
+#include "benchfigures.h"
+#include "longtimeuser.h"
 #include "statementcounter.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
@@ -16,7 +31,9 @@
 #include <cstdio>
 
 namespace {
-const int Projects = 10;
+constexpr int Rounds = 3;
+constexpr int Repeats = 5;
+constexpr double NextStepsTarget = 3.0;
 
 // Kilobytes of a /proc/self/status field (VmRSS, VmHWM).
 long statusKilobytes(const char *field)
@@ -29,52 +46,6 @@ long statusKilobytes(const char *field)
             return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLong();
     }
     return -1;
-}
-
-// Three levels (1 task, 2 subtasks, 4 sub-subtasks), contexts on every third
-// task, 5% repeating, review dates spread over two months.
-bool generate(QSqlDatabase db, int tasks)
-{
-    using namespace TaskFixture;
-    bool ok = db.transaction();
-    for (int p = 0; p < Projects; ++p)
-        ok = ok && insertProject(db, QStringLiteral("P%1").arg(p), QStringLiteral("Project %1").arg(p));
-    for (int c = 0; c < 20; ++c)
-        ok = ok && insertContext(db, QStringLiteral("C%1").arg(c), QStringLiteral("Context %1").arg(c));
-    QSqlQuery insert(db);
-    ok = ok && insert.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, flagged, review_dt, "
-                                             "start_dt, repeat, super_uid, comment, delegatedto) "
-                                             "values (?, ?, ?, ?, 0, ?, ?, ?, ?, ?, '0')"));
-    QSqlQuery link(db);
-    ok = ok && link.prepare(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid) values (?, ?, ?)"));
-    for (int i = 0; ok && i < tasks; ++i) {
-        const int group = i / 7;
-        const int member = i % 7;
-        const QString uid = QStringLiteral("T%1").arg(i);
-        QString superUID;
-        if (member == 1 || member == 2)
-            superUID = QStringLiteral("T%1").arg(group * 7);
-        else if (member >= 3)
-            superUID = QStringLiteral("T%1").arg(group * 7 + 1 + (member - 3) / 2);
-        const bool repeating = i % 20 == 0;
-        insert.addBindValue(uid);
-        insert.addBindValue(QStringLiteral("P%1").arg(group % Projects));
-        insert.addBindValue(i % 100 == 0 ? QStringLiteral("Find the needle %1").arg(i) : QStringLiteral("Task %1").arg(i));
-        insert.addBindValue(i % 4);
-        insert.addBindValue(i % 3 == 0 ? dateValue(at(i % 60 - 10, 9)) : nullText());
-        insert.addBindValue(repeating ? dateValue(at(-30, 9)) : nullText());
-        insert.addBindValue(repeating ? weeklyRuleForToday() : QString());
-        insert.addBindValue(superUID.isEmpty() ? nullText() : QVariant(superUID));
-        insert.addBindValue(QStringLiteral("A note of some length for task %1").arg(i));
-        ok = insert.exec();
-        if (ok && i % 3 == 0) {
-            link.addBindValue(uid + QStringLiteral("-C"));
-            link.addBindValue(uid);
-            link.addBindValue(QStringLiteral("C%1").arg(i % 20));
-            ok = link.exec();
-        }
-    }
-    return ok && db.commit();
 }
 
 // Reads every value of every row the statement returns, as the model does.
@@ -101,10 +72,30 @@ qint64 plainScanNs(QSqlDatabase db, const SqlStatement &statement, int *rows)
 
 struct Measure
 {
+    const char *key;
     const char *name;
     ViewCase view;
 };
 
+QList<Measure> views()
+{
+    ViewCase project;
+    project.uid = QStringLiteral("P0");
+    ViewCase nextSteps;
+    nextSteps.uid = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+    nextSteps.from = TaskFixture::at(0, 0);
+    nextSteps.till = TaskFixture::at(13, 23, 59);
+    nextSteps.reviewScope = 1;
+    ViewCase search;
+    search.uid = QStringLiteral("P0");
+    search.search = QStringLiteral("needle");
+    search.showRecentlyCompleted = false;
+    return {Measure{"project", "project", project}, Measure{"nextsteps", "next steps", nextSteps},
+            Measure{"search", "search", search}};
+}
+
+// One view in this process: the load and the plain scan in turns; prints the
+// human line and "ratio-<key> <load/scan>" for the rounds.
 void measure(QSqlDatabase db, int tasks, const Measure &m)
 {
     // The same rows as the view's first statement, all levels at once.
@@ -118,12 +109,12 @@ void measure(QSqlDatabase db, int tasks, const Measure &m)
         statements << probe->queryComposer().repeatingTasksSQL(level.fromDate, level.tillDate, level.completedflag,
                                                                level.authenticationLevel);
 
-    qint64 bestScan = std::numeric_limits<qint64>::max();
-    qint64 bestLoad = std::numeric_limits<qint64>::max();
+    QVector<double> scans;
+    QVector<double> loads;
     int scannedRows = 0;
     int modelRows = 0;
     long modelKilobytes = 0;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < Repeats; ++run) {
         qint64 scan = 0;
         scannedRows = 0;
         for (const SqlStatement &statement : statements) {
@@ -131,28 +122,49 @@ void measure(QSqlDatabase db, int tasks, const Measure &m)
             scan += plainScanNs(db, statement, &rows);
             scannedRows += rows;
         }
-        bestScan = qMin(bestScan, scan);
+        scans << scan / 1e6;
         const long before = statusKilobytes("VmRSS:");
         QElapsedTimer timer;
         timer.start();
         const auto model = m.view.build(db);
-        bestLoad = qMin(bestLoad, timer.nsecsElapsed());
+        loads << timer.nsecsElapsed() / 1e6;
         modelRows = model->flatListOfAllIndexes(QModelIndex()).size();
         modelKilobytes = qMax(modelKilobytes, statusKilobytes("VmRSS:") - before);
     }
 
     int statementCount = 0;
     {
-        const StatementCounter statements;
+        const StatementCounter counter;
         { const auto counted = m.view.build(db); }
-        statementCount = statements.count();
+        statementCount = counter.count();
     }
 
-    std::printf("%8d  %-12s %8d %8d %9.1f %9.1f %7.2f %6d %9ld %9ld\n", tasks, m.name, scannedRows, modelRows,
-                bestScan / 1e6, bestLoad / 1e6, double(bestLoad) / double(qMax<qint64>(bestScan, 1)), statementCount,
-                modelKilobytes, statusKilobytes("VmHWM:"));
+    const double scan = BenchFigures::median(scans);
+    const double load = BenchFigures::median(loads);
+    std::printf("%8d  %-12s %8d %8d %9.1f %9.1f %7.2f %6d %9ld %9ld\n", tasks, m.name, scannedRows, modelRows, scan,
+                load, load / qMax(scan, 1e-6), statementCount, modelKilobytes, statusKilobytes("VmHWM:"));
+    std::printf("ratio-%s %.4f\n", m.key, load / qMax(scan, 1e-6));
     std::fflush(stdout);
 }
+
+int measureFile(const QString &path, int tasks)
+{
+    if (!TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        return 1;
+    }
+    for (const Measure &m : views())
+        measure(TestDatabase::master(), tasks, m);
+    TestDatabase::closeMaster();
+    return 0;
+}
+
+struct Zone
+{
+    const char *name;
+    const char *tz; // nullptr: unset
+};
+const Zone Zones[] = {{"TZ unset", nullptr}, {"TZ=UTC", "UTC"}, {"TZ=Europe/Berlin", "Europe/Berlin"}};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -160,45 +172,67 @@ int main(int argc, char *argv[])
     TestEnvironment environment;
     QApplication app(argc, argv);
     environment.configureApplication();
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() == 3 && arguments.first() == QLatin1String("--file"))
+        return measureFile(arguments.at(1), arguments.at(2).toInt());
 
     QList<int> sizes;
-    for (const QString &argument : app.arguments().mid(1))
+    for (const QString &argument : arguments)
         sizes << argument.toInt();
     if (sizes.isEmpty())
         sizes = {1000, 10000, 100000};
 
-    std::printf("%8s  %-12s %8s %8s %9s %9s %7s %6s %9s %9s\n", "tasks", "view", "scanned", "rows", "scan ms",
-                "load ms", "ratio", "stmts", "model KB", "peak KB");
+    BenchFigures::printMachineLoad("at the start");
     for (int tasks : sizes) {
         if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))) {
             std::fprintf(stderr, "cannot open a database\n");
             return 1;
         }
-        QSqlDatabase db = TestDatabase::master();
+        const QString path = TestDatabase::master().databaseName();
         QElapsedTimer generation;
         generation.start();
-        if (!generate(db, tasks)) {
+        if (!LongTimeUser::generate(TestDatabase::master(), tasks)) {
             std::fprintf(stderr, "cannot generate %d tasks\n", tasks);
             return 1;
         }
+        TestDatabase::closeMaster();
         std::fprintf(stderr, "generated %d tasks in %lld ms\n", tasks, generation.elapsed());
 
-        ViewCase project;
-        project.uid = QStringLiteral("P0");
-        ViewCase nextSteps;
-        nextSteps.uid = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-        nextSteps.from = TaskFixture::at(0, 0);
-        nextSteps.till = TaskFixture::at(13, 23, 59);
-        nextSteps.reviewScope = 1;
-        ViewCase search;
-        search.uid = QStringLiteral("P0");
-        search.search = QStringLiteral("needle");
-        search.showRecentlyCompleted = false;
-        for (const Measure &m : {Measure{"project", project}, Measure{"next steps", nextSteps},
-                                 Measure{"search", search}})
-            measure(db, tasks, m);
-        db = QSqlDatabase();
-        TestDatabase::closeMaster();
+        QHash<QString, QVector<double>> ratios;
+        for (int round = 1; round <= Rounds; ++round) {
+            for (const Zone &zone : Zones) {
+                std::printf("round %d of %d, %s\n", round, Rounds, zone.name);
+                std::printf("%8s  %-12s %8s %8s %9s %9s %7s %6s %9s %9s\n", "tasks", "view", "scanned", "rows",
+                            "scan ms", "load ms", "ratio", "stmts", "model KB", "peak KB");
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                if (zone.tz)
+                    env.insert(QStringLiteral("TZ"), QString::fromLatin1(zone.tz));
+                else
+                    env.remove(QStringLiteral("TZ"));
+                const QByteArray output = BenchFigures::runOwnProcess(
+                    {QStringLiteral("--file"), path, QString::number(tasks)}, env);
+                if (output.isEmpty())
+                    return 1;
+                for (const QByteArray &line : output.split('\n')) {
+                    if (!line.startsWith("ratio-") && !line.isEmpty())
+                        std::printf("%s\n", line.constData());
+                }
+                for (const Measure &m : views())
+                    ratios[QString::fromLatin1(zone.name) + QLatin1Char('/') + QLatin1String(m.key)]
+                        << BenchFigures::valuesOfLine(output, QByteArray("ratio-") + m.key).value(0);
+            }
+        }
+        std::printf("%d tasks, load against the plain scan, median of %d rounds:\n", tasks, Rounds);
+        for (const Zone &zone : Zones) {
+            const QString prefix = QString::fromLatin1(zone.name) + QLatin1Char('/');
+            std::printf("  %s: project %s, search %s\n", zone.name,
+                        qPrintable(BenchFigures::spreadText(ratios.value(prefix + QStringLiteral("project")), "x")),
+                        qPrintable(BenchFigures::spreadText(ratios.value(prefix + QStringLiteral("search")), "x")));
+            BenchFigures::printAgainstTarget(QStringLiteral("  %1 tasks, %2: next steps").arg(tasks).arg(zone.name),
+                                             ratios.value(prefix + QStringLiteral("nextsteps")), NextStepsTarget);
+        }
+        QFile::remove(path);
     }
+    BenchFigures::printMachineLoad("at the end");
     return 0;
 }

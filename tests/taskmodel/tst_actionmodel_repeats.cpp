@@ -26,6 +26,10 @@ private slots:
     void repeatTemplatesGetASectionOfTheirOwn();
     void editingARepeatingTaskUpdatesItsOccurrences_data();
     void editingARepeatingTaskUpdatesItsOccurrences();
+    void oneRowPerTaskAndDay_data();
+    void oneRowPerTaskAndDay();
+    void searchInReviewListsFindsOnlyMatches_data();
+    void searchInReviewListsFindsOnlyMatches();
 };
 
 void TestActionModelRepeats::init()
@@ -187,6 +191,113 @@ void TestActionModelRepeats::editingARepeatingTaskUpdatesItsOccurrences()
     for (int row = 0; row < 3; ++row)
         QCOMPARE(model->data(model->index(row, 0)).toString(), QStringLiteral("Renamed"));
     QCOMPARE(model->getNameForUID(QStringLiteral("D")), QStringLiteral("Renamed"));
+}
+
+// A repeating task reviewed on a day one of its occurrences falls on is
+// listed once that day; a review on a day of no occurrence keeps its row.
+void TestActionModelRepeats::oneRowPerTaskAndDay_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("reviewDay");
+    QTest::addColumn<bool>("storedToday");
+    QTest::addColumn<QStringList>("expected");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        const QString name = QString::fromLatin1(backend);
+        QTest::addRow("%s: daily, reviewed today", backend)
+            << name << "d01" << 0 << false << QStringList{"D@2", "D@1", "D@0"};
+        QTest::addRow("%s: daily, reviewed today, today's stored", backend)
+            << name << "d01" << 0 << true << QStringList{"D@2", "D@1", "D-0"};
+        QTest::addRow("%s: weekly, reviewed on a free day", backend)
+            << name << weeklyRuleForToday() << 1 << false << QStringList{"D", "D@0"};
+    }
+}
+
+void TestActionModelRepeats::oneRowPerTaskAndDay()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, rule);
+    QFETCH(int, reviewDay);
+    QFETCH(bool, storedToday);
+    QFETCH(QStringList, expected);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    Task repeating = repeatingTask(QStringLiteral("D"), rule, -14);
+    repeating.review = at(reviewDay, 9);
+    QVERIFY(insertTask(db, repeating));
+    if (storedToday) {
+        Task stored = repeatingTask(QStringLiteral("D-0"), QString(), 0);
+        stored.repeatSuperUID = QStringLiteral("D");
+        stored.repeatDate = at(0, 9);
+        stored.review = at(0, 9);
+        stored.superUID = QStringLiteral("D");
+        QVERIFY(insertTask(db, stored));
+    }
+    const auto model = nextSteps(3).build(db);
+    QCOMPARE(describe(*model), expected);
+}
+
+// A search in a review list keeps the rows that match, ordinary tasks and
+// subtasks alike, and the occurrences of the repeating tasks that match.
+void TestActionModelRepeats::searchInReviewListsFindsOnlyMatches_data()
+{
+    QTest::addColumn<ViewCase>("view");
+    QTest::addColumn<QStringList>("expected");
+    ViewCase upcoming = nextSteps(15);
+    upcoming.search = QStringLiteral("Task 10");
+    ViewCase today = nextSteps(1);
+    today.search = upcoming.search;
+    ViewCase dashboardToday;
+    dashboardToday.uid = QStringLiteral("INTERNAL REVIEW TODAY");
+    dashboardToday.loadflag = ActionModel::LoadDashboardList;
+    dashboardToday.search = upcoming.search;
+    ViewCase everything;
+    everything.uid = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+    everything.search = upcoming.search;
+    ViewCase repeatingList;
+    repeatingList.uid = QStringLiteral("INTERNAL REVIEW REPEATING");
+    repeatingList.search = upcoming.search;
+    const QStringList matches{"S101", "T10", "T106"};
+    QTest::newRow("Next Steps, upcoming") << upcoming << matches;
+    QTest::newRow("Next Steps, today") << today << matches;
+    QTest::newRow("Today") << dashboardToday << matches;
+    QTest::newRow("Everything") << everything << matches;
+    QTest::newRow("Repeating") << repeatingList << matches;
+}
+
+void TestActionModelRepeats::searchInReviewListsFindsOnlyMatches()
+{
+    QFETCH(ViewCase, view);
+    QFETCH(QStringList, expected);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QSqlDatabase db = TestDatabase::master();
+    Task parent = task("T10", "P-ONE", "", "Task 10");
+    parent.review = at(2, 10);
+    Task subtask = task("S101", "P-ONE", "T10", "Subtask 101 draft");
+    Task other = task("T2", "P-ONE", "", "Task 2");
+    other.review = at(0, 10);
+    Task matching = repeatingTask(QStringLiteral("T106"), QStringLiteral("d01"), -20);
+    matching.name = QStringLiteral("Task 106 weekly call");
+    Task unrelated = repeatingTask(QStringLiteral("R-WATER"), QStringLiteral("d01"), -20);
+    unrelated.name = QStringLiteral("Water the plants");
+    unrelated.review = at(0, 8);
+    for (const Task &each : {parent, subtask, other, matching, unrelated})
+        QVERIFY(insertTask(db, each));
+
+    const auto model = view.build(db);
+    QStringList uids;
+    for (const QModelIndex &index : model->flatListOfAllIndexes(QModelIndex())) {
+        const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data().toString();
+        if (uid.startsWith(QLatin1String("INTERNAL")))
+            continue;
+        QVERIFY2(index.sibling(index.row(), 0).data().toString().contains(view.search, Qt::CaseInsensitive),
+                 qPrintable(index.sibling(index.row(), 0).data().toString()));
+        uids << uid;
+    }
+    uids.removeDuplicates();
+    uids.sort();
+    QCOMPARE(uids, expected);
 }
 
 QUORVANE_TEST_MAIN(TestActionModelRepeats)

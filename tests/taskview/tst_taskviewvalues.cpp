@@ -86,6 +86,13 @@ private slots:
         row("not deleted", "V-NONE", "itemDeleted", false, project);
         row("no attachments", "V-NONE", "itemAttachmentCount", 0, project);
         row("project name", "V-NONE", "itemProjectName", QStringLiteral("Values"), project);
+        // A found or filtered task names its own project, not the view's title.
+        ViewCase search = list("INTERNAL REVIEW NEXT STEPS");
+        search.search = QStringLiteral("Nothing");
+        row("project name, search", "V-NONE", "itemProjectName", QStringLiteral("Values"), search);
+        ViewCase scoped = project;
+        scoped.scopeProject = QStringLiteral("P-VALUES");
+        row("project name, scope filter", "V-NONE", "itemProjectName", QStringLiteral("Values"), scoped);
         row("list shown", "V-NONE", "itemCurrentListUID", QStringLiteral("P-VALUES"), project);
 
         // Tomorrow 08:30: one day ahead of today's midnight.

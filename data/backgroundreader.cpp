@@ -1,0 +1,48 @@
+#include "backgroundreader.h"
+
+#include "logging.h"
+
+BackgroundReader::BackgroundReader(const QString &sourceConnection, QObject *parent)
+    : QObject(parent)
+    , m_source(sourceConnection)
+    , m_connection(QStringLiteral("BACKGROUND-%1").arg(quintptr(this), 0, 16))
+    , m_worker(new QObject)
+{
+    m_thread.setObjectName(QStringLiteral("background reads"));
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start(QThread::LowPriority);
+}
+
+BackgroundReader::~BackgroundReader()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void BackgroundReader::run(const Work &work, QObject *receiver)
+{
+    const QPointer<QObject> target(receiver);
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, work, target] {
+            std::function<void()> answer;
+            {
+                // A copy of the source as it is now: a database opened anew since is read.
+                QSqlDatabase db = QSqlDatabase::cloneDatabase(m_source, m_connection);
+                if (!db.open())
+                    qCWarning(lcData) << "A background read could not open its connection";
+                answer = work(db);
+            }
+            QSqlDatabase::removeDatabase(m_connection);
+            // Posted to the reader, which outlives this call; the receiver may not.
+            QMetaObject::invokeMethod(
+                this,
+                [target, answer] {
+                    if (target)
+                        answer();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}

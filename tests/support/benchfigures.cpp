@@ -1,0 +1,89 @@
+#include "benchfigures.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+
+namespace BenchFigures {
+
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const int middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+QString spreadText(const QVector<double> &values, const char *unit)
+{
+    if (values.isEmpty())
+        return QStringLiteral("no runs");
+    const auto range = std::minmax_element(values.begin(), values.end());
+    const QString u = QString::fromLatin1(unit);
+    // Ratios to two places, times to one.
+    const int places = u == QLatin1String("x") ? 2 : 1;
+    return QStringLiteral("%1%2 (%3-%4%2 over %5 runs)")
+        .arg(median(values), 0, 'f', places)
+        .arg(u)
+        .arg(*range.first, 0, 'f', places)
+        .arg(*range.second, 0, 'f', places)
+        .arg(values.size());
+}
+
+void printAgainstTarget(const QString &figure, const QVector<double> &values, double target, const char *unit)
+{
+    const bool met = !values.isEmpty() && median(values) <= target;
+    std::printf("%s: %s, target <= %g%s: %s\n", qPrintable(figure), qPrintable(spreadText(values, unit)), target,
+                unit, met ? "met" : "NOT met");
+    std::fflush(stdout);
+}
+
+QString machineLoadText()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    QByteArray load = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
+    const QList<QByteArray> parts = load.split(' ');
+    if (parts.size() >= 3)
+        load = parts.at(0) + ' ' + parts.at(1) + ' ' + parts.at(2);
+    return QStringLiteral("load average %1 (1, 5, 15 min) on %2 cores")
+        .arg(QString::fromLatin1(load))
+        .arg(QThread::idealThreadCount());
+}
+
+void printMachineLoad(const char *when)
+{
+    std::printf("machine %s: %s\n", when, qPrintable(machineLoadText()));
+    std::fflush(stdout);
+}
+
+QByteArray runOwnProcess(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "the run %s failed\n", qPrintable(arguments.join(QLatin1Char(' '))));
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+QVector<double> valuesOfLine(const QByteArray &output, const QByteArray &key)
+{
+    QVector<double> values;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() < 2 || words.first() != key)
+            continue;
+        for (int i = 1; i < words.size(); ++i)
+            values << words.at(i).toDouble();
+    }
+    return values;
+}
+
+} // namespace BenchFigures
