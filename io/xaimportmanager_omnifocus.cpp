@@ -37,6 +37,14 @@ int lineEndLength(const QString &text, int position)
     return 0;
 }
 
+// A separator, a quote or a line end (a carriage return only before a line
+// feed).
+bool mayEndField(QChar c)
+{
+    const ushort code = c.unicode();
+    return c == Separator || c == Quote || code == 10 || code == 12 || code == 13;
+}
+
 // The columns of an OmniFocus export, counted from 0.
 enum Column { TaskID, Type, Task, Project, Context, Start, Due, Completed, Duration, Flag, Note, ColumnCount };
 
@@ -172,8 +180,11 @@ QStringList XAImportManager::parseCSVRecord(const QString &text, int &position, 
             continue;
         }
         if (quoted) {
-            current += c;
-            ++i;
+            // Up to the next quote in one piece.
+            const int next = text.indexOf(Quote, i);
+            const int end = next < 0 ? text.size() : next;
+            current.append(text.constData() + i, end - i);
+            i = end;
             continue;
         }
         if (c == Separator) {
@@ -190,8 +201,12 @@ QStringList XAImportManager::parseCSVRecord(const QString &text, int &position, 
             position = i;
             return record;
         }
-        current += c;
-        ++i;
+        // Up to the next character that may end the field, in one piece.
+        int end = i + 1;
+        while (end < text.size() && !mayEndField(text.at(end)))
+            ++end;
+        current.append(text.constData() + i, end - i);
+        i = end;
     }
     if (beyondLimits())
         return record << current;

@@ -347,6 +347,8 @@ public slots:
     void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
     void centerOn(int x, int y);
     void ensureVisible(QQuickItem *node);
+    // Scrolls the map up or down only, until the node shows.
+    void ensureVisibleVertically(QQuickItem *node);
     // The part of the map the viewport shows; null without a scroll view.
     QRectF visibleMapRect() const;
     void adjustNodeToWidth(QQuickItem *node, int width = -1);
@@ -1403,7 +1405,12 @@ private:
         int y = 0;
         QPoint lineStart;
         bool wentOnInBatches = false;
+        // The first build of this list in this view style: the map starts at
+        // its root, whatever the previous one showed.
+        bool firstPlacement = false;
     };
+    // The list and view style the scene was last built for.
+    QString _placedView;
     void buildFirstBatch();
     void buildNextBatch();
     // Places pending rows until none is left, `maxNodes` are made or `budgetMs` (when >= 0) is spent.

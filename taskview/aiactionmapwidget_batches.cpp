@@ -149,12 +149,15 @@ void AIActionMapWidget::completeSceneBuild()
                                       : reselectTask(_buildRestore.uid));
         }
         if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"))) {
+            // A list or style shown anew starts at its root.
             if (scrollView->width() < _mapWidth)
-                callScene(scrollView, "mapSetX", {_buildRestore.x});
+                callScene(scrollView, "mapSetX", {_buildRestore.firstPlacement ? 0 : _buildRestore.x});
             if (scrollView->height() < _mapHeight)
                 callScene(scrollView, "mapSetY", {_buildRestore.y});
         }
-        if (node)
+        if (node && _buildRestore.firstPlacement)
+            ensureVisibleVertically(node);
+        else if (node)
             ensureVisible(node);
         setFocus(false);
         if (node && _buildRestore.wasEditing)

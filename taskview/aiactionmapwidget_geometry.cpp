@@ -149,21 +149,28 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     if (!node || !scrollView)
         return;
     const int x = int(node->x());
-    const int y = int(node->y());
     const int w = int(node->width());
-    const int h = int(node->height());
     const QRectF view = visibleMapRect();
     const int mapX = int(view.x());
-    const int mapY = int(view.y());
     const int vw = int(view.width());
-    const int vh = int(view.height());
 
     const bool visibleX = x > mapX && x + w < mapX + vw;
-    const bool visibleY = y > mapY && y + h < mapY + vh;
     if (!viewStyle().listsRows && !visibleX)
         callScene(scrollView, "mapSetX", {revealOffset(x, w, mapX, vw, callSceneInt(scrollView, "mapWidth"))});
-    if (!visibleY)
-        callScene(scrollView, "mapSetY", {revealOffset(y, h, mapY, vh, callSceneInt(scrollView, "mapHeight"))});
+    ensureVisibleVertically(node);
+}
+
+void AIActionMapWidget::ensureVisibleVertically(QQuickItem *node)
+{
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!node || !scrollView)
+        return;
+    const QRectF view = visibleMapRect();
+    const int y = int(node->y());
+    const int h = int(node->height());
+    if (!(y > view.y() && y + h < view.y() + view.height()))
+        callScene(scrollView, "mapSetY",
+                  {revealOffset(y, h, int(view.y()), int(view.height()), callSceneInt(scrollView, "mapHeight"))});
 }
 
 QRectF AIActionMapWidget::visibleMapRect() const

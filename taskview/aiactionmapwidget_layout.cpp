@@ -64,6 +64,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     cancelSceneBuild();
     _buildRestore = BuildRestore();
     _buildRestore.restore = restore || !_selectAfterRebuildUID.isEmpty();
+    const QString view = (_model ? _model->selectedProjectUID() : QString()) + QLatin1Char('\n')
+        + QString::number(int(mapStyle()));
+    _buildRestore.firstPlacement = view != std::exchange(_placedView, view);
     if (restore) {
         const QModelIndex current = selectionCount() == 1 ? currentIndex() : QModelIndex();
         if (current.isValid() && _selectAfterRebuildUID.isEmpty()) {

@@ -132,22 +132,31 @@ void AIActionMapWidget::readBuildTaskFacts()
     _buildAttachmentCounts = _model ? _model->getAttachmentCountsForUIDs(uids) : QHash<QString, int>();
     _buildCreatedDates = _model ? _model->getCreatedDatesForUIDs(uids) : QHash<QString, QString>();
     _buildContextLists = _model ? _model->getContextRACIUIDListsForUIDs(uids) : QHash<QString, QList<QStringList>>();
-    // Every task of this list has its entry, so that a row of another list
+    // Every task of this list has its entries, so that a row of another list
     // placed meanwhile (a dashboard panel) reads its own.
     for (const QString &uid : uids) {
         if (!_buildContextLists.contains(uid))
             _buildContextLists.insert(uid, {});
+        if (!_buildAttachmentCounts.contains(uid))
+            _buildAttachmentCounts.insert(uid, 0);
+        if (!_buildCreatedDates.contains(uid))
+            _buildCreatedDates.insert(uid, QString());
     }
 }
 
+// A build knows the values of its list's tasks; a task of another list (a
+// dashboard panel's) reads its own.
 int AIActionMapWidget::attachmentCountForTask(const QString &uid)
 {
-    return _documentIsLoading ? _buildAttachmentCounts.value(uid) : _model->getAttachmentCountForUID(uid);
+    const auto known = _buildAttachmentCounts.constFind(uid);
+    return _documentIsLoading && known != _buildAttachmentCounts.constEnd() ? *known
+                                                                             : _model->getAttachmentCountForUID(uid);
 }
 
 QString AIActionMapWidget::createdDateForTask(const QString &uid)
 {
-    return _documentIsLoading ? _buildCreatedDates.value(uid) : _model->getCreatedDateForUID(uid);
+    const auto known = _buildCreatedDates.constFind(uid);
+    return _documentIsLoading && known != _buildCreatedDates.constEnd() ? *known : _model->getCreatedDateForUID(uid);
 }
 
 QQmlComponent *AIActionMapWidget::componentForPath(const QString &path)

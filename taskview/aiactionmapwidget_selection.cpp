@@ -100,6 +100,9 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
     const bool toggle = held & (Qt::ControlModifier | Qt::AltModifier);
     if (!_selectionModel)
         return;
+    // A task of a dashboard panel is a row of the panel's own list.
+    if (index.isValid() && index.model() != _selectionModel->model())
+        _selectionModel->setModel(const_cast<QAbstractItemModel *>(index.model()));
     if (uid.isEmpty()) {
         _selectionAnchorUID.clear();
         _selectionModel->clear();

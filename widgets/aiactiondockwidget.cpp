@@ -233,18 +233,27 @@ bool AIActionDockWidget::defaultHasPreviewForProject(const QString &) const
     return false;
 }
 
+int AIActionDockWidget::notePreviewLinesForStyle(bool withPreview)
+{
+    return withPreview ? PreferenceStore::intValue(QStringLiteral("displayTaskNumberOfPreviewLinesSelection"), 1) + 1
+                       : 0;
+}
+
 void AIActionDockWidget::setNotePreviewForStyle(bool withPreview)
 {
-    const int lines =
-        withPreview ? PreferenceStore::intValue(QStringLiteral("displayTaskNumberOfPreviewLinesSelection"), 1) + 1 : 0;
-    _mapWidget->setNotePreviewLines(lines);
+    _mapWidget->setNotePreviewLines(notePreviewLinesForStyle(withPreview));
 }
 
 void AIActionDockWidget::showStyle(AIActionMapWidget::XA_MapStyles style, bool withPreview)
 {
+    // The list shown in this style already keeps its rows, and a row the
+    // user has just picked stays picked.
+    const bool changed =
+        _mapWidget->mapStyle() != style || _mapWidget->notePreviewLines() != notePreviewLinesForStyle(withPreview);
     setNotePreviewForStyle(withPreview);
     _mapWidget->setMapStyle(style);
-    _mapWidget->setModel(_mapWidget->model(), false);
+    if (changed)
+        _mapWidget->setModel(_mapWidget->model(), false);
     emit actionListDisplayTypeChanged();
 }
 

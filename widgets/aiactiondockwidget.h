@@ -268,6 +268,7 @@ private:
     void replaceModel(ActionModel *model);
     void connectTaskView();
     void connectContextMenuProxy();
+    static int notePreviewLinesForStyle(bool withPreview);
     void setNotePreviewForStyle(bool withPreview);
     void showStyle(AIActionMapWidget::XA_MapStyles style, bool withPreview);
     static QStringList historyEntry(const QString &uid, bool selectionFlag, int loadFlag, int aidFilter,

@@ -21,6 +21,9 @@ Rectangle {
     property bool isFlatModel: true
     property bool itemIsDragable: !itemIsReadOnly && itemUID !== recentlyCompletedUID_
                                   && itemUID.indexOf("INTERNAL") !== 0 && itemType === ""
+    // A read-only task is not dragged, but a click on it still selects it.
+    readonly property bool bodyTakesClicks_: itemIsDragable
+                                             || (itemIsReadOnly && itemType === "" && itemUID.indexOf("INTERNAL") !== 0)
     property int currentProjectType: qtCurrentProjectType
     // A controller without the touch drag style has no such method.
     property bool mobileDragStyle: QtHandler && QtHandler.uiFeatureMobileDrag ? QtHandler.uiFeatureMobileDrag() : false
@@ -623,11 +626,11 @@ Rectangle {
                 id: xaQuickItemViewDrag
 
                 anchors.fill: parent
-                visible: !itemView.mobileDragStyle && itemView.itemIsDragable
+                visible: !itemView.mobileDragStyle && itemView.bodyTakesClicks_
                 enabled: visible
                 label: itemView.itemTitle
                 multiSelection: itemView.isPartOfMultiselection
-                dragEnabled: itemView.isDragable
+                dragEnabled: itemView.isDragable && itemView.itemIsDragable
                 inSwipeAction: itemView.accessoryButtonVisible
 
                 onClicked: itemView.selectByClick_(modifiers)

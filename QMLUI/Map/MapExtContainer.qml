@@ -894,7 +894,10 @@ Item {
                 width: baseSize
                 height: baseSize
                 radius: baseSize
-                color: mapLayoutItem.floatingActionButtonColor
+                // Dark only while held: a press taken away (another window
+                // grabbing the pointer) ends it as a release does.
+                color: floatingActionButtonArea_.pressed ? mapLayoutItem.floatingActionButtonPressedColor
+                                                         : mapLayoutItem.floatingActionButtonColor
                 border.width: 1
                 border.color: mapExtActionBar.borderLineColor
                 anchors.left: mapExtActionBar.left
@@ -917,9 +920,9 @@ Item {
                 }
 
                 MouseArea {
+                    id: floatingActionButtonArea_
+
                     anchors.fill: parent
-                    onPressed: floatingActionButton.color = mapLayoutItem.floatingActionButtonPressedColor
-                    onReleased: floatingActionButton.color = mapLayoutItem.floatingActionButtonColor
                     onClicked: {
                         QtHandler.endEdit(true)
                         QtHandler.qmlAddTopLevelButtonPressed()

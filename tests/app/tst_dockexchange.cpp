@@ -254,6 +254,18 @@ private slots:
         QCOMPARE(row.superUID, parent);
     }
 
+    // Showing the list again in the style it has keeps its rows and the
+    // task the user has just picked, as a list chosen anew does.
+    void sameStyleKeepsTheRowsAndThePick()
+    {
+        AIActionMapWidget *taskView = m_app.taskView();
+        m_app.select({QStringLiteral("T2")});
+        QQuickItem *row = nodeFor(QStringLiteral("T2"));
+        dock()->viewAsMenuStyle(taskView->mapStyle(), taskView->notePreviewLines() != 0);
+        QCOMPARE(taskView->selectedItemUIDs(), QStringList{QStringLiteral("T2")});
+        QCOMPARE(taskView->nodeForUID(QStringLiteral("T2")), row);
+    }
+
     void addDefaultsOfReviewLists_data()
     {
         QTest::addColumn<QString>("list");

@@ -30,7 +30,9 @@ bool fill(QSqlDatabase db)
     due.review = QDateTime(QDate::currentDate(), QTime(10, 0));
     // An action: the charts count actions only.
     due.taskType = 0;
-    return insertProject(db, Garden, QStringLiteral("Garden")) && insertTask(db, due);
+    return insertProject(db, Garden, QStringLiteral("Garden")) && insertTask(db, due)
+        && exec(db, QStringLiteral("update aiitems set created_dt='2026-03-04 08:00:00 +0000' where uid='T-TODAY'"))
+        && exec(db, QStringLiteral("insert into aiattachments (uid, itemuid, link) values ('A-1', 'T-TODAY', 'https://example.org/plan')"));
 }
 
 QString barLabel(const QDate &date)
@@ -90,6 +92,24 @@ private slots:
         QCOMPARE(row->width(), documentWidth - 28);
         QCOMPARE(panel(Overdue)->y() - panel(Daily)->y(), 2 * 363.0);
         QVERIFY(panel(Daily)->property("label").toString() == QLatin1String("Daily Statistics"));
+    }
+
+    // A panel's row shows its task's own attachment count and created date,
+    // and a click selects it through the panel's own list.
+    void panelRowsShowAndSelectTheirTask()
+    {
+        showDashboard();
+        QQuickItem *row = m_controller->nodeForUID(TodayTask);
+        QVERIFY(row);
+        QCOMPARE(row->property("itemAttachmentCount").toInt(), 1);
+        QVERIFY(!row->property("itemCreatedDTS").toString().isEmpty());
+
+        const QModelIndex index = row->property("itemModelIndex").value<QModelIndex>();
+        QVERIFY(index.isValid() && index.model() != m_controller->model());
+        m_controller->changeSelectionByIndex(QString(), index, 0);
+        QCOMPARE(m_controller->selectionModel()->model(), index.model());
+        QCOMPARE(m_controller->selectedItemUIDs(), QStringList{TodayTask});
+        QCOMPARE(m_controller->currentUID(), TodayTask);
     }
 
     void tileChanges_data()

@@ -356,14 +356,18 @@ private slots:
     void floatingAddButton_data()
     {
         QTest::addColumn<QPoint>("releaseOffset");
+        QTest::addColumn<bool>("grabTaken");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("click") << QPoint(0, 0)
+        QTest::newRow("click") << QPoint(0, 0) << false
                                << QStringList{"endEdit(true)", "qmlAddTopLevelButtonPressed()"};
-        QTest::newRow("released outside") << QPoint(0, -200) << QStringList{};
+        QTest::newRow("released outside") << QPoint(0, -200) << false << QStringList{};
+        // Another window takes the pointer before the release.
+        QTest::newRow("grab taken away") << QPoint(0, 0) << true << QStringList{};
     }
     void floatingAddButton()
     {
         QFETCH(QPoint, releaseOffset);
+        QFETCH(bool, grabTaken);
         QFETCH(QStringList, calls);
         RecordedBarsScene bars;
         QQuickWindow *window = bars.scene.window;
@@ -379,9 +383,16 @@ private slots:
 
         QTest::mousePress(window, Qt::LeftButton, {}, centre);
         QCOMPARE(face->property("color").value<QColor>(), QColor("#3ea23e"));
-        QTest::mouseMove(window, centre + releaseOffset);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, centre + releaseOffset);
+        if (grabTaken) {
+            window->mouseGrabberItem()->ungrabMouse();
+        } else {
+            QTest::mouseMove(window, centre + releaseOffset);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, centre + releaseOffset);
+        }
         QCOMPARE(face->property("color").value<QColor>(), QColor("#5dc15d"));
+        // The button that was let go of comes later, and changes nothing.
+        if (grabTaken)
+            QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
         QCOMPARE(bars.log.calls, calls);
     }
 };

@@ -524,10 +524,12 @@ void TestHostileImports::hostileFilesAreRefused()
     const QString uid = importFile(manager, format, path);
     const qint64 grown = growth.bytes();
     const qint64 elapsed = timer.elapsed();
+    qInfo("%lld bytes", static_cast<long long>(QFileInfo(path).size()));
     QFile::remove(path);
 
     if (!growth.peakWasReset())
         qWarning("The peak memory cannot be reset here; only a new peak counts.");
+    qInfo("%lld ms, peak +%lld KiB", static_cast<long long>(elapsed), static_cast<long long>(grown >> 10));
     QVERIFY2(growth.isKnown() && grown < MaxGrowthBytes, qPrintable(QStringLiteral("%1 MiB").arg(grown >> 20)));
     QVERIFY2(elapsed < MaxImportMs, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     if (reason.isEmpty()) {
@@ -584,6 +586,8 @@ void TestHostileImports::deeplyNestedNoteStaysAboutItsSize()
 
     QCOMPARE(dialogs.messageHeadings, QStringList());
     const QString note = tasksByName().value(QStringLiteral("nested")).comment;
+    qInfo("file %lld bytes, nested HTML %d bytes, stored note %d characters",
+          static_cast<long long>(QFileInfo(path).size()), nested.size(), note.size());
     QVERIFY2(note.contains(QLatin1String("deepest")), qPrintable(note.left(200)));
     // A note of a few levels keeps the indented form; a deep one about its size.
     QCOMPARE(note.contains(QLatin1String("\n        <div>")), depth < 10);

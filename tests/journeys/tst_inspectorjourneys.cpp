@@ -115,9 +115,10 @@ private slots:
         THEN(keepNote(uid, note));
         SEEN(inspectorPart("extInspectorNotePreview")->property("text").toString().contains(note));
         // With a note, "X" takes the place of "..." and moves it left; the
-        // scroll bar for the longer section comes a moment later and narrows it.
+        // scroll bar for the longer section comes a moment later and narrows
+        // it. A click before that lands on "X" and asks to clear the note.
         SEEN(inspectorPart("extInspectorNoteClearPicker")->isVisible());
-        SEEN(keepsItsPlace(inspectorPart("extInspectorNotePicker")));
+        SEEN(scrollBarMatchesTheColumn() && keepsItsPlace(inspectorPart("extInspectorNotePicker")));
 
         // "..." opens the note window of the task.
         STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
@@ -244,6 +245,20 @@ private:
     }
 
     // A note kept from earlier work, as the note window stores it.
+    // The inspector shows its scroll bar exactly when its column is taller
+    // than its place: the column has its final width.
+    bool scrollBarMatchesTheColumn() const
+    {
+        QQuickItem *scroller = inspectorPart("extInspectorScrollView");
+        auto *viewport = scroller ? scroller->property("viewport").value<QQuickItem *>() : nullptr;
+        auto *flickable = scroller ? scroller->property("flickableItem").value<QQuickItem *>() : nullptr;
+        if (!viewport || !flickable)
+            return false;
+        const bool needsBar = flickable->property("contentHeight").toReal() > viewport->height();
+        const bool hasBar = viewport->width() < scroller->width();
+        return needsBar == hasBar;
+    }
+
     static bool keepsItsPlace(const QQuickItem *item)
     {
         constexpr int StillMs = 300;

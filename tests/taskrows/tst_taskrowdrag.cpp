@@ -99,12 +99,15 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("drags");
 
-        QTest::newRow("task") << "T1" << "" << false << true;
-        QTest::newRow("read-only task") << "T1" << "" << true << false;
-        QTest::newRow("project row") << "P1" << "P" << false << false;
-        QTest::newRow("section row") << "INTERNAL SECTION HEADER" << "I" << false << false;
-        QTest::newRow("recently completed") << "INTERNAL RECENTLY COMPLETED" << "" << false << false;
+        QTest::newRow("task") << "T1" << "" << false << true << true;
+        // It takes the clicks that select it, and drags nothing.
+        QTest::newRow("read-only task") << "T1" << "" << true << true << false;
+        QTest::newRow("project row") << "P1" << "P" << false << false << false;
+        QTest::newRow("read-only project row") << "P1" << "P" << true << false << false;
+        QTest::newRow("section row") << "INTERNAL SECTION HEADER" << "I" << false << false << false;
+        QTest::newRow("recently completed") << "INTERNAL RECENTLY COMPLETED" << "" << false << false << false;
     }
 
     void dragSourceByRowKind()
@@ -113,10 +116,27 @@ private slots:
         QFETCH(QString, type);
         QFETCH(bool, readOnly);
         QFETCH(bool, shown);
+        QFETCH(bool, drags);
 
         QQuickItem *row = m_host->createRow(uid, type);
         row->setProperty("itemIsReadOnly", readOnly);
-        QCOMPARE(TaskRowHost::part(row, "xaQuickItemViewDrag")->isVisible(), shown);
+        QQuickItem *dragItem = TaskRowHost::part(row, "xaQuickItemViewDrag");
+        QCOMPARE(dragItem->isVisible(), shown);
+        QCOMPARE(dragItem->isVisible() && dragItem->property("dragEnabled").toBool(), drags);
+    }
+
+    void readOnlyTaskSelectsOnClick()
+    {
+        QQuickItem *row = taskRow(QStringLiteral("T1"), QStringLiteral("P-HOME"));
+        row->setProperty("itemIsReadOnly", true);
+        m_host->handler.calls.clear();
+        // Not taken for the second click of a double click with anything before.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        m_host->click(row, Qt::LeftButton, titleBand(row));
+        QCOMPARE(m_host->handler.calls.filter(QStringLiteral("changeSelectionByIndex")),
+                 QStringList{"changeSelectionByIndex   0"});
+        dragAcross(row);
+        QCOMPARE(TaskRowHost::part(row, "xaQuickItemViewDrag")->property("mimeData").toMap(), QVariantMap());
     }
 
     void disabledDragModeStillClicks()

@@ -134,6 +134,31 @@ private slots:
         QCOMPARE(scrollView->property("contentX").toInt(), 470);
     }
 
+    // A list shown in the map anew starts at its root, even with a far
+    // task selected; a rebuild of the same map keeps where it was.
+    void mapOpensWithItsRootInView()
+    {
+        m_scene->resize(QSize(500, 700));
+        AIActionMapWidget &controller = m_scene->controller;
+        controller.setMapStyle(Styles::XA_MapStyleList);
+        controller.setModel(m_scene->load(TaskViewFixture::project()));
+        controller.changeSelectionByIndex(QString(), controller.model()->indexForUID(QStringLiteral("T1a1"), QString()), 0);
+        QQuickItem *scrollView = m_scene->item("mapScrollView");
+
+        controller.setMapStyle(Styles::XA_MapStyleMindMap);
+        controller.reloadTaskmap(true);
+        QTRY_VERIFY(controller.nodeForUID(QStringLiteral("T1a1")));
+        QTRY_VERIFY(!controller.documentIsLoading());
+        QCOMPARE(scrollView->property("contentX").toInt(), 0);
+        QCOMPARE(controller.selectedItemUIDs(), QStringList{QStringLiteral("T1a1")});
+
+        // Scrolled to show the selected task whole, as the user left it.
+        scrollView->setProperty("contentX", 450);
+        controller.reloadTaskmap(true);
+        QTRY_VERIFY(!controller.documentIsLoading());
+        QCOMPARE(scrollView->property("contentX").toInt(), 450);
+    }
+
     void listNeverScrollsSideways()
     {
         AIActionMapWidget &controller = m_scene->controller;

@@ -134,6 +134,8 @@ private slots:
     void partnerNeedsApprovalOnItsHost_data();
     void partnerNeedsApprovalOnItsHost();
     void approvalIsKeptWithTheDatabase();
+    void hostsAreNamedAlike_data();
+    void hostsAreNamedAlike();
     void replayedPartnerFromAnotherHostGetsNothing();
     void questionCarriesTheCodeOfItsConnection();
     void pairingSurvivesAKnownPhonesExchange();
@@ -315,6 +317,25 @@ void TestSyncServer::approvalIsKeptWithTheDatabase()
     QVERIFY(servedOnNewConnection(m_server->serverPort(), partner, host(2)));
     QVERIFY(!servedOnNewConnection(m_server->serverPort(), partner, host(3)));
     QCOMPARE(asked.count(), 1);
+}
+
+void TestSyncServer::hostsAreNamedAlike_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("IPv4") << "192.168.1.5" << "192.168.1.5";
+    // As a server listening on every address sees an IPv4 peer.
+    QTest::newRow("IPv4 mapped into IPv6") << "::ffff:192.168.1.5" << "192.168.1.5";
+    QTest::newRow("IPv6") << "2001:db8::5" << "2001:db8::5";
+    QTest::newRow("IPv6 with an interface scope") << "fe80::1%eth0" << "fe80::1";
+}
+
+// A phone is the same host whichever way its address reaches the server.
+void TestSyncServer::hostsAreNamedAlike()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, host);
+    QCOMPARE(SyncPartnerBindings::hostText(QHostAddress(address)), host);
 }
 
 // A partner's identifier travels in clear at every exchange; another host
@@ -657,6 +678,8 @@ void TestSyncServer::lineBeforeTheExchangeIsCutShort()
     }
     QVERIFY(m_peer->waitForDisconnected(5000));
     const qint64 grown = growth.bytes();
+    qInfo("%d pieces sent, %lld ms, peak +%lld KiB", sent, static_cast<long long>(timer.elapsed()),
+          static_cast<long long>(grown >> 10));
 
     QCOMPARE(m_peer->receivedAfter(0), QString());
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
