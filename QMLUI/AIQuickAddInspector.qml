@@ -70,7 +70,8 @@ Item {
             QtHandler.hide()
             event.accepted = true
         } else if (event.key === Qt.Key_Enter) {
-            // The keypad Enter is taken and does nothing; Add adds.
+            // The keypad's Enter adds, as Add does; Return only ends the title's edit.
+            doOp("add", "")
             event.accepted = true
         }
     }

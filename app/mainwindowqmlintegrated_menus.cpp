@@ -382,6 +382,7 @@ const MenuCommand MenuCommands[] = {
     slot(Controller::ActionOpenCloudWithIcon, &Controller::openCloud),
     slot(Controller::ActionMinimize, &Controller::minimizeWindow),
     slot(Controller::ActionTaskInspector, &Controller::toggleActionDetailsWindow),
+    slot(Controller::ActionQuickAdd, &Controller::toggleQuickAddWindow),
 };
 } // namespace
 
@@ -461,9 +462,17 @@ void MainWindowQMLIntegrated::bindWindowShortcuts(QWindow *window)
     // Del and Ctrl+A stay with the task view's own keys: these two commands
     // act on text editors only, the view's keys on the tasks.
     static const MenuAction viewKeys[] = {ActionDelete, ActionSelectAll};
+    // Quick add's key is the desktop-wide one where a desktop offers it: it
+    // opens quick add in the window too, ahead of the filter that shares it.
+    static const MenuAction desktopKeys[] = {ActionQuickAdd};
     _windowShortcuts = std::make_unique<WindowShortcuts>(window);
+    for (const MenuAction action : desktopKeys)
+        _windowShortcuts->add(menuAction(action));
+    auto among = [](const auto &actions, MenuAction action) {
+        return std::find(std::begin(actions), std::end(actions), action) != std::end(actions);
+    };
     for (const MenuCommand &command : MenuCommands) {
-        if (std::find(std::begin(viewKeys), std::end(viewKeys), command.action) == std::end(viewKeys))
+        if (!among(viewKeys, command.action) && !among(desktopKeys, command.action))
             _windowShortcuts->add(menuAction(command.action));
     }
 }

@@ -80,3 +80,11 @@ QList<QAction *> WindowShortcuts::actionsForKey(const QKeySequence &key) const
     }
     return actions;
 }
+
+QList<QKeySequence> WindowShortcuts::keys() const
+{
+    QList<QKeySequence> bound;
+    for (const Binding &binding : _bindings)
+        bound << binding.key;
+    return bound;
+}

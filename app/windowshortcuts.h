@@ -23,6 +23,8 @@ public:
     // False when the action has no shortcut or each of its keys is taken.
     bool add(QAction *action);
     QList<QAction *> actionsForKey(const QKeySequence &key) const;
+    // Every key bound, in the order the actions were added.
+    QList<QKeySequence> keys() const;
 
 private:
     struct Binding

@@ -210,6 +210,7 @@ public:
         QString superUID;
         QString projectUID;
         QString protection;
+        bool deleted = false;
     };
     QHash<QString, TaskPlace> getPlacesForUIDs(const QStringList &uids);
     // The children of every task below the given ones, all levels, one read

@@ -9,15 +9,15 @@
 QHash<QString, ActionModel::TaskPlace> ActionModel::getPlacesForUIDs(const QStringList &uids)
 {
     QHash<QString, TaskPlace> places;
-    const QString select = QStringLiteral("select uid, super_uid, aiprojects_uid, protectionlevel from aiitems "
-                                          "where uid in (%1)");
+    const QString select = QStringLiteral("select uid, super_uid, aiprojects_uid, protectionlevel, "
+                                          "coalesce(deleted_flag, 0) from aiitems where uid in (%1)");
     for (const SqlStatement &sql : SqlInList::statements(db, select, uids)) {
         SqlRows query;
         if (!SqlRunner::exec(db, sql, &query))
             continue;
         while (query.next()) {
             places.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toString(),
-                                                      query.value(3).toString()});
+                                                      query.value(3).toString(), query.value(4).toInt() == 1});
         }
     }
     return places;

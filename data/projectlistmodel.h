@@ -242,6 +242,7 @@ private:
     void setupModelDataForSharedProjectsFromDatabase(ProjectItem *parent);
     void appendSectionRows(const SectionRows &listed, const QList<int> &rows, const SectionRows &live,
                            ProjectItem *parent, int level, QSet<QString> *visited);
+    void rememberReadOrder(const SectionRows &live);
     ProjectItem *appendBuiltInRow(ProjectItem *parent, const QString &title, const QString &kind,
                                   const QString &uid, const QVariant &count, const QString &level);
     QString projectOrderClause() const;
@@ -275,6 +276,8 @@ private:
     void loadTreeCollapsedState(const TreeKind &tree, bool reload);
     void saveTreeCollapsedState(const TreeKind &tree);
     static QStringList descendantUIDs(const QString &table, const QString &uid, QSqlDatabase db);
+    // Whether uid lies in the live subtree of ancestor.
+    static bool isDescendantOf(const QString &table, const QString &uid, const QString &ancestor, QSqlDatabase db);
     bool isJoinedAsTeamMember(const TreeKind &tree, const QString &uid);
 
     // Edits. A statement that fails or changes no row is no change, and
@@ -282,6 +285,12 @@ private:
     ChangeLog changeLog() const;
     QString insertRow(const QString &type, const QString &name, const QString &parentUID, const QVariant &category);
     bool moveUnderDropTarget(const TreeKind &tree, const QString &droptargetUID, const QString &uid);
+    // The rows on show after uid took parentUID (empty: the top level) as its
+    // parent, moved in place with their sub-rows: the rows a rebuild would
+    // make of what the list last read. False, with nothing changed, when the
+    // rows on show do not hold all it takes (a search, a filtered or hidden
+    // row, a row added or renamed since the read).
+    bool moveRowsInPlace(const TreeKind &tree, const QString &uid, const QString &parentUID);
     bool transferSuperUID(const TreeKind &tree, const QString &targetUID, const QString &sourceUID);
     bool reorder(const TreeKind &tree, const QStringList &order, const QString &uid, const QString &followingUID);
     // The stored parent of uid; empty when it has none or uid is empty.
@@ -290,6 +299,8 @@ private:
     // one of its descendants, or uid is a project joined as a team member.
     bool refusesParent(const TreeKind &tree, const QString &uid, const QString &parentUID);
     bool writeParent(const TreeKind &tree, const QString &uid, const QString &parentUID);
+    // The uids of the stored sort rows of a tree.
+    QStringList storedSortRows(const QString &prefix);
     bool removeSortOrder(const QString &prefix);
     bool saveSortOrder(const QString &prefix, const QString &uid, int sorting);
     bool replaceSortOrder(const QString &prefix, const QStringList &uids);
@@ -328,4 +339,7 @@ private:
     std::vector<std::unique_ptr<ProjectItem>> detachedNodes;
     // A project picker's rows of its first read, which its searches show.
     std::shared_ptr<const SectionRows> pickerRows;
+    // The place of each live row of the tree in the last full read: siblings
+    // are shown in that order.
+    QHash<QString, int> readOrder;
 };

@@ -78,6 +78,7 @@ void ProjectListModel::fullReloadFromDB()
     releaseDetachedNodes();
     inboxNode = joinedProjectsNode = archivesNode = completedNode = trashNode = nullptr;
     pickerRows.reset();
+    readOrder.clear();
     setupModelDataFromDatabase(rootItem);
     endResetModel();
     emit projectListDidReload();
@@ -310,10 +311,20 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent
         QSet<QString> visited;
         appendSectionRows(live, live.childrenOf.value(super_uid.isNull() ? QString(QLatin1String("")) : super_uid),
                           live, parent, level, &visited);
+        if (!picker)
+            rememberReadOrder(live);
         return;
     }
     QSet<QString> visited;
     appendSectionRows(listed, listed.all(), live, parent, level, &visited);
+}
+
+void ProjectListModel::rememberReadOrder(const SectionRows &live)
+{
+    readOrder.clear();
+    readOrder.reserve(live.rows.size());
+    for (int position = 0; position < live.rows.size(); ++position)
+        readOrder.insert(live.rows.at(position).at(IDColumn).toString(), position);
 }
 
 void ProjectListModel::setupModelDataForContextsFromDatabase(ProjectItem *parent, const QString &super_uid,
@@ -356,6 +367,7 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(ProjectItem *parent
     }
     appendSectionRows(live, live.childrenOf.value(super_uid.isNull() ? QString(QLatin1String("")) : super_uid), live,
                       parent, level, &visited);
+    rememberReadOrder(live);
 }
 
 void ProjectListModel::appendSectionRows(const SectionRows &listed, const QList<int> &rows, const SectionRows &live,

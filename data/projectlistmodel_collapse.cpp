@@ -223,6 +223,42 @@ QStringList ProjectListModel::descendantUIDs(const QString &table, const QString
     return descendants;
 }
 
+bool ProjectListModel::isDescendantOf(const QString &table, const QString &uid, const QString &ancestor,
+                                      QSqlDatabase db)
+{
+    // The same answer as descendantUIDs(table, ancestor).contains(uid), from
+    // uid up through its live parents: a read per level, not of the table.
+    if (uid.isEmpty() || uid == ancestor)
+        return false;
+    QSet<QString> seen{ancestor};
+    QStringList level{uid};
+    while (!level.isEmpty()) {
+        QStringList parents;
+        for (const QString &row : qAsConst(level)) {
+            if (seen.contains(row))
+                continue;
+            seen.insert(row);
+            SqlRows stored;
+            if (!SqlRunner::exec(db,
+                                 SqlStatement(QStringLiteral("select super_uid from ") + table
+                                                  + QStringLiteral(" where uid=? and (deleted_flag=0 or deleted_flag is "
+                                                                   "null)"),
+                                              {row}),
+                                 &stored))
+                return false;
+            while (stored.next()) {
+                const QString parent = stored.value(0).toString();
+                if (parent == ancestor)
+                    return true;
+                if (!parent.isEmpty())
+                    parents << parent;
+            }
+        }
+        level = parents;
+    }
+    return false;
+}
+
 QStringList ProjectListModel::subprojectUIDsOnDatabase(const QString &uid, QSqlDatabase db)
 {
     return descendantUIDs(QStringLiteral("aiprojects"), uid, db);

@@ -3,9 +3,12 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "reserveduids.h"
+#include "sqlinlist.h"
 #include "sqlrunner.h"
 #include "storagenames.h"
 #include "xahelper.h"
+
+#include <algorithm>
 
 namespace {
 using StorageNames::Projects;
@@ -184,7 +187,7 @@ bool ProjectListModel::projectIsJoinedAsTeamMember(const QString &uid)
 
 bool ProjectListModel::moveUnderDropTarget(const TreeKind &tree, const QString &droptargetUID, const QString &uid)
 {
-    if (descendantUIDs(tree.table, uid, database).contains(droptargetUID) || isJoinedAsTeamMember(tree, uid)) {
+    if (isDescendantOf(tree.table, droptargetUID, uid, database) || isJoinedAsTeamMember(tree, uid)) {
         // Under its own descendant the row would leave the tree, and a joined
         // project keeps its owner's place: refused, and the rebuild puts the
         // dragged row back in place.
@@ -200,8 +203,97 @@ bool ProjectListModel::moveUnderDropTarget(const TreeKind &tree, const QString &
                                   {droptargetUID, uid});
     if (!changeLog().write(update, {QStringLiteral("UPDATE"), tree.table, uid}))
         return false;
-    qCDebug(lcData).noquote() << tree.reloadTrace;
-    reloadAndAnnounce();
+    // The rows take their new place where they are; a full read only when
+    // the rows on show cannot tell it.
+    if (!moveRowsInPlace(tree, uid, toTopLevel ? QString() : droptargetUID)) {
+        qCDebug(lcData).noquote() << tree.reloadTrace;
+        reloadAndAnnounce();
+    }
+    return true;
+}
+
+bool ProjectListModel::moveRowsInPlace(const TreeKind &tree, const QString &uid, const QString &parentUID)
+{
+    const bool projects = tree.table == projectTree().table;
+    const QString kind = projects ? QStringLiteral("P") : QStringLiteral("C");
+    if (modelType != (projects ? ProjectModelType : ContextModelType) || !searchstring.isEmpty()
+        || !readOrder.contains(uid) || (!parentUID.isEmpty() && !readOrder.contains(parentUID)))
+        return false;
+    QList<ProjectItem *> &rows = rootItem->childItems;
+    // Rows added below a row since the read sit in it, not in the list.
+    if (std::any_of(rows.cbegin(), rows.cend(), [](const ProjectItem *row) { return row->childCount() > 0; }))
+        return false;
+    const auto isTreeRow = [&](int row) { return rows.at(row)->data(TypeColumn).toString() == kind; };
+    const auto uidOf = [&](int row) { return rows.at(row)->data(IDColumn).toString(); };
+    const auto levelOf = [&](int row) { return rows.at(row)->data(LevelColumn).toInt(); };
+    const auto rowOf = [&](const QString &wanted) {
+        for (int row = 0; row < rows.size(); ++row) {
+            if (isTreeRow(row) && uidOf(row) == wanted)
+                return row;
+        }
+        return -1;
+    };
+    // The last row of a row's block: the row with the sub-rows that follow it.
+    const auto blockEnd = [&](int row) {
+        int last = row;
+        while (last + 1 < rows.size() && isTreeRow(last + 1) && levelOf(last + 1) > levelOf(row))
+            ++last;
+        return last;
+    };
+
+    const int first = rowOf(uid);
+    const int parentRow = parentUID.isEmpty() ? -1 : rowOf(parentUID);
+    // A row below a closed row is not on show: its sub-rows are not known here.
+    if (first < 0 || (!parentUID.isEmpty() && parentRow < 0))
+        return false;
+    const int last = blockEnd(first);
+    const bool shown = parentRow < 0 || rows.at(parentRow)->data(IsOpenedColumn).toBool();
+    const int levelChange = (parentRow < 0 ? 0 : levelOf(parentRow) + 1) - levelOf(first);
+    // The new place: before the first sibling read after the row, else after
+    // the parent's last sub-row; counted in the rows without the block.
+    int at = parentRow + 1;
+    if (shown) {
+        const int siblingLevel = levelOf(first) + levelChange;
+        const int place = readOrder.value(uid);
+        for (; at < rows.size() && isTreeRow(at) && (parentRow < 0 || levelOf(at) > levelOf(parentRow)); ++at) {
+            if (at >= first && at <= last)
+                continue;
+            if (levelOf(at) != siblingLevel)
+                continue;
+            // A sibling made since the last read has no place yet.
+            const auto sibling = readOrder.constFind(uidOf(at));
+            if (sibling == readOrder.constEnd())
+                return false;
+            if (*sibling > place)
+                break;
+        }
+        if (at > last)
+            at -= last - first + 1;
+    }
+    const QString oldParentUID = rows.at(first)->data(SuperUIDColumn).toString();
+    const bool oldParentKeepsChildren =
+        oldParentUID.isEmpty() || (projects ? hasSubprojects(oldParentUID) : hasSubcontexts(oldParentUID));
+
+    beginResetModel();
+    QList<ProjectItem *> block = rows.mid(first, last - first + 1);
+    rows.erase(rows.begin() + first, rows.begin() + last + 1);
+    if (shown) {
+        for (ProjectItem *row : qAsConst(block))
+            row->setData(LevelColumn, row->data(LevelColumn).toInt() + levelChange);
+        block.constFirst()->setData(SuperUIDColumn, parentUID);
+        for (int i = 0; i < block.size(); ++i)
+            rows.insert(at + i, block.at(i));
+    } else {
+        qDeleteAll(block);
+    }
+    // Whether the two parents have sub-rows, as a rebuild would read it.
+    if (!parentUID.isEmpty())
+        rows.at(rowOf(parentUID))->setData(HasChildrenColumn, true);
+    const int oldParentRow = oldParentUID.isEmpty() ? -1 : rowOf(oldParentUID);
+    if (oldParentRow >= 0)
+        rows.at(oldParentRow)->setData(HasChildrenColumn, oldParentKeepsChildren);
+    endResetModel();
+    emit projectListDidReload();
     return true;
 }
 
@@ -247,13 +339,17 @@ bool ProjectListModel::saveSortOrder(const QString &prefix, const QString &uid, 
                       {QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID});
 }
 
+QStringList ProjectListModel::storedSortRows(const QString &prefix)
+{
+    return SqlRunner::column(database,
+                             SqlStatement(QStringLiteral("select uid from aiitemsorting where aiprojects_uid like ?"),
+                                          {prefix.trimmed() + QLatin1Char('%')}));
+}
+
 bool ProjectListModel::removeSortOrder(const QString &prefix)
 {
-    const QStringList uids = SqlRunner::column(
-        database, SqlStatement(QStringLiteral("select uid from aiitemsorting where aiprojects_uid like ?"),
-                               {prefix.trimmed() + QLatin1Char('%')}));
-    return writeEachLogged(uids, QStringLiteral("delete from aiitemsorting where uid=?"), {}, QStringLiteral("DELETE"),
-                    QStringLiteral("aiitemsorting"));
+    return writeEachLogged(storedSortRows(prefix), QStringLiteral("delete from aiitemsorting where uid=?"), {},
+                           QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"));
 }
 
 void ProjectListModel::saveProjectSortOrder(const QString &aiprojects_uid, int sorting)
@@ -268,15 +364,27 @@ void ProjectListModel::saveContextSortOrder(const QString &aicontexts_uid, int s
 
 bool ProjectListModel::replaceSortOrder(const QString &prefix, const QStringList &uids)
 {
-    ScopedTransaction transaction(database);
-    PreparedWrites preparedWrites(database);
-    if (!removeSortOrder(prefix))
-        return false;
+    // The same rows and log rows as removeSortOrder() and a saveSortOrder()
+    // per uid, written in a few statements: a list of a thousand rows is one
+    // delete and a few multi-row inserts.
+    QStringList stored = storedSortRows(prefix);
+    stored.removeAll(QString());
+    QList<RecordChange> changes;
+    for (const QString &row : qAsConst(stored))
+        changes << RecordChange{QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), row};
+    QList<QVariantList> rows;
     for (int position = 0; position < uids.size(); ++position) {
-        if (!saveSortOrder(prefix, uids.at(position), position))
-            return false;
+        const QString rowUID = XAHelper::createUID(QString());
+        rows << QVariantList{rowUID, prefix + uids.at(position), position};
+        changes << RecordChange{QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID};
     }
-    return transaction.commit();
+    const QList<SqlStatement> statements =
+        SqlInList::statements(database, QStringLiteral("delete from aiitemsorting where uid in (%1)"), stored)
+        + SqlInList::insertStatements(QStringLiteral("insert into aiitemsorting(uid, aiprojects_uid, sorting) values %1"),
+                                      rows);
+    // The full chunks of the inserts share their text: each is prepared once.
+    PreparedWrites preparedWrites(database);
+    return changeLog().writeAll(statements, changes);
 }
 
 bool ProjectListModel::replaceProjectSortOrder(const QStringList &uids)
@@ -331,6 +439,8 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
                            {QStringLiteral("UPDATE"), table, uid}))
         return false;
     node->setData(index.column(), value);
+    // A renamed row may take another place in a rebuild's order.
+    readOrder.clear();
     emit dataChanged(index, index);
     if (index.column() != ProjectColumn)
         emit dataChanged(index.sibling(index.row(), ProjectColumn), index.sibling(index.row(), ViewSettingsColumn));

@@ -19,7 +19,7 @@ bool ProjectListModel::refusesParent(const TreeKind &tree, const QString &uid, c
     // Under itself or its own subtree the row and its subtree would leave the
     // tree; a joined project keeps its owner's place.
     return (!parentUID.isEmpty()
-            && (parentUID == uid || descendantUIDs(tree.table, uid, database).contains(parentUID)))
+            && (parentUID == uid || isDescendantOf(tree.table, parentUID, uid, database)))
            || isJoinedAsTeamMember(tree, uid);
 }
 

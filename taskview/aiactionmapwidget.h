@@ -1091,6 +1091,9 @@ private:
     void markDeletedWithSubtasks(const QString &uid);
     // The task is stored and not in the trash.
     bool isLiveTask(const QString &uid) const;
+    // The undeleted subtasks, at every level, that deleting the task takes
+    // along: those the user sees and may change.
+    QStringList subtasksToDeleteWith(const QString &uid) const;
     void emitUndoRecord(int kind, const QString &uid, const QString &field, const QVariant &before,
                         const QVariant &after);
     // Drops (aiactionmapwidget_drops*.cpp, aiactionmapwidget_library.cpp).

@@ -194,16 +194,38 @@ void AIActionMapWidget::delSelectedItem()
 
 void AIActionMapWidget::markDeletedWithSubtasks(const QString &uid)
 {
-    for (const QString &subtaskUID : _model->getSubtasksUIDListForTaskUID(uid, QString()))
+    for (const QString &subtaskUID : subtasksToDeleteWith(uid))
         _model->checkAndMarkAsDeleted(subtaskUID);
     _model->checkAndMarkAsDeleted(uid);
+}
+
+QStringList AIActionMapWidget::subtasksToDeleteWith(const QString &uid) const
+{
+    // A subtask above the user's access level, and all below it, is not
+    // shown, and stays as it is; so do the subtasks of a read-only share.
+    const QStringList subtasks = _model->getSubtasksUIDListForTaskUID(uid, QString());
+    const QHash<QString, ActionModel::TaskPlace> places = _model->getPlacesForUIDs(subtasks);
+    const QStringList allowed = tasksAllowingChanges(_model, subtasks);
+    QSet<QString> reachable{uid};
+    QStringList deletable;
+    // The walk gives each subtask after its parent.
+    for (const QString &subtask : subtasks) {
+        const ActionModel::TaskPlace place = places.value(subtask);
+        if (!reachable.contains(place.superUID) || !allowed.contains(subtask))
+            continue;
+        reachable.insert(subtask);
+        if (!place.deleted)
+            deletable << subtask;
+    }
+    return deletable;
 }
 
 void AIActionMapWidget::deleteItem(const QString &uid)
 {
     if (uid.isEmpty() || !_model)
         return;
-    if (!_model->hasUndeletedSubtasks(uid)) {
+    // The question names only subtasks the user sees and may delete.
+    if (subtasksToDeleteWith(uid).isEmpty()) {
         deleteItemAtIndex(_model->indexForUID(uid, QString()));
         return;
     }

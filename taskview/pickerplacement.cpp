@@ -57,7 +57,8 @@ Placement place(const QPoint &anchor, const QSize &windowSize, const QSize &popO
     Placement placement;
     placement.direction = AIPickerPopOver::PopDirectionUp;
     int top = anchor.y() + scaled(BelowAnchorGap, scale);
-    if (anchor.y() + windowSize.height() > screenHeight) {
+    // Below only where the whole window, as it will be shown, stays on the screen.
+    if (qMax(anchor.y() + windowSize.height(), top + popOverSize.height()) > screenHeight) {
         top = anchor.y() - windowSize.height() - gapWhenAbove;
         placement.direction = AIPickerPopOver::PopDirectionDown;
     }

@@ -35,8 +35,9 @@ QPoint inspectorAnchor(const QPoint &screenPoint, double scale);
 // The gap left between anchor and window when the window opens upward.
 int upwardGap(bool forInspector, bool alwaysGap, double scale);
 
-// Below the anchor unless the window would pass the screen's height; then
-// above it, the gap away. Centred horizontally on the anchor.
+// Below the anchor unless the window, or the pop-over as it is shown below,
+// would pass the screen's height; then above it, the gap away. Centred
+// horizontally on the anchor.
 Placement place(const QPoint &anchor, const QSize &windowSize, const QSize &popOverSize, int screenHeight,
                 double scale, int gapWhenAbove);
 

@@ -117,6 +117,8 @@ Rectangle {
     property color backgroundColor: "#d9d9d9"
     property color selectionColor: "#4d9adf"
     property color specialColor: platformName_ === "ios" ? "#161616" : "#393a39"
+    // The row's body as the colour styles paint it, before a deleted task's tint.
+    property color untintedBody_: "white"
     property color backgroundColorCC1: "#f9f9de"
     property color backgroundColorCC2: "#f4bbbc"
     property color backgroundColorCC3: "#dccbb8"
@@ -321,26 +323,32 @@ Rectangle {
     }
 
     function loadBackgroundColor() {
+        var body = untintedBody_
         if (itemType === "") {
             widgetFrame.indicatorColor = ""
             var n = itemBackgroundColor
             var marked = n >= 1 && n <= 7
             if (colorMarkerStyle === 0) {
                 itemColorMarker.visible = false
-                widgetFrame.color = marked ? itemView["backgroundColorCC" + n] : backgroundColor
+                body = marked ? itemView["backgroundColorCC" + n] : backgroundColor
             } else if (colorMarkerStyle === 1) {
-                widgetFrame.color = backgroundColor
+                body = backgroundColor
                 itemColorMarker.visible = marked
                 if (marked)
                     itemColorMarker.color = itemView["backgroundColorBar" + n]
             }
         } else {
             widgetFrame.indicatorColor = "White"
-            widgetFrame.color = itemUID === recentlyCompletedUID_ ? "transparent" : specialColor
+            body = itemUID === recentlyCompletedUID_ ? "transparent" : specialColor
         }
+        untintedBody_ = body
+        // A deleted task's row is tinted red over its own body, so that its
+        // dark title stays readable on every background.
         if (itemDeleted) {
             widgetFrame.indicatorColor = ""
-            widgetFrame.color = "#80ff0000"
+            widgetFrame.color = Qt.tint(body, "#80ff0000")
+        } else {
+            widgetFrame.color = body
         }
     }
 

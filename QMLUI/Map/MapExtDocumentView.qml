@@ -268,6 +268,11 @@ ScrollView {
             Keys.onPressed: {
                 log_.trace("mapDocument key pressed", event.modifiers, event.key)
                 var modifiers = event.modifiers
+                // F2 renames the selected task, as on the desktop.
+                if (event.key === Qt.Key_F2 && modifiers === Qt.NoModifier) {
+                    taskCommand_("keysEditPressed", event)
+                    return
+                }
                 if (modifiers !== Qt.NoModifier && (modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
                     if (modifiers & Qt.ShiftModifier) {
                         runShortcut_(mapScrollView.shiftShortcuts, event.key)

@@ -46,6 +46,8 @@ private slots:
         QTest::newRow("control up") << int(Qt::Key_Up) << ctrl << QStringList{"keysUpPressed(false, false)"} << QString();
         QTest::newRow("return") << int(Qt::Key_Return) << 0 << QStringList{"keysEditPressed()"} << QString();
         QTest::newRow("enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringList{"keysEditPressed()"} << QString();
+        QTest::newRow("F2 renames") << int(Qt::Key_F2) << 0 << QStringList{"keysEditPressed()"} << QString();
+        QTest::newRow("shift F2 is no rename") << int(Qt::Key_F2) << shift << QStringList() << QString();
         QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << QStringList{"keysDeletePressed()"} << QString();
         QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << QStringList{"keysEscapePressed()"} << QString();
 

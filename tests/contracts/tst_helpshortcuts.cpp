@@ -24,10 +24,14 @@ QStringList keysOnHelpPage(const QString &resource)
     return keys;
 }
 
-// Keys the task view handles itself while it has the focus.
+// Keys the task view handles itself while it has the focus: the list's keys
+// and the single keys of the selected task.
 const QStringList ViewKeys = {QStringLiteral("Enter"), QStringLiteral("Del"), QStringLiteral("Ctrl+A"),
                               QStringLiteral("Esc"), QStringLiteral("Up"), QStringLiteral("Down"),
-                              QStringLiteral("Shift+Up / Shift+Down")};
+                              QStringLiteral("Shift+Up / Shift+Down"), QStringLiteral("F2"), QStringLiteral("X"),
+                              QStringLiteral("Space"), QStringLiteral("@"), QStringLiteral("R"), QStringLiteral("A"),
+                              QStringLiteral("C"), QStringLiteral("I"), QStringLiteral("N"), QStringLiteral("+"),
+                              QStringLiteral("-")};
 } // namespace
 
 // Every key on the Keyboard Shortcuts page reaches a command of the main
@@ -76,6 +80,43 @@ private slots:
         QSignalSpy triggered(action, &QAction::triggered);
         QTest::keySequence(m_window, sequence);
         QCOMPARE(triggered.count(), 1);
+    }
+
+    // The page names a key of every command the window answers by key.
+    void everyBoundCommandIsOnThePage()
+    {
+        const QStringList page = keysOnHelpPage(QStringLiteral(":/QMLUI/Help/shortcutswin.html"));
+        const WindowShortcuts *shortcuts = m_fixture.controller()->windowShortcuts();
+        QHash<QAction *, bool> named;
+        for (const QKeySequence &key : shortcuts->keys()) {
+            QAction *action = shortcuts->actionsForKey(key).constFirst();
+            named[action] = named.value(action) || page.contains(key.toString(QKeySequence::PortableText));
+        }
+        QStringList missing;
+        for (auto it = named.cbegin(); it != named.cend(); ++it) {
+            if (!it.value())
+                missing << it.key()->text();
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    // Where two commands of the registry share a key, the window gives it to one.
+    void sharedKeysGoToOneCommand_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("command");
+        QTest::newRow("quick add, not the Actions filter")
+            << "Ctrl+Shift+A" << int(MainWindowQMLIntegrated::ActionQuickAdd);
+    }
+    void sharedKeysGoToOneCommand()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, command);
+        const QList<QAction *> actions =
+            m_fixture.controller()->windowShortcuts()->actionsForKey(QKeySequence(key, QKeySequence::PortableText));
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.constFirst(),
+                 m_fixture.controller()->menuAction(MainWindowQMLIntegrated::MenuAction(command)));
     }
 
     void viewKeysAreLeftToTheView()

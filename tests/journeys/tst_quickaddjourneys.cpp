@@ -1,3 +1,4 @@
+#include "aiactionmapwidget.h"
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
 #include "aiquickaddinspector.h"
@@ -194,6 +195,28 @@ private slots:
         QVERIFY(quickAdd->isVisible());
     }
 
+    // Quick add's key opens the window over the task view; the keypad's
+    // Enter adds the task typed, as Add does, and leaves the form empty.
+    void quickAddKeyOpensTheWindowAndEnterAdds()
+    {
+        const QString title = QStringLiteral("Renew the passport");
+        STEP(m_journey->start());
+        const int filter = m_journey->controller()->mapWidget()->aidFilter();
+        STEP(m_journey->press(QStringLiteral("ctrl+shift+a")));
+        SEEN(shown<AIQuickAddInspector>() && shown<AIQuickAddInspector>()->isActive());
+        AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
+        SEEN(named(quickAdd, "titleTextInput") && named(quickAdd, "titleTextInput")->hasActiveFocus());
+        // The key opens quick add, not a filter of the list.
+        QCOMPARE(m_journey->controller()->mapWidget()->aidFilter(), filter);
+        STEP(m_journey->type(title));
+        STEP(m_journey->press(QStringLiteral("KP_Enter")));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        QCOMPARE(m_journey->rows().tasksNamed(title).constFirst().projectUID, QString(ReservedUID::Inbox));
+        SEEN(textOf(quickAdd, "titleTextInput").isEmpty());
+        QVERIFY(quickAdd->isVisible());
+        m_journey->screenPicture(QStringLiteral("journey-quick-add-key"));
+    }
+
     void quickAddButtonTogglesTheWindow()
     {
         STEP(m_journey->start());
@@ -201,8 +224,8 @@ private slots:
         // Escape hides it, keeping what was typed.
         const QString title = QStringLiteral("Half typed");
         STEP(m_journey->type(title));
-        // The keypad's Enter adds nothing and raises no script error.
-        STEP(m_journey->press(QStringLiteral("KP_Enter")));
+        // Return only ends the title's edit: nothing is added.
+        STEP(m_journey->press(QStringLiteral("Return")));
         QVERIFY(m_journey->allWell());
         QVERIFY(m_journey->rows().tasksNamed(title).isEmpty());
         QVERIFY(shown<AIQuickAddInspector>());

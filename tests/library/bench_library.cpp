@@ -9,7 +9,8 @@
 // of twice the given projects saved, as a ratio to one plain transaction
 // writing the same rows; then a project moved to another parent in a tree of
 // twice the given projects, ten levels deep, as a ratio to one plain scan of
-// aiprojects; then the calendar preview rebuilt from 100 and from 500
+// aiprojects (these two as medians of rounds in which both sides take turns,
+// printed with their spread and target); then the calendar preview rebuilt from 100 and from 500
 // calendar entries, as a ratio of the two. "bench_library 1000 500 50000"
 // gives the library figures for 1000 and 5000 projects over 50000 tasks and
 // 2000 projects.
@@ -17,6 +18,7 @@
 //   bench_library [projects] [contexts] [tasks]     (default 1000 500 20000)
 
 #include "../taskmodel/viewcase.h"
+#include "benchfigures.h"
 #include "calendareventstore.h"
 #include "dbhandler.h"
 #include "preferencestore.h"
@@ -36,6 +38,9 @@
 #include <cstdio>
 
 namespace {
+// Rounds of the figures whose two sides take turns.
+constexpr int Rounds = 7;
+
 void exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     query.prepare(sql);
@@ -240,8 +245,18 @@ void reportLibraryReload(int baseProjects, int tasks)
     std::printf("reload, 5x        %8.1f ms   ratio %.2f x reload\n", times.at(1), times.at(1) / times.at(0));
 }
 
+// Milliseconds one call of the operation takes.
+template<typename Operation>
+double milliseconds(Operation operation)
+{
+    QElapsedTimer timer;
+    timer.start();
+    operation();
+    return timer.nsecsElapsed() / 1e6;
+}
+
 // The whole manual order written at once, against the same rows inserted in
-// one plain transaction without change-log rows.
+// one plain transaction without change-log rows; the two take turns.
 void reportOrderSave(int projects)
 {
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
@@ -252,30 +267,36 @@ void reportOrderSave(int projects)
     for (int i = 0; i < projects; ++i)
         uids << QStringLiteral("P%1").arg(projects - 1 - i);
 
-    QElapsedTimer timer;
-    timer.start();
-    db.transaction();
-    QSqlQuery query(db);
-    exec(query, QStringLiteral("delete from aiitemsorting where aiprojects_uid like 'PSORT%'"), {});
-    for (int i = 0; i < projects; ++i)
-        exec(query, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"),
-             {QStringLiteral("R%1").arg(i), QStringLiteral("PSORT ") + uids.at(i), i});
-    db.commit();
-    const double plain = timer.nsecsElapsed() / 1e6;
-
     ProjectListModel model(db, QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
-    timer.restart();
-    const bool saved = model.replaceProjectSortOrder(uids);
-    const double order = timer.nsecsElapsed() / 1e6;
+    QVector<double> plains;
+    QVector<double> saves;
+    QVector<double> ratios;
+    bool saved = true;
+    for (int round = 0; round < Rounds; ++round) {
+        plains << milliseconds([&] {
+            db.transaction();
+            QSqlQuery query(db);
+            exec(query, QStringLiteral("delete from aiitemsorting where aiprojects_uid like 'PSORT%'"), {});
+            for (int i = 0; i < projects; ++i)
+                exec(query, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"),
+                     {QStringLiteral("R%1-%2").arg(round).arg(i), QStringLiteral("PSORT ") + uids.at(i), i});
+            db.commit();
+        });
+        saves << milliseconds([&] { saved = model.replaceProjectSortOrder(uids) && saved; });
+        ratios << saves.last() / plains.last();
+    }
     std::printf("order save: %d projects (SQLite)%s\n", projects, saved ? "" : " FAILED");
-    std::printf("plain transaction %8.1f ms\n", plain);
-    std::printf("order save        %8.1f ms   ratio %.2f x plain transaction\n", order, order / plain);
+    std::printf("plain transaction %s, order save %s\n", qPrintable(BenchFigures::spreadText(plains, " ms")),
+                qPrintable(BenchFigures::spreadText(saves, " ms")));
+    BenchFigures::printAgainstTarget(QStringLiteral("order save of %1 projects against one plain transaction").arg(projects),
+                                     ratios, 3.0);
     TestDatabase::closeMaster();
 }
 
 // A project with the three levels below it moved back and forth between two
 // parents, in a tree of chains ten levels deep, as the library's drop does
-// it: the check against its own subtree, the write and the rebuilt tree.
+// it: the check against its own subtree, the write and the rebuilt tree. A
+// plain scan of aiprojects and a move take turns.
 void reportProjectMove(int projects)
 {
     constexpr int Depth = 10;
@@ -293,27 +314,34 @@ void reportProjectMove(int projects)
     }
     db.commit();
 
-    const double scan = medianMilliseconds([&] {
-        QSqlQuery scanQuery(db);
-        scanQuery.setForwardOnly(true);
-        scanQuery.exec(QStringLiteral("select * from aiprojects"));
-        const int columns = scanQuery.record().count();
-        while (scanQuery.next()) {
-            for (int column = 0; column < columns; ++column)
-                scanQuery.value(column);
-        }
-    });
     ProjectListModel model(db, QString(), QString(), 1, 0, ProjectListModel::ProjectModelType);
     // The sixth level of the first chain, moved under the tops of the next two.
     const QString moved = QStringLiteral("P%1").arg(6 * chains);
-    int move = 0;
-    bool moves = true;
-    const double time = medianMilliseconds([&] {
-        moves = model.moveAIProjectUIDToAIProjectUID(QStringLiteral("P%1").arg(1 + move++ % 2), moved) && moves;
-    });
-    std::printf("project move: %d projects, %d levels (SQLite)%s\n", chains * Depth, Depth, moves ? "" : " FAILED");
-    std::printf("plain scan        %8.2f ms\n", scan);
-    std::printf("project move      %8.2f ms   ratio %.2f x plain scan\n", time, time / scan);
+    QVector<double> scans;
+    QVector<double> moves;
+    QVector<double> ratios;
+    bool movedAll = true;
+    for (int round = 0; round < Rounds; ++round) {
+        scans << milliseconds([&] {
+            QSqlQuery scanQuery(db);
+            scanQuery.setForwardOnly(true);
+            scanQuery.exec(QStringLiteral("select * from aiprojects"));
+            const int columns = scanQuery.record().count();
+            while (scanQuery.next()) {
+                for (int column = 0; column < columns; ++column)
+                    scanQuery.value(column);
+            }
+        });
+        moves << milliseconds([&] {
+            movedAll = model.moveAIProjectUIDToAIProjectUID(QStringLiteral("P%1").arg(1 + round % 2), moved) && movedAll;
+        });
+        ratios << moves.last() / scans.last();
+    }
+    std::printf("project move: %d projects, %d levels (SQLite)%s\n", chains * Depth, Depth, movedAll ? "" : " FAILED");
+    std::printf("plain scan %s, project move %s\n", qPrintable(BenchFigures::spreadText(scans, " ms")),
+                qPrintable(BenchFigures::spreadText(moves, " ms")));
+    BenchFigures::printAgainstTarget(
+        QStringLiteral("project move in a tree of %1 projects against a plain scan").arg(chains * Depth), ratios, 3.0);
     TestDatabase::closeMaster();
 }
 
@@ -367,6 +395,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    BenchFigures::printMachineLoad("at the start");
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
         return 1;
     report(TestDatabase::master(), projects, contexts, tasks);
@@ -379,6 +408,7 @@ int main(int argc, char *argv[])
     reportOrderSave(2 * projects);
     reportProjectMove(2 * projects);
     reportCalendarReload();
+    BenchFigures::printMachineLoad("at the end");
     return 0;
 }
 

@@ -25,6 +25,21 @@ bool addTrees()
                                  "values ('pl1', 'other', 'kitchen', 0)"));
 }
 
+// Every row with what it shows of the tree: uid, level, sub-rows, open, parent, count.
+QStringList treeRowsOf(const ProjectListModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList values;
+        for (int column : {ProjectListModel::IDColumn, ProjectListModel::LevelColumn,
+                           ProjectListModel::HasChildrenColumn, ProjectListModel::IsOpenedColumn,
+                           ProjectListModel::SuperUIDColumn, ProjectListModel::CountColumn})
+            values << model.index(row, column).data().toString();
+        rows << values.join(QLatin1Char('/'));
+    }
+    return rows;
+}
+
 QStringList deletedUIDs(const QString &table)
 {
     return column(QStringLiteral("select uid from ") + table + QStringLiteral(" where deleted_flag=1 order by uid"));
@@ -38,6 +53,9 @@ class TestLibraryTrees : public QObject
 private slots:
     void init() { QSettings().clear(); }
     void cleanup() { TestDatabase::closeMaster(); }
+
+    void movedRowsAreTheRowsOfARebuild_data();
+    void movedRowsAreTheRowsOfARebuild();
 
     void projectTreeGoesToTheTrashWhole_data() { TestDatabase::addBackendRows(); }
     void projectTreeGoesToTheTrashWhole()
@@ -109,6 +127,63 @@ private slots:
         QVERIFY(!model.indexForUID("kitchen").isValid());
     }
 };
+
+void TestLibraryTrees::movedRowsAreTheRowsOfARebuild_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<QString>("before"); // what the user did before the move
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("moved");
+    const QString sqlite = QString::fromLatin1(TestDatabase::SQLite);
+    const QString postgres = QString::fromLatin1(TestDatabase::PostgreSQL);
+    QTest::newRow("below a sibling, by name") << sqlite << 1 << "" << "P" << "other" << "tools";
+    QTest::newRow("below a sibling, by name, PostgreSQL") << postgres << 1 << "" << "P" << "other" << "tools";
+    QTest::newRow("with its sub-rows below a sibling") << sqlite << 1 << "" << "P" << "other" << "beds";
+    QTest::newRow("to the top level") << sqlite << 1 << "" << "P" << "seeds" << "seeds";
+    QTest::newRow("the last sub-row leaves") << sqlite << 1 << "" << "P" << "other" << "seeds";
+    QTest::newRow("below a closed row") << sqlite << 1 << "collapse other" << "P" << "other" << "beds";
+    QTest::newRow("from below a closed row") << sqlite << 1 << "collapse beds" << "P" << "other" << "seeds";
+    QTest::newRow("in the hand-made order") << sqlite << 0 << "" << "P" << "garden" << "other";
+    QTest::newRow("after a project was added") << sqlite << 1 << "add below other" << "P" << "other" << "tools";
+    QTest::newRow("after a project was renamed") << sqlite << 1 << "rename tools" << "P" << "other" << "beds";
+    QTest::newRow("a context below another") << sqlite << 1 << "" << "C" << "work" << "kitchen";
+    QTest::newRow("a context to the top level") << sqlite << 1 << "" << "C" << "sink" << "sink";
+}
+
+// A move's rows, worked out in place, are those the list shows when read again.
+void TestLibraryTrees::movedRowsAreTheRowsOfARebuild()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, sortOrder);
+    QFETCH(QString, before);
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    QFETCH(QString, moved);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(addTrees() && addProject("allotment", "Allotment", "garden") && addProject("zinnias", "Zinnias", "other"));
+    // The hand-made order puts Tools first and Other last.
+    QVERIFY(run("insert into aiitemsorting (uid, aiprojects_uid, sorting) values ('s1', 'PSORT tools', 1), "
+                "('s2', 'PSORT garden', 2), ('s3', 'PSORT other', 9)"));
+    const int type = kind == "P" ? ProjectListModel::ProjectModelType : ProjectListModel::ContextModelType;
+    ProjectListModel model(TestDatabase::master(), QString(), QString(), sortOrder, 0, type);
+    if (before.startsWith("collapse ")) {
+        model.collapseProject(before.section(' ', 1));
+    } else if (before == "add below other") {
+        QVERIFY(!model.appendRowAsChildReturningUID(model.indexForUID("other"), "Apples", "P", 0).isEmpty());
+    } else if (before == "rename tools") {
+        QVERIFY(model.setData(model.indexForUID("tools"), QStringLiteral("A tool shed")));
+    }
+
+    QVERIFY(kind == "P" ? model.moveAIProjectUIDToAIProjectUID(target, moved)
+                        : model.moveAIContextUIDToAIContextUID(target, moved));
+    const QStringList shown = treeRowsOf(model);
+    QVERIFY(shown.size() > 3);
+    kind == "P" ? model.reloadProjects() : model.reloadContexts();
+    QCOMPARE(shown, treeRowsOf(model));
+}
 
 QUORVANE_TEST_MAIN(TestLibraryTrees)
 #include "tst_librarytrees.moc"

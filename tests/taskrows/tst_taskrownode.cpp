@@ -5,10 +5,45 @@
 #include <QStyleHints>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 QColor colorOf(QObject *item, const char *property = "color")
 {
     return item->property(property).value<QColor>();
+}
+
+// A colour with red laid over it at half strength, as Qt.tint blends.
+QString redTinted(const char *base)
+{
+    const QColor under(QString::fromLatin1(base));
+    const QColor red(QStringLiteral("#80ff0000"));
+    const qreal a = red.alphaF();
+    return QColor::fromRgbF(red.redF() * a + under.redF() * (1 - a), red.greenF() * a + under.greenF() * (1 - a),
+                            red.blueF() * a + under.blueF() * (1 - a), a + (1 - a) * under.alphaF())
+        .name(QColor::HexArgb);
+}
+
+// The colour as it shows over white.
+QColor overWhite(const QColor &colour)
+{
+    const qreal a = colour.alphaF();
+    return QColor::fromRgbF(colour.redF() * a + (1 - a), colour.greenF() * a + (1 - a), colour.blueF() * a + (1 - a));
+}
+
+// The contrast of two colours as the accessibility guidelines count it.
+double contrastRatio(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QString previewText(QQuickItem *row)
@@ -149,14 +184,17 @@ private slots:
         row("line style none") << "" << "T1" << 1 << 0 << 0 << false << "transparent" << false << "" << "";
         row("bar 3") << "" << "T1" << 2 << 1 << 3 << false << "white" << true << "#ce9048" << "";
         row("bar 8 hidden") << "" << "T1" << 0 << 1 << 8 << false << "white" << false << "" << "";
-        row("deleted over tint") << "" << "T1" << 0 << 0 << 3 << true << "#80ff0000" << false << "" << "";
-        row("deleted keeps bar") << "" << "T1" << 1 << 1 << 5 << true << "#80ff0000" << true << "#56b1ff" << "";
+        // A deleted task's body is tinted red at half strength.
+        row("deleted over tint") << "" << "T1" << 0 << 0 << 3 << true << redTinted("#dccbb8") << false << "" << "";
+        row("deleted keeps bar") << "" << "T1" << 1 << 1 << 5 << true << redTinted("transparent") << true << "#56b1ff"
+                                 << "";
         // Style 2 leaves what the node style painted with the tint.
         row("marker style 2") << "" << "T1" << 0 << 2 << 3 << false << "#dccbb8" << false << "" << "";
-        row("marker style 2 deleted") << "" << "T1" << 0 << 2 << 3 << true << "#80ff0000" << false << "" << "";
+        row("marker style 2 deleted") << "" << "T1" << 0 << 2 << 3 << true << redTinted("#dccbb8") << false << ""
+                                      << "";
         row("header") << "I" << "P1" << 0 << 0 << 0 << false << "#393a39" << false << "" << "White";
         row("recently completed") << "I" << rc << 0 << 0 << 0 << false << "transparent" << false << "" << "White";
-        row("deleted header") << "P" << "P1" << 1 << 0 << 0 << true << "#80ff0000" << false << "" << "";
+        row("deleted header") << "P" << "P1" << 1 << 0 << 0 << true << redTinted("#393a39") << false << "" << "";
         QTest::newRow("ios header") << "ios" << "I" << "P1" << 0 << 0 << 0 << false << "#161616" << false << ""
                                     << "White";
     }
@@ -182,7 +220,7 @@ private slots:
 
         QQuickItem *frame = TaskRowHost::part(row, "widgetFrame");
         QQuickItem *marker = TaskRowHost::part(row, "itemColorMarker");
-        QCOMPARE(colorOf(frame), QColor(frameColor));
+        QCOMPARE(colorOf(frame).name(QColor::HexArgb), QColor(frameColor).name(QColor::HexArgb));
         QCOMPARE(marker->isVisible(), markerShown);
         if (!markerColor.isEmpty())
             QCOMPARE(colorOf(marker), QColor(markerColor));
@@ -225,8 +263,40 @@ private slots:
         // A refill of a trashed task without a colour marker changes no colour index.
         row->setProperty("itemDeleted", true);
         row->setProperty("itemBackgroundColor", 0);
-        QCOMPARE(colorOf(TaskRowHost::part(row, "widgetFrame")), QColor(QStringLiteral("#80ff0000")));
+        QCOMPARE(colorOf(TaskRowHost::part(row, "widgetFrame")).name(QColor::HexArgb), redTinted("white"));
         QCOMPARE(TaskRowHost::part(row, "widgetFrame")->opacity(), 0.82);
+    }
+
+    // A deleted task's title reads on its red body in every node style and
+    // with every colour code: a contrast of at least 4.5.
+    void deletedTitleReads_data()
+    {
+        QTest::addColumn<int>("nodeStyle");
+        QTest::addColumn<int>("code");
+        for (int nodeStyle = 0; nodeStyle <= 2; ++nodeStyle) {
+            for (int code = 0; code <= 7; ++code)
+                QTest::addRow("node style %d, code %d", nodeStyle, code) << nodeStyle << code;
+        }
+    }
+    void deletedTitleReads()
+    {
+        QFETCH(int, nodeStyle);
+        QFETCH(int, code);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("itemDeleted", true);
+        row->setProperty("itemBackgroundColor", code);
+        TaskRowHost::call(row, "setNodeStyle", {nodeStyle});
+        TaskRowHost::call(row, "setColorMarkerStyle", {0});
+        // An opaque body stays opaque: what shows does not depend on the
+        // background below the list. A see-through body (node style 1)
+        // shows the light paper of its styles.
+        const QColor shown = colorOf(TaskRowHost::part(row, "widgetFrame"));
+        if (nodeStyle != 1)
+            QCOMPARE(shown.alpha(), 255);
+        const QColor body = overWhite(shown);
+        const QColor text = colorOf(TaskRowHost::part(row, "itemTitleInput"), "textColor");
+        const double ratio = contrastRatio(body, text);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), body.name()).arg(ratio)));
     }
 
     void titleEdit_data()

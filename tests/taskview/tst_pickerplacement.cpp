@@ -107,7 +107,10 @@ private slots:
         // A window of 201 x 100 whose pop-over size is 201 x 108, on a screen 1000 high.
         QTest::newRow("below") << QPoint(500, 300) << 1.0 << 0 << QRect(400, 316, 201, 108) << Below;
         QTest::newRow("below at scale 2") << QPoint(500, 300) << 2.0 << 0 << QRect(400, 332, 201, 108) << Below;
-        QTest::newRow("just fits below") << QPoint(500, 900) << 1.0 << 8 << QRect(400, 916, 201, 108) << Below;
+        QTest::newRow("just fits below") << QPoint(500, 876) << 1.0 << 8 << QRect(400, 892, 201, 108) << Below;
+        // The window fits the test of its own height, but not the pop-over shown below the anchor.
+        QTest::newRow("would pass the bottom below") << QPoint(500, 900) << 1.0 << 8 << QRect(400, 792, 201, 108)
+                                                     << Above;
         QTest::newRow("above, node") << QPoint(500, 901) << 1.0 << 0 << QRect(400, 801, 201, 108) << Above;
         QTest::newRow("above, gap 8") << QPoint(500, 950) << 1.0 << 8 << QRect(400, 842, 201, 108) << Above;
         QTest::newRow("above, gap 16 at scale 2") << QPoint(500, 950) << 2.0 << 16 << QRect(400, 834, 201, 108)

@@ -43,6 +43,11 @@ bool buildCompletionFixture(QSqlDatabase db)
     s1.review = at(1, 9);
     Task s2 = task("S2", "", "P-SHARED");
     s2.deleted = 1;
+    // W6's only subtask, and one of W7's, are above the access level: unseen.
+    Task w6h = task("W6h", "W6");
+    w6h.protection = 5;
+    Task w7h = task("W7h", "W7");
+    w7h.protection = 5;
     Task r1 = task("R1");
     r1.start = at(-14, 9);
     r1.repeat = weeklyRuleForToday();
@@ -50,7 +55,8 @@ bool buildCompletionFixture(QSqlDatabase db)
         && exec(db, QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag, type) "
                                    "values ('P-SHARED', 'Shared', 'owner', '0', 'P')"));
     for (const Task &t : {task("W1"), task("W1a", "W1"), task("W1a1", "W1a"), w1b, w2, w3, w4, task("W4a", "W4"), w5,
-                          w8, s1, s2, r1})
+                          w8, s1, s2, r1, task("W6"), w6h, task("W7"), task("W7a", "W7"), w7h,
+                          task("W7h1", "W7h")})
         ok = ok && insertTask(db, t);
     return ok && exec(db, QStringLiteral("delete from aisynclog"));
 }
@@ -301,6 +307,16 @@ private slots:
                                                     << QStringList{"S2", "W2", "W4", "W4a", "W8"} << QStringList();
         QTest::newRow("several, cancel") << QStringList{"W2", "W5"} << QList<int>{0} << QStringList{DeleteMultiple}
                                          << before << QStringList();
+        // Subtasks the user cannot see are neither asked about nor deleted.
+        QTest::newRow("one whose only subtask is hidden") << QStringList{"W6"} << QList<int>() << QStringList()
+                                                          << QStringList{"S2", "W6", "W8"}
+                                                          << QStringList{"3 W6 deleted_flag"};
+        QTest::newRow("hidden subtask stays, Auto-Delete")
+            << QStringList{"W7"} << QList<int>{1} << QStringList{UndeletedSubtasks}
+            << QStringList{"S2", "W7", "W7a", "W8"} << QStringList();
+        QTest::newRow("several, a hidden subtask stays") << QStringList{"W2", "W6"} << QList<int>{1}
+                                                         << QStringList{DeleteMultiple}
+                                                         << QStringList{"S2", "W2", "W6", "W8"} << QStringList();
         QTest::newRow("template, confirm") << QStringList{"W5"} << QList<int>{1} << QStringList{DeleteTemplate}
                                            << QStringList{"S2", "W5", "W8"} << QStringList{"3 W5 deleted_flag"};
         QTest::newRow("template, cancel") << QStringList{"W5"} << QList<int>{0} << QStringList{DeleteTemplate}

@@ -171,6 +171,21 @@ private slots:
         QCOMPARE(adds.takeFirst().at(3).toString(), QString());
     }
 
+    // In the title, Return only ends the edit; the keypad's Enter adds.
+    void enterAddsTheTypedTitle()
+    {
+        showWindow();
+        QSignalSpy adds(m_window.get(), &AIQuickAddInspector::quickAddTask);
+        typeInto(m_window.get(), "Call Anna");
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QCOMPARE(adds.size(), 0);
+        QCOMPARE(formText("titleTextInput"), QStringLiteral("Call Anna"));
+        QTest::keyClick(m_window.get(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(adds.size(), 1);
+        QCOMPARE(adds.first().at(1).toString(), QStringLiteral("Call Anna"));
+        QCOMPARE(formText("titleTextInput"), QString());
+    }
+
     void listAddIsClearedAfterItIsSent()
     {
         QSignalSpy lists(m_window.get(), &AIQuickAddInspector::quickAddList);
