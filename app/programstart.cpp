@@ -159,15 +159,20 @@ void ProgramStart::loadMainWindowScene(qreal scale)
     QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
                      &MainWindowQMLIntegrated::mainQMLObjectCreated);
 
-    QQmlContext *context = m_engine->rootContext();
-    context->setContextProperty(QStringLiteral("__showOnStartup"), m_controller->windowShowFrameOnStartup());
-    context->setContextProperty(QStringLiteral("__showAsVibrancy"), m_controller->windowEnableVibrancy());
-    const QRect window = m_controller->savedWindowRect();
+    setMainSceneContext(m_engine->rootContext(), *m_controller, m_globals.get(), scale);
+    m_engine->load(QUrl(mainQMLFileURL()));
+}
+
+void ProgramStart::setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,
+                                       XAGlobalsHandler *globals, qreal scale)
+{
+    context->setContextProperty(QStringLiteral("__showOnStartup"), controller.windowShowFrameOnStartup());
+    context->setContextProperty(QStringLiteral("__showAsVibrancy"), controller.windowEnableVibrancy());
+    const QRect window = controller.savedWindowRect();
     context->setContextProperty(QStringLiteral("__x"), window.x());
     context->setContextProperty(QStringLiteral("__y"), window.y());
     context->setContextProperty(QStringLiteral("__width"), window.width());
     context->setContextProperty(QStringLiteral("__height"), window.height());
-    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), m_globals.get());
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globals);
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
-    m_engine->load(QUrl(mainQMLFileURL()));
 }

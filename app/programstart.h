@@ -7,6 +7,7 @@
 class CloseRequests;
 class MainWindowQMLIntegrated;
 class QQmlApplicationEngine;
+class QQmlContext;
 class QQuickWindow;
 class QWindow;
 class SingleInstance;
@@ -44,6 +45,9 @@ public:
     // The program's name, organisation and plug-in folders; its settings are
     // found under these names.
     static void setApplicationIdentity();
+    // What the main window scene reads from its engine's root context.
+    static void setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,
+                                    XAGlobalsHandler *globals, qreal scale);
 
 private:
     // Returns true when another instance took the start over.

@@ -53,15 +53,51 @@ ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, cons
                                   QStringLiteral("Level"), QStringLiteral("isSelected"),
                                   QStringLiteral("viewsettings")});
     setupModelDataFromDatabase(searchstring, rootItem);
+    shownFilter = searchstring;
+    shownAtGeneration = SqlRunner::writeGeneration();
 }
 
 ContextModel::~ContextModel() = default;
 
 void ContextModel::setFilter(const QString &searchstring)
 {
-    ModelTreeItem rows(rootItem->itemData);
-    setupModelDataFromDatabase(searchstring, &rows);
-    takeRowsFrom(&rows, UIDColumn);
+    if (searchstring.isEmpty() || !matchesAsShown(searchstring)) {
+        ModelTreeItem rows(rootItem->itemData);
+        setupModelDataFromDatabase(searchstring, &rows);
+        takeRowsFrom(&rows, UIDColumn);
+    }
+    shownFilter = searchstring;
+    shownAtGeneration = SqlRunner::writeGeneration();
+}
+
+bool ContextModel::matchesAsShown(const QString &searchstring)
+{
+    // A text that holds the one on show, or lies within it, matches a subset
+    // or a superset of the rows on show; with nothing written since, as many
+    // matches as rows are those rows.
+    if (shownFilter.isEmpty() || shownAtGeneration != SqlRunner::writeGeneration()
+        || !(searchstring.contains(shownFilter) || shownFilter.contains(searchstring)))
+        return false;
+    return SqlRunner::value(database, filteredRowsSQL(searchstring, QStringLiteral("count(*)"), false)).toInt()
+           == rootItem->childCount();
+}
+
+SqlStatement ContextModel::filteredRowsSQL(const QString &searchstring, const QString &columns, bool ordered) const
+{
+    // Live rows, written so that the database reads them along the subject's
+    // index in their order: the index of the deleted flag would have it
+    // fetch every row apart and sort them, per keystroke.
+    QString sql = QStringLiteral("select ") + columns
+                  + QStringLiteral(" from aicontexts where coalesce(deleted_flag, 0) = 0");
+    QVariantList values;
+    if (!searchstring.isEmpty()) {
+        sql += QStringLiteral(" and subject ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ?")
+               + SqlDialect::likeEscape();
+        values << SqlDialect::literalContainsPattern(searchstring);
+    }
+    if (ordered)
+        sql += SqlDialect::orderBy(SqlDialect::of(database), {QStringLiteral("subject")}, QStringLiteral("id"));
+    return SqlStatement(sql, values);
 }
 
 bool ContextModel::showsLinksOf(const QString &ownerUID, const QString &linkType, bool ownerIsProject) const
@@ -74,16 +110,10 @@ bool ContextModel::showsLinksOf(const QString &ownerUID, const QString &linkType
 void ContextModel::setupModelDataFromDatabase(const QString &searchstring, ModelTreeItem *parent)
 {
     qCDebug(lcData) << "ContextModel::setupModelDataFromDatabase for" << selectedItemUID << "contextType" << contextType;
-    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings from aicontexts where ") + LiveContexts;
-    QVariantList values;
-    if (!searchstring.isEmpty()) {
-        sql += QStringLiteral(" and subject ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ?")
-               + SqlDialect::likeEscape();
-        values << SqlDialect::literalContainsPattern(searchstring);
-    }
-    sql += SqlDialect::orderBy(SqlDialect::of(database), {QStringLiteral("subject")}, QStringLiteral("id"));
     SqlRows query;
-    if (!SqlRunner::exec(database, SqlStatement(sql, values), &query))
+    if (!SqlRunner::exec(database,
+                         filteredRowsSQL(searchstring, QStringLiteral("uid, super_uid, subject, type, viewsettings")),
+                         &query))
         return;
     ContextTree tree;
     while (query.next()) {

@@ -48,7 +48,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Lists the contexts whose name contains the text (all of them, as a tree,
-    // for an empty text), in place: a picker keeps its model while the user types.
+    // for an empty text), in place: a picker keeps its model while the user
+    // types. While nothing was written and the same contexts match, a count
+    // tells so and the rows stay as they are.
     void setFilter(const QString &searchstring);
     // Whether this model shows the links of this owner in this role.
     bool showsLinksOf(const QString &ownerUID, const QString &linkType, bool ownerIsProject) const;
@@ -76,6 +78,11 @@ public slots:
 
 private:
     struct ContextTree;
+    // Whether the text matches the rows on show, told by a count alone.
+    bool matchesAsShown(const QString &searchstring);
+    // Those columns of the live contexts whose subject holds the text (all
+    // for none), by subject when ordered.
+    SqlStatement filteredRowsSQL(const QString &searchstring, const QString &columns, bool ordered = true) const;
     // Two queries (the contexts, the owner's links) for the whole list, as
     // rows of the parent.
     void setupModelDataFromDatabase(const QString &searchstring, ModelTreeItem *parent);
@@ -99,4 +106,7 @@ private:
     // Rows taken out by removeRows stay alive until the model goes, since
     // views may still hold their indexes.
     std::vector<std::unique_ptr<ModelTreeItem>> detachedNodes;
+    // The text of the rows on show, and the write generation they were read at.
+    QString shownFilter;
+    quint64 shownAtGeneration = 0;
 };

@@ -39,8 +39,12 @@ generate_test_locales() {
   fi
 }
 
-# Extra cmake options may follow, e.g. build -DQUORVANE_IO_ASAN=ON
-build() {
+# Extra cmake options may follow, e.g. configure -DQUORVANE_IO_ASAN=ON
+configure() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "$@"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
+
+# Builds every target, or those named: build --target quorvane
+build() {
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
 }

@@ -5,7 +5,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
 generate_test_locales
 # The mail parser tests also run under AddressSanitizer.
-build -DQUORVANE_IO_ASAN=ON
+configure -DQUORVANE_IO_ASAN=ON
+build
 
 PG_BIN="$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)"
 PG_DIR="$(mktemp -d /tmp/quorvane-pg.XXXXXX)"
@@ -56,5 +57,23 @@ run_bench tests/app/bench_startup 1000
 run_bench tests/containerbars/bench_scopebar 300 300
 
 # A journey drives real X input; on a loaded machine one can miss a frame.
-# A test that fails is run up to twice more: a fault fails every time.
-ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:3 "$@"
+# A test that fails is run up to twice more: a fault fails every time. A test
+# that passed only on another try is named at the end, as a fault to find.
+failed_log=Testing/Temporary/LastTestsFailed.log
+status=0
+rm -f "$failed_log"
+ctest --output-on-failure --parallel "$(nproc)" "$@" || status=$?
+if [ "$status" -ne 0 ] && [ -s "$failed_log" ]; then
+  first_failures="$(cut -d: -f2- "$failed_log" | sort)"
+  status=0
+  ctest --output-on-failure --parallel "$(nproc)" --rerun-failed --repeat until-pass:2 || status=$?
+  still_failing=""
+  [ "$status" -ne 0 ] && [ -s "$failed_log" ] && still_failing="$(cut -d: -f2- "$failed_log" | sort)"
+  passed_on_retry="$(comm -23 <(echo "$first_failures") <(echo "$still_failing"))"
+  if [ -n "$passed_on_retry" ]; then
+    echo
+    echo "Passed only on another try (each is a fault to find):"
+    echo "$passed_on_retry" | sed 's/^/  /'
+  fi
+fi
+exit "$status"

@@ -31,6 +31,10 @@ struct SyncDocument;
 // partner is asked about only after it paired on its connection ("+FIRST
 // SYNC"), with the code shown beside the question; a known partner that
 // connects from another host is asked about again.
+//
+// The alert window serves one pairing at a time, from its code to the
+// user's answer: pairings of other hosts wait their turn, one per host,
+// while its code is on show (for a while at most) and its question is open.
 class SyncServer : public QTcpServer
 {
     Q_OBJECT
@@ -51,6 +55,9 @@ public:
     void setIdleTimeout(int milliseconds);
     // A connection that sends nothing at all for this long is dropped.
     void setSilentConnectionTimeout(int milliseconds);
+    // A pairing's code on show gives way to another host's pairing, or to a
+    // question waiting, only after this long.
+    void setPairingCodeHold(int milliseconds);
 
     // Before a connection holds the exchange its lines are short: a command
     // and a partner identifier.
@@ -139,6 +146,7 @@ private:
         QString host;
         QString pairingCode; // the code given on the asking connection, if any
         bool newHost = false;
+        bool followsItsCode = false; // asked by the pairing whose code was on show
         quint64 order = 0;
     };
 
@@ -171,7 +179,10 @@ private:
     // Approval of partners and what the alert window shows.
     Approval approvalOf(const QString &partner, const QString &host);
     void bindPartner(const QString &partner, const QString &host);
-    void queueApprovalQuestion(ApprovalQuestion question, bool first);
+    void queueApprovalQuestion(ApprovalQuestion question);
+    void startPairing(Connection *connection);
+    bool questionFollowsItsCode() const;
+    bool pairingHoldsTheWindowAgainst(const QString &host) const;
     void showPrompt();
 
     // Change document helpers.
@@ -195,10 +206,14 @@ private:
     // The time at which the partner's change document was built.
     QString _syncTime;
 
-    // The connection whose pairing code is on show, the questions waiting for
-    // an answer (the first is asked when no code is on show), and what the
-    // alert window shows now.
+    // The connection whose pairing code is on show and since when, the
+    // pairings waiting for theirs, the questions waiting for an answer (the
+    // first is asked when no code is on show), and what the alert window
+    // shows now.
     Connection *_codeOwner = nullptr;
+    QTimer _codeHold;
+    int _pairingCodeHoldMs;
+    QList<Connection *> _waitingPairings; // oldest first, one per host
     QList<ApprovalQuestion> _approvalQuestions;
     quint64 _questionCount = 0;
     QString _promptShown;

@@ -3,6 +3,8 @@
 #include "logging.h"
 #include "syncpartnerbindings.h"
 
+#include <algorithm>
+
 namespace {
 // Partner identifiers come from the network: the question shows at most this much.
 constexpr int kShownPartnerLength = 40;
@@ -42,8 +44,10 @@ void SyncServer::bindPartner(const QString &partner, const QString &host)
 
 // One question per host, so that no host can crowd out another: a newer
 // question takes the place of its host's waiting one; the one on show stays.
-void SyncServer::queueApprovalQuestion(ApprovalQuestion question, bool first)
+// The question of the pairing whose code was on show comes first.
+void SyncServer::queueApprovalQuestion(ApprovalQuestion question)
 {
+    const bool first = question.followsItsCode;
     question.order = ++_questionCount;
     const bool questionOnShow = _promptShown.startsWith(kQuestionPrompt);
     for (int i = 0; i < _approvalQuestions.size(); ++i) {
@@ -73,8 +77,46 @@ void SyncServer::queueApprovalQuestion(ApprovalQuestion question, bool first)
     }
 }
 
+// The newest pairing of a host takes the place of its host's earlier one.
+// Another host's pairing waits while the alert window serves one: its code
+// not yet held for long, or its question open.
+void SyncServer::startPairing(Connection *connection)
+{
+    const QString &host = connection->host;
+    _waitingPairings.erase(std::remove_if(_waitingPairings.begin(), _waitingPairings.end(),
+                                          [&host](const Connection *waiting) { return waiting->host == host; }),
+                           _waitingPairings.end());
+    if (pairingHoldsTheWindowAgainst(host)) {
+        _waitingPairings.append(connection);
+        qCInfo(lcSync) << "SyncServer: another pairing is on show; this one waits";
+    } else {
+        _codeOwner = connection;
+        _codeHold.start(_pairingCodeHoldMs);
+    }
+    showPrompt();
+}
+
+bool SyncServer::questionFollowsItsCode() const
+{
+    return !_approvalQuestions.isEmpty() && _approvalQuestions.first().followsItsCode;
+}
+
+bool SyncServer::pairingHoldsTheWindowAgainst(const QString &host) const
+{
+    if (_codeOwner)
+        return _codeOwner->host != host && _codeHold.isActive();
+    return questionFollowsItsCode() && _approvalQuestions.first().host != host;
+}
+
 void SyncServer::showPrompt()
 {
+    // A code held for long gives way to what waits.
+    if (_codeOwner && !_codeHold.isActive() && !(_waitingPairings.isEmpty() && _approvalQuestions.isEmpty()))
+        _codeOwner = nullptr;
+    if (!_codeOwner && !questionFollowsItsCode() && !_waitingPairings.isEmpty()) {
+        _codeOwner = _waitingPairings.takeFirst();
+        _codeHold.start(_pairingCodeHoldMs);
+    }
     if (_codeOwner) {
         const QString prompt = kCodePrompt + QString::number(_codeOwner->order) + _codeOwner->pairingCode;
         if (prompt != _promptShown) {

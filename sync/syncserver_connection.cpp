@@ -21,14 +21,19 @@ constexpr qint64 kWaitingReadBufferSize = 16 * 1024;
 constexpr int kDefaultIdleTimeoutMs = 200000;
 // A phone speaks as soon as it has connected.
 constexpr int kDefaultSilentTimeoutMs = 5000;
+// Time enough to read four digits and type them on the phone.
+constexpr int kDefaultPairingCodeHoldMs = 60000;
 } // namespace
 
 SyncServer::SyncServer(QObject *parent)
     : QTcpServer(parent)
     , _silentTimeoutMs(kDefaultSilentTimeoutMs)
     , _idleTimeoutMs(kDefaultIdleTimeoutMs)
+    , _pairingCodeHoldMs(kDefaultPairingCodeHoldMs)
 {
     setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    _codeHold.setSingleShot(true);
+    connect(&_codeHold, &QTimer::timeout, this, &SyncServer::showPrompt);
 }
 
 SyncServer::~SyncServer()
@@ -55,6 +60,11 @@ void SyncServer::setIdleTimeout(int milliseconds)
 void SyncServer::setSilentConnectionTimeout(int milliseconds)
 {
     _silentTimeoutMs = milliseconds;
+}
+
+void SyncServer::setPairingCodeHold(int milliseconds)
+{
+    _pairingCodeHoldMs = milliseconds;
 }
 
 void SyncServer::incomingConnection(qintptr socketDescriptor)
@@ -96,27 +106,35 @@ void SyncServer::admitConnection(std::unique_ptr<QTcpSocket> socket)
 }
 
 // A host may keep only so many connections waiting, and so may all hosts
-// together: the oldest gives way, the one holding the exchange never.
+// together: the oldest of the host, or of the host that keeps the most,
+// gives way; the one holding the exchange never.
 void SyncServer::makeRoomFrom(const QString &host)
 {
-    const auto oldestWaiting = [this](const auto &counts) {
-        Connection *oldest = nullptr;
-        int count = 0;
-        for (const auto &connection : _connections) {
-            if (connection->closed || connection.get() == _exchange || !counts(*connection))
-                continue;
-            ++count;
-            if (!oldest || connection->order < oldest->order)
-                oldest = connection.get();
-        }
-        return std::make_pair(oldest, count);
-    };
-    const auto fromHost = oldestWaiting([&host](const Connection &connection) { return connection.host == host; });
-    if (fromHost.second >= MaximumConnectionsPerHost)
+    QHash<QString, std::pair<Connection *, int>> waitingByHost; // the oldest, and how many
+    int waiting = 0;
+    for (const auto &connection : _connections) {
+        if (connection->closed || connection.get() == _exchange)
+            continue;
+        ++waiting;
+        auto &ofHost = waitingByHost[connection->host];
+        ++ofHost.second;
+        if (!ofHost.first || connection->order < ofHost.first->order)
+            ofHost.first = connection.get();
+    }
+    const auto fromHost = waitingByHost.value(host);
+    if (fromHost.second >= MaximumConnectionsPerHost) {
         dropConnection(fromHost.first, "too many connections from one host");
-    const auto all = oldestWaiting([](const Connection &) { return true; });
-    if (all.second >= MaximumConnections)
-        dropConnection(all.first, "too many connections");
+        return;
+    }
+    if (waiting < MaximumConnections)
+        return;
+    std::pair<Connection *, int> busiest{nullptr, 0};
+    for (const auto &ofHost : qAsConst(waitingByHost)) {
+        if (ofHost.second > busiest.second
+            || (ofHost.second == busiest.second && ofHost.first->order < busiest.first->order))
+            busiest = ofHost;
+    }
+    dropConnection(busiest.first, "too many connections");
 }
 
 void SyncServer::readFortune()
@@ -237,6 +255,7 @@ void SyncServer::connectionEnded(Connection *connection)
         _exchange = nullptr;
         resetExchangeState();
     }
+    _waitingPairings.removeOne(connection);
     if (connection == _codeOwner) {
         _codeOwner = nullptr;
         showPrompt();

@@ -80,9 +80,7 @@ SyncServer::LineOutcome SyncServer::answerFirstSync(Connection *connection)
 {
     connection->pairingCode = makePairingCode();
     qCDebug(lcSync) << "SyncServer: pairing requested";
-    // The newest pairing's code is on show; a question waits for it.
-    _codeOwner = connection;
-    showPrompt();
+    startPairing(connection);
     write(connection, QStringLiteral("\n-FIRST SYNC %1\n").arg(connection->pairingCode));
     return LineOutcome::Continue;
 }
@@ -97,6 +95,7 @@ SyncServer::LineOutcome SyncServer::answerGetSync(Connection *connection, const 
     const bool codeOnShow = connection == _codeOwner;
     if (codeOnShow)
         _codeOwner = nullptr;
+    _waitingPairings.removeOne(connection);
 
     const Approval approval = approvalOf(partner, connection->host);
     if (approval != Approval::Approved) {
@@ -105,8 +104,8 @@ SyncServer::LineOutcome SyncServer::answerGetSync(Connection *connection, const 
         const bool ask = approval == Approval::NewHost
             || (approval == Approval::NewPartner && !connection->pairingCode.isEmpty());
         if (ask)
-            queueApprovalQuestion({partner, connection->host, connection->pairingCode, approval == Approval::NewHost},
-                                  codeOnShow);
+            queueApprovalQuestion(
+                {partner, connection->host, connection->pairingCode, approval == Approval::NewHost, codeOnShow});
         else
             qCInfo(lcSync) << "SyncServer: a new sync partner must pair first";
         showPrompt();

@@ -58,8 +58,12 @@ Item {
 
             property real spacerSize: (firstRunOverlay_.wideLayoutMode ? 48 : 12) * firstRunOverlay_.pixelScaleFactor
 
+            // A row wider than the view starts with its first card whole and
+            // the right arrow showing more; a narrower row stands centred in
+            // content as wide as the view (the flickable takes a position
+            // before its start back to the start).
             function recentre() {
-                contentX = Platform.isTouch(firstRunOverlay_.platformName) ? 0 : contentWidth / 2 - width / 2
+                contentX = 0
             }
 
             objectName: "firstRunScrollView"
@@ -68,7 +72,7 @@ Item {
             flickableDirection: Flickable.HorizontalFlick
             pixelAligned: true
             clip: true
-            contentWidth: cardRow.width
+            contentWidth: Math.max(cardRow.width, width)
             contentHeight: height
 
             onWidthChanged: recentre()
@@ -77,6 +81,7 @@ Item {
             Row {
                 id: cardRow
 
+                x: Math.max(0, (firstRunScrollView.width - width) / 2)
                 spacing: 12 * firstRunOverlay_.pixelScaleFactor
 
                 Item {

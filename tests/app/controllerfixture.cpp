@@ -3,6 +3,7 @@
 #include "actionmodel.h"
 #include "aiactiondockwidget.h"
 #include "mainwindowqmlintegrated.h"
+#include "programstart.h"
 #include "quorvanemain.h"
 #include "startup.h"
 #include "testdatabase.h"
@@ -37,6 +38,7 @@ bool ControllerFixture::start()
     m_controller->setEngine(m_engine.get());
     QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
                      &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    ProgramStart::setMainSceneContext(m_engine->rootContext(), *m_controller, globals(), 1.0);
     m_engine->load(QUrl(mainQMLFileURL()));
     const auto shown = [this] {
         return m_engine->rootObjects().value(0) && m_engine->rootObjects().constFirst()->property("visible").toBool();

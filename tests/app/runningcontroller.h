@@ -5,6 +5,7 @@
 #include "aiactionmapwidget.h"
 #include "fakedialogs.h"
 #include "mainwindowqmlintegrated.h"
+#include "programstart.h"
 #include "quorvanemain.h"
 #include "startup.h"
 #include "testdatabase.h"
@@ -32,6 +33,7 @@ public:
                          &MainWindowQMLIntegrated::mainQMLObjectCreated);
         if (sceneCreated)
             QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, sceneCreated);
+        ProgramStart::setMainSceneContext(engine->rootContext(), *controller, &globals, 1.0);
         engine->load(QUrl(mainQMLFileURL()));
         return QTest::qWaitFor([this] {
             return engine->rootObjects().value(0) && engine->rootObjects().constFirst()->property("visible").toBool();

@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferencestore.h"
+#include "programstart.h"
 #include "quorvanemain.h"
 #include "startup.h"
 #include "testdatabase.h"
@@ -36,6 +37,7 @@ private slots:
         m_controller->setEngine(m_engine.get());
         connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
                 &Controller::mainQMLObjectCreated);
+        ProgramStart::setMainSceneContext(m_engine->rootContext(), *m_controller, &m_globals, 1.0);
         m_engine->load(QUrl(mainQMLFileURL()));
         QTRY_VERIFY(m_engine->rootObjects().value(0) && m_engine->rootObjects().constFirst()->property("visible").toBool());
         m_root = m_engine->rootObjects().constFirst();

@@ -2,6 +2,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "mainwindowqmlintegrated.h"
+#include "programstart.h"
 #include "quorvanemain.h"
 #include "startup.h"
 #include "storedtask.h"
@@ -51,6 +52,7 @@ private slots:
         m_controller->setEngine(m_engine.get());
         connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
                 &Controller::mainQMLObjectCreated);
+        ProgramStart::setMainSceneContext(m_engine->rootContext(), *m_controller, &m_globals, 1.0);
         m_engine->load(QUrl(mainQMLFileURL()));
         QTRY_VERIFY(m_engine->rootObjects().value(0)
                     && m_engine->rootObjects().constFirst()->property("visible").toBool());

@@ -382,6 +382,38 @@ private slots:
         QCOMPARE(cards, 7);
     }
 
+    // A row wider than the window (seven cards at 1360, the first start's
+    // window on a 1600 screen) starts with its first card whole; a narrower
+    // row is centred, with neither arrow.
+    void hintStripStartsWithAWholeCard_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("1360 wide") << 1360 << false;
+        QTest::newRow("800 wide") << 800 << false;
+        QTest::newRow("2600 wide") << 2600 << true;
+    }
+
+    void hintStripStartsWithAWholeCard()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, centred);
+        LooseScene overlay(*m_container, "MapExtFirstRunOverlay.qml");
+        overlay.root->setSize(QSizeF(width, 880));
+        QQuickItem *view = overlay.item("firstRunScrollView");
+        QVERIFY(!overlay.item("scrollArrowLeft")->isVisible());
+        QCOMPARE(overlay.item("scrollArrowRight")->isVisible(), !centred);
+        QQuickItem *first = overlay.item("firstRunCard0");
+        const QRectF firstCard = first->mapRectToItem(view, QRectF(0, 0, first->width(), first->height()));
+        QVERIFY2(firstCard.left() >= 0 && firstCard.right() <= view->width(),
+                 qPrintable(QString::number(firstCard.left())));
+        if (!centred)
+            return;
+        QQuickItem *last = overlay.item("firstRunCard6");
+        const QRectF lastCard = last->mapRectToItem(view, QRectF(0, 0, last->width(), last->height()));
+        QCOMPARE(firstCard.left(), view->width() - lastCard.right());
+    }
+
     // Left steps back 120 and right forward 282, neither past the row's ends;
     // a press that leaves the arrow before its release scrolls nothing.
     void hintArrowsScrollWithinTheRow()
@@ -391,7 +423,7 @@ private slots:
         QQuickItem *view = overlay.item("firstRunScrollView");
         const qreal end = view->property("contentWidth").toReal() - view->width();
         QVERIFY(end > 282);
-        QCOMPARE(view->property("contentX").toReal(), end / 2);
+        QCOMPARE(view->property("contentX").toReal(), 0.0);
 
         view->setProperty("contentX", 50);
         overlay.click("scrollArrowLeft");

@@ -1,5 +1,6 @@
 #include "contextmodel.h"
 #include "libraryfixture.h"
+#include "sqlrunner.h"
 #include "testenvironment.h"
 
 #include <QSettings>
@@ -44,6 +45,7 @@ private slots:
     void searchListsMatchesFlat();
     void filterInPlaceKeepsTheRowsThatStay_data();
     void filterInPlaceKeepsTheRowsThatStay();
+    void sameMatchesKeepTheirRowsAndShowChanges();
     void tickingWritesAndLogsTheLink_data();
     void tickingWritesAndLogsTheLink();
     void onlyLinksOfTheModelsRoleTick();
@@ -127,6 +129,9 @@ void TestContextModel::filterInPlaceKeepsTheRowsThatStay_data()
     QTest::newRow("narrowed") << QStringList{"h"} << QStringList{"Home/0", "Home office/0"} << true << 0;
     QTest::newRow("narrowed further, then the whole tree") << QStringList{"h", "ho", ""} << tree << true << 0;
     QTest::newRow("no match") << QStringList{"zz"} << QStringList{} << false << 0;
+    // As many matches, but other ones: neither text holds the other.
+    QTest::newRow("as many other matches") << QStringList{"hom", "desk"} << QStringList{"Desk/0", "Desk lamp/0"}
+                                           << false << 0;
     // Sorted by name, the rows that stay change their order: the list is rebuilt.
     QTest::newRow("rows that change order") << QStringList{"desk"} << QStringList{"Desk/0", "Desk lamp/0"} << false
                                             << 1;
@@ -160,6 +165,47 @@ void TestContextModel::filterInPlaceKeepsTheRowsThatStay()
     if (kept)
         QCOMPARE(home.data(ContextModel::UidRole).toString(), QStringLiteral("home"));
     QCOMPARE(resetSpy.count(), resets);
+}
+
+// A key that leaves the same contexts matching keeps every row in place; a
+// link and a new name written meanwhile show in their rows at that key, and a
+// context made meanwhile that matches joins the rows.
+void TestContextModel::sameMatchesKeepTheirRowsAndShowChanges()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(addContext("home", "Home"));
+    QVERIFY(addContext("work", "Work"));
+    QVERIFY(addContext("office", "Home office", "work"));
+    ContextModel model(TestDatabase::master(), "task", QString());
+    model.setFilter("h");
+    QCOMPARE(rowsOf(model), QStringList({"Home/0", "Home office/0"}));
+    const QPersistentModelIndex office = model.index(1, 0);
+    QVERIFY(!office.data(ContextModel::IsSelectedRole).toBool());
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setFilter("ho");
+    QCOMPARE(rowsOf(model), QStringList({"Home/0", "Home office/0"}));
+    QCOMPARE(reset.count() + removed.count() + inserted.count() + changed.count(), 0);
+
+    // Written as the program writes: through the statement runner.
+    QVERIFY(SqlRunner::exec(TestDatabase::master(),
+                            SqlStatement(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) "
+                                                        "values ('l1', 'task', 'office', '')"))));
+    QVERIFY(SqlRunner::exec(TestDatabase::master(),
+                            SqlStatement(QStringLiteral("update aicontexts set subject='Home Office' where uid='office'"))));
+    model.setFilter("h");
+    QCOMPARE(rowsOf(model), QStringList({"Home/0", "Home Office/0"}));
+    QCOMPARE(reset.count() + removed.count() + inserted.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(office.row(), 1);
+    QVERIFY(office.data(ContextModel::IsSelectedRole).toBool());
+
+    QVERIFY(SqlRunner::exec(TestDatabase::master(),
+                            SqlStatement(QStringLiteral("insert into aicontexts (uid, subject) values ('hot', 'Hot water')"))));
+    model.setFilter("ho");
+    QCOMPARE(rowsOf(model), QStringList({"Home/0", "Home Office/0", "Hot water/0"}));
 }
 
 void TestContextModel::tickingWritesAndLogsTheLink_data()

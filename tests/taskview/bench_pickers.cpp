@@ -2,9 +2,12 @@
 // each typed key filters the one live context list of the selector over N
 // contexts, or the project picker's one list over N projects, timed
 // against a plain scan of the table through the same driver; then the same
-// keys typed into the context picker scene itself, list rows included.
+// keys typed into the context picker scene itself, list rows included. Each
+// size runs in a fresh process, the sizes taking turns over a few rounds; the
+// growths are the medians of the rounds', printed against their target.
 // Sizes on the command line (default 1000 5000); prints figures, never fails
 // on time.
+#include "benchfigures.h"
 #include "contextmodel.h"
 #include "taskviewactions.h"
 #include "taskviewscene.h"
@@ -23,6 +26,7 @@
 
 namespace {
 constexpr int Keystrokes = 200;
+constexpr int Rounds = 3;
 constexpr int ScanRepeats = 20;
 constexpr int ContextLevels = 6;
 const QString Selector = QStringLiteral("extInspectorContextInPlacePickerSelector");
@@ -147,7 +151,7 @@ SceneFigures typeIntoPicker(QQuickItem *picker)
     return figures;
 }
 
-void printSceneFigures(int size, const SceneFigures &figures, const SceneFigures *first, int firstSize)
+void printSceneFigures(int size, const SceneFigures &figures)
 {
     const double drift = figures.residentAfterEarly > 0
         ? double(figures.residentAfterAll - figures.residentAfterEarly) / figures.residentAfterEarly
@@ -156,11 +160,6 @@ void printSceneFigures(int size, const SceneFigures &figures, const SceneFigures
                 "(%+.1f%%, within %.0f%%: %s)\n",
                 size, figures.keyMs, EarlyKeystrokes, figures.residentAfterEarly, SceneKeystrokes,
                 figures.residentAfterAll, drift * 100, MaxMemoryDrift * 100, drift <= MaxMemoryDrift ? "yes" : "no");
-    if (first) {
-        const double growth = figures.keyMs / first->keyMs;
-        std::printf("growth %d -> %d contexts: picker keystroke %.2fx (at most %.1fx: %s)\n", firstSize, size, growth,
-                    MaxGrowth, growth <= MaxGrowth ? "yes" : "no");
-    }
 }
 
 bool buildTask(QSqlDatabase db)
@@ -180,8 +179,6 @@ const QString Typed = QStringLiteral("Project 00");
 constexpr int ProjectLevels = 4;
 constexpr int FewKeystrokes = 50;
 constexpr int ManyKeystrokes = 500;
-// Five times the projects within 5.5 times the time: near linear.
-constexpr double LinearSlack = 1.1;
 constexpr double MemoryTolerance = 0.10;
 
 bool generate(int from, int to)
@@ -255,37 +252,21 @@ void keystroke(QQuickItem *picker, QObject *list, int i)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool run(TaskViewScene &scene, const QList<int> &sizes)
+// The picker's keystroke over size projects, in ms; its memory after few
+// and many keystrokes is printed. Negative when the picker could not load.
+double run(TaskViewScene &scene, int size)
 {
     XAGlobalsHandler globals;
     QQuickItem *picker = loadPicker(scene, &globals);
     QObject *list = picker ? picker->findChild<QObject *>(QStringLiteral("treeView")) : nullptr;
-    if (!list)
-        return false;
-    int total = 0;
-    double firstKeyMs = 0;
-    int firstSize = 0;
-    for (int size : sizes) {
-        if (!generate(total, size)) {
-            std::fprintf(stderr, "could not build %d projects\n", size);
-            return false;
-        }
-        total = size;
-        scene.controller.resetProjectModelForSelector(Selector);
-        const double scan = scanMs();
-        const double key = msPer(Keystrokes, [&](int i) { keystroke(picker, list, i); });
-        std::printf("%6d projects: picker keystroke %8.2f ms (%.2fx a scan of %.2f ms)\n", size, key, key / scan,
-                    scan);
-        if (firstSize == 0) {
-            firstSize = size;
-            firstKeyMs = key;
-        } else {
-            const double growth = key / firstKeyMs;
-            const double allowed = LinearSlack * size / firstSize;
-            std::printf("growth %d -> %d projects (%.1fx): picker keystroke %.2fx, within %.2fx: %s\n", firstSize,
-                        size, double(size) / firstSize, growth, allowed, growth <= allowed ? "yes" : "no");
-        }
+    if (!list || !generate(0, size)) {
+        std::fprintf(stderr, "could not build %d projects\n", size);
+        return -1;
     }
+    scene.controller.resetProjectModelForSelector(Selector);
+    const double scan = scanMs();
+    const double key = msPer(Keystrokes, [&](int i) { keystroke(picker, list, i); });
+    std::printf("%6d projects: picker keystroke %8.2f ms (%.2fx a scan of %.2f ms)\n", size, key, key / scan, scan);
     // Earlier keys leave nothing piling up.
     for (int i = 0; i < FewKeystrokes; ++i)
         keystroke(picker, list, i);
@@ -297,23 +278,19 @@ bool run(TaskViewScene &scene, const QList<int> &sizes)
                 FewKeystrokes, few, ManyKeystrokes, many, 100.0 * (many - few) / few, 100 * MemoryTolerance,
                 many <= few * (1 + MemoryTolerance) ? "yes" : "no");
     delete picker;
-    return true;
+    return key;
 }
 } // namespace ProjectSide
 
-int main(int argc, char *argv[])
+namespace {
+
+// One size in this process: the context selector's keystroke, the context
+// picker scene's keystroke and the project picker's keystroke, printed and
+// given as "keys <selector ms> <picker ms> <project ms>".
+int measureOneSize(int size)
 {
-    TestEnvironment environment;
-    QGuiApplication app(argc, argv);
-    environment.configureApplication();
     if (!TaskViewScene::prepareOnFreshMaster(buildTask))
         return 1;
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QByteArray(argv[i]).toInt();
-    if (sizes.isEmpty())
-        sizes = {1000, 5000};
-
     XAGlobalsHandler globals;
     TaskViewScene scene;
     TaskViewActions::showList(scene, TaskViewFixture::project(QStringLiteral("P-B")));
@@ -323,39 +300,74 @@ int main(int argc, char *argv[])
     selector.setObjectName(Selector);
     selector.setProperty("contextModel", QVariant::fromValue<QObject *>(nullptr));
     QQuickItem *picker = hostContextPicker(scene, &globals);
-    if (!picker)
+    if (!picker || !generate(0, size)) {
+        std::fprintf(stderr, "could not build %d contexts\n", size);
         return 1;
-    SceneFigures firstScene;
+    }
+    scene.controller.resetContextModelForSelector(Selector);
+    QObject *live = selector.property("contextModel").value<QObject *>();
+    const double scan = scanMs();
+    const double key =
+        msPer(Keystrokes, [&scene](int i) { scene.controller.filterDisplayContentBy(Selector, QString(), filterAfter(i)); });
+    const bool oneModel = selector.property("contextModel").value<QObject *>() == live
+                          && selector.findChildren<ContextModel *>().size() == 1;
+    std::printf("%6d contexts: keystroke %8.2f ms (%.2fx a scan of %.2f ms), one live list: %s\n", size, key,
+                key / scan, scan, oneModel ? "yes" : "no");
+    const SceneFigures sceneFigures = typeIntoPicker(picker);
+    printSceneFigures(size, sceneFigures);
+    const double projectKey = ProjectSide::run(scene, size);
+    if (projectKey < 0)
+        return 1;
+    std::printf("keys %.4f %.4f %.4f\n", key, sceneFigures.keyMs, projectKey);
+    return 0;
+}
+} // namespace
 
-    int total = 0;
-    double firstKeyMs = 0;
-    int firstSize = 0;
-    for (int size : qAsConst(sizes)) {
-        if (!generate(total, size)) {
-            std::fprintf(stderr, "could not build %d contexts\n", size);
-            return 1;
-        }
-        total = size;
-        scene.controller.resetContextModelForSelector(Selector);
-        QObject *live = selector.property("contextModel").value<QObject *>();
-        const double scan = scanMs();
-        const double key = msPer(Keystrokes, [&scene](int i) {
-            scene.controller.filterDisplayContentBy(Selector, QString(), filterAfter(i));
-        });
-        const bool oneModel = selector.property("contextModel").value<QObject *>() == live
-                              && selector.findChildren<ContextModel *>().size() == 1;
-        std::printf("%6d contexts: keystroke %8.2f ms (%.2fx a scan of %.2f ms), one live list: %s\n", size, key,
-                    key / scan, scan, oneModel ? "yes" : "no");
-        const SceneFigures sceneFigures = typeIntoPicker(picker);
-        printSceneFigures(size, sceneFigures, firstSize == 0 ? nullptr : &firstScene, firstSize);
-        if (firstSize == 0) {
-            firstSize = size;
-            firstKeyMs = key;
-            firstScene = sceneFigures;
-        } else {
-            std::printf("growth %d -> %d contexts (%.1fx): keystroke %.2fx\n", firstSize, size,
-                        double(size) / firstSize, key / firstKeyMs);
+int main(int argc, char *argv[])
+{
+    TestEnvironment environment;
+    QGuiApplication app(argc, argv);
+    environment.configureApplication();
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() == 2 && arguments.first() == QLatin1String("--one"))
+        return measureOneSize(arguments.at(1).toInt());
+    QList<int> sizes;
+    for (const QString &argument : arguments)
+        sizes << argument.toInt();
+    if (sizes.isEmpty())
+        sizes = {1000, 5000};
+
+    // Each size in a fresh process of its own, the sizes taking turns; each
+    // growth is taken between sizes measured one right after the other.
+    BenchFigures::printMachineLoad("at the start");
+    QVector<QVector<double>> keys(sizes.size());
+    for (int round = 1; round <= Rounds; ++round) {
+        std::printf("round %d of %d\n", round, Rounds);
+        for (int s = 0; s < sizes.size(); ++s) {
+            const QByteArray output = BenchFigures::runOwnProcess({QStringLiteral("--one"), QString::number(sizes.at(s))});
+            for (const QByteArray &line : output.split('\n')) {
+                if (!line.isEmpty() && !line.startsWith("keys "))
+                    std::printf("%s\n", line.constData());
+            }
+            const QVector<double> values = BenchFigures::valuesOfLine(output, "keys");
+            if (values.size() != 3)
+                return 1;
+            keys[s] = keys.at(s) + values;
         }
     }
-    return ProjectSide::run(scene, sizes) ? 0 : 1;
+    const int last = sizes.size() - 1;
+    const char *names[] = {"context selector keystroke", "context picker keystroke", "project picker keystroke"};
+    for (int figure = 0; figure < 3 && last > 0; ++figure) {
+        QVector<double> growth;
+        for (int round = 0; round < Rounds; ++round)
+            growth << keys.at(last).at(3 * round + figure) / keys.first().at(3 * round + figure);
+        BenchFigures::printAgainstTarget(QStringLiteral("growth %1 -> %2 (%3x): %4")
+                                             .arg(sizes.first())
+                                             .arg(sizes.at(last))
+                                             .arg(double(sizes.at(last)) / sizes.first(), 0, 'f', 1)
+                                             .arg(QLatin1String(names[figure])),
+                                         growth, MaxGrowth);
+    }
+    BenchFigures::printMachineLoad("at the end");
+    return 0;
 }

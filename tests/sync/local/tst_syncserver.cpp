@@ -145,6 +145,7 @@ private slots:
     void oneHostAsksOneQuestionAtATime();
     void manyHostsNeverCrowdOutANewPhone_data();
     void manyHostsNeverCrowdOutANewPhone();
+    void pairingsHeldOpenNeverHideANewPhone();
     void partnerIdentifierIsTakenAfterTenCharacters_data();
     void partnerIdentifierIsTakenAfterTenCharacters();
     void requestsWithoutServedPartnerCloseTheConnection_data();
@@ -165,6 +166,7 @@ private slots:
     void newcomerNeverTakesAnExchangesPlace();
     void silentConnectionsLeavePhoneSyncsWhole();
     void connectionFloodLetsAFirstSyncComplete();
+    void floodFromManyHostsLeavesAPairingPhone();
     void silentExchangeGivesWay();
     void pushInShortLinesCollectsInLinearTime();
     void endOfExchangeClosesOnce();
@@ -474,21 +476,22 @@ void TestSyncServer::questionsWaitTheirTurn()
     m_peer.reset();
     QVERIFY(!pairAndAsk(port, QStringLiteral("FIRST"), host(2)).isEmpty());
     QVERIFY(!pairAndAsk(port, QStringLiteral("SECOND"), host(3)).isEmpty());
-    // Each pairing's question shows in its code's place; the first waits.
-    QCOMPARE(asked.count(), 2);
-    QVERIFY(asked.at(1).at(1).toString().contains(QStringLiteral("\"SECOND\"")));
+    // The first pairing's question, in its code's place, stays until it is
+    // answered; the second waits.
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(asked.at(0).at(1).toString().contains(QStringLiteral("\"FIRST\"")));
 
     m_server->answerPartnerApproval(true);
-    QCOMPARE(asked.count(), 3);
-    QVERIFY(asked.at(2).at(1).toString().contains(QStringLiteral("\"FIRST\"")));
+    QCOMPARE(asked.count(), 2);
+    QVERIFY(asked.at(1).at(1).toString().contains(QStringLiteral("\"SECOND\"")));
     m_server->answerPartnerApproval(false);
-    QCOMPARE(asked.count(), 3);
-    QVERIFY(servedOnNewConnection(port, QStringLiteral("SECOND"), host(3)));
-    QVERIFY(!servedOnNewConnection(port, QStringLiteral("FIRST"), host(2)));
+    QCOMPARE(asked.count(), 2);
+    QVERIFY(servedOnNewConnection(port, QStringLiteral("FIRST"), host(2)));
+    QVERIFY(!servedOnNewConnection(port, QStringLiteral("SECOND"), host(3)));
 
     // An answer without a question allows nobody.
     m_server->answerPartnerApproval(true);
-    QVERIFY(!servedOnNewConnection(port, QStringLiteral("FIRST"), host(2)));
+    QVERIFY(!servedOnNewConnection(port, QStringLiteral("SECOND"), host(3)));
 }
 
 // However many partners one host names, one question of it waits: its
@@ -519,8 +522,9 @@ void TestSyncServer::manyHostsNeverCrowdOutANewPhone_data()
     QTest::newRow("more hosts than questions may wait") << SyncServer::MaximumWaitingQuestions + 8;
 }
 
-// Strangers that asked before leave the phone whose code is on show its
-// question at once, and their own questions wait.
+// Strangers that asked before keep the phone waiting for one answer at
+// most, the question on show; then the phone's code and question come,
+// and theirs wait.
 void TestSyncServer::manyHostsNeverCrowdOutANewPhone()
 {
     QFETCH(int, hosts);
@@ -535,12 +539,16 @@ void TestSyncServer::manyHostsNeverCrowdOutANewPhone()
         stranger.sendLine(getSyncLine(QStringLiteral("STRANGER-%1").arg(i)));
         QVERIFY(stranger.waitForDisconnected());
     }
-    const int askedBefore = asked.count();
+    QCOMPARE(asked.count(), 1);
 
+    // The phone's code shows once the question on show is answered.
     PhonePeer phone;
     QVERIFY(phone.connectTo(m_server->serverPort(), host(2)));
     const QString code = phone.firstSync().trimmed().right(4);
+    QVERIFY(!alerts.last().at(1).toString().endsWith(code));
+    m_server->answerPartnerApproval(false);
     QVERIFY(alerts.last().at(1).toString().endsWith(code));
+    const int askedBefore = asked.count();
     phone.sendLine(getSyncLine(QStringLiteral("MY-PHONE")));
     QVERIFY(phone.waitForDisconnected());
     QCOMPARE(asked.count(), askedBefore + 1);
@@ -548,13 +556,57 @@ void TestSyncServer::manyHostsNeverCrowdOutANewPhone()
     QSignalSpy dismissed(m_server.get(), &SyncServer::pairingAlertDismissed);
     m_server->answerPartnerApproval(true);
     QVERIFY(servedOnNewConnection(m_server->serverPort(), QStringLiteral("MY-PHONE"), host(2)));
-    // The strangers' questions waited, as many as may wait beside the
-    // phone's, the newest kept.
+    // The other strangers' questions waited, as many as may wait beside
+    // the one on show, the newest kept.
     int waited = 0;
     for (; dismissed.isEmpty() && waited <= hosts; ++waited)
         m_server->answerPartnerApproval(false);
-    QCOMPARE(waited, qMin(hosts, SyncServer::MaximumWaitingQuestions - 1));
-    QVERIFY(asked.last().at(1).toString().contains(QStringLiteral("\"STRANGER-%1\"").arg(hosts - waited)));
+    QCOMPARE(waited, qMin(hosts - 1, SyncServer::MaximumWaitingQuestions - 1));
+    QVERIFY(asked.last().at(1).toString().contains(QStringLiteral("\"STRANGER-%1\"").arg(hosts - 1)));
+}
+
+// Strangers that pair and never go on, before and after the phone, hold
+// the code on show for a while at most, and cannot push the phone's
+// question away.
+void TestSyncServer::pairingsHeldOpenNeverHideANewPhone()
+{
+    constexpr int before = 3;
+    constexpr int after = 8;
+    constexpr int holdMs = 1000;
+    m_server->setPairingCodeHold(holdMs);
+    QSignalSpy alerts(m_server.get(), &SyncServer::pairingAlertRequested);
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    m_peer.reset();
+    std::vector<std::unique_ptr<PhonePeer>> held;
+    const auto pairAndHold = [&](int first, int strangers) {
+        for (int i = first; i < first + strangers; ++i) {
+            held.push_back(std::make_unique<PhonePeer>());
+            QVERIFY(held.back()->connectTo(m_server->serverPort(), host(10 + i)));
+            QVERIFY(!held.back()->firstSync().isEmpty());
+        }
+    };
+    pairAndHold(0, before);
+
+    PhonePeer phone;
+    QVERIFY(phone.connectTo(m_server->serverPort(), host(2)));
+    const QString code = phone.firstSync().trimmed().right(4);
+    // Each earlier pairing held the window for its while, then gave way.
+    QTRY_VERIFY_WITH_TIMEOUT(alerts.last().at(1).toString().endsWith(code), (before + 2) * holdMs);
+    pairAndHold(before, after);
+    phone.sendLine(getSyncLine(QStringLiteral("MY-PHONE")));
+    QVERIFY(phone.waitForDisconnected());
+
+    QCOMPARE(asked.count(), 1);
+    QVERIFY2(asked.last().at(1).toString().contains(QStringLiteral("\"MY-PHONE\" at 127.0.0.2")),
+             qPrintable(asked.last().at(1).toString()));
+    QVERIFY(asked.last().at(1).toString().endsWith(code));
+    // The question stays on show for the user's answer, however long it takes.
+    QTest::qWait(2 * holdMs);
+    QCOMPARE(asked.count(), 1);
+    m_server->answerPartnerApproval(true);
+    QVERIFY(servedOnNewConnection(m_server->serverPort(), QStringLiteral("MY-PHONE"), host(2)));
+    for (const auto &stranger : held)
+        QVERIFY(stranger->isConnected());
 }
 
 void TestSyncServer::partnerIdentifierIsTakenAfterTenCharacters_data()
@@ -924,6 +976,33 @@ void TestSyncServer::connectionFloodLetsAFirstSyncComplete()
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(count(QStringLiteral("aicontexts"), QStringLiteral("where uid = 'C1'")), 1);
     QCOMPARE(partnerRows().filter(partner + QLatin1Char('|')).size(), 1);
+}
+
+// Connections from many hosts, as many as the server keeps, make room
+// among themselves: a phone waiting with its code keeps its connection.
+void TestSyncServer::floodFromManyHostsLeavesAPairingPhone()
+{
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    m_peer.reset();
+    PhonePeer phone;
+    QVERIFY(phone.connectTo(m_server->serverPort(), host(2)));
+    const QString code = phone.firstSync().trimmed().right(4);
+
+    constexpr int floodHosts = SyncServer::MaximumConnections / SyncServer::MaximumConnectionsPerHost + 2;
+    std::vector<std::unique_ptr<PhonePeer>> flood;
+    for (int i = 0; i < floodHosts * SyncServer::MaximumConnectionsPerHost; ++i) {
+        flood.push_back(std::make_unique<PhonePeer>());
+        QVERIFY(flood.back()->connectTo(m_server->serverPort(), host(10 + i % floodHosts)));
+        flood.back()->sendLine(QStringLiteral("HELLO"));
+    }
+    QTRY_COMPARE(std::count_if(flood.begin(), flood.end(), [](const auto &peer) { return peer->isConnected(); }),
+                 long(SyncServer::MaximumConnections - 1));
+
+    QVERIFY(phone.isConnected());
+    phone.sendLine(getSyncLine(QStringLiteral("MY-PHONE")));
+    QVERIFY(phone.waitForDisconnected());
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(asked.last().at(1).toString().endsWith(QStringLiteral("Confirmation code: ") + code));
 }
 
 void TestSyncServer::silentExchangeGivesWay()
