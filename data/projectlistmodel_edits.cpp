@@ -383,7 +383,6 @@ bool ProjectListModel::replaceSortOrder(const QString &prefix, const QStringList
         + SqlInList::insertStatements(QStringLiteral("insert into aiitemsorting(uid, aiprojects_uid, sorting) values %1"),
                                       rows);
     // The full chunks of the inserts share their text: each is prepared once.
-    PreparedWrites preparedWrites(database);
     return changeLog().writeAll(statements, changes);
 }
 

@@ -206,6 +206,27 @@ bool SqlDialect::syncIdentityAfterExplicitIds(QSqlDatabase db, const QString &ta
         "select setval(pg_get_serial_sequence('%1', 'id'), greatest((select max(id) from %1), 1))").arg(table)));
 }
 
+QStringRef SqlDialect::verbOf(const QString &text)
+{
+    const QStringRef trimmed = QStringRef(&text).trimmed();
+    int end = 0;
+    while (end < trimmed.size() && !trimmed.at(end).isSpace())
+        ++end;
+    return trimmed.left(end);
+}
+
+bool SqlDialect::isPreparable(const QString &text)
+{
+    static const QStringList verbs = {QStringLiteral("select"), QStringLiteral("with"), QStringLiteral("values"),
+                                      QStringLiteral("insert"), QStringLiteral("update"), QStringLiteral("delete")};
+    const QStringRef verb = verbOf(text);
+    for (const QString &candidate : verbs) {
+        if (verb.compare(candidate, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool SqlDialect::isPlainIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));

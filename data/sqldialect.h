@@ -96,6 +96,13 @@ public:
     static QString textListSubquery(Kind kind);
     static QString textList(const QStringList &texts);
 
+    // The first word of a statement; only it is read, as a statement can
+    // carry a long list of values.
+    static QStringRef verbOf(const QString &text);
+    // PostgreSQL prepares queries and row writes only, not schema changes:
+    // these are the statements that stay prepared on either backend.
+    static bool isPreparable(const QString &text);
+
     // Table and column names that reach SQL text must be plain identifiers.
     static bool isPlainIdentifier(const QString &name);
 };

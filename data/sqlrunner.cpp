@@ -1,6 +1,7 @@
 #include "sqlrunner.h"
 
 #include "logging.h"
+#include "preparedstatements.h"
 #include "sqldialect.h"
 #include "writekeeper.h"
 
@@ -8,6 +9,8 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <atomic>
 
 namespace {
 // A connection is used by the thread that opened it only, so the state kept
@@ -18,31 +21,25 @@ QHash<QString, int> &raisedBarriers()
     return barriers;
 }
 
+// Statements run and prepared so far, on every connection and thread.
+std::atomic<quint64> s_statementsRun{0};
+std::atomic<quint64> s_statementsPrepared{0};
 // Writes and commits so far, on every connection of the process.
 QAtomicInteger<quint64> writesSoFar;
 
 bool isReadOnlyStatement(const QString &text)
 {
-    // Only the first word is read: a statement can carry a long list of values.
-    const QStringRef trimmed = QStringRef(&text).trimmed();
-    const QStringRef verb = trimmed.left(trimmed.indexOf(QLatin1Char(' ')));
+    const QStringRef verb = SqlDialect::verbOf(text);
     return verb.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0
            || verb.compare(QLatin1String("pragma"), Qt::CaseInsensitive) == 0
            || verb.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0;
 }
 
-// Per connection with a PreparedWrites scope: its open scopes and the writes
-// prepared so far, by statement text.
-struct PreparedWritesOfConnection
+bool bindAndExecute(QSqlQuery &query, const SqlStatement &statement)
 {
-    int scopes = 0;
-    QHash<QString, QSqlQuery> queries;
-};
-
-QHash<QString, PreparedWritesOfConnection> &preparedWrites()
-{
-    thread_local QHash<QString, PreparedWritesOfConnection> writes;
-    return writes;
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bindValue(i, statement.values.at(i));
+    return query.exec();
 }
 
 QHash<QString, QSqlError> &lastFailures()
@@ -51,38 +48,50 @@ QHash<QString, QSqlError> &lastFailures()
     return failures;
 }
 
-// The query to run the statement on: a write already prepared in an open
-// scope, or a new one, prepared here (and kept when a scope is open).
-bool preparedQuery(QSqlDatabase db, const QString &text, QSqlQuery *query)
+// A new query of the connection, prepared for the text.
+bool prepareNew(QSqlDatabase db, const QString &text, QSqlQuery *query)
 {
-    auto scope = isReadOnlyStatement(text) ? preparedWrites().end() : preparedWrites().find(db.connectionName());
-    if (scope != preparedWrites().end()) {
-        auto kept = scope->queries.constFind(text);
-        if (kept != scope->queries.constEnd()) {
-            *query = *kept;
-            return true;
-        }
+    *query = QSqlQuery(db);
+    // Rows are read once, in order: the driver keeps no copy of them.
+    query->setForwardOnly(true);
+    ++s_statementsPrepared;
+    return query->prepare(text);
+}
+
+// Runs the statement on the connection's kept query of its text, prepared
+// here the first time. Statements that cannot be prepared (schema changes)
+// run directly, and the kept ones are set aside first: a kept statement
+// whose table changed could return other columns than it was prepared for,
+// which the SQLite driver does not expect of a prepared statement.
+bool execute(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *query)
+{
+    if (!SqlDialect::isPreparable(statement.text)) {
+        PreparedStatements::forget(db);
+        *query = QSqlQuery(db);
+        query->setForwardOnly(true);
+        if (statement.values.isEmpty())
+            return query->exec(statement.text);
+        return prepareNew(db, statement.text, query) && bindAndExecute(*query, statement);
     }
-    if (!query->prepare(text))
+    PreparedStatements *kept = PreparedStatements::of(db);
+    if (kept && kept->find(statement.text, query)) {
+        if (bindAndExecute(*query, statement))
+            return true;
+        // Prepared on an earlier session, perhaps: prepared anew it runs
+        // once more, and a statement that fails for its own sake fails again.
+        // A refusal that passes by itself (a full disk, another program's
+        // lock already waited for, a lost server) is not run into twice.
+        kept->retire(statement.text);
+        if (SqlDialect::isPassing(SqlDialect::troubleOf(SqlDialect::of(db), query->lastError())))
+            return false;
+    }
+    if (!prepareNew(db, statement.text, query) || !bindAndExecute(*query, statement))
         return false;
-    if (scope != preparedWrites().end())
-        scope->queries.insert(text, *query);
+    if (kept)
+        kept->keep(statement.text, *query);
     return true;
 }
 } // namespace
-
-PreparedWrites::PreparedWrites(QSqlDatabase db)
-    : m_connection(db.connectionName())
-{
-    ++preparedWrites()[m_connection].scopes;
-}
-
-PreparedWrites::~PreparedWrites()
-{
-    auto scope = preparedWrites().find(m_connection);
-    if (scope != preparedWrites().end() && --scope->scopes <= 0)
-        preparedWrites().erase(scope);
-}
 
 ForeignWriteBarrier::ForeignWriteBarrier(QSqlDatabase db)
     : m_connection(db.connectionName())
@@ -135,24 +144,16 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
             break;
         }
     }
-    QSqlQuery query(db);
-    // Rows are read once, in order: the driver keeps no copy of them.
-    query.setForwardOnly(true);
-    bool ok = false;
-    if (statement.values.isEmpty()) {
-        // Statements without values run directly: PostgreSQL cannot prepare DDL.
-        ok = query.exec(statement.text);
-    } else if (preparedQuery(db, statement.text, &query)) {
-        for (int i = 0; i < statement.values.size(); ++i)
-            query.bindValue(i, statement.values.at(i));
-        ok = query.exec();
-    }
+    ++s_statementsRun;
+    QSqlQuery query;
+    const bool ok = execute(db, statement, &query);
     if (ok) {
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
         if (write)
             ++writesSoFar;
         if (result)
             *result = SqlRows::readAll(query);
+        // A kept statement rests between its runs: no rows pending, no lock held.
         query.finish();
         if (keeper && write)
             keeper->afterWrite(statement, QSqlError());
@@ -189,16 +190,19 @@ void SqlRunner::clearLastFailure(const QSqlDatabase &db)
     lastFailures().remove(db.connectionName());
 }
 
-void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
-{
-    auto scope = preparedWrites().find(db.connectionName());
-    if (scope != preparedWrites().end())
-        scope->queries.clear();
-}
-
 void SqlRunner::noteWritesStored()
 {
     ++writesSoFar;
+}
+
+void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
+{
+    PreparedStatements::forget(db);
+}
+
+SqlRunner::Totals SqlRunner::totals()
+{
+    return {s_statementsRun.load(), s_statementsPrepared.load()};
 }
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)

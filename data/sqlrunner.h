@@ -11,12 +11,13 @@ class WriteKeeper;
 
 // The one place that runs statements: it prepares, binds and runs them, and
 // reads their rows whole before it returns, so that no statement ever runs
-// while another's rows are still being read on the connection. Failures go
-// to the data log with the driver's error text, never the bound values. A
-// connection is used on the thread that opened it; what is kept per
-// connection is kept per thread. A write that the database refuses for a
-// passing reason is kept by the connection's WriteKeeper, when it has one,
-// and counts as done.
+// while another's rows are still being read on the connection. Statements
+// stay prepared on their connection (see PreparedStatements): run again, a
+// statement is one round trip. Failures go to the data log with the
+// driver's error text, never the bound values. A connection is used on the
+// thread that opened it; what is kept per connection is kept per thread. A
+// write that the database refuses for a passing reason is kept by the
+// connection's WriteKeeper, when it has one, and counts as done.
 class SqlRunner
 {
 public:
@@ -27,6 +28,7 @@ public:
     // Rows changed by the write; -1 when it failed or the count is unknown.
     // A kept write counts as the one row it is meant to change.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
+
     // Grows with every write and commit run here, on any connection and
     // thread: a reader on another connection compares it before and after to
     // know whether what it read may be out of date.
@@ -36,9 +38,17 @@ public:
     // after clearLastFailure().
     static QSqlError lastFailure(const QSqlDatabase &db);
     static void clearLastFailure(const QSqlDatabase &db);
-    // The connection was opened anew: what was prepared on the old one is
-    // unknown to it and never run again.
+    // Call before a connection is closed and opened again: the new session
+    // knows none of the statements prepared on the old one.
     static void forgetPreparedStatements(const QSqlDatabase &db);
+
+    // Statements run and statements prepared so far, on every connection.
+    struct Totals
+    {
+        quint64 statements = 0;
+        quint64 prepares = 0;
+    };
+    static Totals totals();
 
 private:
     friend class ScopedTransaction;
@@ -64,21 +74,6 @@ public:
     ForeignWriteBarrier &operator=(const ForeignWriteBarrier &) = delete;
 
     static bool isRaised(const QSqlDatabase &db);
-
-private:
-    QString m_connection;
-};
-
-// While one lives, the writes run on its connection keep their prepared form
-// and run again with new values: for long runs of the same few writes (an
-// import, a saved order). Reads are prepared anew each time.
-class PreparedWrites
-{
-public:
-    explicit PreparedWrites(QSqlDatabase db);
-    ~PreparedWrites();
-    PreparedWrites(const PreparedWrites &) = delete;
-    PreparedWrites &operator=(const PreparedWrites &) = delete;
 
 private:
     QString m_connection;

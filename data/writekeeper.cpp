@@ -326,8 +326,8 @@ bool WriteKeeper::reconnect()
     QSqlDatabase db = database();
     if (!db.isValid())
         return false;
-    db.close();
     SqlRunner::forgetPreparedStatements(db);
+    db.close();
     if (!db.open() || !runDirectly(db, SqlStatement(QStringLiteral("select 1")), nullptr)) {
         qCDebug(lcData) << "The database server is not back yet:" << db.lastError().text();
         return false;

@@ -130,10 +130,8 @@ bool XAHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
         return false;
     }
 
-    // The whole move commits at once or not at all; the bulk writes' full
-    // chunks keep their prepared form.
+    // The whole move commits at once or not at all.
     ScopedTransaction transaction(actionmodel->database());
-    PreparedWrites preparedWrites(actionmodel->database());
     const QStringList moved = moveTasksWithSubtasks(actionmodel, uidlist, newParent, newProject, false);
 
     if (droptargetIndex.isValid() && actionmodel->isManuallySorted() && !moved.isEmpty()) {
@@ -170,7 +168,6 @@ QStringList XAHelper::moveUIDListToProject(const QStringList &taskuidlist, const
             : QString();
 
     ScopedTransaction transaction(actionmodel->database());
-    PreparedWrites preparedWrites(actionmodel->database());
     const QStringList moved = moveTasksWithSubtasks(actionmodel, taskuidlist, QString(), projectuid, true);
     // Tasks of a shared project carry its sharing text.
     if (resetInformOnProgress) {

@@ -35,7 +35,6 @@ bool knownColumns(const QString &table, const ImportRowWriter::Columns &columns)
 
 ImportRowWriter::ImportRowWriter(ImportProgress &progress, qint64 expectedWrites)
     : m_transaction(DBHandler::masterDatabase())
-    , m_preparedWrites(DBHandler::masterDatabase())
     , m_progress(progress)
     , m_expectedWrites(expectedWrites)
 {

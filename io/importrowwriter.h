@@ -47,7 +47,6 @@ private:
     void written();
 
     ScopedTransaction m_transaction;
-    PreparedWrites m_preparedWrites;
     ImportProgress &m_progress;
     const qint64 m_expectedWrites;
     qint64 m_writes = 0;

@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -188,7 +187,6 @@ private:
     // Change document helpers.
     QString syncSinceText(const QString &partner);
     bool applyDocumentElements(const QDomElement &root);
-    bool execPrepared(const SqlStatement &statement, QSqlQuery **result = nullptr);
 
     QSqlDatabase _database;
     std::vector<std::unique_ptr<Connection>> _connections;
@@ -219,6 +217,4 @@ private:
     QString _promptShown;
     // Approvals whose host could not be stored in the database.
     QHash<QString, QString> _unstoredBindings;
-    // Statements prepared while one pushed document is applied.
-    QHash<QString, QSqlQuery> _preparedStatements;
 };

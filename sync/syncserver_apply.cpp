@@ -7,8 +7,6 @@
 
 #include <QDomDocument>
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 const QString kUid = QStringLiteral("uid");
@@ -68,7 +66,6 @@ SyncServer::PushResult SyncServer::processPushedMessage(const QString &partner, 
         applied = transaction.isActive() && applyDocumentElements(root)
                   && updateSyncStatusForPartner(partner, syncTime) && transaction.commit();
     }
-    _preparedStatements.clear();
     if (!applied)
         qCWarning(lcSync) << "Pushed document not applied; the partner's sync time stays as it was.";
     return applied ? PushResult::Applied : PushResult::NotWritten;
@@ -154,7 +151,7 @@ bool SyncServer::processInsertUpdateOnTable(const QDomElement &element, const QS
                                  .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
             statement.values = values;
         }
-        if (!execPrepared(statement))
+        if (!SqlRunner::exec(_database, statement))
             return false;
     }
     return true;
@@ -172,7 +169,7 @@ bool SyncServer::processDeletesOnTable(const QDomElement &element, const QString
             continue;
         const QString uid = record.attribute(kUid);
         if (isUIDOnTable(uid, table)
-            && !execPrepared(SqlStatement(QStringLiteral("delete from %1 where uid = ?").arg(table), {uid})))
+            && !SqlRunner::exec(_database, SqlStatement(QStringLiteral("delete from %1 where uid = ?").arg(table), {uid})))
             return false;
     }
     return true;
@@ -182,36 +179,13 @@ bool SyncServer::isUIDOnTable(const QString &uid, const QString &table)
 {
     if (!DBSchema::table(table))
         return false;
-    QSqlQuery *query = nullptr;
-    if (!execPrepared(SqlStatement(QStringLiteral("select uid from %1 where uid = ?").arg(table), {uid}), &query))
+    SqlRows rows;
+    if (!SqlRunner::exec(_database, SqlStatement(QStringLiteral("select uid from %1 where uid = ?").arg(table), {uid}),
+                         &rows))
         return false;
-    bool found = false;
-    while (!found && query->next())
-        found = query->value(0).toString() == uid;
-    query->finish();
-    return found;
-}
-
-bool SyncServer::execPrepared(const SqlStatement &statement, QSqlQuery **result)
-{
-    // Documents repeat the same few statements for every record: prepare each once.
-    auto cached = _preparedStatements.find(statement.text);
-    if (cached == _preparedStatements.end()) {
-        QSqlQuery query(_database);
-        if (!query.prepare(statement.text)) {
-            qCWarning(lcSync).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
-            return false;
-        }
-        cached = _preparedStatements.insert(statement.text, query);
+    while (rows.next()) {
+        if (rows.value(0).toString() == uid)
+            return true;
     }
-    QSqlQuery &query = cached.value();
-    for (int i = 0; i < statement.values.size(); ++i)
-        query.bindValue(i, statement.values.at(i));
-    if (!query.exec()) {
-        qCWarning(lcSync).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
-        return false;
-    }
-    if (result)
-        *result = &query;
-    return true;
+    return false;
 }

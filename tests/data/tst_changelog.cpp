@@ -89,8 +89,8 @@ private slots:
     void changeOfNoRecordIsWrittenUnlogged_data();
     void changeOfNoRecordIsWrittenUnlogged();
     void clientHearsOfAChangeWhoseLogRowFailed();
-    void preparedWritesRunAgainWithNewValues_data();
-    void preparedWritesRunAgainWithNewValues();
+    void keptWritesRunAgainWithNewValues_data();
+    void keptWritesRunAgainWithNewValues();
     void bulkWriteLogsEveryChangeInOrder_data();
     void bulkWriteLogsEveryChangeInOrder();
     void failedStatementRollsTheBulkWriteBack_data();
@@ -399,12 +399,12 @@ void TestChangeLog::clientHearsOfAChangeWhoseLogRowFailed()
 QUORVANE_TEST_MAIN(TestChangeLog)
 #include "tst_changelog.moc"
 
-void TestChangeLog::preparedWritesRunAgainWithNewValues_data()
+void TestChangeLog::keptWritesRunAgainWithNewValues_data()
 {
     TestDatabase::addBackendRows();
 }
 
-void TestChangeLog::preparedWritesRunAgainWithNewValues()
+void TestChangeLog::keptWritesRunAgainWithNewValues()
 {
     QFETCH(QString, backend);
     QUORVANE_REQUIRE_BACKEND(backend);
@@ -420,7 +420,6 @@ void TestChangeLog::preparedWritesRunAgainWithNewValues()
     };
     {
         ScopedTransaction transaction(TestDatabase::master());
-        PreparedWrites preparedWrites(TestDatabase::master());
         QVERIFY(rename("t1", "First"));
         // A read in between runs as its own statement.
         QCOMPARE(XADBHelper::getStringListFromSQL(SqlStatement(QStringLiteral("select name from aiitems order by uid"))),
@@ -487,12 +486,9 @@ void TestChangeLog::bulkWriteLogsEveryChangeInOrder()
     }
     RecordingDispatcher client;
     const ChangeLog log(db, &client);
-    {
-        PreparedWrites preparedWrites(db);
-        QVERIFY(log.writeAll(SqlInList::statements(db, QStringLiteral("update aiitems set name=? where uid in (%1)"), uids,
-                                                   {QStringLiteral("Renamed")}),
-                             changes));
-    }
+    QVERIFY(log.writeAll(SqlInList::statements(db, QStringLiteral("update aiitems set name=? where uid in (%1)"), uids,
+                                               {QStringLiteral("Renamed")}),
+                         changes));
     QCOMPARE(SyncRows::changeLog(), logged);
     QCOMPARE(client.changes, dispatched);
     QCOMPARE(SqlRunner::value(db, SqlStatement(QStringLiteral("select count(*) from aiitems where name=?"),

@@ -218,10 +218,9 @@ void TestWriteKeeper::lostServerKeepsEveryAddAndConnectsAgain()
     QSignalSpy kept(m_keeper.get(), &WriteKeeper::writesKept);
     QSignalSpy stored(m_keeper.get(), &WriteKeeper::keptWritesStored);
 
-    // A long run of the same write keeps its prepared statement; the
-    // reconnect must not hand it the dead session's.
+    // The adds keep their prepared statements on the connection; the
+    // reconnect must not hand them the dead session's.
     QStringList acknowledged;
-    const PreparedWrites sameWrites(TestDatabase::master());
     for (int add = 0; add < 10; ++add)
         acknowledged << addTask(*m_inbox, add);
     QVERIFY2(server.stop(), qPrintable(server.error()));

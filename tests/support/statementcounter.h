@@ -1,25 +1,20 @@
 #pragma once
 
-#include <QtGlobal>
+#include "sqlrunner.h"
 
-// Counts the statements the data layer runs while it lives: each leaves one
-// "SQL" trace in the quorvane.data category, turned on for the time. The
-// category's other traces are dropped; every other message reaches the
-// handler that was there before.
+// Counts the statements the data layer runs while it lives, on every
+// connection, as the one place that runs them counts them: those run and,
+// of them, those that had to be prepared first (each one more round trip to
+// a server).
 class StatementCounter
 {
 public:
-    StatementCounter();
-    ~StatementCounter();
-    StatementCounter(const StatementCounter &) = delete;
-    StatementCounter &operator=(const StatementCounter &) = delete;
+    StatementCounter() { reset(); }
 
-    int count() const { return s_count; }
-    void reset() { s_count = 0; }
+    int count() const { return int(SqlRunner::totals().statements - m_start.statements); }
+    int prepares() const { return int(SqlRunner::totals().prepares - m_start.prepares); }
+    void reset() { m_start = SqlRunner::totals(); }
 
 private:
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
-
-    static int s_count;
-    static QtMessageHandler s_previousHandler;
+    SqlRunner::Totals m_start;
 };

@@ -21,6 +21,8 @@ public:
     // The next fault starting with this text is the one a test provokes on
     // purpose: it does not fail the test.
     static void expect(const QString &messageStart);
+    // Faults expected that have not come yet.
+    static int pendingExpectations() { return s_expected.size(); }
     // A line of another process's log, written with Qt's default pattern.
     static bool isFaultLine(const QString &line);
 

@@ -1,0 +1,284 @@
+// The statement runner on both backends: rows read whole, statements kept
+// prepared per connection and run again in one round trip, and what happens
+// to kept statements when the connection or the schema changes under them.
+#include "preparedstatements.h"
+#include "sqlrunner.h"
+#include "statementcounter.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "wiringfaults.h"
+
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString SelectName = QStringLiteral("select name from aiitems where uid=?");
+
+bool insertTasks(QSqlDatabase db, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"),
+                                              {QStringLiteral("T%1").arg(i), QStringLiteral("Task %1").arg(i)})))
+            return false;
+    }
+    return true;
+}
+
+QString nameOf(QSqlDatabase db, int task)
+{
+    return SqlRunner::value(db, SqlStatement(SelectName, {QStringLiteral("T%1").arg(task)})).toString();
+}
+} // namespace
+
+class TestSqlRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestDatabase::closeMaster(); }
+
+    void aStatementRunAgainIsPreparedOnce_data() { TestDatabase::addBackendRows(); }
+    void aStatementRunAgainIsPreparedOnce();
+    void rowsStayWholeWhileOtherStatementsRun_data() { TestDatabase::addBackendRows(); }
+    void rowsStayWholeWhileOtherStatementsRun();
+    void keptStatementsWorkAfterTheConnectionOpensAgain_data();
+    void keptStatementsWorkAfterTheConnectionOpensAgain();
+    void aKeptSelectFollowsAChangedTable_data() { TestDatabase::addBackendRows(); }
+    void aKeptSelectFollowsAChangedTable();
+    void aFailedStatementLeavesTheConnectionUsable_data() { TestDatabase::addBackendRows(); }
+    void aFailedStatementLeavesTheConnectionUsable();
+    void theLeastRecentlyRunStatementMakesRoom();
+    void schemaChangesRunUnprepared();
+    void aConnectionOfAnotherThreadKeepsNothingHere();
+    void theDriversLostRowsWarningFailsATest();
+};
+
+void TestSqlRunner::aStatementRunAgainIsPreparedOnce()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 20));
+
+    const StatementCounter counter;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(nameOf(db, i), QStringLiteral("Task %1").arg(i));
+    }
+    QCOMPARE(counter.count(), 60);
+    QCOMPARE(counter.prepares(), 1);
+}
+
+void TestSqlRunner::rowsStayWholeWhileOtherStatementsRun()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 300));
+
+    const SqlStatement all(QStringLiteral("select uid, name from aiitems where name like ? order by id"),
+                           {QStringLiteral("Task%")});
+    SqlRows outer;
+    QVERIFY(SqlRunner::exec(db, all, &outer));
+    int read = 0;
+    while (outer.next()) {
+        // The same statement, another read and a write, each on the same
+        // connection, while the first statement's rows are being walked.
+        SqlRows inner;
+        QVERIFY(SqlRunner::exec(db, all, &inner));
+        QCOMPARE(inner.size(), 300);
+        QCOMPARE(nameOf(db, read), QStringLiteral("Task %1").arg(read));
+        QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("update aiitems set priority=? where uid=?"),
+                                                 {read, outer.value(0)})));
+        QCOMPARE(outer.value(1).toString(), QStringLiteral("Task %1").arg(read));
+        QCOMPARE(outer.value(QStringLiteral("uid")).toString(), QStringLiteral("T%1").arg(read));
+        ++read;
+    }
+    QCOMPARE(read, 300);
+    QCOMPARE(SqlRunner::value(db, SqlStatement(QStringLiteral("select sum(priority) from aiitems"))).toInt(),
+             300 * 299 / 2);
+}
+
+void TestSqlRunner::keptStatementsWorkAfterTheConnectionOpensAgain_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("forgotten");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        QTest::addRow("%s: forgotten before the close", backend) << QString::fromLatin1(backend) << true;
+        QTest::addRow("%s: not forgotten", backend) << QString::fromLatin1(backend) << false;
+    }
+}
+
+void TestSqlRunner::keptStatementsWorkAfterTheConnectionOpensAgain()
+{
+    QFETCH(QString, backend);
+    QFETCH(bool, forgotten);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 3));
+    QCOMPARE(nameOf(db, 1), QStringLiteral("Task 1"));
+
+    // A server that went away and came back: the same registration, a new session.
+    if (forgotten)
+        SqlRunner::forgetPreparedStatements(db);
+    db.close();
+    QVERIFY(db.open());
+
+    // Forgotten, nothing of the old session is addressed, not even inside
+    // a transaction (where one failed statement on PostgreSQL fails all).
+    // Not forgotten, a kept statement fails once and is prepared anew.
+    std::unique_ptr<ScopedTransaction> transaction;
+    if (forgotten) {
+        transaction = std::make_unique<ScopedTransaction>(db);
+        QVERIFY(transaction->isActive());
+    }
+    QCOMPARE(nameOf(db, 2), QStringLiteral("Task 2"));
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"),
+                                             {QStringLiteral("T9"), QStringLiteral("Task 9")})));
+    if (transaction)
+        QVERIFY(transaction->commit());
+    QCOMPARE(nameOf(db, 9), QStringLiteral("Task 9"));
+}
+
+void TestSqlRunner::aKeptSelectFollowsAChangedTable()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("create table aiscratch (id integer, label text)"))));
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aiscratch (id, label) values (?, ?)"),
+                                             {1, QStringLiteral("one")})));
+    const SqlStatement everything(QStringLiteral("select * from aiscratch where id=?"), {1});
+    SqlRows rows;
+    QVERIFY(SqlRunner::exec(db, everything, &rows));
+    QCOMPARE(rows.columnNames(), QStringList({QStringLiteral("id"), QStringLiteral("label")}));
+
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("alter table aiscratch add column extra text"))));
+    QVERIFY(SqlRunner::exec(db, everything, &rows));
+    QCOMPARE(rows.columnNames(),
+             QStringList({QStringLiteral("id"), QStringLiteral("label"), QStringLiteral("extra")}));
+    QVERIFY(rows.next());
+    QCOMPARE(rows.value(1).toString(), QStringLiteral("one"));
+}
+
+void TestSqlRunner::aFailedStatementLeavesTheConnectionUsable()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 2));
+
+    const SqlStatement broken(QStringLiteral("select nosuchcolumn from aiitems where uid=?"), {QStringLiteral("T0")});
+    const StatementCounter counter;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL FAILED: select nosuchcolumn")));
+        SqlRows rows;
+        QVERIFY(!SqlRunner::exec(db, broken, &rows));
+        QVERIFY(rows.lastError().isValid());
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(nameOf(db, 1), QStringLiteral("Task 1"));
+    }
+    // Nothing failed is kept: each attempt prepares again.
+    QCOMPARE(counter.prepares(), 3 + 1);
+    QVERIFY(PreparedStatements::of(db)->size() >= 1);
+}
+
+void TestSqlRunner::theLeastRecentlyRunStatementMakesRoom()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QSqlDatabase db = TestDatabase::master();
+    auto numbered = [](int i) { return SqlStatement(QStringLiteral("select %1 + ?").arg(i), {1}); };
+    for (int i = 0; i < PreparedStatements::Capacity; ++i)
+        QCOMPARE(SqlRunner::value(db, numbered(i)).toInt(), i + 1);
+    QCOMPARE(PreparedStatements::of(db)->size(), PreparedStatements::Capacity);
+
+    const StatementCounter counter;
+    SqlRunner::value(db, numbered(0)); // now the most recently run
+    SqlRunner::value(db, numbered(PreparedStatements::Capacity)); // takes the place of statement 1
+    QCOMPARE(PreparedStatements::of(db)->size(), PreparedStatements::Capacity);
+    SqlRunner::value(db, numbered(0));
+    QCOMPARE(counter.prepares(), 1);
+    SqlRunner::value(db, numbered(1));
+    QCOMPARE(counter.prepares(), 2);
+}
+
+void TestSqlRunner::schemaChangesRunUnprepared()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 1));
+    QVERIFY(PreparedStatements::of(db)->size() > 0);
+    for (const char *change : {"create table aiscratch (id integer)", "create index aiscratch_id on aiscratch(id)",
+                               "vacuum"}) {
+        QVERIFY(SqlRunner::exec(db, SqlStatement(QString::fromLatin1(change))));
+        QCOMPARE(PreparedStatements::of(db)->size(), 0);
+        QCOMPARE(nameOf(db, 0), QStringLiteral("Task 0"));
+    }
+}
+
+void TestSqlRunner::aConnectionOfAnotherThreadKeepsNothingHere()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    const QString path = TestDatabase::master().databaseName();
+    QVERIFY(insertTasks(TestDatabase::master(), 5));
+
+    // A worker opens, uses and closes a connection of its own.
+    int keptThere = -1;
+    QString readThere;
+    QThread *worker = QThread::create([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("WORKER"));
+            db.setDatabaseName(path);
+            if (db.open()) {
+                for (int i = 0; i < 5; ++i)
+                    readThere += nameOf(db, i);
+                keptThere = PreparedStatements::of(db)->size();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("WORKER"));
+    });
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    delete worker;
+    QCOMPARE(readThere, QStringLiteral("Task 0Task 1Task 2Task 3Task 4"));
+    QCOMPARE(keptThere, 1);
+
+    // The GUI thread's connection to the same file keeps its own.
+    QCOMPARE(nameOf(TestDatabase::master(), 0), QStringLiteral("Task 0"));
+    QVERIFY(PreparedStatements::of(TestDatabase::master())->size() >= 1);
+}
+
+void TestSqlRunner::theDriversLostRowsWarningFailsATest()
+{
+    QUORVANE_REQUIRE_BACKEND(QString::fromLatin1(TestDatabase::PostgreSQL));
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::PostgreSQL)));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 5));
+
+    // Walking a query's rows straight from the driver while another runs:
+    // the driver drops the rest and warns, and the warning fails a test.
+    WiringFaults::expect(QStringLiteral("QPSQLDriver::getResult: Query results lost"));
+    QSqlQuery walked(db);
+    walked.setForwardOnly(true);
+    QVERIFY(walked.exec(QStringLiteral("select uid from aiitems order by id")));
+    QVERIFY(walked.next());
+    QSqlQuery other(db);
+    QVERIFY(other.exec(QStringLiteral("select 1")));
+    int rest = 0;
+    while (walked.next())
+        ++rest;
+    QCOMPARE(rest, 0);
+    QCOMPARE(WiringFaults::pendingExpectations(), 0);
+}
+
+QUORVANE_TEST_MAIN(TestSqlRunner)
+#include "tst_sqlrunner.moc"
