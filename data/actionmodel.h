@@ -154,6 +154,14 @@ public:
     QStringList getContextUIDListForModel(bool includeRoles);
     // Names read together, for lists of many rows (the scope bar).
     QHash<QString, QString> getProjectNamesForProjectUIDs(const QStringList &uids);
+    // What rows show of their projects, read in one statement for all of
+    // them: the name (a built-in list's own, short or long) and the category.
+    struct ProjectLabel
+    {
+        QString name;
+        QString category;
+    };
+    QHash<QString, ProjectLabel> getProjectLabelsForProjectUIDs(const QStringList &uids, bool shorttext);
     QHash<QString, QString> getContextNamesForContextUIDs(const QStringList &uids);
     QList<NotificationEvent> getNotificationListForModel();
     QList<QVariant> loadItemByUID(const QString &uid);
@@ -435,6 +443,9 @@ private:
     static bool isSectionUID(const QString &uid);
     // The translated name of a built-in list; empty for any other uid.
     static QString builtInListName(const QString &uid, bool shorttext);
+    // The title a searched or filtered list shows instead of its projects'
+    // names; empty for any other list.
+    QString filteredListTitle(bool shorttext) const;
 
     // Writes, each with the change-log row of its record.
     ChangeLog changeLog() const;
@@ -515,6 +526,15 @@ private:
     // rebuild, so each generation is freed at the reload after the next one.
     std::vector<std::unique_ptr<ActionItem>> m_detachedNodes;
     std::vector<std::unique_ptr<ActionItem>> m_retiredNodes;
+};
+
+// What a drop read of its dragged tasks before moving them: their places and
+// the children below them, all levels. The move takes them instead of
+// reading the same rows again.
+struct SelectionReads
+{
+    QHash<QString, ActionModel::TaskPlace> places;
+    QHash<QString, QStringList> childrenOf;
 };
 
 Q_DECLARE_METATYPE(ActionModel::NotificationEvent)

@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqldialect.h"
+#include "sqlinlist.h"
 #include "sqlrunner.h"
 
 namespace {
@@ -69,14 +70,58 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
 {
     qCDebug(lcData) << "QString ActionModel::getProjectNameForProjectUID(QString uid, bool shorttext)" << uid
                     << shorttext;
+    const QString title = filteredListTitle(shorttext);
+    return title.isEmpty() ? getOwnProjectNameForProjectUID(uid, shorttext) : title;
+}
+
+QString ActionModel::filteredListTitle(bool shorttext) const
+{
     if (!m_scopebarContextUID.isEmpty() && shorttext)
         return tr("Filtered by Context");
     if (!m_scopebarProjectUID.isEmpty() && shorttext)
         return tr("Filtered by Project");
     if (!m_searchstring.isEmpty())
         return tr("Search Results");
-    return getOwnProjectNameForProjectUID(uid, shorttext);
+    return QString();
 }
+
+QHash<QString, QString> ActionModel::getProjectNamesForProjectUIDs(const QStringList &uids)
+{
+    QHash<QString, QString> names;
+    const QHash<QString, ProjectLabel> labels = getProjectLabelsForProjectUIDs(uids, false);
+    for (auto label = labels.cbegin(); label != labels.cend(); ++label)
+        names.insert(label.key(), label->name);
+    return names;
+}
+
+QHash<QString, ActionModel::ProjectLabel> ActionModel::getProjectLabelsForProjectUIDs(const QStringList &uids,
+                                                                                   bool shorttext)
+{
+    QHash<QString, ProjectLabel> labels;
+    QStringList stored;
+    for (const QString &uid : uids) {
+        if (labels.contains(uid))
+            continue;
+        // A built-in list has its own name; a view list has no row at all.
+        labels.insert(uid, {builtInListName(uid, shorttext), QString()});
+        if (!isViewUID(uid))
+            stored << uid;
+    }
+    for (const SqlStatement &sql : SqlInList::statements(
+             db, QStringLiteral("select uid, name, category from aiprojects where uid in (%1)"), stored)) {
+        SqlRows query;
+        if (!SqlRunner::exec(db, sql, &query))
+            continue;
+        while (query.next()) {
+            ProjectLabel &label = labels[query.value(0).toString()];
+            if (label.name.isEmpty())
+                label.name = query.value(1).toString();
+            label.category = query.value(2).toString();
+        }
+    }
+    return labels;
+}
+
 
 QString ActionModel::getOwnProjectNameForProjectUID(const QString &uid, bool shorttext)
 {

@@ -117,32 +117,6 @@ QStringList ActionModel::getContextUIDListForModel(bool includeRoles)
     return withoutDuplicates(contexts);
 }
 
-QHash<QString, QString> ActionModel::getProjectNamesForProjectUIDs(const QStringList &uids)
-{
-    QSet<QString> stored;
-    QHash<QString, QString> names;
-    for (const QString &uid : uids) {
-        const QString viewName = builtInListName(uid, false);
-        if (viewName.isEmpty())
-            stored.insert(uid);
-        else
-            names.insert(uid, viewName);
-    }
-    if (stored.isEmpty())
-        return names;
-    // One pass over the projects costs less than binding hundreds of uids,
-    // and the library reads the whole table on every build anyway.
-    SqlRows query;
-    if (SqlRunner::exec(db, SqlStatement(QStringLiteral("select uid, name from aiprojects")), &query)) {
-        while (query.next()) {
-            const QString uid = query.value(0).toString();
-            if (stored.contains(uid))
-                names.insert(uid, query.value(1).toString());
-        }
-    }
-    return names;
-}
-
 QHash<QString, QString> ActionModel::getContextNamesForContextUIDs(const QStringList &uids)
 {
     return SqlInList::valuesByUID<QString>(db, QStringLiteral("select uid, subject from aicontexts where uid in (%1)"),
@@ -153,7 +127,14 @@ QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()
 {
     qCDebug(lcData) << "QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()";
     QList<NotificationEvent> events;
-    QHash<QString, QString> projectNames;
+    QStringList projectUIDs;
+    forEachNode(rootItem, [&](ActionItem *node, int) {
+        if (!node->data(UIDColumn).toString().isEmpty())
+            projectUIDs << node->data(ProjectUIDColumn).toString();
+    });
+    // Named as getProjectNameForProjectUID(uid, true) names each, read together.
+    const QString listTitle = filteredListTitle(true);
+    const QHash<QString, ProjectLabel> projects = getProjectLabelsForProjectUIDs(projectUIDs, true);
     forEachNode(rootItem, [&](ActionItem *node, int) {
         const QString uid = node->data(UIDColumn).toString();
         if (uid.isEmpty())
@@ -162,9 +143,7 @@ QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()
         event.uid = uid;
         event.name = node->data(NameColumn).toString();
         event.projectuid = node->data(ProjectUIDColumn).toString();
-        if (!projectNames.contains(event.projectuid))
-            projectNames.insert(event.projectuid, getProjectNameForProjectUID(event.projectuid, true));
-        event.projectName = projectNames.value(event.projectuid);
+        event.projectName = listTitle.isEmpty() ? projects.value(event.projectuid).name : listTitle;
         const QString comment = node->data(columnForFieldName(QStringLiteral("comment"))).toString();
         const bool richText = node->data(DelegatedToColumn).toString().toInt() != 0;
         event.comment = richText ? XADBHelper::htmlToPlainText(comment, true) : comment;

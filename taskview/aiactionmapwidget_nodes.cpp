@@ -142,6 +142,13 @@ void AIActionMapWidget::readBuildTaskFacts()
         if (!_buildCreatedDates.contains(uid))
             _buildCreatedDates.insert(uid, QString());
     }
+    // What the rows show of their projects, for all of the list's projects at once.
+    const QStringList projects = _model ? _model->getProjectUIDListForModel() : QStringList();
+    const QSet<QString> readOnly = XAHelper::readOnlyProjectsAmong(projects);
+    const QHash<QString, ActionModel::ProjectLabel> labels =
+        _model ? _model->getProjectLabelsForProjectUIDs(projects, true) : QHash<QString, ActionModel::ProjectLabel>();
+    for (auto label = labels.cbegin(); label != labels.cend(); ++label)
+        _buildProjectFacts.insert(label.key(), {readOnly.contains(label.key()), label->name, label->category});
 }
 
 // A build knows the values of its list's tasks; a task of another list (a

@@ -2,7 +2,7 @@ import QtQuick 2.7
 
 // The task inspector's header: completion box, title and flag. It shows what
 // the inspector copies into it and reports the user's actions as signals.
-Item {
+MapExtInspectorTitleEditing {
     id: maincomponent
 
     property real pixelScaleFactor: 1
@@ -14,92 +14,12 @@ Item {
     property alias defaultText: itemTitleInput.defaultText
     property bool itemCompleted: false
     property bool itemIsFlagged: false
-    property bool isEditable: false
-    property bool isEditing: false
-    property bool isModified: false
-    property bool isSelected: false
     property int _globalFontRenderType: Text.NativeRendering
-    // Set while the title is put back, so that restoring is no user edit.
-    property bool restoring_: false
 
-    signal titleUpdated(string title)
     signal completedTriggered()
     signal setFlagged(bool isFlagged)
 
-    function edit() {
-        startEdit()
-    }
-
-    function startEdit() {
-        if (isEditing) {
-            return
-        }
-        itemTitleInput.activateControl(true)
-        isEditing = true
-        isSelected = true
-    }
-
-    function endEdit(success) {
-        if (!isEditing) {
-            return
-        }
-        // Ended first: the editor's focus loss below comes back here.
-        isEditing = false
-        isSelected = false
-        if (success) {
-            if (isModified) {
-                titleUpdated(itemTitleInput.text)
-                defaultText = itemTitleInput.text
-            }
-        } else {
-            restoring_ = true
-            itemTitle = defaultText
-            restoring_ = false
-        }
-        isModified = false
-        if (itemTitleInput.isActive)
-            itemTitleInput.deactivateControl()
-    }
-
-    function deactivateEdit() {
-        itemTitleInput.deactivateEdit()
-    }
-
-    function hasSelectedText() {
-        return itemTitleInput.hasSelectedText()
-    }
-
-    function selectedText() {
-        return itemTitleInput.selectedText()
-    }
-
-    function deleteSelectedText() {
-        itemTitleInput.deleteSelectedText()
-    }
-
-    function pasteText(text) {
-        itemTitleInput.pasteText(text)
-    }
-
-    function undo() {
-        itemTitleInput.undo()
-    }
-
-    function redo() {
-        itemTitleInput.redo()
-    }
-
-    function isUndoAvailable() {
-        return itemTitleInput.isUndoAvailable()
-    }
-
-    function isRedoAvailable() {
-        return itemTitleInput.isRedoAvailable()
-    }
-
-    function selectAll() {
-        itemTitleInput.selectAll()
-    }
+    titleEditor_: itemTitleInput
 
     width: parent ? parent.width : 0
     height: itemTitleInput.effectiveHeight + 25 * pixelScaleFactor
@@ -198,22 +118,6 @@ Item {
             clip: true
             pixelScaleFactor: maincomponent.pixelScaleFactor
             _globalFontRenderType: maincomponent._globalFontRenderType
-
-            // Only typing marks the title modified: loads and restores do not.
-            onInputTextChanged: {
-                if (isActive && !maincomponent.restoring_)
-                    maincomponent.isModified = true
-            }
-            onReturnPressed: {
-                maincomponent.endEdit(true)
-            }
-            onEscapePressed: maincomponent.endEdit(false)
-            onFocusLost: {
-                maincomponent.endEdit(true)
-            }
-            onFocusReceived: {
-                maincomponent.startEdit()
-            }
         }
 
         Item {

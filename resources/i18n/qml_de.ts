@@ -999,6 +999,28 @@
     </message>
 </context>
 <context>
+    <name>MapExtInspectorProjectTitleInput</name>
+    <message>
+        <source>&lt;b&gt;Flag&lt;/b&gt;&lt;br/&gt;Mark this as important.</source>
+        <translation>&lt;b&gt;Markierung&lt;/b&gt;&lt;br/&gt;Als wichtig kennzeichnen.</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtInspectorTrafficLightPicker</name>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+</context>
+<context>
     <name>MapExtProgressHistoryItemView</name>
     <message>
         <source>by </source>

@@ -999,6 +999,28 @@
     </message>
 </context>
 <context>
+    <name>MapExtInspectorProjectTitleInput</name>
+    <message>
+        <source>&lt;b&gt;Flag&lt;/b&gt;&lt;br/&gt;Mark this as important.</source>
+        <translation>&lt;b&gt;Drapeau&lt;/b&gt;&lt;br/&gt;Marquer comme important.</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtInspectorTrafficLightPicker</name>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+</context>
+<context>
     <name>MapExtProgressHistoryItemView</name>
     <message>
         <source>by </source>

@@ -268,6 +268,7 @@ private slots:
         QTest::newRow("return stores") << "renamed" << int(Qt::Key_Return) << "renamed" << 1;
         QTest::newRow("escape stores nothing") << "renamed" << int(Qt::Key_Escape) << "Plain task" << 0;
         QTest::newRow("untouched return") << "" << int(Qt::Key_Return) << "Plain task" << 0;
+        QTest::newRow("blank return keeps it") << "  " << int(Qt::Key_Return) << "Plain task" << 0;
     }
 
     void titleEdits()

@@ -171,6 +171,7 @@ private slots:
     void pushInShortLinesCollectsInLinearTime();
     void endOfExchangeClosesOnce();
     void unknownLinesOutsideAPushAreIgnored();
+    void attachmentThatCannotBeStoredAnswersFailure();
 
 private:
     std::unique_ptr<SyncServer> m_server;
@@ -1070,6 +1071,31 @@ void TestSyncServer::unknownLinesOutsideAPushAreIgnored()
     QCOMPARE(m_peer->receivedAfter(100), QString());
     QVERIFY(m_peer->isConnected());
     QVERIFY(!m_peer->getSync(kKnownPartner).isEmpty());
+}
+
+// An attachment document the database refuses is answered by closing, not
+// by "+PUSH ATTACHMENTS": the phone keeps it and sends it again.
+void TestSyncServer::attachmentThatCannotBeStoredAnswersFailure()
+{
+    const QString attachment = attachmentDocument(QStringLiteral("A1"), 64);
+    QVERIFY(!m_peer->getSync(kKnownPartner).isEmpty());
+    QVERIFY(!m_peer->pushSync(rootOnlyDocument()).isEmpty());
+    QCOMPARE(m_peer->getNextAttachment(), QStringLiteral("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+    {
+        WriteLock lock;
+        QVERIFY(lock.isHeld());
+        QCOMPARE(m_peer->pushAttachment(attachment), QString());
+        QVERIFY(m_peer->waitForDisconnected(30000));
+    }
+    QCOMPARE(count(QStringLiteral("aiattachments"), QStringLiteral("where uid = 'A1'")), 0);
+
+    PhonePeer retry;
+    QVERIFY(retry.connectTo(m_server->serverPort()));
+    QVERIFY(!retry.getSync(kKnownPartner).isEmpty());
+    QVERIFY(!retry.pushSync(rootOnlyDocument()).isEmpty());
+    QCOMPARE(retry.getNextAttachment(), QStringLiteral("-GET ATTACHMENTS\n+PUSH ATTACHMENTS\n"));
+    QCOMPARE(retry.pushAttachment(attachment), QStringLiteral("+PUSH ATTACHMENTS\n"));
+    QCOMPARE(count(QStringLiteral("aiattachments"), QStringLiteral("where uid = 'A1'")), 1);
 }
 
 QUORVANE_TEST_MAIN(TestSyncServer)

@@ -1,0 +1,20 @@
+import QtQuick 2.7
+
+// A selector of two segments; the host keeps segmentSelected on its value.
+MapExtInspectorSegmentSelector {
+    id: maincomponent
+
+    property int segmentSelected: 0
+    property string segment0Title: "0"
+    property string segment1Title: "1"
+    property string segment0ToolTip: "0"
+    property string segment1ToolTip: "1"
+
+    signal triggered(int newSegment)
+
+    segmentCount_: 2
+    segmentTitles_: [segment0Title, segment1Title]
+    segmentToolTips_: [segment0ToolTip, segment1ToolTip]
+    selectedIndex_: segmentSelected
+    onSegmentClicked_: triggered(index)
+}

@@ -1,0 +1,117 @@
+import QtQuick 2.7
+
+// The common design of the inspector's segment selectors: a row (or rows) of
+// flat segments, the one at selectedIndex_ highlighted. The selector never
+// moves the highlight itself; it reports clicks and hovering, and the host
+// writes the chosen value back. The members declare their own selection,
+// caption and click properties and hand them in through the "_" members.
+Item {
+    id: maincomponent
+
+    property real pixelScaleFactor: qtPixelScaleFactor
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property bool isEditable: false
+    property bool isEditing: false
+    property bool isModified: false
+    property bool isSelected: false
+
+    property int tabCount: segmentCount_
+    property int tabWidths: layoutWidth_ / tabCount - 2
+    property int tabInsetLR: (layoutWidth_ - (tabWidths + 2 * pixelScaleFactor) * tabCount) / 2
+    property color tabPanelMarkerColor: "#639fff"
+    property Gradient tabPanelBackgroundGradient: Gradient {
+        GradientStop { position: 0.0; color: "white" }
+        GradientStop { position: 0.5; color: "#dddddd" }
+        GradientStop { position: 1.0; color: "white" }
+    }
+    property bool runsOnDesktop: true
+    property int layoutFontBaseSize: 9 * pixelScaleFactor
+    property int pickerButtonSize: (runsOnDesktop ? 20 : 24) * pixelScaleFactor
+    property int pickerButtonRadius: QtHandler ? QtHandler.pickerButtonRadius() : 0
+    property int pickerButtonFontSize: layoutFontBaseSize + 2 * pixelScaleFactor
+    property font pickerButtonFont: QtHandler ? QtHandler.lightFont(pickerButtonFontSize)
+                                              : Qt.font({"pixelSize": pickerButtonFontSize})
+
+    // What a member hands in.
+    property int segmentCount_: 1
+    property var segmentTitles_: []
+    property var segmentToolTips_: []
+    property int selectedIndex_: -1
+    // The width the row is laid out over.
+    property real layoutWidth_: width
+    // The height of one row of segments.
+    property real rowHeight_: height
+    property int captionRenderType_: Text.QtRendering
+    // Whether a segment's mouse area spans its row's full height (else only
+    // the segment), and whether a pressed segment dims.
+    property bool areaSpansRow_: true
+    property bool pressFeedback_: true
+    // Added to a reported pointer x, so that it reads in the host's frame.
+    property real toolTipOffsetX_: x
+
+    signal segmentClicked_(int index)
+    signal tooltipTextChanged(string tooltip)
+    signal tooltipMousePositionChanged(int x, int y)
+    signal tooltipMouseExited()
+
+    Repeater {
+        model: maincomponent.segmentCount_
+
+        // The column of one segment: the row's height, the segment's width.
+        Item {
+            id: segmentColumn
+
+            readonly property int column: index % maincomponent.tabCount
+
+            x: maincomponent.tabInsetLR + 1 + column * (maincomponent.tabWidths + 2 * maincomponent.pixelScaleFactor)
+            y: Math.floor(index / maincomponent.tabCount) * maincomponent.rowHeight_
+            width: maincomponent.tabWidths
+            height: maincomponent.rowHeight_
+
+            Rectangle {
+                id: segment
+
+                objectName: "segment" + index
+                y: (segmentColumn.height - maincomponent.pickerButtonSize) / 2
+                width: segmentColumn.width
+                height: maincomponent.pickerButtonSize
+                radius: maincomponent.pickerButtonRadius
+                clip: true
+                color: maincomponent.selectedIndex_ === index ? "#4d9adf" : "#9dc3ed"
+
+                Text {
+                    anchors.fill: parent
+                    font: maincomponent.pickerButtonFont
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: "white"
+                    elide: Text.ElideRight
+                    renderType: maincomponent.captionRenderType_
+                    text: maincomponent.segmentTitles_[index] !== undefined ? maincomponent.segmentTitles_[index] : ""
+                }
+            }
+
+            MouseArea {
+                objectName: "segmentArea" + index
+                anchors.fill: maincomponent.areaSpansRow_ ? segmentColumn : segment
+                hoverEnabled: true
+                onPressed: {
+                    if (maincomponent.pressFeedback_)
+                        segment.opacity = 0.8
+                }
+                onReleased: segment.opacity = 1
+                onCanceled: segment.opacity = 1
+                onClicked: maincomponent.segmentClicked_(index)
+                onEntered: maincomponent.tooltipTextChanged(maincomponent.segmentToolTips_[index] !== undefined
+                                                            ? maincomponent.segmentToolTips_[index] : "")
+                onPositionChanged: {
+                    var inColumn = mapToItem(segmentColumn, mouse.x, mouse.y)
+                    var yFromArea = maincomponent.areaSpansRow_ ? inColumn.y : mouse.y
+                    maincomponent.tooltipMousePositionChanged(inColumn.x + segmentColumn.x + maincomponent.toolTipOffsetX_,
+                                                              yFromArea + segmentColumn.y + segment.y)
+                }
+                onExited: maincomponent.tooltipMouseExited()
+            }
+        }
+    }
+}
