@@ -36,14 +36,20 @@ ProgramStart::ProgramStart() = default;
 
 ProgramStart::~ProgramStart()
 {
-    // The task view's nodes go before the scene they live in.
-    if (m_controller && m_controller->mapWidget())
-        m_controller->mapWidget()->resetSceneView();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    releaseTaskViewNodes(m_controller.get());
     m_engine.reset();
     setMainWindowRootObject(nullptr);
     if (globalsHandler() == m_globals.get())
         setGlobalsHandler(nullptr);
+}
+
+void ProgramStart::releaseTaskViewNodes(MainWindowQMLIntegrated *controller)
+{
+    // Freed while their scene still holds them; freed with the scene, each
+    // would read its parent's gone geometry as it goes.
+    if (controller && controller->mapWidget())
+        controller->mapWidget()->resetSceneView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QQuickWindow *ProgramStart::mainWindow() const

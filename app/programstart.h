@@ -43,6 +43,9 @@ public:
     // The program's name, organisation and plug-in folders; its settings are
     // found under these names.
     static void setApplicationIdentity();
+    // The task view's nodes go before the scene they live in: called before
+    // the engine that holds the main window scene is destroyed.
+    static void releaseTaskViewNodes(MainWindowQMLIntegrated *controller);
     // What the main window scene reads from its engine's root context.
     static void setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,
                                     XAGlobalsHandler *globals, qreal scale);

@@ -517,4 +517,13 @@ private:
     std::vector<std::unique_ptr<ActionItem>> m_retiredNodes;
 };
 
+// What a drop read of its dragged tasks before moving them: their places and
+// the children below them, all levels. The move takes them instead of
+// reading the same rows again.
+struct SelectionReads
+{
+    QHash<QString, ActionModel::TaskPlace> places;
+    QHash<QString, QStringList> childrenOf;
+};
+
 Q_DECLARE_METATYPE(ActionModel::NotificationEvent)

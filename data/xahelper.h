@@ -11,6 +11,7 @@
 #include <QString>
 
 class ActionModel;
+struct SelectionReads;
 class QPainter;
 
 // Shared helpers without state: stored date-time texts, uids, durations,
@@ -136,9 +137,11 @@ public:
 
     // Moves of tasks on a task view, written through the view's model. The
     // segment is an ActionModel::DroppedOnNodeSegment value (-1: no row hit).
-    // A move into (or out of) a read-only shared project is refused.
+    // A move into (or out of) a read-only shared project is refused. The
+    // caller's reads of the tasks, when it made them (covering every task of
+    // the list), spare the move reading them again.
     static bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
-                                   ActionModel *actionmodel);
+                                   ActionModel *actionmodel, const SelectionReads *reads = nullptr);
     static QStringList moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
                                             ActionModel *actionmodel, bool resetInformOnProgress);
 };

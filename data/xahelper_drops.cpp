@@ -40,10 +40,11 @@ QString projectOfView(const ActionModel *model)
 // when the writes failed. What the move needs to know is read once for all
 // the tasks and kept current while the moves are planned, so each task is
 // moved as it stands at its turn; the writes then go in a few statements.
+// Reads the caller made are taken instead.
 QStringList moveTasksWithSubtasks(ActionModel *model, const QStringList &uids, const QString &newParent,
-                                  const QString &newProject, bool listSubtasks)
+                                  const QString &newProject, bool listSubtasks, const SelectionReads *reads = nullptr)
 {
-    QHash<QString, ActionModel::TaskPlace> places = model->getPlacesForUIDs(uids);
+    QHash<QString, ActionModel::TaskPlace> places = reads ? reads->places : model->getPlacesForUIDs(uids);
     QStringList projects{newProject};
     QStringList leaving;
     for (const QString &uid : uids) {
@@ -53,7 +54,7 @@ QStringList moveTasksWithSubtasks(ActionModel *model, const QStringList &uids, c
             leaving << uid;
     }
     const QSet<QString> readOnly = XAHelper::readOnlyProjectsAmong(projects);
-    QHash<QString, QStringList> childrenOf = model->getChildUIDsBelowUIDs(leaving);
+    QHash<QString, QStringList> childrenOf = reads ? reads->childrenOf : model->getChildUIDsBelowUIDs(leaving);
     const QSet<QString> newParentChain = model->superChainOf(newParent);
     qCDebug(lcData) << "TARGET PROJECT UID: " << newProject;
     qCDebug(lcData) << "TARGET TASK SUPER_UID: " << (newParent.isEmpty() ? QStringLiteral("TOP LEVEL") : newParent);
@@ -99,7 +100,7 @@ QStringList moveTasksWithSubtasks(ActionModel *model, const QStringList &uids, c
 } // namespace
 
 bool XAHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
-                                  ActionModel *actionmodel)
+                                  ActionModel *actionmodel, const SelectionReads *reads)
 {
     qCDebug(lcData) << "bool XAHelper::moveUIDListToIndex(QStringList uidlist, QModelIndex droptargetIndex, ActionModel::DroppedOnNodeSegment dropInSegment, ActionModel *actionmodel)"
                     << uidlist.size() << dropInSegment;
@@ -132,7 +133,7 @@ bool XAHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
 
     // The whole move commits at once or not at all.
     ScopedTransaction transaction(actionmodel->database());
-    const QStringList moved = moveTasksWithSubtasks(actionmodel, uidlist, newParent, newProject, false);
+    const QStringList moved = moveTasksWithSubtasks(actionmodel, uidlist, newParent, newProject, false, reads);
 
     if (droptargetIndex.isValid() && actionmodel->isManuallySorted() && !moved.isEmpty()) {
         const QString targetUID = cellText(droptargetIndex, ActionModel::UIDColumn);

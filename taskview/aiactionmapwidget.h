@@ -33,6 +33,7 @@ class LibraryCounter;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
+struct SelectionReads;
 class QMenu;
 class QMimeData;
 class QNetworkAccessManager;
@@ -242,6 +243,8 @@ public:
     static bool taskAllowsChanges(ActionModel *model, const QString &uid);
     // The tasks among uids that taskAllowsChanges would pass, in their order, read at once.
     static QStringList tasksAllowingChanges(ActionModel *model, const QStringList &uids);
+    // The same from the tasks' places read before (reads.places).
+    static QStringList tasksAllowingChanges(ActionModel *model, const QStringList &uids, const SelectionReads &reads);
 
     // Context menu (aiactionmapwidget_contextmenu.cpp).
     // The dock's menu proxy: answers createContextMenuForIndex(QModelIndex,

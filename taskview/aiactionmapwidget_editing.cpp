@@ -41,7 +41,17 @@ QStringList AIActionMapWidget::tasksAllowingChanges(ActionModel *model, const QS
 {
     if (!model)
         return {};
-    const QHash<QString, ActionModel::TaskPlace> places = model->getPlacesForUIDs(uids);
+    SelectionReads reads;
+    reads.places = model->getPlacesForUIDs(uids);
+    return tasksAllowingChanges(model, uids, reads);
+}
+
+QStringList AIActionMapWidget::tasksAllowingChanges(ActionModel *model, const QStringList &uids,
+                                                    const SelectionReads &reads)
+{
+    if (!model)
+        return {};
+    const QHash<QString, ActionModel::TaskPlace> &places = reads.places;
     QStringList projects;
     for (const ActionModel::TaskPlace &place : places)
         projects << place.projectUID;

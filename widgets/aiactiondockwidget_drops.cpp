@@ -62,9 +62,8 @@ QStringList draggedUIDs(const QMimeData *data)
 }
 
 // The stored parents of the tasks, in their order.
-QStringList superUIDsOf(ActionModel *model, const QStringList &uids)
+QStringList superUIDsIn(const QHash<QString, ActionModel::TaskPlace> &places, const QStringList &uids)
 {
-    const QHash<QString, ActionModel::TaskPlace> places = model->getPlacesForUIDs(uids);
     QStringList parents;
     for (const QString &uid : uids)
         parents << places.value(uid).superUID;
@@ -286,13 +285,17 @@ bool AIActionDockWidget::dropMultiSelection(QDropEvent *event, const QModelIndex
             dragged << uid;
         }
     }
+    // The dragged rows are read once: for their rights, their parents before
+    // the move and the move itself.
+    SelectionReads reads;
+    reads.places = model->getPlacesForUIDs(dragged);
     // A read-only task stays where it is.
-    QStringList uids = AIActionMapWidget::tasksAllowingChanges(model, dragged);
+    QStringList uids = AIActionMapWidget::tasksAllowingChanges(model, dragged, reads);
     // Only the top-most of the dragged tasks move; their subtasks come along.
-    const QHash<QString, QStringList> childrenOf = model->getChildUIDsBelowUIDs(uids);
+    reads.childrenOf = model->getChildUIDsBelowUIDs(uids);
     QSet<QString> subtasks;
     for (const QString &uid : qAsConst(uids)) {
-        for (const QString &subtask : ActionModel::subtaskUIDsIn(childrenOf, uid))
+        for (const QString &subtask : ActionModel::subtaskUIDsIn(reads.childrenOf, uid))
             subtasks.insert(subtask);
     }
     uids.erase(std::remove_if(uids.begin(), uids.end(), [&](const QString &uid) { return subtasks.contains(uid); }),
@@ -303,12 +306,12 @@ bool AIActionDockWidget::dropMultiSelection(QDropEvent *event, const QModelIndex
             event->ignore();
             return false;
         }
-        const QStringList superBefore = superUIDsOf(model, uids);
-        if (XAHelper::moveUIDListToIndex(uids, target, segment, model)) {
+        const QStringList superBefore = superUIDsIn(reads.places, uids);
+        if (XAHelper::moveUIDListToIndex(uids, target, segment, model, &reads)) {
             event->accept();
             emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParents, targetUID,
                                                             QStringLiteral("super_uid"), superBefore, uids, this,
-                                                            superUIDsOf(model, uids)));
+                                                            superUIDsIn(model->getPlacesForUIDs(uids), uids)));
         }
     }
     if (project.startsWith(ReservedUID::InternalPrefix))

@@ -680,6 +680,12 @@ Rectangle {
             Item {
                 id: displayAsTaskBackground
 
+                // The repeat caption's distance from the right edge: left of
+                // the selected row's picker strips while they show.
+                readonly property real repeatCaptionRightInset_: contextAndRACIPicker.visible
+                    ? width - mapFromItem(itemView, contextAndRACIPicker.x, 0).x + 4 * itemView.pixelScaleFactor
+                    : 4 * itemView.pixelScaleFactor
+
                 anchors.fill: parent
                 anchors.bottomMargin: itemView.layoutExpanded ? itemView.height - itemView.titleHeight : 0
                 anchors.rightMargin: itemView.isFlatModel ? 0 : expandCollapseIndicator.width
@@ -903,7 +909,7 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 3 * itemView.pixelScaleFactor
                     anchors.right: parent.right
-                    anchors.rightMargin: 4 * itemView.pixelScaleFactor
+                    anchors.rightMargin: displayAsTaskBackground.repeatCaptionRightInset_
                     horizontalAlignment: Text.AlignRight
                     text: itemView.itemRepeatReviewDTS
                     textFormat: Text.PlainText
@@ -922,7 +928,8 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 1 * itemView.pixelScaleFactor
                     anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
-                    anchors.rightMargin: (itemRepeatReviewLabel.visible ? 2 : 4) * itemView.pixelScaleFactor
+                    anchors.rightMargin: itemRepeatReviewLabel.visible ? 2 * itemView.pixelScaleFactor
+                                                                       : displayAsTaskBackground.repeatCaptionRightInset_
                     width: 16 * itemView.pixelScaleFactor
                     height: 16 * itemView.pixelScaleFactor
                     smooth: false

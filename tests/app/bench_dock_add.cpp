@@ -1,11 +1,13 @@
 // Figures of the dock's bulk paths on the running program: the HTML report of
 // a shown list of N and 5N tasks, a quick list of 200 lines (time and
 // reloads), and S selected tasks of deep trees dropped onto a task, timed
-// against a plain update of the same rows; with the time each list took to
-// show. Prints figures, never fails on time.
+// against a plain update of the same rows (the median of rounds in which the
+// two take turns, with its spread and target); with the time each list took
+// to show. Prints figures, never fails on time.
 //
 //   bench_dock_add [tasks] [selected]     (default 1000 500)
 #include "../taskmodel/taskfixture.h"
+#include "benchfigures.h"
 #include "runningcontroller.h"
 #include "testenvironment.h"
 #include "undoredoobject.h"
@@ -20,6 +22,7 @@
 
 namespace {
 constexpr int QuickListLines = 200;
+constexpr int MoveRounds = 7;
 constexpr int BranchesPerTree = 100;
 constexpr int TrunkDepth = 10;
 const QString Template = QStringLiteral(
@@ -73,6 +76,7 @@ QStringList generateDeepTrees(const QString &project, int branches)
         tasks << task;
     };
     add(QStringLiteral("TARGET"), QString());
+    add(QStringLiteral("TARGET2"), QString());
     for (int tree = 0; tree * BranchesPerTree < branches; ++tree) {
         QString above;
         for (int depth = 0; depth < TrunkDepth; ++depth) {
@@ -181,6 +185,8 @@ double plainUpdateSeconds(const QStringList &uids)
     return seconds;
 }
 
+// The selection dropped on one target and then on the other, each drop after
+// a plain update of the same rows: the two take turns over the rounds.
 void benchMove(RunningController &app, int selected)
 {
     const QString project = QStringLiteral("PDEEP");
@@ -189,26 +195,38 @@ void benchMove(RunningController &app, int selected)
         qFatal("generation failed");
     show(app, project);
     AIActionMapWidget *view = app.taskView();
-    if (!QTest::qWaitFor([&] { return view->nodeForUID(QStringLiteral("TARGET")) != nullptr; }))
-        qFatal("the target row was not shown");
-    const QQuickItem *target = view->nodeForUID(QStringLiteral("TARGET"));
     QMimeData data;
     data.setData(QStringLiteral("xa-action"), QByteArrayLiteral("MOVE TASKS"));
     data.setData(QStringLiteral("xa-uidcount"), QByteArray::number(heads.size()));
     for (int i = 0; i < heads.size(); ++i)
         data.setData(QStringLiteral("xa-uid-%1").arg(i), heads.at(i).toUtf8());
-    const double plain = plainUpdateSeconds(heads);
-    QDropEvent event(QPointF(target->x() + target->width() / 2, target->y() + target->height() / 4),
-                     Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QSignalSpy undo(app.controller->dock(), &AIActionDockWidget::undoableActionTriggered);
-    QElapsedTimer timer;
-    timer.start();
-    app.controller->dock()->addNewDropItem(&event);
-    const double move = timer.nsecsElapsed() / 1e9;
-    const auto *record = undo.isEmpty() ? nullptr : undo.constFirst().constFirst().value<UndoRedoObject *>();
-    std::printf("move: %d selected tasks %.3f s (%d moved), plain update %.3f s, %.1fx (target <= 5x)\n",
-                int(heads.size()), move, record ? int(record->value2().toStringList().size()) : 0, plain,
-                move / plain);
+    QVector<double> plains;
+    QVector<double> moves;
+    QVector<double> ratios;
+    int movedTasks = 0;
+    for (int round = 0; round < MoveRounds; ++round) {
+        const QString targetUID = round % 2 ? QStringLiteral("TARGET2") : QStringLiteral("TARGET");
+        if (!QTest::qWaitFor([&] { return view->nodeForUID(targetUID) != nullptr; }))
+            qFatal("the target row was not shown");
+        const QQuickItem *target = view->nodeForUID(targetUID);
+        plains << plainUpdateSeconds(heads) * 1000;
+        QDropEvent event(QPointF(target->x() + target->width() / 2, target->y() + target->height() / 4),
+                         Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QSignalSpy undo(app.controller->dock(), &AIActionDockWidget::undoableActionTriggered);
+        QElapsedTimer timer;
+        timer.start();
+        app.controller->dock()->addNewDropItem(&event);
+        moves << timer.nsecsElapsed() / 1e6;
+        ratios << moves.last() / plains.last();
+        const auto *record = undo.isEmpty() ? nullptr : undo.constFirst().constFirst().value<UndoRedoObject *>();
+        movedTasks = record ? int(record->value2().toStringList().size()) : 0;
+    }
+    std::printf("move: %d selected tasks (%d moved at the last drop), plain update %s, move %s\n", int(heads.size()),
+                movedTasks, qPrintable(BenchFigures::spreadText(plains, " ms")),
+                qPrintable(BenchFigures::spreadText(moves, " ms")));
+    BenchFigures::printAgainstTarget(
+        QStringLiteral("move of %1 selected tasks in deep trees against a plain committed update").arg(heads.size()),
+        ratios, 5.0);
 }
 } // namespace
 
@@ -226,11 +244,13 @@ int main(int argc, char *argv[])
     const int selected = argc > 2 ? std::max(1, std::atoi(argv[2])) : 500;
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
         qFatal("no database");
+    BenchFigures::printMachineLoad("at the start");
     RunningController app;
     if (!app.start())
         qFatal("the program did not start");
     benchReport(app, n);
     benchQuickList(app);
     benchMove(app, selected);
+    BenchFigures::printMachineLoad("at the end");
     return 0;
 }

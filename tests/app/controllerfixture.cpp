@@ -24,6 +24,7 @@ ControllerFixture::ControllerFixture() = default;
 
 ControllerFixture::~ControllerFixture()
 {
+    ProgramStart::releaseTaskViewNodes(m_controller.get());
     setMainWindowRootObject(nullptr);
 }
 

@@ -40,7 +40,11 @@ public:
         });
     }
 
-    ~RunningController() { setMainWindowRootObject(nullptr); }
+    ~RunningController()
+    {
+        ProgramStart::releaseTaskViewNodes(controller.get());
+        setMainWindowRootObject(nullptr);
+    }
 
     // The dock shows the list as a library selection does, authorised up to
     // the protection level; answers the model the task view shows, which the

@@ -45,6 +45,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        ProgramStart::releaseTaskViewNodes(m_controller.get());
         setMainWindowRootObject(nullptr);
     }
 

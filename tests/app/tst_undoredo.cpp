@@ -61,6 +61,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        ProgramStart::releaseTaskViewNodes(m_controller.get());
         setMainWindowRootObject(nullptr);
     }
 

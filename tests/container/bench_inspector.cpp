@@ -127,6 +127,8 @@ int main(int argc, char *argv[])
         std::printf("%8d %10.2f ms (%6.1fx) %10.2f ms (%6.1fx)\n", n, progress, progress / std::max(progressScan, 1e-3),
                     pills, pills / std::max(pillScan, 1e-3));
     }
+    // The rows go before the scene they live in.
     controller.resetSceneView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

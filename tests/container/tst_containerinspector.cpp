@@ -558,6 +558,7 @@ private slots:
         QFETCH(double, scale);
         QFETCH(bool, dark);
         m_controller->resetSceneView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_scene.reset();
         ContainerOptions options;
         options.windowSize = QSize(1100, 900);

@@ -44,6 +44,10 @@ private slots:
         SEEN(m_journey->screen().text(QStringLiteral("Show again from Help > Assistant")));
         SEEN(m_journey->screen().text(QStringLiteral("Right-Click for Context Menu")));
         QVERIFY(contentIsBlurred());
+        // The first start's window on this screen is narrower than the
+        // cards: the strip opens with its first card whole.
+        SEEN(wholeInStrip(shown("firstRunCard0")));
+        SEEN(shown("scrollArrowRight") && !shown("scrollArrowLeft"));
         m_journey->picture(QStringLiteral("first-run-hints"));
 
         // The shade takes the click meant for the add button.
@@ -161,6 +165,16 @@ private:
         return QStringLiteral("list \"%1\" (%2); texts: %3")
             .arg(m_journey->screen().list().title, m_journey->screen().list().uid,
                  m_journey->screen().texts().join(QStringLiteral(" | ")));
+    }
+
+    // A hint card lies wholly inside the card strip.
+    bool wholeInStrip(QQuickItem *card) const
+    {
+        QQuickItem *strip = shown("firstRunScrollView");
+        if (!card || !strip)
+            return false;
+        const QRectF place = card->mapRectToItem(strip, QRectF(0, 0, card->width(), card->height()));
+        return place.left() >= 0 && place.right() <= strip->width();
     }
 
     QQuickItem *shown(const char *name) const

@@ -731,6 +731,46 @@ private slots:
         QVERIFY(!row->property("isPartOfMultiselection").toBool());
     }
 
+    // A selected row's strips stand where its repeat caption ends: the
+    // caption and its icon move left of them, and back when it is deselected.
+    void repeatCaptionClearsTheStrips_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 2") << 2.0;
+    }
+    void repeatCaptionClearsTheStrips()
+    {
+        QFETCH(double, scale);
+        m_host->globals.setPlatformName(QStringLiteral("windows"));
+        QQuickItem *row = m_host->createRow();
+        row->setWidth(600 * scale);
+        row->setProperty("pixelScaleFactor", scale);
+        row->setProperty("itemRepeatReviewDTS", QStringLiteral("Tue 22 Dec 2026"));
+        row->setProperty("itemRepeatReviewIcon", 2);
+        QQuickItem *caption = TaskRowHost::part(row, "itemRepeatReviewLabel");
+        QQuickItem *icon = TaskRowHost::part(row, "itemRepeatReviewIcon");
+        const auto inRow = [row](QQuickItem *item) {
+            return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+        };
+        QVERIFY(caption->isVisible());
+        const QRectF unselected = inRow(caption);
+
+        TaskRowHost::call(row, "select", {false});
+        QQuickItem *contexts = TaskRowHost::part(row, "contextAndRACIPicker");
+        QQuickItem *times = TaskRowHost::part(row, "timeAndRepeatPicker");
+        QVERIFY(contexts->isVisible() && times->isVisible());
+        QVERIFY(caption->isVisible());
+        for (QQuickItem *strip : {contexts, times}) {
+            QVERIFY2(!inRow(caption).intersects(inRow(strip)), strip->objectName().toLatin1());
+            QVERIFY(!inRow(icon).intersects(inRow(strip)));
+        }
+        QVERIFY(inRow(caption).right() < inRow(contexts).left());
+
+        TaskRowHost::call(row, "deselect");
+        QCOMPARE(inRow(caption), unselected);
+    }
+
     void caret_data()
     {
         QTest::addColumn<QString>("type");

@@ -34,6 +34,13 @@ public:
         controller.initSceneView(view.engine(), view.rootObject());
     }
 
+    // The controller's nodes go before the scene they live in.
+    ~TaskViewScene()
+    {
+        controller.resetSceneView();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Once per process, before any scene exists.
     static void prepareProcess()
     {
