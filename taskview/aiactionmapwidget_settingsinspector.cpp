@@ -109,7 +109,8 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     inspector->setProperty("projectIsFlagged", _model->getProjectFlaggedForProjectUID(uid).toInt() != 0);
     inspector->setProperty("projectRunStatus", _model->getProjectRunstatusForProjectUID(uid));
     inspector->setProperty("projectStatus", _model->getProjectStatusForProjectUID(uid));
-    inspector->setProperty("projectBackgroundColor", _model->getProjectViewSettingsForProjectUID(uid));
+    // The colour marker is the low 4 bits; the project's view options lie above.
+    inspector->setProperty("projectBackgroundColor", _model->getProjectViewSettingsForProjectUID(uid) & 0x0f);
     inspector->setProperty("projectCategory", _model->getProjectCategoryForProjectUID(uid).toInt());
     const QString note = _model->getProjectCommentForProjectUID(uid);
     inspector->setProperty("projectHasNote", !note.isEmpty());
@@ -171,6 +172,8 @@ void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
     }
     if (!autoInit)
         return;
+    // Marked as a load, so that controls set from the values write nothing back.
+    inspector->setProperty("itemIsLoading", true);
     callScene(inspector, "initUIFromValues");
     inspector->setProperty("itemIsLoading", false);
 }
@@ -256,7 +259,11 @@ void AIActionMapWidget::setCategoryForProject(const QString &projectuid, int cat
 
 void AIActionMapWidget::setViewSettingsForProject(const QString &projectuid, int colorcode)
 {
-    editProject(projectuid, [&] { return _model->setProjectViewSettingsForProjectUID(projectuid, colorcode); });
+    editProject(projectuid, [&] {
+        const int viewsettings = _model->getProjectViewSettingsForProjectUID(projectuid);
+        return _model->setProjectViewSettingsForProjectUID(
+            projectuid, XAHelper::viewSettingsWithColorMarker(colorcode & 0x0f, viewsettings));
+    });
 }
 
 void AIActionMapWidget::setStatusForContext(const QString &contextuid, int contexttype)

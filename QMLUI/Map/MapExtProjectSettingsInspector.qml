@@ -1,20 +1,25 @@
+import QtQml 2.12
 import QtQuick 2.7
+import QtQuick.Controls 1.4
+import "../Inspector"
+import "Platform.js" as Platform
 
-// The project settings inspector. This holds the values the controller writes,
-// the functions it calls and the pill rows it fills; the fields come with the
-// inspector.
+// The project settings inspector: the current project's title and flag,
+// activity status, kind, dashboard membership, colour marker and traffic
+// light, and the pill rows of its participants and defaults. The controller
+// writes the values and calls initUIFromValues(); every change the user
+// makes goes to the controller at once, and its value is kept here too, so
+// that a later partial reload shows it.
 Rectangle {
-    id: projectSettingsInspector
+    id: mapExtProjectSettingsInspector
 
-    property real pixelScaleFactor: 1
-    property int _globalFontRenderType: 0
-    property bool itemIsLoading: false
+    // Values written by the controller before each initUIFromValues().
     property string projectUID: ""
     property string projectTitle: ""
-    property bool projectIsFlagged: false
+    property int projectIsFlagged: 0
     property int projectRunStatus: 0
     property int projectStatus: 0
-    property string projectBackgroundColor: ""
+    property int projectBackgroundColor: 0
     property int projectCategory: 0
     property bool projectHasNote: false
     property string projectNote: ""
@@ -45,25 +50,537 @@ Rectangle {
     property int defaults_raci_C_PillCount: 0
     property int defaults_raci_I_PillCount: 0
 
+    // State.
+    property bool itemIsLoading: false
+    property bool isEditing: false
+    property string itemTitle: ""
+    readonly property string platformName_: XAGlobalsHandler.platformName
+    property bool enableToolTips: Platform.isWindowedDesktop(platformName_)
+    readonly property Item toolTipHolder: toolTip
+
+    // Shared look.
+    property real pixelScaleFactor: 1
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
+    property int _globalFontRenderType: Text.NativeRendering
+    property color deactivatedTextColor: "#9a9a9a"
+    property color activatedTextColor: "black"
+    property color markerActiveColor: "#4d9ade"
+    property color divisionLineColor: "#c8c7cc"
+    property bool runsOnDesktop: !Platform.isTouch(platformName_)
+    property int layoutFontBaseSize: 13 * pixelScaleFactor
+    property int labelLineHeight: (Platform.isWinRT(platformName_) ? 38 : runsOnDesktop ? 32 : 48) * pixelScaleFactor
+    property int titleFontSize: layoutFontBaseSize
+    property font titleFont: lightFont_(titleFontSize)
+    property int pickerButtonSize: (Platform.isWinRT(platformName_) ? 28 : runsOnDesktop ? 20 : 32) * pixelScaleFactor
+    property int pickerButtonRadius: QtHandler ? QtHandler.pickerButtonRadius() : 0
+    property int pickerButtonFontSize: layoutFontBaseSize + (Platform.isIos(platformName_) ? 5 : 2) * pixelScaleFactor
+    property font pickerButtonFont: lightFont_(pickerButtonFontSize)
+    property int labelFontSize: layoutFontBaseSize + (Platform.isWinRT(platformName_) ? 2 * pixelScaleFactor
+                                                      : runsOnDesktop ? 0 : 5 * pixelScaleFactor)
+    property font labelFont: lightFont_(labelFontSize)
+    property int labelDetailsFontSize: layoutFontBaseSize - 1 * pixelScaleFactor
+    property font labelDetailsFont: lightFont_(labelDetailsFontSize)
+    property int labelAIDPickerFontSize: layoutFontBaseSize - 2 * pixelScaleFactor
+    property font labelAIDPickerFont: lightFont_(labelAIDPickerFontSize)
+    property int labelInfoFontSize: layoutFontBaseSize + (runsOnDesktop ? -3 : 2) * pixelScaleFactor
+    property font labelInfoFont: lightFont_(labelInfoFontSize)
+
+    // The controller's light font; a plain one while the scene has no controller.
+    function lightFont_(pixelSize) {
+        return QtHandler ? QtHandler.lightFont(pixelSize) : Qt.font({"pixelSize": pixelSize})
+    }
+
     function initUIFromValues() {
+        console.debug(log_, "mapExtProjectSettingsInspector initUIFromValues: " + itemTitle + " " + projectRunStatus)
+        extInspectorTitleInput.itemTitle = projectTitle
+        extInspectorTitleInput.defaultText = projectTitle
+        extInspectorTitleInput.itemIsFlagged = (projectIsFlagged & 1) === 1
+        extInspectorProjectStatusPicker.segmentSelected = projectRunStatus
+        extInspectorTypePicker.segmentSelected = projectCategory
+        extInspectorDashboardPicker.segmentSelected = displayProjectOnDashboard ? 1 : 0
+        extInspectorMarkerColorPicker.itemColor = projectBackgroundColor
+        extInspectorTrafficLightPicker.itemTrafficLight = projectStatus
     }
 
     function editTitle() {
+        extInspectorTitleInput.edit()
     }
 
     function deactivateEdit() {
+        extInspectorTitleInput.endEdit(true)
     }
 
-    // The pill rows the controller fills.
-    Column {
-        Row { objectName: "extProjectInspectorRACI_O_PillRect" }
-        Row { objectName: "extProjectInspectorRACI_B_PillRect" }
-        Row { objectName: "extProjectInspectorRACI_P_PillRect" }
-        Row { objectName: "extProjectInspectorRACI_T_PillRect" }
-        Row { objectName: "extInspectorDefaultsContextPillRect" }
-        Row { objectName: "extProjectInspectorDefaultsRACI_R_PillRect" }
-        Row { objectName: "extProjectInspectorDefaultsRACI_A_PillRect" }
-        Row { objectName: "extProjectInspectorDefaultsRACI_C_PillRect" }
-        Row { objectName: "extProjectInspectorDefaultsRACI_I_PillRect" }
+    function reviewAllDataForChanges() {
+        if (extInspectorTitleInput.isModified)
+            extInspectorTitleInput.endEdit(true)
+    }
+
+    function activateFirstInputOnPanel() {
+    }
+
+    function hasSelectedText() {
+        return extInspectorTitleInput.hasSelectedText()
+    }
+
+    function selectedText() {
+        return extInspectorTitleInput.selectedText()
+    }
+
+    function deleteSelectedText() {
+        extInspectorTitleInput.deleteSelectedText()
+    }
+
+    function pasteText(text) {
+        extInspectorTitleInput.pasteText(text)
+    }
+
+    function undo() {
+        extInspectorTitleInput.undo()
+    }
+
+    function redo() {
+        extInspectorTitleInput.redo()
+    }
+
+    function isUndoAvailable() {
+        return extInspectorTitleInput.isUndoAvailable()
+    }
+
+    function isRedoAvailable() {
+        return extInspectorTitleInput.isRedoAvailable()
+    }
+
+    function selectAll() {
+        extInspectorTitleInput.selectAll()
+    }
+
+    // A choice in one of the value controls: in-place edits end and the
+    // pickers close; unless a load runs, it reports whether to write.
+    function choiceMade_() {
+        QtHandler.endEdit(true)
+        QtHandler.closeAllPickers()
+        return !itemIsLoading
+    }
+
+    // Relays a selector's or row's pointer position, given in the section
+    // column, to the tool tip.
+    function toolTipMovedInColumn_(x, y) {
+        toolTip.mouseMovedXY(x, extInspectorScrollView.mapY2Scroll(y))
+    }
+
+    objectName: "mapExtProjectSettingsInspector"
+    focus: true
+
+    MouseArea {
+        id: extInspectorBackgroundArea
+
+        anchors.fill: parent
+        hoverEnabled: true
+        preventStealing: true
+        propagateComposedEvents: false
+        onPressed: {
+            QtHandler.saveCachedUpdate()
+            QtHandler.endEdit(true)
+            QtHandler.closeAllPickers()
+        }
+        onWheel: wheel.accepted = true
+    }
+
+    Item {
+        id: extInspectorHeader
+
+        objectName: "extInspectorHeader"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: extInspectorTitleInput.height + 1 * mapExtProjectSettingsInspector.pixelScaleFactor
+
+        MapExtInspectorProjectTitleInput {
+            id: extInspectorTitleInput
+
+            objectName: "extInspectorTitleInput"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            focus: true
+            isEditable: true
+            font: mapExtProjectSettingsInspector.titleFont
+            pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+            _globalFontRenderType: mapExtProjectSettingsInspector._globalFontRenderType
+            toolTip: toolTip
+
+            onIsEditingChanged: {
+                QtHandler.closeAllPickers()
+                mapExtProjectSettingsInspector.isEditing = isEditing
+            }
+            onTitleUpdated: {
+                if (mapExtProjectSettingsInspector.itemIsLoading || title === mapExtProjectSettingsInspector.projectTitle)
+                    return
+                QtHandler.setNameForProject(mapExtProjectSettingsInspector.projectUID, title)
+                mapExtProjectSettingsInspector.projectTitle = title
+            }
+            onSetFlagged: {
+                if (!mapExtProjectSettingsInspector.choiceMade_())
+                    return
+                QtHandler.setFlaggedForProject(mapExtProjectSettingsInspector.projectUID, isFlagged)
+                mapExtProjectSettingsInspector.projectIsFlagged = isFlagged ? 1 : 0
+            }
+        }
+
+        Rectangle {
+            anchors.top: extInspectorTitleInput.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
+            color: mapExtProjectSettingsInspector.divisionLineColor
+        }
+    }
+
+    ScrollView {
+        id: extInspectorScrollView
+
+        // A y in the scrolled column as a y in the inspector.
+        function mapY2Scroll(realY) {
+            return realY + extInspectorHeader.height - flickableItem.contentY
+        }
+
+        function autoScrollToTop(item) {
+            if (Platform.isTouch(mapExtProjectSettingsInspector.platformName_))
+                flickableItem.contentY = item.y
+        }
+
+        objectName: "extInspectorScrollView"
+        anchors.top: extInspectorHeader.bottom
+        anchors.bottom: extInspectorFooter.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        focus: true
+        Component.onCompleted: flickableItem.pixelAligned = true
+
+        Item {
+            id: extInspectorTaskDetailsScrollArea
+
+            width: extInspectorScrollView.viewport.width
+            height: extInspectorTaskDetailsColumn.height
+
+            Column {
+                id: extInspectorTaskDetailsColumn
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+
+                InspectorSelectorRow {
+                    id: extInspectorProjectRunStatus
+
+                    objectName: "extInspectorProjectRunStatus"
+                    inspector: mapExtProjectSettingsInspector
+                    toolTipText: qsTr("<b>Activity</b><br/>Set the current activity status for this project.")
+
+                    MapExtInspectorStatusPicker {
+                        id: extInspectorProjectStatusPicker
+
+                        objectName: "extInspectorProjectStatusPicker"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        height: mapExtProjectSettingsInspector.labelLineHeight
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        segment0Title: qsTr("Active")
+                        segment1Title: qsTr("On Hold")
+                        segment2Title: qsTr("Cancelled")
+                        segment3Title: qsTr("Completed")
+                        segment0ToolTip: qsTr("<b>Active</b><br/>Select for active projects.")
+                        segment1ToolTip: qsTr("<b>On Hold</b><br/>Select if you put your project on temporary hold, but expect to continue soon.")
+                        segment2ToolTip: qsTr("<b>Cancelled</b><br/>Select for projects you will not continue.")
+                        segment3ToolTip: qsTr("<b>Completed</b><br/>Select for completed projects.")
+
+                        onTriggered: {
+                            if (!mapExtProjectSettingsInspector.choiceMade_())
+                                return
+                            QtHandler.setRunStatusForProject(mapExtProjectSettingsInspector.projectUID, newStatus)
+                            mapExtProjectSettingsInspector.projectRunStatus = newStatus
+                            segmentSelected = newStatus
+                        }
+                        onTooltipTextChanged: toolTip.text = tooltip
+                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
+                                                           x + extInspectorProjectRunStatus.x, y + extInspectorProjectRunStatus.y)
+                        onTooltipMouseExited: toolTip.mouseExited()
+                    }
+                }
+
+                InspectorSelectorRow {
+                    id: extInspectorType
+
+                    objectName: "extInspectorType"
+                    inspector: mapExtProjectSettingsInspector
+                    toolTipText: qsTr("<b>Type</b><br/>Choose Folder, Project or Meeting to enable/disable specific features for these types.")
+                    label: qsTr("Type")
+                    labelObjectName: "extInspectorTypeLabel"
+                    dividerInset: 38 * mapExtProjectSettingsInspector.pixelScaleFactor
+
+                    MapExtInspectorInlinePicker3Elements {
+                        id: extInspectorTypePicker
+
+                        objectName: "extInspectorTypePicker"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 200 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        segment0Title: qsTr("Project")
+                        segment1Title: qsTr("Folder")
+                        segment2Title: qsTr("Meeting")
+                        segment0ToolTip: qsTr("<b>Project</b><br/>Select for planning projects with start/end time.")
+                        segment1ToolTip: qsTr("<b>Folder</b><br/>Select for collecting information and tasks without defined start/end time.")
+                        segment2ToolTip: qsTr("<b>Meeting</b><br/>Select for meeting preparations, meeting minutes and follow-ups.")
+
+                        onTriggered: {
+                            if (!mapExtProjectSettingsInspector.choiceMade_())
+                                return
+                            QtHandler.setCategoryForProject(mapExtProjectSettingsInspector.projectUID, newSegment)
+                            mapExtProjectSettingsInspector.projectCategory = newSegment
+                            segmentSelected = newSegment
+                        }
+                        onTooltipTextChanged: toolTip.text = tooltip
+                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
+                                                           x + extInspectorType.x, y + extInspectorType.y)
+                        onTooltipMouseExited: toolTip.mouseExited()
+                    }
+                }
+
+                InspectorSelectorRow {
+                    id: extInspectorDashboard
+
+                    objectName: "extInspectorDashboard"
+                    inspector: mapExtProjectSettingsInspector
+                    toolTipText: qsTr("<b>Dashboard</b><br/>Choose to show or hide this project on the Project Dashboard.")
+                    label: qsTr("Dashboard")
+                    labelObjectName: "extInspectorDashboardLabel"
+
+                    MapExtInspectorInlinePicker2Elements {
+                        id: extInspectorDashboardPicker
+
+                        objectName: "extInspectorDashboardPicker"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 200 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        segment0Title: qsTr("Hide")
+                        segment1Title: qsTr("Show")
+                        segment0ToolTip: qsTr("<b>Hide</b><br/>Hide this project from the Project Dashboard.")
+                        segment1ToolTip: qsTr("<b>Show</b><br/>Show this project on the Project Dashboard.")
+
+                        onTriggered: {
+                            if (!mapExtProjectSettingsInspector.choiceMade_())
+                                return
+                            QtHandler.setProjectDashboard(mapExtProjectSettingsInspector.projectUID, newSegment === 1)
+                            mapExtProjectSettingsInspector.displayProjectOnDashboard = newSegment === 1
+                            segmentSelected = newSegment
+                        }
+                        onTooltipTextChanged: toolTip.text = tooltip
+                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
+                                                           x + extInspectorDashboard.x, y + extInspectorDashboard.y)
+                        onTooltipMouseExited: toolTip.mouseExited()
+                    }
+                }
+
+                // The pill rows the controller fills.
+                Column {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+
+                    Row { objectName: "extProjectInspectorRACI_O_PillRect" }
+                    Row { objectName: "extProjectInspectorRACI_B_PillRect" }
+                    Row { objectName: "extProjectInspectorRACI_P_PillRect" }
+                    Row { objectName: "extProjectInspectorRACI_T_PillRect" }
+                    Row { objectName: "extInspectorDefaultsContextPillRect" }
+                    Row { objectName: "extProjectInspectorDefaultsRACI_R_PillRect" }
+                    Row { objectName: "extProjectInspectorDefaultsRACI_A_PillRect" }
+                    Row { objectName: "extProjectInspectorDefaultsRACI_C_PillRect" }
+                    Row { objectName: "extProjectInspectorDefaultsRACI_I_PillRect" }
+                }
+
+                Item {
+                    id: extInspectorCreated
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: mapExtProjectSettingsInspector.labelLineHeight
+
+                    Text {
+                        id: extInspectorCreatedLabel
+
+                        objectName: "extInspectorCreatedLabel"
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
+                        font: mapExtProjectSettingsInspector.labelInfoFont
+                        color: "#c8c7cc"
+                        renderType: mapExtProjectSettingsInspector._globalFontRenderType
+                        visible: mapExtProjectSettingsInspector.projectCreatedDTS.length > 0
+                        text: qsTr("Created: ") + mapExtProjectSettingsInspector.projectCreatedDTS
+                    }
+                }
+            }
+        }
+    }
+
+    // Scrolling the panel closes the pickers.
+    Connections {
+        target: extInspectorScrollView.flickableItem
+
+        function onContentYChanged() {
+            QtHandler.closeAllPickers()
+        }
+    }
+
+    Rectangle {
+        id: extInspectorFooter
+
+        objectName: "extInspectorFooter"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 72 * mapExtProjectSettingsInspector.pixelScaleFactor
+        color: "#e8e8e8"
+
+        Rectangle {
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
+            color: mapExtProjectSettingsInspector.divisionLineColor
+        }
+
+        Rectangle {
+            id: extInspectorMarkerColor
+
+            anchors.top: parent.top
+            anchors.topMargin: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 36 * mapExtProjectSettingsInspector.pixelScaleFactor
+            color: "#ebebeb"
+
+            InspectorToolTipArea {
+                inspector: mapExtProjectSettingsInspector
+                toolTip: toolTip
+                text: qsTr("<b>Color Marker</b><br/>Set a color marker for this project.")
+                offsetY: extInspectorFooter.y
+            }
+
+            AIActionDetailsColorInput {
+                id: extInspectorMarkerColorPicker
+
+                objectName: "extInspectorMarkerColorPicker"
+                anchors.top: parent.top
+                anchors.topMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 20 * mapExtProjectSettingsInspector.pixelScaleFactor
+                pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                isEditable: true
+
+                onTriggered: {
+                    if (!mapExtProjectSettingsInspector.choiceMade_())
+                        return
+                    QtHandler.setViewSettingsForProject(mapExtProjectSettingsInspector.projectUID, newColor)
+                    mapExtProjectSettingsInspector.projectBackgroundColor = newColor
+                    itemColor = newColor
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.top: extInspectorMarkerColor.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
+            color: mapExtProjectSettingsInspector.divisionLineColor
+        }
+
+        Rectangle {
+            id: extInspectorTrafficLight
+
+            anchors.top: extInspectorMarkerColor.bottom
+            anchors.topMargin: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 36 * mapExtProjectSettingsInspector.pixelScaleFactor
+            color: "transparent"
+
+            InspectorToolTipArea {
+                inspector: mapExtProjectSettingsInspector
+                toolTip: toolTip
+                text: qsTr("<b>Traffic Lights</b><br/>Set the traffic light for your project based on your assumption if the project is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).")
+                offsetY: extInspectorFooter.y
+            }
+
+            MapExtInspectorTrafficLightPicker {
+                id: extInspectorTrafficLightPicker
+
+                objectName: "extInspectorTrafficLightPicker"
+                anchors.fill: parent
+                anchors.bottomMargin: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
+                buttonFont: mapExtProjectSettingsInspector.labelAIDPickerFont
+                pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+
+                onTriggered: {
+                    if (!mapExtProjectSettingsInspector.choiceMade_())
+                        return
+                    QtHandler.setStatusForProject(mapExtProjectSettingsInspector.projectUID, newStatus)
+                    mapExtProjectSettingsInspector.projectStatus = newStatus
+                    itemTrafficLight = newStatus
+                }
+            }
+        }
+    }
+
+    // Collects the text and position of the row under the pointer and, once
+    // the pointer has rested a second, has the controller show it.
+    Item {
+        id: toolTip
+
+        property string text: ""
+        property int mx: 0
+        property int my: 0
+        property var mouseTarget
+
+        function mouseMovedXY(mouseX, mouseY) {
+            QtHandler.hideToolTip()
+            toolTipShowTimer.restart()
+            my = mouseY
+            mx = mouseX
+        }
+
+        function mouseExited() {
+            toolTipShowTimer.stop()
+            QtHandler.hideToolTip()
+        }
+
+        objectName: "toolTip"
+        visible: false
+
+        Timer {
+            id: toolTipShowTimer
+
+            objectName: "toolTipShowTimer"
+            interval: 1000
+            repeat: false
+            onTriggered: {
+                if (Platform.isWindowedDesktop(mapExtProjectSettingsInspector.platformName_))
+                    QtHandler.showProjectInspectorToolTip(toolTip.mx, toolTip.my, toolTip.text)
+            }
+        }
+    }
+
+    LoggingCategory {
+        id: log_
+
+        name: "quorvane.scenes"
+        defaultLogLevel: LoggingCategory.Warning
     }
 }

@@ -1028,6 +1028,113 @@
     </message>
 </context>
 <context>
+    <name>MapExtProjectSettingsInspector</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Active&lt;/b&gt;&lt;br/&gt;Select for active projects.</source>
+        <translation>&lt;b&gt;Aktiv&lt;/b&gt;&lt;br/&gt;Für aktive Projekte wählen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;On Hold&lt;/b&gt;&lt;br/&gt;Select if you put your project on temporary hold, but expect to continue soon.</source>
+        <translation>&lt;b&gt;Angehalten&lt;/b&gt;&lt;br/&gt;Wählen, wenn das Projekt vorübergehend ruht, aber bald weitergeht.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cancelled&lt;/b&gt;&lt;br/&gt;Select for projects you will not continue.</source>
+        <translation>&lt;b&gt;Abgebrochen&lt;/b&gt;&lt;br/&gt;Für Projekte wählen, die nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Completed&lt;/b&gt;&lt;br/&gt;Select for completed projects.</source>
+        <translation>&lt;b&gt;Abgeschlossen&lt;/b&gt;&lt;br/&gt;Für abgeschlossene Projekte wählen.</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Project&lt;/b&gt;&lt;br/&gt;Select for planning projects with start/end time.</source>
+        <translation>&lt;b&gt;Projekt&lt;/b&gt;&lt;br/&gt;Für geplante Projekte mit Start- und Endzeit wählen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Folder&lt;/b&gt;&lt;br/&gt;Select for collecting information and tasks without defined start/end time.</source>
+        <translation>&lt;b&gt;Ordner&lt;/b&gt;&lt;br/&gt;Zum Sammeln von Informationen und Aufgaben ohne feste Start- und Endzeit wählen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Meeting&lt;/b&gt;&lt;br/&gt;Select for meeting preparations, meeting minutes and follow-ups.</source>
+        <translation>&lt;b&gt;Besprechung&lt;/b&gt;&lt;br/&gt;Für Vorbereitung, Protokoll und Nacharbeit von Besprechungen wählen.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hide&lt;/b&gt;&lt;br/&gt;Hide this project from the Project Dashboard.</source>
+        <translation>&lt;b&gt;Ausblenden&lt;/b&gt;&lt;br/&gt;Dieses Projekt nicht im Projekt-Dashboard zeigen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show&lt;/b&gt;&lt;br/&gt;Show this project on the Project Dashboard.</source>
+        <translation>&lt;b&gt;Zeigen&lt;/b&gt;&lt;br/&gt;Dieses Projekt im Projekt-Dashboard zeigen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Activity&lt;/b&gt;&lt;br/&gt;Set the current activity status for this project.</source>
+        <translation>&lt;b&gt;Aktivität&lt;/b&gt;&lt;br/&gt;Den aktuellen Status dieses Projekts festlegen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type&lt;/b&gt;&lt;br/&gt;Choose Folder, Project or Meeting to enable/disable specific features for these types.</source>
+        <translation>&lt;b&gt;Art&lt;/b&gt;&lt;br/&gt;Ordner, Projekt oder Besprechung wählen, um die Funktionen dieser Arten ein- oder auszuschalten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Dashboard&lt;/b&gt;&lt;br/&gt;Choose to show or hide this project on the Project Dashboard.</source>
+        <translation>&lt;b&gt;Dashboard&lt;/b&gt;&lt;br/&gt;Wählen, ob dieses Projekt im Projekt-Dashboard erscheint.</translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Erstellt: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Color Marker&lt;/b&gt;&lt;br/&gt;Set a color marker for this project.</source>
+        <translation>&lt;b&gt;Farbmarkierung&lt;/b&gt;&lt;br/&gt;Eine Farbmarkierung für dieses Projekt setzen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your project based on your assumption if the project is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
+        <translation>&lt;b&gt;Ampel&lt;/b&gt;&lt;br/&gt;Die Ampel des Projekts nach Ihrer Einschätzung setzen: im Zeit- und Kostenrahmen (grün), ohne Gegenmaßnahmen bald in Schwierigkeiten (gelb) oder bereits in Schwierigkeiten (rot).</translation>
+    </message>
+</context>
+<context>
     <name>PickerUIStyle</name>
     <message>
         <source>Classic</source>

@@ -1028,6 +1028,113 @@
     </message>
 </context>
 <context>
+    <name>MapExtProjectSettingsInspector</name>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Active&lt;/b&gt;&lt;br/&gt;Select for active projects.</source>
+        <translation>&lt;b&gt;Actif&lt;/b&gt;&lt;br/&gt;À choisir pour les projets actifs.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;On Hold&lt;/b&gt;&lt;br/&gt;Select if you put your project on temporary hold, but expect to continue soon.</source>
+        <translation>&lt;b&gt;En attente&lt;/b&gt;&lt;br/&gt;À choisir si le projet est suspendu temporairement mais reprendra bientôt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cancelled&lt;/b&gt;&lt;br/&gt;Select for projects you will not continue.</source>
+        <translation>&lt;b&gt;Annulé&lt;/b&gt;&lt;br/&gt;À choisir pour les projets que vous ne poursuivrez pas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Completed&lt;/b&gt;&lt;br/&gt;Select for completed projects.</source>
+        <translation>&lt;b&gt;Terminé&lt;/b&gt;&lt;br/&gt;À choisir pour les projets terminés.</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Project&lt;/b&gt;&lt;br/&gt;Select for planning projects with start/end time.</source>
+        <translation>&lt;b&gt;Projet&lt;/b&gt;&lt;br/&gt;À choisir pour planifier des projets avec début et fin.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Folder&lt;/b&gt;&lt;br/&gt;Select for collecting information and tasks without defined start/end time.</source>
+        <translation>&lt;b&gt;Dossier&lt;/b&gt;&lt;br/&gt;À choisir pour réunir informations et tâches sans début ni fin définis.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Meeting&lt;/b&gt;&lt;br/&gt;Select for meeting preparations, meeting minutes and follow-ups.</source>
+        <translation>&lt;b&gt;Réunion&lt;/b&gt;&lt;br/&gt;À choisir pour préparer une réunion, son compte rendu et son suivi.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hide&lt;/b&gt;&lt;br/&gt;Hide this project from the Project Dashboard.</source>
+        <translation>&lt;b&gt;Masquer&lt;/b&gt;&lt;br/&gt;Retirer ce projet du tableau de bord des projets.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show&lt;/b&gt;&lt;br/&gt;Show this project on the Project Dashboard.</source>
+        <translation>&lt;b&gt;Afficher&lt;/b&gt;&lt;br/&gt;Afficher ce projet sur le tableau de bord des projets.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Activity&lt;/b&gt;&lt;br/&gt;Set the current activity status for this project.</source>
+        <translation>&lt;b&gt;Activité&lt;/b&gt;&lt;br/&gt;Définir l’état d’activité actuel de ce projet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type&lt;/b&gt;&lt;br/&gt;Choose Folder, Project or Meeting to enable/disable specific features for these types.</source>
+        <translation>&lt;b&gt;Type&lt;/b&gt;&lt;br/&gt;Choisir Dossier, Projet ou Réunion pour activer ou désactiver les fonctions propres à ces types.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Dashboard&lt;/b&gt;&lt;br/&gt;Choose to show or hide this project on the Project Dashboard.</source>
+        <translation>&lt;b&gt;Tableau de bord&lt;/b&gt;&lt;br/&gt;Choisir d’afficher ou de masquer ce projet sur le tableau de bord des projets.</translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Créé : </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Color Marker&lt;/b&gt;&lt;br/&gt;Set a color marker for this project.</source>
+        <translation>&lt;b&gt;Marqueur de couleur&lt;/b&gt;&lt;br/&gt;Définir un marqueur de couleur pour ce projet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your project based on your assumption if the project is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
+        <translation>&lt;b&gt;Feux de signalisation&lt;/b&gt;&lt;br/&gt;Régler le feu du projet selon votre estimation : dans les délais et le budget (vert), en difficulté sans contre-mesures (jaune) ou déjà en difficulté (rouge).</translation>
+    </message>
+</context>
+<context>
     <name>PickerUIStyle</name>
     <message>
         <source>Classic</source>

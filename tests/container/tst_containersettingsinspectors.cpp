@@ -4,6 +4,7 @@
 #include "aiactionmapwidget.h"
 #include "containerscene.h"
 #include "fakedialogs.h"
+#include "sceneitems.h"
 #include "syncrows.h"
 #include "testdatabase.h"
 
@@ -261,6 +262,116 @@ private slots:
         QCOMPARE(inspector->property("defaults_taskPriority").toInt(), 3);
     }
 
+    // Every stored value reaches its control, and the load writes nothing.
+    void projectControlsShowTheStoredValues()
+    {
+        QVERIFY(setProjectColumns("name=?, flagged=1, runstatus=2, category=1, viewsettings=?, status=2",
+                                  {QStringLiteral("Settings"), 0x30 | 6}));
+        const int changes = SyncRows::changeLog().size();
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QCOMPARE(part("extInspectorTitleInput")->property("itemTitle").toString(), QStringLiteral("Settings"));
+        QCOMPARE(part("extInspectorTitleInput")->property("itemIsFlagged").toBool(), true);
+        QCOMPARE(part("extInspectorProjectStatusPicker")->property("segmentSelected").toInt(), 2);
+        QCOMPARE(part("extInspectorTypePicker")->property("segmentSelected").toInt(), 1);
+        QCOMPARE(part("extInspectorMarkerColorPicker")->property("itemColor").toInt(), 6);
+        QCOMPARE(part("extInspectorTrafficLightPicker")->property("itemTrafficLight").toInt(), 2);
+        QCOMPARE(SyncRows::changeLog().size(), changes);
+        QVERIFY(setProjectColumns("flagged=0, runstatus=0, category=0, viewsettings=0, status=0", {}));
+    }
+
+    // A click stores the choice once; a later partial reload (a pill
+    // removed) neither puts the old value back nor writes again.
+    void choicesAreStoredAndKept_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QByteArray>("part");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("On Hold") << QByteArray("extInspectorProjectStatusPicker") << QByteArray("segment1")
+                                 << QByteArray("segmentSelected") << "runstatus" << 1;
+        QTest::newRow("Folder") << QByteArray("extInspectorTypePicker") << QByteArray("segment1")
+                                << QByteArray("segmentSelected") << "category" << 1;
+        QTest::newRow("Red") << QByteArray("extInspectorTrafficLightPicker") << QByteArray("segment2")
+                             << QByteArray("itemTrafficLight") << "status" << 2;
+        // Only the low 4 bits hold the marker; the view settings above stay.
+        QTest::newRow("blue") << QByteArray("extInspectorMarkerColorPicker") << QByteArray("tab5")
+                              << QByteArray("itemColor") << "viewsettings" << (0x30 | 5);
+    }
+    void choicesAreStoredAndKept()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(QByteArray, part);
+        QFETCH(QByteArray, shown);
+        QFETCH(QString, column);
+        QFETCH(int, stored);
+        QVERIFY(setProjectColumns("runstatus=0, category=0, viewsettings=?, status=0", {0x30 | 2}));
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        // The overlay slides in: clicks wait until it stands still.
+        QVERIFY(settled(inspector));
+        QQuickItem *selector = this->part(control.constData());
+        QVERIFY(selector);
+        QQuickItem *segment = descendantNamed(selector, QString::fromLatin1(part));
+        QVERIFY(segment);
+        const int changes = SyncRows::changeLog().size();
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier,
+                          segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint());
+        QTRY_COMPARE(projectColumn(column), stored);
+        QCOMPARE(SyncRows::changeLog().size(), changes + 1);
+        const int shownValue = stored & 0xf;
+        QCOMPARE(selector->property(shown).toInt(), shownValue);
+        // A participant removed: the partial reload.
+        m_controller->removeContextForTypeFromProject(QStringLiteral("C-BEN"), QStringLiteral("B"), Project);
+        QCOMPARE(SyncRows::changeLog().size(), changes + 2);
+        QCOMPARE(selector->property(shown).toInt(), shownValue);
+        QCOMPARE(projectColumn(column), stored);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiprojectcontext set deleted_flag=0 where contextuid=? and type='B'"),
+                                  {QStringLiteral("C-BEN")}));
+        QVERIFY(setProjectColumns("runstatus=0, category=0, viewsettings=0, status=0", {}));
+    }
+
+    // Renames under real keys: Escape and an unchanged Return store nothing,
+    // a blank title is a cancel, a rename back is stored.
+    void titleEdits_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // one edit each, ended by the key after the "|"
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("changeRows");
+        QTest::newRow("rename") << QStringList{"Plan B|return"} << "Plan B" << 1;
+        QTest::newRow("Escape") << QStringList{"Plan B|escape"} << "Settings" << 0;
+        QTest::newRow("unchanged Return") << QStringList{"|return"} << "Settings" << 0;
+        QTest::newRow("blank") << QStringList{"  |return"} << "Settings" << 0;
+        QTest::newRow("A to B to A") << QStringList{"Plan B|return", "Settings|return"} << "Settings" << 2;
+    }
+    void titleEdits()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, changeRows);
+        QVERIFY(setProjectColumns("name=?", {QStringLiteral("Settings")}));
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        m_scene->window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_scene->window));
+        const int changes = SyncRows::changeLog().size();
+        QQuickItem *input = part("extInspectorTitleInput");
+        for (const QString &edit : typed) {
+            m_scene->call(inspector, "editTitle");
+            QTRY_VERIFY(input->property("isEditing").toBool());
+            for (const QChar c : edit.section(QLatin1Char('|'), 0, 0))
+                QTest::keyClick(m_scene->window, c.toLatin1());
+            QTest::keyClick(m_scene->window, edit.endsWith(QLatin1String("escape")) ? Qt::Key_Escape : Qt::Key_Return);
+            QTRY_VERIFY(!input->property("isEditing").toBool());
+        }
+        QCOMPARE(m_model->getProjectNameForProjectUID(Project, true), stored);
+        QCOMPARE(SyncRows::changeLog().mid(changes).size(), changeRows);
+        QCOMPARE(input->property("itemTitle").toString(), stored);
+        QVERIFY(setProjectColumns("name=?", {QStringLiteral("Settings")}));
+    }
+
     void clearingTheNoteAsksFirst_data()
     {
         QTest::addColumn<int>("answer");
@@ -302,6 +413,44 @@ private slots:
     }
 
 private:
+    // Sets columns of the project's row, as an earlier session stored them.
+    static bool setProjectColumns(const char *assignments, QVariantList values)
+    {
+        values << Project;
+        return TaskFixture::exec(TestDatabase::master(),
+                                 QStringLiteral("update aiprojects set %1 where uid=?").arg(QLatin1String(assignments)),
+                                 values);
+    }
+
+    static int projectColumn(const QString &column)
+    {
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select %1 from aiprojects where uid=?").arg(column));
+        query.addBindValue(Project);
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    // Whether the item comes to rest on the screen within two seconds.
+    static bool settled(QQuickItem *item)
+    {
+        QPointF last = item->mapToScene(QPointF(0, 0));
+        int still = 0;
+        for (int waited = 0; waited < 2000 && still < 5; waited += 20) {
+            QTest::qWait(20);
+            const QPointF now = item->mapToScene(QPointF(0, 0));
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+        return still >= 5;
+    }
+
+    // An item of the settings inspector by its objectName.
+    QQuickItem *part(const char *name) const
+    {
+        QQuickItem *inspector = m_scene->item("mapExtPSInspectorDetails");
+        return inspector ? inspector->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+    }
+
     // The project as its owner shares it to read only, or as this user's own.
     static bool shareToRead(bool shared)
     {
