@@ -21,22 +21,21 @@ QString textValue(const QString &value)
 {
     return value.isNull() ? QStringLiteral("") : value;
 }
-
-struct ContextRow
-{
-    QString uid;
-    QString superUID;
-    QString subject;
-    QString type;
-    QString viewSettings;
-};
 } // namespace
 
 // The rows read, the rows below each context in name order, and the owner's
 // link of each linked context.
 struct ContextModel::ContextTree
 {
-    QList<ContextRow> rows;
+    struct Row
+    {
+        QString uid;
+        QString superUID;
+        QString subject;
+        QString type;
+        QString viewSettings;
+    };
+    QList<Row> rows;
     QHash<QString, QList<int>> children;
     QHash<QString, QString> links;
 };
@@ -117,8 +116,8 @@ void ContextModel::setupModelDataFromDatabase(const QString &searchstring, Model
         return;
     ContextTree tree;
     while (query.next()) {
-        tree.rows << ContextRow{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                                query.value(3).toString(), query.value(4).toString()};
+        tree.rows << ContextTree::Row{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                                      query.value(3).toString(), query.value(4).toString()};
     }
     tree.links = linkUIDsByContext();
     QList<int> roots;
@@ -163,7 +162,7 @@ QHash<QString, QString> ContextModel::linkUIDsByContext() const
 void ContextModel::appendSubtree(const ContextTree &tree, int row, int level, QSet<QString> *visited,
                                  ModelTreeItem *parent)
 {
-    const ContextRow &context = tree.rows.at(row);
+    const ContextTree::Row &context = tree.rows.at(row);
     if (visited->contains(context.uid))
         return;
     visited->insert(context.uid);

@@ -1,4 +1,5 @@
-# Shared by run.sh and test.sh: installs missing Debian packages and builds.
+# Shared by run.sh and test.sh: installs missing Debian packages, builds, and
+# times each phase of a command.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -6,6 +7,21 @@ BUILD_DIR="${QUORVANE_BUILD_DIR:-$ROOT/build}"
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# phase NAME COMMAND...: runs the command and notes how long it took;
+# print_phases lists the times.
+PHASE_TIMES=()
+phase() {
+  local name="$1" start=$SECONDS
+  shift
+  echo "== $name"
+  "$@"
+  PHASE_TIMES+=("$(printf '%-12s %6d s' "$name" $((SECONDS - start)))")
+}
+print_phases() {
+  echo "== Time of each phase"
+  printf '  %s\n' "${PHASE_TIMES[@]}"
 }
 
 install_packages() {
@@ -47,4 +63,12 @@ configure() {
 # Builds every target, or those named: build --target quorvane
 build() {
   cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
+}
+
+# What the run command does before it starts the program: the packages, and
+# the program alone (the tests and benchmarks are built by scripts/test.sh).
+prepare_program() {
+  phase packages install_packages
+  phase configure configure
+  phase build build --target quorvane
 }

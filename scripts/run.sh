@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program on its default database.
+# Installs what is missing, builds the program (not its tests) and starts it
+# on its default database.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_packages
-configure
-# The program alone: the tests and benchmarks are built by scripts/test.sh.
-build --target quorvane
+prepare_program
+print_phases
 exec "$BUILD_DIR/app/quorvane" "$@"

@@ -2,11 +2,11 @@
 # Installs what is missing, builds and runs every test, with a throw-away
 # PostgreSQL server for the server tests.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_packages
-generate_test_locales
+phase packages install_packages
+phase locales generate_test_locales
 # The mail parser tests also run under AddressSanitizer.
-configure -DQUORVANE_IO_ASAN=ON
-build
+phase configure configure -DQUORVANE_IO_ASAN=ON
+phase build build
 
 PG_BIN="$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)"
 PG_DIR="$(mktemp -d /tmp/quorvane-pg.XXXXXX)"
@@ -43,37 +43,54 @@ run_bench() {
   HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen "$exe" "$@"
   rm -rf "$home"
 }
-run_bench tests/taskmodel/bench_taskmodel 1000
-run_bench tests/library/bench_library 200 100 2000
-run_bench tests/sync/local/bench_localsync 1000
-run_bench tests/io/bench_import 1000
-run_bench tests/taskview/bench_taskview 200
-run_bench tests/taskview/bench_pickers 200 1000
-run_bench tests/widgets/bench_popovers 100 500
-run_bench tests/container/bench_inspector 10 100
-run_bench tests/container/bench_dashboard 100 500
-run_bench tests/app/bench_dock_add 20 20
-run_bench tests/app/bench_startup 1000
-run_bench tests/containerbars/bench_scopebar 300 300
+run_benchmarks() {
+  run_bench tests/taskmodel/bench_taskmodel 1000
+  run_bench tests/library/bench_library 200 100 2000
+  run_bench tests/sync/local/bench_localsync 1000
+  run_bench tests/io/bench_import 1000
+  run_bench tests/taskview/bench_taskview 200
+  run_bench tests/taskview/bench_pickers 200 1000
+  run_bench tests/widgets/bench_popovers 100 500
+  run_bench tests/container/bench_inspector 10 100
+  run_bench tests/container/bench_dashboard 100 500
+  run_bench tests/app/bench_dock_add 20 20
+  run_bench tests/app/bench_startup 1000
+  run_bench tests/containerbars/bench_scopebar 300 300
+}
+phase benchmarks run_benchmarks
 
 # A journey drives real X input; on a loaded machine one can miss a frame.
 # A test that fails is run up to twice more: a fault fails every time. A test
-# that passed only on another try is named at the end, as a fault to find.
+# that passed only on another try is named at the end, as a fault to find,
+# after the ten slowest tests of the first run.
 failed_log=Testing/Temporary/LastTestsFailed.log
+first_run_log=Testing/first-run.log
 status=0
-rm -f "$failed_log"
-ctest --output-on-failure --parallel "$(nproc)" "$@" || status=$?
-if [ "$status" -ne 0 ] && [ -s "$failed_log" ]; then
-  first_failures="$(cut -d: -f2- "$failed_log" | sort)"
-  status=0
-  ctest --output-on-failure --parallel "$(nproc)" --rerun-failed --repeat until-pass:2 || status=$?
-  still_failing=""
-  [ "$status" -ne 0 ] && [ -s "$failed_log" ] && still_failing="$(cut -d: -f2- "$failed_log" | sort)"
-  passed_on_retry="$(comm -23 <(echo "$first_failures") <(echo "$still_failing"))"
-  if [ -n "$passed_on_retry" ]; then
-    echo
-    echo "Passed only on another try (each is a fault to find):"
-    echo "$passed_on_retry" | sed 's/^/  /'
+passed_on_retry=""
+run_tests() {
+  rm -f "$failed_log"
+  mkdir -p Testing
+  ctest --output-on-failure --parallel "$(nproc)" "$@" 2>&1 | tee "$first_run_log" || status=$?
+  if [ "$status" -ne 0 ] && [ -s "$failed_log" ]; then
+    local first_failures still_failing=""
+    first_failures="$(cut -d: -f2- "$failed_log" | sort)"
+    status=0
+    ctest --output-on-failure --parallel "$(nproc)" --rerun-failed --repeat until-pass:2 || status=$?
+    [ "$status" -ne 0 ] && [ -s "$failed_log" ] && still_failing="$(cut -d: -f2- "$failed_log" | sort)"
+    passed_on_retry="$(comm -23 <(echo "$first_failures") <(echo "$still_failing"))"
   fi
+}
+# ctest prints a line for each test: " 12/334 Test  #12: tst_x ....   Passed   3.21 sec".
+print_slowest_tests() {
+  echo "== The ten slowest tests (seconds)"
+  sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) \.+.* ([0-9.]+) sec$/\2 \1/p' "$first_run_log" \
+    | sort -rn | awk 'NR <= 10 { printf "  %8.1f  %s\n", $1, $2 }'
+}
+phase tests run_tests "$@"
+print_slowest_tests
+if [ -n "$passed_on_retry" ]; then
+  echo "== Passed only on another try (each is a fault to find):"
+  echo "$passed_on_retry" | sed 's/^/  /'
 fi
+print_phases
 exit "$status"
