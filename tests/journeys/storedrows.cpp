@@ -104,6 +104,14 @@ QString StoredRows::projectName(const QString &uid) const
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
+int StoredRows::projectNumber(const QString &uid, const QString &column) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select coalesce(%1, 0) from aiprojects where uid = ?").arg(column));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
 QString StoredRows::projectParent(const QString &uid) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

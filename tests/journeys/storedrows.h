@@ -68,6 +68,8 @@ public:
     QList<StoredTask> tasksLinkedTo(const QString &url) const;
     // The project or list row of aiprojects with this uid; empty when none.
     QString projectName(const QString &uid) const;
+    // A whole-number column of a project's row; -1 when there is no row.
+    int projectNumber(const QString &uid, const QString &column) const;
     // The project a project is nested in; empty at the top level.
     QString projectParent(const QString &uid) const;
     // The context row of aicontexts with this uid; empty when none.
