@@ -29,11 +29,10 @@ bool StoredRows::open(const QString &databaseFile)
 
 bool StoredRows::open(const QSqlDatabase &program)
 {
-    if (program.driverName() != QLatin1String("QPSQL"))
+    if (program.driverName() == QLatin1String("QSQLITE"))
         return open(program.databaseName());
     m_connection = QStringLiteral("journey rows");
-    QSqlDatabase db = QSqlDatabase::cloneDatabase(program, m_connection);
-    return openConnection(db);
+    return openConnection(QSqlDatabase::cloneDatabase(program, m_connection));
 }
 
 bool StoredRows::openConnection(QSqlDatabase db)
@@ -103,6 +102,14 @@ QString StoredRows::projectName(const QString &uid) const
     query.prepare(QStringLiteral("select name from aiprojects where uid = ?"));
     query.addBindValue(uid);
     return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+int StoredRows::projectNumber(const QString &uid, const QString &column) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select coalesce(%1, 0) from aiprojects where uid = ?").arg(column));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
 
 QString StoredRows::projectParent(const QString &uid) const
