@@ -18,6 +18,7 @@
 
 #include "aibonjourrecord.h"
 #include "reserveduids.h"
+#include "sqldialect.h"
 
 #include <array>
 #include <functional>
@@ -45,6 +46,7 @@ class QMimeData;
 class QQmlApplicationEngine;
 class QWindow;
 class WindowShortcuts;
+class WriteKeeper;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
 class WindowsTaskBar;
@@ -625,4 +627,25 @@ private:
     QTimer _dayBreakTimer;
     WindowsTaskBar *_taskBar = nullptr;
     QPointer<XAMyDayHandler> _myDayHandler;
+
+public:
+    // The keeper of the writes the database refuses for a while.
+    WriteKeeper *writeKeeper() const { return _writeKeeper.get(); }
+    // Ends the program the way Quit does, asking nothing: the system's
+    // request to end (a logout, a shutdown, Ctrl+C in a terminal).
+    void closeOnRequestOfTheSystem();
+
+private:
+    // The orderly end: window size, notes in progress, kept writes; false
+    // when the user chose to wait for the kept writes instead.
+    bool closeProgram(bool mayAsk);
+    void watchKeptWrites();
+    void tellWritesKept(const QStringList &changes, SqlDialect::Trouble why);
+    void tellKeptWritesStored(int count, bool reconnected);
+    // Before the end: true when nothing is kept any longer or the user
+    // chose to end without it.
+    bool storeKeptWritesBeforeClose(bool mayAsk);
+    static QString keptChangesText(const QStringList &changes);
+    static QString troubleText(SqlDialect::Trouble trouble);
+    std::unique_ptr<WriteKeeper> _writeKeeper;
 };

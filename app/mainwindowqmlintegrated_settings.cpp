@@ -14,6 +14,7 @@
 #include "reserveduids.h"
 #include "syncserver.h"
 #include "viewstyles.h"
+#include "writekeeper.h"
 #include "xaauthenticatedialog.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -128,10 +129,21 @@ void MainWindowQMLIntegrated::displaySettingsChanged()
 
 void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
+    const DatabaseLocation previous = DatabaseLocation::ofConnection(DBHandler::masterDatabase());
+    // Kept writes belong to the database that is open: it stays open until they are stored.
+    if (_writeKeeper->isKeeping() && !_writeKeeper->storeKeptWrites()) {
+        if (previous.isValid())
+            previous.writeToPreferences();
+        DialogPresenter::current()->showMessage(
+            tr("Database Not Changed"),
+            tr("%n change(s) to the open database are not saved yet. Quorvane keeps working with it until they "
+               "are; please choose the other database again then.", "", _writeKeeper->keptCount()),
+            tr("Close"));
+        return;
+    }
     // Open notes are written to the database they came from.
     for (const QString &uid : _commentInspectors.keys())
         closeCommentInspector(uid);
-    const DatabaseLocation previous = DatabaseLocation::ofConnection(DBHandler::masterDatabase());
     DBHandler::masterDatabase().close();
     if (reopenDatabase()) {
         qCDebug(lcApp) << "DB connection created.";

@@ -20,6 +20,7 @@
 #include "startup.h"
 #include "syncserver.h"
 #include "windowshortcuts.h"
+#include "writekeeper.h"
 #include "xadroptargetwindow.h"
 #include "xaglobalshandler.h"
 #include "xaimportmanager.h"
@@ -58,6 +59,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     , _preferencesHandler(std::make_unique<PreferencesHandler>())
 {
     _commentHandler = new AICommentInspectorHandler();
+    watchKeptWrites();
     createDropTarget();
     connectPreferenceSignals();
     // The cloud client gets the database once "MASTER" is open (see mainQMLObjectCreated).
@@ -76,6 +78,9 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
 
 MainWindowQMLIntegrated::~MainWindowQMLIntegrated()
 {
+    // Tried once more: a write kept this late is lost with the program.
+    if (_writeKeeper)
+        _writeKeeper->storeKeptWrites();
     closeAllCommentInspectors();
     _commentHandler->deleteLater();
 }

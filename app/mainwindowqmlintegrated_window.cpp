@@ -194,6 +194,19 @@ void MainWindowQMLIntegrated::quit()
 
 void MainWindowQMLIntegrated::closingAppWindow()
 {
+    closeProgram(true);
+}
+
+void MainWindowQMLIntegrated::closeOnRequestOfTheSystem()
+{
+    qCInfo(lcApp) << "Ending on the system's request";
+    closeProgram(false);
+}
+
+bool MainWindowQMLIntegrated::closeProgram(bool mayAsk)
+{
+    if (!storeKeptWritesBeforeClose(mayAsk))
+        return false;
     _privateCloudSyncController->disableAutoUpdate();
     if (_dock)
         _dock->mapWidget()->saveCachedUpdate();
@@ -214,6 +227,7 @@ void MainWindowQMLIntegrated::closingAppWindow()
         XADBHelper::backupDatabase();
     QApplication::closeAllWindows();
     endEventLoop();
+    return true;
 }
 
 void MainWindowQMLIntegrated::close()

@@ -2,6 +2,7 @@
 
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "closerequests.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "mainwindowqmlintegrated.h"
@@ -9,6 +10,7 @@
 #include "quorvanemain.h"
 #include "scenegraphbackend.h"
 #include "singleinstance.h"
+#include "splashasidedialogs.h"
 #include "startup.h"
 #include "startupvalues.h"
 #include "systemlanguage.h"
@@ -113,13 +115,7 @@ bool ProgramStart::start(const QStringList &parameters)
 
     const std::unique_ptr<QQuickView> splash(showSplash(m_controller.get(), scale));
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));
-    if (!DBHandler().createAndOpenMasterDBConnection(nullptr)) {
-        qCDebug(lcApp) << "db connection failed.";
-        // Without this the program would vanish with no word to the user.
-        DialogPresenter::current()->showMessage(
-            QCoreApplication::translate("main", "Database connection failed"),
-            QCoreApplication::translate("main", "The program cannot work without its database and will close now."),
-            QCoreApplication::translate("main", "Close"));
+    if (!openDatabase(splash.get())) {
         m_exitCode = -1;
         return false;
     }
@@ -140,8 +136,26 @@ bool ProgramStart::start(const QStringList &parameters)
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Setting up the main window..."));
     m_controller->setSplashView(splash.get());
     loadMainWindowScene(scale);
+    // From here on the end the system asks for runs the orderly close.
+    m_closeRequests = std::make_unique<CloseRequests>();
+    QObject::connect(m_closeRequests.get(), &CloseRequests::closeRequested, m_controller.get(),
+                     &MainWindowQMLIntegrated::closeOnRequestOfTheSystem);
     m_exitCode = 0;
     return true;
+}
+
+bool ProgramStart::openDatabase(QWindow *splash)
+{
+    const SplashAsideDialogs dialogs(splash);
+    if (DBHandler().createAndOpenMasterDBConnection(nullptr))
+        return true;
+    qCDebug(lcApp) << "db connection failed.";
+    // Without this the program would vanish with no word to the user.
+    DialogPresenter::current()->showMessage(
+        QCoreApplication::translate("main", "Database connection failed"),
+        QCoreApplication::translate("main", "The program cannot work without its database and will close now."),
+        QCoreApplication::translate("main", "Close"));
+    return false;
 }
 
 void ProgramStart::loadMainWindowScene(qreal scale)

@@ -4,10 +4,12 @@
 
 #include <memory>
 
+class CloseRequests;
 class MainWindowQMLIntegrated;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QQuickWindow;
+class QWindow;
 class SingleInstance;
 class XAGlobalsHandler;
 class XAMyDayHandler;
@@ -53,6 +55,9 @@ public:
 private:
     // Returns true when another instance took the start over.
     bool handOverToRunningInstance(const QStringList &parameters);
+    // Opens "MASTER", asking the user in front of the splash; false when the
+    // program cannot go on.
+    bool openDatabase(QWindow *splash);
     void loadMainWindowScene(qreal scale);
 
     int m_exitCode = 0;
@@ -63,4 +68,5 @@ private:
     std::unique_ptr<MainWindowQMLIntegrated> m_controller;
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<CloseRequests> m_closeRequests;
 };

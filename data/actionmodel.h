@@ -16,6 +16,7 @@
 #include <vector>
 
 class DataObject;
+class ScopedTransaction;
 class SyncDispatcher;
 
 // The item model of tasks for one view: a project, a context, a reserved or
@@ -164,6 +165,10 @@ public:
     QHash<QString, QString> getContextNamesForContextUIDs(const QStringList &uids);
     QList<NotificationEvent> getNotificationListForModel();
     QList<QVariant> loadItemByUID(const QString &uid);
+    // The task's row as stored; while writes wait in the keeper and the
+    // database cannot give it (its server away, the task's add still kept),
+    // the row as this model shows it.
+    QList<QVariant> storedOrShownItemByUID(const QString &uid);
     int firstSectionRowForIndex(const QModelIndex &index, bool asChild) const;
     void setDataForVisibleInstances(ActionItem *start, const QString &uid, int column, const QVariant &value);
 
@@ -455,6 +460,10 @@ private:
     ActionItem *insertNodeAnnounced(ActionItem *parent, int position, const QList<QVariant> &values);
     struct NewTaskRow;
     QString insertNewTask(const NewTaskRow &task);
+    void showKeptValue(const QString &uid, int column, const QVariant &value);
+    // Names the new task's write for the user, should it have to wait.
+    void describeNewTask(const QString &name) const;
+    QString commitNewTask(ScopedTransaction &transaction, const QString &uid, bool shown);
     // The project of a new task: the forced one, else the reference's, else
     // the Inbox for lists that are not projects.
     QString projectForNewTask(const QString &addToProject, const QString &firstProject) const;
@@ -510,6 +519,8 @@ private:
     int taskSortOrder;
     bool flatModel = true;
     int loadedItemCount = 0;
+    // Rows were read once: from then on a reload may keep them.
+    bool m_loaded = false;
 
     // Nodes taken out of the tree: views may still hold them until they
     // rebuild, so each generation is freed at the reload after the next one.

@@ -38,7 +38,11 @@ bool ActionModel::updateFieldForUID(const QString &table, const QString &column,
                            {SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value), uid});
     qCDebug(lcData).noquote() << sql.text;
     // An update that matches no row is no change and leaves no log row.
-    return changeLog().write(sql, {QStringLiteral("UPDATE"), table, uid}, ChangeLog::Unchanged::Skipped);
+    if (!changeLog().write(sql, {QStringLiteral("UPDATE"), table, uid}, ChangeLog::Unchanged::Skipped))
+        return false;
+    if (table == Tasks)
+        showKeptValue(uid, columnForFieldName(column), value);
+    return true;
 }
 
 bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)

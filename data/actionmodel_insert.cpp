@@ -5,6 +5,7 @@
 #include "sqlrunner.h"
 #include "sqlvalues.h"
 #include "storagenames.h"
+#include "writekeeper.h"
 #include "xahelper.h"
 
 using SqlValues::textOrEmpty;
@@ -99,9 +100,29 @@ QString ActionModel::insertNewTask(const NewTaskRow &task)
     }
     closeInsert(sql);
     qCDebug(lcData).noquote() << sql.text;
+    describeNewTask(task.name);
     if (!changeLog().write(sql, {QStringLiteral("INSERT"), Tasks, task.uid}, ChangeLog::Unchanged::Skipped))
         return QString();
     return task.uid;
+}
+
+void ActionModel::describeNewTask(const QString &name) const
+{
+    WriteKeeper::describe(db, name.isEmpty() ? tr("a new task") : tr("the new task \"%1\"").arg(name));
+}
+
+// The writes of one new task (its row, note, links, attachment) commit
+// together or not at all; a view that showed it drops it again.
+QString ActionModel::commitNewTask(ScopedTransaction &transaction, const QString &uid, bool shown)
+{
+    if (uid.isEmpty())
+        return QString();
+    if (transaction.commit())
+        return uid;
+    qCWarning(lcData) << "A new task could not be stored";
+    if (shown)
+        reloadItems();
+    return QString();
 }
 
 ActionItem *ActionModel::insertNodeAnnounced(ActionItem *parent, int position, const QList<QVariant> &values)
@@ -165,6 +186,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         task.flagged = numberIn(parentNode, FlaggedColumn);
     }
 
+    ScopedTransaction transaction(db);
     const QString uid = insertNewTask(task);
     if (!uid.isEmpty()) {
         if (node)
@@ -176,12 +198,13 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         if (!url.isEmpty())
             addAttachmentToUID(url, uid);
     }
+    const QString stored = commitNewTask(transaction, uid, node != nullptr);
     if (addToCurrentView) {
         emit layoutAboutToBeChanged();
         emit layoutChanged();
     }
     _isFlatModelCheck();
-    return uid;
+    return stored;
 }
 
 QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &index, int aidType,
@@ -220,6 +243,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
         task.superUID.clear();
     task.takeProjectPresets(*this, aidType);
 
+    ScopedTransaction transaction(db);
     const QString uid = insertNewTask(task);
     if (!uid.isEmpty()) {
         if (node)
@@ -241,12 +265,13 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
         if (!url.isEmpty())
             addAttachmentToUID(url, uid);
     }
+    const QString stored = commitNewTask(transaction, uid, node != nullptr);
     if (addToCurrentView) {
         emit layoutAboutToBeChanged();
         emit layoutChanged();
     }
     _isFlatModelCheck();
-    return uid;
+    return stored;
 }
 
 QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex &index, const QString &templateUID)
@@ -287,12 +312,15 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
     sql.values << XAHelper::currentSQLDateTime();
     closeInsert(sql);
 
+    ScopedTransaction transaction(db);
+    describeNewTask(values.at(NameColumn).toString());
     QString result;
     if (changeLog().write(sql, {QStringLiteral("INSERT"), Tasks, uid}, ChangeLog::Unchanged::Skipped)) {
         insertNodeAnnounced(node, position, values);
         copyAllContextRolesFromUIDToUID(templateUID, uid);
         result = uid;
     }
+    result = commitNewTask(transaction, result, true);
     if (index.isValid()) {
         emit layoutAboutToBeChanged();
         emit layoutChanged();
@@ -331,6 +359,8 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
     closeInsert(sql);
     qCDebug(lcData).noquote() << sql.text;
 
+    ScopedTransaction transaction(db);
+    describeNewTask(tag);
     if (!changeLog().write(sql, {QStringLiteral("INSERT"), Tasks, uid}, ChangeLog::Unchanged::Skipped))
         return QString();
     // Links given here come from imports and quick adds: stored as links,
@@ -338,5 +368,5 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
     if (!url.isEmpty())
         addAttachmentToUID(url, uid, true);
     transferProjectContextsToItemUID(project, uid);
-    return uid;
+    return commitNewTask(transaction, uid, false);
 }

@@ -4,6 +4,7 @@
 #include "repeatwindow.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
+#include "writekeeper.h"
 #include "xahelper.h"
 
 #include <QHash>
@@ -29,6 +30,13 @@ struct ActionModel::LoadRun
 void ActionModel::reloadItems()
 {
     qCDebug(lcData) << "ActionModel::reloadItems()";
+    // Kept edits are not in the database yet, and a lost server shows
+    // nothing: rows on show stay as they are until the keeper is done.
+    if (m_loaded && WriteKeeper::holdsBackReloads(loadDb)) {
+        qCDebug(lcData) << "Reload held back while writes wait";
+        return;
+    }
+    m_loaded = true;
     beginResetModel();
     m_retiredNodes.clear();
     m_retiredNodes.swap(m_detachedNodes);
@@ -361,7 +369,9 @@ void ActionModel::reloadItemAtIndex(const QModelIndex &index)
         return;
     ActionItem *node = itemForIndex(index);
     SqlRows query;
-    if (SqlRunner::exec(db, ActionModelQuery::taskByUIDSQL(node->data(UIDColumn).toString()), &query)) {
+    // As a whole reload is, while writes wait in the keeper.
+    if (!WriteKeeper::holdsBackReloads(db)
+        && SqlRunner::exec(db, ActionModelQuery::taskByUIDSQL(node->data(UIDColumn).toString()), &query)) {
         while (query.next()) {
             const QList<QVariant> values = itemDataFromQuery(query, QString());
             for (int column = 0; column < values.size(); ++column)

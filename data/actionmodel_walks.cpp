@@ -4,6 +4,7 @@
 #include "reserveduids.h"
 #include "sqlinlist.h"
 #include "sqlrunner.h"
+#include "writekeeper.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
@@ -167,6 +168,20 @@ QList<QVariant> ActionModel::loadItemByUID(const QString &uid)
         while (query.next())
             values += itemDataFromQuery(query, QString());
     }
+    return values;
+}
+
+QList<QVariant> ActionModel::storedOrShownItemByUID(const QString &uid)
+{
+    QList<QVariant> values = loadItemByUID(uid);
+    if (!values.isEmpty() || !WriteKeeper::holdsBackReloads(db))
+        return values;
+    const QModelIndex shown = indexForUID(uid, QString());
+    if (!shown.isValid())
+        return values;
+    const ActionItem *node = itemForIndex(shown);
+    for (int column = 0; column < ColumnCount; ++column)
+        values << node->data(column);
     return values;
 }
 

@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "sqlrunner.h"
 #include "storagenames.h"
+#include "writekeeper.h"
 #include "xahelper.h"
 
 namespace {
@@ -42,15 +43,33 @@ void ActionModel::completeItem(const QString &uid, const QString &completionDate
 {
     qCDebug(lcData) << "void ActionModel::completeItem(QString uid, QString completionDate)" << uid << completionDate;
     const QString completed = completionDate.isEmpty() ? XAHelper::currentSQLDateTime() : completionDate;
-    changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = ? where uid=?"), {completed, uid}),
-                      taskUpdate(uid), ChangeLog::Unchanged::Logged);
+    if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = ? where uid=?"), {completed, uid}),
+                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
+        showKeptValue(uid, CompletedColumn, completed);
 }
 
 void ActionModel::uncompleteItem(const QString &uid)
 {
     qCDebug(lcData) << "void ActionModel::uncompleteItem(QString uid)";
-    changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = null where uid=?"), {uid}),
-                      taskUpdate(uid), ChangeLog::Unchanged::Logged);
+    if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = null where uid=?"), {uid}),
+                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
+        showKeptValue(uid, CompletedColumn, QString());
+}
+
+// While writes wait in the keeper, the rows on show are not read again (the
+// database lacks the kept changes, or cannot be read): a write shows itself.
+void ActionModel::showKeptValue(const QString &uid, int column, const QVariant &value)
+{
+    if (column < 0 || column >= ColumnCount || !WriteKeeper::holdsBackReloads(db))
+        return;
+    const QVariant shown = nodeTextForValue(value);
+    forEachNode(rootItem, [&](ActionItem *node, int) {
+        if (node->data(UIDColumn).toString() != uid)
+            return;
+        node->setData(column, shown);
+        const QModelIndex index = indexForNode(node);
+        emit dataChanged(index.sibling(index.row(), 0), index.sibling(index.row(), LastColumnOfRowSignal));
+    });
 }
 
 void ActionModel::undeleteItem(const QString &uid)
@@ -134,5 +153,8 @@ bool ActionModel::storeValueForUID(const QString &uid, const QString &field, con
         return false;
     const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral("=? where uid=?"),
                            {boundValueForField(field, value), uid});
-    return changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped);
+    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped))
+        return false;
+    showKeptValue(uid, columnForFieldName(field), value);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "sqlrunner.h"
 #include "syncdispatcher.h"
 #include "taskchanges.h"
+#include "writekeeper.h"
 #include "xahelper.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ bool ChangeLog::recordAll(const QList<RecordChange> &changes) const
         named << change;
         rows << QVariantList{change.changetype, change.table, change.uid, XAHelper::currentSQLDateTime()};
     }
+    if (WriteKeeper *keeper = WriteKeeper::of(m_db))
+        keeper->noteChanges(named);
     bool logged = named.size() == changes.size();
     const QString insert = QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values %1");
     for (const SqlStatement &sql : SqlInList::insertStatements(insert, rows))

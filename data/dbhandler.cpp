@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "preferencestore.h"
 #include "sqldialect.h"
+#include "sqlitefilecheck.h"
 #include "sqlrunner.h"
 #include "storagenames.h"
 #include "xadbhelper.h"
@@ -82,25 +83,43 @@ QSqlDatabase DBHandler::masterDatabase()
 
 bool DBHandler::createAndOpenMasterDBConnection(QWidget *)
 {
+    QString adoptedDatabase;
     for (;;) {
-        const OpenResult result = openMasterConnection();
+        const OpenResult result = openMasterConnection(adoptedDatabase);
         if (result.state == DatabaseState::Usable)
             return true;
 
-        const int answer = askAfterFailedOpen(result);
-        qCDebug(lcData) << "DIALOG RETURN VALUE: " << answer;
-        if (answer == DialogPresenter::Confirm)
+        switch (askAfterFailedOpen(result)) {
+        case NextStep::SelectFile:
             XADBHelper::selectDatabaseFile(nullptr);
-        else if (answer == DialogPresenter::Info)
+            break;
+        case NextStep::CreateFile:
             XADBHelper::createDatabaseFile(nullptr);
-        else
+            break;
+        case NextStep::AddTables:
+            adoptedDatabase = result.databaseName;
+            break;
+        case NextStep::Retry:
+            break;
+        case NextStep::Quit:
             return false;
+        }
     }
 }
 
-// Every refusal offers the same three ways on; only the explanation differs.
-int DBHandler::askAfterFailedOpen(const OpenResult &result)
+// Each refusal explains itself and offers the ways on that fit it: three
+// buttons, the cancel button always "Quit".
+DBHandler::NextStep DBHandler::askAfterFailedOpen(const OpenResult &result)
 {
+    struct Choice
+    {
+        NextStep step;
+        QString label;
+    };
+    const Choice select{NextStep::SelectFile, tr("Select...")};
+    const Choice create{NextStep::CreateFile, tr("Create...")};
+    Choice confirm = select;
+    Choice info = create;
     QString title = tr("Database Not Accessible");
     QString text = tr("Your previously selected database file cannot be accessed. Please select the file location "
                       "(if you moved the file) or create a new database file.\nIf you get this message after "
@@ -112,6 +131,12 @@ int DBHandler::askAfterFailedOpen(const OpenResult &result)
                   "read safely. It has been left exactly as it was.\nPlease install the newer version, or select "
                   "another database file or create a new one.")
                    .arg(result.databaseName);
+        break;
+    case DatabaseState::VersionNotKnown:
+        title = tr("Database Version Not Known");
+        text = tr("The database \"%1\" gives its version as \"%2\", which is no version of this program. It "
+                  "has been left exactly as it was.\nPlease select another database file or create a new one.")
+                   .arg(result.databaseName, result.storedVersion);
         break;
     case DatabaseState::ReadOnly:
         title = tr("Database Is Read-Only");
@@ -128,15 +153,44 @@ int DBHandler::askAfterFailedOpen(const OpenResult &result)
                   "file, or create a new one.")
                    .arg(result.databaseName, result.missingParts.join(QStringLiteral(", ")));
         break;
+    case DatabaseState::InUse:
+        title = tr("Database In Use");
+        text = tr("The database \"%1\" is in use by another program, which keeps it locked: it can be neither "
+                  "read nor changed now. Nothing has been changed.\nPlease wait until the other program is done "
+                  "with it, or close that program, and choose \"Retry\"; or select another database file.")
+                   .arg(result.databaseName);
+        confirm = {NextStep::Retry, tr("Retry")};
+        info = select;
+        break;
+    case DatabaseState::Damaged:
+        title = tr("Database Is Damaged");
+        text = tr("The database \"%1\" is damaged: parts of it cannot be read. It has been left exactly as it "
+                  "was, so that its data can still be rescued.\nPlease select a backup or another database file, "
+                  "or create a new one.")
+                   .arg(result.databaseName);
+        break;
+    case DatabaseState::OtherProgram:
+        title = tr("Database of Another Program");
+        text = tr("The database \"%1\" holds tables of another program and none of this program's. Nothing has "
+                  "been changed.\nChoose \"Add Tables\" to keep your tasks in it beside the other program's "
+                  "data, or select another database file.")
+                   .arg(result.databaseName);
+        confirm = {NextStep::AddTables, tr("Add Tables")};
+        info = select;
+        break;
     case DatabaseState::Usable:
     case DatabaseState::NotAccessible:
         break;
     }
-    return DialogPresenter::current()->execDialog(title, title, text, QString(), tr("Create..."), tr("Quit"),
-                                                  tr("Select..."));
+    const int answer = DialogPresenter::current()->execDialog(title, title, text, QString(), info.label, tr("Quit"),
+                                                              confirm.label);
+    qCDebug(lcData) << "DIALOG RETURN VALUE: " << answer;
+    if (answer == DialogPresenter::Confirm)
+        return confirm.step;
+    return answer == DialogPresenter::Info ? info.step : NextStep::Quit;
 }
 
-DBHandler::OpenResult DBHandler::openMasterConnection()
+DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedDatabase)
 {
     qCDebug(lcData) << "+ drivers available: " << QSqlDatabase::drivers();
     const QString defaultPath = XADBHelper::defaultDatabaseFilePath(true);
@@ -152,10 +206,11 @@ DBHandler::OpenResult DBHandler::openMasterConnection()
     dropMasterConnection();
     if (selection != 0 && selection != 1) {
         qCWarning(lcData) << "DB open error: unknown database selection" << selection;
-        return {DatabaseState::NotAccessible, QString(), {}};
+        return {DatabaseState::NotAccessible, QString(), {}, {}};
     }
     const SqlDialect::Kind kind = selection == 1 ? SqlDialect::PostgreSQL : SqlDialect::SQLite;
     QSqlDatabase db = QSqlDatabase::addDatabase(SqlDialect::driverName(kind), masterName());
+    db.setConnectOptions(SqlDialect::connectOptions(kind));
     if (kind == SqlDialect::PostgreSQL) {
         QString host;
         int port = DefaultPostgresPort;
@@ -169,12 +224,28 @@ DBHandler::OpenResult DBHandler::openMasterConnection()
         db.setDatabaseName(XADBHelper::pathForActiveDatabaseFile(true));
     }
     qCDebug(lcData) << "OPENING " << db.hostName() << db.databaseName() << user;
+    SqlRunner::clearLastFailure(db);
 
-    OpenResult result{DatabaseState::NotAccessible, db.databaseName(), {}};
-    if (db.open() && isUsableDatabase(db))
-        result.state = prepareSchema(db, &result.missingParts);
+    OpenResult result{DatabaseState::NotAccessible, db.databaseName(), {}, {}};
+    const SqliteFileCheck::Verdict file = kind == SqlDialect::SQLite ? SqliteFileCheck::of(db.databaseName())
+                                                                     : SqliteFileCheck::Verdict::Missing;
+    if (file == SqliteFileCheck::Verdict::Truncated)
+        result.state = DatabaseState::Damaged;
+    else if (db.open() && isUsableDatabase(db))
+        result.state = prepareSchema(db, &result, adoptedDatabase == db.databaseName());
+    // A refusal that another program's lock or a broken file caused says so,
+    // whatever step met it. A file of another kind is no damaged database.
+    if (result.state == DatabaseState::NotAccessible || result.state == DatabaseState::ReadOnly
+        || result.state == DatabaseState::Incomplete) {
+        const SqlDialect::Trouble trouble = SqlDialect::troubleOf(kind, SqlRunner::lastFailure(db));
+        if (trouble == SqlDialect::Trouble::InUse)
+            result.state = DatabaseState::InUse;
+        else if (trouble == SqlDialect::Trouble::Damaged && file != SqliteFileCheck::Verdict::NotSQLite)
+            result.state = DatabaseState::Damaged;
+    }
     if (result.state != DatabaseState::Usable) {
-        qCWarning(lcData) << "DB open error:" << int(result.state) << result.missingParts << db.lastError().text();
+        qCWarning(lcData) << "DB open error:" << int(result.state) << result.missingParts << db.lastError().text()
+                          << SqlRunner::lastFailure(db).text();
         db.close();
         return result;
     }
@@ -192,20 +263,29 @@ bool DBHandler::isUsableDatabase(QSqlDatabase db)
     return SqlRunner::exec(db, SqlStatement(QStringLiteral("select count(*) from sqlite_master")));
 }
 
-DBHandler::DatabaseState DBHandler::prepareSchema(QSqlDatabase db, QStringList *missingParts)
+DBHandler::DatabaseState DBHandler::prepareSchema(QSqlDatabase db, OpenResult *result, bool adoptTables)
 {
     // A file that lost its task table but kept its version key is still ours:
     // the upgrade's schema check names what is missing.
     const bool existing = checkTableExists(db, QStringLiteral("aiitems"))
                           || checkTableExists(db, QStringLiteral("aiconfig"));
-    // Settled before the first write, so a newer program's file keeps every byte.
-    if (existing && storedSchemaVersion(db) > CurrentSchemaVersion)
-        return DatabaseState::MadeByNewerVersion;
+    // Settled before the first write, so that such a file keeps every byte.
+    if (existing) {
+        const int version = storedSchemaVersion(db);
+        if (version == UnknownVersion) {
+            result->storedVersion = getConfigValue(db, StorageNames::VersionKey);
+            return DatabaseState::VersionNotKnown;
+        }
+        if (version > CurrentSchemaVersion)
+            return DatabaseState::MadeByNewerVersion;
+    } else if (!adoptTables && SqlRunner::value(db, SqlDialect::allTablesCountQuery(SqlDialect::of(db))).toInt() > 0) {
+        return DatabaseState::OtherProgram;
+    }
     if (!acceptsWrites(db))
         return DatabaseState::ReadOnly;
     if (existing) {
         qCDebug(lcData) << "ActionItem tables found at DB connection";
-        return upgradeSchema(db, missingParts);
+        return upgradeSchema(db, &result->missingParts);
     }
     qCDebug(lcData) << "DB connection does not contain ActionItem tables. Creating tables.\n\n";
     ScopedTransaction transaction(db);

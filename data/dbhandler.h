@@ -39,9 +39,12 @@ public:
 
     // Upgrades: every version step, the change-log repair and the check of
     // every table and column commit together, or nothing changes. False also
-    // for a database made by a newer version, which is left untouched.
+    // for a database made by a newer version, or whose version this program
+    // cannot read, which is left untouched.
     bool fixupDB(QSqlDatabase db);
-    // The stored schema version; 0 when it is missing or not a number.
+    // The stored schema version; 0 when it is missing, UnknownVersion when
+    // its text is not a plain number (digits only, as this program writes it).
+    static const int UnknownVersion = -1;
     int storedSchemaVersion(QSqlDatabase db);
     bool checkTableExists(QSqlDatabase db, const QString &table);
     bool checkColumnExists(QSqlDatabase db, const QString &table, const QString &column);
@@ -62,20 +65,35 @@ public:
 
 private:
     // Why a database can or cannot serve as "MASTER"; each refusal has its own
-    // message in the failure dialog.
-    enum class DatabaseState { Usable, NotAccessible, MadeByNewerVersion, ReadOnly, Incomplete };
+    // message in the failure dialog, and the choices that fit it.
+    enum class DatabaseState {
+        Usable,
+        NotAccessible,
+        MadeByNewerVersion,
+        VersionNotKnown,
+        ReadOnly,
+        Incomplete,
+        InUse,
+        Damaged,
+        OtherProgram, // holds tables, none of them ours: asked before ours are added
+    };
+    // What the user chose to do after a refusal.
+    enum class NextStep { Quit, SelectFile, CreateFile, Retry, AddTables };
 
     struct OpenResult
     {
         DatabaseState state;
         QString databaseName;
         QStringList missingParts;
+        QString storedVersion;
     };
 
-    OpenResult openMasterConnection();
-    int askAfterFailedOpen(const OpenResult &result);
+    // adoptedDatabase: a database of another program that the user agreed
+    // to add this program's tables to.
+    OpenResult openMasterConnection(const QString &adoptedDatabase);
+    NextStep askAfterFailedOpen(const OpenResult &result);
     bool isUsableDatabase(QSqlDatabase db);
-    DatabaseState prepareSchema(QSqlDatabase db, QStringList *missingParts);
+    DatabaseState prepareSchema(QSqlDatabase db, OpenResult *result, bool adoptTables);
     DatabaseState upgradeSchema(QSqlDatabase db, QStringList *missingParts);
     bool applyVersionSteps(QSqlDatabase db);
     bool acceptsWrites(QSqlDatabase db);

@@ -7,6 +7,8 @@
 #include "storagenames.h"
 #include "xahelper.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 
@@ -223,12 +225,26 @@ int DBHandler::storedSchemaVersion(QSqlDatabase db)
 {
     if (!checkTableExists(db, QStringLiteral("aiconfig")))
         return 0;
-    return getConfigValue(db, VersionKey).toInt();
+    const QVariant stored =
+        SqlRunner::value(db, SqlStatement(QStringLiteral("select value from aiconfig where ckey=?"),
+                                          {VersionKey}));
+    if (!stored.isValid() || stored.isNull())
+        return 0;
+    // Written as plain digits: anything else ("99.0", or digits beyond any
+    // version's size) is no version this program knows, never version 0.
+    static const QRegularExpression plainNumber(QStringLiteral("^[0-9]{1,9}$"));
+    const QString text = stored.toString();
+    return plainNumber.match(text).hasMatch() ? text.toInt() : UnknownVersion;
 }
 
 DBHandler::DatabaseState DBHandler::upgradeSchema(QSqlDatabase db, QStringList *missingParts)
 {
-    if (storedSchemaVersion(db) > CurrentSchemaVersion) {
+    const int version = storedSchemaVersion(db);
+    if (version == UnknownVersion) {
+        qCWarning(lcData) << "Database version not known, left unchanged";
+        return DatabaseState::VersionNotKnown;
+    }
+    if (version > CurrentSchemaVersion) {
         qCWarning(lcData) << "Database made by a newer version, left unchanged";
         return DatabaseState::MadeByNewerVersion;
     }

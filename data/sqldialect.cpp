@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 SqlDialect::Kind SqlDialect::of(const QSqlDatabase &db)
 {
@@ -15,6 +16,96 @@ SqlDialect::Kind SqlDialect::of(const QSqlDatabase &db)
 QString SqlDialect::driverName(Kind kind)
 {
     return kind == PostgreSQL ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+}
+
+QString SqlDialect::connectOptions(Kind kind)
+{
+    return kind == SQLite ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs) : QString();
+}
+
+bool SqlDialect::beginWriteTransaction(QSqlDatabase db, QSqlError *error)
+{
+    if (of(db) != SQLite) {
+        const bool begun = db.transaction();
+        if (!begun && error)
+            *error = db.lastError();
+        return begun;
+    }
+    if (!db.isOpen())
+        return false;
+    // The driver's own begin is deferred; its commit and rollback end this one.
+    QSqlQuery begin(db);
+    const bool begun = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!begun && error)
+        *error = begin.lastError();
+    return begun;
+}
+
+SqlDialect::Trouble SqlDialect::troubleOf(Kind kind, const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return Trouble::None;
+    const QString code = error.nativeErrorCode();
+    if (kind == SQLite) {
+        // Primary result codes; an extended code keeps its primary one in the low byte.
+        bool numeric = false;
+        const int primary = code.toInt(&numeric) & 0xff;
+        if (!numeric)
+            return Trouble::Other;
+        switch (primary) {
+        case 5:  // SQLITE_BUSY
+        case 6:  // SQLITE_LOCKED
+        case 15: // SQLITE_PROTOCOL
+            return Trouble::InUse;
+        case 8: // SQLITE_READONLY
+            return Trouble::ReadOnly;
+        case 7:  // SQLITE_NOMEM
+        case 10: // SQLITE_IOERR
+        case 14: // SQLITE_CANTOPEN
+            return Trouble::WriteFailed;
+        case 11: // SQLITE_CORRUPT
+        case 26: // SQLITE_NOTADB
+            return Trouble::Damaged;
+        case 13: // SQLITE_FULL
+            return Trouble::DiskFull;
+        default:
+            return Trouble::Other;
+        }
+    }
+    // PostgreSQL's SQLSTATE; a lost connection leaves none.
+    if (code.isEmpty() || error.type() == QSqlError::ConnectionError || code.startsWith(QLatin1String("08"))
+        || code.startsWith(QLatin1String("57P")))
+        return Trouble::ServerGone;
+    if (code == QLatin1String("53100"))
+        return Trouble::DiskFull;
+    if (code.startsWith(QLatin1String("53")) || code.startsWith(QLatin1String("58")))
+        return Trouble::WriteFailed;
+    if (code == QLatin1String("25006"))
+        return Trouble::ReadOnly;
+    if (code == QLatin1String("40001") || code == QLatin1String("40P01") || code == QLatin1String("55P03"))
+        return Trouble::InUse;
+    if (code.startsWith(QLatin1String("XX")))
+        return Trouble::Damaged;
+    return Trouble::Other;
+}
+
+bool SqlDialect::isPassing(Trouble trouble)
+{
+    // A read-only file stays so until someone changes its rights: its writes
+    // fail as they come, as the start-up refuses such a file at once.
+    switch (trouble) {
+    case Trouble::DiskFull:
+    case Trouble::InUse:
+    case Trouble::ServerGone:
+    case Trouble::WriteFailed:
+        return true;
+    case Trouble::None:
+    case Trouble::ReadOnly:
+    case Trouble::Damaged:
+    case Trouble::Other:
+        return false;
+    }
+    return false;
 }
 
 QString SqlDialect::columnDeclaration(Kind kind, const QString &sqliteDeclaration)
@@ -79,6 +170,15 @@ SqlStatement SqlDialect::tableCountQuery(Kind kind, const QString &table)
                             {table.toLower()});
     }
     return SqlStatement(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"), {table});
+}
+
+SqlStatement SqlDialect::allTablesCountQuery(Kind kind)
+{
+    if (kind == PostgreSQL) {
+        return SqlStatement(QStringLiteral("select count(*) from information_schema.tables "
+                                           "where table_schema = current_schema()"));
+    }
+    return SqlStatement(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'"));
 }
 
 SqlStatement SqlDialect::columnNamesQuery(Kind kind, const QString &table)

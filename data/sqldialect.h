@@ -3,6 +3,7 @@
 #include "sqlstatement.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 
@@ -18,6 +19,33 @@ public:
     static Kind of(const QSqlDatabase &db);
     static QString driverName(Kind kind);
 
+    // How long a statement waits for another program's lock on an SQLite
+    // file before it fails: a backup or sync tool holds one for a moment.
+    static constexpr int BusyTimeoutMs = 5000;
+    // The options every connection of that kind opens with.
+    static QString connectOptions(Kind kind);
+    // Begins a transaction that is going to write. On SQLite it takes the
+    // write lock at once, while the busy wait still applies: a transaction
+    // that has read first is refused another program's lock without waiting.
+    static bool beginWriteTransaction(QSqlDatabase db, QSqlError *error = nullptr);
+
+    // What a refused statement says about the database, as far as the
+    // program's next step depends on it.
+    enum class Trouble {
+        None,
+        DiskFull,    // no room left for the file or the server's data
+        InUse,       // another program holds a lock on it
+        ServerGone,  // the connection to the server is lost
+        ReadOnly,    // it may be read but not changed
+        WriteFailed, // the disk or the system failed the write
+        Damaged,     // its content cannot be read: not a database, or broken
+        Other,       // the statement itself is wrong, or a rule refused it
+    };
+    static Trouble troubleOf(Kind kind, const QSqlError &error);
+    // Trouble that passes without a change to the program's data: a write
+    // refused for it succeeds later as it is.
+    static bool isPassing(Trouble trouble);
+
     // Column declarations are written for SQLite; PostgreSQL gets the nearest types.
     static QString columnDeclaration(Kind kind, const QString &sqliteDeclaration);
     static QString createTableStatement(Kind kind, const DBTable &table);
@@ -26,8 +54,10 @@ public:
     static QString addColumnStatement(Kind kind, const QString &table, const QString &column,
                                       const QString &sqliteDeclaration);
 
-    // Catalogue queries: a count of matching tables, and the column names of a table.
+    // Catalogue queries: a count of matching tables, of all tables, and the
+    // column names of a table.
     static SqlStatement tableCountQuery(Kind kind, const QString &table);
+    static SqlStatement allTablesCountQuery(Kind kind);
     static SqlStatement columnNamesQuery(Kind kind, const QString &table);
     static bool sameColumnName(Kind kind, const QString &stored, const QString &wanted);
 

@@ -3,6 +3,7 @@
 #include "logging.h"
 #include "preparedstatements.h"
 #include "sqldialect.h"
+#include "writekeeper.h"
 
 #include <QAtomicInteger>
 #include <QHash>
@@ -41,6 +42,12 @@ bool bindAndExecute(QSqlQuery &query, const SqlStatement &statement)
     return query.exec();
 }
 
+QHash<QString, QSqlError> &lastFailures()
+{
+    thread_local QHash<QString, QSqlError> failures;
+    return failures;
+}
+
 // A new query of the connection, prepared for the text.
 bool prepareNew(QSqlDatabase db, const QString &text, QSqlQuery *query)
 {
@@ -72,7 +79,11 @@ bool execute(QSqlDatabase db, const SqlStatement &statement, QSqlQuery *query)
             return true;
         // Prepared on an earlier session, perhaps: prepared anew it runs
         // once more, and a statement that fails for its own sake fails again.
+        // A refusal that passes by itself (a full disk, another program's
+        // lock already waited for, a lost server) is not run into twice.
         kept->retire(statement.text);
+        if (SqlDialect::isPassing(SqlDialect::troubleOf(SqlDialect::of(db), query->lastError())))
+            return false;
     }
     if (!prepareNew(db, statement.text, query) || !bindAndExecute(*query, statement))
         return false;
@@ -102,27 +113,86 @@ bool ForeignWriteBarrier::isRaised(const QSqlDatabase &db)
 
 bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *result)
 {
-    if (ForeignWriteBarrier::isRaised(db) && !isReadOnlyStatement(statement.text)) {
+    return run(db, statement, result) != Outcome::Failed;
+}
+
+SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result)
+{
+    const bool write = !isReadOnlyStatement(statement.text);
+    if (ForeignWriteBarrier::isRaised(db) && write) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
         if (result)
             *result = SqlRows::failed(QSqlError(QStringLiteral("Write refused while a long write is open"),
                                                 QString(), QSqlError::TransactionError));
-        return false;
+        return Outcome::Failed;
+    }
+    WriteKeeper *keeper = WriteKeeper::of(db);
+    if (keeper && write) {
+        switch (keeper->turnOfWrite(statement)) {
+        case WriteKeeper::Turn::Kept:
+            qCDebug(lcData).noquote() << "SQL KEPT:" << statement.text;
+            if (result)
+                *result = SqlRows();
+            return Outcome::Kept;
+        case WriteKeeper::Turn::Refused:
+            qCWarning(lcData).noquote() << "SQL REFUSED while earlier writes wait:" << statement.text;
+            if (result)
+                *result = SqlRows::failed(QSqlError(QStringLiteral("Refused while earlier writes wait"), QString(),
+                                                    QSqlError::TransactionError));
+            return Outcome::Failed;
+        case WriteKeeper::Turn::Run:
+            break;
+        }
     }
     ++s_statementsRun;
     QSqlQuery query;
     const bool ok = execute(db, statement, &query);
-    if (!ok)
-        qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << query.lastError().text();
-    else
+    if (ok) {
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
-    if (ok && !isReadOnlyStatement(statement.text))
-        ++writesSoFar;
-    if (result)
-        *result = ok ? SqlRows::readAll(query) : SqlRows::failed(query.lastError());
-    // A kept statement rests between its runs: no rows pending, no lock held.
+        if (write)
+            ++writesSoFar;
+        if (result)
+            *result = SqlRows::readAll(query);
+        // A kept statement rests between its runs: no rows pending, no lock held.
+        query.finish();
+        if (keeper && write)
+            keeper->afterWrite(statement, QSqlError());
+        return Outcome::Ran;
+    }
+    const QSqlError error = query.lastError();
+    qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << error.text();
     query.finish();
-    return ok;
+    noteFailure(db, error);
+    if (keeper && write && keeper->afterWrite(statement, error)) {
+        if (result)
+            *result = SqlRows();
+        return Outcome::Kept;
+    }
+    if (keeper && !write)
+        keeper->afterFailedRead(error);
+    if (result)
+        *result = SqlRows::failed(error);
+    return Outcome::Failed;
+}
+
+void SqlRunner::noteFailure(const QSqlDatabase &db, const QSqlError &error)
+{
+    lastFailures().insert(db.connectionName(), error);
+}
+
+QSqlError SqlRunner::lastFailure(const QSqlDatabase &db)
+{
+    return lastFailures().value(db.connectionName());
+}
+
+void SqlRunner::clearLastFailure(const QSqlDatabase &db)
+{
+    lastFailures().remove(db.connectionName());
+}
+
+void SqlRunner::noteWritesStored()
+{
+    ++writesSoFar;
 }
 
 void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
@@ -162,8 +232,14 @@ quint64 SqlRunner::writeGeneration()
 int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
 {
     SqlRows rows;
-    if (!exec(db, statement, &rows))
+    switch (run(db, statement, &rows)) {
+    case Outcome::Failed:
         return -1;
+    case Outcome::Kept:
+        return 1;
+    case Outcome::Ran:
+        break;
+    }
     return rows.numRowsAffected();
 }
 
@@ -191,9 +267,22 @@ ScopedTransaction::ScopedTransaction(QSqlDatabase db)
     }
     int &depth = transactionDepth()[name];
     if (depth == 0) {
-        if (!m_db.transaction()) {
-            qCWarning(lcData) << "BEGIN failed:" << m_db.lastError().text();
+        m_keeper = WriteKeeper::of(m_db);
+        const WriteKeeper::Turn turn = m_keeper ? m_keeper->transactionBegins() : WriteKeeper::Turn::Run;
+        QSqlError error;
+        if (turn == WriteKeeper::Turn::Run)
+            m_begun = SqlDialect::beginWriteTransaction(m_db, &error);
+        // Kept from its start (earlier writes wait), or kept after the database refused to begin it.
+        const bool kept = turn == WriteKeeper::Turn::Kept
+                          || (turn == WriteKeeper::Turn::Run && !m_begun && m_keeper
+                              && m_keeper->keepsOpenTransaction(error));
+        if (!m_begun && !kept) {
+            qCWarning(lcData) << "BEGIN failed:" << error.text();
+            if (error.type() != QSqlError::NoError)
+                SqlRunner::noteFailure(m_db, error);
             transactionDepth().remove(name);
+            if (m_keeper)
+                m_keeper->transactionDropped();
             return;
         }
         m_outermost = true;
@@ -221,15 +310,30 @@ bool ScopedTransaction::commit()
         return !transactionFailed().value(name);
     transactionDepth().remove(name);
     if (transactionFailed().take(name)) {
-        m_db.rollback();
+        abandon();
         return false;
     }
+    if (m_keeper && m_keeper->isTransactionKept()) {
+        // What ran of it is kept with the rest; the database forgets it.
+        if (m_begun)
+            m_db.rollback();
+        m_keeper->transactionKept();
+        return true;
+    }
     if (!m_db.commit()) {
-        qCWarning(lcData) << "COMMIT failed:" << m_db.lastError().text();
+        const QSqlError error = m_db.lastError();
+        qCWarning(lcData) << "COMMIT failed:" << error.text();
+        SqlRunner::noteFailure(m_db, error);
         m_db.rollback();
+        if (m_keeper && m_keeper->keepsAfterFailedCommit(error))
+            return true;
+        if (m_keeper)
+            m_keeper->transactionDropped();
         return false;
     }
     ++writesSoFar;
+    if (m_keeper)
+        m_keeper->transactionStored();
     return true;
 }
 
@@ -245,6 +349,14 @@ void ScopedTransaction::rollback()
     if (m_outermost) {
         transactionDepth().remove(name);
         transactionFailed().remove(name);
-        m_db.rollback();
+        abandon();
     }
+}
+
+void ScopedTransaction::abandon()
+{
+    if (m_begun)
+        m_db.rollback();
+    if (m_keeper)
+        m_keeper->transactionDropped();
 }

@@ -3,7 +3,11 @@
 #include "sqlrows.h"
 #include "sqlstatement.h"
 
+#include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
+
+class WriteKeeper;
 
 // The one place that runs statements: it prepares, binds and runs them, and
 // reads their rows whole before it returns, so that no statement ever runs
@@ -11,7 +15,9 @@
 // stay prepared on their connection (see PreparedStatements): run again, a
 // statement is one round trip. Failures go to the data log with the
 // driver's error text, never the bound values. A connection is used on the
-// thread that opened it; what is kept per connection is kept per thread.
+// thread that opened it; what is kept per connection is kept per thread. A
+// write that the database refuses for a passing reason is kept by the
+// connection's WriteKeeper, when it has one, and counts as done.
 class SqlRunner
 {
 public:
@@ -20,6 +26,7 @@ public:
     static QVariant value(QSqlDatabase db, const SqlStatement &statement);
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
     // Rows changed by the write; -1 when it failed or the count is unknown.
+    // A kept write counts as the one row it is meant to change.
     static int execCountingRows(QSqlDatabase db, const SqlStatement &statement);
 
     // Grows with every write and commit run here, on any connection and
@@ -27,6 +34,10 @@ public:
     // know whether what it read may be out of date.
     static quint64 writeGeneration();
 
+    // The error of the last statement that failed on the connection; none
+    // after clearLastFailure().
+    static QSqlError lastFailure(const QSqlDatabase &db);
+    static void clearLastFailure(const QSqlDatabase &db);
     // Call before a connection is closed and opened again: the new session
     // knows none of the statements prepared on the old one.
     static void forgetPreparedStatements(const QSqlDatabase &db);
@@ -38,6 +49,15 @@ public:
         quint64 prepares = 0;
     };
     static Totals totals();
+
+private:
+    friend class ScopedTransaction;
+    friend class WriteKeeper;
+    enum class Outcome { Failed, Ran, Kept };
+    static Outcome run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result);
+    static void noteFailure(const QSqlDatabase &db, const QSqlError &error);
+    // Writes stored past the runner (kept writes, once stored) count as well.
+    static void noteWritesStored();
 };
 
 // Raised by a long write while it lets the event loop run (to show progress):
@@ -75,8 +95,15 @@ public:
     void rollback();
 
 private:
+    // The outermost scope ends without storing: the database and the keeper forget it.
+    void abandon();
+
     QSqlDatabase m_db;
+    // The keeper of the connection when the outermost scope began.
+    QPointer<WriteKeeper> m_keeper;
     bool m_active = false;
     bool m_outermost = false;
+    // The database's own transaction was begun (a kept one has none).
+    bool m_begun = false;
     bool m_done = false;
 };

@@ -2,6 +2,7 @@
 
 #include "actionmodel.h"
 #include "iologging.h"
+#include "taskaddtransaction.h"
 #include "xahelper.h"
 #include "xaimporthelper.h"
 
@@ -136,11 +137,12 @@ QModelIndex DropImport::processTextDropOnIndex(QDropEvent *event, const QModelIn
     // The dropped text is the user's: only its size reaches the trace.
     qCDebug(lcIo) << "XAHelper::processTextDropOnIndex Text=" << text.size() << " with dropInSegment "
                   << dropInSegment;
+    const QString targetUID = droptargetIndex.isValid() ? cellText(droptargetIndex, ActionModel::UIDColumn) : QString();
+    if (targetUID == RepeatRow)
+        return QModelIndex();
+    TaskAddTransaction add(actionmodel);
     QString uid;
     if (droptargetIndex.isValid()) {
-        const QString targetUID = cellText(droptargetIndex, ActionModel::UIDColumn);
-        if (targetUID == RepeatRow)
-            return QModelIndex();
         qCDebug(lcIo) << "XAHelper::processURLDropOnIndex targetid=" << targetUID;
         // On a section row the text is the new task's link as well.
         const QString url = targetUID == SectionHeader ? text : QString();
@@ -154,6 +156,8 @@ QModelIndex DropImport::processTextDropOnIndex(QDropEvent *event, const QModelIn
                                         QString(), QDateTime());
         }
     }
+    if (!add.finish(uid))
+        uid.clear();
     event->setDropAction(Qt::CopyAction);
     // A list that cannot take the drop leaves it unaccepted.
     if (uid.isEmpty()) {
@@ -205,6 +209,7 @@ QModelIndex DropImport::processURLDropOnIndex(QDropEvent *event, const QModelInd
             else if (importer.hasParsedBody())
                 note = importer.parsedBody();
 
+            TaskAddTransaction add(actionmodel);
             QString uid;
             if (droptargetIndex.isValid()) {
                 qCDebug(lcIo) << "XAHelper::processURLDropOnIndex targetid=" << targetUID
@@ -228,12 +233,10 @@ QModelIndex DropImport::processURLDropOnIndex(QDropEvent *event, const QModelInd
                 if (!uid.isEmpty() && !reviewDuration.isEmpty())
                     setTaskField(actionmodel, uid, QStringLiteral("duration"), reviewDuration);
             }
-            if (uid.isEmpty())
-                continue;
             // The mail's text or the clipping is the user's: only its size is traced.
             qCDebug(lcIo) << "PARSED BODY: " << note.size();
-            if (!note.isEmpty())
-                actionmodel->setCommentForUID(uid, note);
+            if (!add.finish(uid, note.isEmpty() || (!uid.isEmpty() && actionmodel->setCommentForUID(uid, note))))
+                continue;
             lastUID = uid;
         }
     }

@@ -3,6 +3,7 @@
 #include "dbschema.h"
 #include "logging.h"
 #include "sqlrunner.h"
+#include "writekeeper.h"
 
 #include <QDomDocument>
 #include <QHash>
@@ -59,6 +60,8 @@ SyncServer::PushResult SyncServer::processPushedMessage(const QString &partner, 
 
     bool applied = false;
     {
+        // A refused write answers the phone with a failure, and it sends the push again.
+        WriteKeeper::PeerWrites peer(_database);
         ScopedTransaction transaction(_database);
         applied = transaction.isActive() && applyDocumentElements(root)
                   && updateSyncStatusForPartner(partner, syncTime) && transaction.commit();

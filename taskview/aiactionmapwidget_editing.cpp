@@ -30,7 +30,7 @@ bool AIActionMapWidget::taskAllowsChanges(ActionModel *model, const QString &uid
         return false;
     // The list shown may not be the task's project (review lists, contexts,
     // the dashboard): the task's own stored project and protection decide.
-    const QList<QVariant> row = model->loadItemByUID(uid);
+    const QList<QVariant> row = model->storedOrShownItemByUID(uid);
     if (row.isEmpty() || XAHelper::isProjectReadOnly(model, false, row.value(3).toString()))
         return false;
     return protectionAllowsChanges(model,

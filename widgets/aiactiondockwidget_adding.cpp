@@ -5,6 +5,7 @@
 #include "addlink.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "taskaddtransaction.h"
 #include "taskvalues.h"
 #include "xahelper.h"
 
@@ -70,18 +71,17 @@ QString AIActionDockWidget::addItemWithNote(const QString &title, const QString 
     if (!model || title.isEmpty() || XAHelper::isProjectReadOnly(model, false, ReservedUID::Inbox))
         return QString();
     const bool inboxShown = model->selectedProjectUID() == ReservedUID::Inbox;
+    TaskAddTransaction add(model);
     const QString uid = model->appendRowAsSibling(-1, inboxShown ? currentIndex() : QModelIndex(), -1, title,
                                                   QString(), QString(), inboxShown ? QString() : QString(ReservedUID::Inbox),
                                                   inboxShown);
-    if (uid.isEmpty())
-        return uid;
     // The note comes from outside (any page can hand over an add link): it
     // is written as a value through the model, never as statement text.
-    if (!note.isEmpty()) {
-        model->setCommentForUID(uid, note);
-        if (isHTML)
-            model->setValueForUID(uid, QStringLiteral("delegatedto"), NoteIsHTML);
-    }
+    const bool written = note.isEmpty()
+        || (!uid.isEmpty() && model->setCommentForUID(uid, note)
+            && (!isHTML || model->setValueForUID(uid, QStringLiteral("delegatedto"), NoteIsHTML)));
+    if (!add.finish(uid, written))
+        return QString();
     if (inboxShown) {
         updateAndSelect(model->indexForUID(uid, QString()), true);
         emit itemCountInListChanged(QString(), QString());
@@ -171,15 +171,12 @@ QString AIActionDockWidget::addTaskToProject(const QString &projectUID, const QS
                                              const QDateTime &review, const QString &duration)
 {
     ActionModel *model = actionModel();
+    TaskAddTransaction add(model);
     const QString uid =
         model->appendRowAsSibling(-1, QModelIndex(), -1, title, url, QString(), projectUID, false);
-    if (uid.isEmpty())
-        return uid;
-    if (review.isValid())
-        model->setReviewDateForUID(review, uid);
-    if (!duration.isEmpty())
-        model->setDurationForUID(duration, uid);
-    return uid;
+    const bool written = !uid.isEmpty() && (!review.isValid() || model->setReviewDateForUID(review, uid))
+        && (duration.isEmpty() || model->setDurationForUID(duration, uid));
+    return add.finish(uid, written) ? uid : QString();
 }
 
 void AIActionDockWidget::addItemByOSService(const QString &title, const QString &note, const QString &targetUID,
@@ -191,13 +188,16 @@ void AIActionDockWidget::addItemByOSService(const QString &title, const QString 
     if (!model || XAHelper::isProjectReadOnly(model, true, target))
         return;
     const bool shown = target == model->selectedProjectUID();
+    TaskAddTransaction add(model);
     const QString uid = model->appendRowAsSibling(-1, QModelIndex(), -1, title, QString(), QString(), target, shown);
-    if (uid.isEmpty())
-        return;
-    if (parseNoteAsFilepath)
+    bool written = true;
+    // A file that cannot be read is no reason to lose the task.
+    if (!uid.isEmpty() && parseNoteAsFilepath)
         model->addAttachmentToUID(QUrl::fromLocalFile(note).toString(), uid, false);
-    else if (!note.isEmpty())
-        model->setCommentForUID(uid, note);
+    else if (!uid.isEmpty() && !note.isEmpty())
+        written = model->setCommentForUID(uid, note);
+    if (!add.finish(uid, written))
+        return;
     if (shown) {
         _mapWidget->reload(true);
         const QModelIndex row = model->indexForUID(uid, QString());

@@ -7,6 +7,7 @@
 #include "dropimport.h"
 #include "outlookstore.h"
 #include "reserveduids.h"
+#include "taskaddtransaction.h"
 #include "taskvalues.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
@@ -198,13 +199,13 @@ bool AIActionDockWidget::dropOutlookMails(QDropEvent *event, const QModelIndex &
     constexpr int InformationType = 1;
     int read = 0;
     for (const OutlookMail &mail : outlook->currentSelection()) {
+        TaskAddTransaction add(model);
         const QString uid =
             model->appendRowAsSibling(-1, target, InformationType, mail.subject, QString(), nextReview, QString(), true);
+        add.finish(uid, mail.body.isEmpty() || (!uid.isEmpty() && model->setCommentForUID(uid, mail.body)));
         ++read;
         if (reviewList)
             emit itemCountInListChanged(ReservedUID::Inbox, QString());
-        if (!uid.isEmpty() && !mail.body.isEmpty())
-            model->setCommentForUID(uid, mail.body);
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
@@ -229,21 +230,23 @@ void AIActionDockWidget::addOutlookItemsDroppedOnProject(QDropEvent *event, cons
     const bool shown = uid == model->selectedProjectUID();
     bool created = false;
     for (const OutlookMail &mail : outlook->currentSelection()) {
+        TaskAddTransaction add(model);
         const QString task = shown
             ? model->appendRowAsSibling(-1, QModelIndex(), -1, mail.subject, QString(), nextReview, uid, true)
             : model->appendRowToCollection(uid, mail.subject, QString(), nextReview, QString(), QString(), QString(),
                                            QString());
-        if (task.isEmpty())
+        const bool linked = !shown && !addContextUID.isEmpty();
+        const bool written = !task.isEmpty() && (mail.body.isEmpty() || model->setCommentForUID(task, mail.body))
+            && (!linked || model->assignContextToUID(addContextUID, task, QString()));
+        if (!add.finish(task, written))
             continue;
         created = true;
-        if (!mail.body.isEmpty())
-            model->setCommentForUID(task, mail.body);
         if (shown) {
             updateAndSelect(model->indexForUID(task, QString()), false);
             continue;
         }
         emit itemCountForContextUIDChanged(uid);
-        if (!addContextUID.isEmpty() && model->assignContextToUID(addContextUID, task, QString()))
+        if (linked)
             emit itemCountForContextUIDChanged(addContextUID);
     }
     // A drop that added nothing is not confirmed.

@@ -7,6 +7,7 @@
 #include "dialogpresenter.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
+#include "taskaddtransaction.h"
 #include "taskvalues.h"
 #include "widgetslogging.h"
 #include "xahelper.h"
@@ -77,16 +78,18 @@ QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QSt
     if (XAHelper::isProjectReadOnly(model, true, target.project))
         return QString();
     const QString duration = projectuid == ReservedUID::ReviewDuration ? dropDurationForCurrentView() : QString();
+    TaskAddTransaction add(model);
     const QString uid = model->appendRowToCollection(target.project, title, QString(), storedDateText(review_dts),
                                                      storedDateText(start_dts), storedDateText(end_dts), comment,
                                                      QString());
-    if (uid.isEmpty())
-        return uid;
-    if (!target.context.isEmpty())
-        model->assignContextToUID(target.context, uid, PlainLink);
-    model->copyContextsFromUIDToUID(ContextModel::QuickAddPlaceholderUID, uid, PlainLink);
-    if (!duration.isEmpty())
-        model->setValueForUID(uid, DurationField, duration);
+    bool written = true;
+    if (!uid.isEmpty()) {
+        written = target.context.isEmpty() || model->assignContextToUID(target.context, uid, PlainLink);
+        model->copyContextsFromUIDToUID(ContextModel::QuickAddPlaceholderUID, uid, PlainLink);
+        written = written && (duration.isEmpty() || model->storeValueForUID(uid, DurationField, duration));
+    }
+    if (!add.finish(uid, written))
+        return QString();
     reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), ReservedUID::Inbox);
     emit deactivateFirstRun();

@@ -1241,6 +1241,14 @@
         <source>Attachment</source>
         <translation>Anhang</translation>
     </message>
+    <message>
+        <source>a new task</source>
+        <translation>eine neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>the new task &quot;%1&quot;</source>
+        <translation>die neue Aufgabe „%1“</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
@@ -1373,6 +1381,54 @@ Bitte wählen Sie eine Sicherung oder eine andere Datenbankdatei aus, oder erste
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Database Version Not Known</source>
+        <translation>Datenbankversion unbekannt</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; gives its version as &quot;%2&quot;, which is no version of this program. It has been left exactly as it was.
+Please select another database file or create a new one.</source>
+        <translation>Die Datenbank „%1“ gibt ihre Version als „%2“ an, was keine Version dieses Programms ist. Sie wurde genau so belassen, wie sie war.
+Bitte wählen Sie eine andere Datenbankdatei aus oder erstellen Sie eine neue.</translation>
+    </message>
+    <message>
+        <source>Database In Use</source>
+        <translation>Datenbank wird verwendet</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is in use by another program, which keeps it locked: it can be neither read nor changed now. Nothing has been changed.
+Please wait until the other program is done with it, or close that program, and choose &quot;Retry&quot;; or select another database file.</source>
+        <translation>Die Datenbank „%1“ wird von einem anderen Programm verwendet, das sie gesperrt hält: Sie kann jetzt weder gelesen noch geändert werden. Es wurde nichts geändert.
+Bitte warten Sie, bis das andere Programm damit fertig ist, oder schließen Sie dieses Programm, und wählen Sie „Erneut versuchen“; oder wählen Sie eine andere Datenbankdatei aus.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Database Is Damaged</source>
+        <translation>Datenbank ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is damaged: parts of it cannot be read. It has been left exactly as it was, so that its data can still be rescued.
+Please select a backup or another database file, or create a new one.</source>
+        <translation>Die Datenbank „%1“ ist beschädigt: Teile davon können nicht gelesen werden. Sie wurde genau so belassen, wie sie war, damit ihre Daten noch gerettet werden können.
+Bitte wählen Sie eine Sicherung oder eine andere Datenbankdatei aus, oder erstellen Sie eine neue.</translation>
+    </message>
+    <message>
+        <source>Database of Another Program</source>
+        <translation>Datenbank eines anderen Programms</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; holds tables of another program and none of this program&apos;s. Nothing has been changed.
+Choose &quot;Add Tables&quot; to keep your tasks in it beside the other program&apos;s data, or select another database file.</source>
+        <translation>Die Datenbank „%1“ enthält Tabellen eines anderen Programms und keine dieses Programms. Es wurde nichts geändert.
+Wählen Sie „Tabellen hinzufügen“, um Ihre Aufgaben darin neben den Daten des anderen Programms zu führen, oder wählen Sie eine andere Datenbankdatei aus.</translation>
+    </message>
+    <message>
+        <source>Add Tables</source>
+        <translation>Tabellen hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2871,100 @@ Erhältlich unter </translation>
         <source>Info Panel</source>
         <translation>Infofenster</translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) to the open database are not saved yet. Quorvane keeps working with it until they are; please choose the other database again then.</source>
+        <translation>
+            <numerusform>%n Änderung an der geöffneten Datenbank ist noch nicht gespeichert. Quorvane arbeitet mit ihr weiter, bis sie gespeichert ist; bitte wählen Sie die andere Datenbank dann erneut.</numerusform>
+            <numerusform>%n Änderungen an der geöffneten Datenbank sind noch nicht gespeichert. Quorvane arbeitet mit ihr weiter, bis sie gespeichert sind; bitte wählen Sie die andere Datenbank dann erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change Not Saved</source>
+        <translation>Änderung nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: the database refuses it (%2). It is not kept any longer.</source>
+        <translation>%1 konnte nicht gespeichert werden: Die Datenbank lehnt sie ab (%2). Sie wird nicht länger aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more change(s)</source>
+        <translation>
+            <numerusform>%n weitere Änderung</numerusform>
+            <numerusform>%n weitere Änderungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger voll ist</translation>
+    </message>
+    <message>
+        <source>another program keeps the database locked</source>
+        <translation>ein anderes Programm die Datenbank gesperrt hält</translation>
+    </message>
+    <message>
+        <source>the connection to the database server is lost</source>
+        <translation>die Verbindung zum Datenbankserver unterbrochen ist</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write</source>
+        <translation>der Datenträger das Schreiben verweigert</translation>
+    </message>
+    <message>
+        <source>Changes Not Saved Yet</source>
+        <translation>Änderungen noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: not saved, because %2.
+Your changes stay as they are and are saved as soon as the database accepts them again. Please do not quit until then.</source>
+        <translation>%1: nicht gespeichert, weil %2.
+Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Datenbank sie wieder annimmt. Bitte beenden Sie das Programm bis dahin nicht.</translation>
+    </message>
+    <message>
+        <source>Database Server Back</source>
+        <translation>Datenbankserver wieder erreichbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection to the database server is back, and the %n change(s) kept meanwhile are saved.</source>
+        <translation>
+            <numerusform>Die Verbindung zum Datenbankserver besteht wieder, und die %n inzwischen aufbewahrte Änderung ist gespeichert.</numerusform>
+            <numerusform>Die Verbindung zum Datenbankserver besteht wieder, und die %n inzwischen aufbewahrten Änderungen sind gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes Saved</source>
+        <translation>Änderungen gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n change(s) kept meanwhile are saved now.</source>
+        <translation>
+            <numerusform>Die %n inzwischen aufbewahrte Änderung ist jetzt gespeichert.</numerusform>
+            <numerusform>Die %n inzwischen aufbewahrten Änderungen sind jetzt gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: still not saved, because the database does not accept them yet. If Quorvane quits now, they are lost.</source>
+        <translation>%1: noch immer nicht gespeichert, weil die Datenbank sie noch nicht annimmt. Wenn Quorvane jetzt beendet wird, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Quit Without Them</source>
+        <translation>Ohne sie beenden</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Weiter warten</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceStore</name>
@@ -3733,6 +3883,49 @@ Erhältlich unter </translation>
     <message>
         <source>No program is set up to show folders. The reports are saved in %1.</source>
         <translation>Kein Programm ist zum Anzeigen von Ordnern eingerichtet. Die Berichte werden in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteKeeper</name>
+    <message>
+        <source>a change to your data</source>
+        <translation>eine Änderung an Ihren Daten</translation>
+    </message>
+    <message>
+        <source>a new task</source>
+        <translation>eine neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>a change to the task &quot;%1&quot;</source>
+        <translation>eine Änderung an der Aufgabe „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a task</source>
+        <translation>eine Änderung an einer Aufgabe</translation>
+    </message>
+    <message>
+        <source>a new project</source>
+        <translation>ein neues Projekt</translation>
+    </message>
+    <message>
+        <source>a change to the project &quot;%1&quot;</source>
+        <translation>eine Änderung am Projekt „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a project</source>
+        <translation>eine Änderung an einem Projekt</translation>
+    </message>
+    <message>
+        <source>a new context</source>
+        <translation>ein neuer Kontext</translation>
+    </message>
+    <message>
+        <source>a change to the context &quot;%1&quot;</source>
+        <translation>eine Änderung am Kontext „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a context</source>
+        <translation>eine Änderung an einem Kontext</translation>
     </message>
 </context>
 </TS>

@@ -1241,6 +1241,14 @@
         <source>Attachment</source>
         <translation>Pièce jointe</translation>
     </message>
+    <message>
+        <source>a new task</source>
+        <translation>une nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>the new task &quot;%1&quot;</source>
+        <translation>la nouvelle tâche « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
@@ -1373,6 +1381,54 @@ Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, o
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Database Version Not Known</source>
+        <translation>Version de base de données inconnue</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; gives its version as &quot;%2&quot;, which is no version of this program. It has been left exactly as it was.
+Please select another database file or create a new one.</source>
+        <translation>La base de données « %1 » indique la version « %2 », qui n’est pas une version de ce programme. Elle a été laissée exactement telle quelle.
+Veuillez sélectionner un autre fichier de base de données ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Database In Use</source>
+        <translation>Base de données en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is in use by another program, which keeps it locked: it can be neither read nor changed now. Nothing has been changed.
+Please wait until the other program is done with it, or close that program, and choose &quot;Retry&quot;; or select another database file.</source>
+        <translation>La base de données « %1 » est utilisée par un autre programme qui la garde verrouillée : elle ne peut être ni lue ni modifiée pour l’instant. Rien n’a été modifié.
+Veuillez attendre que l’autre programme ait terminé, ou fermez ce programme, puis choisissez « Réessayer » ; ou sélectionnez un autre fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Database Is Damaged</source>
+        <translation>Base de données endommagée</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is damaged: parts of it cannot be read. It has been left exactly as it was, so that its data can still be rescued.
+Please select a backup or another database file, or create a new one.</source>
+        <translation>La base de données « %1 » est endommagée : certaines de ses parties sont illisibles. Elle a été laissée exactement telle quelle, afin que ses données puissent encore être récupérées.
+Veuillez sélectionner une sauvegarde ou un autre fichier de base de données, ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Database of Another Program</source>
+        <translation>Base de données d’un autre programme</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; holds tables of another program and none of this program&apos;s. Nothing has been changed.
+Choose &quot;Add Tables&quot; to keep your tasks in it beside the other program&apos;s data, or select another database file.</source>
+        <translation>La base de données « %1 » contient les tables d’un autre programme et aucune de ce programme. Rien n’a été modifié.
+Choisissez « Ajouter les tables » pour y garder vos tâches à côté des données de l’autre programme, ou sélectionnez un autre fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>Add Tables</source>
+        <translation>Ajouter les tables</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2871,100 @@ Disponible sur </translation>
         <source>Info Panel</source>
         <translation>Panneau d'information</translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) to the open database are not saved yet. Quorvane keeps working with it until they are; please choose the other database again then.</source>
+        <translation>
+            <numerusform>%n modification de la base de données ouverte n’est pas encore enregistrée. Quorvane continue de l’utiliser jusqu’à ce qu’elle le soit ; veuillez alors choisir de nouveau l’autre base de données.</numerusform>
+            <numerusform>%n modifications de la base de données ouverte ne sont pas encore enregistrées. Quorvane continue de l’utiliser jusqu’à ce qu’elles le soient ; veuillez alors choisir de nouveau l’autre base de données.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change Not Saved</source>
+        <translation>Modification non enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: the database refuses it (%2). It is not kept any longer.</source>
+        <translation>%1 n’a pas pu être enregistrée : la base de données la refuse (%2). Elle n’est plus conservée.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more change(s)</source>
+        <translation>
+            <numerusform>%n autre modification</numerusform>
+            <numerusform>%n autres modifications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>another program keeps the database locked</source>
+        <translation>un autre programme garde la base de données verrouillée</translation>
+    </message>
+    <message>
+        <source>the connection to the database server is lost</source>
+        <translation>la connexion au serveur de base de données est perdue</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write</source>
+        <translation>le disque refuse l’écriture</translation>
+    </message>
+    <message>
+        <source>Changes Not Saved Yet</source>
+        <translation>Modifications pas encore enregistrées</translation>
+    </message>
+    <message>
+        <source>%1: not saved, because %2.
+Your changes stay as they are and are saved as soon as the database accepts them again. Please do not quit until then.</source>
+        <translation>%1 : non enregistré, car %2.
+Vos modifications restent telles quelles et sont enregistrées dès que la base de données les accepte de nouveau. Veuillez ne pas quitter le programme d’ici là.</translation>
+    </message>
+    <message>
+        <source>Database Server Back</source>
+        <translation>Serveur de base de données de retour</translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection to the database server is back, and the %n change(s) kept meanwhile are saved.</source>
+        <translation>
+            <numerusform>La connexion au serveur de base de données est rétablie, et la %n modification conservée entre-temps est enregistrée.</numerusform>
+            <numerusform>La connexion au serveur de base de données est rétablie, et les %n modifications conservées entre-temps sont enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes Saved</source>
+        <translation>Modifications enregistrées</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n change(s) kept meanwhile are saved now.</source>
+        <translation>
+            <numerusform>La %n modification conservée entre-temps est maintenant enregistrée.</numerusform>
+            <numerusform>Les %n modifications conservées entre-temps sont maintenant enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>%1: still not saved, because the database does not accept them yet. If Quorvane quits now, they are lost.</source>
+        <translation>%1 : toujours pas enregistré, car la base de données ne les accepte pas encore. Si Quorvane quitte maintenant, elles seront perdues.</translation>
+    </message>
+    <message>
+        <source>Quit Without Them</source>
+        <translation>Quitter sans elles</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Continuer d’attendre</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceStore</name>
@@ -3733,6 +3883,49 @@ Disponible sur </translation>
     <message>
         <source>No program is set up to show folders. The reports are saved in %1.</source>
         <translation>Aucun programme n’est configuré pour afficher les dossiers. Les rapports sont enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteKeeper</name>
+    <message>
+        <source>a change to your data</source>
+        <translation>une modification de vos données</translation>
+    </message>
+    <message>
+        <source>a new task</source>
+        <translation>une nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>a change to the task &quot;%1&quot;</source>
+        <translation>une modification de la tâche « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a task</source>
+        <translation>une modification d’une tâche</translation>
+    </message>
+    <message>
+        <source>a new project</source>
+        <translation>un nouveau projet</translation>
+    </message>
+    <message>
+        <source>a change to the project &quot;%1&quot;</source>
+        <translation>une modification du projet « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a project</source>
+        <translation>une modification d’un projet</translation>
+    </message>
+    <message>
+        <source>a new context</source>
+        <translation>un nouveau contexte</translation>
+    </message>
+    <message>
+        <source>a change to the context &quot;%1&quot;</source>
+        <translation>une modification du contexte « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a context</source>
+        <translation>une modification d’un contexte</translation>
     </message>
 </context>
 </TS>

@@ -10,11 +10,15 @@
 // in a fresh process too, so it meets the file cold, as a user's start does
 // (no page of it in the program's caches, no statement prepared). The starts
 // take turns over a few rounds; the figures are their medians with spread.
+// With a PostgreSQL test server configured, the same library is written into
+// a server database too and the starts on it take their turns beside the
+// file's, with their first frame against the file's.
 //
 //   bench_startup [tasks ...]     (default 100000 1000000)
 #include "../taskmodel/longtimeuser.h"
 #include "benchfigures.h"
 #include "runningcontroller.h"
+#include "statementcounter.h"
 #include "testenvironment.h"
 
 #include <QApplication>
@@ -30,6 +34,8 @@ constexpr qint64 ShortWatchNs = 1500 * 1000000LL;
 constexpr qint64 LongWatchNs = 10000 * 1000000LL;
 constexpr double FirstFrameTarget = 2.0;
 constexpr double PauseTargetMs = 100;
+// A start on the server shows its first frame within this much of the file's.
+constexpr double ServerTarget = 1.5;
 const LongTimeUser::Library RealisticLibrary{1000, 200};
 
 struct StartFigures
@@ -77,28 +83,31 @@ StartFigures startProgram()
     return figures;
 }
 
-// One start in this process, over the file or over a fresh database.
-int startOnce(const QString &path)
+// One start in this process, over the database or over a fresh file.
+int startOnce(const QString &backend, const QString &database)
 {
-    const bool opened = path.isEmpty() ? TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
-                                       : TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path);
+    const bool opened = database.isEmpty() ? TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
+                                           : TestDatabase::openMaster(backend, database);
     if (!opened)
         return 1;
+    const StatementCounter counter;
     const StartFigures figures = startProgram();
     TestDatabase::closeMaster();
     if (figures.firstFrameNs < 0) {
         std::fprintf(stderr, "the program showed no frame\n");
         return 1;
     }
-    std::printf("start %.3f %.3f %.3f\n", figures.firstFrameNs / 1e6, figures.longestShortWatchNs / 1e6,
-                figures.longestLongWatchNs / 1e6);
+    std::printf("start %.3f %.3f %.3f %d\n", figures.firstFrameNs / 1e6, figures.longestShortWatchNs / 1e6,
+                figures.longestLongWatchNs / 1e6, counter.count());
     return 0;
 }
 
-int generateFile(const QString &path, int tasks)
+int generateDatabase(const QString &backend, const QString &database, int tasks)
 {
-    QFile(path).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
-    if (!TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path) || !LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary))
+    if (backend == QLatin1String(TestDatabase::SQLite))
+        QFile(database).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
+    if (!TestDatabase::openMaster(backend, database)
+        || !LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary))
         return 1;
     TestDatabase::closeMaster();
     std::printf("generated %d\n", tasks);
@@ -110,22 +119,34 @@ struct Runs
     QVector<double> firstFrameMs;
     QVector<double> shortWatchMs;
     QVector<double> longWatchMs;
+    QVector<double> statements;
 };
 
-bool startInOwnProcess(const QString &path, Runs *runs)
+// A library of that many tasks on that backend.
+struct Library
+{
+    QString backend;
+    QString database;
+    int tasks = 0;
+    Runs runs;
+};
+
+bool startInOwnProcess(const QString &backend, const QString &database, Runs *runs)
 {
     QStringList arguments{QStringLiteral("--start")};
-    if (!path.isEmpty())
-        arguments << path;
+    if (!database.isEmpty())
+        arguments << backend << database;
     const QVector<double> values = BenchFigures::valuesOfLine(BenchFigures::runOwnProcess(arguments), "start");
-    if (values.size() != 3)
+    if (values.size() != 4)
         return false;
     runs->firstFrameMs << values.at(0);
     runs->shortWatchMs << values.at(1);
     runs->longWatchMs << values.at(2);
-    std::printf("  %s: first frame %.1f ms, longest pause %.1f ms in 1.5 s, %.1f ms in 10 s\n",
-                path.isEmpty() ? "fresh database" : qPrintable(path.section(QLatin1Char('/'), -1)), values.at(0),
-                values.at(1), values.at(2));
+    runs->statements << values.at(3);
+    std::printf("  %s: first frame %.1f ms, longest pause %.1f ms in 1.5 s, %.1f ms in 10 s, %.0f statements\n",
+                database.isEmpty() ? "fresh database"
+                                   : qPrintable(backend + QLatin1Char(' ') + database.section(QLatin1Char('/'), -1)),
+                values.at(0), values.at(1), values.at(2), values.at(3));
     std::fflush(stdout);
     return true;
 }
@@ -140,9 +161,9 @@ int main(int argc, char *argv[])
     environment.configureApplication();
     const QStringList arguments = application.arguments().mid(1);
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("--start"))
-        return startOnce(arguments.value(1));
-    if (arguments.size() == 3 && arguments.first() == QLatin1String("--generate"))
-        return generateFile(arguments.at(1), arguments.at(2).toInt());
+        return startOnce(arguments.value(1), arguments.value(2));
+    if (arguments.size() == 4 && arguments.first() == QLatin1String("--generate"))
+        return generateDatabase(arguments.at(1), arguments.at(2), arguments.at(3).toInt());
 
     QList<int> sizes;
     for (const QString &argument : arguments)
@@ -150,32 +171,42 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {100000, 1000000};
 
+    QStringList backends{QString::fromLatin1(TestDatabase::SQLite)};
+    if (TestDatabase::postgresConfigured())
+        backends << QString::fromLatin1(TestDatabase::PostgreSQL);
+
     BenchFigures::printMachineLoad("at the start");
-    QStringList files;
+    QList<Library> libraries;
     for (int tasks : sizes) {
-        const QString path = TestDatabase::freshSQLitePath().replace(QStringLiteral(".qvd"),
-                                                                     QStringLiteral("-%1.qvd").arg(tasks));
-        QElapsedTimer generation;
-        generation.start();
-        if (BenchFigures::valuesOfLine(
-                BenchFigures::runOwnProcess({QStringLiteral("--generate"), path, QString::number(tasks)}), "generated")
-                .value(0)
-            != tasks)
-            qFatal("cannot generate %d tasks", tasks);
-        std::fprintf(stderr, "generated %d tasks (%d projects, %d contexts) in %lld ms\n", tasks,
-                     RealisticLibrary.projects, RealisticLibrary.contexts, generation.elapsed());
-        files << path;
+        for (const QString &backend : backends) {
+            Library library{backend, QString(), tasks, {}};
+            library.database = backend == QLatin1String(TestDatabase::SQLite)
+                                   ? TestDatabase::freshSQLitePath().replace(QStringLiteral(".qvd"),
+                                                                             QStringLiteral("-%1.qvd").arg(tasks))
+                                   : TestDatabase::createServerDatabase();
+            QElapsedTimer generation;
+            generation.start();
+            if (BenchFigures::valuesOfLine(BenchFigures::runOwnProcess({QStringLiteral("--generate"), backend,
+                                                                         library.database, QString::number(tasks)}),
+                                           "generated")
+                    .value(0)
+                != tasks)
+                qFatal("cannot generate %d tasks on %s", tasks, qPrintable(backend));
+            std::fprintf(stderr, "generated %d tasks (%d projects, %d contexts) on %s in %lld ms\n", tasks,
+                         RealisticLibrary.projects, RealisticLibrary.contexts, qPrintable(backend),
+                         generation.elapsed());
+            libraries << library;
+        }
     }
 
     // The starts take turns, so that all meet the same load.
     Runs fresh;
-    QVector<Runs> full(sizes.size());
     for (int round = 1; round <= Rounds; ++round) {
         std::printf("round %d of %d\n", round, Rounds);
-        if (!startInOwnProcess(QString(), &fresh))
+        if (!startInOwnProcess(QString(), QString(), &fresh))
             return 1;
-        for (int s = 0; s < sizes.size(); ++s) {
-            if (!startInOwnProcess(files.at(s), &full[s]))
+        for (Library &library : libraries) {
+            if (!startInOwnProcess(library.backend, library.database, &library.runs))
                 return 1;
         }
     }
@@ -184,23 +215,37 @@ int main(int argc, char *argv[])
                 qPrintable(BenchFigures::spreadText(fresh.firstFrameMs, " ms")),
                 qPrintable(BenchFigures::spreadText(fresh.shortWatchMs, " ms")),
                 qPrintable(BenchFigures::spreadText(fresh.longWatchMs, " ms")));
-    for (int s = 0; s < sizes.size(); ++s) {
+    for (const Library &library : qAsConst(libraries)) {
+        const QString name = QStringLiteral("%1 tasks on %2").arg(library.tasks).arg(library.backend);
         QVector<double> ratios;
         for (int round = 0; round < Rounds; ++round)
-            ratios << full.at(s).firstFrameMs.at(round) / std::max(fresh.firstFrameMs.at(round), 1e-3);
-        std::printf("%d tasks: first frame %s\n", sizes.at(s),
-                    qPrintable(BenchFigures::spreadText(full.at(s).firstFrameMs, " ms")));
-        BenchFigures::printAgainstTarget(QStringLiteral("%1 tasks: first frame against a fresh database").arg(sizes.at(s)),
-                                         ratios, FirstFrameTarget);
-        BenchFigures::printAgainstTarget(QStringLiteral("%1 tasks: longest pause in the 1.5 s after the first frame")
-                                             .arg(sizes.at(s)),
-                                         full.at(s).shortWatchMs, PauseTargetMs, " ms");
-        BenchFigures::printAgainstTarget(QStringLiteral("%1 tasks: longest pause in the 10 s after the first frame")
-                                             .arg(sizes.at(s)),
-                                         full.at(s).longWatchMs, PauseTargetMs, " ms");
+            ratios << library.runs.firstFrameMs.at(round) / std::max(fresh.firstFrameMs.at(round), 1e-3);
+        std::printf("%s: first frame %s, %s statements\n", qPrintable(name),
+                    qPrintable(BenchFigures::spreadText(library.runs.firstFrameMs, " ms")),
+                    qPrintable(BenchFigures::spreadText(library.runs.statements, "")));
+        BenchFigures::printAgainstTarget(QStringLiteral("%1: first frame against a fresh database").arg(name), ratios,
+                                         FirstFrameTarget);
+        BenchFigures::printAgainstTarget(QStringLiteral("%1: longest pause in the 1.5 s after the first frame").arg(name),
+                                         library.runs.shortWatchMs, PauseTargetMs, " ms");
+        BenchFigures::printAgainstTarget(QStringLiteral("%1: longest pause in the 10 s after the first frame").arg(name),
+                                         library.runs.longWatchMs, PauseTargetMs, " ms");
+        if (library.backend == QLatin1String(TestDatabase::SQLite))
+            continue;
+        // Against the file of the same size, round by round.
+        for (const Library &file : qAsConst(libraries)) {
+            if (file.tasks != library.tasks || file.backend != QLatin1String(TestDatabase::SQLite))
+                continue;
+            QVector<double> againstFile;
+            for (int round = 0; round < Rounds; ++round)
+                againstFile << library.runs.firstFrameMs.at(round) / std::max(file.runs.firstFrameMs.at(round), 1e-3);
+            BenchFigures::printAgainstTarget(QStringLiteral("%1: first frame against the file's").arg(name),
+                                             againstFile, ServerTarget);
+        }
     }
-    for (const QString &file : qAsConst(files))
-        QFile::remove(file);
+    for (const Library &library : qAsConst(libraries)) {
+        if (library.backend == QLatin1String(TestDatabase::SQLite))
+            QFile::remove(library.database);
+    }
     BenchFigures::printMachineLoad("at the end");
     return 0;
 }

@@ -19,6 +19,8 @@ public:
     QRect splashGeometry;
     QStringList questions;
     QStringList messages;
+    bool splashAsideAtQuestion = false;
+    bool splashAsideAtMessage = false;
 
     int execDialog(const QString &title, const QString &, const QString &, const QString &, const QString &,
                    const QString &, const QString &) override
@@ -28,7 +30,13 @@ public:
             auto *view = qobject_cast<QQuickView *>(window);
             if (!view || !view->source().toString().endsWith(QLatin1String("Welcome/Splash.qml")))
                 continue;
-            QTest::qWaitForWindowExposed(view);
+            // The splash stands aside while a question is up, so that the
+            // question can be seen and answered; it is shown again for the
+            // picture, as it stands between the start-up's steps.
+            splashAsideAtQuestion = !view->isVisible();
+            view->show();
+            if (!QTest::qWaitForWindowExposed(view))
+                continue;
             QTest::qWait(300);
             messageAtQuestion = view->rootObject()->property("displayMessage").toString();
             splashGeometry = view->geometry();
@@ -38,12 +46,18 @@ public:
                                           splashGeometry.height())
                              .toImage();
             screenshot.save(QStringLiteral(SCREENSHOT_FOLDER "/splash-startup.png"));
+            view->hide();
         }
         return Cancel;
     }
     void showMessage(const QString &heading, const QString &, const QString &) override
     {
         messages << heading;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            auto *view = qobject_cast<QQuickView *>(window);
+            if (view && view->source().toString().endsWith(QLatin1String("Welcome/Splash.qml")))
+                splashAsideAtMessage = !view->isVisible();
+        }
     }
 };
 
@@ -54,8 +68,9 @@ bool near(const QColor &a, const QColor &b)
 } // namespace
 
 // A real start on an X server whose database cannot be opened: the splash
-// stands on the screen with its database line, a screenshot of it is written
-// into the build folder, and the program tells the user before it ends.
+// stands on the screen with its database line (a screenshot of it is written
+// into the build folder) and steps aside for the question and the message
+// that tell the user before the program ends.
 class TestSplashScreenshot : public QObject
 {
     Q_OBJECT
@@ -76,6 +91,8 @@ private slots:
         QCOMPARE(result, -1);
         QCOMPARE(presenter.questions, QStringList({QStringLiteral("Database Not Accessible")}));
         QCOMPARE(presenter.messages, QStringList({QStringLiteral("Database connection failed")}));
+        QVERIFY2(presenter.splashAsideAtQuestion, "the splash stayed over the question");
+        QVERIFY2(presenter.splashAsideAtMessage, "the splash stayed over the message");
         QCOMPARE(presenter.messageAtQuestion, QStringLiteral("Establishing Database Connections..."));
         QCOMPARE(presenter.splashGeometry.size(), QSize(517, 210));
 

@@ -333,6 +333,29 @@ private slots:
         QVERIFY(setProjectColumns("runstatus=0, category=0, viewsettings=0, status=0", {}));
     }
 
+    // Resting on a selector times its tool tip; leaving stops the timer.
+    void toolTipsWaitForRestAndStopOnLeaving()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        auto *timer = inspector->findChild<QObject *>(QStringLiteral("toolTipShowTimer"));
+        QObject *holder = inspector->findChild<QObject *>(QStringLiteral("toolTip"));
+        QVERIFY(timer && holder);
+        QCOMPARE(timer->property("interval").toInt(), 1000);
+        QQuickItem *segment = descendantNamed(part("extInspectorTypePicker"), QStringLiteral("segment1"));
+        const QPoint centre = segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint();
+        QTest::mouseMove(m_scene->window, centre - QPoint(2, 0));
+        QTest::mouseMove(m_scene->window, centre);
+        QTRY_COMPARE(holder->property("text").toString(),
+                     QStringLiteral("<b>Folder</b><br/>Select for collecting information and tasks without defined "
+                                    "start/end time."));
+        QTRY_VERIFY(timer->property("running").toBool());
+        QTest::mouseMove(m_scene->window, inspector->mapToScene(QPointF(5, inspector->height() + 40)).toPoint());
+        // At once, before the second is up.
+        QVERIFY(!timer->property("running").toBool());
+    }
+
     // Renames under real keys: Escape and an unchanged Return store nothing,
     // a blank title is a cancel, a rename back is stored.
     void titleEdits_data()

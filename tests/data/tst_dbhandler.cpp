@@ -1,9 +1,11 @@
 #include "dbhandler.h"
 #include "dbschema.h"
 #include "fakedialogs.h"
+#include "lockholder.h"
 #include "logcapture.h"
 #include "preferencestore.h"
 #include "schemainspector.h"
+#include "sqldialect.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "unavailablesecretstore.h"
@@ -80,6 +82,8 @@ private slots:
     void firstStartCreatesTheDefaultFile();
     void missingStoredFileFallsBackToDefault();
     void nonDatabaseFileIsRefusedAndLeftAlone();
+    void otherProgramsDatabaseGetsTablesOnlyWhenAgreed();
+    void databaseInUseOpensOnRetry();
     void unknownSelectionAsksUntilAFileIsSelected();
     void cancelledFileDialogAsksAgain();
     void wrongServerPasswordIsRefused();
@@ -237,6 +241,51 @@ void TestDBHandler::nonDatabaseFileIsRefusedAndLeftAlone()
     QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
     QCOMPARE(dialogs.askedTitles, QStringList({"Database Not Accessible"}));
     QCOMPARE(fileDigest(path), before);
+}
+
+void TestDBHandler::otherProgramsDatabaseGetsTablesOnlyWhenAgreed()
+{
+    const QString path = TestDatabase::freshSQLitePath();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("OTHERPROGRAM"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("create table recipes (id integer primary key, title text)")));
+        QVERIFY(query.exec(QStringLiteral("insert into recipes (title) values ('Bread')")));
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("OTHERPROGRAM"));
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+
+    FakeDialogPresenter dialogs;
+    dialogs.answers << DialogPresenter::Confirm;
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Database of Another Program"}));
+    QSqlDatabase db = TestDatabase::master();
+    QCOMPARE(db.databaseName(), path);
+    QCOMPARE(row(db, QStringLiteral("select title from recipes")), QVariantList({QStringLiteral("Bread")}));
+    QCOMPARE(row(db, QStringLiteral("select value from aiconfig where ckey='database.tables.version'")),
+             QVariantList({QStringLiteral("5")}));
+}
+
+void TestDBHandler::databaseInUseOpensOnRetry()
+{
+    const QString path = TestDatabase::freshSQLitePath();
+    QFile(path).open(QIODevice::WriteOnly);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    TestDatabase::closeMaster();
+
+    // Held for longer than one open waits, less than two.
+    LockHolder otherProgram(path, QStringLiteral("begin exclusive"), SqlDialect::BusyTimeoutMs * 3 / 2);
+    otherProgram.hold();
+    FakeDialogPresenter dialogs;
+    dialogs.answers << DialogPresenter::Confirm;
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Database In Use"}));
+    QCOMPARE(TestDatabase::master().databaseName(), path);
 }
 
 void TestDBHandler::unknownSelectionAsksUntilAFileIsSelected()

@@ -1,8 +1,10 @@
 #include "dbhandler.h"
 #include "dbschema.h"
+#include "lockholder.h"
 #include "preferencestore.h"
 #include "readonlypath.h"
 #include "schemainspector.h"
+#include "sqldialect.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 
@@ -82,11 +84,24 @@ const QString NewerVersion = QStringLiteral("update aiconfig set value='99' wher
 const QString NewerVersionTitle = QStringLiteral("Database From a Newer Version");
 const QString IncompleteTitle = QStringLiteral("Database Is Incomplete");
 const QString ReadOnlyTitle = QStringLiteral("Database Is Read-Only");
+const QString VersionNotKnownTitle = QStringLiteral("Database Version Not Known");
+const QString OtherProgramTitle = QStringLiteral("Database of Another Program");
+const QString DamagedTitle = QStringLiteral("Database Is Damaged");
+const QString InUseTitle = QStringLiteral("Database In Use");
+const QString OtherProgramsTable = QStringLiteral("create table recipes (id integer primary key, title text)");
+
+QString versionSetTo(const QString &text)
+{
+    return QStringLiteral("update aiconfig set value='%1' where ckey='database.tables.version'").arg(text);
+}
 
 // What a database file starts as before a case changes it.
 enum class Base { EmptyFile, VersionOne, Current };
 // What loses its write permission before the open.
 enum class Protection { None, File, Folder };
+// What else stands in the way of the open: the file cut short (a copy that
+// broke off), or another program's lock held for longer than the open waits.
+enum class Obstacle { None, CutOff, HeldByAnotherProgram };
 
 // A database file alone in its folder, so that the folder can be protected.
 QString pathInOwnFolder()
@@ -133,6 +148,7 @@ QString serverContent(QSqlDatabase db)
 
 Q_DECLARE_METATYPE(Base)
 Q_DECLARE_METATYPE(Protection)
+Q_DECLARE_METATYPE(Obstacle)
 
 class TestSchemaUpgrade : public QObject
 {
@@ -353,33 +369,49 @@ void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer_data()
     QTest::addColumn<Base>("base");
     QTest::addColumn<QString>("change");   // run on the file before the open
     QTest::addColumn<Protection>("protection");
+    QTest::addColumn<Obstacle>("obstacle");
     QTest::addColumn<QString>("refusal");  // title of the failure dialog; empty: the open succeeds
     QTest::addColumn<QString>("named");    // what the failure dialog names besides the file
     QTest::addColumn<bool>("untouched");
 
     const Protection none = Protection::None;
-    QTest::newRow("fresh") << Base::EmptyFile << "" << none << "" << "" << false;
-    QTest::newRow("version 1") << Base::VersionOne << "" << none << "" << "" << false;
-    QTest::newRow("current") << Base::Current << "" << none << "" << "" << true;
-    QTest::newRow("version 99") << Base::Current << NewerVersion << none << NewerVersionTitle << "" << true;
-    QTest::newRow("change log lost") << Base::Current << "drop table aisynclog" << none << "" << "" << false;
-    QTest::newRow("dispatch log lost") << Base::Current << "drop table aisyncdispatch" << none << "" << "" << false;
-    QTest::newRow("projects lost") << Base::Current << "drop table aiprojects" << none << IncompleteTitle
+    const Obstacle clear = Obstacle::None;
+    QTest::newRow("fresh") << Base::EmptyFile << "" << none << clear << "" << "" << false;
+    QTest::newRow("version 1") << Base::VersionOne << "" << none << clear << "" << "" << false;
+    QTest::newRow("current") << Base::Current << "" << none << clear << "" << "" << true;
+    QTest::newRow("version 99") << Base::Current << NewerVersion << none << clear << NewerVersionTitle << "" << true;
+    QTest::newRow("version 99.0") << Base::Current << versionSetTo("99.0") << none << clear << VersionNotKnownTitle
+                                  << "\"99.0\"" << true;
+    QTest::newRow("version beyond any number") << Base::Current << versionSetTo("99999999999") << none << clear
+                                               << VersionNotKnownTitle << "\"99999999999\"" << true;
+    QTest::newRow("version in words") << Base::Current << versionSetTo("five") << none << clear
+                                      << VersionNotKnownTitle << "\"five\"" << true;
+    QTest::newRow("change log lost") << Base::Current << "drop table aisynclog" << none << clear << "" << "" << false;
+    QTest::newRow("dispatch log lost") << Base::Current << "drop table aisyncdispatch" << none << clear << "" << ""
+                                       << false;
+    QTest::newRow("projects lost") << Base::Current << "drop table aiprojects" << none << clear << IncompleteTitle
                                    << "aiprojects" << true;
-    QTest::newRow("tasks lost") << Base::Current << "drop table aiitems" << none << IncompleteTitle << "aiitems"
-                                << true;
-    QTest::newRow("column lost") << Base::Current << "alter table aiitems drop column location" << none
+    QTest::newRow("tasks lost") << Base::Current << "drop table aiitems" << none << clear << IncompleteTitle
+                                << "aiitems" << true;
+    QTest::newRow("column lost") << Base::Current << "alter table aiitems drop column location" << none << clear
                                  << IncompleteTitle << "aiitems.location" << true;
-    QTest::newRow("version 1 lost contexts") << Base::VersionOne << "drop table aicontexts" << none
+    QTest::newRow("version 1 lost contexts") << Base::VersionOne << "drop table aicontexts" << none << clear
                                              << IncompleteTitle << "aicontexts" << true;
-    QTest::newRow("read-only file") << Base::Current << "" << Protection::File << ReadOnlyTitle << "" << true;
-    QTest::newRow("read-only folder") << Base::Current << "" << Protection::Folder << ReadOnlyTitle << "" << true;
-    QTest::newRow("read-only version 1") << Base::VersionOne << "" << Protection::File << ReadOnlyTitle << ""
-                                         << true;
-    QTest::newRow("read-only empty file") << Base::EmptyFile << "" << Protection::File << ReadOnlyTitle << ""
-                                          << true;
-    QTest::newRow("read-only version 99") << Base::Current << NewerVersion << Protection::File << NewerVersionTitle
+    QTest::newRow("another program's database") << Base::EmptyFile << OtherProgramsTable << none << clear
+                                                << OtherProgramTitle << "\"Add Tables\"" << true;
+    QTest::newRow("cut off") << Base::Current << "" << none << Obstacle::CutOff << DamagedTitle << "damaged" << true;
+    QTest::newRow("held by another program") << Base::Current << "" << none << Obstacle::HeldByAnotherProgram
+                                             << InUseTitle << "in use by another program" << true;
+    QTest::newRow("read-only file") << Base::Current << "" << Protection::File << clear << ReadOnlyTitle << ""
+                                    << true;
+    QTest::newRow("read-only folder") << Base::Current << "" << Protection::Folder << clear << ReadOnlyTitle << ""
+                                      << true;
+    QTest::newRow("read-only version 1") << Base::VersionOne << "" << Protection::File << clear << ReadOnlyTitle
+                                         << "" << true;
+    QTest::newRow("read-only empty file") << Base::EmptyFile << "" << Protection::File << clear << ReadOnlyTitle
                                           << "" << true;
+    QTest::newRow("read-only version 99") << Base::Current << NewerVersion << Protection::File << clear
+                                          << NewerVersionTitle << "" << true;
 }
 
 void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer()
@@ -387,6 +419,7 @@ void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer()
     QFETCH(Base, base);
     QFETCH(QString, change);
     QFETCH(Protection, protection);
+    QFETCH(Obstacle, obstacle);
     QFETCH(QString, refusal);
     QFETCH(QString, named);
     QFETCH(bool, untouched);
@@ -395,6 +428,13 @@ void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer()
     QVERIFY(buildBase(base, path));
     if (!change.isEmpty())
         QVERIFY(runOnFile(path, {change}));
+    if (obstacle == Obstacle::CutOff) {
+        // Enough pages for the schema to read, the rest gone.
+        QVERIFY(runOnFile(path, {QStringLiteral("create table filler (text blob)"),
+                                 QStringLiteral("insert into filler values (zeroblob(200000))")}));
+        QFile file(path);
+        QVERIFY(file.resize(file.size() / 2));
+    }
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
 
     std::unique_ptr<ReadOnlyPath> readOnly;
@@ -404,10 +444,17 @@ void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer()
         const QString written = protection == Protection::Folder ? folder + QStringLiteral("/other") : path;
         QVERIFY2(!QFile(written).open(QIODevice::WriteOnly | QIODevice::Append), "the protection does not hold");
     }
+    std::unique_ptr<LockHolder> otherProgram;
+    if (obstacle == Obstacle::HeldByAnotherProgram) {
+        otherProgram = std::make_unique<LockHolder>(path, QStringLiteral("begin exclusive"),
+                                                    SqlDialect::BusyTimeoutMs + 3000);
+        otherProgram->hold();
+    }
     const QByteArray before = fileDigest(path);
 
     FakeDialogPresenter dialogs;
     const bool opened = DBHandler().createAndOpenMasterDBConnection(nullptr);
+    otherProgram.reset();
     const QByteArray after = fileDigest(path);
     QCOMPARE(after == before, untouched);
     verifyAnswer(dialogs, opened, refusal, named, path);

@@ -106,10 +106,9 @@ bool Journey::start(Launch launch)
         markReturningUser();
     if (!this->launch())
         return false;
-    const QString databaseFile = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false)
-                                     .databaseName();
-    if (!m_rows.open(databaseFile)) {
-        m_problems << QStringLiteral("the database file %1 does not open: %2").arg(databaseFile, m_rows.error());
+    const QSqlDatabase program = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+    if (!m_rows.open(program)) {
+        m_problems << QStringLiteral("the database %1 does not open: %2").arg(program.databaseName(), m_rows.error());
         return false;
     }
     return allWell();

@@ -43,6 +43,21 @@ void JourneyTest::selectTask(const QString &title)
     SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
 }
 
+QStringList JourneyTest::occurrenceDates(const QString &title) const
+{
+    QStringList dates;
+    for (const ShownTask &task : m_journey->screen().tasks()) {
+        if (task.title != title)
+            continue;
+        QQuickItem *pill = descendantNamed(task.node, QStringLiteral("reviewDatePillRect"));
+        for (QQuickItem *item : pill && pill->isVisible() ? descendantItems(pill) : QList<QQuickItem *>()) {
+            if (item->property("pillSubject").isValid())
+                dates << item->property("pillSubject").toString();
+        }
+    }
+    return dates;
+}
+
 void JourneyTest::addAndSelect(const QString &title)
 {
     THEN(addTaskWithButton(title));

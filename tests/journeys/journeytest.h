@@ -36,6 +36,10 @@ protected:
     // A tab of the ribbon, then a button of its panel.
     void runRibbonCommand(const QString &tabLabel, const QString &button);
 
+    // The review date each shown row of this title has in its date pill, in
+    // reading order: one per occurrence of a repeating task.
+    QStringList occurrenceDates(const QString &title) const;
+
     // The main window's task inspector, and its item of that name.
     QQuickItem *inspector() const;
     QQuickItem *inspectorPart(const char *name) const;

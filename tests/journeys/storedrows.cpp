@@ -24,6 +24,19 @@ bool StoredRows::open(const QString &databaseFile)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(databaseFile);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    return openConnection(db);
+}
+
+bool StoredRows::open(const QSqlDatabase &program)
+{
+    if (program.driverName() == QLatin1String("QSQLITE"))
+        return open(program.databaseName());
+    m_connection = QStringLiteral("journey rows");
+    return openConnection(QSqlDatabase::cloneDatabase(program, m_connection));
+}
+
+bool StoredRows::openConnection(QSqlDatabase db)
+{
     if (!db.open()) {
         m_error = db.lastError().text();
         return false;
@@ -35,7 +48,7 @@ QList<StoredTask> StoredRows::tasksWhere(const QString &column, const QString &v
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     // The column is one of this class's own, never an outside text.
-    query.prepare(QStringLiteral("select %1 from aiitems where %2 = ? order by rowid").arg(TaskColumns, column));
+    query.prepare(QStringLiteral("select %1 from aiitems where %2 = ? order by id").arg(TaskColumns, column));
     query.addBindValue(value);
     QList<StoredTask> tasks;
     if (!query.exec()) {
@@ -89,6 +102,14 @@ QString StoredRows::projectName(const QString &uid) const
     query.prepare(QStringLiteral("select name from aiprojects where uid = ?"));
     query.addBindValue(uid);
     return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+int StoredRows::projectNumber(const QString &uid, const QString &column) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select coalesce(%1, 0) from aiprojects where uid = ?").arg(column));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
 
 QString StoredRows::projectParent(const QString &uid) const
@@ -160,7 +181,7 @@ QList<StoredProgress> StoredRows::progressEntries(const QString &taskUID) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("select processedby, results, progresspercent from aiitemprogress where itemuid = ? "
-                                 "order by rowid"));
+                                 "order by id"));
     query.addBindValue(taskUID);
     QList<StoredProgress> entries;
     if (!query.exec()) {

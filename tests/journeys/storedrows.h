@@ -50,14 +50,17 @@ struct StoredProgress
     int percent = 0;
 };
 
-// The program's database file, read through a connection of its own, so
-// that only what was written to the file counts.
+// The program's database file or server database, read through a
+// connection of its own, so that only what was written to it counts.
 class StoredRows
 {
 public:
     ~StoredRows();
 
     bool open(const QString &databaseFile);
+    // The database the program's connection reads: its file read-only, or
+    // its server database.
+    bool open(const QSqlDatabase &program);
     QString error() const { return m_error; }
 
     StoredTask task(const QString &uid) const;
@@ -65,6 +68,8 @@ public:
     QList<StoredTask> tasksLinkedTo(const QString &url) const;
     // The project or list row of aiprojects with this uid; empty when none.
     QString projectName(const QString &uid) const;
+    // A whole-number column of a project's row; -1 when there is no row.
+    int projectNumber(const QString &uid, const QString &column) const;
     // The project a project is nested in; empty at the top level.
     QString projectParent(const QString &uid) const;
     // The context row of aicontexts with this uid; empty when none.
@@ -84,6 +89,7 @@ public:
     QList<StoredProgress> progressEntries(const QString &taskUID) const;
 
 private:
+    bool openConnection(QSqlDatabase db);
     QList<StoredTask> tasksWhere(const QString &column, const QString &value) const;
 
     QString m_connection;

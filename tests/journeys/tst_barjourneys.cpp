@@ -132,6 +132,61 @@ private slots:
         QCOMPARE(m_journey->rows().tasksNamed(hotel).value(0).superUID, tripUID);
     }
 
+    // The project's settings open at the top bar's title; each choice is
+    // stored, shows in the top bar and is there again after a restart.
+    void projectSettingsFromTheTopBar()
+    {
+        const QString renamed = QStringLiteral("Garden plans");
+        STEP(m_journey->start());
+        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
+        const QString garden = library->appendProject(QStringLiteral("Garden"));
+        library->reloadProjects();
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == garden);
+
+        STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
+        SEEN(shown("mapExtPSInspectorDetails"));
+        QVERIFY2(settled(shown("mapExtPSInspectorDetails")), qPrintable(report()));
+        SEEN(shown("extInspectorTitleInput")->property("itemTitle").toString() == QStringLiteral("Garden"));
+
+        STEP(m_journey->click(shown("itemTitleInput")));
+        SEEN(shown("extInspectorTitleInput")->property("isEditing").toBool());
+        STEP(m_journey->type(renamed));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().projectName(garden) == renamed);
+        SEEN(titleShown() == renamed);
+
+        const struct {
+            const char *control;
+            const char *segment;
+            const char *column;
+            int stored;
+        } choices[] = {
+            {"extInspectorProjectStatusPicker", "segment1", "runstatus", 1},  // On Hold
+            {"extInspectorTypePicker", "segment1", "category", 1},            // Folder
+            {"extInspectorMarkerColorPicker", "tab5", "viewsettings", 5},     // blue
+            {"extInspectorTrafficLightPicker", "segment2", "status", 2},      // Red
+        };
+        for (const auto &choice : choices) {
+            QQuickItem *control = shown(choice.control);
+            QVERIFY2(control, choice.control);
+            STEP(m_journey->click(findShown(control, QString::fromLatin1(choice.segment))));
+            SEEN((m_journey->rows().projectNumber(garden, QString::fromLatin1(choice.column)) & 0xf) == choice.stored);
+        }
+        m_journey->picture(QStringLiteral("project-settings"));
+
+        STEP(m_journey->restart());
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == garden);
+        SEEN(titleShown() == renamed);
+        STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
+        SEEN(shown("mapExtPSInspectorDetails"));
+        SEEN(shown("extInspectorProjectStatusPicker")->property("segmentSelected").toInt() == 1);
+        SEEN(shown("extInspectorTypePicker")->property("segmentSelected").toInt() == 1);
+        SEEN(shown("extInspectorMarkerColorPicker")->property("itemColor").toInt() == 5);
+        SEEN(shown("extInspectorTrafficLightPicker")->property("itemTrafficLight").toInt() == 2);
+    }
+
     void styleShownAtTheSwatchSurvivesARestart()
     {
         STEP(m_journey->start());
@@ -181,6 +236,20 @@ private:
     {
         QQuickWindow *window = m_journey->window();
         return window ? findShown(window->contentItem(), QString::fromLatin1(name)) : nullptr;
+    }
+
+    // Whether the item comes to rest on the screen (the overlays slide in).
+    static bool settled(QQuickItem *item)
+    {
+        QPointF last = item->mapToScene(QPointF(0, 0));
+        int still = 0;
+        for (int waited = 0; waited < 3000 && still < 5; waited += 20) {
+            QTest::qWait(20);
+            const QPointF now = item->mapToScene(QPointF(0, 0));
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+        return still >= 5;
     }
 
     QString titleShown() const

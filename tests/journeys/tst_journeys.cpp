@@ -429,22 +429,6 @@ private:
             .arg(list.title, list.uid, QLatin1String(viewStyleName(screen.viewStyle())), tasks.join(QStringLiteral(", ")));
     }
 
-    // The review date each row of this title shows in its date pill.
-    QStringList occurrenceDates(const QString &title) const
-    {
-        QStringList dates;
-        for (const ShownTask &task : m_journey->screen().tasks()) {
-            if (task.title != title)
-                continue;
-            QQuickItem *pill = descendantNamed(task.node, QStringLiteral("reviewDatePillRect"));
-            for (QQuickItem *item : pill && pill->isVisible() ? descendantItems(pill) : QList<QQuickItem *>()) {
-                if (item->property("pillSubject").isValid())
-                    dates << item->property("pillSubject").toString();
-            }
-        }
-        return dates;
-    }
-
     StoredTask storedTask(const QString &name) const
     {
         return m_journey->rows().tasksNamed(name).value(0);

@@ -1,8 +1,10 @@
 // Load benchmark of the task model: for each size given on the command line
-// (default 1000 10000 100000) it builds an SQLite database of that many tasks
-// and prints, for a project view, the Next Steps review and a search, the load
-// time as a ratio to a plain scan of the same statement's rows through the
-// same driver, the SQL statements per load and the memory used.
+// (default 1000 10000 100000) it builds an SQLite database of that many tasks,
+// and the same library in a database of the PostgreSQL test server when one
+// is configured, and prints, for a project view, the Next Steps review and a
+// search, the load time as a ratio to a plain scan of the same statement's
+// rows through the same driver, the SQL statements per load and the memory
+// used; and the server's load time against the file's.
 //
 // The data is a long-time user's (longtimeuser.h): daily, weekly and monthly
 // repeats started years ago, each with its history of done occurrences.
@@ -34,6 +36,8 @@ namespace {
 constexpr int Rounds = 3;
 constexpr int Repeats = 5;
 constexpr double NextStepsTarget = 3.0;
+// A view loads on the server within this much of its time on the file.
+constexpr double ServerTarget = 1.5;
 
 // Kilobytes of a /proc/self/status field (VmRSS, VmHWM).
 long statusKilobytes(const char *field)
@@ -94,6 +98,24 @@ QList<Measure> views()
             Measure{"search", "search", search}};
 }
 
+const char *backendName(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? "postgres" : "sqlite";
+}
+
+// One library generated into a fresh database of the backend; its name, or
+// none when it cannot be made.
+QString generatedDatabase(const QString &backend, int tasks)
+{
+    if (!TestDatabase::openFreshMaster(backend) || !LongTimeUser::generate(TestDatabase::master(), tasks)) {
+        std::fprintf(stderr, "cannot generate %d tasks on %s\n", tasks, qPrintable(backend));
+        return QString();
+    }
+    const QString name = TestDatabase::master().databaseName();
+    TestDatabase::closeMaster();
+    return name;
+}
+
 // One view in this process: the load and the plain scan in turns; prints the
 // human line and "ratio-<key> <load/scan>" for the rounds.
 void measure(QSqlDatabase db, int tasks, const Measure &m)
@@ -141,16 +163,18 @@ void measure(QSqlDatabase db, int tasks, const Measure &m)
 
     const double scan = BenchFigures::median(scans);
     const double load = BenchFigures::median(loads);
-    std::printf("%8d  %-12s %8d %8d %9.1f %9.1f %7.2f %6d %9ld %9ld\n", tasks, m.name, scannedRows, modelRows, scan,
-                load, load / qMax(scan, 1e-6), statementCount, modelKilobytes, statusKilobytes("VmHWM:"));
+    std::printf("%8d  %-10s %-12s %8d %8d %9.1f %9.1f %7.2f %6d %9ld %9ld\n", tasks, backendName(db), m.name,
+                scannedRows, modelRows, scan, load, load / qMax(scan, 1e-6), statementCount, modelKilobytes,
+                statusKilobytes("VmHWM:"));
     std::printf("ratio-%s %.4f\n", m.key, load / qMax(scan, 1e-6));
+    std::printf("load-%s %.3f\n", m.key, load);
     std::fflush(stdout);
 }
 
-int measureFile(const QString &path, int tasks)
+int measureDatabase(const QString &backend, const QString &name, int tasks)
 {
-    if (!TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path)) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+    if (!TestDatabase::openMaster(backend, name)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(name));
         return 1;
     }
     for (const Measure &m : views())
@@ -173,65 +197,92 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     environment.configureApplication();
     const QStringList arguments = app.arguments().mid(1);
-    if (arguments.size() == 3 && arguments.first() == QLatin1String("--file"))
-        return measureFile(arguments.at(1), arguments.at(2).toInt());
+    if (arguments.size() == 4 && arguments.first() == QLatin1String("--database"))
+        return measureDatabase(arguments.at(1), arguments.at(2), arguments.at(3).toInt());
 
     QList<int> sizes;
     for (const QString &argument : arguments)
         sizes << argument.toInt();
     if (sizes.isEmpty())
         sizes = {1000, 10000, 100000};
+    QStringList backends{QString::fromLatin1(TestDatabase::SQLite)};
+    if (TestDatabase::postgresConfigured())
+        backends << QString::fromLatin1(TestDatabase::PostgreSQL);
 
     BenchFigures::printMachineLoad("at the start");
     for (int tasks : sizes) {
-        if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))) {
-            std::fprintf(stderr, "cannot open a database\n");
-            return 1;
+        QHash<QString, QString> databases;
+        for (const QString &backend : backends) {
+            QElapsedTimer generation;
+            generation.start();
+            databases.insert(backend, generatedDatabase(backend, tasks));
+            if (databases.value(backend).isEmpty())
+                return 1;
+            std::fprintf(stderr, "generated %d tasks on %s in %lld ms\n", tasks, qPrintable(backend),
+                         generation.elapsed());
         }
-        const QString path = TestDatabase::master().databaseName();
-        QElapsedTimer generation;
-        generation.start();
-        if (!LongTimeUser::generate(TestDatabase::master(), tasks)) {
-            std::fprintf(stderr, "cannot generate %d tasks\n", tasks);
-            return 1;
-        }
-        TestDatabase::closeMaster();
-        std::fprintf(stderr, "generated %d tasks in %lld ms\n", tasks, generation.elapsed());
 
+        // By zone and view; the ratios by backend too.
         QHash<QString, QVector<double>> ratios;
+        QHash<QString, QVector<double>> serverAgainstFile;
         for (int round = 1; round <= Rounds; ++round) {
             for (const Zone &zone : Zones) {
                 std::printf("round %d of %d, %s\n", round, Rounds, zone.name);
-                std::printf("%8s  %-12s %8s %8s %9s %9s %7s %6s %9s %9s\n", "tasks", "view", "scanned", "rows",
-                            "scan ms", "load ms", "ratio", "stmts", "model KB", "peak KB");
+                std::printf("%8s  %-10s %-12s %8s %8s %9s %9s %7s %6s %9s %9s\n", "tasks", "backend", "view",
+                            "scanned", "rows", "scan ms", "load ms", "ratio", "stmts", "model KB", "peak KB");
                 QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
                 if (zone.tz)
                     env.insert(QStringLiteral("TZ"), QString::fromLatin1(zone.tz));
                 else
                     env.remove(QStringLiteral("TZ"));
-                const QByteArray output = BenchFigures::runOwnProcess(
-                    {QStringLiteral("--file"), path, QString::number(tasks)}, env);
-                if (output.isEmpty())
-                    return 1;
-                for (const QByteArray &line : output.split('\n')) {
-                    if (!line.startsWith("ratio-") && !line.isEmpty())
-                        std::printf("%s\n", line.constData());
+                QHash<QString, double> fileLoads;
+                // The backends take turns within a round, so that both meet the same load.
+                for (const QString &backend : backends) {
+                    const QByteArray output = BenchFigures::runOwnProcess(
+                        {QStringLiteral("--database"), backend, databases.value(backend), QString::number(tasks)}, env);
+                    if (output.isEmpty())
+                        return 1;
+                    for (const QByteArray &line : output.split('\n')) {
+                        if (!line.startsWith("ratio-") && !line.startsWith("load-") && !line.isEmpty())
+                            std::printf("%s\n", line.constData());
+                    }
+                    for (const Measure &m : views()) {
+                        const QString key = QString::fromLatin1(zone.name) + QLatin1Char('/') + QLatin1String(m.key);
+                        ratios[backend + QLatin1Char('/') + key]
+                            << BenchFigures::valuesOfLine(output, QByteArray("ratio-") + m.key).value(0);
+                        const double load = BenchFigures::valuesOfLine(output, QByteArray("load-") + m.key).value(0);
+                        if (backend == QLatin1String(TestDatabase::SQLite))
+                            fileLoads.insert(key, load);
+                        else
+                            serverAgainstFile[key] << load / qMax(fileLoads.value(key), 1e-3);
+                    }
                 }
-                for (const Measure &m : views())
-                    ratios[QString::fromLatin1(zone.name) + QLatin1Char('/') + QLatin1String(m.key)]
-                        << BenchFigures::valuesOfLine(output, QByteArray("ratio-") + m.key).value(0);
             }
         }
         std::printf("%d tasks, load against the plain scan, median of %d rounds:\n", tasks, Rounds);
-        for (const Zone &zone : Zones) {
-            const QString prefix = QString::fromLatin1(zone.name) + QLatin1Char('/');
-            std::printf("  %s: project %s, search %s\n", zone.name,
-                        qPrintable(BenchFigures::spreadText(ratios.value(prefix + QStringLiteral("project")), "x")),
-                        qPrintable(BenchFigures::spreadText(ratios.value(prefix + QStringLiteral("search")), "x")));
-            BenchFigures::printAgainstTarget(QStringLiteral("  %1 tasks, %2: next steps").arg(tasks).arg(zone.name),
-                                             ratios.value(prefix + QStringLiteral("nextsteps")), NextStepsTarget);
+        for (const QString &backend : backends) {
+            for (const Zone &zone : Zones) {
+                const QString prefix = backend + QLatin1Char('/') + QString::fromLatin1(zone.name) + QLatin1Char('/');
+                std::printf("  %s, %s: project %s, search %s\n", qPrintable(backend), zone.name,
+                            qPrintable(BenchFigures::spreadText(ratios.value(prefix + QStringLiteral("project")), "x")),
+                            qPrintable(BenchFigures::spreadText(ratios.value(prefix + QStringLiteral("search")), "x")));
+                BenchFigures::printAgainstTarget(
+                    QStringLiteral("  %1 tasks, %2, %3: next steps").arg(tasks).arg(backend, QLatin1String(zone.name)),
+                    ratios.value(prefix + QStringLiteral("nextsteps")), NextStepsTarget);
+            }
         }
-        QFile::remove(path);
+        if (backends.size() > 1) {
+            std::printf("%d tasks, load on the server against the file, median of %d rounds:\n", tasks, Rounds);
+            for (const Zone &zone : Zones) {
+                for (const Measure &m : views()) {
+                    BenchFigures::printAgainstTarget(
+                        QStringLiteral("  %1 tasks, %2: %3").arg(tasks).arg(QLatin1String(zone.name), QLatin1String(m.name)),
+                        serverAgainstFile.value(QString::fromLatin1(zone.name) + QLatin1Char('/') + QLatin1String(m.key)),
+                        ServerTarget);
+                }
+            }
+        }
+        QFile::remove(databases.value(QString::fromLatin1(TestDatabase::SQLite)));
     }
     BenchFigures::printMachineLoad("at the end");
     return 0;

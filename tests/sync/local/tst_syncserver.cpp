@@ -1,4 +1,5 @@
 #include "localsyncfixture.h"
+#include "lockholder.h"
 #include "peakmemory.h"
 #include "phonepeer.h"
 #include "syncpartnerbindings.h"
@@ -159,6 +160,7 @@ private slots:
     void unusablePushChangesNothing_data();
     void unusablePushChangesNothing();
     void pushThatCannotBeStoredAnswersFailure();
+    void pushWhileTheFileIsLockedForAMomentIsStored();
     void stateDoesNotLeakIntoTheNextConnection();
     void newcomerNeverTakesAnExchangesPlace_data();
     void newcomerNeverTakesAnExchangesPlace();
@@ -814,6 +816,19 @@ void TestSyncServer::pushThatCannotBeStoredAnswersFailure()
     QCOMPARE(value(QStringLiteral("aicontexts"), QStringLiteral("C1"), QStringLiteral("subject")).toString(),
              QStringLiteral("from the phone"));
     QVERIFY(partnerRows().join(QLatin1Char(';')) != before);
+}
+
+// Another program's lock of a moment (a backup tool's, on a thread of its
+// own) is waited for: the push is stored and answered as stored.
+void TestSyncServer::pushWhileTheFileIsLockedForAMomentIsStored()
+{
+    const QString document = newContextDocument(QStringLiteral("C1"), QStringLiteral("from the phone"));
+    QVERIFY(!m_peer->getSync(kKnownPartner).isEmpty());
+    LockHolder backup(TestDatabase::master().databaseName(), QStringLiteral("begin immediate"), 1500);
+    backup.hold();
+    QVERIFY(m_peer->pushSync(document).contains(QStringLiteral("-REQUEST ATTACHMENTS")));
+    QCOMPARE(value(QStringLiteral("aicontexts"), QStringLiteral("C1"), QStringLiteral("subject")).toString(),
+             QStringLiteral("from the phone"));
 }
 
 void TestSyncServer::stateDoesNotLeakIntoTheNextConnection()

@@ -1,0 +1,120 @@
+// Writes the database refused for a while: what the user is told of them,
+// and what happens to them when the program ends.
+#include "mainwindowqmlintegrated.h"
+
+#include "applogging.h"
+#include "dbhandler.h"
+#include "dialogpresenter.h"
+#include "writekeeper.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace {
+// A message names this many of the changes kept, and counts the rest.
+constexpr int NamedChanges = 3;
+
+QString withCapital(const QString &text)
+{
+    return text.isEmpty() ? text : text.at(0).toUpper() + text.mid(1);
+}
+} // namespace
+
+void MainWindowQMLIntegrated::watchKeptWrites()
+{
+    _writeKeeper = std::make_unique<WriteKeeper>(QString::fromLatin1(DBHandler::MasterConnectionName));
+    connect(_writeKeeper.get(), &WriteKeeper::writesKept, this, &MainWindowQMLIntegrated::tellWritesKept);
+    connect(_writeKeeper.get(), &WriteKeeper::keptWritesStored, this, &MainWindowQMLIntegrated::tellKeptWritesStored);
+    connect(_writeKeeper.get(), &WriteKeeper::keptWriteRefused, this, [](const QString &what, const QString &error) {
+        DialogPresenter::current()->showMessage(
+            tr("Change Not Saved"),
+            tr("%1 could not be saved: the database refuses it (%2). It is not kept any longer.")
+                .arg(withCapital(what), error),
+            tr("OK"));
+    });
+}
+
+QString MainWindowQMLIntegrated::keptChangesText(const QStringList &changes)
+{
+    QStringList named = changes.mid(0, NamedChanges);
+    const int more = changes.size() - named.size();
+    if (more > 0)
+        named << tr("%n more change(s)", "", more);
+    return withCapital(named.join(QStringLiteral(", ")));
+}
+
+QString MainWindowQMLIntegrated::troubleText(SqlDialect::Trouble trouble)
+{
+    switch (trouble) {
+    case SqlDialect::Trouble::DiskFull:
+        return tr("the disk is full");
+    case SqlDialect::Trouble::InUse:
+        return tr("another program keeps the database locked");
+    case SqlDialect::Trouble::ServerGone:
+        return tr("the connection to the database server is lost");
+    case SqlDialect::Trouble::None:
+    case SqlDialect::Trouble::ReadOnly:
+    case SqlDialect::Trouble::WriteFailed:
+    case SqlDialect::Trouble::Damaged:
+    case SqlDialect::Trouble::Other:
+        break;
+    }
+    return tr("the disk refuses to write");
+}
+
+void MainWindowQMLIntegrated::tellWritesKept(const QStringList &changes, SqlDialect::Trouble why)
+{
+    qCWarning(lcApp) << "Changes kept until the database accepts them:" << changes.size();
+    DialogPresenter::current()->showMessage(
+        tr("Changes Not Saved Yet"),
+        tr("%1: not saved, because %2.\nYour changes stay as they are and are saved as soon as the database "
+           "accepts them again. Please do not quit until then.")
+            .arg(keptChangesText(changes), troubleText(why)),
+        tr("OK"));
+}
+
+void MainWindowQMLIntegrated::tellKeptWritesStored(int count, bool reconnected)
+{
+    qCInfo(lcApp) << "Kept changes stored:" << count << "reconnected:" << reconnected;
+    // The lists on show kept their rows meanwhile; now they show the database.
+    reloadAfterSync();
+    if (count == 0)
+        return;
+    if (reconnected) {
+        DialogPresenter::current()->showMessage(
+            tr("Database Server Back"),
+            tr("The connection to the database server is back, and the %n change(s) kept meanwhile are saved.", "",
+               count),
+            tr("OK"));
+        return;
+    }
+    DialogPresenter::current()->showMessage(tr("Changes Saved"),
+                                            tr("The %n change(s) kept meanwhile are saved now.", "", count),
+                                            tr("OK"));
+}
+
+bool MainWindowQMLIntegrated::storeKeptWritesBeforeClose(bool mayAsk)
+{
+    while (_writeKeeper && !_writeKeeper->storeKeptWrites()) {
+        const QStringList changes = _writeKeeper->keptDescriptions();
+        if (!mayAsk) {
+            qCWarning(lcApp) << "Ended with changes not saved:" << changes.size();
+            return true;
+        }
+        // Asked in a window of its own: the main window may be closing.
+        const int answer = WidgetDialogPresenter().execDialog(
+            tr("Changes Not Saved"), tr("Changes Not Saved"),
+            tr("%1: still not saved, because the database does not accept them yet. If Quorvane quits now, "
+               "they are lost.")
+                .arg(keptChangesText(changes)),
+            QString(), tr("Quit Without Them"), tr("Keep Waiting"), tr("Try Again"));
+        if (answer == DialogPresenter::Info)
+            return true;
+        if (answer == DialogPresenter::Cancel) {
+            if (QQuickWindow *window = _engine ? qobject_cast<QQuickWindow *>(_engine->rootObjects().value(0)) : nullptr)
+                window->show();
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,245 @@
+#include "dbhandler.h"
+#include "journeytest.h"
+#include "preferencestore.h"
+#include "privatepostgres.h"
+#include "xamessagebox.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+constexpr int AnswerPollMs = 100;
+constexpr int FocusWithinMs = 3000;
+// Back within a retry of the keeper, and the server's own start.
+constexpr int ServerBackMs = 20000;
+const QString ReadConnection = QStringLiteral("journey server rows");
+
+QByteArray fileDigest(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// A database of this program, cut off half-way as a copy that broke off leaves it.
+bool writeDamagedDatabase(const QString &path)
+{
+    QFile(path).open(QIODevice::WriteOnly);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    if (!DBHandler().createAndOpenMasterDBConnection(nullptr))
+        return false;
+    {
+        QSqlQuery query(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)));
+        query.exec(QStringLiteral("insert into aiitems (uid, name, comment) values ('T1', 'Old task', "
+                                  "'") + QString(200000, QLatin1Char('n')) + QStringLiteral("')"));
+    }
+    QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false).close();
+    QSqlDatabase::removeDatabase(QString::fromLatin1(DBHandler::MasterConnectionName));
+    QFile file(path);
+    return file.resize(file.size() / 2);
+}
+
+QWindow *splashWindow()
+{
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        auto *view = qobject_cast<QQuickView *>(window);
+        if (view && view->source().toString().endsWith(QLatin1String("Splash.qml")))
+            return view;
+    }
+    return nullptr;
+}
+
+QPushButton *buttonLabelled(QWidget *dialog, const QString &label)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->text() == label)
+            return button;
+    }
+    return nullptr;
+}
+
+// A task's completion as the server stores it, read through a new connection.
+QString completionOnServer(const PrivatePostgres &server, const QString &database, const QString &title)
+{
+    QString completed;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ReadConnection);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(server.port());
+        db.setUserName(PrivatePostgres::user());
+        db.setDatabaseName(database);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("select completed_dt from aiitems where name = ?"));
+            query.addBindValue(title);
+            if (query.exec() && query.next())
+                completed = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(ReadConnection);
+    return completed;
+}
+} // namespace
+
+// What the user meets when the database is in trouble: at the start, a
+// damaged file; while working, a database server that goes away and comes
+// back.
+class StorageJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void startOnADamagedDatabaseAsksInFrontOfTheSplash()
+    {
+        const QString damaged = QDir::home().filePath(QStringLiteral("damaged.qvd"));
+        const QString fresh = QDir::home().filePath(QStringLiteral("fresh.qvd"));
+        Journey::markReturningUser();
+        QVERIFY(writeDamagedDatabase(damaged));
+        const QByteArray before = fileDigest(damaged);
+
+        // The question waits in a loop of its own, inside the start: it is
+        // looked at and answered from there, with the mouse and keyboard.
+        bool asked = false;
+        bool splashAside = false;
+        bool askedWithFocus = false;
+        bool created = false;
+        int pollsBeforeFocus = 0;
+        QString picture;
+        QTimer answer;
+        answer.setInterval(AnswerPollMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<XAMessageBox *>(modal)) {
+                if (asked || !box->isVisible() || box->windowTitle() != QLatin1String("Database Is Damaged"))
+                    return;
+                // The window manager hands the keyboard to a new window once it is mapped.
+                if (!box->isActiveWindow() && ++pollsBeforeFocus * AnswerPollMs < FocusWithinMs)
+                    return;
+                asked = true;
+                QWindow *splash = splashWindow();
+                splashAside = splash && !splash->isVisible();
+                askedWithFocus = box->isActiveWindow();
+                picture = m_journey->screenPicture(QStringLiteral("damaged-database-question"));
+                QPushButton *create = buttonLabelled(box, QStringLiteral("Create..."));
+                if (create)
+                    m_journey->input().click(create->mapToGlobal(create->rect().center()));
+            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                if (!asked || created || !files->isVisible())
+                    return;
+                created = m_journey->input().key(QStringLiteral("ctrl+a")) && m_journey->input().type(fresh)
+                          && m_journey->input().key(QStringLiteral("Return"));
+                answer.stop();
+            }
+        });
+        answer.start();
+        STEP(m_journey->start(Journey::Launch::Returning));
+        QVERIFY(asked);
+        QVERIFY2(splashAside, "the splash screen stayed over the question");
+        QVERIFY2(askedWithFocus, "the question did not get the keyboard");
+        qInfo().noquote() << "picture of the question:" << picture;
+        QVERIFY(created);
+
+        // The click created a new database, and the program runs on it.
+        QCOMPARE(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false).databaseName(),
+                 fresh);
+        SEEN(m_journey->screen().list().uid == QLatin1String("GLOBAL INBOX"));
+        THEN(addTaskWithButton(QStringLiteral("Restore the backup")));
+        SEEN(m_journey->rows().tasksNamed(QStringLiteral("Restore the backup")).size() == 1);
+        // The damaged file is left as it was, for a rescue.
+        QCOMPARE(fileDigest(damaged), before);
+        QWindow *splash = splashWindow();
+        QVERIFY(!splash || !splash->isVisible());
+    }
+
+    void editWhileTheServerIsAwayIsStoredWhenItIsBack()
+    {
+        m_server = std::make_unique<PrivatePostgres>();
+        if (!m_server->isInstalled()) {
+            if (!qEnvironmentVariableIsEmpty("QUORVANE_REQUIRE_PG"))
+                QFAIL(qPrintable(m_server->error()));
+            QSKIP(qPrintable(m_server->error()));
+        }
+        QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+        const QString database = m_server->createDatabase();
+        QVERIFY2(!database.isEmpty(), qPrintable(m_server->error()));
+        Journey::markReturningUser();
+        m_server->pointPreferencesAt(database);
+
+        const QString title = QStringLiteral("Call the plumber");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(title));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+
+        QVERIFY2(m_server->stop(), qPrintable(m_server->error()));
+        // Ticked while the server is away: the user is told, the tick stays.
+        // Each message waits in a loop of its own: it is read and answered
+        // from there.
+        QStringList told;
+        bool tickShownWhenTold = false;
+        QTimer answer;
+        answer.setInterval(AnswerPollMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            for (const QString &heading : {QStringLiteral("Changes Not Saved Yet"), QStringLiteral("Database Server Back")}) {
+                QQuickWindow *dialog = m_journey->windowShowing(heading);
+                QQuickItem *ok = dialog ? dialogButton(dialog, QStringLiteral("OK")) : nullptr;
+                if (!ok)
+                    continue;
+                told << heading + QStringLiteral(": ") + ShownScreen(dialog).texts().join(QLatin1Char(' '));
+                if (told.size() == 1) {
+                    tickShownWhenTold = m_journey->screen().task(title).ticked;
+                    m_journey->screenPicture(QStringLiteral("server-away-told"));
+                }
+                m_journey->input().click(ok->mapToGlobal(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+            }
+        });
+        answer.start();
+        STEP(m_journey->click(m_journey->screen().task(title).checkbox));
+        SEEN(told.size() == 1);
+        QVERIFY2(told.constFirst().contains(QStringLiteral("the connection to the database server is lost")),
+                 qPrintable(told.constFirst()));
+        QVERIFY(tickShownWhenTold);
+        SEEN(m_journey->screen().task(title).ticked);
+        QVERIFY(completionOnServer(*m_server, database, title).isEmpty());
+
+        QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+        QVERIFY2(QTest::qWaitFor([&] { return told.size() == 2; }, ServerBackMs),
+                 "the program did not say the server is back");
+        QVERIFY2(told.at(1).startsWith(QStringLiteral("Database Server Back")), qPrintable(told.at(1)));
+        QVERIFY(!completionOnServer(*m_server, database, title).isEmpty());
+        // The list shows the database again: a completed task leaves the Inbox.
+        SEEN(!m_journey->screen().task(title).isShown());
+    }
+
+private:
+    static QQuickItem *dialogButton(QQuickWindow *dialog, const QString &label)
+    {
+        for (QQuickItem *button : ShownScreen(dialog).itemsOfType("XADialogButton")) {
+            if (button->property("text").toString() == label)
+                return button;
+        }
+        return nullptr;
+    }
+
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        return QStringLiteral("The screen shows list %1 with tasks: %2")
+            .arg(m_journey->screen().list().uid, m_journey->screen().titles().join(QStringLiteral(", ")));
+    }
+
+    std::unique_ptr<PrivatePostgres> m_server;
+};
+
+JOURNEY_MAIN(StorageJourneys)
+#include "tst_storagejourneys.moc"
