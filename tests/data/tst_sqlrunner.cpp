@@ -1,7 +1,9 @@
 // The statement runner on both backends: rows read whole, statements kept
 // prepared per connection and run again in one round trip, and what happens
 // to kept statements when the connection or the schema changes under them.
+#include "lockholder.h"
 #include "preparedstatements.h"
+#include "sqldialect.h"
 #include "sqlrunner.h"
 #include "statementcounter.h"
 #include "testdatabase.h"
@@ -52,6 +54,7 @@ private slots:
     void aFailedStatementLeavesTheConnectionUsable();
     void theLeastRecentlyRunStatementMakesRoom();
     void schemaChangesRunUnprepared();
+    void aKeptWriteRefusedForAWhileIsNotRunTwice();
     void aConnectionOfAnotherThreadKeepsNothingHere();
     void theDriversLostRowsWarningFailsATest();
 };
@@ -222,6 +225,26 @@ void TestSqlRunner::schemaChangesRunUnprepared()
         QCOMPARE(PreparedStatements::of(db)->size(), 0);
         QCOMPARE(nameOf(db, 0), QStringLiteral("Task 0"));
     }
+}
+
+// Another program's lock outlasts the wait for it: the kept insert fails
+// once, after one wait, and is not prepared anew to wait all over again.
+void TestSqlRunner::aKeptWriteRefusedForAWhileIsNotRunTwice()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 1));
+    LockHolder otherProgram(db.databaseName(), QStringLiteral("begin immediate"), SqlDialect::BusyTimeoutMs + 3000);
+    otherProgram.hold();
+
+    const StatementCounter counter;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL FAILED: insert into aiitems")));
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"),
+                                              {QStringLiteral("T1"), QStringLiteral("Task 1")})));
+    QCOMPARE(counter.prepares(), 0);
+    QVERIFY2(waited.elapsed() < 2 * SqlDialect::BusyTimeoutMs, qPrintable(QString::number(waited.elapsed())));
 }
 
 void TestSqlRunner::aConnectionOfAnotherThreadKeepsNothingHere()
