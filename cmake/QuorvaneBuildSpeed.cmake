@@ -4,10 +4,13 @@
 #   tests, each target reusing them (QUORVANE_PRECOMPILED_HEADERS);
 # - the program's libraries compiled in batches of sources
 #   (QUORVANE_UNITY_BUILD): the files of a folder must not define two things
-#   of one name, not even in unnamed namespaces.
-# Both options can be turned off to check that every file includes what it uses.
+#   of one name, not even in unnamed namespaces;
+# - the program's libraries built shared (BUILD_SHARED_LIBS), so that a test
+#   or benchmark links them by reference instead of copying their objects in.
+# The first two can be turned off to check that every file includes what it uses.
 option(QUORVANE_PRECOMPILED_HEADERS "Compile Qt's headers once and reuse them in every target" ON)
 option(QUORVANE_UNITY_BUILD "Compile the program's libraries in batches of sources" ON)
+option(BUILD_SHARED_LIBS "Build the program's libraries as shared libraries" ON)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -125,6 +128,11 @@ function(quorvane_speed_up_program folders)
       endif()
       if(QUORVANE_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+      endif()
+      # A folder's library resolves every symbol it uses in the libraries it
+      # links: one that only an upper folder defines fails the build.
+      if(type STREQUAL "SHARED_LIBRARY")
+        target_link_options(${target} PRIVATE LINKER:--no-undefined)
       endif()
       if(QUORVANE_PRECOMPILED_HEADERS)
         target_precompile_headers(${target} REUSE_FROM quorvane_program_headers)
