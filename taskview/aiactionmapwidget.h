@@ -1062,6 +1062,8 @@ private:
     void switchViewStyle(XA_MapStyles style);
     // The overlays, bars and side bars a new build of the list resets.
     void resetSceneForList();
+    // Dashboard panels and their rows leave the scene.
+    void retireDashboardPanels();
     void setLeftSideBarForList();
     // Sizing by style (aiactionmapwidget_geometry.cpp).
     void sizeTreeMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,

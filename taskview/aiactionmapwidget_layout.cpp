@@ -58,12 +58,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     }
 
     // Rows of dashboard panels go with their panels; the rows of the list stay for the next build.
-    for (const QPointer<QQuickItem> &node : qAsConst(_panelRows))
-        retireNode(node);
-    _panelRows.clear();
-    for (QQuickItem *panel : qAsConst(_dashboardPanelList))
-        retireNode(panel);
-    _dashboardPanelList.clear();
+    retireDashboardPanels();
     resetSceneForList();
 
     if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
@@ -182,13 +177,18 @@ void AIActionMapWidget::setLeftSideBarForList()
 void AIActionMapWidget::resetSceneView()
 {
     rows().letScenesGo();
+    retireDashboardPanels();
+    resetSceneForList();
+}
+
+void AIActionMapWidget::retireDashboardPanels()
+{
     for (const QPointer<QQuickItem> &node : qAsConst(_panelRows))
         retireNode(node);
     _panelRows.clear();
     for (QQuickItem *panel : qAsConst(_dashboardPanelList))
         retireNode(panel);
     _dashboardPanelList.clear();
-    resetSceneForList();
 }
 
 void AIActionMapWidget::resetSceneForList()
