@@ -13,6 +13,8 @@
 
 namespace {
 const QString LevelPasswordPrefix = QStringLiteral("PWLevel");
+// Levels in the order their passwords are tried: the universal one first.
+constexpr int LevelsByPrecedence[] = {99, 5, 4, 3, 2, 1, 0};
 // Tells a scene that a level has a password without showing the digest.
 const QString LevelPasswordSetMarker = QStringLiteral("********");
 
@@ -128,10 +130,27 @@ void PreferencesHandler::revealBackupPath()
 bool PreferencesHandler::authenticatePasswordForLevel(const QString &password, int level)
 {
     qCDebug(lcData) << Q_FUNC_INFO << level;
+    return levelDigestMatches(levelPasswordDigest(password), level);
+}
+
+bool PreferencesHandler::levelDigestMatches(const QByteArray &digest, int level)
+{
     const QString key = levelPasswordKey(level);
     if (!PreferenceStore::contains(key))
         return false;
-    return equalInConstantTime(levelPasswordDigest(password), PreferenceStore::value(key).toByteArray());
+    return equalInConstantTime(digest, PreferenceStore::value(key).toByteArray());
+}
+
+int PreferencesHandler::levelForPassword(const QString &password)
+{
+    if (password.isEmpty())
+        return NoPasswordLevel;
+    const QByteArray digest = levelPasswordDigest(password);
+    for (int level : LevelsByPrecedence) {
+        if (levelDigestMatches(digest, level))
+            return level;
+    }
+    return NoPasswordLevel;
 }
 
 void PreferencesHandler::setPasswordForLevel(const QString &password, int level)

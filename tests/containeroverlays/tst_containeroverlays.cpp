@@ -1,4 +1,5 @@
 #include "overlayscene.h"
+#include "sceneitems.h"
 #include "logcapture.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
@@ -262,7 +263,7 @@ private slots:
         QVERIFY(list->isVisible());
         QVERIFY(shade->isVisible());
         QCOMPARE(list->property("model").toStringList(), model);
-        QCOMPARE(list->property("selectedIndex_").toInt(), marked);
+        QCOMPARE(firstMarkedListRow(list), marked);
         QCOMPARE(list->property("direction").toInt(), direction);
         if (direction == 1) {
             // The library pickers stand on the footer's top edge.
@@ -277,7 +278,7 @@ private slots:
                                   Q_ARG(QString, model.value(choice)));
         QVERIFY(!list->isVisible());
         QVERIFY(!shade->isVisible());
-        QCOMPARE(list->property("selectedIndex_").toInt(), -1);
+        QCOMPARE(firstMarkedListRow(list), -1);
         if (call.isEmpty())
             QCOMPARE(child(s, QStringLiteral("mapExtRibbonBar"))->property("selectedTab").toInt(), choice + 1);
         else
@@ -301,7 +302,7 @@ private slots:
         QVERIFY(!child(s, QStringLiteral("authorizePicker"))->isVisible());
         QVERIFY(!child(s, QStringLiteral("mapExtRibbonBackstageLoader_"))->isVisible());
         QVERIFY(!child(s, QStringLiteral("pickerBackgroundOverlay"))->isVisible());
-        QCOMPARE(sort->property("selectedIndex_").toInt(), 3);
+        QCOMPARE(firstMarkedListRow(sort), 3);
         // The press reached nothing beneath the shade.
         QCOMPARE(s.log.named(QStringLiteral("showContextMenu")), QStringList());
         QCOMPARE(s.log.named(QStringLiteral("deselectAll")), QStringList());
