@@ -28,6 +28,9 @@ PopOver4Picker {
         if (index < 0 || index >= count)
             return
         scopeFieldSelectionRepeater.itemAt(index).selected = true
+        // The rows of a new model are placed now, not at the next frame, so
+        // that the list's height already holds the offset set below.
+        scopeFieldSelectionRow.forceLayout()
         // Never more rows below the top than the list shows, so the marked
         // row stays in view in a short list too.
         var shown = Math.floor(flickableItem.height / lineHeight)

@@ -247,6 +247,9 @@ private slots:
         QMetaObject::invokeMethod(list, "setSelectedForIndex", Q_ARG(QVariant, index));
         QCOMPARE(markedListRows(list), marked);
         QCOMPARE(contentY(list), topRow * 28.0);
+        // Still there once the new rows are laid out and drawn.
+        QTest::qWait(100);
+        QCOMPARE(contentY(list), topRow * 28.0);
         QMetaObject::invokeMethod(list, "resetSelection");
         QCOMPARE(markedListRows(list), QList<int>());
     }

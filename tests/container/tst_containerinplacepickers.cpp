@@ -656,12 +656,25 @@ private:
         auto *flickable = list->property("flickableItem").value<QQuickItem *>();
         if (!shownRow || !flickable)
             return false;
-        const qreal furthest = qMax<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
-        flickable->setProperty("contentY", qMin(shownRow->y(), furthest));
-        QCoreApplication::processEvents();
-        const QRectF shown = flickable->mapRectToScene(QRectF(0, 0, flickable->width(), flickable->height()));
-        const QPointF centre = shownRow->mapToScene(QPointF(shownRow->width() / 2, shownRow->height() / 2));
-        if (!shownRow->isVisible() || !shown.contains(centre))
+        // The column lays out its rows when the window is next drawn.
+        QPointF centre;
+        const auto inView = [&] {
+            const qreal furthest = qMax<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
+            flickable->setProperty("contentY", qMin(shownRow->y(), furthest));
+            const QRectF shown = flickable->mapRectToScene(QRectF(0, 0, flickable->width(), flickable->height()));
+            centre = shownRow->mapToScene(QPointF(shownRow->width() / 2, shownRow->height() / 2));
+            return shownRow->isVisible() && shown.contains(centre);
+        };
+        // Settled: in view at the same place a moment later.
+        QPointF before;
+        const auto settled = [&] {
+            if (!inView())
+                return false;
+            before = centre;
+            QTest::qWait(50);
+            return inView() && centre == before;
+        };
+        if (!QTest::qWaitFor(settled, 3000))
             return false;
         QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         return true;
