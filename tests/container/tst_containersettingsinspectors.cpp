@@ -304,6 +304,23 @@ private slots:
         section->setProperty("inPlacePickerActive", 0);
     }
 
+    // A link made in a pop-over picker: the pills follow at once.
+    void poppedOverLinkShowsItsPill()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type, "
+                                                 "deleted_flag) values ('L-POP', ?, 'C-CARL', 'B', 0)"),
+                                  {Project}));
+        m_controller->setItemCountForContextUIDChanged(QStringLiteral("C-CARL"));
+        QCOMPARE(inspector->property("raci_B_PillCount").toInt(), 2);
+        QVERIFY(!inspector->property("itemIsLoading").toBool());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiprojectcontext where uid='L-POP'")));
+        m_controller->setItemCountForContextUIDChanged(QStringLiteral("C-CARL"));
+        QCOMPARE(inspector->property("raci_B_PillCount").toInt(), 1);
+    }
+
     void contextTextFieldsAreListed_data()
     {
         QTest::addColumn<QString>("field");
