@@ -193,8 +193,12 @@ bool XADBHelper::backupDatabase(QString *problem)
 
 QString XADBHelper::databaseFileProblem(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo found(path);
+    if (!found.isFile())
         return tr("The file does not exist.");
+    // An empty file is an empty database: the program makes its tables there when it opens it.
+    if (found.size() == 0)
+        return QString();
     FileConnection file(path, QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!file.isOpen())
         return tr("The file cannot be opened.");

@@ -558,6 +558,7 @@ void TestDatabaseFiles::selectDatabaseFileStoresOnlyADatabaseOfOurs_data()
     QTest::newRow("SQLite database of another program") << "plain" << "no Quorvane database";
     QTest::newRow("made by version 99") << "newer" << "newer version";
     QTest::newRow("file gone") << "missing" << "does not exist";
+    QTest::newRow("empty file, a new database") << "empty" << QString();
 }
 
 void TestDatabaseFiles::selectDatabaseFileStoresOnlyADatabaseOfOurs()
@@ -574,6 +575,8 @@ void TestDatabaseFiles::selectDatabaseFileStoresOnlyADatabaseOfOurs()
         writeFile(path, QByteArray("just some text\n"));
     if (kind == QLatin1String("plain"))
         createPlainSQLiteFile(path);
+    if (kind == QLatin1String("empty"))
+        writeFile(path, QByteArray());
     const QByteArray before = fileBytes(path);
     ServerKeys.write();
     FakeFileChooser chooser;
