@@ -7,6 +7,7 @@
 #include "sceneitems.h"
 #include "syncrows.h"
 #include "testdatabase.h"
+#include "testenvironment.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -507,6 +508,6 @@ private:
     std::unique_ptr<ActionModel> m_model;
 };
 
-QTEST_MAIN(TestContainerSettingsInspectors)
+QUORVANE_TEST_MAIN(TestContainerSettingsInspectors)
 
 #include "tst_containersettingsinspectors.moc"
