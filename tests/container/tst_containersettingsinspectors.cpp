@@ -334,6 +334,29 @@ private slots:
         QVERIFY(setProjectColumns("defaults_behaviour=0", {}));
     }
 
+    // An open picker stays open over a load of another project and asks for
+    // that project's list in the role it shows.
+    void openPickerFollowsTheProjectLoaded()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QVERIFY(clickOn(part("extInspectorRACI_B_Picker")));
+        QObject *picker = part("extProjectInspectorRACIInPlacePickerSelector");
+        QTRY_VERIFY(picker->property("contextModel").value<QObject *>());
+        QObject *before = picker->property("contextModel").value<QObject *>();
+        LogCapture log;
+        m_controller->setCurrentProjectUID(BareProject, 0);
+        m_controller->reloadValuesForProjectSettingsInspector();
+        QVERIFY(log.text().contains(QLatin1String("context list asked for extProjectInspectorRACIInPlacePickerSelector in role B")));
+        QQuickItem *section = part("extInspectorRACI");
+        QVERIFY(section->property("inPlacePickerVisible").toBool());
+        QCOMPARE(picker->property("projectUID").toString(), BareProject);
+        QVERIFY(picker->property("contextModel").value<QObject *>() != before);
+        section->setProperty("inPlacePickerVisible", false);
+        section->setProperty("inPlacePickerActive", 0);
+    }
+
     // A defaults choice is stored and the reload shows or hides the presets.
     void defaultsBehaviourShowsThePresets()
     {
