@@ -1198,7 +1198,6 @@ private:
     int _memberAccessLevel = 0;
     // The protection level the library is unlocked to (overlays).
     int _libraryAuthenticationLevel = 0;
-    bool _taskStyleExpanded = false;
     bool _runsOnTinyScreen = true;
     XAPrivateCloudSyncController *_privateCloudSyncController = nullptr;
 
