@@ -13,8 +13,6 @@ class PreferencesHandler : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int NoPasswordLevel = -1;
-
     explicit PreferencesHandler(QObject *parent = nullptr);
 
     Q_INVOKABLE int getIntFromSettings(const QString &key, int defaultValue = 0);
@@ -30,13 +28,6 @@ public:
     Q_INVOKABLE void revealBackupPath();
     Q_INVOKABLE bool authenticatePasswordForLevel(const QString &password, int level);
     Q_INVOKABLE void setPasswordForLevel(const QString &password, int level);
-    // The level a typed password unlocks: the first of 99, 5, 4, 3, 2, 1, 0
-    // whose stored digest it matches; NoPasswordLevel when it matches none
-    // or is empty.
-    static int levelForPassword(const QString &password);
-    // True when the stored digest of the level equals digest; compared in
-    // constant time.
-    static bool levelDigestMatches(const QByteArray &digest, int level);
     Q_INVOKABLE void printNow(int printLayout, int fontSize, int noteSize, bool noteBlack);
 
 signals:
@@ -77,7 +68,4 @@ public slots:
     // Changes no preference and announces nothing; true when the file holds
     // the task tables afterwards.
     bool createDatabaseWithPath(const QString &path);
-
-private:
-    void revealFolder(const QString &folder, const QString &missingHeading, const QString &missingText);
 };

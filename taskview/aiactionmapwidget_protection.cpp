@@ -3,7 +3,7 @@
 // back here for the library models.
 #include "aiactionmapwidget.h"
 
-#include "preferenceshandler.h"
+#include "levelpasswords.h"
 #include "projectlistmodel.h"
 #include "taskviewlogging.h"
 
@@ -23,11 +23,11 @@ int AIActionMapWidget::libraryAuthenticationLevel() const
 // in constant time. The level itself changes when the dock hands it back.
 QString AIActionMapWidget::authorizeButtonPressed(const QString &password)
 {
-    const int matched = PreferencesHandler::levelForPassword(password);
+    const int matched = LevelPasswords::levelFor(password);
     qCDebug(lcTaskView) << "GOT LEVEL " << matched;
     if (matched > 0)
         emit authenticationLevelChanged(matched);
-    return matched == PreferencesHandler::NoPasswordLevel ? tr("Password does not match any Authentication Level. Please verify.") : QString();
+    return matched == LevelPasswords::NoLevel ? tr("Password does not match any Authentication Level. Please verify.") : QString();
 }
 
 void AIActionMapWidget::deauthorizeButtonPressed()

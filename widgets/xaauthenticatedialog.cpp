@@ -1,7 +1,7 @@
 #include "xaauthenticatedialog.h"
 
 #include "passworddialoglayout.h"
-#include "preferenceshandler.h"
+#include "levelpasswords.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -39,7 +39,7 @@ XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
 
 bool XAAuthenticateDialog::passwordHashMatchesLevel(const QByteArray &hash, int level)
 {
-    return PreferencesHandler::levelDigestMatches(hash, level);
+    return LevelPasswords::digestMatches(level, hash);
 }
 
 void XAAuthenticateDialog::clicked(QAbstractButton *button)
@@ -54,8 +54,8 @@ void XAAuthenticateDialog::clicked(QAbstractButton *button)
 
 void XAAuthenticateDialog::verifyInputAndAccept()
 {
-    const int level = PreferencesHandler::levelForPassword(_passwordField->text());
-    if (level != PreferencesHandler::NoPasswordLevel) {
+    const int level = LevelPasswords::levelFor(_passwordField->text());
+    if (level != LevelPasswords::NoLevel) {
         _authenticationLevel = level;
         accept();
         return;
