@@ -199,6 +199,51 @@ private slots:
         QCOMPARE(QRectF(inner->position(), inner->size()), placeholder);
     }
 
+    // The outline the frame paints: a plain rectangle without a handle, else
+    // the panel with its pointer at the point, with arcs for a radius.
+    void outline_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QVariantList>("first");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("corners");
+        QTest::newRow("windows, no pointer whatever asked") << "windows" << 0 << QVariantList{"p", 0, 0} << 4 << 0;
+        QTest::newRow("osx pointer up") << "osx" << 0 << QVariantList{"p", 100, 0} << 11 << 4;
+        QTest::newRow("osx pointer down") << "osx" << 1 << QVariantList{"p", 100, 0} << 12 << 4;
+        QTest::newRow("osx pointer right") << "osx" << 2 << QVariantList{"p", 10, 0} << 12 << 4;
+        QTest::newRow("osx left reserve: none") << "osx" << 3 << QVariantList() << 0 << 0;
+        QTest::newRow("other pointer right, square") << "linux" << 2 << QVariantList{"p", 0, 0} << 7 << 0;
+    }
+
+    void outline()
+    {
+        QFETCH(QString, platform);
+        QFETCH(int, direction);
+        QFETCH(QVariantList, first);
+        QFETCH(int, points);
+        QFETCH(int, corners);
+        m_host->globals.setPlatformName(platform);
+        QVERIFY(m_host->load(windowWith("PopOver4Picker { objectName: \"frame\"; width: 200; height: 100; "
+                                        "showHandle: true; visible: false }")));
+        QQuickItem *frame = m_host->item(QStringLiteral("frame"));
+        frame->setProperty("direction", direction);
+        frame->setProperty("pointToX", 100);
+        frame->setProperty("pointToY", 50);
+        if (platform == QLatin1String("windows"))
+            frame->setProperty("showHandle", false);
+        QVariant outline;
+        QMetaObject::invokeMethod(frame, "outline_", Q_RETURN_ARG(QVariant, outline));
+        const QVariantList steps = outline.toList();
+        QCOMPARE(steps.size(), points);
+        if (!first.isEmpty())
+            QCOMPARE(steps.first().toList(), first);
+        int arcs = 0;
+        for (const QVariant &step : steps)
+            arcs += step.toList().value(0).toString() == QLatin1String("c") ? 1 : 0;
+        QCOMPARE(arcs, corners);
+    }
+
     // Presses, releases, clicks and the wheel over a free part of an open
     // frame reach nothing beneath it.
     void freePartsSwallowInput()
