@@ -192,6 +192,15 @@ QHash<QString, int> ActionModel::getAttachmentCountsForUIDs(const QStringList &u
         db, QStringLiteral("select itemuid, count(*) from aiattachments where itemuid in (%1) group by itemuid"), uids);
 }
 
+QHash<QString, int> ActionModel::getOpenSubtaskCountsForUIDs(const QStringList &uids)
+{
+    return SqlInList::valuesByUID<int>(
+        db,
+        QStringLiteral("select super_uid, count(*) from aiitems where completed_dt is null"
+                       " and (deleted_flag=0 or deleted_flag is null) and super_uid in (%1) group by super_uid"),
+        uids);
+}
+
 QHash<QString, QString> ActionModel::getCreatedDatesForUIDs(const QStringList &uids)
 {
     return SqlInList::valuesByUID<QString>(db, QStringLiteral("select uid, created_dt from aiitems where uid in (%1)"),
