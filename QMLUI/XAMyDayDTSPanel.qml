@@ -1,3 +1,4 @@
+import QtQml 2.12
 import QtQuick 2.7
 import "XAMyDayPlatform.js" as MyDayPlatform
 
@@ -32,12 +33,10 @@ Item {
         dayOfWeek = Qt.locale().dayName(now.getDay(), Locale.LongFormat).toUpperCase()
     }
 
-    onVisibleChanged: {
-        console.debug("QOTD onVisibleChanged")
-        timeChanged()
-    }
+    // Right the moment it shows, before the first tick.
+    onVisibleChanged: timeChanged()
     Component.onCompleted: {
-        console.debug("QOTD onCompleted")
+        console.debug(log_, "QOTD onCompleted")
         timeFont = QtMyDayHandler.thinFont((64 + platformFontAdjust) * pixelScaleFactor)
         dayOfWeekFont = QtMyDayHandler.thinFont((10 + platformFontAdjust) * pixelScaleFactor)
     }
@@ -82,5 +81,12 @@ Item {
         color: dtsPanel.textColor
         font: dtsPanel.dayOfWeekFont
         renderType: dtsPanel._globalFontRenderType
+    }
+
+    LoggingCategory {
+        id: log_
+
+        name: "quorvane.scenes"
+        defaultLogLevel: LoggingCategory.Warning
     }
 }

@@ -1,3 +1,4 @@
+import QtQml 2.12
 import QtQuick 2.7
 import "XAMyDayPlatform.js" as MyDayPlatform
 
@@ -26,7 +27,7 @@ Item {
     property int stripHeight: (platformName === "android" ? 48 : 42) * pixelScaleFactor
 
     function showAsOverlay(preloadTaskList) {
-        console.debug("XAMyDayOverlay showAsOverlay")
+        console.debug(log_, "XAMyDayOverlay showAsOverlay")
         visible = true
         if (pinstripesEnabled)
             pinstripeCanvas.requestPaint()
@@ -37,7 +38,7 @@ Item {
     }
 
     function hideMyDayOverlay() {
-        console.debug("XAMyDayOverlay hideMyDayOverlay")
+        console.debug(log_, "XAMyDayOverlay hideMyDayOverlay")
         visible = false
     }
 
@@ -45,11 +46,11 @@ Item {
     height: 460 * pixelScaleFactor
 
     onShowLoadAnimationChanged: {
-        console.debug("XAMyDayOverlay onShowLoadAnimationChanged: " + showLoadAnimation)
+        console.debug(log_, "XAMyDayOverlay onShowLoadAnimationChanged: " + showLoadAnimation)
         rotationTimer.running = showLoadAnimation
     }
     Component.onCompleted: {
-        console.debug("XAMyDayOverlay onCompleted")
+        console.debug(log_, "XAMyDayOverlay onCompleted")
         var size = (13 + platformFontAdjust) * pixelScaleFactor
         startupPrepFont = MyDayPlatform.isMac(platformName) ? XAGlobalsHandler.thinFont(size)
                                                             : XAGlobalsHandler.lightFont(size)
@@ -285,5 +286,12 @@ Item {
                 }
             }
         }
+    }
+
+    LoggingCategory {
+        id: log_
+
+        name: "quorvane.scenes"
+        defaultLogLevel: LoggingCategory.Warning
     }
 }

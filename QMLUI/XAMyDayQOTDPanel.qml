@@ -1,3 +1,4 @@
+import QtQml 2.12
 import QtQuick 2.7
 import "XAMyDayPlatform.js" as MyDayPlatform
 
@@ -36,34 +37,34 @@ Item {
     }
 
     function getMaxQuotes() {
-        console.debug("XAMyDayQOTDPanel getMaxQuotes() ")
+        console.debug(log_, "XAMyDayQOTDPanel getMaxQuotes() ")
         if (serviceAddress.length === 0)
             return
         var request = new XMLHttpRequest()
         request.onreadystatechange = function() {
-            console.debug("XAMyDayQOTDPanel getMaxQuotes() " + request.readyState)
+            console.debug(log_, "XAMyDayQOTDPanel getMaxQuotes() " + request.readyState)
             if (request.readyState !== XMLHttpRequest.DONE)
                 return
             if (request.status !== 200) {
-                console.error(request.statusText)
+                console.info(log_, request.statusText)
                 return
             }
             try {
                 getMaxQuotesReply(request.responseText)
             } catch (error) {
-                console.error("XAMyDayQOTDPanel getMaxQuotesReply() " + error)
+                console.info(log_, "XAMyDayQOTDPanel getMaxQuotesReply() " + error)
             }
         }
         request.onerror = function() {
-            console.error(request.statusText)
+            console.info(log_, request.statusText)
         }
         request.open("GET", serviceAddress + "/maxquote", true)
         request.send()
     }
 
     function getMaxQuotesReply(json) {
-        console.debug("XAMyDayQOTDPanel getMaxQuotesReply()")
-        console.debug(json)
+        console.debug(log_, "XAMyDayQOTDPanel getMaxQuotesReply()")
+        console.debug(log_, json)
         var reply = JSON.parse(json)
         if (typeof reply.quotes !== "number")
             throw "no count of quotes"
@@ -75,17 +76,17 @@ Item {
     }
 
     function getNextQuote(lastQOTDIndex) {
-        console.debug("XAMyDayQOTDPanel getNextQuote(lastQOTDIndex) " + lastQOTDIndex)
+        console.debug(log_, "XAMyDayQOTDPanel getNextQuote(lastQOTDIndex) " + lastQOTDIndex)
         var request = new XMLHttpRequest()
         request.onreadystatechange = function() {
-            console.debug("XAMyDayQOTDPanel getNextQuote() " + request.readyState)
+            console.debug(log_, "XAMyDayQOTDPanel getNextQuote() " + request.readyState)
             if (request.readyState !== XMLHttpRequest.DONE || request.status !== 200)
                 return
             // A reply that is not a quote shows nothing and keeps the index.
             try {
                 getNextQuoteReply(request.responseText)
             } catch (error) {
-                console.error("XAMyDayQOTDPanel getNextQuoteReply() " + error)
+                console.info(log_, "XAMyDayQOTDPanel getNextQuoteReply() " + error)
                 return
             }
             QtMyDayHandler.setLastQOTDIndex(lastQOTDIndex + 1)
@@ -95,8 +96,8 @@ Item {
     }
 
     function getNextQuoteReply(json) {
-        console.debug("XAMyDayQOTDPanel getNextQuoteReply()")
-        console.debug(json)
+        console.debug(log_, "XAMyDayQOTDPanel getNextQuoteReply()")
+        console.debug(log_, json)
         var reply = JSON.parse(json)
         if (typeof reply.quote !== "string")
             throw "no quote"
@@ -202,5 +203,12 @@ Item {
         color: qotdPanel.textColor
         font: qotdPanel.authorFont
         renderType: qotdPanel._globalFontRenderType
+    }
+
+    LoggingCategory {
+        id: log_
+
+        name: "quorvane.scenes"
+        defaultLogLevel: LoggingCategory.Warning
     }
 }

@@ -1,3 +1,4 @@
+import QtQml 2.12
 import QtQuick 2.7
 import "XAMyDayPlatform.js" as MyDayPlatform
 
@@ -17,11 +18,11 @@ Item {
     property int _globalFontRenderType: Text.NativeRendering
 
     function addTask() {
-        console.debug("XAMyDayQuickAddPanel addTask()")
+        console.debug(log_, "XAMyDayQuickAddPanel addTask()")
         Qt.inputMethod.commit()
         var text = addInput_.text
         if (text.length > 0) {
-            console.debug("Create Task: " + text)
+            console.debug(log_, "Create Task: " + text)
             QtMyDayHandler.addTaskFromMyDay(text)
         }
         addInput_.text = ""
@@ -132,5 +133,12 @@ Item {
             text: qsTr("ADD")
             onTriggered: addTask()
         }
+    }
+
+    LoggingCategory {
+        id: log_
+
+        name: "quorvane.scenes"
+        defaultLogLevel: LoggingCategory.Warning
     }
 }

@@ -1,3 +1,4 @@
+import QtQml 2.12
 import QtQuick 2.15
 import QtQuick.Controls 1.4
 import "XAMyDayPlatform.js" as MyDayPlatform
@@ -28,12 +29,12 @@ Item {
     property bool touchBorders: ["ios", "android", "winrt"].indexOf(platformName) >= 0
 
     function changeTabBarSelection(selection) {
-        console.debug("XAMyDayTaskPanel changeTabBarSelection(selection) " + selection)
+        console.debug(log_, "XAMyDayTaskPanel changeTabBarSelection(selection) " + selection)
         selectedTab = selection
         QtMyDayHandler.updateModelForMyDay()
     }
 
-    onModelChanged: console.debug("XAMyDayTaskPanel MODEL CHANGED " + (model ? model.count : undefined))
+    onModelChanged: console.debug(log_, "XAMyDayTaskPanel MODEL CHANGED " + (model ? model.count : undefined))
     Component.onCompleted: {
         tabFont = QtMyDayHandler.lightFont(baseSize * pixelScaleFactor)
         infoFont = QtMyDayHandler.thinFont((baseSize + 4) * pixelScaleFactor)
@@ -260,5 +261,12 @@ Item {
                 }
             }
         }
+    }
+
+    LoggingCategory {
+        id: log_
+
+        name: "quorvane.scenes"
+        defaultLogLevel: LoggingCategory.Warning
     }
 }

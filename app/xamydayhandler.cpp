@@ -179,8 +179,9 @@ void XAMyDayHandler::addTaskFromMyDay(const QString &task)
     if (!_model || !panel)
         return;
     const QDateTime review = nextReviewForTab(panel->property("selectedTab").toInt(), Clock::current()->now());
+    // Into the Inbox whatever list is on show: a review list is no project.
     const QString uid = _model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(),
-                                                   XAHelper::sqlStringFromDateTime(review), QString(), true);
+                                                   XAHelper::sqlStringFromDateTime(review), ReservedUID::Inbox, true);
     updateModelForMyDay();
     if (uid.isEmpty())
         return;

@@ -1,11 +1,12 @@
 #include "journeytest.h"
-#include "libraryscreen.h"
 #include "mydaywindow.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 #include "xahelper.h"
 #include "xamydayhandler.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
@@ -15,7 +16,7 @@ QQuickItem *named(QQuickWindow *window, const char *objectName)
 {
     if (!window || !window->contentItem())
         return nullptr;
-    return window->contentItem()->findChild<QQuickItem *>(QString::fromLatin1(objectName));
+    return descendantNamed(window->contentItem(), QString::fromLatin1(objectName));
 }
 
 // The rows of My Day's task list on show, by their titles.
@@ -23,9 +24,11 @@ QQuickItem *myDayRow(QQuickWindow *window, const QString &title)
 {
     if (!window || !window->contentItem())
         return nullptr;
-    for (QQuickItem *row : window->contentItem()->findChildren<QQuickItem *>(QStringLiteral("taskListViewItem_"))) {
-        QQuickItem *label = row->findChild<QQuickItem *>(QStringLiteral("itemTitle_"));
-        if (row->isVisible() && label && label->property("text").toString() == title)
+    for (QQuickItem *row : descendantItems(window->contentItem())) {
+        if (row->objectName() != QLatin1String("taskListViewItem_") || !row->isVisible())
+            continue;
+        QQuickItem *label = descendantNamed(row, QStringLiteral("itemTitle_"));
+        if (label && label->property("text").toString() == title)
             return row;
     }
     return nullptr;
@@ -71,11 +74,13 @@ private slots:
         SEEN(ShownScreen(myDay).text(QStringLiteral("No tasks")));
         m_journey->screenPicture(QStringLiteral("journey-myday-start"));
 
-        // The main window shows Today.
-        STEP(m_journey->click(LibraryScreen::libraryRow(m_journey->window(), QStringLiteral("Today"))));
-        SEEN(m_journey->screen().list().uid == QString(ReservedUID::ReviewToday));
+        // The main window shows the Inbox, where My Day's tasks go.
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::Inbox));
 
-        // A task typed into My Day's field is due today, in both windows.
+        // A task typed into My Day's field is due today, in both windows. The
+        // main window has the focus: the user brings My Day to the front.
+        ON_WINDOW(m_journey->input().activate(myDay->winId()));
+        SEEN(QGuiApplication::focusWindow() == myDay);
         const QString title = QStringLiteral("Water the roses");
         const QDateTime due = XAMyDayHandler::nextReviewForTab(XAMyDayHandler::TodayTab, QDateTime::currentDateTime());
         STEP(m_journey->click(named(myDay, "inputBox_")));
@@ -93,11 +98,13 @@ private slots:
         // Ticked in My Day, it is completed, and the main window shows it so.
         STEP(m_journey->click(myDayRow(myDay, title)));
         SEEN(!m_journey->rows().tasksNamed(title).value(0).completed.isEmpty());
-        SEEN(myDayRow(myDay, title) && myDayRow(myDay, title)->property("itemCompleted").toBool());
+        // The change comes back to My Day as a new list, without the task.
+        SEEN(!myDayRow(myDay, title));
         SEEN(m_journey->screen().task(title).ticked);
         m_journey->screenPicture(QStringLiteral("journey-myday-ticked"));
 
         // Closed through its frame, the top bar's My Day button shows it again.
+        ON_WINDOW(m_journey->input().activate(myDay->winId()));
         ON_WINDOW(m_journey->input().pressCloseKey(myDay->winId()));
         SEEN(!myDayWindow());
         STEP(m_journey->click(named(m_journey->window(), "mapExtTopBarPickerMyDay")));

@@ -412,6 +412,8 @@ private slots:
         QCOMPARE(tasksNamed(QStringLiteral("Call the bank")), 1);
         QCOMPARE(storedValue(QStringLiteral("ifnull(review_dt, '')"), QStringLiteral("Call the bank")),
                  review.isValid() ? XAHelper::sqlStringFromDateTime(review) : QString());
+        QCOMPARE(storedValue(QStringLiteral("aiprojects_uid"), QStringLiteral("Call the bank")),
+                 QStringLiteral("GLOBAL INBOX"));
         QVERIFY(shownTitles().contains(QStringLiteral("Call the bank")));
     }
 
