@@ -4,6 +4,7 @@
 #include "aiactionmapwidget.h"
 #include "containerscene.h"
 #include "fakedialogs.h"
+#include "logcapture.h"
 #include "sceneitems.h"
 #include "syncrows.h"
 #include "testdatabase.h"
@@ -77,6 +78,9 @@ class TestContainerSettingsInspectors : public QObject
 private slots:
     void initTestCase()
     {
+        // Dates are stored as UTC and picked in a zone with daylight saving.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
         ContainerScene::prepareProcess();
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         QVERIFY(fill(TestDatabase::master()));
@@ -186,6 +190,120 @@ private slots:
                                   {QStringLiteral("C-BEN")}));
     }
 
+    // A day set in the calendar is stored as 09:00 local time in UTC, with
+    // one change-log row; Clear empties the column; a project shared to read
+    // only keeps what it has.
+    void timelineDates_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QByteArray>("calendarButton");
+        QTest::addColumn<bool>("sharedToRead");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("start set") << QByteArray("extInspectorStartDatePicker") << "start_dt" << QByteArray("setButton")
+                                   << false << "2016-10-03 07:00:00 +0000";
+        QTest::newRow("end set") << QByteArray("extInspectorEndDatePicker") << "end_dt" << QByteArray("setButton")
+                                 << false << "2016-10-03 07:00:00 +0000";
+        QTest::newRow("start cleared") << QByteArray("extInspectorStartDatePicker") << "start_dt"
+                                       << QByteArray("clearButton") << false << QString();
+        QTest::newRow("shared to read only") << QByteArray("extInspectorStartDatePicker") << "start_dt"
+                                             << QByteArray("setButton") << true << "2026-03-05 09:00:00 +0000";
+    }
+
+    void timelineDates()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, column);
+        QFETCH(QByteArray, calendarButton);
+        QFETCH(bool, sharedToRead);
+        QFETCH(QString, stored);
+        QVERIFY(setProjectColumns("start_dt=?, end_dt=null", {QStringLiteral("2026-03-05 09:00:00 +0000")}));
+        QVERIFY(shareToRead(sharedToRead));
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QQuickItem *timeline = part("extInspectorTimeline");
+        QCOMPARE(timeline->property("timelineEntries").toInt(), 1);
+        const int changes = SyncRows::changeLog().size();
+
+        QVERIFY(clickOn(part(button.constData())));
+        QTRY_VERIFY(timeline->property("inPlacePickerVisible").toBool());
+        QQuickItem *calendar = part("extInspectorTimelineInPlacePickerCalendar");
+        QCOMPARE(calendar->property("fieldIndex").toString(), column);
+        m_scene->call(calendar, "goToDate", {2016, 9, 3});
+        QVERIFY(clickOn(descendantNamed(calendar, QString::fromLatin1(calendarButton))));
+
+        QTRY_COMPARE(projectText(column), stored);
+        QCOMPARE(SyncRows::changeLog().size(), changes + (sharedToRead ? 0 : 1));
+        // The calendar stays open on the stored day, or on today after a clear.
+        QVERIFY(timeline->property("inPlacePickerVisible").toBool());
+        const bool start = column == QLatin1String("start_dt");
+        const QString shown = inspector->property(start ? "projectStartDTS" : "projectEndDTS").toString();
+        QCOMPARE(shown.isEmpty(), stored.isEmpty());
+        if (!stored.isEmpty() && !sharedToRead) {
+            const QDateTime local = QDateTime(QDate(2016, 10, 3), QTime(9, 0));
+            QCOMPARE(shown, QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                + QLocale().toString(local.time(), QLocale::ShortFormat));
+        }
+        // The lines show once the calendar closes.
+        QVERIFY(clickOn(part(button.constData())));
+        QTRY_VERIFY(!timeline->property("inPlacePickerVisible").toBool());
+        const int entries = (column == QLatin1String("end_dt") && !sharedToRead) ? 2 : stored.isEmpty() ? 0 : 1;
+        QCOMPARE(timeline->property("timelineEntries").toInt(), entries);
+        QQuickItem *line = part(start ? "extInspectorTimelineStartPreviewLabel" : "extInspectorTimelineEndPreviewLabel");
+        QCOMPARE(line->isVisible(), !shown.isEmpty());
+        if (line->isVisible())
+            QCOMPARE(line->property("text").toString(), (start ? QStringLiteral("Start: ") : QStringLiteral("End: ")) + shown);
+        QVERIFY(shareToRead(false));
+        QVERIFY(setProjectColumns("start_dt=?, end_dt=null", {QStringLiteral("2026-03-05 09:00:00 +0000")}));
+    }
+
+    // The participants' picker: the owner's button closes it quietly, the
+    // others ask for a list also when closing; the header opens it on the
+    // owner and asks only for that role.
+    void participantPickerStates_data()
+    {
+        QTest::addColumn<QStringList>("clicks"); // role letters, "H" for the header
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("shownRole");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("O then O") << QStringList{"O", "O"} << false << "O" << QStringList{"O"};
+        QTest::newRow("B then B") << QStringList{"B", "B"} << false << "B" << QStringList{"B", "B"};
+        QTest::newRow("B then O") << QStringList{"B", "O"} << true << "O" << QStringList{"B", "O"};
+        QTest::newRow("P then header, header") << QStringList{"P", "H", "H"} << true << "O" << QStringList{"P", "O"};
+        QTest::newRow("header twice") << QStringList{"H", "H"} << false << "O" << QStringList{"O", "O"};
+    }
+
+    void participantPickerStates()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, open);
+        QFETCH(QString, shownRole);
+        QFETCH(QStringList, requests);
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QObject *selector = part("extProjectInspectorRACIInPlacePickerSelector");
+        QVERIFY(selector);
+        LogCapture log;
+        for (const QString &click : clicks)
+            QVERIFY(clickOn(part(click == QLatin1String("H") ? "extInspectorRACIHeaderMouseArea"
+                                                             : qPrintable(QStringLiteral("extInspectorRACI_%1_Picker").arg(click)))));
+        // The controller's trace of each list asked for.
+        static const QRegularExpression asking(
+            QStringLiteral("context list asked for extProjectInspectorRACIInPlacePickerSelector in role (\\w*)"));
+        QStringList asked;
+        for (auto match = asking.globalMatch(log.text()); match.hasNext();)
+            asked << match.next().captured(1);
+        QQuickItem *section = part("extInspectorRACI");
+        QCOMPARE(section->property("inPlacePickerVisible").toBool(), open);
+        QCOMPARE(selector->property("contextType").toString(), shownRole);
+        QCOMPARE(asked, requests);
+        // Closed again for the next row.
+        section->setProperty("inPlacePickerVisible", false);
+        section->setProperty("inPlacePickerActive", 0);
+    }
+
     void contextTextFieldsAreListed_data()
     {
         QTest::addColumn<QString>("field");
@@ -265,8 +383,10 @@ private slots:
     // Every stored value reaches its control, and the load writes nothing.
     void projectControlsShowTheStoredValues()
     {
-        QVERIFY(setProjectColumns("name=?, flagged=1, runstatus=2, category=1, viewsettings=?, status=2",
-                                  {QStringLiteral("Settings"), 0x30 | 6}));
+        QVERIFY(setProjectColumns("name=?, flagged=1, runstatus=2, category=1, viewsettings=?, status=2, review_dt=?, "
+                                  "end_dt=?, defaults_behaviour=2, task_priority='3', task_type='1'",
+                                  {QStringLiteral("Settings"), 0x30 | 6, QStringLiteral("2026-02-01 09:00:00 +0000"),
+                                   QStringLiteral("2026-06-30 09:00:00 +0000")}));
         const int changes = SyncRows::changeLog().size();
         QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
         QVERIFY(inspector);
@@ -276,8 +396,72 @@ private slots:
         QCOMPARE(part("extInspectorTypePicker")->property("segmentSelected").toInt(), 1);
         QCOMPARE(part("extInspectorMarkerColorPicker")->property("itemColor").toInt(), 6);
         QCOMPARE(part("extInspectorTrafficLightPicker")->property("itemTrafficLight").toInt(), 2);
+        // The note: its miniature and the clear button.
+        QVERIFY(part("extInspectorNoteClearPicker")->isVisible());
+        QVERIFY(part("extInspectorNotePreview")->property("text").toString().contains(QLatin1String("Kick-off notes")));
+        QCOMPARE(labelColour("extInspectorNoteLabel"), QColor("black"));
+        // Review, start and end, 14 apart.
+        QCOMPARE(part("extInspectorTimeline")->property("timelineEntries").toInt(), 3);
+        const char *const dates[] = {"extInspectorTimelineNextReviewPreviewLabel", "extInspectorTimelineStartPreviewLabel",
+                                     "extInspectorTimelineEndPreviewLabel"};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(part(dates[i])->y(), 14.0 * i);
+        QVERIFY(part(dates[1])->property("text").toString().startsWith(QLatin1String("Start: ")));
+        // Participants in all four roles, 16 apart; the defaults shown with theirs.
+        QCOMPARE(part("extInspectorRACI")->property("raciLines").toInt(), 4);
+        QCOMPARE(part("extInspectorRACI_T_PreviewLine")->y(), 48.0);
+        QCOMPARE(part("extInspectorRACI_T_PreviewLabel")->property("text").toString(), QStringLiteral("Team:"));
+        QCOMPARE(part("extInspectorRACI")->height(), 32.0 + 68);
+        QCOMPARE(part("extInspectorDefaultsPicker")->property("segmentSelected").toInt(), 2);
+        for (const char *shown : {"extInspectorDefaultsPriority", "extInspectorDefaultsAID", "extInspectorDefaultsContext",
+                                  "extInspectorDefaultsRACI"})
+            QVERIFY2(part(shown)->isVisible(), shown);
+        QCOMPARE(part("extInspectorDefaultsPriorityPicker")->property("segmentSelected").toInt(), 3);
+        QCOMPARE(part("extInspectorDefaultsAIDPicker")->property("segmentSelected").toInt(), 1);
+        QCOMPARE(labelColour("extInspectorDefaultsContextLabel"), QColor("black"));
+        QCOMPARE(part("extInspectorDefaultsRACI")->property("raciLines").toInt(), 4);
+        QCOMPARE(part("extInspectorDefaultsRACI_I_PreviewLabel")->property("text").toString(), QStringLiteral("Informed:"));
         QCOMPARE(SyncRows::changeLog().size(), changes);
-        QVERIFY(setProjectColumns("flagged=0, runstatus=0, category=0, viewsettings=0, status=0", {}));
+        QVERIFY(setProjectColumns("flagged=0, runstatus=0, category=0, viewsettings=0, status=0, review_dt=null, "
+                                  "end_dt=null, defaults_behaviour=0, task_priority=null, task_type=null",
+                                  {}));
+    }
+
+    // Without the preset behaviour the default sections hide; a project
+    // without a note, dates or people shows grey labels and no previews.
+    void bareProjectShowsNoValues()
+    {
+        QQuickItem *inspector = showSettings(BareProject, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        for (const char *label : {"extInspectorNoteLabel", "extInspectorTimelineLabel", "extInspectorRACILabel"})
+            QCOMPARE(labelColour(label), QColor("#9a9a9a"));
+        QVERIFY(!part("extInspectorNoteClearPicker")->isVisible());
+        QCOMPARE(part("extInspectorTimeline")->property("timelineEntries").toInt(), 0);
+        QCOMPARE(part("extInspectorRACI")->property("raciLines").toInt(), 0);
+        for (const char *hidden : {"extInspectorDefaultsPriority", "extInspectorDefaultsAID", "extInspectorDefaultsContext",
+                                   "extInspectorDefaultsRACI"})
+            QVERIFY2(!part(hidden)->isVisible(), hidden);
+    }
+
+    // A person in two roles: the pill of one role removes only that link.
+    void pillRemovesOnlyItsRole()
+    {
+        QVERIFY(setProjectColumns("defaults_behaviour=2", {}));
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QQuickItem *responsible = part("extProjectInspectorDefaultsRACI_R_PillRect");
+        QVERIFY(responsible && responsible->childItems().size() == 1);
+        QVERIFY(clickOn(responsible->childItems().first()));
+        QTRY_VERIFY(linkDeleted(QStringLiteral("C-ANNA"), QStringLiteral("R")));
+        QVERIFY(!linkDeleted(QStringLiteral("C-ANNA"), QStringLiteral("O")));
+        QCOMPARE(inspector->property("defaults_raci_R_PillCount").toInt(), 0);
+        QCOMPARE(inspector->property("raci_O_PillCount").toInt(), 1);
+        QCOMPARE(part("extInspectorDefaultsRACI")->property("raciLines").toInt(), 3);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiprojectcontext set deleted_flag=0 where contextuid=? and type='R'"),
+                                  {QStringLiteral("C-ANNA")}));
+        QVERIFY(setProjectColumns("defaults_behaviour=0", {}));
     }
 
     // A click stores the choice once; a later partial reload (a pill
@@ -451,6 +635,56 @@ private:
         query.prepare(QStringLiteral("select %1 from aiprojects where uid=?").arg(column));
         query.addBindValue(Project);
         return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    // Scrolls the inspector's column, as a user would, until the item lies
+    // between the header and the footer.
+    void scrollIntoView(QQuickItem *item) const
+    {
+        auto *flickable = part("extInspectorScrollView")->property("flickableItem").value<QQuickItem *>();
+        QQuickItem *column = flickable ? flickable->property("contentItem").value<QQuickItem *>() : nullptr;
+        if (!column || !withinItem(item, column))
+            return;
+        const qreal top = item->mapToItem(column, QPointF(0, 0)).y();
+        const qreal contentY = flickable->property("contentY").toReal();
+        if (top >= contentY && top + item->height() <= contentY + flickable->height())
+            return;
+        flickable->setProperty("contentY", qMax<qreal>(0, top + item->height() - flickable->height() + 8));
+        QTest::qWait(50);
+    }
+
+    static bool withinItem(const QQuickItem *item, const QQuickItem *outer)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item == outer)
+                return true;
+        }
+        return false;
+    }
+
+    // A click in the middle of a shown item, once the panel stands still.
+    bool clickOn(QQuickItem *item) const
+    {
+        if (!item || !item->isVisible())
+            return false;
+        scrollIntoView(item);
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    }
+
+    QColor labelColour(const char *name) const
+    {
+        QQuickItem *label = part(name);
+        return label ? label->property("color").value<QColor>() : QColor();
+    }
+
+    static QString projectText(const QString &column)
+    {
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select %1 from aiprojects where uid=?").arg(column));
+        query.addBindValue(Project);
+        return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
     }
 
     // Whether the item comes to rest on the screen within two seconds.
