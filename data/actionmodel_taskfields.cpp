@@ -194,11 +194,21 @@ QHash<QString, int> ActionModel::getAttachmentCountsForUIDs(const QStringList &u
 
 QHash<QString, int> ActionModel::getOpenSubtaskCountsForUIDs(const QStringList &uids)
 {
-    return SqlInList::valuesByUID<int>(
-        db,
-        QStringLiteral("select super_uid, count(*) from aiitems where completed_dt is null"
-                       " and (deleted_flag=0 or deleted_flag is null) and super_uid in (%1) group by super_uid"),
-        uids);
+    // Only the parent link narrows the rows: a condition on the other columns
+    // would let the database scan every open task instead of the subtasks.
+    QHash<QString, int> counts;
+    for (const SqlStatement &sql : SqlInList::statements(
+             db, QStringLiteral("select super_uid, completed_dt, deleted_flag from aiitems where super_uid in (%1)"),
+             uids)) {
+        SqlRows rows;
+        if (!SqlRunner::exec(db, sql, &rows))
+            continue;
+        while (rows.next()) {
+            if (rows.value(1).isNull() && rows.value(2).toInt() == 0)
+                ++counts[rows.value(0).toString()];
+        }
+    }
+    return counts;
 }
 
 QHash<QString, QString> ActionModel::getCreatedDatesForUIDs(const QStringList &uids)
