@@ -1495,6 +1495,9 @@ private:
     // style) at once below `top`, kept with their panel; the rows' bottom.
     int makePanelRows(ActionModel &model, QQuickItem *panel, int top);
     bool showsPanelRows() const;
+    // The row scenes that exist now, in display order: the rows of the
+    // dashboard's panels, or the rows on show with their margin.
+    QList<QQuickItem *> rowScenesOnShow() const;
     // The values of the row a new or rebound node shows.
     void fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index, const QString &projectUID);
 

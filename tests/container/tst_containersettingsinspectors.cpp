@@ -8,6 +8,7 @@
 #include "sceneitems.h"
 #include "syncrows.h"
 #include "testdatabase.h"
+#include "testenvironment.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -258,50 +259,160 @@ private slots:
         QVERIFY(setProjectColumns("start_dt=?, end_dt=null", {QStringLiteral("2026-03-05 09:00:00 +0000")}));
     }
 
-    // The participants' picker: the owner's button closes it quietly, the
-    // others ask for a list also when closing; the header opens it on the
-    // owner and asks only for that role.
-    void participantPickerStates_data()
+    // The in-place context pickers: the owner's button closes the
+    // participants' picker quietly, the other roles (and every default
+    // person's role) ask for a list also when closing; a header opens on the
+    // first role and asks only for that one; the default context's header
+    // works as its "@" button, and only an opening click asks.
+    void pickerStates_data()
     {
-        QTest::addColumn<QStringList>("clicks"); // role letters, "H" for the header
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QStringList>("clicks"); // role letters, "H" for the header, "@" for the context button
         QTest::addColumn<bool>("open");
         QTest::addColumn<QString>("shownRole");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("O then O") << QStringList{"O", "O"} << false << "O" << QStringList{"O"};
-        QTest::newRow("B then B") << QStringList{"B", "B"} << false << "B" << QStringList{"B", "B"};
-        QTest::newRow("B then O") << QStringList{"B", "O"} << true << "O" << QStringList{"B", "O"};
-        QTest::newRow("P then header, header") << QStringList{"P", "H", "H"} << true << "O" << QStringList{"P", "O"};
-        QTest::newRow("header twice") << QStringList{"H", "H"} << false << "O" << QStringList{"O", "O"};
+        const QString people = QStringLiteral("extInspectorRACI");
+        const QString peoplePicker = QStringLiteral("extProjectInspectorRACIInPlacePickerSelector");
+        const QString defaults = QStringLiteral("extInspectorDefaultsRACI");
+        const QString defaultsPicker = QStringLiteral("extProjectInspectorDefaultsRACIInPlacePickerSelector");
+        const QString context = QStringLiteral("extInspectorDefaultsContext");
+        const QString contextPicker = QStringLiteral("extProjectInspectorDefaultsContextInPlacePickerSelector");
+        QTest::newRow("O then O") << people << peoplePicker << QStringList{"O", "O"} << false << "O" << QStringList{"O"};
+        QTest::newRow("B then B") << people << peoplePicker << QStringList{"B", "B"} << false << "B"
+                                  << QStringList{"B", "B"};
+        QTest::newRow("B then O") << people << peoplePicker << QStringList{"B", "O"} << true << "O" << QStringList{"B", "O"};
+        QTest::newRow("P then header, header") << people << peoplePicker << QStringList{"P", "H", "H"} << true << "O"
+                                               << QStringList{"P", "O"};
+        QTest::newRow("header twice") << people << peoplePicker << QStringList{"H", "H"} << false << "O"
+                                      << QStringList{"O", "O"};
+        QTest::newRow("R then R") << defaults << defaultsPicker << QStringList{"R", "R"} << false << "R"
+                                  << QStringList{"R", "R"};
+        QTest::newRow("C then A") << defaults << defaultsPicker << QStringList{"C", "A"} << true << "A"
+                                  << QStringList{"C", "A"};
+        QTest::newRow("A then header") << defaults << defaultsPicker << QStringList{"A", "H"} << false << "A"
+                                       << QStringList{"A"};
+        QTest::newRow("context header twice") << context << contextPicker << QStringList{"H", "H"} << false << ""
+                                              << QStringList{""};
+        QTest::newRow("context button, header") << context << contextPicker << QStringList{"@", "H"} << false << ""
+                                                << QStringList{""};
     }
 
-    void participantPickerStates()
+    void pickerStates()
     {
+        QFETCH(QString, section);
+        QFETCH(QString, selector);
         QFETCH(QStringList, clicks);
         QFETCH(bool, open);
         QFETCH(QString, shownRole);
         QFETCH(QStringList, requests);
+        QVERIFY(setProjectColumns("defaults_behaviour=2", {}));
         QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
         QVERIFY(inspector);
         QVERIFY(settled(inspector));
-        QObject *selector = part("extProjectInspectorRACIInPlacePickerSelector");
-        QVERIFY(selector);
+        QObject *picker = part(qPrintable(selector));
+        QVERIFY(picker);
         LogCapture log;
-        for (const QString &click : clicks)
-            QVERIFY(clickOn(part(click == QLatin1String("H") ? "extInspectorRACIHeaderMouseArea"
-                                                             : qPrintable(QStringLiteral("extInspectorRACI_%1_Picker").arg(click)))));
+        for (const QString &click : clicks) {
+            const QString name = click == QLatin1String("H") ? section + QStringLiteral("HeaderMouseArea")
+                                 : click == QLatin1String("@") ? section + QStringLiteral("DefaultPicker")
+                                                               : QStringLiteral("%1_%2_Picker").arg(section, click);
+            QVERIFY2(clickOn(part(qPrintable(name))), qPrintable(name));
+        }
         // The controller's trace of each list asked for.
-        static const QRegularExpression asking(
-            QStringLiteral("context list asked for extProjectInspectorRACIInPlacePickerSelector in role (\\w*)"));
+        const QRegularExpression asking(QStringLiteral("context list asked for %1 in role (\\w*)").arg(selector));
         QStringList asked;
         for (auto match = asking.globalMatch(log.text()); match.hasNext();)
             asked << match.next().captured(1);
-        QQuickItem *section = part("extInspectorRACI");
-        QCOMPARE(section->property("inPlacePickerVisible").toBool(), open);
-        QCOMPARE(selector->property("contextType").toString(), shownRole);
+        QQuickItem *shown = part(qPrintable(section));
+        QCOMPARE(shown->property("inPlacePickerVisible").toBool(), open);
+        QCOMPARE(picker->property("contextType").toString(), shownRole);
         QCOMPARE(asked, requests);
         // Closed again for the next row.
+        shown->setProperty("inPlacePickerVisible", false);
+        shown->setProperty("inPlacePickerActive", 0);
+        QVERIFY(setProjectColumns("defaults_behaviour=0", {}));
+    }
+
+    // An open picker stays open over a load of another project and asks for
+    // that project's list in the role it shows.
+    void openPickerFollowsTheProjectLoaded()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QVERIFY(clickOn(part("extInspectorRACI_B_Picker")));
+        QObject *picker = part("extProjectInspectorRACIInPlacePickerSelector");
+        QTRY_VERIFY(picker->property("contextModel").value<QObject *>());
+        QObject *before = picker->property("contextModel").value<QObject *>();
+        LogCapture log;
+        m_controller->setCurrentProjectUID(BareProject, 0);
+        m_controller->reloadValuesForProjectSettingsInspector();
+        QVERIFY(log.text().contains(QLatin1String("context list asked for extProjectInspectorRACIInPlacePickerSelector in role B")));
+        QQuickItem *section = part("extInspectorRACI");
+        QVERIFY(section->property("inPlacePickerVisible").toBool());
+        QCOMPARE(picker->property("projectUID").toString(), BareProject);
+        QVERIFY(picker->property("contextModel").value<QObject *>() != before);
         section->setProperty("inPlacePickerVisible", false);
         section->setProperty("inPlacePickerActive", 0);
+    }
+
+    // A defaults choice is stored and the reload shows or hides the presets.
+    void defaultsBehaviourShowsThePresets()
+    {
+        QQuickItem *inspector = showSettings(BareProject, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QQuickItem *behaviour = part("extInspectorDefaultsPicker");
+        const int changes = SyncRows::changeLog().size();
+        QVERIFY(clickOn(descendantNamed(behaviour, QStringLiteral("segment2"))));
+        QTRY_COMPARE(m_model->getProjectDefaultsBehaviourForProjectUID(BareProject), 2);
+        QCOMPARE(SyncRows::changeLog().size(), changes + 1);
+        QCOMPARE(behaviour->property("segmentSelected").toInt(), 2);
+        QVERIFY(part("extInspectorDefaultsPriority")->isVisible());
+        QVERIFY(clickOn(descendantNamed(part("extInspectorDefaultsAIDPicker"), QStringLiteral("segment2"))));
+        QTRY_COMPARE(m_model->getDefaultTaskTypeForProjectUID(BareProject).toInt(), 2);
+        QVERIFY(clickOn(descendantNamed(behaviour, QStringLiteral("segment1"))));
+        QTRY_VERIFY(!part("extInspectorDefaultsPriority")->isVisible());
+        QVERIFY(!part("extInspectorDefaultsRACI")->isVisible());
+        QCOMPARE(SyncRows::changeLog().size(), changes + 3);
+    }
+
+    // The note's button, row and miniature open the note window; "X" asks
+    // before it clears, and a cancel keeps the note.
+    void noteButtonsReachTheController()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QSignalSpy opened(m_controller.get(), &AIActionMapWidget::showCommentInspectorForProjectRequested);
+        for (const char *opener : {"extInspectorNotePicker", "extInspectorNoteLabel", "extInspectorNotePreviewMouseArea"})
+            QVERIFY2(clickOn(part(opener)), opener);
+        QCOMPARE(opened.count(), 3);
+        QCOMPARE(opened.last().first().toString(), Project);
+        FakeDialogPresenter dialogs;
+        dialogs.answers << int(DialogPresenter::Cancel);
+        QVERIFY(clickOn(part("extInspectorNoteClearPicker")));
+        QTRY_COMPARE(dialogs.askedTexts.size(), 1);
+        QCOMPARE(m_model->getProjectCommentForProjectUID(Project), QStringLiteral("Kick-off notes"));
+        QVERIFY(part("extInspectorNoteClearPicker")->isVisible());
+    }
+
+    // A link made in a pop-over picker: the pills follow at once.
+    void poppedOverLinkShowsItsPill()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type, "
+                                                 "deleted_flag) values ('L-POP', ?, 'C-CARL', 'B', 0)"),
+                                  {Project}));
+        m_controller->setItemCountForContextUIDChanged(QStringLiteral("C-CARL"));
+        QCOMPARE(inspector->property("raci_B_PillCount").toInt(), 2);
+        QVERIFY(!inspector->property("itemIsLoading").toBool());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiprojectcontext where uid='L-POP'")));
+        m_controller->setItemCountForContextUIDChanged(QStringLiteral("C-CARL"));
+        QCOMPARE(inspector->property("raci_B_PillCount").toInt(), 1);
     }
 
     void contextTextFieldsAreListed_data()
@@ -741,6 +852,6 @@ private:
     std::unique_ptr<ActionModel> m_model;
 };
 
-QTEST_MAIN(TestContainerSettingsInspectors)
+QUORVANE_TEST_MAIN(TestContainerSettingsInspectors)
 
 #include "tst_containersettingsinspectors.moc"
