@@ -445,6 +445,50 @@ private slots:
         QVERIFY(!item("noTasksLabel_")->isVisible());
     }
 
+    void showAsOverlayPicksTheList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("TODAY") << "TODAY" << 0;
+        QTest::newRow("INBOX") << "INBOX" << 1;
+        QTest::newRow("OVERDUE") << "OVERDUE" << 2;
+        QTest::newRow("empty keeps") << "" << 2;
+        QTest::newRow("other keeps") << "xyz" << 2;
+    }
+    void showAsOverlayPicksTheList()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, tab);
+        addTask(QStringLiteral("Undated"));
+        QVERIFY(openShown());
+        item("taskPanel_")->setProperty("selectedTab", 2);
+        root()->setVisible(false);
+        const QObject *before = m_handler->model();
+        m_window->show(list);
+        QVERIFY(root()->isVisible());
+        QCOMPARE(item("taskPanel_")->property("selectedTab").toInt(), tab);
+        // A fresh list of that tab.
+        QVERIFY(m_handler->model() != before);
+        QCOMPARE(shownTitles().contains(QStringLiteral("Undated")), tab == 1);
+    }
+
+    void tabsShareTheBar()
+    {
+        QVERIFY(open());
+        QQuickItem *panel = item("taskPanel_");
+        panel->setWidth(100);
+        QCOMPARE(item("tabLeft_")->width(), 33.0);
+        QCOMPARE(item("tabCenter_")->width(), 34.0);
+        QCOMPARE(item("tabRight_")->width(), 33.0);
+        // A tab number of none of them underlines none and lists today's tasks.
+        addTask(QStringLiteral("Due today"), QDateTime(QDate::currentDate(), QTime(10, 0)));
+        panel->setProperty("selectedTab", 5);
+        m_handler->updateModelForMyDay();
+        for (const char *name : {"tabLeft_", "tabCenter_", "tabRight_"})
+            QVERIFY(!part(item(name), "underline_")->isVisible());
+        QCOMPARE(shownTitles(), QStringList{QStringLiteral("Due today")});
+    }
+
     void emptyListSaysNoTasks()
     {
         QVERIFY(openShown());
