@@ -112,10 +112,18 @@ private slots:
         SEEN(myDayWindow()->isExposed());
     }
 
-    void sizeSurvivesARestart()
+    void sizeAndTodaysTasksSurviveARestart()
     {
         STEP(m_journey->start());
         SEEN(myDayWindow());
+        // A task for today, there at the next start.
+        const QString title = QStringLiteral("Call the plumber");
+        ON_WINDOW(m_journey->input().activate(myDayWindow()->winId()));
+        SEEN(QGuiApplication::focusWindow() == myDayWindow());
+        STEP(m_journey->click(named(myDayWindow(), "inputBox_")));
+        STEP(m_journey->type(title));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
         const QSize size(700, 420);
         ON_WINDOW(m_journey->input().resize(myDayWindow()->winId(), size));
         SEEN(myDayWindow()->size() == size);
@@ -124,6 +132,7 @@ private slots:
         STEP(m_journey->restart());
         SEEN(myDayWindow());
         QCOMPARE(myDayWindow()->size(), size);
+        SEEN(myDayRow(myDayWindow(), title));
         SEEN(named(myDayWindow(), "dtsPanel_")->isVisible());
         m_journey->screenPicture(QStringLiteral("journey-myday-wide"));
     }
