@@ -39,14 +39,14 @@ bool hasPassword(int level)
 
 bool matches(int level, const QString &password)
 {
-    return digestMatches(level, digest(password));
+    return matchesDigest(level, digest(password));
 }
 
-bool digestMatches(int level, const QByteArray &digest)
+bool matchesDigest(int level, const QByteArray &passwordDigest)
 {
     if (!hasPassword(level))
         return false;
-    return equalInConstantTime(digest, PreferenceStore::value(key(level)).toByteArray());
+    return equalInConstantTime(passwordDigest, PreferenceStore::value(key(level)).toByteArray());
 }
 
 int levelFor(const QString &password)
@@ -55,7 +55,7 @@ int levelFor(const QString &password)
         return NoLevel;
     const QByteArray typed = digest(password);
     for (int level : LevelsByPrecedence) {
-        if (digestMatches(level, typed))
+        if (matchesDigest(level, typed))
             return level;
     }
     return NoLevel;

@@ -13,8 +13,7 @@ QString key(int level);
 bool hasPassword(int level);
 // Compared in constant time; false when the level has no password.
 bool matches(int level, const QString &password);
-// The same for a digest already taken.
-bool digestMatches(int level, const QByteArray &digest);
+bool matchesDigest(int level, const QByteArray &digest);
 
 constexpr int NoLevel = -1;
 // The level a typed password unlocks: the first of 99, 5, 4, 3, 2, 1, 0

@@ -1,7 +1,7 @@
 #include "xaauthenticatedialog.h"
 
-#include "passworddialoglayout.h"
 #include "levelpasswords.h"
+#include "passworddialoglayout.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -39,7 +39,7 @@ XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
 
 bool XAAuthenticateDialog::passwordHashMatchesLevel(const QByteArray &hash, int level)
 {
-    return LevelPasswords::digestMatches(level, hash);
+    return LevelPasswords::matchesDigest(level, hash);
 }
 
 void XAAuthenticateDialog::clicked(QAbstractButton *button)
