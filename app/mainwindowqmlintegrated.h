@@ -36,6 +36,7 @@ class SyncServer;
 class XAImportManager;
 class XAPrintManager;
 class XATutorialManager;
+class XAUpdateManager;
 class AIActionMapWidget;
 class AIQuickAddInspector;
 class ActionModel;
@@ -577,6 +578,7 @@ private:
     std::unique_ptr<XAImportManager> _importManager;
     std::unique_ptr<XATutorialManager> _tutorialManager;
     std::unique_ptr<XAPrintManager> _printManager;
+    std::unique_ptr<XAUpdateManager> _updateManager;
     std::unique_ptr<PreferencesDialog> _preferencesDialog;
 
     // Note windows by item uid, and the item of the in-window editor.

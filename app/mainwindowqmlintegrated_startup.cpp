@@ -14,6 +14,7 @@
 #include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencesdialog.h"
+#include "xaupdatemanager.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
@@ -252,6 +253,8 @@ void MainWindowQMLIntegrated::createManagers()
     connect(_tutorialManager.get(), &XATutorialManager::tutorialEntriesCreated, this,
             &MainWindowQMLIntegrated::reloadAfterSync);
     _printManager = std::make_unique<XAPrintManager>();
+    _updateManager = std::make_unique<XAUpdateManager>();
+    _updateManager->autocheckForUpdates();
 }
 
 void MainWindowQMLIntegrated::sizeWindowAtStart()
