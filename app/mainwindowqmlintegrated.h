@@ -269,6 +269,11 @@ public slots:
     void projectDataChanged(const QModelIndex &qmi, const QModelIndex &old);
     void contextDataChanged(const QString &uid);
     void projectWithUIDInvalidated(const QString &projectUID);
+    // Reads the task again into the task view's model (the whole list when
+    // it is not found there and fullReloadIfNotFound).
+    void taskWithUIDInvalidated(const QString &taskUID, bool fullReloadIfNotFound = false);
+    // The My Day window, asked for from the task view's top bar.
+    void showMyDayView();
     void contextWithUIDInvalidated(const QString &contextuid);
     void recountItemsForAllContexts();
     void reloadContexts();

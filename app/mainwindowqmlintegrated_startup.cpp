@@ -209,6 +209,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     context->setContextProperty(QStringLiteral("QtPreferencesHandler"), _preferencesHandler.get());
     context->setContextProperty(QStringLiteral("QtCommentHandler"), _commentHandler);
     context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
+    globalStartLoadAnimation();
     QCoreApplication::processEvents();
 
     _quickAddInspector = std::make_unique<AIQuickAddInspector>(globalsHandler());
@@ -347,6 +348,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
     QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
+    globalEndLoadAnimation();
     _startingUp = false;
 }
 

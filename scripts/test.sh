@@ -59,6 +59,7 @@ run_benchmarks() {
   run_bench tests/container/bench_dashboard 100 500
   run_bench tests/app/bench_dock_add 20 20
   run_bench tests/app/bench_startup 1000
+  run_bench tests/app/bench_myday 500 50 100
   run_bench tests/containerbars/bench_scopebar 300 300
 }
 phase benchmarks run_benchmarks
