@@ -117,24 +117,25 @@ private slots:
         QVERIFY(dialog);
         QSignalSpy requested(dialog, &XAImportFromTemplateManager::importProjectFromTemplateFileRequested);
         auto *list = dialog->findChild<QListWidget *>();
-        QCOMPARE(titles(list), (QStringList{QStringLiteral("Projektplan"), QStringLiteral("Besprechung"),
-                                            QStringLiteral("Veranstaltungsplanung"),
-                                            QStringLiteral("Produkteinführung")}));
-        list->setCurrentRow(1);
-        const int before = count(QStringLiteral("select count(*) from aiprojects where name=?"), {QStringLiteral("Besprechung")});
+        QCOMPARE(titles(list), (QStringList{QStringLiteral("Abwesenheit aus Büro (Urlaub)"),
+                                            QStringLiteral("Einführung neuer Mitarbeiter"),
+                                            QStringLiteral("Einen Vortrag halten"), QStringLiteral("Umzug")}));
+        list->setCurrentRow(3);
+        const int before = count(QStringLiteral("select count(*) from aiprojects where name=?"), {QStringLiteral("Umzug")});
         QTest::mouseClick(button(dialog, QStringLiteral("Create Project")), Qt::LeftButton);
         QCOMPARE(requested.size(), 1);
         const QString path = requested.constFirst().at(0).toString();
-        QCOMPARE(path, ProjectFolder.arg(QStringLiteral("de")) + QStringLiteral("Besprechung.qvt"));
+        QCOMPARE(path, ProjectFolder.arg(QStringLiteral("de")) + QStringLiteral("Umzug_2013-08-23_10-35-50.qvt"));
         QVERIFY(QFile::exists(path));
         QVERIFY(!shownDialog());
         QVERIFY(notices.messageHeadings.isEmpty());
-        QCOMPARE(count(QStringLiteral("select count(*) from aiprojects where name=?"), {QStringLiteral("Besprechung")}),
+        QCOMPARE(count(QStringLiteral("select count(*) from aiprojects where name=?"), {QStringLiteral("Umzug")}),
                  before + 1);
-        QVERIFY(count(QStringLiteral("select count(*) from aiitems i join aiprojects p on p.uid = i.aiprojects_uid "
-                                     "where p.name=?"),
-                      {QStringLiteral("Besprechung")})
-                > 0);
+        // The project's three tasks and their seven subtasks.
+        QCOMPARE(count(QStringLiteral("select count(*) from aiitems i join aiprojects p on p.uid = i.aiprojects_uid "
+                                      "where p.name=?"),
+                       {QStringLiteral("Umzug")}),
+                 10 * (before + 1));
     }
 
     // No French catalogue: the English templates stand in.
@@ -145,7 +146,7 @@ private slots:
         m_scene->controller._addProjectFromTemplateOnDesktop();
         const QListWidget *list = shownDialog()->findChild<QListWidget *>();
         QCOMPARE(list->count(), 4);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Project Plan"));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Out of Office"));
         QVERIFY(notices.messageHeadings.isEmpty());
     }
 
