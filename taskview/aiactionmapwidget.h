@@ -839,6 +839,8 @@ public slots:
     void addFocus();
     void addProjectFromTemplate();
     void _addProjectFromTemplateOnMobile();
+    // The desktop's template dialog over the templates beside the program.
+    void _addProjectFromTemplateOnDesktop();
     void importProjectFromIncludedTemplateRequested(const QString &templateName);
     void importProjectFromTemplateFileRequested(const QString &fileName);
     void updateProjectTitle(const QString &uid, const QString &title);
@@ -1200,7 +1202,6 @@ private:
     int _memberAccessLevel = 0;
     // The protection level the library is unlocked to (overlays).
     int _libraryAuthenticationLevel = 0;
-    bool _taskStyleExpanded = false;
     bool _runsOnTinyScreen = true;
     XAPrivateCloudSyncController *_privateCloudSyncController = nullptr;
 
