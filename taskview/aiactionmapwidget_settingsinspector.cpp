@@ -139,20 +139,28 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
     if (!inspector || !_model)
         return;
     const QString uid = _currentProjectUID;
+    // The whole row in one statement.
+    QStringList columns = {QStringLiteral("subject"),     QStringLiteral("flagged"),    QStringLiteral("type"),
+                           QStringLiteral("viewsettings"), QStringLiteral("status"),     QStringLiteral("comment"),
+                           QStringLiteral("created_dt"),  QStringLiteral("modified_dt")};
+    for (const ContextField &field : ContextTextFields)
+        columns << QLatin1String(field.column);
+    const QHash<QString, QString> row = _model->getContextValuesForContextUID(uid, columns);
     inspector->setProperty("itemIsLoading", true);
     inspector->setProperty("contextUID", uid);
-    inspector->setProperty("contextTitle", _model->getContextNameForContextUID(uid));
-    inspector->setProperty("contextIsFlagged", _model->getContextFlaggedForContextUID(uid).toInt() != 0);
-    inspector->setProperty("contextType", _model->getContextTypeForContextUID(uid));
-    inspector->setProperty("contextBackgroundColor", _model->getContextViewSettingsForContextUID(uid));
-    inspector->setProperty("contextStatus", _model->getContextStatusForContextUID(uid));
+    inspector->setProperty("contextTitle", row.value(QStringLiteral("subject")));
+    inspector->setProperty("contextIsFlagged", row.value(QStringLiteral("flagged")).toInt() != 0);
+    inspector->setProperty("contextType", row.value(QStringLiteral("type")).toInt());
+    inspector->setProperty("contextBackgroundColor", row.value(QStringLiteral("viewsettings")).toInt());
+    inspector->setProperty("contextStatus", row.value(QStringLiteral("status")).toInt());
     for (const ContextField &field : ContextTextFields)
-        inspector->setProperty(field.property, _model->getContextValueForContextUID(uid, QLatin1String(field.column)));
+        inspector->setProperty(field.property, row.value(QLatin1String(field.column)));
     // The note editor shows also when the note is empty.
     inspector->setProperty("contextHasNote", true);
-    inspector->setProperty("contextNote", _model->getContextCommentForContextUID(uid));
-    inspector->setProperty("contextCreatedDTS", shownDate(_model->getContextCreatedDTSForContextUID(uid)));
-    inspector->setProperty("contextModifiedDTS", shownDate(_model->getContextModifiedDTSForContextUID(uid)));
+    // The miniature of the note shows no picture from outside the program.
+    inspector->setProperty("contextNote", noteWithOwnPicturesOnly(row.value(QStringLiteral("comment"))));
+    inspector->setProperty("contextCreatedDTS", shownDate(row.value(QStringLiteral("created_dt"))));
+    inspector->setProperty("contextModifiedDTS", shownDate(row.value(QStringLiteral("modified_dt"))));
     loadRACIForProjectSettings(false);
     callScene(inspector, "initUIFromValues");
     inspector->setProperty("itemIsLoading", false);

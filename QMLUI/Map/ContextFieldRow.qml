@@ -60,7 +60,7 @@ Item {
         width: 24 * fieldRow.scale_
         height: 24 * fieldRow.scale_
         visible: fieldRow.iconName.length > 0
-        source: visible ? "pics/" + fieldRow.iconName + fieldRow.inspector.hidpi + ".png" : ""
+        source: visible ? "pics/" + fieldRow.iconName + (fieldRow.scale_ < 2 ? "" : "@2x") + ".png" : ""
     }
 
     Text {
@@ -74,8 +74,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         visible: fieldRow.message.length === 0
         textFormat: Text.PlainText
-        font: fieldRow.inspector.labelFont
-        renderType: fieldRow.inspector._globalFontRenderType
+        font: fieldRow.inspector ? fieldRow.inspector.labelFont : Qt.font({"pixelSize": 13})
+        renderType: fieldRow.inspector ? fieldRow.inspector._globalFontRenderType : Text.NativeRendering
     }
 
     // Why the last entry was not stored, until the next edit.
@@ -91,8 +91,8 @@ Item {
         maximumLineCount: 2
         elide: Text.ElideRight
         color: "#ff2b36"
-        font: fieldRow.inspector.labelInfoFont
-        renderType: fieldRow.inspector._globalFontRenderType
+        font: fieldRow.inspector ? fieldRow.inspector.labelInfoFont : Qt.font({"pixelSize": 10})
+        renderType: fieldRow.inspector ? fieldRow.inspector._globalFontRenderType : Text.NativeRendering
         text: fieldRow.message
     }
 
@@ -117,7 +117,7 @@ Item {
         }
 
         onIsEditingChanged: {
-            if (isEditing) {
+            if (isEditing && fieldRow.inspector) {
                 fieldRow.editUID_ = fieldRow.inspector.contextUID
                 fieldRow.message = ""
             }
@@ -145,7 +145,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: fieldRow.hairline ? 1 : 1 * fieldRow.scale_
-        color: fieldRow.inspector.divisionLineColor
+        color: fieldRow.inspector ? fieldRow.inspector.divisionLineColor : "#c8c7cc"
     }
 
     Connections {

@@ -29,7 +29,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 1 * extInspectorFooter.scale_
-        color: extInspectorFooter.inspector.divisionLineColor
+        color: extInspectorFooter.inspector ? extInspectorFooter.inspector.divisionLineColor : "#c8c7cc"
     }
 
     Rectangle {
@@ -68,7 +68,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 1 * extInspectorFooter.scale_
-        color: extInspectorFooter.inspector.divisionLineColor
+        color: extInspectorFooter.inspector ? extInspectorFooter.inspector.divisionLineColor : "#c8c7cc"
     }
 
     Rectangle {
@@ -93,7 +93,8 @@ Rectangle {
             objectName: "extInspectorTrafficLightPicker"
             anchors.fill: parent
             anchors.bottomMargin: 1 * extInspectorFooter.scale_
-            buttonFont: extInspectorFooter.inspector.labelAIDPickerFont
+            buttonFont: extInspectorFooter.inspector ? extInspectorFooter.inspector.labelAIDPickerFont
+                                                     : Qt.font({"pixelSize": 11})
             pixelScaleFactor: extInspectorFooter.scale_
             onTriggered: extInspectorFooter.trafficLightChosen(newStatus)
         }
