@@ -376,6 +376,8 @@ public:
 
     // Project queries by uid.
     QString getProjectNameForProjectUID(const QString &uid, bool shorttext);
+    // The same answers for many projects at once, by project uid.
+    QHash<QString, QString> getProjectNameForProjectUIDs(const QStringList &uids, bool shorttext);
     // The name of a project or built-in list itself, whatever the view
     // searches or filters by: what a task's row and inspector show.
     QString getOwnProjectNameForProjectUID(const QString &uid, bool shorttext);

@@ -74,6 +74,21 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
     return title.isEmpty() ? getOwnProjectNameForProjectUID(uid, shorttext) : title;
 }
 
+QHash<QString, QString> ActionModel::getProjectNameForProjectUIDs(const QStringList &uids, bool shorttext)
+{
+    QHash<QString, QString> names;
+    const QString title = filteredListTitle(shorttext);
+    if (!title.isEmpty()) {
+        for (const QString &uid : uids)
+            names.insert(uid, title);
+        return names;
+    }
+    const QHash<QString, ProjectLabel> labels = getProjectLabelsForProjectUIDs(uids, shorttext);
+    for (auto label = labels.cbegin(); label != labels.cend(); ++label)
+        names.insert(label.key(), label->name);
+    return names;
+}
+
 QString ActionModel::filteredListTitle(bool shorttext) const
 {
     if (!m_scopebarContextUID.isEmpty() && shorttext)

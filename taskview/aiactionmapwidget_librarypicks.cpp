@@ -121,7 +121,10 @@ void AIActionMapWidget::setItemCountInListChanged(const QString &itemUID, const 
     emit itemCountInListChanged(itemUID, listUID);
 }
 
+// A context linked or unlinked in a pop-over picker: the library counts
+// follow, and so do the pills of the project settings when they show.
 void AIActionMapWidget::setItemCountForContextUIDChanged(const QString &uid)
 {
     emit itemCountForContextUIDChanged(uid);
+    loadRACIForProjectSettings(true);
 }

@@ -48,6 +48,7 @@ bool ownerIsReadOnly(ActionModel *model, const QString &owner, bool ownerIsTask)
 void AIActionMapWidget::resetContextModelForSelector(const QString &selector, const QString &contextType,
                                                      const QString &filter, bool displayForTask)
 {
+    qCDebug(lcTaskView).noquote() << "context list asked for" << selector << "in role" << contextType;
     QObject *picker = sceneObject(selector);
     if (!picker)
         return;

@@ -4,6 +4,7 @@
 
 #include "actionmodel.h"
 #include "dialogpresenter.h"
+#include "notepreview.h"
 #include "taskviewlogging.h"
 #include "xahelper.h"
 
@@ -114,7 +115,8 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     inspector->setProperty("projectCategory", _model->getProjectCategoryForProjectUID(uid).toInt());
     const QString note = _model->getProjectCommentForProjectUID(uid);
     inspector->setProperty("projectHasNote", !note.isEmpty());
-    inspector->setProperty("projectNote", note);
+    // The miniature of the note shows no picture from outside the program.
+    inspector->setProperty("projectNote", noteWithOwnPicturesOnly(note));
     inspector->setProperty("projectReviewDTS", shownDate(_model->getProjectReviewDTSForProjectUID(uid)));
     setDateProperties(inspector, "projectStart", _model->getProjectStartDTSForProjectUID(uid));
     setDateProperties(inspector, "projectEnd", _model->getProjectEndDTSForProjectUID(uid));

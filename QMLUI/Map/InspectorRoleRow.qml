@@ -8,6 +8,12 @@ Rectangle {
     property Item inspector: null
     property string caption: ""
     property string role: ""
+    property string labelName: ""
+    property string pillRowName: "extInspectorRACI_" + role + "_PillRect"
+    property real pillRowTopMargin: 2 * scale_
+    property real pillRowHeight: 13 * scale_
+    property bool clipsPills: false
+    property alias text: caption_.text
     readonly property real scale_: inspector ? inspector.pixelScaleFactor : 1
 
     anchors.top: parent ? parent.top : undefined
@@ -17,6 +23,9 @@ Rectangle {
     color: "transparent"
 
     InspectorPreviewLine {
+        id: caption_
+
+        objectName: roleRow.labelName
         inspector: roleRow.inspector
         visible: true
         text: roleRow.caption
@@ -24,12 +33,13 @@ Rectangle {
 
     // Filled with pills by the controller.
     Row {
-        objectName: "extInspectorRACI_" + roleRow.role + "_PillRect"
+        objectName: roleRow.pillRowName
         anchors.top: parent.top
-        anchors.topMargin: 2 * roleRow.scale_
+        anchors.topMargin: roleRow.pillRowTopMargin
         anchors.left: parent.left
         anchors.leftMargin: 72 * roleRow.scale_
         anchors.right: parent.right
-        height: 13 * roleRow.scale_
+        height: roleRow.pillRowHeight
+        clip: roleRow.clipsPills
     }
 }

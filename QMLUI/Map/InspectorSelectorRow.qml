@@ -10,6 +10,7 @@ Item {
     property string toolTipText: ""
     property string label: ""
     property string labelObjectName: ""
+    property bool iconShown: label.length > 0
     property real dividerInset: 0
     readonly property real scale_: inspector ? inspector.pixelScaleFactor : 1
 
@@ -19,7 +20,6 @@ Item {
 
     InspectorToolTipArea {
         inspector: selectorRow.inspector
-        toolTip: selectorRow.inspector ? selectorRow.inspector.toolTipHolder : null
         text: selectorRow.toolTipText
         scrolled: true
     }
@@ -30,7 +30,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 24 * selectorRow.scale_
         height: 24 * selectorRow.scale_
-        visible: selectorRow.label.length > 0
+        visible: selectorRow.iconShown
         source: visible ? "pics/project" + (selectorRow.scale_ < 2 ? "" : "@2x") + ".png" : ""
     }
 

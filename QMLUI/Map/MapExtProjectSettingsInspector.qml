@@ -57,6 +57,7 @@ Rectangle {
     readonly property string platformName_: XAGlobalsHandler.platformName
     property bool enableToolTips: Platform.isWindowedDesktop(platformName_)
     readonly property Item toolTipHolder: toolTip
+    readonly property Item scrollView_: extInspectorScrollView
 
     // Shared look.
     property real pixelScaleFactor: 1
@@ -97,6 +98,21 @@ Rectangle {
         extInspectorTitleInput.itemIsFlagged = (projectIsFlagged & 1) === 1
         extInspectorProjectStatusPicker.segmentSelected = projectRunStatus
         extInspectorTypePicker.segmentSelected = projectCategory
+        extInspectorNote.load()
+        extInspectorTimeline.load()
+        extInspectorRACI.load()
+        var presets = projectDefaultsBehaviour === 2
+        extInspectorDefaultsPicker.segmentSelected = projectDefaultsBehaviour
+        extInspectorDefaultsPriority.visible = presets
+        extInspectorDefaultsPriorityPicker.segmentSelected = defaults_taskPriority
+        extInspectorDefaultsPriorityPicker.layoutFontBaseSize = 9
+        extInspectorDefaultsAID.visible = presets
+        extInspectorDefaultsAIDPicker.segmentSelected = defaults_taskAIDType
+        extInspectorDefaultsAIDPicker.layoutFontBaseSize = 9
+        extInspectorDefaultsContext.visible = presets
+        extInspectorDefaultsContext.load()
+        extInspectorDefaultsRACI.visible = presets
+        extInspectorDefaultsRACI.load()
         extInspectorDashboardPicker.segmentSelected = displayProjectOnDashboard ? 1 : 0
         extInspectorMarkerColorPicker.itemColor = projectBackgroundColor
         extInspectorTrafficLightPicker.itemTrafficLight = projectStatus
@@ -349,6 +365,36 @@ Rectangle {
                     }
                 }
 
+                ProjectSettingsNote {
+                    id: extInspectorNote
+
+                    inspector: mapExtProjectSettingsInspector
+                }
+
+                ProjectSettingsTimeline {
+                    id: extInspectorTimeline
+
+                    inspector: mapExtProjectSettingsInspector
+                }
+
+                ProjectSettingsPeople {
+                    id: extInspectorRACI
+
+                    objectName: "extInspectorRACI"
+                    inspector: mapExtProjectSettingsInspector
+                    letters: ["O", "B", "P", "T"]
+                    captions: [qsTr("Owner:"), qsTr("Board:"), qsTr("Manager:"), qsTr("Team:")]
+                    pillCounts: [mapExtProjectSettingsInspector.raci_O_PillCount, mapExtProjectSettingsInspector.raci_B_PillCount,
+                                 mapExtProjectSettingsInspector.raci_P_PillCount, mapExtProjectSettingsInspector.raci_T_PillCount]
+                    title: qsTr("Participants")
+                    iconName: "raci"
+                    toolTipText: qsTr("<b>Participants - Owner, Board, Project Manager and Team Members: Owner</b><br/>Set the owner for this project.")
+                    partPrefix: "extInspectorRACI"
+                    pillRowPrefix: "extProjectInspectorRACI_"
+                    selectorName: "extProjectInspectorRACIInPlacePickerSelector"
+                    firstRoleClosesQuietly: true
+                }
+
                 InspectorSelectorRow {
                     id: extInspectorDashboard
 
@@ -386,20 +432,150 @@ Rectangle {
                     }
                 }
 
-                // The pill rows the controller fills.
-                Column {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
+                InspectorSelectorRow {
+                    id: extInspectorDefaults
 
-                    Row { objectName: "extProjectInspectorRACI_O_PillRect" }
-                    Row { objectName: "extProjectInspectorRACI_B_PillRect" }
-                    Row { objectName: "extProjectInspectorRACI_P_PillRect" }
-                    Row { objectName: "extProjectInspectorRACI_T_PillRect" }
-                    Row { objectName: "extInspectorDefaultsContextPillRect" }
-                    Row { objectName: "extProjectInspectorDefaultsRACI_R_PillRect" }
-                    Row { objectName: "extProjectInspectorDefaultsRACI_A_PillRect" }
-                    Row { objectName: "extProjectInspectorDefaultsRACI_C_PillRect" }
-                    Row { objectName: "extProjectInspectorDefaultsRACI_I_PillRect" }
+                    objectName: "extInspectorDefaults"
+                    inspector: mapExtProjectSettingsInspector
+                    toolTipText: qsTr("<b>Defaults</b><br/>Choose which default values are assigned to new tasks.")
+                    label: qsTr("Defaults")
+                    labelObjectName: "extInspectorDefaultsLabel"
+                    dividerInset: mapExtProjectSettingsInspector.projectDefaultsBehaviour === 2
+                                  ? 38 * mapExtProjectSettingsInspector.pixelScaleFactor : 0
+
+                    MapExtInspectorInlinePicker3Elements {
+                        id: extInspectorDefaultsPicker
+
+                        objectName: "extInspectorDefaultsPicker"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 200 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        focus: true
+                        segment0Title: qsTr("None")
+                        segment1Title: qsTr("Inherit")
+                        segment2Title: qsTr("Values")
+                        segment0ToolTip: qsTr("<b>None</b><br/>New tasks are created without any pre-defined values.")
+                        segment1ToolTip: qsTr("<b>Inherit</b><br/>New tasks inherit priority, people-assignment (RACI), AID-type from the currently selected task.")
+                        segment2ToolTip: qsTr("<b>Values</b><br/>Manually define presets for priority, people-assignment (RACI), AID-type for new tasks.")
+
+                        onTriggered: {
+                            if (!mapExtProjectSettingsInspector.choiceMade_())
+                                return
+                            QtHandler.setDefaultsBehaviourForProject(mapExtProjectSettingsInspector.projectUID, newSegment)
+                            segmentSelected = newSegment
+                        }
+                        onTooltipTextChanged: toolTip.text = tooltip
+                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
+                                                           x + extInspectorDefaults.x, y + extInspectorDefaults.y)
+                        onTooltipMouseExited: toolTip.mouseExited()
+                    }
+                }
+
+                InspectorSelectorRow {
+                    id: extInspectorDefaultsPriority
+
+                    objectName: "extInspectorDefaultsPriority"
+                    inspector: mapExtProjectSettingsInspector
+                    toolTipText: qsTr("<b>Default Value - Priority</b><br/>Choose the default priority that is assigned to new tasks.")
+                    label: qsTr("Priority")
+                    labelObjectName: "extInspectorDefaultsPriorityLabel"
+                    iconShown: false
+                    dividerInset: 38 * mapExtProjectSettingsInspector.pixelScaleFactor
+                    visible: false
+
+                    MapExtInspectorInlinePicker4Elements {
+                        id: extInspectorDefaultsPriorityPicker
+
+                        objectName: "extInspectorDefaultsPriorityPicker"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 200 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        focus: true
+                        segment0Title: qsTr("Low")
+                        segment1Title: qsTr("Normal")
+                        segment2Title: qsTr("Medium")
+                        segment3Title: qsTr("High")
+
+                        onTriggered: {
+                            if (!mapExtProjectSettingsInspector.choiceMade_())
+                                return
+                            QtHandler.setDefaultsTaskPriorityForProject(mapExtProjectSettingsInspector.projectUID, newSegment)
+                            segmentSelected = newSegment
+                        }
+                        onTooltipTextChanged: toolTip.text = tooltip
+                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
+                                                           x + extInspectorDefaultsPriority.x, y + extInspectorDefaultsPriority.y)
+                        onTooltipMouseExited: toolTip.mouseExited()
+                    }
+                }
+
+                InspectorSelectorRow {
+                    id: extInspectorDefaultsAID
+
+                    objectName: "extInspectorDefaultsAID"
+                    inspector: mapExtProjectSettingsInspector
+                    toolTipText: qsTr("<b>Default Value - AID</b><br/>Choose the default AID that is assigned to new tasks.")
+                    label: qsTr("AID")
+                    labelObjectName: "extInspectorDefaultsAIDLabel"
+                    iconShown: false
+                    dividerInset: 38 * mapExtProjectSettingsInspector.pixelScaleFactor
+                    visible: false
+
+                    MapExtInspectorInlinePicker3Elements {
+                        id: extInspectorDefaultsAIDPicker
+
+                        objectName: "extInspectorDefaultsAIDPicker"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        width: 200 * mapExtProjectSettingsInspector.pixelScaleFactor
+                        pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
+                        focus: true
+                        segment0Title: qsTr("Action")
+                        segment1Title: qsTr("Information")
+                        segment2Title: qsTr("Decision")
+
+                        onTriggered: {
+                            if (!mapExtProjectSettingsInspector.choiceMade_())
+                                return
+                            QtHandler.setDefaultsTaskAIDTypeForProject(mapExtProjectSettingsInspector.projectUID, newSegment)
+                            segmentSelected = newSegment
+                        }
+                        onTooltipTextChanged: toolTip.text = tooltip
+                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
+                                                           x + extInspectorDefaultsAID.x, y + extInspectorDefaultsAID.y)
+                        onTooltipMouseExited: toolTip.mouseExited()
+                    }
+                }
+
+                ProjectSettingsDefaultsContext {
+                    id: extInspectorDefaultsContext
+
+                    inspector: mapExtProjectSettingsInspector
+                    visible: false
+                }
+
+                ProjectSettingsPeople {
+                    id: extInspectorDefaultsRACI
+
+                    objectName: "extInspectorDefaultsRACI"
+                    inspector: mapExtProjectSettingsInspector
+                    visible: false
+                    letters: ["R", "A", "C", "I"]
+                    captions: [qsTr("Responsible:"), qsTr("Accountable:"), qsTr("Consulted:"), qsTr("Informed:")]
+                    pillCounts: [mapExtProjectSettingsInspector.defaults_raci_R_PillCount,
+                                 mapExtProjectSettingsInspector.defaults_raci_A_PillCount,
+                                 mapExtProjectSettingsInspector.defaults_raci_C_PillCount,
+                                 mapExtProjectSettingsInspector.defaults_raci_I_PillCount]
+                    title: qsTr("People")
+                    toolTipText: qsTr("<b>Default Values - People - RACI: Responsible</b><br/>Set the responsible for this project.")
+                    partPrefix: "extInspectorDefaultsRACI"
+                    pillRowPrefix: "extProjectInspectorDefaultsRACI_"
+                    selectorName: "extProjectInspectorDefaultsRACIInPlacePickerSelector"
                 }
 
                 Item {

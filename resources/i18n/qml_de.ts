@@ -507,6 +507,63 @@
     </message>
 </context>
 <context>
+    <name>ProjectSettingsDefaultsContext</name>
+    <message>
+        <source>Context</source>
+        <translation>Kontext</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Values - Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Vorgaben - Kontext&lt;/b&gt;&lt;br/&gt;Einen oder mehrere Kontexte zuweisen (Personen, Orte, Ereignisse).</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsNote</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Click to open the Note Editor for this project.</source>
+        <translation>&lt;b&gt;Notiz&lt;/b&gt;&lt;br/&gt;Klicken, um die Notiz dieses Projekts im Editor zu öffnen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear Comment&lt;/b&gt;&lt;br/&gt;Clears the comment field for this project.</source>
+        <translation>&lt;b&gt;Notiz leeren&lt;/b&gt;&lt;br/&gt;Leert das Notizfeld dieses Projekts.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsTimeline</name>
+    <message>
+        <source>Review: </source>
+        <translation>Überprüfung: </translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <translation>Beginn: </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <translation>Ende: </translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Timeline - Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
+        <translation>&lt;b&gt;Zeitplan - Beginn&lt;/b&gt;&lt;br/&gt;Legt das Beginndatum dieses Projekts fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
+        <translation>&lt;b&gt;Beginn&lt;/b&gt;&lt;br/&gt;Legt das Beginndatum dieses Projekts fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;End Date&lt;/b&gt;&lt;br/&gt;Set the planned end date for this project.</source>
+        <translation>&lt;b&gt;Ende&lt;/b&gt;&lt;br/&gt;Legt das geplante Enddatum dieses Projekts fest.</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
@@ -1132,6 +1189,130 @@
     <message>
         <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your project based on your assumption if the project is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
         <translation>&lt;b&gt;Ampel&lt;/b&gt;&lt;br/&gt;Die Ampel des Projekts nach Ihrer Einschätzung setzen: im Zeit- und Kostenrahmen (grün), ohne Gegenmaßnahmen bald in Schwierigkeiten (gelb) oder bereits in Schwierigkeiten (rot).</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Eigentümer:</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Gremium:</translation>
+    </message>
+    <message>
+        <source>Manager:</source>
+        <translation>Leitung:</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>Team:</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Beteiligte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Participants - Owner, Board, Project Manager and Team Members: Owner&lt;/b&gt;&lt;br/&gt;Set the owner for this project.</source>
+        <translation>&lt;b&gt;Beteiligte - Eigentümer, Gremium, Projektleitung und Teammitglieder: Eigentümer&lt;/b&gt;&lt;br/&gt;Legt den Eigentümer dieses Projekts fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Defaults&lt;/b&gt;&lt;br/&gt;Choose which default values are assigned to new tasks.</source>
+        <translation>&lt;b&gt;Vorgaben&lt;/b&gt;&lt;br/&gt;Wählen Sie, welche Vorgabewerte neue Aufgaben erhalten.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Inherit</source>
+        <translation>Erben</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;None&lt;/b&gt;&lt;br/&gt;New tasks are created without any pre-defined values.</source>
+        <translation>&lt;b&gt;Keine&lt;/b&gt;&lt;br/&gt;Neue Aufgaben entstehen ohne vorgegebene Werte.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Inherit&lt;/b&gt;&lt;br/&gt;New tasks inherit priority, people-assignment (RACI), AID-type from the currently selected task.</source>
+        <translation>&lt;b&gt;Erben&lt;/b&gt;&lt;br/&gt;Neue Aufgaben erben Priorität, Personenzuordnung (RACI) und AID-Typ von der gerade ausgewählten Aufgabe.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Values&lt;/b&gt;&lt;br/&gt;Manually define presets for priority, people-assignment (RACI), AID-type for new tasks.</source>
+        <translation>&lt;b&gt;Werte&lt;/b&gt;&lt;br/&gt;Vorgaben für Priorität, Personenzuordnung (RACI) und AID-Typ neuer Aufgaben selbst festlegen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Value - Priority&lt;/b&gt;&lt;br/&gt;Choose the default priority that is assigned to new tasks.</source>
+        <translation>&lt;b&gt;Vorgabe - Priorität&lt;/b&gt;&lt;br/&gt;Wählen Sie die Priorität, die neue Aufgaben erhalten.</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Value - AID&lt;/b&gt;&lt;br/&gt;Choose the default AID that is assigned to new tasks.</source>
+        <translation>&lt;b&gt;Vorgabe - AID&lt;/b&gt;&lt;br/&gt;Wählen Sie den AID-Typ, den neue Aufgaben erhalten.</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Rechenschaftspflichtig:</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Konsultiert:</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informiert:</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Values - People - RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this project.</source>
+        <translation>&lt;b&gt;Vorgaben - Personen - RACI: Verantwortlich&lt;/b&gt;&lt;br/&gt;Legt die Verantwortlichen dieses Projekts fest.</translation>
     </message>
 </context>
 <context>

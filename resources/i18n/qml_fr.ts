@@ -507,6 +507,63 @@
     </message>
 </context>
 <context>
+    <name>ProjectSettingsDefaultsContext</name>
+    <message>
+        <source>Context</source>
+        <translation>Contexte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Values - Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Valeurs par défaut - Contexte&lt;/b&gt;&lt;br/&gt;Attribuez un ou plusieurs contextes (personnes, lieux, événements).</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsNote</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Click to open the Note Editor for this project.</source>
+        <translation>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Cliquez pour ouvrir la note de ce projet dans l’éditeur.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear Comment&lt;/b&gt;&lt;br/&gt;Clears the comment field for this project.</source>
+        <translation>&lt;b&gt;Effacer la note&lt;/b&gt;&lt;br/&gt;Vide le champ de note de ce projet.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsTimeline</name>
+    <message>
+        <source>Review: </source>
+        <translation>Révision : </translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <translation>Début : </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <translation>Fin : </translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Timeline - Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
+        <translation>&lt;b&gt;Calendrier - Date de début&lt;/b&gt;&lt;br/&gt;Définit la date de début de ce projet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
+        <translation>&lt;b&gt;Date de début&lt;/b&gt;&lt;br/&gt;Définit la date de début de ce projet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;End Date&lt;/b&gt;&lt;br/&gt;Set the planned end date for this project.</source>
+        <translation>&lt;b&gt;Date de fin&lt;/b&gt;&lt;br/&gt;Définit la date de fin prévue de ce projet.</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
@@ -1132,6 +1189,130 @@
     <message>
         <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your project based on your assumption if the project is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
         <translation>&lt;b&gt;Feux de signalisation&lt;/b&gt;&lt;br/&gt;Régler le feu du projet selon votre estimation : dans les délais et le budget (vert), en difficulté sans contre-mesures (jaune) ou déjà en difficulté (rouge).</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Propriétaire :</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Comité :</translation>
+    </message>
+    <message>
+        <source>Manager:</source>
+        <translation>Chef de projet :</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>Équipe :</translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Participants - Owner, Board, Project Manager and Team Members: Owner&lt;/b&gt;&lt;br/&gt;Set the owner for this project.</source>
+        <translation>&lt;b&gt;Participants - Propriétaire, comité, chef de projet et membres de l’équipe : Propriétaire&lt;/b&gt;&lt;br/&gt;Définit le propriétaire de ce projet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Defaults&lt;/b&gt;&lt;br/&gt;Choose which default values are assigned to new tasks.</source>
+        <translation>&lt;b&gt;Valeurs par défaut&lt;/b&gt;&lt;br/&gt;Choisissez les valeurs attribuées aux nouvelles tâches.</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Inherit</source>
+        <translation>Hériter</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;None&lt;/b&gt;&lt;br/&gt;New tasks are created without any pre-defined values.</source>
+        <translation>&lt;b&gt;Aucune&lt;/b&gt;&lt;br/&gt;Les nouvelles tâches sont créées sans valeurs prédéfinies.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Inherit&lt;/b&gt;&lt;br/&gt;New tasks inherit priority, people-assignment (RACI), AID-type from the currently selected task.</source>
+        <translation>&lt;b&gt;Hériter&lt;/b&gt;&lt;br/&gt;Les nouvelles tâches héritent de la priorité, des personnes (RACI) et du type AID de la tâche sélectionnée.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Values&lt;/b&gt;&lt;br/&gt;Manually define presets for priority, people-assignment (RACI), AID-type for new tasks.</source>
+        <translation>&lt;b&gt;Valeurs&lt;/b&gt;&lt;br/&gt;Définissez vous-même la priorité, les personnes (RACI) et le type AID des nouvelles tâches.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Value - Priority&lt;/b&gt;&lt;br/&gt;Choose the default priority that is assigned to new tasks.</source>
+        <translation>&lt;b&gt;Valeur par défaut - Priorité&lt;/b&gt;&lt;br/&gt;Choisissez la priorité attribuée aux nouvelles tâches.</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Value - AID&lt;/b&gt;&lt;br/&gt;Choose the default AID that is assigned to new tasks.</source>
+        <translation>&lt;b&gt;Valeur par défaut - AID&lt;/b&gt;&lt;br/&gt;Choisissez le type AID attribué aux nouvelles tâches.</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Responsable :</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Approbateur :</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Consulté :</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informé :</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Values - People - RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this project.</source>
+        <translation>&lt;b&gt;Valeurs par défaut - Personnes - RACI : Responsable&lt;/b&gt;&lt;br/&gt;Définit le responsable de ce projet.</translation>
     </message>
 </context>
 <context>

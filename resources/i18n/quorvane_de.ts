@@ -3604,6 +3604,90 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <source>Print Document</source>
         <translation>Dokument drucken</translation>
     </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Tasksheet</source>
+        <translation>Aufgabenblatt</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>List Type:</source>
+        <translation>Listentyp:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Note Size:</source>
+        <translation>Notizgröße:</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Quorvane Print Manager</source>
+        <translation>Quorvane Druckmanager</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Drucken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The list could not be printed. Please check the printer and try again.</source>
+        <translation>Die Liste konnte nicht gedruckt werden. Bitte prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF not saved</source>
+        <translation>PDF nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written. Please choose another folder.</source>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>XATutorialManager</name>
@@ -3926,6 +4010,49 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>a change to a context</source>
         <translation>eine Änderung an einem Kontext</translation>
+    </message>
+</context>
+<context>
+    <name>XAImportFromTemplateManager</name>
+    <message>
+        <source>New Project from Template</source>
+        <translation>Neues Projekt aus Vorlage</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Benutzerdefinierte Vorlage...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create Project</source>
+        <translation>Projekt erstellen</translation>
+    </message>
+    <message>
+        <source>Add Project from Template Manager</source>
+        <translation>Projekt aus Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Berichtsvorlage existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add Project from User Defined Template</source>
+        <translation>Projekt aus benutzerdefinierter Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zanderwick Template File (*.qvt)</source>
+        <translation>Zanderwick-Vorlagendatei (*.qvt)</translation>
     </message>
 </context>
 </TS>

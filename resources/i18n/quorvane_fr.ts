@@ -3604,6 +3604,90 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <source>Print Document</source>
         <translation>Imprimer le document</translation>
     </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Tasksheet</source>
+        <translation>Fiche de tâches</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>List Type:</source>
+        <translation>Type de liste :</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Taille de police :</translation>
+    </message>
+    <message>
+        <source>Note Size:</source>
+        <translation>Taille des notes :</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Quorvane Print Manager</source>
+        <translation>Gestionnaire d'impression Quorvane</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Échec de l'impression</translation>
+    </message>
+    <message>
+        <source>The list could not be printed. Please check the printer and try again.</source>
+        <translation>La liste n'a pas pu être imprimée. Veuillez vérifier l'imprimante et réessayer.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>Fichier PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF not saved</source>
+        <translation>PDF non enregistré</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written. Please choose another folder.</source>
+        <translation>Le fichier PDF %1 n'a pas pu être écrit. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>XATutorialManager</name>
@@ -3926,6 +4010,49 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>a change to a context</source>
         <translation>une modification d’un contexte</translation>
+    </message>
+</context>
+<context>
+    <name>XAImportFromTemplateManager</name>
+    <message>
+        <source>New Project from Template</source>
+        <translation>Nouveau projet à partir d'un modèle</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Modèle personnalisé...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create Project</source>
+        <translation>Créer le projet</translation>
+    </message>
+    <message>
+        <source>Add Project from Template Manager</source>
+        <translation>Ajouter un projet à partir d'un modèle</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Le modèle de rapport n'existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Le modèle de rapport sélectionné n'existe pas. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Add Project from User Defined Template</source>
+        <translation>Ajouter un projet à partir d'un modèle personnalisé</translation>
+    </message>
+    <message>
+        <source>Zanderwick Template File (*.qvt)</source>
+        <translation>Fichier modèle Zanderwick (*.qvt)</translation>
     </message>
 </context>
 </TS>

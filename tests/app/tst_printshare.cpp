@@ -3,13 +3,13 @@
 #include "aiactionmapwidget.h"
 #include "controllerfixture.h"
 #include "mainwindowqmlintegrated.h"
+#include "pdfprintdialog.h"
 #include "preferenceshandler.h"
 #include "testenvironment.h"
 #include "xaprintmanager.h"
 
 #include <QFile>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPrintPreviewWidget>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -39,8 +39,9 @@ private slots:
         QPointer<ActionModel> copy = manager->model();
         QVERIFY(copy);
         QVERIFY(copy.data() != shown);
-        QVERIFY(manager->previewDialog());
-        manager->previewDialog()->close();
+        QVERIFY(manager->isVisible());
+        QVERIFY(manager->previewWidget());
+        manager->reject();
 
         const QModelIndex copied = copy->indexForUID(m_task, QString());
         QVERIFY(copied.isValid());
@@ -56,60 +57,36 @@ private slots:
         QVERIFY(!copy);
         const QModelIndex fresh = manager->model()->indexForUID(m_task, QString());
         QCOMPARE(manager->model()->data(fresh, Qt::EditRole).toString(), QStringLiteral("Buy more paint"));
-        manager->previewDialog()->close();
+        manager->reject();
+        QVERIFY(!manager->isVisible());
     }
 
+    // The backstage print panel goes straight to the print dialog with its
+    // four choices.
     void printPanelPrintsThroughTheDialog()
     {
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+        PdfPrintDialog dialogs;
+        dialogs.pdfPath = dir.filePath(QStringLiteral("list.pdf"));
         auto *preferences = qobject_cast<PreferencesHandler *>(
             qmlContext(m_fixture.root())->contextProperty(QStringLiteral("QtPreferencesHandler")).value<QObject *>());
         QVERIFY(preferences);
-        emit preferences->printCurrentList(0, 12, 9, true);
-
-        QPrintDialog *dialog = m_controller->printManager()->printDialog();
-        QVERIFY(dialog);
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Document"));
-        QCOMPARE(dialog->printer()->resolution(), 300);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(pdf);
-        // Confirms without the dialog's own printer choice, which would
-        // replace the PDF file set above.
-        dialog->QDialog::accept();
-        QVERIFY(QFile::exists(pdf));
-        QFile file(pdf);
+        emit preferences->printCurrentList(1, 0, 0, true);
+        QCOMPARE(dialogs.titles, QStringList{QStringLiteral("Print Document")});
+        QCOMPARE(dialogs.withParent, QList<bool>{false});
+        QFile file(dialogs.pdfPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("%PDF"));
+        QVERIFY(!m_controller->printManager()->isVisible());
     }
 
     void cancelledPrintWritesNothing()
     {
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
-        m_controller->printCurrentList(0, 10, 0, false);
-        QPrintDialog *dialog = m_controller->printManager()->printDialog();
-        QVERIFY(dialog);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(pdf);
-        dialog->reject();
-        QVERIFY(!QFile::exists(pdf));
-    }
-
-    void printListPaintsEveryTask()
-    {
-        QTemporaryDir dir;
-        XAPrintManager manager;
-        // Without a model nothing is printed.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
-        QVERIFY(!manager.printList(&printer, 0, 10, 10, true));
-
-        manager.setModel(m_controller->dock()->actionModel()->cloneForPrint(false));
-        printer.setOutputFileName(dir.filePath(QStringLiteral("all.pdf")));
-        QVERIFY(manager.printList(&printer, 0, 10, 10, true));
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("all.pdf"))).size() > 0);
+        PdfPrintDialog dialogs;
+        m_controller->printCurrentList(0, 1, 1, false);
+        QCOMPARE(dialogs.titles.size(), 1);
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
 private:

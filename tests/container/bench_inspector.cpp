@@ -1,8 +1,10 @@
 // Figures of the task inspector: from selecting a task to the filled
 // inspector in the real container, for a task with N progress entries and
 // one with N context pills, each timed against a plain scan of the same rows
-// through the same driver. Sizes on the command line (default 10 100 1000);
-// prints figures, never fails on time.
+// through the same driver. Sizes on the command line (default 10 100 1000).
+// Then the project settings: the whole load of a project with 20 and with 200
+// people and default contexts among 2,000 contexts, which should grow with the
+// links (200 within 11 times 20). Prints figures, never fails on time.
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
 #include "aiactionmapwidget.h"
@@ -13,12 +15,22 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QtTest>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr int Repeats = 5;
 const QString Project = QStringLiteral("P-BENCH");
+constexpr int ProjectContexts = 2000;
+const QList<int> ProjectLinkCounts = {20, 200};
+// The roles of a project's links: participants, plain default contexts and default people.
+const char *const ProjectRoles[] = {"O", "B", "P", "T", "", "R", "A", "C", "I"};
+
+QString linkedProject(int links)
+{
+    return QStringLiteral("P-LINKS-%1").arg(links);
+}
 
 QString progressTask(int n)
 {
@@ -45,6 +57,26 @@ bool generate(QSqlDatabase db, const QList<int> &sizes)
                        QStringLiteral("Step %1").arg(i), i % 100, QStringLiteral("2026-01-01 09:00:00 +0000")})
                 && insertContext(db, context, QStringLiteral("Context %1").arg(i))
                 && linkContext(db, pillTask(n), context);
+        }
+    }
+    return ok && db.commit();
+}
+
+// Projects whose links spread over every role, each to another of the contexts.
+bool generateProjectLinks(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    bool ok = db.transaction();
+    for (int i = 0; i < ProjectContexts && ok; ++i)
+        ok = insertContext(db, QStringLiteral("C-PERSON-%1").arg(i), QStringLiteral("Person %1").arg(i, 4, 10, QLatin1Char('0')));
+    for (int links : ProjectLinkCounts) {
+        ok = ok && insertProject(db, linkedProject(links), linkedProject(links));
+        for (int i = 0; i < links && ok; ++i) {
+            const QString role = QString::fromLatin1(ProjectRoles[i % std::size(ProjectRoles)]);
+            ok = exec(db, QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type, deleted_flag) "
+                                         "values (?, ?, ?, ?, 0)"),
+                      {QStringLiteral("L-%1-%2").arg(links).arg(i), linkedProject(links),
+                       QStringLiteral("C-PERSON-%1").arg((i * 7) % ProjectContexts), textOrNull(role)});
         }
     }
     return ok && db.commit();
@@ -89,6 +121,52 @@ double loadMs(AIActionMapWidget &controller, ActionModel &model, const QString &
     }
     return median(times);
 }
+
+// The whole load of the project settings, from the values to the pills
+// drawn, for one project after another: each load replaces the pills of the
+// one before, as a switch between projects does.
+double projectLoadMs(AIActionMapWidget &controller, const QString &uid)
+{
+    controller.setCurrentProjectUID(uid, 0);
+    QElapsedTimer timer;
+    timer.start();
+    controller.reloadValuesForProjectSettingsInspector();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void printProjectFigures(AIActionMapWidget &controller, ContainerScene &scene)
+{
+    controller.setCurrentProjectUID(linkedProject(ProjectLinkCounts.first()), 0);
+    scene.call(scene.root, "showProjectSettingsOverlay");
+    QQuickItem *inspector = nullptr;
+    if (!QTest::qWaitFor([&] {
+            inspector = scene.item("mapExtPSInspectorDetails");
+            return inspector && inspector->isVisible();
+        })) {
+        std::fprintf(stderr, "the project settings did not show\n");
+        return;
+    }
+    std::printf("\nproject settings over %d contexts\n%8s %22s\n", ProjectContexts, "links", "load (x scan)");
+    QVector<QList<double>> rounds(ProjectLinkCounts.size());
+    for (int r = 0; r < Repeats; ++r) {
+        for (int i = 0; i < ProjectLinkCounts.size(); ++i)
+            rounds[i] << projectLoadMs(controller, linkedProject(ProjectLinkCounts.at(i)));
+    }
+    QList<double> loads;
+    for (int i = 0; i < ProjectLinkCounts.size(); ++i) {
+        const int links = ProjectLinkCounts.at(i);
+        const double load = median(rounds.at(i));
+        const double scan = scanMs(QStringLiteral("select * from aiprojectcontext where projectuid=?"), linkedProject(links));
+        loads << load;
+        std::printf("%8d %10.2f ms (%6.1fx)  spread %.2f-%.2f ms\n", links, load, load / std::max(scan, 1e-3),
+                    *std::min_element(rounds.at(i).begin(), rounds.at(i).end()),
+                    *std::max_element(rounds.at(i).begin(), rounds.at(i).end()));
+    }
+    std::printf("%d links take %.1fx the time of %d (target: at most 11x)\n", ProjectLinkCounts.last(),
+                loads.last() / std::max(loads.first(), 1e-3), ProjectLinkCounts.first());
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -102,7 +180,7 @@ int main(int argc, char *argv[])
         sizes = {10, 100, 1000};
     ContainerScene::prepareProcess();
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
-        || !generate(TestDatabase::master(), sizes)) {
+        || !generate(TestDatabase::master(), sizes) || !generateProjectLinks(TestDatabase::master())) {
         std::fprintf(stderr, "the benchmark database could not be made\n");
         return 1;
     }
@@ -127,6 +205,7 @@ int main(int argc, char *argv[])
         std::printf("%8d %10.2f ms (%6.1fx) %10.2f ms (%6.1fx)\n", n, progress, progress / std::max(progressScan, 1e-3),
                     pills, pills / std::max(pillScan, 1e-3));
     }
+    printProjectFigures(controller, scene);
     // The rows go before the scene they live in.
     controller.resetSceneView();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

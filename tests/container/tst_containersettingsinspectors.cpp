@@ -4,6 +4,7 @@
 #include "aiactionmapwidget.h"
 #include "containerscene.h"
 #include "fakedialogs.h"
+#include "logcapture.h"
 #include "sceneitems.h"
 #include "syncrows.h"
 #include "testdatabase.h"
@@ -77,6 +78,9 @@ class TestContainerSettingsInspectors : public QObject
 private slots:
     void initTestCase()
     {
+        // Dates are stored as UTC and picked in a zone with daylight saving.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
         ContainerScene::prepareProcess();
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         QVERIFY(fill(TestDatabase::master()));
@@ -186,6 +190,207 @@ private slots:
                                   {QStringLiteral("C-BEN")}));
     }
 
+    // A day set in the calendar is stored as 09:00 local time in UTC, with
+    // one change-log row; Clear empties the column; a project shared to read
+    // only keeps what it has.
+    void timelineDates_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QByteArray>("calendarButton");
+        QTest::addColumn<bool>("sharedToRead");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("start set") << QByteArray("extInspectorStartDatePicker") << "start_dt" << QByteArray("setButton")
+                                   << false << "2016-10-03 07:00:00 +0000";
+        QTest::newRow("end set") << QByteArray("extInspectorEndDatePicker") << "end_dt" << QByteArray("setButton")
+                                 << false << "2016-10-03 07:00:00 +0000";
+        QTest::newRow("start cleared") << QByteArray("extInspectorStartDatePicker") << "start_dt"
+                                       << QByteArray("clearButton") << false << QString();
+        QTest::newRow("shared to read only") << QByteArray("extInspectorStartDatePicker") << "start_dt"
+                                             << QByteArray("setButton") << true << "2026-03-05 09:00:00 +0000";
+    }
+
+    void timelineDates()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, column);
+        QFETCH(QByteArray, calendarButton);
+        QFETCH(bool, sharedToRead);
+        QFETCH(QString, stored);
+        QVERIFY(setProjectColumns("start_dt=?, end_dt=null", {QStringLiteral("2026-03-05 09:00:00 +0000")}));
+        QVERIFY(shareToRead(sharedToRead));
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QQuickItem *timeline = part("extInspectorTimeline");
+        QCOMPARE(timeline->property("timelineEntries").toInt(), 1);
+        const int changes = SyncRows::changeLog().size();
+
+        QVERIFY(clickOn(part(button.constData())));
+        QTRY_VERIFY(timeline->property("inPlacePickerVisible").toBool());
+        QQuickItem *calendar = part("extInspectorTimelineInPlacePickerCalendar");
+        QCOMPARE(calendar->property("fieldIndex").toString(), column);
+        m_scene->call(calendar, "goToDate", {2016, 9, 3});
+        QVERIFY(clickOn(descendantNamed(calendar, QString::fromLatin1(calendarButton))));
+
+        QTRY_COMPARE(projectText(column), stored);
+        QCOMPARE(SyncRows::changeLog().size(), changes + (sharedToRead ? 0 : 1));
+        // The calendar stays open on the stored day, or on today after a clear.
+        QVERIFY(timeline->property("inPlacePickerVisible").toBool());
+        const bool start = column == QLatin1String("start_dt");
+        const QString shown = inspector->property(start ? "projectStartDTS" : "projectEndDTS").toString();
+        QCOMPARE(shown.isEmpty(), stored.isEmpty());
+        if (!stored.isEmpty() && !sharedToRead) {
+            const QDateTime local = QDateTime(QDate(2016, 10, 3), QTime(9, 0));
+            QCOMPARE(shown, QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                + QLocale().toString(local.time(), QLocale::ShortFormat));
+        }
+        // The lines show once the calendar closes.
+        QVERIFY(clickOn(part(button.constData())));
+        QTRY_VERIFY(!timeline->property("inPlacePickerVisible").toBool());
+        const int entries = (column == QLatin1String("end_dt") && !sharedToRead) ? 2 : stored.isEmpty() ? 0 : 1;
+        QCOMPARE(timeline->property("timelineEntries").toInt(), entries);
+        QQuickItem *line = part(start ? "extInspectorTimelineStartPreviewLabel" : "extInspectorTimelineEndPreviewLabel");
+        QCOMPARE(line->isVisible(), !shown.isEmpty());
+        if (line->isVisible())
+            QCOMPARE(line->property("text").toString(), (start ? QStringLiteral("Start: ") : QStringLiteral("End: ")) + shown);
+        QVERIFY(shareToRead(false));
+        QVERIFY(setProjectColumns("start_dt=?, end_dt=null", {QStringLiteral("2026-03-05 09:00:00 +0000")}));
+    }
+
+    // The in-place context pickers: the owner's button closes the
+    // participants' picker quietly, the other roles (and every default
+    // person's role) ask for a list also when closing; a header opens on the
+    // first role and asks only for that one; the default context's header
+    // works as its "@" button, and only an opening click asks.
+    void pickerStates_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QStringList>("clicks"); // role letters, "H" for the header, "@" for the context button
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("shownRole");
+        QTest::addColumn<QStringList>("requests");
+        const QString people = QStringLiteral("extInspectorRACI");
+        const QString peoplePicker = QStringLiteral("extProjectInspectorRACIInPlacePickerSelector");
+        const QString defaults = QStringLiteral("extInspectorDefaultsRACI");
+        const QString defaultsPicker = QStringLiteral("extProjectInspectorDefaultsRACIInPlacePickerSelector");
+        const QString context = QStringLiteral("extInspectorDefaultsContext");
+        const QString contextPicker = QStringLiteral("extProjectInspectorDefaultsContextInPlacePickerSelector");
+        QTest::newRow("O then O") << people << peoplePicker << QStringList{"O", "O"} << false << "O" << QStringList{"O"};
+        QTest::newRow("B then B") << people << peoplePicker << QStringList{"B", "B"} << false << "B"
+                                  << QStringList{"B", "B"};
+        QTest::newRow("B then O") << people << peoplePicker << QStringList{"B", "O"} << true << "O" << QStringList{"B", "O"};
+        QTest::newRow("P then header, header") << people << peoplePicker << QStringList{"P", "H", "H"} << true << "O"
+                                               << QStringList{"P", "O"};
+        QTest::newRow("header twice") << people << peoplePicker << QStringList{"H", "H"} << false << "O"
+                                      << QStringList{"O", "O"};
+        QTest::newRow("R then R") << defaults << defaultsPicker << QStringList{"R", "R"} << false << "R"
+                                  << QStringList{"R", "R"};
+        QTest::newRow("C then A") << defaults << defaultsPicker << QStringList{"C", "A"} << true << "A"
+                                  << QStringList{"C", "A"};
+        QTest::newRow("A then header") << defaults << defaultsPicker << QStringList{"A", "H"} << false << "A"
+                                       << QStringList{"A"};
+        QTest::newRow("context header twice") << context << contextPicker << QStringList{"H", "H"} << false << ""
+                                              << QStringList{""};
+        QTest::newRow("context button, header") << context << contextPicker << QStringList{"@", "H"} << false << ""
+                                                << QStringList{""};
+    }
+
+    void pickerStates()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, selector);
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, open);
+        QFETCH(QString, shownRole);
+        QFETCH(QStringList, requests);
+        QVERIFY(setProjectColumns("defaults_behaviour=2", {}));
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QObject *picker = part(qPrintable(selector));
+        QVERIFY(picker);
+        LogCapture log;
+        for (const QString &click : clicks) {
+            const QString name = click == QLatin1String("H") ? section + QStringLiteral("HeaderMouseArea")
+                                 : click == QLatin1String("@") ? section + QStringLiteral("DefaultPicker")
+                                                               : QStringLiteral("%1_%2_Picker").arg(section, click);
+            QVERIFY2(clickOn(part(qPrintable(name))), qPrintable(name));
+        }
+        // The controller's trace of each list asked for.
+        const QRegularExpression asking(QStringLiteral("context list asked for %1 in role (\\w*)").arg(selector));
+        QStringList asked;
+        for (auto match = asking.globalMatch(log.text()); match.hasNext();)
+            asked << match.next().captured(1);
+        QQuickItem *shown = part(qPrintable(section));
+        QCOMPARE(shown->property("inPlacePickerVisible").toBool(), open);
+        QCOMPARE(picker->property("contextType").toString(), shownRole);
+        QCOMPARE(asked, requests);
+        // Closed again for the next row.
+        shown->setProperty("inPlacePickerVisible", false);
+        shown->setProperty("inPlacePickerActive", 0);
+        QVERIFY(setProjectColumns("defaults_behaviour=0", {}));
+    }
+
+    // A defaults choice is stored and the reload shows or hides the presets.
+    void defaultsBehaviourShowsThePresets()
+    {
+        QQuickItem *inspector = showSettings(BareProject, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QQuickItem *behaviour = part("extInspectorDefaultsPicker");
+        const int changes = SyncRows::changeLog().size();
+        QVERIFY(clickOn(descendantNamed(behaviour, QStringLiteral("segment2"))));
+        QTRY_COMPARE(m_model->getProjectDefaultsBehaviourForProjectUID(BareProject), 2);
+        QCOMPARE(SyncRows::changeLog().size(), changes + 1);
+        QCOMPARE(behaviour->property("segmentSelected").toInt(), 2);
+        QVERIFY(part("extInspectorDefaultsPriority")->isVisible());
+        QVERIFY(clickOn(descendantNamed(part("extInspectorDefaultsAIDPicker"), QStringLiteral("segment2"))));
+        QTRY_COMPARE(m_model->getDefaultTaskTypeForProjectUID(BareProject).toInt(), 2);
+        QVERIFY(clickOn(descendantNamed(behaviour, QStringLiteral("segment1"))));
+        QTRY_VERIFY(!part("extInspectorDefaultsPriority")->isVisible());
+        QVERIFY(!part("extInspectorDefaultsRACI")->isVisible());
+        QCOMPARE(SyncRows::changeLog().size(), changes + 3);
+    }
+
+    // The note's button, row and miniature open the note window; "X" asks
+    // before it clears, and a cancel keeps the note.
+    void noteButtonsReachTheController()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QSignalSpy opened(m_controller.get(), &AIActionMapWidget::showCommentInspectorForProjectRequested);
+        for (const char *opener : {"extInspectorNotePicker", "extInspectorNoteLabel", "extInspectorNotePreviewMouseArea"})
+            QVERIFY2(clickOn(part(opener)), opener);
+        QCOMPARE(opened.count(), 3);
+        QCOMPARE(opened.last().first().toString(), Project);
+        FakeDialogPresenter dialogs;
+        dialogs.answers << int(DialogPresenter::Cancel);
+        QVERIFY(clickOn(part("extInspectorNoteClearPicker")));
+        QTRY_COMPARE(dialogs.askedTexts.size(), 1);
+        QCOMPARE(m_model->getProjectCommentForProjectUID(Project), QStringLiteral("Kick-off notes"));
+        QVERIFY(part("extInspectorNoteClearPicker")->isVisible());
+    }
+
+    // A link made in a pop-over picker: the pills follow at once.
+    void poppedOverLinkShowsItsPill()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("insert into aiprojectcontext (uid, projectuid, contextuid, type, "
+                                                 "deleted_flag) values ('L-POP', ?, 'C-CARL', 'B', 0)"),
+                                  {Project}));
+        m_controller->setItemCountForContextUIDChanged(QStringLiteral("C-CARL"));
+        QCOMPARE(inspector->property("raci_B_PillCount").toInt(), 2);
+        QVERIFY(!inspector->property("itemIsLoading").toBool());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiprojectcontext where uid='L-POP'")));
+        m_controller->setItemCountForContextUIDChanged(QStringLiteral("C-CARL"));
+        QCOMPARE(inspector->property("raci_B_PillCount").toInt(), 1);
+    }
+
     void contextTextFieldsAreListed_data()
     {
         QTest::addColumn<QString>("field");
@@ -265,8 +470,10 @@ private slots:
     // Every stored value reaches its control, and the load writes nothing.
     void projectControlsShowTheStoredValues()
     {
-        QVERIFY(setProjectColumns("name=?, flagged=1, runstatus=2, category=1, viewsettings=?, status=2",
-                                  {QStringLiteral("Settings"), 0x30 | 6}));
+        QVERIFY(setProjectColumns("name=?, flagged=1, runstatus=2, category=1, viewsettings=?, status=2, review_dt=?, "
+                                  "end_dt=?, defaults_behaviour=2, task_priority='3', task_type='1'",
+                                  {QStringLiteral("Settings"), 0x30 | 6, QStringLiteral("2026-02-01 09:00:00 +0000"),
+                                   QStringLiteral("2026-06-30 09:00:00 +0000")}));
         const int changes = SyncRows::changeLog().size();
         QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
         QVERIFY(inspector);
@@ -276,8 +483,72 @@ private slots:
         QCOMPARE(part("extInspectorTypePicker")->property("segmentSelected").toInt(), 1);
         QCOMPARE(part("extInspectorMarkerColorPicker")->property("itemColor").toInt(), 6);
         QCOMPARE(part("extInspectorTrafficLightPicker")->property("itemTrafficLight").toInt(), 2);
+        // The note: its miniature and the clear button.
+        QVERIFY(part("extInspectorNoteClearPicker")->isVisible());
+        QVERIFY(part("extInspectorNotePreview")->property("text").toString().contains(QLatin1String("Kick-off notes")));
+        QCOMPARE(labelColour("extInspectorNoteLabel"), QColor("black"));
+        // Review, start and end, 14 apart.
+        QCOMPARE(part("extInspectorTimeline")->property("timelineEntries").toInt(), 3);
+        const char *const dates[] = {"extInspectorTimelineNextReviewPreviewLabel", "extInspectorTimelineStartPreviewLabel",
+                                     "extInspectorTimelineEndPreviewLabel"};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(part(dates[i])->y(), 14.0 * i);
+        QVERIFY(part(dates[1])->property("text").toString().startsWith(QLatin1String("Start: ")));
+        // Participants in all four roles, 16 apart; the defaults shown with theirs.
+        QCOMPARE(part("extInspectorRACI")->property("raciLines").toInt(), 4);
+        QCOMPARE(part("extInspectorRACI_T_PreviewLine")->y(), 48.0);
+        QCOMPARE(part("extInspectorRACI_T_PreviewLabel")->property("text").toString(), QStringLiteral("Team:"));
+        QCOMPARE(part("extInspectorRACI")->height(), 32.0 + 68);
+        QCOMPARE(part("extInspectorDefaultsPicker")->property("segmentSelected").toInt(), 2);
+        for (const char *shown : {"extInspectorDefaultsPriority", "extInspectorDefaultsAID", "extInspectorDefaultsContext",
+                                  "extInspectorDefaultsRACI"})
+            QVERIFY2(part(shown)->isVisible(), shown);
+        QCOMPARE(part("extInspectorDefaultsPriorityPicker")->property("segmentSelected").toInt(), 3);
+        QCOMPARE(part("extInspectorDefaultsAIDPicker")->property("segmentSelected").toInt(), 1);
+        QCOMPARE(labelColour("extInspectorDefaultsContextLabel"), QColor("black"));
+        QCOMPARE(part("extInspectorDefaultsRACI")->property("raciLines").toInt(), 4);
+        QCOMPARE(part("extInspectorDefaultsRACI_I_PreviewLabel")->property("text").toString(), QStringLiteral("Informed:"));
         QCOMPARE(SyncRows::changeLog().size(), changes);
-        QVERIFY(setProjectColumns("flagged=0, runstatus=0, category=0, viewsettings=0, status=0", {}));
+        QVERIFY(setProjectColumns("flagged=0, runstatus=0, category=0, viewsettings=0, status=0, review_dt=null, "
+                                  "end_dt=null, defaults_behaviour=0, task_priority=null, task_type=null",
+                                  {}));
+    }
+
+    // Without the preset behaviour the default sections hide; a project
+    // without a note, dates or people shows grey labels and no previews.
+    void bareProjectShowsNoValues()
+    {
+        QQuickItem *inspector = showSettings(BareProject, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        for (const char *label : {"extInspectorNoteLabel", "extInspectorTimelineLabel", "extInspectorRACILabel"})
+            QCOMPARE(labelColour(label), QColor("#9a9a9a"));
+        QVERIFY(!part("extInspectorNoteClearPicker")->isVisible());
+        QCOMPARE(part("extInspectorTimeline")->property("timelineEntries").toInt(), 0);
+        QCOMPARE(part("extInspectorRACI")->property("raciLines").toInt(), 0);
+        for (const char *hidden : {"extInspectorDefaultsPriority", "extInspectorDefaultsAID", "extInspectorDefaultsContext",
+                                   "extInspectorDefaultsRACI"})
+            QVERIFY2(!part(hidden)->isVisible(), hidden);
+    }
+
+    // A person in two roles: the pill of one role removes only that link.
+    void pillRemovesOnlyItsRole()
+    {
+        QVERIFY(setProjectColumns("defaults_behaviour=2", {}));
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QQuickItem *responsible = part("extProjectInspectorDefaultsRACI_R_PillRect");
+        QVERIFY(responsible && responsible->childItems().size() == 1);
+        QVERIFY(clickOn(responsible->childItems().first()));
+        QTRY_VERIFY(linkDeleted(QStringLiteral("C-ANNA"), QStringLiteral("R")));
+        QVERIFY(!linkDeleted(QStringLiteral("C-ANNA"), QStringLiteral("O")));
+        QCOMPARE(inspector->property("defaults_raci_R_PillCount").toInt(), 0);
+        QCOMPARE(inspector->property("raci_O_PillCount").toInt(), 1);
+        QCOMPARE(part("extInspectorDefaultsRACI")->property("raciLines").toInt(), 3);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiprojectcontext set deleted_flag=0 where contextuid=? and type='R'"),
+                                  {QStringLiteral("C-ANNA")}));
+        QVERIFY(setProjectColumns("defaults_behaviour=0", {}));
     }
 
     // A click stores the choice once; a later partial reload (a pill
@@ -451,6 +722,56 @@ private:
         query.prepare(QStringLiteral("select %1 from aiprojects where uid=?").arg(column));
         query.addBindValue(Project);
         return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    // Scrolls the inspector's column, as a user would, until the item lies
+    // between the header and the footer.
+    void scrollIntoView(QQuickItem *item) const
+    {
+        auto *flickable = part("extInspectorScrollView")->property("flickableItem").value<QQuickItem *>();
+        QQuickItem *column = flickable ? flickable->property("contentItem").value<QQuickItem *>() : nullptr;
+        if (!column || !withinItem(item, column))
+            return;
+        const qreal top = item->mapToItem(column, QPointF(0, 0)).y();
+        const qreal contentY = flickable->property("contentY").toReal();
+        if (top >= contentY && top + item->height() <= contentY + flickable->height())
+            return;
+        flickable->setProperty("contentY", qMax<qreal>(0, top + item->height() - flickable->height() + 8));
+        QTest::qWait(50);
+    }
+
+    static bool withinItem(const QQuickItem *item, const QQuickItem *outer)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item == outer)
+                return true;
+        }
+        return false;
+    }
+
+    // A click in the middle of a shown item, once the panel stands still.
+    bool clickOn(QQuickItem *item) const
+    {
+        if (!item || !item->isVisible())
+            return false;
+        scrollIntoView(item);
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    }
+
+    QColor labelColour(const char *name) const
+    {
+        QQuickItem *label = part(name);
+        return label ? label->property("color").value<QColor>() : QColor();
+    }
+
+    static QString projectText(const QString &column)
+    {
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select %1 from aiprojects where uid=?").arg(column));
+        query.addBindValue(Project);
+        return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
     }
 
     // Whether the item comes to rest on the screen within two seconds.

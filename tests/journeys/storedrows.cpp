@@ -112,6 +112,32 @@ int StoredRows::projectNumber(const QString &uid, const QString &column) const
     return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
 
+QString StoredRows::projectText(const QString &uid, const QString &column) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select coalesce(%1, '') from aiprojects where uid = ?").arg(column));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+QStringList StoredRows::projectPeople(const QString &projectUID, const QString &role) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select c.subject from aiprojectcontext l join aicontexts c on c.uid = l.contextuid "
+                                 "where l.projectuid = ? and l.type = ? "
+                                 "and (l.deleted_flag is null or l.deleted_flag = 0) order by c.subject"));
+    query.addBindValue(projectUID);
+    query.addBindValue(role);
+    QStringList subjects;
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return subjects;
+    }
+    while (query.next())
+        subjects << query.value(0).toString();
+    return subjects;
+}
+
 QString StoredRows::projectParent(const QString &uid) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

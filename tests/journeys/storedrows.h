@@ -70,6 +70,11 @@ public:
     QString projectName(const QString &uid) const;
     // A whole-number column of a project's row; -1 when there is no row.
     int projectNumber(const QString &uid, const QString &column) const;
+    // A text column of a project's row; empty when null or without a row.
+    QString projectText(const QString &uid, const QString &column) const;
+    // The subjects of the contexts linked to a project in one role letter,
+    // and not unlinked, by subject.
+    QStringList projectPeople(const QString &projectUID, const QString &role) const;
     // The project a project is nested in; empty at the top level.
     QString projectParent(const QString &uid) const;
     // The context row of aicontexts with this uid; empty when none.

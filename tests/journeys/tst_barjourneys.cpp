@@ -1,4 +1,5 @@
 #include "aiactionmapwidget.h"
+#include "calendarparts.h"
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
@@ -175,6 +176,44 @@ private slots:
         }
         m_journey->picture(QStringLiteral("project-settings"));
 
+        // Start and end dates in the in-place calendar: 09:00 local time of the day.
+        const QDate today = QDate::currentDate();
+        STEP(m_journey->click(shown("extInspectorStartDatePicker")));
+        QQuickItem *calendar = shown("extInspectorTimelineInPlacePickerCalendar");
+        SEEN(calendar && calendar->isVisible());
+        STEP(m_journey->click(calendarDay(calendar, QStringLiteral("12"))));
+        STEP(m_journey->click(findShown(calendar, QStringLiteral("setButton"))));
+        const QString start = storedForm(QDateTime(QDate(today.year(), today.month(), 12), QTime(9, 0)));
+        SEEN(m_journey->rows().projectText(garden, QStringLiteral("start_dt")) == start);
+        STEP(m_journey->click(shown("extInspectorEndDatePicker")));
+        SEEN(calendar->property("fieldIndex").toString() == QLatin1String("end_dt"));
+        STEP(m_journey->click(calendarDay(calendar, QStringLiteral("25"))));
+        STEP(m_journey->click(findShown(calendar, QStringLiteral("setButton"))));
+        const QString end = storedForm(QDateTime(QDate(today.year(), today.month(), 25), QTime(9, 0)));
+        SEEN(m_journey->rows().projectText(garden, QStringLiteral("end_dt")) == end);
+        // The end button again closes the calendar; the lines show both dates.
+        STEP(m_journey->click(shown("extInspectorEndDatePicker")));
+        SEEN(shown("extInspectorTimelineStartPreviewLabel") && shown("extInspectorTimelineEndPreviewLabel"));
+        SEEN(shown("extInspectorTimelineStartPreviewLabel")->property("text").toString().startsWith(QLatin1String("Start: ")));
+
+        // An owner typed into the owner's picker is made and linked; the
+        // owner's pill, clicked, unlinks the owner again.
+        STEP(m_journey->click(shown("extInspectorRACI_O_Picker")));
+        SEEN(shown("extProjectInspectorRACIInPlacePickerSelector"));
+        STEP(m_journey->click(findShown(shown("extProjectInspectorRACIInPlacePickerSelector"), QStringLiteral("filterBarFrame"))));
+        STEP(m_journey->type(QStringLiteral("Anna")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().projectPeople(garden, QStringLiteral("O")) == QStringList{QStringLiteral("Anna")});
+        STEP(m_journey->click(shown("extInspectorRACI_O_Picker")));
+        SEEN(shown("extInspectorRACI_O_PreviewLabel")
+             && shown("extInspectorRACI_O_PreviewLabel")->property("text").toString() == QLatin1String("Owner:"));
+        QQuickItem *owners = shown("extProjectInspectorRACI_O_PillRect");
+        SEEN(owners && owners->childItems().size() == 1);
+        m_journey->picture(QStringLiteral("project-settings-owner"));
+        STEP(m_journey->click(owners->childItems().first()));
+        SEEN(m_journey->rows().projectPeople(garden, QStringLiteral("O")).isEmpty());
+        SEEN(!shown("extInspectorRACI_O_PreviewLabel"));
+
         STEP(m_journey->restart());
         STEP(m_journey->press(QStringLiteral("ctrl+5")));
         SEEN(m_journey->screen().list().uid == garden);
@@ -185,6 +224,8 @@ private slots:
         SEEN(shown("extInspectorTypePicker")->property("segmentSelected").toInt() == 1);
         SEEN(shown("extInspectorMarkerColorPicker")->property("itemColor").toInt() == 5);
         SEEN(shown("extInspectorTrafficLightPicker")->property("itemTrafficLight").toInt() == 2);
+        SEEN(shown("extInspectorTimeline")->property("timelineEntries").toInt() == 2);
+        SEEN(!shown("extInspectorRACI_O_PreviewLabel"));
     }
 
     void styleShownAtTheSwatchSurvivesARestart()

@@ -1,4 +1,5 @@
 #include "aiactionmapwidget.h"
+#include "calendarparts.h"
 #include "journeytest.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
@@ -19,35 +20,6 @@ constexpr int TopSecretLevel = 5;
 constexpr int TumblerToday = 700;
 constexpr int MinutesPerHour = 60;
 constexpr int MaxScrollTurns = 30;
-
-QList<QQuickItem *> visibleDescendants(QQuickItem *item)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : item->childItems()) {
-        if (child->isVisible())
-            found << child << visibleDescendants(child);
-    }
-    return found;
-}
-
-// A day the calendar shows in full (not a dimmed day of a neighbouring month).
-QQuickItem *calendarDay(QQuickItem *calendar, const QString &day)
-{
-    for (QQuickItem *item : visibleDescendants(calendar)) {
-        if (item->objectName() == QLatin1String("dayNumber") && item->property("text").toString() == day
-            && qFuzzyCompare(item->opacity(), 1.0))
-            return item;
-    }
-    return nullptr;
-}
-
-// Whether the calendar marks this day of the shown month as selected.
-bool markedSelected(QQuickItem *calendar, const QString &day)
-{
-    QQuickItem *number = calendarDay(calendar, day);
-    QQuickItem *circle = number ? descendantNamed(number->parentItem(), QStringLiteral("selectedCircle")) : nullptr;
-    return circle && circle->isVisible();
-}
 
 // The wheels of a tumbler, left to right.
 QList<QQuickItem *> wheels(QQuickItem *tumbler)
@@ -71,11 +43,6 @@ QList<int> wheelRows(QQuickItem *tumbler)
     return rows;
 }
 
-// How a stored moment is written: UTC text.
-QString storedForm(const QDateTime &local)
-{
-    return local.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
-}
 } // namespace
 
 // Setting a task's dates, protection level, review date and duration with

@@ -1,0 +1,134 @@
+import QtQuick 2.7
+
+// The note section of the project settings inspector: whether the project
+// has a note, the buttons that open and clear it, and a miniature of it. The
+// controller opens the note editor and clears the note; the section shows
+// what the last load brought.
+Item {
+    id: extInspectorNote
+
+    property Item inspector: null
+    property bool showNotePreview: false
+    readonly property real scale_: inspector ? inspector.pixelScaleFactor : 1
+    readonly property bool hasNote_: inspector ? inspector.projectHasNote : false
+    readonly property string projectUID_: inspector ? inspector.projectUID : ""
+
+    function load() {
+        extInspectorNoteLabelFrame.label.color = hasNote_ ? inspector.activatedTextColor : inspector.deactivatedTextColor
+        extInspectorNoteLabelFrame.label.text = qsTr("Note")
+        showNotePreview = hasNote_
+        extInspectorNotePreview.text = hasNote_ ? inspector.projectNote : ""
+    }
+
+    function openNote() {
+        QtHandler.endEdit(true)
+        QtHandler.showCommentInspectorForProject(projectUID_)
+    }
+
+    function clearNote() {
+        QtHandler.endEdit(true)
+        if (hasNote_)
+            QtHandler.clearCommentForProjectOrContext(projectUID_)
+    }
+
+    objectName: "extInspectorNote"
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+    height: (inspector ? inspector.labelLineHeight : 32) + (showNotePreview ? 100 * scale_ : 0)
+
+    InspectorLabelLine {
+        id: extInspectorNoteLabelFrame
+
+        objectName: "extInspectorNoteLabelFrame"
+        inspector: extInspectorNote.inspector
+        iconName: "xaComment"
+        labelName: "extInspectorNoteLabel"
+
+        InspectorToolTipArea {
+            inspector: extInspectorNote.inspector
+            text: qsTr("<b>Note</b><br/>Click to open the Note Editor for this project.")
+            scrolled: true
+            offsetY: extInspectorNote.y
+            onClicked: extInspectorNote.openNote()
+        }
+
+        InspectorPickerButton {
+            id: extInspectorNoteClearPicker
+
+            objectName: "extInspectorNoteClearPicker"
+            inspector: extInspectorNote.inspector
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * extInspectorNote.scale_
+            visible: extInspectorNote.hasNote_
+            caption: "X"
+            onClicked: extInspectorNote.clearNote()
+
+            InspectorToolTipArea {
+                inspector: extInspectorNote.inspector
+                text: qsTr("<b>Clear Comment</b><br/>Clears the comment field for this project.")
+                scrolled: true
+                passesClicks: true
+                offsetX: extInspectorNoteLabelFrame.x
+                offsetY: extInspectorNote.y
+            }
+        }
+
+        InspectorPickerButton {
+            id: extInspectorNotePicker
+
+            objectName: "extInspectorNotePicker"
+            inspector: extInspectorNote.inspector
+            anchors.right: extInspectorNoteClearPicker.visible ? extInspectorNoteClearPicker.left : parent.right
+            anchors.rightMargin: (extInspectorNoteClearPicker.visible ? 2 : 8) * extInspectorNote.scale_
+            caption: "..."
+            onClicked: extInspectorNote.openNote()
+        }
+    }
+
+    // A miniature of the note's first lines. The controller hands over a
+    // note whose pictures can only come from the program itself.
+    Rectangle {
+        objectName: "extInspectorNotePreviewFrame"
+        anchors.top: extInspectorNoteLabelFrame.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: 44 * extInspectorNote.scale_
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * extInspectorNote.scale_
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8 * extInspectorNote.scale_
+        color: "#90feffd3"
+        clip: true
+        visible: extInspectorNote.showNotePreview
+
+        Text {
+            id: extInspectorNotePreview
+
+            objectName: "extInspectorNotePreview"
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * extInspectorNote.scale_
+            anchors.top: parent.top
+            anchors.topMargin: 4 * extInspectorNote.scale_
+            width: 2 * (parent.width - 16 * extInspectorNote.scale_)
+            height: 2 * (parent.height - 8 * extInspectorNote.scale_)
+            textFormat: Text.RichText
+            renderType: Text.QtRendering
+            wrapMode: Text.NoWrap
+            opacity: 0.8
+            clip: true
+            transform: Scale {
+                xScale: 0.72
+                yScale: 0.72
+            }
+        }
+
+        MouseArea {
+            objectName: "extInspectorNotePreviewMouseArea"
+            anchors.fill: parent
+            onClicked: extInspectorNote.openNote()
+        }
+    }
+
+    InspectorDivisionLine {
+        inspector: extInspectorNote.inspector
+    }
+}
