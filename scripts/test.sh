@@ -48,6 +48,7 @@ run_benchmarks() {
   run_bench tests/library/bench_library 200 100 2000
   run_bench tests/sync/local/bench_localsync 1000
   run_bench tests/io/bench_import 1000
+  run_bench tests/io/bench_print 200
   run_bench tests/taskview/bench_taskview 200
   run_bench tests/taskview/bench_pickers 200 1000
   run_bench tests/widgets/bench_popovers 100 500
@@ -55,6 +56,7 @@ run_benchmarks() {
   run_bench tests/container/bench_dashboard 100 500
   run_bench tests/app/bench_dock_add 20 20
   run_bench tests/app/bench_startup 1000
+  run_bench tests/app/bench_myday 500 50 100
   run_bench tests/containerbars/bench_scopebar 300 300
 }
 phase benchmarks run_benchmarks

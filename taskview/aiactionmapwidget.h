@@ -835,6 +835,8 @@ public slots:
     void addFocus();
     void addProjectFromTemplate();
     void _addProjectFromTemplateOnMobile();
+    // The desktop's template dialog over the templates beside the program.
+    void _addProjectFromTemplateOnDesktop();
     void importProjectFromIncludedTemplateRequested(const QString &templateName);
     void importProjectFromTemplateFileRequested(const QString &fileName);
     void updateProjectTitle(const QString &uid, const QString &title);
@@ -1196,7 +1198,6 @@ private:
     int _memberAccessLevel = 0;
     // The protection level the library is unlocked to (overlays).
     int _libraryAuthenticationLevel = 0;
-    bool _taskStyleExpanded = false;
     bool _runsOnTinyScreen = true;
     XAPrivateCloudSyncController *_privateCloudSyncController = nullptr;
 
@@ -1495,6 +1496,9 @@ private:
     // style) at once below `top`, kept with their panel; the rows' bottom.
     int makePanelRows(ActionModel &model, QQuickItem *panel, int top);
     bool showsPanelRows() const;
+    // The row scenes that exist now, in display order: the rows of the
+    // dashboard's panels, or the rows on show with their margin.
+    QList<QQuickItem *> rowScenesOnShow() const;
     // The values of the row a new or rebound node shows.
     void fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index, const QString &projectUID);
 

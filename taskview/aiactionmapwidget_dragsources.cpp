@@ -266,8 +266,10 @@ void AIActionMapWidget::startQMLDrag()
 void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
 {
     // Only a row on show can be swiped.
-    for (QQuickItem *node : rows().rowScenes()) {
-        if (node == except || recordOf(node) < firstHitRecord())
+    const bool panels = showsPanelRows();
+    for (QQuickItem *node : rowScenesOnShow()) {
+        // The list's own row takes no swipe; the dashboard's rows have no records.
+        if (node == except || (!panels && recordOf(node) < firstHitRecord()))
             continue;
         callScene(node, "endSwipeAction");
         callScene(node, "hideAccessoryButtons");

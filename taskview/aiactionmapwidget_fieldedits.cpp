@@ -143,6 +143,8 @@ void AIActionMapWidget::removeContextForTypeFromItem(const QString &pillUID, con
     if (!taskAllowsChanges(itemUID))
         return;
     _model->removeContextForTypeFromUID(pillUID, itemUID, pillType);
+    // A row out of sight reads its pills again when it comes back.
+    _taskFacts.remove(itemUID);
     if (QQuickItem *node = nodeForUID(itemUID)) {
         const int pills = reloadContextsForNode(node, itemUID, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
                                                 true, false);

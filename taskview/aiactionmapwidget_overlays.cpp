@@ -53,21 +53,19 @@ QStringList AIActionMapWidget::taskStylePickerList() const
     return {tr("Compact"), tr("Expanded")};
 }
 
+// The style the rows show: expanded while they show note preview lines.
 int AIActionMapWidget::taskStylePickerSelection() const
 {
-    return _taskStyleExpanded ? 1 : 0;
+    return _notePreviewLines > 0 ? 1 : 0;
 }
 
 void AIActionMapWidget::taskStylePickerSelectionChanged(int index)
 {
     qCDebug(lcTaskView) << Q_FUNC_INFO << index;
-    if (index == 0) {
-        _taskStyleExpanded = false;
+    if (index == 0)
         emit showActionsCompact();
-    } else if (index == 1) {
-        _taskStyleExpanded = true;
+    else if (index == 1)
         emit showActionsExpanded();
-    }
 }
 
 QStringList AIActionMapWidget::sortTasksPickerList() const

@@ -13,6 +13,7 @@
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 #include "xahelper.h"
+#include "xaquickitemclickbase.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -175,8 +176,12 @@ void AIActionMapWidget::bindRowScene(QQuickItem *scene, const RowRecord &record,
     }
     // The values it gets now are the model's: a reset marked them loading.
     resetState(scene, "itemIsLoading", false);
-    if (fresh)
+    if (fresh) {
         scene->setObjectName(record.uid);
+        // A click on the task it showed before makes no double click of the first on this one.
+        for (XAQuickItemClickBase *clicks : scene->findChildren<XAQuickItemClickBase *>())
+            clicks->forgetClicks();
+    }
     setIfChanged(scene, "itemUID", record.uid);
     setIfChanged(scene, "itemType", record.type);
     setIfChanged(scene, "itemProjectUID", record.projectUID);
@@ -506,17 +511,22 @@ int AIActionMapWidget::makePanelRows(ActionModel &model, QQuickItem *panel, int 
 
 QList<QQuickItem *> AIActionMapWidget::nodeList() const
 {
-    if (showsPanelRows()) {
-        QList<QQuickItem *> nodes;
-        for (const QPointer<QQuickItem> &node : _panelRows) {
-            if (node)
-                nodes << node;
-        }
-        return nodes;
-    }
     // The view's rows whose scenes are still to come are given them now.
-    rows().completeView();
-    return rows().rowScenes();
+    if (!showsPanelRows())
+        rows().completeView();
+    return rowScenesOnShow();
+}
+
+QList<QQuickItem *> AIActionMapWidget::rowScenesOnShow() const
+{
+    if (!showsPanelRows())
+        return rows().rowScenes();
+    QList<QQuickItem *> nodes;
+    for (const QPointer<QQuickItem> &node : _panelRows) {
+        if (node)
+            nodes << node;
+    }
+    return nodes;
 }
 
 QList<QQuickItem *> AIActionMapWidget::connectionList() const

@@ -281,7 +281,7 @@ void AIActionMapWidget::setBackgroundImage(const QString &arg, bool repeats)
 void AIActionMapWidget::hideAccessoryButtons()
 {
     // Only a row on show can show them.
-    for (QQuickItem *node : rows().rowScenes()) {
+    for (QQuickItem *node : rowScenesOnShow()) {
         if (node->property("itemType").toString().isEmpty() && node->property("accessoryButtonVisible").toBool())
             callScene(node, "hideAccessoryButtons");
     }

@@ -41,6 +41,9 @@ public:
 
     // The pixel scale factor s of the drag image and the reset press position.
     static int scale();
+    // The next click is a click, however soon it comes: the item now shows
+    // another task than the one clicked last.
+    Q_INVOKABLE void forgetClicks() { _sinceLastClick.invalidate(); }
 
 signals:
     void labelChanged();

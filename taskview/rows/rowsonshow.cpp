@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <utility>
 
 namespace {
@@ -13,6 +14,10 @@ constexpr qint64 FirstSliceMs = 15;
 constexpr qint64 SliceMs = 12;
 // The area shown when there is no view to ask (no scroll view in the scene).
 constexpr double AreaWithoutView = 1000;
+// What rows about to be bound need is read for whole blocks of records: the
+// reads for a view then follow the rows it ends up showing, not the steps in
+// which it grew or scrolled to them.
+constexpr int PrepareBlock = 64;
 } // namespace
 
 RowsOnShow::RowsOnShow(Owner owner, QObject *parent)
@@ -214,15 +219,8 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
         const QRectF shown = view();
         QVector<int> wanted{0};
         wanted << recordsWithin(withMargin ? reach(shown) : shown);
-        if (m_owner.prepareRows) {
-            QVector<const RowRecord *> coming;
-            for (const int record : qAsConst(wanted)) {
-                if (record < m_records.size() && !m_rows.sceneOf(record))
-                    coming.append(&m_records.at(record));
-            }
-            if (!coming.isEmpty())
-                m_owner.prepareRows(coming);
-        }
+        if (m_owner.prepareRows)
+            prepareBlocksOf(wanted);
         bool relayout = false;
         bool allBound = true;
         for (const int record : qAsConst(wanted)) {
@@ -246,6 +244,24 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
         }
         return allBound;
     }
+}
+
+void RowsOnShow::prepareBlocksOf(const QVector<int> &wanted)
+{
+    QSet<int> blocks;
+    for (const int record : wanted) {
+        if (record < m_records.size() && !m_rows.sceneOf(record))
+            blocks.insert(record / PrepareBlock);
+    }
+    if (blocks.isEmpty())
+        return;
+    QVector<const RowRecord *> coming;
+    for (const int block : qAsConst(blocks)) {
+        const int end = qMin(int(m_records.size()), (block + 1) * PrepareBlock);
+        for (int record = block * PrepareBlock; record < end; ++record)
+            coming.append(&m_records.at(record));
+    }
+    m_owner.prepareRows(coming);
 }
 
 bool RowsOnShow::measure(int record)

@@ -40,7 +40,8 @@ public:
         // What decided the height of a bound scene, and what will decide a record's.
         std::function<RowHeights::Key(const QQuickItem *scene, const RowRecord &record)> shownHeightKey;
         std::function<RowHeights::Key(const RowRecord &record)> expectedHeightKey;
-        // Reads at once what the records about to be bound need (may be null).
+        // Reads at once what these records need before they are bound; a record
+        // read before costs nothing (may be null).
         std::function<void(const QVector<const RowRecord *> &records)> prepareRows;
         // Lines from parents to children in a map; null functions when there are none.
         std::function<QQuickItem *()> createLine;
@@ -112,6 +113,8 @@ private:
     // Binds the root and the records of the view (with the margin when
     // asked) until the deadline; true when all are bound.
     bool bindAll(bool withMargin, const QDeadlineTimer &deadline);
+    // Hands the owner the blocks of records around the wanted ones not yet bound.
+    void prepareBlocksOf(const QVector<int> &wanted);
     // After a bind: remembers the scene's height; true when the layout must change.
     bool measure(int record);
     void placeKeepingTheTopRow();

@@ -5,6 +5,7 @@
 #include "containerscene.h"
 #include "sceneitems.h"
 #include "testdatabase.h"
+#include "testenvironment.h"
 
 #include <QFontMetricsF>
 #include <QtTest>
@@ -333,6 +334,6 @@ private:
     std::unique_ptr<ActionModel> m_model;
 };
 
-QTEST_MAIN(TestContainerAttachments)
+QUORVANE_TEST_MAIN(TestContainerAttachments)
 
 #include "tst_containerattachments.moc"

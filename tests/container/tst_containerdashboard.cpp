@@ -7,6 +7,7 @@
 #include "reserveduids.h"
 #include "statementcounter.h"
 #include "testdatabase.h"
+#include "testenvironment.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -297,6 +298,6 @@ private:
     std::unique_ptr<ActionModel> m_model;
 };
 
-QTEST_MAIN(TestContainerDashboard)
+QUORVANE_TEST_MAIN(TestContainerDashboard)
 
 #include "tst_containerdashboard.moc"

@@ -11,6 +11,7 @@
 #include "reserveduids.h"
 #include "sceneitems.h"
 #include "syncrows.h"
+#include "testenvironment.h"
 #include "xahelper.h"
 #include "testdatabase.h"
 
@@ -809,6 +810,6 @@ private:
     std::unique_ptr<ActionModel> m_model;
 };
 
-QTEST_MAIN(TestContainerInspector)
+QUORVANE_TEST_MAIN(TestContainerInspector)
 
 #include "tst_containerinspector.moc"

@@ -4,6 +4,7 @@
 #include "aiactionmapwidget.h"
 #include "containerscene.h"
 #include "testdatabase.h"
+#include "testenvironment.h"
 
 #include <QtTest>
 
@@ -183,6 +184,6 @@ private:
     std::unique_ptr<ActionModel> m_model;
 };
 
-QTEST_MAIN(TestContainerInspectorLinks)
+QUORVANE_TEST_MAIN(TestContainerInspectorLinks)
 
 #include "tst_containerinspectorlinks.moc"

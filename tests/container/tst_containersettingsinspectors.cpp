@@ -8,6 +8,7 @@
 #include "sceneitems.h"
 #include "syncrows.h"
 #include "testdatabase.h"
+#include "testenvironment.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -331,6 +332,29 @@ private slots:
         shown->setProperty("inPlacePickerVisible", false);
         shown->setProperty("inPlacePickerActive", 0);
         QVERIFY(setProjectColumns("defaults_behaviour=0", {}));
+    }
+
+    // An open picker stays open over a load of another project and asks for
+    // that project's list in the role it shows.
+    void openPickerFollowsTheProjectLoaded()
+    {
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QVERIFY(clickOn(part("extInspectorRACI_B_Picker")));
+        QObject *picker = part("extProjectInspectorRACIInPlacePickerSelector");
+        QTRY_VERIFY(picker->property("contextModel").value<QObject *>());
+        QObject *before = picker->property("contextModel").value<QObject *>();
+        LogCapture log;
+        m_controller->setCurrentProjectUID(BareProject, 0);
+        m_controller->reloadValuesForProjectSettingsInspector();
+        QVERIFY(log.text().contains(QLatin1String("context list asked for extProjectInspectorRACIInPlacePickerSelector in role B")));
+        QQuickItem *section = part("extInspectorRACI");
+        QVERIFY(section->property("inPlacePickerVisible").toBool());
+        QCOMPARE(picker->property("projectUID").toString(), BareProject);
+        QVERIFY(picker->property("contextModel").value<QObject *>() != before);
+        section->setProperty("inPlacePickerVisible", false);
+        section->setProperty("inPlacePickerActive", 0);
     }
 
     // A defaults choice is stored and the reload shows or hides the presets.
@@ -828,6 +852,6 @@ private:
     std::unique_ptr<ActionModel> m_model;
 };
 
-QTEST_MAIN(TestContainerSettingsInspectors)
+QUORVANE_TEST_MAIN(TestContainerSettingsInspectors)
 
 #include "tst_containersettingsinspectors.moc"

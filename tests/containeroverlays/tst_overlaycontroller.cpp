@@ -180,10 +180,19 @@ private slots:
         controller.automatePickerSelectionChanged(7);
         QCOMPARE(emptyTrash.count(), 1);
 
+        // A choice asks the main controller; the selection follows the rows shown.
+        QSignalSpy compact(&controller, &AIActionMapWidget::showActionsCompact);
+        QSignalSpy expanded(&controller, &AIActionMapWidget::showActionsExpanded);
         controller.taskStylePickerSelectionChanged(1);
-        QCOMPARE(controller.taskStylePickerSelection(), 1);
         controller.taskStylePickerSelectionChanged(5);
+        controller.taskStylePickerSelectionChanged(0);
+        QCOMPARE(expanded.count(), 1);
+        QCOMPARE(compact.count(), 1);
+        QCOMPARE(controller.taskStylePickerSelection(), 0);
+        controller.setNotePreviewLines(2);
         QCOMPARE(controller.taskStylePickerSelection(), 1);
+        controller.setNotePreviewLines(0);
+        QCOMPARE(controller.taskStylePickerSelection(), 0);
     }
 };
 

@@ -28,7 +28,8 @@ QStringList keysOnHelpPage(const QString &resource)
 // and the single keys of the selected task.
 const QStringList ViewKeys = {QStringLiteral("Enter"), QStringLiteral("Del"), QStringLiteral("Ctrl+A"),
                               QStringLiteral("Esc"), QStringLiteral("Up"), QStringLiteral("Down"),
-                              QStringLiteral("Shift+Up / Shift+Down"), QStringLiteral("F2"), QStringLiteral("X"),
+                              QStringLiteral("Shift+Up / Shift+Down"), QStringLiteral("Home"), QStringLiteral("End"),
+                              QStringLiteral("Page Up"), QStringLiteral("Page Down"), QStringLiteral("F2"), QStringLiteral("X"),
                               QStringLiteral("Space"), QStringLiteral("@"), QStringLiteral("R"), QStringLiteral("A"),
                               QStringLiteral("C"), QStringLiteral("I"), QStringLiteral("N"), QStringLiteral("+"),
                               QStringLiteral("-")};
@@ -121,7 +122,8 @@ private slots:
 
     void viewKeysAreLeftToTheView()
     {
-        for (const QString &key : {QStringLiteral("Del"), QStringLiteral("Ctrl+A")}) {
+        for (const QString &key : {QStringLiteral("Del"), QStringLiteral("Ctrl+A"), QStringLiteral("Home"),
+                                   QStringLiteral("End"), QStringLiteral("PgUp"), QStringLiteral("PgDown")}) {
             const QKeySequence sequence(key, QKeySequence::PortableText);
             QVERIFY2(m_fixture.controller()->windowShortcuts()->actionsForKey(sequence).isEmpty(), qPrintable(key));
         }

@@ -117,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSqlInList)
+QUORVANE_TEST_MAIN(TestSqlInList)
 #include "tst_sqlinlist.moc"

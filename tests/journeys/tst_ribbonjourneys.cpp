@@ -80,6 +80,11 @@ private slots:
         STEP(m_journey->start());
         THEN(runRibbonCommand(QStringLiteral("HELP"), QStringLiteral("Shortcuts")));
         SEEN(shown("helpOverlay_"));
+        // The keys that move through a long list are on it.
+        const QQuickItem *page = descendantNamed(m_journey->window()->contentItem(), QStringLiteral("helpOverlayText_"));
+        QVERIFY(page);
+        for (const char *key : {"<b>Home</b>", "<b>End</b>", "<b>Page Up</b>", "<b>Page Down</b>"})
+            QVERIFY2(page->property("text").toString().contains(QLatin1String(key)), key);
         m_journey->picture(QStringLiteral("journey-shortcut-page"));
         STEP(m_journey->press(QStringLiteral("Escape")));
         SEEN(!shown("helpOverlay_"));

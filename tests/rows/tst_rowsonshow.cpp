@@ -4,6 +4,7 @@
 #include "testenvironment.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -50,6 +51,12 @@ struct ShownFixture
         };
         // The estimate knows nothing of notes: noted rows are corrected once measured.
         owner.expectedHeightKey = [](const RowRecord &) { return RowHeights::Key(); };
+        owner.prepareRows = [this](const QVector<const RowRecord *> &records) {
+            bool fresh = false;
+            for (const RowRecord *record : records)
+                fresh = !prepared.contains(record->uid) && (prepared.insert(record->uid), true) || fresh;
+            reads += fresh ? 1 : 0;
+        };
         owner.viewport = [this] { return window.viewport(); };
         owner.scrollToTop = [this](double top) { window.scrollTo(top); };
         owner.sizeChanged = [this](const QSize &size) { window.content->setHeight(size.height()); };
@@ -109,6 +116,10 @@ struct ShownFixture
     RowTree tree;
     std::unique_ptr<RowsOnShow> shown;
     int binds = 0;
+    // The records handed over to be read before binding, and the calls that
+    // brought any record not handed over before.
+    QSet<QString> prepared;
+    int reads = 0;
 };
 } // namespace
 
@@ -266,6 +277,38 @@ private slots:
         QTRY_VERIFY(!fixture.shown->pending());
         QVERIFY(fixture.shown->sceneOf(1) && fixture.shown->sceneOf(2) && fixture.shown->sceneOf(4));
         QCOMPARE(fixture.shown->sceneOf(3), nullptr);
+    }
+
+    // What the rows need is read once for the rows a view ends up showing,
+    // however many steps the view grew in: a list opening while its window
+    // settles sends no more statements than one opening at its full size.
+    void readsFollowTheRowsShownNotTheStepsToThem_data()
+    {
+        QTest::addColumn<QList<int>>("heights");
+        QTest::newRow("at once") << QList<int>{ViewHeight};
+        QTest::newRow("in three steps") << QList<int>{40, 130, ViewHeight};
+        QTest::newRow("in ten steps") << QList<int>{30, 60, 90, 120, 150, 180, 210, 240, 270, ViewHeight};
+    }
+    void readsFollowTheRowsShownNotTheStepsToThem()
+    {
+        QFETCH(QList<int>, heights);
+        ShownFixture fixture(RowTree::flat(2000));
+        for (const int height : qAsConst(heights)) {
+            fixture.window.view->setHeight(height);
+            fixture.shown->show();
+        }
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.viewIsShown());
+        QCOMPARE(fixture.reads, 1);
+        for (const QQuickItem *scene : fixture.taskScenes())
+            QVERIFY(fixture.prepared.contains(scene->property("uid").toString()));
+
+        // Far down the list the rows there are read, once.
+        fixture.window.scrollTo(fixture.window.content->height() / 2);
+        QTRY_VERIFY(!fixture.shown->pending());
+        QCOMPARE(fixture.reads, 2);
+        for (const QQuickItem *scene : fixture.taskScenes())
+            QVERIFY(fixture.prepared.contains(scene->property("uid").toString()));
     }
 
     // A view squeezed to a sliver (side bars in a small window) still shows

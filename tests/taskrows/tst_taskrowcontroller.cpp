@@ -16,6 +16,21 @@
 using namespace TaskViewActions;
 
 namespace {
+// A project longer than the screen, its first task in a context.
+const QString LongProject = QStringLiteral("P-LONGROWS");
+constexpr int LongProjectTasks = 80;
+
+bool insertLongProject(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    bool ok = insertProject(db, LongProject, QStringLiteral("Long rows"));
+    for (int i = 0; i < LongProjectTasks && ok; ++i)
+        ok = insertTask(db, task(qPrintable(QStringLiteral("M%1").arg(i)), qPrintable(LongProject), "",
+                                 qPrintable(QStringLiteral("Long task %1").arg(i))));
+    return ok && exec(db, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) "
+                                         "values ('L-M0', 'M0', 'C-WORK', '', 0)"));
+}
+
 // Three tasks of one project: a plain one reviewed in two days, one with a
 // note, two contexts, a person in a role and a passed due date, and one
 // started yesterday; beside them a task of a project shared read-only.
@@ -51,7 +66,8 @@ bool buildRowFixture(QSqlDatabase db)
         && exec(db, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values "
                                    "('L-W', 'R2', 'C-WORK', '', 0), ('L-H', 'R2', 'C-HOME', '', 0)"))
         && linkContext(db, QStringLiteral("R2"), QStringLiteral("C-ANNA"), QStringLiteral("R"))
-        && linkContext(db, QStringLiteral("RO1"), QStringLiteral("C-ANNA"), QStringLiteral("C"));
+        && linkContext(db, QStringLiteral("RO1"), QStringLiteral("C-ANNA"), QStringLiteral("C"))
+        && insertLongProject(db);
 }
 
 ViewCase project(const char *uid)
@@ -339,6 +355,26 @@ private slots:
         QTRY_COMPARE(part(node, "contextPillRect")->childItems().size(), 2);
         QVERIFY(TaskFixture::exec(TestDatabase::master(),
                                   QStringLiteral("update aiitemcontext set deleted_flag=0 where uid='L-W'")));
+    }
+
+    // A pill taken from a task whose row is out of sight (from the
+    // inspector) is gone when the row comes back.
+    void pillRemovedOutOfSightStaysGone()
+    {
+        showList(*m_scene, project("P-LONGROWS"));
+        AIActionMapWidget &controller = m_scene->controller;
+        QQuickItem *node = controller.nodeForUID(QStringLiteral("M0"));
+        QVERIFY(node);
+        QCOMPARE(shownPills(node), QStringList{":Work"});
+        QQuickItem *scrollView = m_scene->item("mapScrollView");
+        scrollView->setProperty("contentY", controller.mapHeight());
+        QTRY_VERIFY(!controller.nodeForUID(QStringLiteral("M0")));
+        controller.removeContextForTypeFromItem(QStringLiteral("C-WORK"), QString(), QStringLiteral("M0"));
+        scrollView->setProperty("contentY", 0);
+        QTRY_VERIFY(controller.nodeForUID(QStringLiteral("M0")));
+        QCOMPARE(shownPills(controller.nodeForUID(QStringLiteral("M0"))), QStringList());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitemcontext set deleted_flag=0 where uid='L-M0'")));
     }
 
     void pillsLeadToTheirLists()

@@ -1,34 +1,39 @@
-// What a user waits for when a list opens in the task view: the program's own
-// list rows built offscreen over one project of N tasks, with frames drawn
-// while the rows come as in the program (software renderer, a 1000 x 700
-// window). For each size:
-//  - the first open (no rows to reuse) and the reopen after another list,
-//    from the moment the list's model is handed to the view: the time until
-//    the first frame that shows every row of the viewport, the process CPU
-//    until the view is idle, the longest turn of the event loop meanwhile,
-//    and the row scenes made; the model's own load is timed beside them;
+// What a user waits for when a list opens in the task view, in the real
+// program: the main controller started over a database with one project of
+// N tasks (and a short other list), its main window drawn with the software
+// renderer as in the tests, the list asked for as a selection in the library
+// asks for it, in a window of 1280 x 800. For each size:
+//  - the first open (no rows to reuse) and the reopen after the other list,
+//    from the moment the list is asked for (its model's load included): the
+//    time until the first frame that shows every row of the viewport, the
+//    process CPU until the program is idle, the longest turn of the event
+//    loop meanwhile, and the row scenes made; the list's model is also loaded
+//    alone, so the data's part of the wait can be read beside it;
 //  - the rebuild of the list on show (after an edit);
-//  - memory: resident before the list's model, with it, and after the first
+//  - memory: resident before the list is asked for and after its first
 //    open; and per task added to the list on show (tasks written by another
-//    connection in rounds, the list loaded again after each, as a sync does).
+//    connection in rounds, the list asked for again after each, as a sync
+//    does).
 // Each size runs in a process of its own, the sizes taking turns over a few
 // rounds; the ratios to the smallest size are medians of the rounds' ratios,
 // each between sizes measured one after the other, so a machine that slows
-// down or speeds up over the run moves both sides of a ratio alike.
+// down or speeds up over the run moves both sides of a ratio alike. Every
+// figure with a target is printed beside it.
 // Sizes on the command line (default 20 2000 20000; the first is the
-// reference); prints figures, never fails on time.
-#include "taskviewscene.h"
+// reference); never fails on time.
+#include "../app/runningcontroller.h"
+#include "../taskmodel/taskfixture.h"
+#include "../taskmodel/viewcase.h"
+#include "benchfigures.h"
+#include "reserveduids.h"
+#include "sceneitems.h"
 #include "testenvironment.h"
-#include "xaglobalshandler.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QPointer>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QVector>
 #include <algorithm>
@@ -36,14 +41,17 @@
 #include <ctime>
 
 namespace {
+// Rounds when sizes are compared; a single size (a check that the benchmark
+// still runs) takes one.
 constexpr int Rounds = 3;
-// A view is idle when a window this long passes with less CPU than this.
+// The program is idle when a window this long passes with less CPU than this.
 constexpr int IdleWindowMs = 200;
 constexpr double IdleCpuMs = 6;
 // Gives up waiting for idle after this long (the figure then says so).
-constexpr qint64 SettleLimitMs = 300000;
-// The other list the reopen comes back from.
+constexpr qint64 SettleLimitMs = 120000;
+// The other list the reopen comes back from, and the Inbox the program starts on.
 constexpr int OtherListTasks = 20;
+constexpr int InboxTasks = 4;
 // The probe of the event loop's turns fires this often.
 constexpr int TurnProbeMs = 5;
 // Tasks added to the list on show in each round, for the memory per task;
@@ -51,6 +59,15 @@ constexpr int TurnProbeMs = 5;
 // out of the figure.
 constexpr int AddedTasks = 250;
 constexpr int AddingRounds = 5;
+
+constexpr QSize WindowSize(1280, 800);
+
+// The targets.
+constexpr double FirstRowsTargetMs = 150;
+constexpr double PauseTargetMs = 50;
+constexpr double LongToShortTarget = 2.0;
+constexpr double MemoryRatioTarget = 1.5;
+constexpr double PerAddedTaskTargetKB = 32;
 
 long statusKB(const char *field)
 {
@@ -102,45 +119,37 @@ bool generate(QSqlDatabase db, const QString &project, int n, int first = 0)
     return ok && db.commit();
 }
 
-// The bars every rebuild reaches by name, which the test container leaves
-// out: a name the scene lacks is searched for through every row's objects.
-void addBarsTheRebuildReaches(TaskViewScene &scene)
+// The Inbox the program starts on: a few tasks, one of them selected when
+// the first list is asked for.
+bool fillInbox(QSqlDatabase db)
 {
-    QQmlComponent component(scene.view.engine());
-    component.setData("import QtQuick 2.12\n"
-                      "Item {\n"
-                      "    Item { objectName: \"scopeFieldFrame\"\n"
-                      "        function setCurrentScopeFilter(selector, index) {}\n"
-                      "        function reloadSelectionOptions() {} }\n"
-                      "    Item { objectName: \"searchFieldInput\"; property string text: \"\"\n"
-                      "        function activate() {} }\n"
-                      "    Item { objectName: \"mapExtDashboardInspectorDetails\" }\n"
-                      "}\n",
-                      QUrl());
-    auto *bars = qobject_cast<QQuickItem *>(component.create());
-    if (!bars) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return;
+    bool ok = true;
+    for (int i = 0; i < InboxTasks && ok; ++i) {
+        TaskFixture::Task task;
+        task.uid = QStringLiteral("INBOX-T%1").arg(i);
+        task.name = QStringLiteral("Inbox task %1").arg(i);
+        task.project = QString(ReservedUID::Inbox);
+        ok = TaskFixture::insertTask(db, task);
     }
-    QQuickItem *container = scene.item("mapLayoutItem");
-    bars->setParent(container);
-    bars->setParentItem(container);
+    return ok;
 }
 
-double median(QVector<double> values)
+// The program as the benchmark watches it.
+struct Program
 {
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
+    RunningController running;
+    QQuickWindow *window = nullptr;
+    QQuickItem *container = nullptr;
 
-// The row items of the container that a user sees.
-QList<QQuickItem *> shownRows(const TaskViewScene &scene)
+    AIActionMapWidget &view() const { return *running.taskView(); }
+    AIActionDockWidget &dock() const { return *running.controller->dock(); }
+};
+
+// The row items of the list that a user sees.
+QList<QQuickItem *> shownRows(const Program &program)
 {
     QList<QQuickItem *> rows;
-    QQuickItem *container = scene.item("mapContainer");
-    if (!container)
-        return rows;
-    for (QQuickItem *item : container->childItems()) {
+    for (QQuickItem *item : program.container->childItems()) {
         if (item->isVisible() && item->opacity() > 0 && !item->property("itemUID").toString().isEmpty())
             rows << item;
     }
@@ -150,20 +159,21 @@ QList<QQuickItem *> shownRows(const TaskViewScene &scene)
 // Every row the viewport reaches is there: the rows on show cover the
 // viewport from its top down to the end of the list (or the viewport's
 // bottom), with no gap wider than the rows' inset.
-bool viewportRowsMade(const TaskViewScene &scene)
+bool viewportRowsMade(const Program &program)
 {
-    const QRectF view = scene.controller.visibleMapRect();
-    const double bottom = qMin(view.bottom(), double(scene.controller.mapHeight()));
+    const AIActionMapWidget &view = program.view();
+    const QRectF viewport = view.visibleMapRect();
+    const double bottom = qMin(viewport.bottom(), double(view.mapHeight()));
     QVector<QPair<double, double>> spans;
-    for (const QQuickItem *row : shownRows(scene)) {
-        if (row->y() + row->height() > view.top() && row->y() < bottom)
+    for (const QQuickItem *row : shownRows(program)) {
+        if (row->y() + row->height() > viewport.top() && row->y() < bottom)
             spans.append({row->y(), row->y() + row->height()});
     }
     if (spans.isEmpty())
-        return scene.controller.mapHeight() <= 0;
+        return view.mapHeight() <= 0;
     std::sort(spans.begin(), spans.end());
     constexpr double Gap = 12;
-    double reached = qMax(view.top(), spans.first().first - Gap);
+    double reached = qMax(viewport.top(), spans.first().first - Gap);
     if (spans.first().first > reached + Gap)
         return false;
     for (const auto &span : spans) {
@@ -174,26 +184,42 @@ bool viewportRowsMade(const TaskViewScene &scene)
     return reached + Gap >= bottom;
 }
 
-// What a user waits for from the moment a list is asked for.
+// What a user waits for from the moment a list is asked for; the view's
+// part of it from the moment the loaded list is handed to the task view
+// (-1 when the hand-over was not seen).
 struct Wait
 {
     double firstRowsMs = -1;
     double cpuUntilIdleMs = 0;
     double wallUntilIdleMs = 0;
     double longestPauseMs = 0;
+    double handOverMs = -1;
+    double viewFirstRowsMs = -1;
+    double viewCpuUntilIdleMs = 0;
+    double viewLongestPauseMs = 0;
+    int scenesMade = 0;
     bool settled = false;
 };
 
 // Runs the event loop as the program does after `work` (a call that asks
-// for a list), drawing frames, until the view is idle.
-Wait waitFor(TaskViewScene &scene, const std::function<void()> &work)
+// for a list), drawing frames, until the program is idle; `shown` says when
+// the rows on the screen are those of the list asked for. The dock clears
+// the task view's selection just before it hands the loaded list over: with
+// a task selected, that marks the hand-over.
+Wait waitFor(Program &program, const std::function<void()> &work,
+             const std::function<bool()> &shown = [] { return true; })
 {
     Wait wait;
-    QQuickWindow *window = &scene.view;
+    double cpuAtHandOver = 0;
+    const int madeBefore = program.view().rowScenesMade();
     bool rowsComplete = false;
     QElapsedTimer clock;
+    const auto checkRows = [&] {
+        if (!rowsComplete)
+            rowsComplete = shown() && viewportRowsMade(program);
+    };
     // The first frame drawn once the viewport's rows are made shows them.
-    const QMetaObject::Connection frames = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+    const QMetaObject::Connection frames = QObject::connect(program.window, &QQuickWindow::frameSwapped, [&] {
         if (rowsComplete && wait.firstRowsMs < 0)
             wait.firstRowsMs = double(clock.nsecsElapsed()) / 1e6;
     });
@@ -204,20 +230,36 @@ Wait waitFor(TaskViewScene &scene, const std::function<void()> &work)
     turns.setTimerType(Qt::PreciseTimer);
     turns.setInterval(TurnProbeMs);
     QObject::connect(&turns, &QTimer::timeout, [&] {
-        wait.longestPauseMs = qMax(wait.longestPauseMs, double(sinceTurn.nsecsElapsed()) / 1e6 - TurnProbeMs);
+        const double pause = double(sinceTurn.nsecsElapsed()) / 1e6 - TurnProbeMs;
+        wait.longestPauseMs = qMax(wait.longestPauseMs, pause);
+        if (wait.handOverMs >= 0)
+            wait.viewLongestPauseMs = qMax(wait.viewLongestPauseMs, pause);
         sinceTurn.start();
-        if (!rowsComplete)
-            rowsComplete = viewportRowsMade(scene);
+        checkRows();
     });
+
+    const QMetaObject::Connection handOver = QObject::connect(
+        program.view().selectionModel(), &QItemSelectionModel::selectionChanged, [&] {
+            if (wait.handOverMs < 0) {
+                wait.handOverMs = double(clock.nsecsElapsed()) / 1e6;
+                cpuAtHandOver = cpuMs();
+            }
+        });
 
     const double cpuStart = cpuMs();
     clock.start();
     sinceTurn.start();
-    work();
-    wait.longestPauseMs = double(clock.nsecsElapsed()) / 1e6;
-    rowsComplete = viewportRowsMade(scene);
-    window->update();
     turns.start();
+    work();
+    QObject::disconnect(handOver);
+    const double workEndMs = double(clock.nsecsElapsed()) / 1e6;
+    wait.longestPauseMs = qMax(wait.longestPauseMs, double(sinceTurn.nsecsElapsed()) / 1e6);
+    // The view's own turn: from the hand-over to the end of the call.
+    if (wait.handOverMs >= 0)
+        wait.viewLongestPauseMs = workEndMs - wait.handOverMs;
+    sinceTurn.start();
+    checkRows();
+    program.window->update();
 
     while (clock.elapsed() < SettleLimitMs) {
         const double cpuWindowStart = cpuMs();
@@ -227,7 +269,7 @@ Wait waitFor(TaskViewScene &scene, const std::function<void()> &work)
         QEventLoop loop;
         QTimer::singleShot(IdleWindowMs, &loop, &QEventLoop::quit);
         loop.exec();
-        if (cpuMs() - cpuWindowStart < IdleCpuMs && wait.firstRowsMs >= 0 && !scene.controller.rowsPending()) {
+        if (cpuMs() - cpuWindowStart < IdleCpuMs && wait.firstRowsMs >= 0 && !program.view().rowsPending()) {
             wait.cpuUntilIdleMs = cpuWindowStart - cpuStart;
             wait.wallUntilIdleMs = wallWindowStart;
             wait.settled = true;
@@ -240,6 +282,11 @@ Wait waitFor(TaskViewScene &scene, const std::function<void()> &work)
         wait.cpuUntilIdleMs = cpuMs() - cpuStart;
         wait.wallUntilIdleMs = double(clock.nsecsElapsed()) / 1e6;
     }
+    wait.scenesMade = program.view().rowScenesMade() - madeBefore;
+    if (wait.handOverMs >= 0) {
+        wait.viewFirstRowsMs = wait.firstRowsMs - wait.handOverMs;
+        wait.viewCpuUntilIdleMs = wait.cpuUntilIdleMs - (cpuAtHandOver - cpuStart);
+    }
     return wait;
 }
 
@@ -247,13 +294,11 @@ struct Figures
 {
     int tasks = 0;
     double modelLoadMs = 0;
+    QSize viewport;
     Wait firstOpen;
-    int firstOpenScenes = 0;
     Wait reopen;
-    int reopenScenes = 0;
     Wait rebuild;
-    long beforeModelKB = 0;
-    long withModelKB = 0;
+    long beforeKB = 0;
     long residentKB = 0;
     long peakKB = 0;
     double perAddedTaskKB = 0;
@@ -261,12 +306,22 @@ struct Figures
 
 QString describe(const Wait &wait)
 {
-    return QStringLiteral("first rows %1 ms, CPU until idle %2 ms (%3 ms wall%4), longest pause %5 ms")
-        .arg(wait.firstRowsMs, 0, 'f', 1)
-        .arg(wait.cpuUntilIdleMs, 0, 'f', 1)
-        .arg(wait.wallUntilIdleMs, 0, 'f', 1)
-        .arg(wait.settled ? QString() : QStringLiteral(", not idle yet"))
-        .arg(wait.longestPauseMs, 0, 'f', 1);
+    const QString whole = QStringLiteral("first rows %1 ms, CPU until idle %2 ms (%3 ms wall%4), longest pause %5 ms, "
+                                         "%6 row scenes made")
+                              .arg(wait.firstRowsMs, 0, 'f', 1)
+                              .arg(wait.cpuUntilIdleMs, 0, 'f', 1)
+                              .arg(wait.wallUntilIdleMs, 0, 'f', 1)
+                              .arg(wait.settled ? QString() : QStringLiteral(", not idle yet"))
+                              .arg(wait.longestPauseMs, 0, 'f', 1)
+                              .arg(wait.scenesMade);
+    if (wait.handOverMs < 0)
+        return whole;
+    return whole + QStringLiteral("; the list handed to the view after %1 ms, then first rows %2 ms, CPU until "
+                                  "idle %3 ms, longest pause %4 ms")
+                       .arg(wait.handOverMs, 0, 'f', 1)
+                       .arg(wait.viewFirstRowsMs, 0, 'f', 1)
+                       .arg(wait.viewCpuUntilIdleMs, 0, 'f', 1)
+                       .arg(wait.viewLongestPauseMs, 0, 'f', 1);
 }
 
 Figures measure(int tasks)
@@ -275,68 +330,67 @@ Figures measure(int tasks)
     const QString other = QStringLiteral("OTHER");
     Figures figures;
     figures.tasks = tasks;
-    if (!generate(TestDatabase::master(), project, tasks) || !generate(TestDatabase::master(), other, OtherListTasks)) {
+    if (!generate(TestDatabase::master(), project, tasks) || !generate(TestDatabase::master(), other, OtherListTasks)
+        || !fillInbox(TestDatabase::master())) {
         std::fprintf(stderr, "could not build %d tasks\n", tasks);
         return figures;
     }
-    const auto listOf = [](const QString &uid) {
-        ViewCase view = TaskViewFixture::project(uid);
-        view.showRecentlyCompleted = false;
-        return view;
-    };
-
-    // The rows and nodes the program shows, not the controller tests' stand-ins;
-    // the globals outlive the scene that reads them.
-    XAGlobalsHandler globals;
-    globals.setPlatformName(QStringLiteral("windows"));
-    TaskViewScene scene;
-    AIActionMapWidget &controller = scene.controller;
-    scene.view.engine()->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), &globals);
-    addBarsTheRebuildReaches(scene);
-    controller.setSceneComponentFolder(QStringLiteral("qrc:/QMLUI/Map/"));
-    controller.setNotePreviewLines(2);
-    controller.setReadOnly(false);
-    controller.setMapStyle(AIActionMapWidget::XA_MapStyleList);
-
-    // A list is shown as the program switches to it: its model loaded, then
-    // handed to the view (what is timed); the model of the list before goes.
-    std::unique_ptr<ActionModel> shown;
-    std::unique_ptr<ActionModel> loaded;
-    const auto load = [&](const QString &uid) {
-        controller.setCurrentProjectUID(uid, 0);
+    // The list's model alone, as the task view's list asks for it.
+    {
         QElapsedTimer clock;
         clock.start();
-        loaded = listOf(uid).build(TestDatabase::master());
+        const std::unique_ptr<ActionModel> model = ViewCase{project}.build(TestDatabase::master());
         figures.modelLoadMs = double(clock.nsecsElapsed()) / 1e6;
-    };
-    const auto handOver = [&] {
-        controller.setModel(loaded.get());
-        shown = std::move(loaded);
-    };
+    }
+
+    Program program;
+    if (!program.running.start()) {
+        std::fprintf(stderr, "the program did not start\n");
+        return figures;
+    }
+    program.window = qobject_cast<QQuickWindow *>(program.running.engine->rootObjects().value(0));
+    program.container = program.window ? descendantNamed(program.window->contentItem(), QStringLiteral("mapContainer"))
+                                       : nullptr;
+    if (!program.container) {
+        std::fprintf(stderr, "the program shows no task list\n");
+        return figures;
+    }
+    // A window as a user's desktop gives it (the offscreen screen makes it small).
+    program.window->resize(WindowSize);
+    program.dock().setAuthenticationLevel(3, true);
+
+    // A list is asked for as a selection in the library asks for it; its
+    // rows are on show once the task view shows its model.
     const auto show = [&](const QString &uid) {
-        load(uid);
-        return waitFor(scene, handOver);
+        // The user has a task of the list before selected, as after working in it.
+        const RowRecords &records = program.view().rowRecords();
+        if (records.size() > 1)
+            program.running.select({records.at(1).uid});
+        const ActionModel *before = program.dock().actionModel();
+        return waitFor(
+            program,
+            [&] {
+                program.dock().reloadItemsBySelection(uid, true, 0, 0, program.view().itemSortOrder(), QString());
+            },
+            [&] { return program.dock().actionModel() != before && program.view().model() == program.dock().actionModel(); });
     };
 
-    // The view is set up and idle before its first list, as after the program's start.
-    waitFor(scene, [] {});
+    // The program is idle on its first list before the list is asked for, as after its start.
+    waitFor(program, [] {});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    figures.beforeModelKB = statusKB("VmRSS:");
-    load(project);
-    figures.withModelKB = statusKB("VmRSS:");
-    figures.firstOpen = waitFor(scene, handOver);
-    figures.firstOpenScenes = controller.rowScenesMade();
+    const QRectF viewport = program.view().visibleMapRect();
+    figures.viewport = QSize(int(viewport.width()), int(viewport.height()));
+    figures.beforeKB = statusKB("VmRSS:");
+    figures.firstOpen = show(project);
     figures.residentKB = statusKB("VmRSS:");
     figures.peakKB = statusKB("VmHWM:");
 
     show(other);
-    const int madeBefore = controller.rowScenesMade();
     figures.reopen = show(project);
-    figures.reopenScenes = controller.rowScenesMade() - madeBefore;
-    figures.rebuild = waitFor(scene, [&] { controller.reload(true); });
+    figures.rebuild = waitFor(program, [&] { program.view().reload(true); });
 
     // Tasks that arrive while the list shows, written by another connection
-    // in rounds; the list is loaded again after each.
+    // in rounds; the list is asked for again after each.
     long grownFromKB = 0;
     for (int round = 0; round < AddingRounds; ++round) {
         {
@@ -348,125 +402,200 @@ Figures measure(int tasks)
         }
         QSqlDatabase::removeDatabase(QStringLiteral("bench-writer"));
         show(project);
-        scene.view.engine()->collectGarbage();
+        program.running.engine->collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (round == 0)
             grownFromKB = statusKB("VmRSS:");
     }
     figures.perAddedTaskKB = double(statusKB("VmRSS:") - grownFromKB) / ((AddingRounds - 1) * AddedTasks);
-
-    controller.resetSceneView();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return figures;
 }
 
-// The figures a ratio is taken of, in the line "values ..." of a size's process.
-QVector<double> ratioValues(const Figures &f)
-{
-    return {f.firstOpen.firstRowsMs, f.firstOpen.cpuUntilIdleMs, f.reopen.firstRowsMs, f.reopen.cpuUntilIdleMs,
-            double(f.residentKB), double(f.residentKB - f.withModelKB), f.firstOpen.longestPauseMs,
-            f.perAddedTaskKB};
-}
-const char *const RatioNames[] = {"first open, first rows",   "first open, CPU until idle", "reopen, first rows",
-                                  "reopen, CPU until idle",   "resident memory",           "the view's memory",
-                                  "first open, longest pause", "kB per added task"};
-constexpr int RatioCount = 8;
+// The figures of a size's process, in the line "values ..." of its output.
+enum Value {
+    FirstOpenRows,
+    FirstOpenCpu,
+    FirstOpenPause,
+    ReopenRows,
+    ReopenCpu,
+    ReopenPause,
+    ViewFirstOpenRows,
+    ViewFirstOpenCpu,
+    ViewFirstOpenPause,
+    ViewReopenRows,
+    ViewReopenCpu,
+    ViewReopenPause,
+    ModelLoad,
+    Resident,
+    PerAddedTask,
+    ValueCount
+};
 
-// One size in this process: its figures, and last the "values" line for the ratios.
-int measureOneSize(int argc, char *argv[], int size)
+QVector<double> values(const Figures &f)
 {
-    TestEnvironment environment;
-    QApplication app(argc, argv);
-    environment.configureApplication();
-    TaskViewScene::prepareProcess();
+    QVector<double> v(ValueCount);
+    v[FirstOpenRows] = f.firstOpen.firstRowsMs;
+    v[FirstOpenCpu] = f.firstOpen.cpuUntilIdleMs;
+    v[FirstOpenPause] = f.firstOpen.longestPauseMs;
+    v[ReopenRows] = f.reopen.firstRowsMs;
+    v[ReopenCpu] = f.reopen.cpuUntilIdleMs;
+    v[ReopenPause] = f.reopen.longestPauseMs;
+    v[ViewFirstOpenRows] = f.firstOpen.viewFirstRowsMs;
+    v[ViewFirstOpenCpu] = f.firstOpen.viewCpuUntilIdleMs;
+    v[ViewFirstOpenPause] = f.firstOpen.viewLongestPauseMs;
+    v[ViewReopenRows] = f.reopen.viewFirstRowsMs;
+    v[ViewReopenCpu] = f.reopen.viewCpuUntilIdleMs;
+    v[ViewReopenPause] = f.reopen.viewLongestPauseMs;
+    v[ModelLoad] = f.modelLoadMs;
+    v[Resident] = double(f.residentKB);
+    v[PerAddedTask] = f.perAddedTaskKB;
+    return v;
+}
+
+// One size in this process: its figures, and last the "values" line.
+int measureOneSize(int size)
+{
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
         return 1;
     const Figures f = measure(size);
-    std::printf("%6d tasks (the list's model loads in %.1f ms, before the view's part below)\n", f.tasks,
-                f.modelLoadMs);
-    std::printf("  first open: %s; %d row scenes made\n", qPrintable(describe(f.firstOpen)), f.firstOpenScenes);
-    std::printf("  reopen after another list: %s; %d row scenes made\n", qPrintable(describe(f.reopen)),
-                f.reopenScenes);
+    std::printf("%6d tasks, a viewport of %d x %d (the list's model alone loads in %.1f ms)\n", f.tasks,
+                f.viewport.width(), f.viewport.height(), f.modelLoadMs);
+    std::printf("  first open: %s\n", qPrintable(describe(f.firstOpen)));
+    std::printf("  reopen after another list: %s\n", qPrintable(describe(f.reopen)));
     std::printf("  rebuild of the list on show: %s\n", qPrintable(describe(f.rebuild)));
-    std::printf("  memory: resident %ld kB before the model, %ld kB with it, %ld kB after the first open (the "
-                "view's part %ld kB, peak %ld kB); %.1f kB per task added to the list on show\n",
-                f.beforeModelKB, f.withModelKB, f.residentKB, f.residentKB - f.withModelKB, f.peakKB,
-                f.perAddedTaskKB);
-    QStringList values;
-    for (double value : ratioValues(f))
-        values << QString::number(value, 'f', 3);
-    std::printf("values %s\n", qPrintable(values.join(QLatin1Char(' '))));
+    std::printf("  memory: resident %ld kB before the list, %ld kB after its first open (peak %ld kB); %.1f kB "
+                "per task added to the list on show\n",
+                f.beforeKB, f.residentKB, f.peakKB, f.perAddedTaskKB);
+    QStringList line;
+    for (double value : values(f))
+        line << QString::number(value, 'f', 3);
+    std::printf("values %s\n", qPrintable(line.join(QLatin1Char(' '))));
     return f.firstOpen.settled ? 0 : 2;
 }
 
 // Each size in a fresh process of its own: a size measured after another
 // finds the memory the other's rows left behind, and runs slower for it.
-bool measureInOwnProcess(const QString &program, int size, QVector<double> *values)
+bool measureInOwnProcess(int size, QVector<double> *figures)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, {QStringLiteral("--one"), QString::number(size)});
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--one"), QString::number(size)});
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
         || (process.exitCode() != 0 && process.exitCode() != 2)) {
         std::fprintf(stderr, "measuring %d tasks failed\n", size);
         return false;
     }
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("values ")) {
-            for (const QByteArray &word : line.mid(7).split(' '))
-                *values << word.toDouble();
-        } else if (!line.isEmpty()) {
+    const QByteArray output = process.readAllStandardOutput();
+    for (const QByteArray &line : output.split('\n')) {
+        if (!line.isEmpty() && !line.startsWith("values "))
             std::printf("%s\n", line.constData());
-        }
     }
     std::fflush(stdout);
-    return values->size() == RatioCount;
+    *figures = BenchFigures::valuesOfLine(output, "values");
+    return figures->size() == ValueCount;
+}
+
+// The values of one figure over the rounds of a size.
+QVector<double> overRounds(const QVector<QVector<double>> &rounds, Value value)
+{
+    QVector<double> figure;
+    for (const QVector<double> &round : rounds)
+        figure << round.at(value);
+    return figure;
+}
+
+// The rounds' ratios of a figure between a size and the reference.
+QVector<double> ratios(const QVector<QVector<double>> &size, const QVector<QVector<double>> &reference, Value value)
+{
+    QVector<double> figure;
+    for (int round = 0; round < size.size(); ++round)
+        figure << size.at(round).at(value) / qMax(1e-9, reference.at(round).at(value));
+    return figure;
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--one") == 0)
-        return measureOneSize(argc, argv, QByteArray(argv[2]).toInt());
+    // The scenes render without OpenGL, as in the tests.
+    qputenv("QT_QUICK_BACKEND", "software");
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    environment.configureApplication();
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() == 2 && arguments.first() == QLatin1String("--one"))
+        return measureOneSize(arguments.at(1).toInt());
 
-    QCoreApplication app(argc, argv);
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QByteArray(argv[i]).toInt();
+    for (const QString &argument : arguments)
+        sizes << std::max(1, argument.toInt());
     if (sizes.isEmpty())
         sizes = {20, 2000, 20000};
+    const int rounds = sizes.size() > 1 ? Rounds : 1;
 
-    // values[size][round] = that round's figures of the size.
-    QVector<QVector<QVector<double>>> values(sizes.size());
-    for (int round = 1; round <= Rounds; ++round) {
-        std::printf("round %d of %d\n", round, Rounds);
+    BenchFigures::printMachineLoad("at the start");
+    // figures[size][round] = that round's values of the size.
+    QVector<QVector<QVector<double>>> figures(sizes.size());
+    for (int round = 1; round <= rounds; ++round) {
+        std::printf("round %d of %d\n", round, rounds);
         for (int s = 0; s < sizes.size(); ++s) {
-            QVector<double> figures;
-            if (!measureInOwnProcess(QCoreApplication::applicationFilePath(), sizes.at(s), &figures))
+            QVector<double> one;
+            if (!measureInOwnProcess(sizes.at(s), &one))
                 return 1;
-            values[s] << figures;
+            figures[s] << one;
         }
     }
+    BenchFigures::printMachineLoad("at the end");
+
+    // The user's wait from the ask, and the task view's part of it from the
+    // hand-over of the loaded list; the list's model alone beside them.
+    const struct
+    {
+        const char *part;
+        Value rows, cpu, pause;
+    } parts[] = {{"from the ask", FirstOpenRows, FirstOpenCpu, FirstOpenPause},
+                 {"the view's part", ViewFirstOpenRows, ViewFirstOpenCpu, ViewFirstOpenPause}};
+    const struct
+    {
+        const char *wait;
+        int offset;
+    } waits[] = {{"first open", 0}, {"reopen", ReopenRows - FirstOpenRows}};
+    std::printf("against the targets (medians of the rounds):\n");
     for (int s = 0; s < sizes.size(); ++s) {
-        QStringList medians;
-        for (int v = 0; v < RatioCount; ++v) {
-            QVector<double> rounds;
-            for (const QVector<double> &round : values.at(s))
-                rounds << round.at(v);
-            medians << QStringLiteral("%1 %2").arg(QLatin1String(RatioNames[v])).arg(median(rounds), 0, 'f', 1);
+        const QVector<QVector<double>> &size = figures.at(s);
+        const QString tasks = QStringLiteral("%1 tasks").arg(sizes.at(s));
+        std::printf("%s: the list's model alone loads in %s\n", qPrintable(tasks),
+                    qPrintable(BenchFigures::spreadText(overRounds(size, ModelLoad), "ms")));
+        for (const auto &part : parts) {
+            for (const auto &wait : waits) {
+                const QString name = QStringLiteral("%1, %2 (%3)").arg(tasks, QLatin1String(wait.wait),
+                                                                        QLatin1String(part.part));
+                BenchFigures::printAgainstTarget(name + QStringLiteral(", first rows"),
+                                                 overRounds(size, Value(part.rows + wait.offset)), FirstRowsTargetMs,
+                                                 "ms");
+                BenchFigures::printAgainstTarget(name + QStringLiteral(", longest pause of the event loop"),
+                                                 overRounds(size, Value(part.pause + wait.offset)), PauseTargetMs,
+                                                 "ms");
+            }
         }
-        std::printf("%6d tasks, median of the rounds: %s (ms, kB)\n", sizes.at(s), qPrintable(medians.join(", ")));
+        BenchFigures::printAgainstTarget(tasks + QStringLiteral(", memory per task added to the list on show"),
+                                         overRounds(size, PerAddedTask), PerAddedTaskTargetKB, "kB");
     }
     for (int s = 1; s < sizes.size(); ++s) {
-        QStringList ratios;
-        for (int v = 0; v < RatioCount; ++v) {
-            QVector<double> rounds;
-            for (int round = 0; round < Rounds; ++round)
-                rounds << values.at(s).at(round).at(v) / qMax(1e-9, values.at(0).at(round).at(v));
-            ratios << QStringLiteral("%1 %2x").arg(QLatin1String(RatioNames[v])).arg(median(rounds), 0, 'f', 2);
+        const QString against = QStringLiteral("%1 against %2 tasks").arg(sizes.at(s)).arg(sizes.first());
+        for (const auto &part : parts) {
+            for (const auto &wait : waits) {
+                const QString name = QStringLiteral("%1, %2 (%3)").arg(against, QLatin1String(wait.wait),
+                                                                        QLatin1String(part.part));
+                BenchFigures::printAgainstTarget(
+                    name + QStringLiteral(", first rows"),
+                    ratios(figures.at(s), figures.first(), Value(part.rows + wait.offset)), LongToShortTarget);
+                BenchFigures::printAgainstTarget(
+                    name + QStringLiteral(", CPU until idle"),
+                    ratios(figures.at(s), figures.first(), Value(part.cpu + wait.offset)), LongToShortTarget);
+            }
         }
-        std::printf("%d against %d tasks, median of the rounds: %s\n", sizes.at(s), sizes.first(),
-                    qPrintable(ratios.join(", ")));
+        BenchFigures::printAgainstTarget(against + QStringLiteral(", resident memory after the first open"),
+                                         ratios(figures.at(s), figures.first(), Resident), MemoryRatioTarget);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "aiactionmapwidget.h"
 #include "clock.h"
+#include "testenvironment.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -164,5 +165,5 @@ private:
     AIActionMapWidget m_controller;
 };
 
-QTEST_MAIN(TestPickerLists)
+QUORVANE_TEST_MAIN(TestPickerLists)
 #include "tst_pickerlists.moc"

@@ -1,5 +1,7 @@
 #include "sceneproperties.h"
 
+#include "testenvironment.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -135,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSceneProperties)
+QUORVANE_TEST_MAIN(TestSceneProperties)
 #include "tst_sceneproperties.moc"

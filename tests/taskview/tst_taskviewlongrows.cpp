@@ -1,9 +1,12 @@
 #include "taskviewactions.h"
 #include "taskviewscene.h"
 #include "testenvironment.h"
+#include "xaquickitemviewdrag.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QStyleHints>
 #include <QtTest>
 #include <algorithm>
 
@@ -332,6 +335,49 @@ private slots:
         QCOMPARE(controller.currentUID(), LateTask);
         QTRY_VERIFY(m_scene->item("mapScrollView")->property("contentY").toDouble() > 0);
         QVERIFY(onScreen(controller.nodeForUID(LateTask)));
+    }
+
+    // A click on a row whose scene showed the task clicked just before is
+    // a click on its own task, not the second half of a double click.
+    void aSceneGivenAnotherTaskTakesAClick()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        // Every step below falls within the interval, however slow the machine.
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(60000);
+        const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+        const QString project = listProject(LongList, false);
+        show(project, Styles::XA_MapStyleList);
+        const QString first = taskUID(project, 0);
+        QPointer<QQuickItem> node = controller.nodeForUID(first);
+        QVERIFY(node);
+        // The pointer handling of a row lies over the whole row, as in the program's rows.
+        auto *pointer = new XAQuickItemViewDrag(node);
+        pointer->setSize(node->size());
+        QSignalSpy clicks(pointer, &XAQuickItemClickBase::clicked);
+        QSignalSpy doubleClicks(pointer, &XAQuickItemClickBase::doubleClicked);
+        const auto click = [&] {
+            QTest::mouseClick(&m_scene->view, Qt::LeftButton, Qt::NoModifier,
+                              pointer->mapToScene(QPointF(pointer->width() / 2, pointer->height() / 2)).toPoint());
+        };
+        click();
+        QCOMPARE(clicks.count(), 1);
+
+        // Far down the list, the scene shows another task.
+        m_scene->item("mapScrollView")->setProperty("contentY", controller.mapHeight() / 2);
+        QTRY_VERIFY(!controller.rowsPending());
+        QVERIFY(node);
+        const QString other = node->property("itemUID").toString();
+        QVERIFY(!other.isEmpty() && other != first);
+        QCOMPARE(controller.showNodeForUID(other), node.data());
+        QVERIFY(onScreen(node));
+        click();
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(doubleClicks.count(), 0);
+        // The next click on the same task is a double click.
+        click();
+        QCOMPARE(doubleClicks.count(), 1);
     }
 
     // Lists of 20 and 20,000 tasks in every style: the scenes follow the

@@ -177,6 +177,25 @@ private slots:
         QVERIFY(header->property("accessoryButtonVisible").toBool());
     }
 
+    // The dashboard's rows live in their panels: a swipe's end and the
+    // hiding of the buttons reach them as they reach the list's rows.
+    void dashboardRowsLeaveTheirSwipes()
+    {
+        Controller &controller = m_scene->controller;
+        controller.setMapStyle(Controller::XA_MapStyleDashboard);
+        controller.reload();
+        QQuickItem *swiped = controller.nodeForUID(QStringLiteral("T1"));
+        QQuickItem *other = controller.nodeForUID(QStringLiteral("T2"));
+        QVERIFY(swiped && other);
+        swiped->setProperty("accessoryButtonVisible", true);
+        controller.hideAccessoryButtons();
+        QVERIFY(!swiped->property("accessoryButtonVisible").toBool());
+
+        controller.endSwipeForAllNodes(swiped);
+        QVERIFY(other->property("calls").toStringList().contains(QStringLiteral("endSwipeAction")));
+        QVERIFY(!swiped->property("calls").toStringList().contains(QStringLiteral("endSwipeAction")));
+    }
+
     void styleSelectionIsAnnounced()
     {
         QSignalSpy changed(&m_scene->controller, &Controller::uistyleChanged);

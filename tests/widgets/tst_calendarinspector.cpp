@@ -1,6 +1,7 @@
 #include "aicalendarinspector.h"
 #include "scenewarnings.h"
 #include "taskviewscenetypes.h"
+#include "testenvironment.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -273,5 +274,5 @@ private:
     std::unique_ptr<AICalendarInspector> m_window;
 };
 
-QTEST_MAIN(TestCalendarInspector)
+QUORVANE_TEST_MAIN(TestCalendarInspector)
 #include "tst_calendarinspector.moc"

@@ -1,6 +1,7 @@
 #include "aifieldpopovers.h"
 #include "scenewarnings.h"
 #include "taskviewscenetypes.h"
+#include "testenvironment.h"
 #include "xapopoveritem.h"
 
 #include <QGuiApplication>
@@ -312,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPickerPopOvers)
+QUORVANE_TEST_MAIN(TestPickerPopOvers)
 #include "tst_pickerpopovers.moc"

@@ -3,6 +3,7 @@
 #include "scenewarnings.h"
 #include "taskviewscenetypes.h"
 #include "testdatabase.h"
+#include "testenvironment.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectInspector)
+QUORVANE_TEST_MAIN(TestProjectInspector)
 #include "tst_projectinspector.moc"

@@ -8,6 +8,7 @@
 #include "scenewarnings.h"
 #include "taskviewscenetypes.h"
 #include "testdatabase.h"
+#include "testenvironment.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -310,5 +311,5 @@ private:
     std::unique_ptr<AIQuickAddInspector> m_window;
 };
 
-QTEST_MAIN(TestQuickAddInspector)
+QUORVANE_TEST_MAIN(TestQuickAddInspector)
 #include "tst_quickaddinspector.moc"

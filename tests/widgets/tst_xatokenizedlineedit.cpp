@@ -2,6 +2,7 @@
 #include "contextmodel.h"
 #include "taskviewscenetypes.h"
 #include "testdatabase.h"
+#include "testenvironment.h"
 #include "xaactionbarbutton.h"
 #include "xatokenizedlineedit.h"
 
@@ -347,5 +348,5 @@ private:
     std::unique_ptr<AIContextInspector> m_popOver;
 };
 
-QTEST_MAIN(TestTokenizedLineEdit)
+QUORVANE_TEST_MAIN(TestTokenizedLineEdit)
 #include "tst_xatokenizedlineedit.moc"

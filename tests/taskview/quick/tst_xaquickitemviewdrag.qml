@@ -100,6 +100,22 @@ Item {
             compare(item.events, ["clicked", "doubleClicked"])
         }
 
+        // An item given another task takes the next click as a click, in
+        // the double-click interval of the last click on the task before.
+        function test_forgottenClicksMakeNoDoubleClick_data() {
+            return [{ tag: "drag", component: dragComponent }, { tag: "swipe", component: swipeComponent }]
+        }
+
+        function test_forgottenClicksMakeNoDoubleClick(data) {
+            var item = settled(data.component)
+            mouseClick(item, 20, 20)
+            item.forgetClicks()
+            mouseClick(item, 20, 20)
+            compare(item.events.filter(function(e) { return e !== "pressed" }), ["clicked", "clicked"])
+            mouseClick(item, 20, 20)
+            compare(item.events[item.events.length - 1], "doubleClicked")
+        }
+
         function test_pressAtTheLeftEdgeNeverDrags() {
             var item = settled(dragComponent)
             mousePress(item, 0, 20)
