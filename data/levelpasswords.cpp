@@ -36,9 +36,14 @@ bool hasPassword(int level)
 
 bool matches(int level, const QString &password)
 {
+    return matchesDigest(level, digest(password));
+}
+
+bool matchesDigest(int level, const QByteArray &passwordDigest)
+{
     if (!hasPassword(level))
         return false;
-    return equalInConstantTime(digest(password), PreferenceStore::value(key(level)).toByteArray());
+    return equalInConstantTime(passwordDigest, PreferenceStore::value(key(level)).toByteArray());
 }
 
 bool setPassword(int level, const QString &password)

@@ -12,6 +12,7 @@ QString key(int level);
 bool hasPassword(int level);
 // Compared in constant time; false when the level has no password.
 bool matches(int level, const QString &password);
+bool matchesDigest(int level, const QByteArray &digest);
 // An empty password removes the level's password. False when the settings
 // file could not be written.
 bool setPassword(int level, const QString &password);
