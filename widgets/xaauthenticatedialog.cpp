@@ -1,29 +1,14 @@
 #include "xaauthenticatedialog.h"
 
+#include "levelpasswords.h"
 #include "passworddialoglayout.h"
-#include "preferencestore.h"
 
-#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-const int LevelsByPrecedence[] = {99, 5, 4, 3, 2, 1, 0};
-
-bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (int i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return difference == 0;
-}
-} // namespace
 
 XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
     : QDialog(parent)
@@ -54,10 +39,7 @@ XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
 
 bool XAAuthenticateDialog::passwordHashMatchesLevel(const QByteArray &hash, int level)
 {
-    const QString key = QStringLiteral("PWLevel%1").arg(level);
-    if (!PreferenceStore::contains(key))
-        return false;
-    return equalInConstantTime(PreferenceStore::value(key).toByteArray(), hash);
+    return LevelPasswords::matchesDigest(level, hash);
 }
 
 void XAAuthenticateDialog::clicked(QAbstractButton *button)
@@ -72,16 +54,11 @@ void XAAuthenticateDialog::clicked(QAbstractButton *button)
 
 void XAAuthenticateDialog::verifyInputAndAccept()
 {
-    const QString password = _passwordField->text();
-    if (!password.isEmpty()) {
-        const QByteArray hash = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
-        for (int level : LevelsByPrecedence) {
-            if (passwordHashMatchesLevel(hash, level)) {
-                _authenticationLevel = level;
-                accept();
-                return;
-            }
-        }
+    const int level = LevelPasswords::levelFor(_passwordField->text());
+    if (level != LevelPasswords::NoLevel) {
+        _authenticationLevel = level;
+        accept();
+        return;
     }
     _messageLabel->setText(tr("Password does not match any Authentication Level. Please verify."));
 }

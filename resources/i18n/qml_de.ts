@@ -2432,6 +2432,65 @@
     </message>
 </context>
 <context>
+    <name>PickerAuthorize</name>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1: Kontrolliert, nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2: Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3: Vertraulich</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4: Geheim</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5: Streng geheim</translation>
+    </message>
+    <message>
+        <source>L99: Universal</source>
+        <translation>L99: Universell</translation>
+    </message>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0: Nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>ZANDERWICK</source>
+        <translation>ZANDERWICK</translation>
+    </message>
+    <message>
+        <source>SECURITY</source>
+        <translation>SICHERHEIT</translation>
+    </message>
+    <message>
+        <source>AUTHORIZED</source>
+        <translation>AUTORISIERT</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>AUTHORIZE</source>
+        <translation>AUTORISIEREN</translation>
+    </message>
+    <message>
+        <source>DE-AUTHORIZE</source>
+        <translation>AUTORISIERUNG AUFHEBEN</translation>
+    </message>
+    <message>
+        <source>Problem authenticating?</source>
+        <translation>Probleme bei der Anmeldung?</translation>
+    </message>
+</context>
+<context>
     <name>PickerSecurityLevel</name>
     <message>
         <source>L0: Unclassified</source>

@@ -2432,6 +2432,65 @@
     </message>
 </context>
 <context>
+    <name>PickerAuthorize</name>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1 : Non classifié contrôlé</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2 : Diffusion restreinte</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3 : Confidentiel</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4 : Secret</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5 : Très secret</translation>
+    </message>
+    <message>
+        <source>L99: Universal</source>
+        <translation>L99 : Universel</translation>
+    </message>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0 : Non classifié</translation>
+    </message>
+    <message>
+        <source>ZANDERWICK</source>
+        <translation>ZANDERWICK</translation>
+    </message>
+    <message>
+        <source>SECURITY</source>
+        <translation>SÉCURITÉ</translation>
+    </message>
+    <message>
+        <source>AUTHORIZED</source>
+        <translation>AUTORISÉ</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>AUTHORIZE</source>
+        <translation>AUTORISER</translation>
+    </message>
+    <message>
+        <source>DE-AUTHORIZE</source>
+        <translation>RETIRER L&apos;AUTORISATION</translation>
+    </message>
+    <message>
+        <source>Problem authenticating?</source>
+        <translation>Un problème d&apos;authentification ?</translation>
+    </message>
+</context>
+<context>
     <name>PickerSecurityLevel</name>
     <message>
         <source>L0: Unclassified</source>

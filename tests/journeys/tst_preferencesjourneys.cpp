@@ -171,10 +171,10 @@ private slots:
     }
 
 private:
-    // Ctrl+, over the task view, as the menu's shortcut.
-    void openPreferences()
+    // The menu's shortcut over the task view: Ctrl+,.
+    void openPreferences(const QString &shortcut = QStringLiteral("ctrl+comma"))
     {
-        STEP(m_journey->press(QStringLiteral("ctrl+comma")));
+        STEP(m_journey->press(shortcut));
         SEEN((m_dialog = shownDialog()) && m_dialog->isActiveWindow());
     }
 
