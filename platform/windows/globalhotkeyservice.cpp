@@ -104,14 +104,10 @@ bool GlobalHotkeyService::grab(const Grab &grab, bool on) const
     return granted;
 }
 
-bool GlobalHotkeyService::registerHotkey(int virtualKey, int flags, int identifier)
+bool GlobalHotkeyService::registerHotkey(int virtualKey, int flags)
 {
     const Pair pair(virtualKey, flags);
-    if (!_onX11) {
-        qCDebug(lcWindows) << "global hot key not available on this desktop:" << identifier;
-        return false;
-    }
-    if (_held.contains(pair))
+    if (!_onX11 || _held.contains(pair))
         return false;
     const KeySym symbol = keySymbol(virtualKey);
     Grab wanted;

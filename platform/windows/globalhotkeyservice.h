@@ -18,9 +18,11 @@ public:
 
     // False when the pair is already held, when the key has no place on
     // this keyboard or when the desktop offers no hot keys.
-    bool registerHotkey(int virtualKey, int flags, int identifier);
+    bool registerHotkey(int virtualKey, int flags);
     void unregisterHotkey(int virtualKey, int flags);
     bool isHeld(int virtualKey, int flags) const;
+    // Whether this desktop lets a program hold keys at all.
+    bool isAvailable() const { return _onX11; }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
 

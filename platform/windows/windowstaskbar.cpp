@@ -150,15 +150,19 @@ bool WindowsTaskBar::registerGlobalShortcut(const QKeySequence &sequence)
     releaseGlobalShortcut();
     _hotkeyKey = key;
     _hotkeyModifiers = modifiers;
+    if (!GlobalHotkeyService::instance()->isAvailable()) {
+        qCDebug(lcWindows) << "global hot key not available on this desktop:" << sequence.toString();
+        return false;
+    }
     const bool registered = !hotkeyHolders().contains(pair)
-        && GlobalHotkeyService::instance()->registerHotkey(pair.first, pair.second,
-                                                           HotkeyCodes::identifier(pair.first, pair.second));
+        && GlobalHotkeyService::instance()->registerHotkey(pair.first, pair.second);
     if (!registered) {
         qWarning() << "WindowsTaskBar Global Shortcut failed to register:"
                    << QKeySequence(key | modifiers).toString(QKeySequence::NativeText);
         return false;
     }
     hotkeyHolders().insert(pair, this);
+    qCDebug(lcWindows) << "global hot key held:" << HotkeyCodes::identifier(pair.first, pair.second);
     return true;
 }
 
