@@ -36,6 +36,7 @@ class SyncServer;
 class XAImportManager;
 class XAPrintManager;
 class XATutorialManager;
+class XAUpdateManager;
 class AIActionMapWidget;
 class AIQuickAddInspector;
 class ActionModel;
@@ -268,6 +269,11 @@ public slots:
     void projectDataChanged(const QModelIndex &qmi, const QModelIndex &old);
     void contextDataChanged(const QString &uid);
     void projectWithUIDInvalidated(const QString &projectUID);
+    // Reads the task again into the task view's model (the whole list when
+    // it is not found there and fullReloadIfNotFound).
+    void taskWithUIDInvalidated(const QString &taskUID, bool fullReloadIfNotFound = false);
+    // The My Day window, asked for from the task view's top bar.
+    void showMyDayView();
     void contextWithUIDInvalidated(const QString &contextuid);
     void recountItemsForAllContexts();
     void reloadContexts();
@@ -577,6 +583,7 @@ private:
     std::unique_ptr<XAImportManager> _importManager;
     std::unique_ptr<XATutorialManager> _tutorialManager;
     std::unique_ptr<XAPrintManager> _printManager;
+    std::unique_ptr<XAUpdateManager> _updateManager;
     std::unique_ptr<PreferencesDialog> _preferencesDialog;
 
     // Note windows by item uid, and the item of the in-window editor.

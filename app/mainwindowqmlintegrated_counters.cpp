@@ -12,6 +12,7 @@
 #include "clock.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "xaupdatemanager.h"
 #include "windowstaskbar.h"
 #include "xahelper.h"
 #include "xaloadremindersfromdatabase.h"
@@ -252,8 +253,9 @@ void MainWindowQMLIntegrated::spaceDidChangeInfo()
 
 void MainWindowQMLIntegrated::checkForUpdate()
 {
-    // Nothing is downloaded here: the maker's download page says what is new.
-    openPageFromSetting(QStringLiteral("updateCheckPageURL"), tr("https://www.zanderwick.example/quorvane/update/"));
+    // Nothing is downloaded here: the maker's download page is offered when a newer release exists.
+    if (_updateManager)
+        _updateManager->checkForUpdate(true);
 }
 
 void MainWindowQMLIntegrated::showKeyboardShortcuts()

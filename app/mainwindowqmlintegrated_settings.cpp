@@ -13,6 +13,7 @@
 #include "preferencestore.h"
 #include "reserveduids.h"
 #include "syncserver.h"
+#include "wifipage.h"
 #include "viewstyles.h"
 #include "writekeeper.h"
 #include "xaauthenticatedialog.h"
@@ -163,6 +164,7 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     }
     clearUndoHistory();
     if (_dock) {
+        _dock->changeDB(DBHandler::masterDatabase());
         _dock->mapWidget()->changeDB(DBHandler::masterDatabase());
         reloadAfterSync();
         _dock->mapWidget()->setModel(_dock->actionModel(), false);
@@ -189,12 +191,12 @@ void MainWindowQMLIntegrated::preferences(int preselect)
 
 void MainWindowQMLIntegrated::showCalendarPreferences()
 {
-    preferences(PreferencesDialog::CalendarPage);
+    preferences(PreferencesDialog::Review);
 }
 
 void MainWindowQMLIntegrated::showCloudSyncPreferences()
 {
-    preferences(PreferencesDialog::CloudPage);
+    preferences(PreferencesDialog::Cloud);
 }
 
 void MainWindowQMLIntegrated::viewAuthenticateTriggered()

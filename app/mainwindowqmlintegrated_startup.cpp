@@ -14,6 +14,7 @@
 #include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencesdialog.h"
+#include "xaupdatemanager.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
@@ -208,6 +209,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     context->setContextProperty(QStringLiteral("QtPreferencesHandler"), _preferencesHandler.get());
     context->setContextProperty(QStringLiteral("QtCommentHandler"), _commentHandler);
     context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
+    globalStartLoadAnimation();
     QCoreApplication::processEvents();
 
     _quickAddInspector = std::make_unique<AIQuickAddInspector>(globalsHandler());
@@ -252,6 +254,8 @@ void MainWindowQMLIntegrated::createManagers()
     connect(_tutorialManager.get(), &XATutorialManager::tutorialEntriesCreated, this,
             &MainWindowQMLIntegrated::reloadAfterSync);
     _printManager = std::make_unique<XAPrintManager>();
+    _updateManager = std::make_unique<XAUpdateManager>();
+    _updateManager->autocheckForUpdates();
 }
 
 void MainWindowQMLIntegrated::sizeWindowAtStart()
@@ -344,6 +348,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
     QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
+    globalEndLoadAnimation();
     _startingUp = false;
 }
 

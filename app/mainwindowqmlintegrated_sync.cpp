@@ -185,13 +185,21 @@ void MainWindowQMLIntegrated::reloadNetworkSettings()
         qCDebug(lcApp) << "network proxy: system configuration";
         break;
     case 2: {
+        // A manual proxy without a host or with an impossible port would cut every request off.
+        const QString host = PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionAddress"));
+        bool portIsNumber = false;
+        const int port =
+            PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPort")).toInt(&portIsNumber);
+        if (host.isEmpty() || !portIsNumber || port < 1 || port > 65535) {
+            qCDebug(lcApp) << "network proxy: manual proxy incomplete, the proxy in force stays";
+            break;
+        }
         QNetworkProxy proxy;
         proxy.setType(PreferenceStore::intValue(QStringLiteral("networkManualProxyConnectionType"), 0) == 0
                           ? QNetworkProxy::HttpProxy
                           : QNetworkProxy::Socks5Proxy);
-        proxy.setHostName(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionAddress")));
-        proxy.setPort(quint16(
-            PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPort")).toUInt()));
+        proxy.setHostName(host);
+        proxy.setPort(quint16(port));
         if (PreferenceStore::intValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 0) > 0) {
             proxy.setUser(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionUser")));
             // Read from the secret store, never from the settings file.

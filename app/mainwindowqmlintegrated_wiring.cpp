@@ -95,6 +95,7 @@ const Connection UIConnections[] = {
     {Party::TaskView, SIGNAL(closeActionBarPickerRequested()), Party::Controller, SLOT(mapRequestsClosePicker())},
     {Party::TaskView, SIGNAL(projectDashboardSettingsChanged()), Party::Controller, SLOT(loadProjectDashboardMenuFromSettings())},
     {Party::TaskView, SIGNAL(goToProjectRequested(QString)), Party::Controller, SLOT(goToProject(QString))},
+    {Party::TaskView, SIGNAL(myDayViewRequested()), Party::Controller, SLOT(showMyDayView())},
     {Party::TaskView, SIGNAL(goToContextRequested(QString)), Party::Controller, SLOT(goToContext(QString))},
     {Party::TaskView, SIGNAL(goToReviewNextStepsForDateRequested(QString)), Party::Controller, SLOT(goToReviewNextStepsForDate(QString))},
     {Party::TaskView, SIGNAL(projectSelectionChanged(QString,QString)), Party::Controller, SLOT(projectSelectionChanged(QString,QString))},

@@ -6,6 +6,7 @@
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "mainwindowqmlintegrated.h"
+#include "mydaywindow.h"
 #include "pixelscale.h"
 #include "quorvanemain.h"
 #include "scenegraphbackend.h"
@@ -41,6 +42,9 @@ ProgramStart::~ProgramStart()
     releaseTaskViewNodes(m_controller.get());
     m_engine.reset();
     setMainWindowRootObject(nullptr);
+    if (::myDayWindow() == m_myDayWindow.get())
+        setMyDayWindow(nullptr);
+    m_myDayWindow.reset();
     if (globalsHandler() == m_globals.get())
         setGlobalsHandler(nullptr);
 }
@@ -120,9 +124,7 @@ bool ProgramStart::start(const QStringList &parameters)
         return false;
     }
 
-    // The My Day handler lives for the whole run, like the controller.
-    m_myDayHandler = std::make_unique<XAMyDayHandler>();
-    m_controller->attachMyDayHandler(m_myDayHandler.get());
+    createMyDayView();
 
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Loading Resources..."));
 #ifdef QT_QML_DEBUG
@@ -156,6 +158,18 @@ bool ProgramStart::openDatabase(QWindow *splash)
         QCoreApplication::translate("main", "The program cannot work without its database and will close now."),
         QCoreApplication::translate("main", "Close"));
     return false;
+}
+
+void ProgramStart::createMyDayView()
+{
+    // The handler and its window live for the whole run, like the controller.
+    m_myDayHandler = std::make_unique<XAMyDayHandler>();
+    m_myDayWindow = std::make_unique<MyDayWindow>(m_globals.get(), m_myDayHandler.get());
+    setMyDayWindow(m_myDayWindow.get());
+    m_controller->attachMyDayHandler(m_myDayHandler.get());
+    showMyDayOverlay(QString());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 void ProgramStart::loadMainWindowScene(qreal scale)

@@ -6,6 +6,7 @@
 
 class CloseRequests;
 class MainWindowQMLIntegrated;
+class MyDayWindow;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QQuickWindow;
@@ -38,6 +39,7 @@ public:
     void setPlatformName(const QString &name) { m_platformName = name; }
 
     MainWindowQMLIntegrated *controller() const { return m_controller.get(); }
+    MyDayWindow *myDayWindow() const { return m_myDayWindow.get(); }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     // The main window scene's window; null until the engine has created it.
     QQuickWindow *mainWindow() const;
@@ -59,6 +61,8 @@ private:
     // program cannot go on.
     bool openDatabase(QWindow *splash);
     void loadMainWindowScene(qreal scale);
+    // The My Day window, shown at once, with the handler linked to the controller.
+    void createMyDayView();
 
     int m_exitCode = 0;
     QString m_platformName;
@@ -67,6 +71,7 @@ private:
     std::unique_ptr<XAGlobalsHandler> m_globals;
     std::unique_ptr<MainWindowQMLIntegrated> m_controller;
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
+    std::unique_ptr<MyDayWindow> m_myDayWindow;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<CloseRequests> m_closeRequests;
 };

@@ -2,6 +2,7 @@
 
 #include "applogging.h"
 #include "dialogpresenter.h"
+#include "mydaywindow.h"
 #include "productidentity.h"
 #include "xaqmlhelper.h"
 
@@ -16,6 +17,7 @@ namespace {
 const QString TranslationFolder = QStringLiteral(":/i18n/i18n/");
 
 XAGlobalsHandler *s_globalsHandler = nullptr;
+MyDayWindow *s_myDayWindow = nullptr;
 QString s_activeLanguageCode;
 QPointer<QObject> s_mainWindowRootObject;
 QMetaObject::Connection s_rootDestroyedConnection;
@@ -55,6 +57,35 @@ XAGlobalsHandler *globalsHandler()
 void setGlobalsHandler(XAGlobalsHandler *handler)
 {
     s_globalsHandler = handler;
+}
+
+MyDayWindow *myDayWindow()
+{
+    return s_myDayWindow;
+}
+
+void setMyDayWindow(MyDayWindow *window)
+{
+    s_myDayWindow = window;
+}
+
+void showMyDayOverlay(const QString &list)
+{
+    if (s_myDayWindow)
+        s_myDayWindow->show(list);
+}
+
+void globalStartLoadAnimation()
+{
+    if (s_myDayWindow)
+        s_myDayWindow->setLoadAnimation(true);
+}
+
+void globalEndLoadAnimation()
+{
+    qCDebug(lcApp) << "void globalEndLoadAnimation()";
+    if (s_myDayWindow)
+        s_myDayWindow->setLoadAnimation(false);
 }
 
 QString activeLanguageCode()

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+class MyDayWindow;
 class QObject;
 class XAGlobalsHandler;
 
@@ -14,6 +15,16 @@ QString fullProductLabel();
 
 XAGlobalsHandler *globalsHandler();
 void setGlobalsHandler(XAGlobalsHandler *handler);
+
+// The My Day window, made once the database is open; null before and after.
+MyDayWindow *myDayWindow();
+void setMyDayWindow(MyDayWindow *window);
+// Shows the My Day window with that list (empty: the tab it shows); nothing
+// without the window.
+void showMyDayOverlay(const QString &list);
+// The My Day window's "LOADING" strip, on while the main window is built.
+void globalStartLoadAnimation();
+void globalEndLoadAnimation();
 
 // "de", "fr" or empty for English.
 QString activeLanguageCode();

@@ -18,6 +18,8 @@ namespace {
 const QString MyDayWidthKey = QStringLiteral("XAMyDayHandlerWindowWidth");
 const QString MyDayHeightKey = QStringLiteral("XAMyDayHandlerWindowHeight");
 const QString QuoteIndexKey = QStringLiteral("lastQOTDIndex");
+const QString QuoteServiceKey = QStringLiteral("quoteServiceAddress");
+const QString DefaultQuoteService = QStringLiteral("http://quotes.zanderwick.example/qotd");
 
 int storedWindowSize(const QString &key, int defaultSize, int minimum)
 {
@@ -110,6 +112,7 @@ void XAMyDayHandler::replaceModel(ActionModel *model)
     if (_model)
         _model->deleteLater();
     _model = model;
+    _openSubtasks.clear();
 }
 
 void XAMyDayHandler::instantiateModel()
@@ -138,8 +141,14 @@ void XAMyDayHandler::updateModelForMyDay()
         model = createModel(ReservedUID::ReviewToday, 0, 0, true);
         break;
     }
-    panel->setProperty("model", QVariant::fromValue<QObject *>(model));
+    QStringList uids;
+    for (int row = 0; row < model->rowCount(); ++row)
+        uids << model->index(row, 0).data(ActionModel::UIDRole).toString();
+    const QHash<QString, int> openSubtasks = model->getOpenSubtaskCountsForUIDs(uids);
     replaceModel(model);
+    for (const QString &uid : qAsConst(uids))
+        _openSubtasks.insert(uid, openSubtasks.value(uid));
+    panel->setProperty("model", QVariant::fromValue<QObject *>(model));
     qCDebug(lcApp) << "MODEL UPDATED";
 }
 
@@ -150,7 +159,13 @@ void XAMyDayHandler::reloadModelRequested(const QString &)
 
 bool XAMyDayHandler::hasOpenSubtasks(const QString &uid)
 {
-    return _model && _model->hasOpenSubtasks(uid);
+    if (!_model)
+        return false;
+    // The rows of the list on show were asked together with the list.
+    const auto listed = _openSubtasks.constFind(uid);
+    if (listed != _openSubtasks.constEnd())
+        return listed.value() > 0;
+    return _model->hasOpenSubtasks(uid);
 }
 
 void XAMyDayHandler::addTaskFromMyDay(const QString &task)
@@ -164,8 +179,9 @@ void XAMyDayHandler::addTaskFromMyDay(const QString &task)
     if (!_model || !panel)
         return;
     const QDateTime review = nextReviewForTab(panel->property("selectedTab").toInt(), Clock::current()->now());
+    // Into the Inbox whatever list is on show: a review list is no project.
     const QString uid = _model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(),
-                                                   XAHelper::sqlStringFromDateTime(review), QString(), true);
+                                                   XAHelper::sqlStringFromDateTime(review), ReservedUID::Inbox, true);
     updateModelForMyDay();
     if (uid.isEmpty())
         return;
@@ -241,6 +257,16 @@ int XAMyDayHandler::lastQOTDIndex() const
 void XAMyDayHandler::setLastQOTDIndex(int index)
 {
     PreferenceStore::setValue(QuoteIndexKey, index);
+}
+
+QDateTime XAMyDayHandler::currentDateTime() const
+{
+    return Clock::current()->now();
+}
+
+QString XAMyDayHandler::quoteServiceAddress() const
+{
+    return PreferenceStore::stringValue(QuoteServiceKey, DefaultQuoteService);
 }
 
 QColor XAMyDayHandler::addAlphaToColor(const QColor &color, int alpha) const

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -51,6 +52,10 @@ public:
     Q_INVOKABLE int lastQOTDIndex() const;
     Q_INVOKABLE void setLastQOTDIndex(int index);
     Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
+    // The scenes' clock and greeting read the time here, so a test can set it.
+    Q_INVOKABLE QDateTime currentDateTime() const;
+    // The base address of the quote of the day's service; empty: none is asked.
+    Q_INVOKABLE QString quoteServiceAddress() const;
 
 signals:
     void invalidateProject(QString projectUID);
@@ -68,6 +73,9 @@ private:
     void replaceModel(ActionModel *model);
 
     ActionModel *_model = nullptr;
+    // The number of open subtasks of each of the current model's rows, read
+    // with the model: the rows ask for it as they come on show.
+    QHash<QString, int> _openSubtasks;
     QPointer<QQuickItem> _rootObject;
     SyncDispatcher *_syncClient = nullptr;
 };

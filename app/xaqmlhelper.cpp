@@ -231,6 +231,12 @@ bool XAQMLHelper::hideAllPicker()
     return invokeSceneFunction(container, "hideAllPicker");
 }
 
+void XAQMLHelper::showMyDayView()
+{
+    qCDebug(lcApp) << "void XAQMLHelper::showMyDayView()";
+    showMyDayOverlay(QString());
+}
+
 void XAQMLHelper::setAppImportPath(QQmlEngine *engine)
 {
     if (!engine)

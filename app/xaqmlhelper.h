@@ -47,6 +47,8 @@ public:
     static QString getPathFromQMLFolder(const QString &filename, bool includeURLDescriptor);
     static bool hideAllPicker();
     static void setAppImportPath(QQmlEngine *engine);
+    // Shows the My Day window again, with the list it showed.
+    static void showMyDayView();
 
 public slots:
     void dialogCancelButtonClicked();

@@ -6,11 +6,26 @@
 #   (QUORVANE_UNITY_BUILD): the files of a folder must not define two things
 #   of one name, not even in unnamed namespaces;
 # - the program's libraries built shared (BUILD_SHARED_LIBS), so that a test
-#   or benchmark links them by reference instead of copying their objects in.
+#   or benchmark links them by reference instead of copying their objects in;
+# - the tests' own code compiled without optimisation
+#   (QUORVANE_OPTIMISED_TESTS off): what they test is the program's code, in
+#   its libraries, compiled as the program is; the benchmarks stay optimised;
+# - the gold linker, when the compiler can use it: it links each of the many
+#   test executables in a fraction of the default linker's time.
 # The first two can be turned off to check that every file includes what it uses.
 option(QUORVANE_PRECOMPILED_HEADERS "Compile Qt's headers once and reuse them in every target" ON)
 option(QUORVANE_UNITY_BUILD "Compile the program's libraries in batches of sources" ON)
 option(BUILD_SHARED_LIBS "Build the program's libraries as shared libraries" ON)
+option(QUORVANE_OPTIMISED_TESTS "Compile the tests' own code with the build type's optimisation" OFF)
+option(QUORVANE_GOLD_LINKER "Link with gold when the compiler can" ON)
+
+if(QUORVANE_GOLD_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=gold QUORVANE_LINKER_GOLD_WORKS)
+  if(QUORVANE_LINKER_GOLD_WORKS)
+    add_link_options(-fuse-ld=gold)
+  endif()
+endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -141,25 +156,40 @@ function(quorvane_speed_up_program folders)
   endforeach()
 endfunction()
 
-# The tests, their support libraries and the benchmarks: every target below
-# folder that links the test support library reuses the tests' precompiled
-# Qt and Qt Test headers.
+# The tests, their support libraries and the benchmarks (named bench_...):
+# the tests and their support compiled without optimisation unless
+# QUORVANE_OPTIMISED_TESTS; every target below folder that links the test
+# support library reuses the precompiled Qt and Qt Test headers of its kind.
 function(quorvane_speed_up_tests folder)
-  if(NOT QUORVANE_PRECOMPILED_HEADERS)
-    return()
+  set(test_options)
+  if(NOT QUORVANE_OPTIMISED_TESTS)
+    set(test_options -O0)
   endif()
-  # Every test has the macros of the modules the data library links, and Qt
-  # Test's headers look at those of Gui, Widgets and Network.
-  quorvane_add_header_donor(quorvane_test_headers HEADERS ${quorvane_qt_headers} ${quorvane_qt_test_headers}
-    LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Test INCLUDES_OF ${quorvane_qt_modules})
+  if(QUORVANE_PRECOMPILED_HEADERS)
+    # Every test has the macros of the modules the data library links, and Qt
+    # Test's headers look at those of Gui, Widgets and Network.
+    foreach(donor quorvane_test_headers quorvane_benchmark_headers)
+      quorvane_add_header_donor(${donor} HEADERS ${quorvane_qt_headers} ${quorvane_qt_test_headers}
+        LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Test INCLUDES_OF ${quorvane_qt_modules})
+    endforeach()
+    target_compile_options(quorvane_test_headers PRIVATE ${test_options})
+  endif()
   quorvane_targets_below(${folder} targets)
   foreach(target IN LISTS targets)
     quorvane_compiles_with_common_flags(${target} common)
-    quorvane_links_library(${target} quorvane_testsupport tested)
-    if(NOT common OR NOT tested)
+    if(NOT common)
       continue()
     endif()
-    target_precompile_headers(${target} REUSE_FROM quorvane_test_headers)
+    set(donor quorvane_benchmark_headers)
+    if(NOT target MATCHES "^bench_")
+      target_compile_options(${target} PRIVATE ${test_options})
+      set(donor quorvane_test_headers)
+    endif()
+    quorvane_links_library(${target} quorvane_testsupport tested)
+    if(NOT QUORVANE_PRECOMPILED_HEADERS OR NOT tested)
+      continue()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${donor})
     # Most tests include their meta-object code in their own source: the
     # generated collection is then empty, and loading the headers would cost
     # it more than compiling it.

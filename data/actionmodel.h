@@ -365,6 +365,8 @@ public:
     // The same answers for many tasks at once, for building a whole view.
     QHash<QString, int> getAttachmentCountsForUIDs(const QStringList &uids);
     QHash<QString, QString> getCreatedDatesForUIDs(const QStringList &uids);
+    // The number of open subtasks (hasOpenSubtasks) of each task that has any.
+    QHash<QString, int> getOpenSubtaskCountsForUIDs(const QStringList &uids);
     QStringList getAttachmentListForUID(const QString &uid, bool filesOnly);
     QString getAttachmentLinkForUID(const QString &uid);
     QList<DataObject *> getAttachmentNameListForUID(const QString &uid);

@@ -83,8 +83,10 @@ QString ActionModel::projectForNewTask(const QString &addToProject, const QStrin
     if (!addToProject.isEmpty())
         return addToProject;
     // A task without a project would show in no project list: the Inbox
-    // takes it, as it takes every task added to a context or review list.
-    return firstProject.isEmpty() ? ReservedUID::Inbox : firstProject;
+    // takes it, as it takes every task added to a context or review list (a
+    // review list's id names no project).
+    const bool noProject = firstProject.isEmpty() || firstProject.startsWith(ReservedUID::InternalPrefix);
+    return noProject ? QString(ReservedUID::Inbox) : firstProject;
 }
 
 QString ActionModel::insertNewTask(const NewTaskRow &task)

@@ -192,6 +192,25 @@ QHash<QString, int> ActionModel::getAttachmentCountsForUIDs(const QStringList &u
         db, QStringLiteral("select itemuid, count(*) from aiattachments where itemuid in (%1) group by itemuid"), uids);
 }
 
+QHash<QString, int> ActionModel::getOpenSubtaskCountsForUIDs(const QStringList &uids)
+{
+    // Only the parent link narrows the rows: a condition on the other columns
+    // would let the database scan every open task instead of the subtasks.
+    QHash<QString, int> counts;
+    for (const SqlStatement &sql : SqlInList::statements(
+             db, QStringLiteral("select super_uid, completed_dt, deleted_flag from aiitems where super_uid in (%1)"),
+             uids)) {
+        SqlRows rows;
+        if (!SqlRunner::exec(db, sql, &rows))
+            continue;
+        while (rows.next()) {
+            if (rows.value(1).isNull() && rows.value(2).toInt() == 0)
+                ++counts[rows.value(0).toString()];
+        }
+    }
+    return counts;
+}
+
 QHash<QString, QString> ActionModel::getCreatedDatesForUIDs(const QStringList &uids)
 {
     return SqlInList::valuesByUID<QString>(db, QStringLiteral("select uid, created_dt from aiitems where uid in (%1)"),

@@ -1,42 +1,17 @@
 #include "preferenceshandler.h"
 
 #include "dialogpresenter.h"
+#include "levelpasswords.h"
 #include "logging.h"
 #include "preferencesdbhandlerlocal.h"
 #include "preferencestore.h"
 #include "xadbhelper.h"
 
-#include <QCryptographicHash>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 
 namespace {
 const QString LevelPasswordPrefix = QStringLiteral("PWLevel");
 // Tells a scene that a level has a password without showing the digest.
 const QString LevelPasswordSetMarker = QStringLiteral("********");
-
-QString levelPasswordKey(int level)
-{
-    return LevelPasswordPrefix + QString::number(level);
-}
-
-// Stored settings rely on this form: SHA-1 of the UTF-8 bytes.
-QByteArray levelPasswordDigest(const QString &password)
-{
-    return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
-}
-
-// Looks at every byte, so the time taken does not tell how much matched.
-bool equalInConstantTime(const QByteArray &left, const QByteArray &right)
-{
-    if (left.size() != right.size())
-        return false;
-    unsigned char difference = 0;
-    for (int i = 0; i < left.size(); ++i)
-        difference |= static_cast<unsigned char>(left.at(i) ^ right.at(i));
-    return difference == 0;
-}
 } // namespace
 
 PreferencesHandler::PreferencesHandler(QObject *parent)
@@ -85,11 +60,7 @@ QString PreferencesHandler::pathForActiveDatabaseFile()
 
 void PreferencesHandler::revealDatabaseFile()
 {
-    revealFolder(QFileInfo(XADBHelper::pathForActiveDatabaseFile(false)).absolutePath(),
-                 tr("Database Folder does not exist"),
-                 tr("The currently selected Database folder does not exist. It seems the database file or "
-                    "location has been modified outside Quorvane. Please create a new database or select an "
-                    "existing database."));
+    XADBHelper::revealDatabaseFolder(nullptr);
 }
 
 void PreferencesHandler::selectDatabaseFile()
@@ -106,42 +77,28 @@ void PreferencesHandler::createDatabaseFile()
 
 void PreferencesHandler::backupDatabase()
 {
-    if (XADBHelper::backupDatabase())
-        return;
-    DialogPresenter::current()->showMessage(
-        tr("Backup Failed"),
-        tr("The backup of the database could not be written. Backups are made of a database file only, "
-           "into a backup folder that can be written to."),
-        tr("Close"));
+    QString problem;
+    if (!XADBHelper::backupDatabase(&problem))
+        DialogPresenter::current()->showMessage(tr("Backup Failed"), problem, tr("Close"));
 }
 
 void PreferencesHandler::revealBackupPath()
 {
-    const QString folder =
-        PreferenceStore::stringValue(QStringLiteral("prefBackupPath"), XADBHelper::defaultBackupFolderPath(false));
-    revealFolder(folder,
-                 tr("Backup Folder does not exist"),
-                 tr("The currently selected Backup folder does not exist. It will be automatically created when "
-                    "you create a backup."));
+    XADBHelper::revealBackupFolder(
+        nullptr,
+        PreferenceStore::stringValue(QStringLiteral("prefBackupPath"), XADBHelper::defaultBackupFolderPath(false)));
 }
 
 bool PreferencesHandler::authenticatePasswordForLevel(const QString &password, int level)
 {
     qCDebug(lcData) << Q_FUNC_INFO << level;
-    const QString key = levelPasswordKey(level);
-    if (!PreferenceStore::contains(key))
-        return false;
-    return equalInConstantTime(levelPasswordDigest(password), PreferenceStore::value(key).toByteArray());
+    return LevelPasswords::matches(level, password);
 }
 
 void PreferencesHandler::setPasswordForLevel(const QString &password, int level)
 {
     qCDebug(lcData) << Q_FUNC_INFO << level;
-    const QString key = levelPasswordKey(level);
-    if (password.isEmpty())
-        PreferenceStore::remove(key);
-    else
-        PreferenceStore::setValue(key, levelPasswordDigest(password));
+    LevelPasswords::setPassword(level, password);
 }
 
 void PreferencesHandler::printNow(int printLayout, int fontSize, int noteSize, bool noteBlack)
@@ -243,14 +200,4 @@ void PreferencesHandler::defaultSyncWithCloudRequested()
 bool PreferencesHandler::createDatabaseWithPath(const QString &path)
 {
     return PreferencesDBHandlerLocal().createDatabaseWithPath(path);
-}
-
-void PreferencesHandler::revealFolder(const QString &folder, const QString &missingHeading, const QString &missingText)
-{
-    qCDebug(lcData) << "PATH: " << folder;
-    if (QFileInfo(folder).isDir()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-        return;
-    }
-    DialogPresenter::current()->showMessage(missingHeading, missingText, tr("Close"));
 }

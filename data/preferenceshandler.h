@@ -68,7 +68,4 @@ public slots:
     // Changes no preference and announces nothing; true when the file holds
     // the task tables afterwards.
     bool createDatabaseWithPath(const QString &path);
-
-private:
-    void revealFolder(const QString &folder, const QString &missingHeading, const QString &missingText);
 };

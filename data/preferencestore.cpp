@@ -114,12 +114,14 @@ QString PreferenceStore::stringValue(const QString &key, const QString &defaultV
     return value(key, defaultValue).toString();
 }
 
-void PreferenceStore::setValue(const QString &key, const QVariant &value)
+bool PreferenceStore::setValue(const QString &key, const QVariant &value)
 {
     QSettings &settings = settingsFile();
+    bool stored = true;
     if (isSecretKey(key)) {
         settings.remove(key);
-        if (SecretStore::current()->writeSecret(key, value.toString()))
+        stored = SecretStore::current()->writeSecret(key, value.toString());
+        if (stored)
             settings.setValue(presenceKey(key), true);
         else
             qCWarning(lcData) << "Could not store secret" << key;
@@ -127,9 +129,10 @@ void PreferenceStore::setValue(const QString &key, const QVariant &value)
         settings.setValue(key, value);
     }
     settings.sync();
+    return stored && settings.status() == QSettings::NoError;
 }
 
-void PreferenceStore::remove(const QString &key)
+bool PreferenceStore::remove(const QString &key)
 {
     QSettings &settings = settingsFile();
     if (isSecretKey(key)) {
@@ -138,6 +141,7 @@ void PreferenceStore::remove(const QString &key)
     }
     settings.remove(key);
     settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 void PreferenceStore::protectLegacySecrets()

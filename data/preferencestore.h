@@ -21,9 +21,10 @@ public:
     static int intValue(const QString &key, int defaultValue = 0);
     static QString stringValue(const QString &key, const QString &defaultValue = QString());
 
-    // Written and flushed at once.
-    static void setValue(const QString &key, const QVariant &value);
-    static void remove(const QString &key);
+    // Written and flushed at once; false when the settings file or the
+    // secret store could not take it.
+    static bool setValue(const QString &key, const QVariant &value);
+    static bool remove(const QString &key);
 
     // Moves every secret that an older version left in the settings file to the
     // secret store. Without a secret service the secret stays there and is used

@@ -38,10 +38,22 @@ public:
     static QString pathForActiveDatabaseFile(bool createIfNotExists);
     static QString pathForBackupFolder(bool createIfNotExists);
     static bool checkBackupPath(const QString &folder);
-    // True when the copy was written.
-    static bool backupDatabase();
+    // A consistent copy of the local database file into the backup folder;
+    // a name already taken gets " (2)", " (3)" ... False, with the reason
+    // in *problem, when no copy was written.
+    static bool backupDatabase(QString *problem = nullptr);
+    // The file dialogs of the database choice. The chosen file is stored as
+    // the database only when it is one this program can open; otherwise the
+    // user is told why over parent (or the main window), the old choice is
+    // kept and the result is empty. Empty also on cancel.
     static QString createDatabaseFile(QWidget *parent);
     static QString selectDatabaseFile(QWidget *parent);
+    // Why the file cannot serve as this program's database: empty when it can.
+    static QString databaseFileProblem(const QString &path);
+    // Shows the folder of the database file, or of the backups, in the file
+    // browser; a folder that is missing is explained instead.
+    static void revealDatabaseFolder(QWidget *parent);
+    static void revealBackupFolder(QWidget *parent, const QString &folder);
 
     // Template files per interface language, and note text conversions.
     static QString templateLanguageCode();

@@ -121,6 +121,19 @@ QSize XAPrintItemDelegate::imageSize(const QString &resource)
     return printImage(resource).size();
 }
 
+void XAPrintItemDelegate::drawLineOfText(QPainter *painter, const QRectF &rect, const QString &text)
+{
+    // Left and top aligned in the rectangle, as one line that fits it (the
+    // texts are elided or short): drawn at its baseline, without the layout
+    // a rectangle asks for, which a long list would wait for.
+    const QFontMetricsF metrics(painter->font(), painter->device());
+    if (metrics.height() > rect.height() || metrics.horizontalAdvance(text) > rect.width()) {
+        painter->drawText(rect, Qt::AlignLeft, text);
+        return;
+    }
+    painter->drawText(QPointF(rect.left(), rect.top() + metrics.ascent()), text);
+}
+
 void XAPrintItemDelegate::paintCheckBoxAndPriority(QPainter *painter, const RowFrame &frame, const QModelIndex &index)
 {
     const qreal s = frame.s;
@@ -158,7 +171,7 @@ void XAPrintItemDelegate::paintTitle(QPainter *painter, const RowFrame &frame, c
     painter->setFont(fontForRole(FontRole::Title));
     painter->setPen(TitleColour);
     const QString elided = painter->fontMetrics().elidedText(title, Qt::ElideRight, int(width));
-    painter->drawText(QRectF(frame.titleX + 2 * s, top, width, height), Qt::AlignLeft, elided);
+    drawLineOfText(painter, QRectF(frame.titleX + 2 * s, top, width, height), elided);
 }
 
 void XAPrintItemDelegate::paintContextTokens(QPainter *painter, const QRect &area,
@@ -190,11 +203,11 @@ void XAPrintItemDelegate::paintProjectLine(QPainter *painter, const RowFrame &fr
     painter->setPen(Qt::black);
     drawImage(painter, places.projectImage, ProjectImage);
     const QString project = painter->fontMetrics().elidedText(projectName(index), Qt::ElideRight, int(128 * s));
-    painter->drawText(places.projectText, Qt::AlignLeft, project);
+    drawLineOfText(painter, places.projectText, project);
     drawImage(painter, places.clockImage, ClockImage);
     const QString review = XAHelper::localeStringFromSQLString(column(index, ActionModel::ReviewColumn));
     if (!review.isEmpty())
-        painter->drawText(places.reviewText, Qt::AlignLeft, review);
+        drawLineOfText(painter, places.reviewText, review);
 }
 
 void XAPrintItemDelegate::paintFlag(QPainter *painter, const RowFrame &frame, const QModelIndex &index)

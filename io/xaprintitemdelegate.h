@@ -66,6 +66,7 @@ protected:
     static void beginRow(QPainter *painter);
     static void drawImage(QPainter *painter, const QRect &target, const QString &resource);
     static QSize imageSize(const QString &resource);
+    static void drawLineOfText(QPainter *painter, const QRectF &rect, const QString &text);
 
     // The parts every layout paints alike.
     static void paintCheckBoxAndPriority(QPainter *painter, const RowFrame &frame, const QModelIndex &index);

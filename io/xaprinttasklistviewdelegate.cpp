@@ -135,11 +135,6 @@ void XAPrintTasklistViewDelegate::paint(QPainter *painter, const QStyleOptionVie
 
     const QString note = noteText(index);
     const qreal noteTop = frame.top + offsets.noteTopUnits * s;
-    painter->setFont(fontForRole(FontRole::Note));
-    const qreal noteBoxHeight =
-        painter->boundingRect(QRectF(frame.titleX + 2 * s, noteTop, frame.titleWidth, MeasureHeight),
-                              Qt::TextWordWrap | Qt::AlignLeft, note + SpareLine)
-            .height();
 
     painter->setPen(QPen(RuleColour, 1, Qt::SolidLine));
     painter->drawLine(QPointF(frame.left, frame.top), QPointF(frame.left + frame.w, frame.top));
@@ -169,6 +164,8 @@ void XAPrintTasklistViewDelegate::paint(QPainter *painter, const QStyleOptionVie
         return;
     painter->setPen(noteBlack ? QColor(Qt::black) : NoteGrey);
     painter->setFont(fontForRole(FontRole::Note));
-    painter->drawText(QRectF(frame.titleX + 2 * s, noteTop, noteWidth(frame), noteBoxHeight * s + 21 * s),
-                      Qt::TextWordWrap | Qt::AlignLeft, note);
+    // The note runs down as far as its lines go: a box measured for it, three
+    // times its height, would never cut it either, and costs a layout.
+    painter->drawText(QRectF(frame.titleX + 2 * s, noteTop, noteWidth(frame), MeasureHeight),
+                      Qt::TextWordWrap | Qt::AlignLeft | Qt::TextDontClip, note);
 }

@@ -18,8 +18,12 @@ run_pg() {
 }
 [ "$(id -u)" -eq 0 ] && chown postgres "$PG_DIR"
 echo "$PG_PASSWORD" > "$PG_DIR/pw"
-run_pg "'$PG_BIN/initdb' -D '$PG_DIR/data' -U quorvane --pwfile='$PG_DIR/pw' --auth-local=trust --auth-host=scram-sha-256" >/dev/null
-run_pg "'$PG_BIN/pg_ctl' -D '$PG_DIR/data' -l '$PG_DIR/log' -w -o \"-p $PG_PORT -k '$PG_DIR' -c listen_addresses=127.0.0.1\" start" >/dev/null
+# The server lives as long as the tests and nothing on it must outlast a
+# crash of the machine: it never waits for the disk (each test database's
+# creation, commits and drop would otherwise wait for it).
+PG_NO_DISK_WAITS="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+run_pg "'$PG_BIN/initdb' -D '$PG_DIR/data' -U quorvane --pwfile='$PG_DIR/pw' --auth-local=trust --auth-host=scram-sha-256 --no-sync" >/dev/null
+run_pg "'$PG_BIN/pg_ctl' -D '$PG_DIR/data' -l '$PG_DIR/log' -w -o \"-p $PG_PORT -k '$PG_DIR' -c listen_addresses=127.0.0.1 $PG_NO_DISK_WAITS\" start" >/dev/null
 stop_pg() {
   run_pg "'$PG_BIN/pg_ctl' -D '$PG_DIR/data' -m fast stop" >/dev/null 2>&1 || true
   rm -rf "$PG_DIR"
@@ -48,6 +52,7 @@ run_benchmarks() {
   run_bench tests/library/bench_library 200 100 2000
   run_bench tests/sync/local/bench_localsync 1000
   run_bench tests/io/bench_import 1000
+  run_bench tests/io/bench_print 200
   run_bench tests/taskview/bench_taskview 200
   run_bench tests/taskview/bench_pickers 200 1000
   run_bench tests/widgets/bench_popovers 100 500
@@ -55,6 +60,7 @@ run_benchmarks() {
   run_bench tests/container/bench_dashboard 100 500
   run_bench tests/app/bench_dock_add 20 20
   run_bench tests/app/bench_startup 1000
+  run_bench tests/app/bench_myday 500 50 100
   run_bench tests/containerbars/bench_scopebar 300 300
 }
 phase benchmarks run_benchmarks

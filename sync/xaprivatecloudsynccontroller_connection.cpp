@@ -101,7 +101,8 @@ bool XAPrivateCloudSyncController::verifySyncConnection(bool autoOpenConnection)
         _token = PreferenceStore::stringValue(TokenKey);
         _server = PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudServer"));
         _accessUID = PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudAccessUID"));
-        _ignoreProxy = PreferenceStore::intValue(QStringLiteral("prefPrivateCloudIgnoreProxy"), 0);
+        // As the cloud page shows it when the user never chose: a direct connection.
+        _ignoreProxy = PreferenceStore::intValue(QStringLiteral("prefPrivateCloudIgnoreProxy"), 1);
         // Secure by default: plain http only when the user turned it off.
         _useSSL = PreferenceStore::intValue(QStringLiteral("prefPrivateCloudUseSSL"), 1);
         const QNetworkProxy proxy(_ignoreProxy ? QNetworkProxy::NoProxy : QNetworkProxy::DefaultProxy);

@@ -835,6 +835,8 @@ public slots:
     void addFocus();
     void addProjectFromTemplate();
     void _addProjectFromTemplateOnMobile();
+    // The desktop's template dialog over the templates beside the program.
+    void _addProjectFromTemplateOnDesktop();
     void importProjectFromIncludedTemplateRequested(const QString &templateName);
     void importProjectFromTemplateFileRequested(const QString &fileName);
     void updateProjectTitle(const QString &uid, const QString &title);

@@ -11,6 +11,7 @@
 #include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "templatemodel.h"
+#include "xaimportfromtemplatemanager.h"
 #include "xadbhelper.h"
 
 #include <QDateTime>
@@ -149,6 +150,17 @@ void AIActionMapWidget::_addProjectFromTemplateOnMobile()
     picker->setProperty("userDefinedTemplatesFolder", QString());
     picker->setProperty("userDefinedTemplatesFolder", XADBHelper::getUDFTemplatePath());
     callScene(picker, "show");
+}
+
+void AIActionMapWidget::_addProjectFromTemplateOnDesktop()
+{
+    // Without a parent the dialog is a window of its own; it goes when done.
+    auto *dialog = new XAImportFromTemplateManager;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->loadTemplateList(XAImportFromTemplateManager::CurrentViewMode);
+    connect(dialog, &XAImportFromTemplateManager::importProjectFromTemplateFileRequested, this,
+            &AIActionMapWidget::importProjectFromTemplateFileRequested);
 }
 
 void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString &templateName)

@@ -19,6 +19,7 @@ constexpr int AllAIDTypes = 7;
 
 AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     : QObject(parent)
+    , _database(database)
 {
     setObjectName(QStringLiteral("AIActionDockWidget"));
     // The task view is the dock's sibling: both belong to the main controller.

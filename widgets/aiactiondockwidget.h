@@ -39,6 +39,9 @@ public:
     AIActionDockWidget(QSqlDatabase database, QObject *parent);
     ~AIActionDockWidget() override;
 
+    // The database the next lists load from, after the program switched to another one.
+    void changeDB(QSqlDatabase database) { _database = database; }
+
     AIActionMapWidget *mapWidget() const;
     ActionModel *actionModel() const;
     AIActionDockContextMenuProxy *contextMenuProxy() const;
@@ -313,6 +316,7 @@ private:
     int _durationUpper = -1;
     AIActionMapWidget *_mapWidget = nullptr;
     QPointer<ActionModel> _model;
+    QSqlDatabase _database;
     QString _currentListUID;
     AIActionDockContextMenuProxy *_contextMenuProxy = nullptr;
     AIProjectDockContextMenuProxy *_projectDockContextMenuProxy = nullptr;

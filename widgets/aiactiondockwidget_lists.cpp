@@ -183,8 +183,7 @@ ActionModel *AIActionDockWidget::buildModel(const QString &loadUID) const
     const int aidFilter = _mapWidget->aidFilter();
     const int structure = aidFilter == 0 || aidFilter == 7 ? _taskStructureFilter : 1;
     const int repeatTemplates = PreferenceStore::intValue(QStringLiteral("reviewShowRepeatTemplates"), 0);
-    const QSqlDatabase database = _model ? _model->database() : QSqlDatabase::database(QStringLiteral("MASTER"));
-    return new ActionModel(database, loadUID, _loadFlag, _mapWidget->searchFieldText(), _reviewStart, _reviewEnd,
+    return new ActionModel(_database, loadUID, _loadFlag, _mapWidget->searchFieldText(), _reviewStart, _reviewEnd,
                            aidFilter, _completedFilter, structure, projectFilter, contextFilter,
                            _mapWidget->itemSortOrder(), _authenticationLevel, _inPlaceSubfoldersFilter, reviewScope,
                            _durationLower, _durationUpper, repeatTemplates, true);

@@ -1,7 +1,7 @@
 #include "xaauthenticatedialog.h"
 
+#include "levelpasswords.h"
 #include "passworddialoglayout.h"
-#include "preferencestore.h"
 
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
@@ -13,16 +13,6 @@
 
 namespace {
 const int LevelsByPrecedence[] = {99, 5, 4, 3, 2, 1, 0};
-
-bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (int i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return difference == 0;
-}
 } // namespace
 
 XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
@@ -54,10 +44,7 @@ XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
 
 bool XAAuthenticateDialog::passwordHashMatchesLevel(const QByteArray &hash, int level)
 {
-    const QString key = QStringLiteral("PWLevel%1").arg(level);
-    if (!PreferenceStore::contains(key))
-        return false;
-    return equalInConstantTime(PreferenceStore::value(key).toByteArray(), hash);
+    return LevelPasswords::matchesDigest(level, hash);
 }
 
 void XAAuthenticateDialog::clicked(QAbstractButton *button)

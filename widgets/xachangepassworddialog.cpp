@@ -1,7 +1,7 @@
 #include "xachangepassworddialog.h"
 
+#include "levelpasswords.h"
 #include "passworddialoglayout.h"
-#include "preferencestore.h"
 #include "xaauthenticatedialog.h"
 
 #include <QCryptographicHash>
@@ -19,11 +19,6 @@ constexpr int DialogWidth = 450;
 constexpr int ConfirmationGap = 12;
 constexpr int HighestLevel = 5;
 const int StorableLevels[] = {0, 1, 2, 3, 4, 5, XAChangePasswordDialog::UniversalLevel};
-
-bool hasPassword(int level)
-{
-    return PreferenceStore::contains(QStringLiteral("PWLevel%1").arg(level));
-}
 
 QLineEdit *passwordField(QWidget *parent)
 {
@@ -88,11 +83,11 @@ QString XAChangePasswordDialog::newPassword() const
 // that nobody can put a password over levels others protect.
 QList<int> XAChangePasswordDialog::authorisingLevels() const
 {
-    if (hasPassword(_level))
+    if (LevelPasswords::hasPassword(_level))
         return {_level};
     QList<int> stored;
     for (int level : StorableLevels) {
-        if (hasPassword(level))
+        if (LevelPasswords::hasPassword(level))
             stored << level;
     }
     QList<int> higher;

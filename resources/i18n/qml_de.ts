@@ -2554,4 +2554,72 @@
         <translation>Kein Projekt verfügbar</translation>
     </message>
 </context>
+<context>
+    <name>XAMyDayOverlay</name>
+    <message>
+        <source>GO TO PLANNING &gt;</source>
+        <translation>ZUR PLANUNG &gt;</translation>
+    </message>
+    <message>
+        <source>LOADING</source>
+        <translation>WIRD GELADEN</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayQuickAddPanel</name>
+    <message>
+        <source>Tap to add task</source>
+        <translation>Tippen, um eine Aufgabe hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Click to add task</source>
+        <translation>Klicken, um eine Aufgabe hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayTaskPanel</name>
+    <message>
+        <source>TODAY</source>
+        <translation>HEUTE</translation>
+    </message>
+    <message>
+        <source>INBOX</source>
+        <translation>EINGANG</translation>
+    </message>
+    <message>
+        <source>OVERDUE</source>
+        <translation>ÜBERFÄLLIG</translation>
+    </message>
+    <message>
+        <source>No tasks</source>
+        <translation>Keine Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayQOTDPanel</name>
+    <message>
+        <source>Good Evening!</source>
+        <translation>Guten Abend!</translation>
+    </message>
+    <message>
+        <source>Good Afternoon!</source>
+        <translation>Guten Tag!</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>Good Morning!</source>
+        <translation>Guten Morgen!</translation>
+    </message>
+</context>
 </TS>

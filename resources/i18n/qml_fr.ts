@@ -2554,4 +2554,72 @@
         <translation>Aucun projet disponible</translation>
     </message>
 </context>
+<context>
+    <name>XAMyDayOverlay</name>
+    <message>
+        <source>GO TO PLANNING &gt;</source>
+        <translation>VERS LA PLANIFICATION &gt;</translation>
+    </message>
+    <message>
+        <source>LOADING</source>
+        <translation>CHARGEMENT</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayQuickAddPanel</name>
+    <message>
+        <source>Tap to add task</source>
+        <translation>Touchez pour ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>Click to add task</source>
+        <translation>Cliquez pour ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>AJOUTER</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayTaskPanel</name>
+    <message>
+        <source>TODAY</source>
+        <translation>AUJOURD&apos;HUI</translation>
+    </message>
+    <message>
+        <source>INBOX</source>
+        <translation>BOÎTE DE RÉCEPTION</translation>
+    </message>
+    <message>
+        <source>OVERDUE</source>
+        <translation>EN RETARD</translation>
+    </message>
+    <message>
+        <source>No tasks</source>
+        <translation>Aucune tâche</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayQOTDPanel</name>
+    <message>
+        <source>Good Evening!</source>
+        <translation>Bonsoir !</translation>
+    </message>
+    <message>
+        <source>Good Afternoon!</source>
+        <translation>Bon après-midi !</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Bienvenue !</translation>
+    </message>
+    <message>
+        <source>Good Morning!</source>
+        <translation>Bonjour !</translation>
+    </message>
+</context>
 </TS>

@@ -2984,39 +2984,63 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>Preferences</source>
-        <translation>Einstellungen</translation>
-    </message>
-</context>
-<context>
-    <name>PreferencesHandler</name>
-    <message>
-        <source>Database Folder does not exist</source>
-        <translation>Datenbankordner existiert nicht</translation>
+        <source>Generic</source>
+        <translation>Allgemein</translation>
     </message>
     <message>
-        <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Quorvane. Please create a new database or select an existing database.</source>
-        <translation>Der ausgewählte Datenbankordner existiert nicht. Die Datenbankdatei oder ihr Speicherort wurde anscheinend außerhalb von Quorvane geändert. Bitte erstellen Sie eine neue Datenbank oder wählen Sie eine vorhandene aus.</translation>
+        <source>Display</source>
+        <translation>Anzeige</translation>
     </message>
     <message>
-        <source>Backup Failed</source>
-        <translation>Sicherung fehlgeschlagen</translation>
+        <source>Style</source>
+        <translation>Stil</translation>
     </message>
     <message>
-        <source>The backup of the database could not be written. Backups are made of a database file only, into a backup folder that can be written to.</source>
-        <translation>Die Sicherung der Datenbank konnte nicht geschrieben werden. Gesichert wird nur eine Datenbankdatei, und zwar in einen beschreibbaren Sicherungsordner.</translation>
+        <source>Review</source>
+        <translation>Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Cloud Sync</source>
+        <translation>Cloud-Sync</translation>
+    </message>
+    <message>
+        <source>WiFi Sync</source>
+        <translation>WLAN-Sync</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Backup Folder does not exist</source>
-        <translation>Sicherungsordner existiert nicht</translation>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesHandler</name>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
     </message>
     <message>
-        <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
-        <translation>Der ausgewählte Sicherungsordner existiert nicht. Er wird automatisch angelegt, wenn Sie eine Sicherung erstellen.</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -3091,12 +3115,28 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
 <context>
     <name>WiFiPage</name>
     <message>
-        <source>WiFi Sync Server is running on port %1.</source>
-        <translation>WLAN-Sync-Server läuft auf Port %1.</translation>
+        <source>WiFi Sync Server</source>
+        <translation>WLAN-Sync-Server</translation>
     </message>
     <message>
-        <source>WiFi Sync Server is not running.</source>
-        <translation>WLAN-Sync-Server läuft nicht.</translation>
+        <source>WiFi Sync:</source>
+        <translation>WLAN-Sync:</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>WiFi Sync Server not active.</source>
+        <translation>WLAN-Sync-Server nicht aktiv.</translation>
+    </message>
+    <message>
+        <source>WiFi Sync Server active on: </source>
+        <translation>WLAN-Sync-Server aktiv auf: </translation>
     </message>
 </context>
 <context>
@@ -3167,6 +3207,78 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The database is kept on a server, which makes its own backups. Backups here are made of a local database file only.</source>
+        <translation>Die Datenbank liegt auf einem Server, der eigene Sicherungen anlegt. Hier werden nur lokale Datenbankdateien gesichert.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datenbankdatei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be written. Please check that the backup folder exists and can be written to.</source>
+        <translation>Die Sicherungsdatei „%1“ konnte nicht geschrieben werden. Bitte prüfen Sie, ob der Sicherungsordner existiert und beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file is no Quorvane database.</source>
+        <translation>Die Datei ist keine Quorvane-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database was made by a newer version of Quorvane, which this version cannot read safely.</source>
+        <translation>Die Datenbank stammt von einer neueren Quorvane-Version, die diese Version nicht sicher lesen kann.</translation>
+    </message>
+    <message>
+        <source>The file cannot be created or opened, or it holds other data.</source>
+        <translation>Die Datei kann nicht erstellt oder geöffnet werden, oder sie enthält andere Daten.</translation>
+    </message>
+    <message>
+        <source>Database Not Created</source>
+        <translation>Datenbank nicht erstellt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be made a Quorvane database: %2
+The database in use is unchanged.</source>
+        <translation>„%1“ konnte nicht zu einer Quorvane-Datenbank gemacht werden: %2
+Die verwendete Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Database Not Selected</source>
+        <translation>Datenbank nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2
+The database in use is unchanged.</source>
+        <translation>„%1“ kann nicht verwendet werden: %2
+Die verwendete Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Database Folder does not exist</source>
+        <translation>Datenbankordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Quorvane. Please create a new database or select an existing database.</source>
+        <translation>Der ausgewählte Datenbankordner existiert nicht. Die Datenbankdatei oder ihr Ort wurde offenbar außerhalb von Quorvane geändert. Bitte erstellen Sie eine neue Datenbank oder wählen Sie eine vorhandene aus.</translation>
+    </message>
+    <message>
+        <source>Backup Folder does not exist</source>
+        <translation>Sicherungsordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
+        <translation>Der ausgewählte Sicherungsordner existiert nicht. Er wird bei der nächsten Sicherung automatisch angelegt.</translation>
     </message>
 </context>
 <context>
@@ -4053,6 +4165,1068 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>Zanderwick Template File (*.qvt)</source>
         <translation>Zanderwick-Vorlagendatei (*.qvt)</translation>
+    </message>
+</context>
+<context>
+    <name>CloudPage</name>
+    <message>
+        <source>Instant Sign Up</source>
+        <translation>Sofort registrieren</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Forgot...</source>
+        <translation>Vergessen...</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Info...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Direct Connect (Ignore Proxy Settings)</source>
+        <translation>Direkt verbinden (Proxy-Einstellungen ignorieren)</translation>
+    </message>
+    <message>
+        <source>Secure Connection</source>
+        <translation>Sichere Verbindung</translation>
+    </message>
+    <message>
+        <source>Expert:</source>
+        <translation>Experte:</translation>
+    </message>
+    <message>
+        <source>Reset Sync ID</source>
+        <translation>Sync-ID zurücksetzen</translation>
+    </message>
+    <message>
+        <source>About Zanderwick SKARNEL4</source>
+        <translation>Über Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source> logged in.</source>
+        <translation> angemeldet.</translation>
+    </message>
+    <message>
+        <source>Enter Email and Password to Login or Sign Up.</source>
+        <translation>E-Mail und Passwort eingeben, um sich anzumelden oder zu registrieren.</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Enter valid email address and a password with at least 6 characters.</source>
+        <translation>Geben Sie eine gültige E-Mail-Adresse und ein Passwort mit mindestens 6 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Von der Cloud abmelden</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Please check your email inbox and verify your login credentials.</source>
+        <translation>Bitte sehen Sie in Ihrem E-Mail-Eingang nach und prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Cloud-Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
+    </message>
+    <message>
+        <source>Replace Local</source>
+        <translation>Lokale Daten ersetzen</translation>
+    </message>
+    <message>
+        <source>Merge with Cloud</source>
+        <translation>Mit der Cloud zusammenführen</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>Benutzer existiert bereits.</translation>
+    </message>
+    <message>
+        <source>User creation failed.</source>
+        <translation>Benutzer konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error signing up: </source>
+        <translation>Fehler bei der Registrierung: </translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/skarnel4/</source>
+        <translation>https://www.zanderwick.example/de/skarnel4/</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPage</name>
+    <message>
+        <source>Default View Options for Library</source>
+        <translation>Standardansicht der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Show with Runstatus:</source>
+        <translation>Mit Status anzeigen:</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Display Date:</source>
+        <translation>Angezeigtes Datum:</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Nächste Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Note Preview:</source>
+        <translation>Notizvorschau:</translation>
+    </message>
+    <message>
+        <source>1 Line</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>2 Lines</source>
+        <translation>2 Zeilen</translation>
+    </message>
+    <message>
+        <source>3 Lines</source>
+        <translation>3 Zeilen</translation>
+    </message>
+    <message>
+        <source>4 Lines</source>
+        <translation>4 Zeilen</translation>
+    </message>
+    <message>
+        <source>5 Lines</source>
+        <translation>5 Zeilen</translation>
+    </message>
+    <message>
+        <source>In-Place Subfolders:</source>
+        <translation>Unterordner an Ort und Stelle:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Kontexte</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>In-Place Completed:</source>
+        <translation>Erledigte an Ort und Stelle:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Sort Order:</source>
+        <translation>Sortierung:</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Nach Priorität</translation>
+    </message>
+    <message>
+        <source>Most Recent Entries</source>
+        <translation>Neueste Einträge</translation>
+    </message>
+    <message>
+        <source>Due Next</source>
+        <translation>Als Nächstes fällig</translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Default Editor:</source>
+        <translation>Standard-Editor:</translation>
+    </message>
+    <message>
+        <source>In Line Editor</source>
+        <translation>Editor in der Zeile</translation>
+    </message>
+    <message>
+        <source>Task Inspector</source>
+        <translation>Aufgabeninspektor</translation>
+    </message>
+    <message>
+        <source>Default View Options for Task List</source>
+        <translation>Standardansicht der Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Task Inspector Behaviour</source>
+        <translation>Verhalten des Aufgabeninspektors</translation>
+    </message>
+    <message>
+        <source>Picker:</source>
+        <translation>Auswahl:</translation>
+    </message>
+    <message>
+        <source>Inplace</source>
+        <translation>An Ort und Stelle</translation>
+    </message>
+    <message>
+        <source>Popover</source>
+        <translation>Popover</translation>
+    </message>
+</context>
+<context>
+    <name>GenericPage</name>
+    <message>
+        <source>Icon Badge</source>
+        <translation>Symbol-Badge</translation>
+    </message>
+    <message>
+        <source>Icon Badge:</source>
+        <translation>Symbol-Badge:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Next Review Today</source>
+        <translation>Wiedervorlage heute</translation>
+    </message>
+    <message>
+        <source>Next Review Overdue</source>
+        <translation>Wiedervorlage überfällig</translation>
+    </message>
+    <message>
+        <source>Items in Inbox</source>
+        <translation>Einträge im Eingang</translation>
+    </message>
+    <message>
+        <source>Global Hotkey</source>
+        <translation>Globales Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Quick Add Hotkey:</source>
+        <translation>Tastenkürzel für Schnell hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Enable Global Shortcut</source>
+        <translation>Globales Tastenkürzel aktivieren</translation>
+    </message>
+    <message>
+        <source>CTRL</source>
+        <translation>STRG</translation>
+    </message>
+    <message>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+    <message>
+        <source>Windows Key</source>
+        <translation>Windows-Taste</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>UMSCHALT</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Display Notification for:</source>
+        <translation>Benachrichtigung anzeigen für:</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Nächste Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Show on screen for:</source>
+        <translation>Anzeigedauer:</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 Min.</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 Min.</translation>
+    </message>
+    <message>
+        <source>30 secs</source>
+        <translation>30 Sek.</translation>
+    </message>
+    <message>
+        <source>10 secs</source>
+        <translation>10 Sek.</translation>
+    </message>
+    <message>
+        <source>5 secs</source>
+        <translation>5 Sek.</translation>
+    </message>
+    <message>
+        <source>Drop Window</source>
+        <translation>Ablagefenster</translation>
+    </message>
+    <message>
+        <source>Show Drop Window:</source>
+        <translation>Ablagefenster anzeigen:</translation>
+    </message>
+    <message>
+        <source>Show Left</source>
+        <translation>Links anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Right</source>
+        <translation>Rechts anzeigen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show</source>
+        <translation>Nicht anzeigen</translation>
+    </message>
+    <message>
+        <source>+1 hour</source>
+        <translation>+1 Stunde</translation>
+    </message>
+    <message>
+        <source>+2 hours</source>
+        <translation>+2 Stunden</translation>
+    </message>
+    <message>
+        <source>+3 hours</source>
+        <translation>+3 Stunden</translation>
+    </message>
+    <message>
+        <source>+4 hours</source>
+        <translation>+4 Stunden</translation>
+    </message>
+    <message>
+        <source>Time for Review Today:</source>
+        <translation>Uhrzeit für Wiedervorlage heute:</translation>
+    </message>
+    <message>
+        <source>Immediately</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>Time for Review Tomorrow:</source>
+        <translation>Uhrzeit für Wiedervorlage morgen:</translation>
+    </message>
+    <message>
+        <source>Time of drop</source>
+        <translation>Zeitpunkt der Ablage</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Restart for changes to take effect</source>
+        <translation>Neustart erforderlich, damit die Änderung wirkt</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPage</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>HTTP/HTTPS</source>
+        <translation>HTTP/HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Requires Login</source>
+        <translation>Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Network Access</source>
+        <translation>Netzwerkzugang</translation>
+    </message>
+    <message>
+        <source>Proxy Server:</source>
+        <translation>Proxy-Server:</translation>
+    </message>
+    <message>
+        <source>Proxy Type:</source>
+        <translation>Proxy-Typ:</translation>
+    </message>
+    <message>
+        <source>Proxy Address:</source>
+        <translation>Proxy-Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Proxy User:</source>
+        <translation>Proxy-Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the secret store.</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Requesting Test Page...</source>
+        <translation>Testseite wird angefordert...</translation>
+    </message>
+    <message>
+        <source>Test successful.</source>
+        <translation>Test erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Test failed.</source>
+        <translation>Test fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>View Options for Review Next Steps</source>
+        <translation>Ansicht für Wiedervorlage nächste Schritte</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Irgendwann</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Preselection:</source>
+        <translation>Vorauswahl:</translation>
+    </message>
+    <message>
+        <source>Include for:</source>
+        <translation>Einbeziehen für:</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Nächste Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Repeat Templates Section</source>
+        <translation>Bereich der Wiederholungsvorlagen</translation>
+    </message>
+    <message>
+        <source>View Options for Review by Duration</source>
+        <translation>Ansicht für Wiedervorlage nach Dauer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>10 mins</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>30 mins</source>
+        <translation>30 Min.</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation>4 Stunden</translation>
+    </message>
+    <message>
+        <source>1 days</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <translation>2 Tage</translation>
+    </message>
+    <message>
+        <source>Longer</source>
+        <translation>Länger</translation>
+    </message>
+    <message>
+        <source>Calendar Integration</source>
+        <translation>Kalenderintegration</translation>
+    </message>
+    <message>
+        <source>Calendar Access:</source>
+        <translation>Kalenderzugriff:</translation>
+    </message>
+    <message>
+        <source>Enable Outlook Calendar Access</source>
+        <translation>Zugriff auf den Outlook-Kalender erlauben</translation>
+    </message>
+    <message>
+        <source>No Outlook Calendar Access</source>
+        <translation>Kein Zugriff auf den Outlook-Kalender</translation>
+    </message>
+    <message>
+        <source>Preview Period:</source>
+        <translation>Vorschauzeitraum:</translation>
+    </message>
+    <message>
+        <source>5 days</source>
+        <translation>5 Tage</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 Wochen</translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation>3 Wochen</translation>
+    </message>
+    <message>
+        <source>4 weeks</source>
+        <translation>4 Wochen</translation>
+    </message>
+    <message>
+        <source>Project Dashboard</source>
+        <translation>Projekt-Dashboard</translation>
+    </message>
+    <message>
+        <source>Dashboard Scope:</source>
+        <translation>Dashboard-Umfang:</translation>
+    </message>
+    <message>
+        <source>Current Project</source>
+        <translation>Aktuelles Projekt</translation>
+    </message>
+    <message>
+        <source>Include Subprojects</source>
+        <translation>Unterprojekte einbeziehen</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityPage</name>
+    <message>
+        <source>Universal Password</source>
+        <translation>Universalpasswort</translation>
+    </message>
+    <message>
+        <source>Set the same password for L1-L5. No password for L0.</source>
+        <translation>Dasselbe Passwort für L1–L5. Kein Passwort für L0.</translation>
+    </message>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0: Nicht klassifiziert</translation>
+    </message>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1: Kontrolliert nicht klassifiziert</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2: Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3: Vertraulich</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4: Geheim</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5: Streng geheim</translation>
+    </message>
+    <message>
+        <source>Without classification. No damage if publicly available.</source>
+        <translation>Ohne Klassifizierung. Kein Schaden, wenn öffentlich.</translation>
+    </message>
+    <message>
+        <source>Without classification. Only shared in controlled environments.</source>
+        <translation>Ohne Klassifizierung. Nur in kontrollierten Umgebungen geteilt.</translation>
+    </message>
+    <message>
+        <source>Material that could cause &apos;undesirable effects&apos; if it were public.</source>
+        <translation>Material, das öffentlich „unerwünschte Folgen“ haben könnte.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;damage&apos; if it were public.</source>
+        <translation>Material, das öffentlich „Schaden“ verursachen würde.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;grave damage&apos; if it were public.</source>
+        <translation>Material, das öffentlich „schweren Schaden“ verursachen würde.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;exceptionally grave damage&apos; if it were public.</source>
+        <translation>Material, das öffentlich „außergewöhnlich schweren Schaden“ verursachen würde.</translation>
+    </message>
+    <message>
+        <source>Classification Level Password</source>
+        <translation>Passwort der Klassifizierungsstufe</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter the new password and its confirmation.</source>
+        <translation>Bitte geben Sie das neue Passwort und seine Bestätigung ein.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Password could not be saved.</source>
+        <translation>Das Passwort konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written. The password is unchanged.</source>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden. Das Passwort bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <source>Set...</source>
+        <translation>Festlegen...</translation>
+    </message>
+</context>
+<context>
+    <name>StoragePage</name>
+    <message>
+        <source>Storage configuration</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Local (SQLite)</source>
+        <translation>Lokal (SQLite)</translation>
+    </message>
+    <message>
+        <source>Server (PostgreSQL)</source>
+        <translation>Server (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>Cloud (Online)</source>
+        <translation>Cloud (online)</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Neu erstellen...</translation>
+    </message>
+    <message>
+        <source>Backup configuration</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>On Shutdown</source>
+        <translation>Beim Beenden</translation>
+    </message>
+    <message>
+        <source>Backup:</source>
+        <translation>Sicherung:</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Last Backup: </source>
+        <translation>Letzte Sicherung: </translation>
+    </message>
+</context>
+<context>
+    <name>StylePage</name>
+    <message>
+        <source>Library Style</source>
+        <translation>Stil der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Task List Style</source>
+        <translation>Stil der Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Font Style Set:</source>
+        <translation>Schriftstil-Satz:</translation>
+    </message>
+    <message>
+        <source>Simple List</source>
+        <translation>Einfache Liste</translation>
+    </message>
+    <message>
+        <source>Structured List</source>
+        <translation>Gegliederte Liste</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Handschrift</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Schreibmaschine</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Section Header:</source>
+        <translation>Abschnittsüberschrift:</translation>
+    </message>
+    <message>
+        <source>Top Level Task:</source>
+        <translation>Aufgabe oberster Ebene:</translation>
+    </message>
+    <message>
+        <source>2nd Level Task:</source>
+        <translation>Aufgabe 2. Ebene:</translation>
+    </message>
+    <message>
+        <source>3rd Level Task:</source>
+        <translation>Aufgabe 3. Ebene:</translation>
+    </message>
+    <message>
+        <source>Task Map Style</source>
+        <translation>Stil der Aufgabenkarte</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Note Preview</source>
+        <translation>Notizvorschau</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>Auto Update</source>
+        <translation>Automatische Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Check for updates:</source>
+        <translation>Nach Aktualisierungen suchen:</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Check for Update...</source>
+        <translation>Nach Aktualisierung suchen...</translation>
+    </message>
+    <message>
+        <source>Last check for Updates: </source>
+        <translation>Letzte Suche nach Aktualisierungen: </translation>
+    </message>
+</context>
+<context>
+    <name>XAUpdateManager</name>
+    <message>
+        <source>Quorvane Update Check</source>
+        <translation>Quorvane-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Update Check Failed</source>
+        <translation>Suche nach Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The update service could not be reached or gave no version information. Please check your network connection and proxy settings, and try again later.</source>
+        <translation>Der Aktualisierungsdienst war nicht erreichbar oder lieferte keine Versionsangaben. Bitte prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Latest release installed</source>
+        <translation>Neueste Version installiert</translation>
+    </message>
+    <message>
+        <source>You are already using the latest release of Quorvane. There is no update available.</source>
+        <translation>Sie verwenden bereits die neueste Version von Quorvane. Es ist keine Aktualisierung verfügbar.</translation>
+    </message>
+    <message>
+        <source>Newer release available</source>
+        <translation>Neuere Version verfügbar</translation>
+    </message>
+    <message>
+        <source>You are using release %1. The current release available is %2.&lt;br&gt;&lt;br&gt;Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
+        <translation>Sie verwenden Version %1. Die aktuelle Version ist %2.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Herunterladen“, um die aktuelle Version mit Ihrem Webbrowser herunterzuladen. Mehr über die Neuerungen der Version erfahren Sie unter „Info“.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 </TS>

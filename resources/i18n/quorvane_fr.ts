@@ -2984,39 +2984,63 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
-    </message>
-</context>
-<context>
-    <name>PreferencesHandler</name>
-    <message>
-        <source>Database Folder does not exist</source>
-        <translation>Le dossier de la base de données n&apos;existe pas</translation>
+        <source>Generic</source>
+        <translation>Général</translation>
     </message>
     <message>
-        <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Quorvane. Please create a new database or select an existing database.</source>
-        <translation>Le dossier de base de données sélectionné n&apos;existe pas. Le fichier ou l&apos;emplacement de la base de données semble avoir été modifié en dehors de Quorvane. Veuillez créer une nouvelle base de données ou en sélectionner une existante.</translation>
+        <source>Display</source>
+        <translation>Affichage</translation>
     </message>
     <message>
-        <source>Backup Failed</source>
-        <translation>Échec de la sauvegarde</translation>
+        <source>Style</source>
+        <translation>Style</translation>
     </message>
     <message>
-        <source>The backup of the database could not be written. Backups are made of a database file only, into a backup folder that can be written to.</source>
-        <translation>La sauvegarde de la base de données n&apos;a pas pu être écrite. Seul un fichier de base de données peut être sauvegardé, dans un dossier de sauvegarde accessible en écriture.</translation>
+        <source>Review</source>
+        <translation>Revue</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Cloud Sync</source>
+        <translation>Synchro cloud</translation>
+    </message>
+    <message>
+        <source>WiFi Sync</source>
+        <translation>Synchro Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Backup Folder does not exist</source>
-        <translation>Le dossier de sauvegarde n&apos;existe pas</translation>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesHandler</name>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
-        <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
-        <translation>Le dossier de sauvegarde sélectionné n&apos;existe pas. Il sera créé automatiquement lors de votre prochaine sauvegarde.</translation>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -3091,12 +3115,28 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
 <context>
     <name>WiFiPage</name>
     <message>
-        <source>WiFi Sync Server is running on port %1.</source>
-        <translation>Le serveur de synchronisation Wi-Fi fonctionne sur le port %1.</translation>
+        <source>WiFi Sync Server</source>
+        <translation>Serveur de synchronisation Wi-Fi</translation>
     </message>
     <message>
-        <source>WiFi Sync Server is not running.</source>
-        <translation>Le serveur de synchronisation Wi-Fi n&apos;est pas en cours d&apos;exécution.</translation>
+        <source>WiFi Sync:</source>
+        <translation>Synchro Wi-Fi :</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>WiFi Sync Server not active.</source>
+        <translation>Serveur de synchronisation Wi-Fi inactif.</translation>
+    </message>
+    <message>
+        <source>WiFi Sync Server active on: </source>
+        <translation>Serveur de synchronisation Wi-Fi actif sur : </translation>
     </message>
 </context>
 <context>
@@ -3167,6 +3207,78 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The database is kept on a server, which makes its own backups. Backups here are made of a local database file only.</source>
+        <translation>La base de données se trouve sur un serveur, qui fait ses propres sauvegardes. Ici, seules les bases de données locales sont sauvegardées.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier de base de données « %1 » n'existe pas.</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be written. Please check that the backup folder exists and can be written to.</source>
+        <translation>Le fichier de sauvegarde « %1 » n'a pas pu être écrit. Vérifiez que le dossier de sauvegarde existe et qu'il est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Le fichier ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file is no Quorvane database.</source>
+        <translation>Le fichier n'est pas une base de données Quorvane.</translation>
+    </message>
+    <message>
+        <source>The database was made by a newer version of Quorvane, which this version cannot read safely.</source>
+        <translation>La base de données a été créée par une version plus récente de Quorvane, que cette version ne peut pas lire sans risque.</translation>
+    </message>
+    <message>
+        <source>The file cannot be created or opened, or it holds other data.</source>
+        <translation>Le fichier ne peut pas être créé ou ouvert, ou il contient d'autres données.</translation>
+    </message>
+    <message>
+        <source>Database Not Created</source>
+        <translation>Base de données non créée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be made a Quorvane database: %2
+The database in use is unchanged.</source>
+        <translation>« %1 » n'a pas pu devenir une base de données Quorvane : %2
+La base de données utilisée reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Database Not Selected</source>
+        <translation>Base de données non sélectionnée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2
+The database in use is unchanged.</source>
+        <translation>« %1 » ne peut pas être utilisé : %2
+La base de données utilisée reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Database Folder does not exist</source>
+        <translation>Le dossier de la base de données n'existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Quorvane. Please create a new database or select an existing database.</source>
+        <translation>Le dossier de la base de données sélectionné n'existe pas. Le fichier ou son emplacement semble avoir été modifié en dehors de Quorvane. Veuillez créer une nouvelle base de données ou en sélectionner une existante.</translation>
+    </message>
+    <message>
+        <source>Backup Folder does not exist</source>
+        <translation>Le dossier de sauvegarde n'existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
+        <translation>Le dossier de sauvegarde sélectionné n'existe pas. Il sera créé automatiquement lors de la prochaine sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -4053,6 +4165,1068 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>Zanderwick Template File (*.qvt)</source>
         <translation>Fichier modèle Zanderwick (*.qvt)</translation>
+    </message>
+</context>
+<context>
+    <name>CloudPage</name>
+    <message>
+        <source>Instant Sign Up</source>
+        <translation>Inscription immédiate</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Forgot...</source>
+        <translation>Oublié...</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Info...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <source>Direct Connect (Ignore Proxy Settings)</source>
+        <translation>Connexion directe (ignorer les réglages du proxy)</translation>
+    </message>
+    <message>
+        <source>Secure Connection</source>
+        <translation>Connexion sécurisée</translation>
+    </message>
+    <message>
+        <source>Expert:</source>
+        <translation>Expert :</translation>
+    </message>
+    <message>
+        <source>Reset Sync ID</source>
+        <translation>Réinitialiser l'ID de synchro</translation>
+    </message>
+    <message>
+        <source>About Zanderwick SKARNEL4</source>
+        <translation>À propos de Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source> logged in.</source>
+        <translation> connecté.</translation>
+    </message>
+    <message>
+        <source>Enter Email and Password to Login or Sign Up.</source>
+        <translation>Saisissez l'e-mail et le mot de passe pour vous connecter ou vous inscrire.</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Enter valid email address and a password with at least 6 characters.</source>
+        <translation>Saisissez une adresse e-mail valide et un mot de passe d'au moins 6 caractères.</translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Se déconnecter du cloud</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>La synchronisation avec le cloud s'arrête. Les copies de vos données dans le cloud et sur cet ordinateur ne sont PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et les réglages du proxy.</translation>
+    </message>
+    <message>
+        <source>Please check your email inbox and verify your login credentials.</source>
+        <translation>Veuillez consulter votre boîte de réception et vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Connexion au cloud réussie</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Que voulez-vous faire de vos données locales ?</translation>
+    </message>
+    <message>
+        <source>Replace Local</source>
+        <translation>Remplacer les données locales</translation>
+    </message>
+    <message>
+        <source>Merge with Cloud</source>
+        <translation>Fusionner avec le cloud</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>L'utilisateur existe déjà.</translation>
+    </message>
+    <message>
+        <source>User creation failed.</source>
+        <translation>La création de l'utilisateur a échoué.</translation>
+    </message>
+    <message>
+        <source>Error signing up: </source>
+        <translation>Erreur lors de l'inscription : </translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/skarnel4/</source>
+        <translation>https://www.zanderwick.example/fr/skarnel4/</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPage</name>
+    <message>
+        <source>Default View Options for Library</source>
+        <translation>Options d'affichage par défaut de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Show with Runstatus:</source>
+        <translation>Afficher avec l'état :</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulés</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminés</translation>
+    </message>
+    <message>
+        <source>Display Date:</source>
+        <translation>Date affichée :</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Prochaine revue</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d'échéance</translation>
+    </message>
+    <message>
+        <source>Note Preview:</source>
+        <translation>Aperçu des notes :</translation>
+    </message>
+    <message>
+        <source>1 Line</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>2 Lines</source>
+        <translation>2 lignes</translation>
+    </message>
+    <message>
+        <source>3 Lines</source>
+        <translation>3 lignes</translation>
+    </message>
+    <message>
+        <source>4 Lines</source>
+        <translation>4 lignes</translation>
+    </message>
+    <message>
+        <source>5 Lines</source>
+        <translation>5 lignes</translation>
+    </message>
+    <message>
+        <source>In-Place Subfolders:</source>
+        <translation>Sous-dossiers sur place :</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Contextes</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>In-Place Completed:</source>
+        <translation>Terminées sur place :</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Sort Order:</source>
+        <translation>Ordre de tri :</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marquées</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Par priorité</translation>
+    </message>
+    <message>
+        <source>Most Recent Entries</source>
+        <translation>Entrées les plus récentes</translation>
+    </message>
+    <message>
+        <source>Due Next</source>
+        <translation>Échéance la plus proche</translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation>Par ordre alphabétique</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuellement</translation>
+    </message>
+    <message>
+        <source>Default Editor:</source>
+        <translation>Éditeur par défaut :</translation>
+    </message>
+    <message>
+        <source>In Line Editor</source>
+        <translation>Éditeur en ligne</translation>
+    </message>
+    <message>
+        <source>Task Inspector</source>
+        <translation>Inspecteur de tâche</translation>
+    </message>
+    <message>
+        <source>Default View Options for Task List</source>
+        <translation>Options d'affichage par défaut de la liste des tâches</translation>
+    </message>
+    <message>
+        <source>Task Inspector Behaviour</source>
+        <translation>Comportement de l'inspecteur de tâche</translation>
+    </message>
+    <message>
+        <source>Picker:</source>
+        <translation>Sélecteur :</translation>
+    </message>
+    <message>
+        <source>Inplace</source>
+        <translation>Sur place</translation>
+    </message>
+    <message>
+        <source>Popover</source>
+        <translation>Fenêtre contextuelle</translation>
+    </message>
+</context>
+<context>
+    <name>GenericPage</name>
+    <message>
+        <source>Icon Badge</source>
+        <translation>Badge de l'icône</translation>
+    </message>
+    <message>
+        <source>Icon Badge:</source>
+        <translation>Badge de l'icône :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Next Review Today</source>
+        <translation>Revue aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Next Review Overdue</source>
+        <translation>Revue en retard</translation>
+    </message>
+    <message>
+        <source>Items in Inbox</source>
+        <translation>Éléments dans la boîte de réception</translation>
+    </message>
+    <message>
+        <source>Global Hotkey</source>
+        <translation>Raccourci global</translation>
+    </message>
+    <message>
+        <source>Quick Add Hotkey:</source>
+        <translation>Raccourci d'ajout rapide :</translation>
+    </message>
+    <message>
+        <source>Enable Global Shortcut</source>
+        <translation>Activer le raccourci global</translation>
+    </message>
+    <message>
+        <source>CTRL</source>
+        <translation>CTRL</translation>
+    </message>
+    <message>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+    <message>
+        <source>Windows Key</source>
+        <translation>Touche Windows</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Display Notification for:</source>
+        <translation>Afficher une notification pour :</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Prochaine revue</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d'échéance</translation>
+    </message>
+    <message>
+        <source>Show on screen for:</source>
+        <translation>Afficher à l'écran pendant :</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimité</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 min</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 secs</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>10 secs</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>5 secs</source>
+        <translation>5 s</translation>
+    </message>
+    <message>
+        <source>Drop Window</source>
+        <translation>Fenêtre de dépôt</translation>
+    </message>
+    <message>
+        <source>Show Drop Window:</source>
+        <translation>Afficher la fenêtre de dépôt :</translation>
+    </message>
+    <message>
+        <source>Show Left</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>Show Right</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show</source>
+        <translation>Ne pas afficher</translation>
+    </message>
+    <message>
+        <source>+1 hour</source>
+        <translation>+1 heure</translation>
+    </message>
+    <message>
+        <source>+2 hours</source>
+        <translation>+2 heures</translation>
+    </message>
+    <message>
+        <source>+3 hours</source>
+        <translation>+3 heures</translation>
+    </message>
+    <message>
+        <source>+4 hours</source>
+        <translation>+4 heures</translation>
+    </message>
+    <message>
+        <source>Time for Review Today:</source>
+        <translation>Heure de la revue d'aujourd'hui :</translation>
+    </message>
+    <message>
+        <source>Immediately</source>
+        <translation>Immédiatement</translation>
+    </message>
+    <message>
+        <source>Time for Review Tomorrow:</source>
+        <translation>Heure de la revue de demain :</translation>
+    </message>
+    <message>
+        <source>Time of drop</source>
+        <translation>Heure du dépôt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Restart for changes to take effect</source>
+        <translation>Redémarrez pour appliquer les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPage</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>HTTP/HTTPS</source>
+        <translation>HTTP/HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Requires Login</source>
+        <translation>Connexion requise</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Network Access</source>
+        <translation>Accès au réseau</translation>
+    </message>
+    <message>
+        <source>Proxy Server:</source>
+        <translation>Serveur proxy :</translation>
+    </message>
+    <message>
+        <source>Proxy Type:</source>
+        <translation>Type de proxy :</translation>
+    </message>
+    <message>
+        <source>Proxy Address:</source>
+        <translation>Adresse du proxy :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Proxy User:</source>
+        <translation>Utilisateur du proxy :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the secret store.</source>
+        <translation>Le mot de passe n'a pas pu être enregistré dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>Requesting Test Page...</source>
+        <translation>Demande de la page de test...</translation>
+    </message>
+    <message>
+        <source>Test successful.</source>
+        <translation>Test réussi.</translation>
+    </message>
+    <message>
+        <source>Test failed.</source>
+        <translation>Échec du test.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>View Options for Review Next Steps</source>
+        <translation>Options d'affichage de la revue des prochaines étapes</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>Preselection:</source>
+        <translation>Présélection :</translation>
+    </message>
+    <message>
+        <source>Include for:</source>
+        <translation>Inclure pour :</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Prochaine revue</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d'échéance</translation>
+    </message>
+    <message>
+        <source>Repeat Templates Section</source>
+        <translation>Section des modèles de répétition</translation>
+    </message>
+    <message>
+        <source>View Options for Review by Duration</source>
+        <translation>Options d'affichage de la revue par durée</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvertes</translation>
+    </message>
+    <message>
+        <source>10 mins</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 mins</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 heures</translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation>4 heures</translation>
+    </message>
+    <message>
+        <source>1 days</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <translation>2 jours</translation>
+    </message>
+    <message>
+        <source>Longer</source>
+        <translation>Plus long</translation>
+    </message>
+    <message>
+        <source>Calendar Integration</source>
+        <translation>Intégration du calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar Access:</source>
+        <translation>Accès au calendrier :</translation>
+    </message>
+    <message>
+        <source>Enable Outlook Calendar Access</source>
+        <translation>Autoriser l'accès au calendrier Outlook</translation>
+    </message>
+    <message>
+        <source>No Outlook Calendar Access</source>
+        <translation>Pas d'accès au calendrier Outlook</translation>
+    </message>
+    <message>
+        <source>Preview Period:</source>
+        <translation>Période d'aperçu :</translation>
+    </message>
+    <message>
+        <source>5 days</source>
+        <translation>5 jours</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semaines</translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation>3 semaines</translation>
+    </message>
+    <message>
+        <source>4 weeks</source>
+        <translation>4 semaines</translation>
+    </message>
+    <message>
+        <source>Project Dashboard</source>
+        <translation>Tableau de bord du projet</translation>
+    </message>
+    <message>
+        <source>Dashboard Scope:</source>
+        <translation>Portée du tableau de bord :</translation>
+    </message>
+    <message>
+        <source>Current Project</source>
+        <translation>Projet actuel</translation>
+    </message>
+    <message>
+        <source>Include Subprojects</source>
+        <translation>Inclure les sous-projets</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityPage</name>
+    <message>
+        <source>Universal Password</source>
+        <translation>Mot de passe universel</translation>
+    </message>
+    <message>
+        <source>Set the same password for L1-L5. No password for L0.</source>
+        <translation>Le même mot de passe pour L1 à L5. Aucun mot de passe pour L0.</translation>
+    </message>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0 : Non classifié</translation>
+    </message>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1 : Non classifié contrôlé</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2 : Diffusion restreinte</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3 : Confidentiel</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4 : Secret</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5 : Très secret</translation>
+    </message>
+    <message>
+        <source>Without classification. No damage if publicly available.</source>
+        <translation>Sans classification. Aucun préjudice si public.</translation>
+    </message>
+    <message>
+        <source>Without classification. Only shared in controlled environments.</source>
+        <translation>Sans classification. Partagé uniquement dans des environnements contrôlés.</translation>
+    </message>
+    <message>
+        <source>Material that could cause &apos;undesirable effects&apos; if it were public.</source>
+        <translation>Informations qui pourraient avoir des « effets indésirables » si elles étaient publiques.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;damage&apos; if it were public.</source>
+        <translation>Informations qui causeraient un « préjudice » si elles étaient publiques.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;grave damage&apos; if it were public.</source>
+        <translation>Informations qui causeraient un « préjudice grave » si elles étaient publiques.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;exceptionally grave damage&apos; if it were public.</source>
+        <translation>Informations qui causeraient un « préjudice exceptionnellement grave » si elles étaient publiques.</translation>
+    </message>
+    <message>
+        <source>Classification Level Password</source>
+        <translation>Mot de passe du niveau de classification</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Saisissez un mot de passe</translation>
+    </message>
+    <message>
+        <source>Please enter the new password and its confirmation.</source>
+        <translation>Veuillez saisir le nouveau mot de passe et sa confirmation.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Password could not be saved.</source>
+        <translation>Le mot de passe n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written. The password is unchanged.</source>
+        <translation>Le fichier des réglages n'a pas pu être écrit. Le mot de passe reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Set...</source>
+        <translation>Définir...</translation>
+    </message>
+</context>
+<context>
+    <name>StoragePage</name>
+    <message>
+        <source>Storage configuration</source>
+        <translation>Configuration du stockage</translation>
+    </message>
+    <message>
+        <source>Local (SQLite)</source>
+        <translation>Locale (SQLite)</translation>
+    </message>
+    <message>
+        <source>Server (PostgreSQL)</source>
+        <translation>Serveur (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>Cloud (Online)</source>
+        <translation>Cloud (en ligne)</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <source>Backup configuration</source>
+        <translation>Configuration de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuellement</translation>
+    </message>
+    <message>
+        <source>On Shutdown</source>
+        <translation>À la fermeture</translation>
+    </message>
+    <message>
+        <source>Backup:</source>
+        <translation>Sauvegarde :</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Sauvegarder maintenant</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Last Backup: </source>
+        <translation>Dernière sauvegarde : </translation>
+    </message>
+</context>
+<context>
+    <name>StylePage</name>
+    <message>
+        <source>Library Style</source>
+        <translation>Style de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Taille de police :</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Task List Style</source>
+        <translation>Style de la liste des tâches</translation>
+    </message>
+    <message>
+        <source>Font Style Set:</source>
+        <translation>Jeu de styles de police :</translation>
+    </message>
+    <message>
+        <source>Simple List</source>
+        <translation>Liste simple</translation>
+    </message>
+    <message>
+        <source>Structured List</source>
+        <translation>Liste structurée</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Manuscrit</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Machine à écrire</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Section Header:</source>
+        <translation>En-tête de section :</translation>
+    </message>
+    <message>
+        <source>Top Level Task:</source>
+        <translation>Tâche de premier niveau :</translation>
+    </message>
+    <message>
+        <source>2nd Level Task:</source>
+        <translation>Tâche de 2e niveau :</translation>
+    </message>
+    <message>
+        <source>3rd Level Task:</source>
+        <translation>Tâche de 3e niveau :</translation>
+    </message>
+    <message>
+        <source>Task Map Style</source>
+        <translation>Style de la carte des tâches</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Note Preview</source>
+        <translation>Aperçu des notes</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>Auto Update</source>
+        <translation>Mise à jour automatique</translation>
+    </message>
+    <message>
+        <source>Check for updates:</source>
+        <translation>Rechercher des mises à jour :</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuellement</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Toutes les semaines</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Tous les mois</translation>
+    </message>
+    <message>
+        <source>Check for Update...</source>
+        <translation>Rechercher une mise à jour...</translation>
+    </message>
+    <message>
+        <source>Last check for Updates: </source>
+        <translation>Dernière recherche de mises à jour : </translation>
+    </message>
+</context>
+<context>
+    <name>XAUpdateManager</name>
+    <message>
+        <source>Quorvane Update Check</source>
+        <translation>Recherche de mise à jour de Quorvane</translation>
+    </message>
+    <message>
+        <source>Update Check Failed</source>
+        <translation>Échec de la recherche de mise à jour</translation>
+    </message>
+    <message>
+        <source>The update service could not be reached or gave no version information. Please check your network connection and proxy settings, and try again later.</source>
+        <translation>Le service de mise à jour est injoignable ou n'a fourni aucune information de version. Vérifiez votre connexion réseau et les réglages du proxy, puis réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Latest release installed</source>
+        <translation>Dernière version installée</translation>
+    </message>
+    <message>
+        <source>You are already using the latest release of Quorvane. There is no update available.</source>
+        <translation>Vous utilisez déjà la dernière version de Quorvane. Aucune mise à jour n'est disponible.</translation>
+    </message>
+    <message>
+        <source>Newer release available</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>You are using release %1. The current release available is %2.&lt;br&gt;&lt;br&gt;Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
+        <translation>Vous utilisez la version %1. La version actuelle est la %2.&lt;br&gt;&lt;br&gt;Cliquez sur « Télécharger » pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés de cette version, cliquez sur « Info ».</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
     </message>
 </context>
 </TS>

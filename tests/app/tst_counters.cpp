@@ -265,8 +265,6 @@ private slots:
                                << QUrl(QStringLiteral("https://www.zanderwick.example/cloud/"));
         QTest::newRow("web is the cloud") << QByteArray("openInfoQuorvaneForWeb") << QStringLiteral("privateCloudPageURL")
                                           << QUrl(QStringLiteral("https://www.zanderwick.example/cloud/"));
-        QTest::newRow("update") << QByteArray("checkForUpdate") << QStringLiteral("updateCheckPageURL")
-                                << QUrl(QStringLiteral("https://www.zanderwick.example/quorvane/update/"));
     }
     void helpLinksOpenTheirPages()
     {

@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "clock.h"
+#include "mainwindowqmlintegrated.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "testdatabase.h"
@@ -209,6 +210,18 @@ private slots:
         QVERIFY(m_handler->model() != first.data());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
+    }
+
+    // One change of the main controller rebuilds the list once.
+    void changesOfTheControllerRebuildOnce()
+    {
+        MainWindowQMLIntegrated controller;
+        controller.attachMyDayHandler(m_handler.get());
+        QSignalSpy rebuilt(panel(), SIGNAL(modelChanged()));
+        controller.changePropagatorForTasks(QStringLiteral("any"));
+        QCOMPARE(rebuilt.size(), 1);
+        controller.changePropagatorForProjects();
+        QCOMPARE(rebuilt.size(), 2);
     }
 
     void withoutRootNothingHappens()

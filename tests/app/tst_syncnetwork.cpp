@@ -2,8 +2,11 @@
 #include "aibonjourregistrar.h"
 #include "controllerfixture.h"
 #include "fakednssd.h"
+#include "localhttpserver.h"
+#include "logcapture.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferencesdialog.h"
+#include "wifipage.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "syncserver.h"
@@ -13,7 +16,9 @@
 
 #include <QApplication>
 #include <QHostInfo>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QNetworkProxyFactory>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -142,7 +147,7 @@ private slots:
         for (QWidget *widget : QApplication::topLevelWidgets())
             dialog = dialog ? dialog : qobject_cast<PreferencesDialog *>(widget);
         QVERIFY(dialog);
-        QCOMPARE(dialog->currentPage(), int(PreferencesDialog::CloudPage));
+        QCOMPARE(dialog->currentPage(), int(PreferencesDialog::Cloud));
         QVERIFY(dialog->wifiPage()->statusText().contains(QString::number(m_controller->syncServer()->serverPort())));
 
         // The dialog's own notice switches the server off again.
@@ -150,7 +155,7 @@ private slots:
         emit dialog->wifiSettingsChanged();
         QVERIFY(!m_controller->syncServer()->isListening());
         m_controller->showCalendarPreferences();
-        QCOMPARE(dialog->currentPage(), int(PreferencesDialog::CalendarPage));
+        QCOMPARE(dialog->currentPage(), int(PreferencesDialog::Review));
         dialog->hide();
     }
 
@@ -222,6 +227,76 @@ private slots:
         proxy = QNetworkProxy::applicationProxy();
         QCOMPARE(proxy.type(), QNetworkProxy::Socks5Proxy);
         QCOMPARE(proxy.hostName(), QStringLiteral("proxy.example"));
+    }
+
+    // A manual proxy applies only with a host and a port a proxy can have;
+    // otherwise the proxy in force stays.
+    void incompleteManualProxyKeepsTheProxyInForce_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("host and port") << "proxy.example" << "8080" << true;
+        QTest::newRow("lowest port") << "proxy.example" << "1" << true;
+        QTest::newRow("highest port") << "proxy.example" << "65535" << true;
+        QTest::newRow("port 0") << "proxy.example" << "0" << false;
+        QTest::newRow("port 65536") << "proxy.example" << "65536" << false;
+        QTest::newRow("port no number") << "proxy.example" << "80a" << false;
+        QTest::newRow("no port") << "proxy.example" << "" << false;
+        QTest::newRow("no host") << "" << "8080" << false;
+    }
+    void incompleteManualProxyKeepsTheProxyInForce()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(bool, applied);
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 0);
+        m_controller->reloadNetworkSettings();
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 2);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionType"), 0);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 0);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionAddress"), host);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionPort"), port);
+        m_controller->reloadNetworkSettings();
+        const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+        QCOMPARE(proxy.type(), applied ? QNetworkProxy::HttpProxy : QNetworkProxy::NoProxy);
+        if (applied) {
+            QCOMPARE(proxy.hostName(), host);
+            QCOMPARE(int(proxy.port()), port.toInt());
+        }
+    }
+
+    // The stored login reaches the proxy, and the password is in no log.
+    void requestsThroughTheProxyCarryItsLogin()
+    {
+        LocalHttpServer proxyServer;
+        QVERIFY(proxyServer.start());
+        proxyServer.requireProxyCredentials("alice", "pr0xy-Secret");
+        proxyServer.reply(200, "<token=abc123>");
+        LogCapture log;
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 2);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionType"), 0);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionAddress"), QStringLiteral("127.0.0.1"));
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionPort"),
+                                  QString::number(proxyServer.serverPort()));
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionUser"), QStringLiteral("alice"));
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionPassword"), QStringLiteral("pr0xy-Secret"));
+        m_controller->reloadNetworkSettings();
+
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(
+            network.get(QNetworkRequest(QUrl(QStringLiteral("http://service.example/cloud/connectiontest.php")))));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+        QCOMPARE(reply->readAll(), QByteArray("<token=abc123>"));
+        QCOMPARE(proxyServer.requests().last().header("Proxy-Authorization"),
+                 "Basic " + QByteArray("alice:pr0xy-Secret").toBase64());
+        QVERIFY(!log.text().contains(QLatin1String("pr0xy-Secret")));
+        QFile settingsFile(QSettings().fileName());
+        QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+        QVERIFY(!settingsFile.readAll().contains("pr0xy-Secret"));
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 0);
+        m_controller->reloadNetworkSettings();
     }
 
     void failedCloudReconnection_data()

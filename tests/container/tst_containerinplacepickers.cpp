@@ -636,8 +636,7 @@ private:
     QQuickItem *openList(QQuickItem *panel, const char *button)
     {
         clickItem(panelPart(panel, button));
-        QTest::qWaitFor([this] { return openedList() != nullptr; }, 5000);
-        return openedList();
+        return QTest::qWaitFor([this] { return openedList() != nullptr; }, 5000) ? openedList() : nullptr;
     }
 
     void clickItem(QQuickItem *item)

@@ -254,6 +254,7 @@ private slots:
         m_scene->call(grid(), "changeTabBarSelection", {"PROJECT"});
         grid()->setProperty("inReorderMode", true);
         QQuickItem *alpha = row("Alpha");
+        QVERIFY(alpha);
         const QPoint start = pointIn(alpha, alpha->width() - 40);
         QTest::mousePress(m_scene->window, Qt::LeftButton, {}, start);
         QTest::mouseMove(m_scene->window, start - QPoint(move, 0));
@@ -387,6 +388,7 @@ private slots:
         FakeDialogPresenter dialogs;
         dialogs.answers << DialogPresenter::Confirm;
         QQuickItem *alpha = row("Alpha");
+        QVERIFY(alpha);
         const QPoint start = pointIn(alpha, 150);
         QTest::mousePress(m_scene->window, Qt::LeftButton, {}, start);
         for (int step = 1; step <= 4; ++step)
@@ -534,21 +536,21 @@ private:
     QQuickItem *row(const QString &title) const
     {
         QQuickItem *found = nullptr;
-        QTest::qWaitFor([&] {
+        const bool laidOut = QTest::qWaitFor([&] {
             for (QQuickItem *item : itemsBelow(gridList())) {
                 if (item->objectName() == QLatin1String("delegateRoot") && item->property("myName").toString() == title && item->isVisible() && item->width() > 0)
                     found = item;
             }
             return found != nullptr;
         });
-        return found;
+        return laidOut ? found : nullptr;
     }
 
     // The topmost row of a project or context, once the rows are laid out.
     QQuickItem *firstMovableRow() const
     {
         QQuickItem *first = nullptr;
-        QTest::qWaitFor([&] {
+        const bool laidOut = QTest::qWaitFor([&] {
             for (QQuickItem *item : itemsBelow(gridList())) {
                 const QString uid = item->property("myUID").toString();
                 if (item->objectName() != QLatin1String("delegateRoot") || uid.isEmpty()
@@ -559,7 +561,7 @@ private:
             }
             return first != nullptr;
         });
-        return first;
+        return laidOut ? first : nullptr;
     }
 
     // Keys into the window, one character at a time.

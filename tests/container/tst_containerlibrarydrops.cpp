@@ -449,7 +449,7 @@ private:
     QQuickItem *row(const QString &title) const
     {
         QQuickItem *found = nullptr;
-        QTest::qWaitFor([&] {
+        const bool laidOut = QTest::qWaitFor([&] {
             for (QQuickItem *item : descendantItems(gridList())) {
                 if (item->objectName() == QLatin1String("delegateRoot") && item->property("myName").toString() == title
                     && item->isVisible() && item->width() > 0)
@@ -457,7 +457,7 @@ private:
             }
             return found != nullptr;
         });
-        return found;
+        return laidOut ? found : nullptr;
     }
 
     // One step of the pointer, then a frame: the list lays out the rows a

@@ -840,11 +840,11 @@ private:
         m_controller->setReadOnly(false);
         m_scene->call(m_scene->root, show);
         QQuickItem *inspector = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             inspector = m_scene->item(inspectorName);
             return inspector && inspector->isVisible();
         });
-        return inspector;
+        return shown ? inspector : nullptr;
     }
 
     std::unique_ptr<AIActionMapWidget> m_controller;

@@ -91,7 +91,8 @@ SearchRun search(TaskViewContainer &container, const QString &text)
     QElapsedTimer timer;
     timer.start();
     QMetaObject::invokeMethod(container.item("mapExtScopeBar"), "runSearch");
-    QTest::qWaitFor([&] { return container.controller()->model() != before; }, ReloadTimeoutMs);
+    if (!QTest::qWaitFor([&] { return container.controller()->model() != before; }, ReloadTimeoutMs))
+        qFatal("the search did not rebuild the list");
     SearchRun run{timer.nsecsElapsed() / 1e6, 0};
     // Whatever else the Return sets off arrives within the reload delay.
     QTest::qWait(200);

@@ -76,6 +76,9 @@ const QList<SceneRole> &sceneRoles()
     static const QList<SceneRole> roles = {
         // The splash has an engine of its own.
         {QRegularExpression(QStringLiteral("^welcome/")), {Globals}},
+        // The My Day window has one too.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/XAMyDay\w+\.qml$)")),
+         {{QStringLiteral("QtMyDayHandler"), &XAMyDayHandler::staticMetaObject}, Globals}},
         // Title bar of the quick-add window, whose scene's controller is the window.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/imports/XAComponents/XAWindowTitleBar\.qml$)")),
          {{QStringLiteral("QtHandler"), &AIQuickAddInspector::staticMetaObject}, Globals}},
@@ -114,15 +117,6 @@ const QList<SceneRole> &sceneRoles()
     };
     return roles;
 }
-
-// Names the program places into scenes that no scene of the resources hosts yet.
-const ContractNames::Objects &unhostedObjects()
-{
-    static const ContractNames::Objects objects = {
-        {QStringLiteral("QtMyDayHandler"), &XAMyDayHandler::staticMetaObject},
-    };
-    return objects;
-}
 } // namespace
 
 namespace ContractNames {
@@ -145,7 +139,6 @@ QStringList allNames()
     };
     for (const SceneRole &role : sceneRoles())
         add(role.objects);
-    add(unhostedObjects());
     return names;
 }
 
@@ -154,7 +147,6 @@ const QMetaObject *realClass(const QString &className)
     QList<Objects> all;
     for (const SceneRole &role : sceneRoles())
         all << role.objects;
-    all << unhostedObjects();
     for (const Objects &objects : qAsConst(all))
         for (const auto &object : objects)
             if (QLatin1String(object.second->className()) == className)

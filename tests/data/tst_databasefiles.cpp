@@ -3,6 +3,7 @@
 #include "preferencesdbhandlerlocal.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
+#include "readonlypath.h"
 #include "testenvironment.h"
 #include "xadbhelper.h"
 
@@ -18,6 +19,8 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 const QString DatabaseNameKey = QStringLiteral("prefDBDatabaseName");
@@ -179,8 +182,9 @@ private slots:
     void checkBackupPathAcceptsEveryFolder();
 
     void backupWritesNamedCopy();
-    void secondBackupInSameSecondFails();
-    void backupIntoDefaultFolderWhenPreferredIsMissing();
+    void secondBackupInSameSecondGetsItsOwnName();
+    void backupRemakesMissingChosenFolder();
+    void backupIntoReadOnlyFolderIsReported();
     void backupFailure_data();
     void backupFailure();
     void handlerBackupReportsFailure_data();
@@ -189,8 +193,10 @@ private slots:
     void cancelledDialogChangesNothing_data();
     void cancelledDialogChangesNothing();
     void createDatabaseFileStoresChoice();
-    void selectDatabaseFileStoresChoiceWithoutTouchingFile_data();
-    void selectDatabaseFileStoresChoiceWithoutTouchingFile();
+    void selectDatabaseFileStoresOnlyADatabaseOfOurs_data();
+    void selectDatabaseFileStoresOnlyADatabaseOfOurs();
+    void createDatabaseFileRefusesWhatItCannotMake_data();
+    void createDatabaseFileRefusesWhatItCannotMake();
     void handlerAnnouncesChosenDatabase_data();
     void handlerAnnouncesChosenDatabase();
 
@@ -372,7 +378,6 @@ void TestDatabaseFiles::backupWritesNamedCopy()
     QVERIFY2(match.hasMatch(), qPrintable(files.first()));
     const QDateTime named = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH-mm-ss"));
     QVERIFY(named > before && named <= after);
-    QCOMPARE(fileBytes(folder + QLatin1Char('/') + files.first()), fileBytes(source));
     QCOMPARE(queryRows(folder + QLatin1Char('/') + files.first(), QStringLiteral("select body from notes")),
              QStringList{"first"});
 
@@ -381,7 +386,7 @@ void TestDatabaseFiles::backupWritesNamedCopy()
     QCOMPARE(QDateTime::fromString(lastBackup, Qt::TextDate), named);
 }
 
-void TestDatabaseFiles::secondBackupInSameSecondFails()
+void TestDatabaseFiles::secondBackupInSameSecondGetsItsOwnName()
 {
     const QString source = homePath(QStringLiteral("files/tasks.qvd"));
     const QString folder = homePath(QStringLiteral("files/backups"));
@@ -389,27 +394,28 @@ void TestDatabaseFiles::secondBackupInSameSecondFails()
     QVERIFY(QDir().mkpath(folder));
     PreferenceStore::setValue(DatabaseNameKey, source);
     PreferenceStore::setValue(BackupPathKey, folder);
-    const QByteArray firstContent = fileBytes(source);
 
     // Start early in a second so that both backups fall into it.
     while (QTime::currentTime().msec() > 300)
         QThread::msleep(20);
     const QDateTime start = QDateTime::currentDateTime();
     QVERIFY(XADBHelper::backupDatabase());
-    const QString firstBackupTime = PreferenceStore::stringValue(QStringLiteral("lastBackup"));
     runStatement(source, QStringLiteral("insert into notes values ('second')"));
-    const bool secondWritten = XADBHelper::backupDatabase();
+    QVERIFY(XADBHelper::backupDatabase());
     if (QDateTime::currentDateTime().toSecsSinceEpoch() != start.toSecsSinceEpoch())
         QSKIP("the two backups did not fall into the same second");
 
-    QVERIFY(!secondWritten);
-    QCOMPARE(PreferenceStore::stringValue(QStringLiteral("lastBackup")), firstBackupTime);
     const QStringList files = backupFilesIn(folder);
-    QCOMPARE(files.size(), 1);
-    QCOMPARE(fileBytes(folder + QLatin1Char('/') + files.first()), firstContent);
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(files.at(0).endsWith(QLatin1String(" (2).qvd")), qPrintable(files.join(QLatin1Char(','))));
+    QCOMPARE(files.at(0).left(files.at(0).size() - 8), files.at(1).left(files.at(1).size() - 4));
+    QCOMPARE(queryRows(folder + QLatin1Char('/') + files.at(1), QStringLiteral("select body from notes")),
+             QStringList{"first"});
+    QCOMPARE(queryRows(folder + QLatin1Char('/') + files.at(0), QStringLiteral("select body from notes")),
+             (QStringList{"first", "second"}));
 }
 
-void TestDatabaseFiles::backupIntoDefaultFolderWhenPreferredIsMissing()
+void TestDatabaseFiles::backupRemakesMissingChosenFolder()
 {
     const QString source = homePath(QStringLiteral("files/tasks.qvd"));
     createPlainSQLiteFile(source);
@@ -418,9 +424,29 @@ void TestDatabaseFiles::backupIntoDefaultFolderWhenPreferredIsMissing()
 
     QVERIFY(XADBHelper::backupDatabase());
 
-    QCOMPARE(backupFilesIn(XADBHelper::defaultBackupFolderPath(false)).size(), 1);
-    QVERIFY(!QFileInfo::exists(homePath(QStringLiteral("files/missing"))));
+    QCOMPARE(backupFilesIn(homePath(QStringLiteral("files/missing"))).size(), 1);
     QCOMPARE(PreferenceStore::stringValue(BackupPathKey), homePath(QStringLiteral("files/missing")));
+}
+
+void TestDatabaseFiles::backupIntoReadOnlyFolderIsReported()
+{
+    const QString source = homePath(QStringLiteral("files/tasks.qvd"));
+    const QString folder = homePath(QStringLiteral("files/locked"));
+    createPlainSQLiteFile(source);
+    QVERIFY(QDir().mkpath(folder));
+    PreferenceStore::setValue(DatabaseNameKey, source);
+    PreferenceStore::setValue(BackupPathKey, folder);
+
+    QString problem;
+    bool written = true;
+    {
+        ReadOnlyPath locked(folder);
+        written = XADBHelper::backupDatabase(&problem);
+    }
+
+    QVERIFY(!written);
+    QVERIFY2(problem.contains(QLatin1String("could not be written")), qPrintable(problem));
+    QVERIFY(!PreferenceStore::contains(QStringLiteral("lastBackup")));
 }
 
 void TestDatabaseFiles::backupFailure_data()
@@ -523,28 +549,92 @@ void TestDatabaseFiles::createDatabaseFileStoresChoice()
     QVERIFY(!QSqlDatabase::contains(SetupConnection));
 }
 
-void TestDatabaseFiles::selectDatabaseFileStoresChoiceWithoutTouchingFile_data()
+void TestDatabaseFiles::selectDatabaseFileStoresOnlyADatabaseOfOurs_data()
 {
-    QTest::addColumn<QByteArray>("content"); // null: a plain SQLite database
-    QTest::newRow("SQLite database") << QByteArray();
-    QTest::newRow("text file") << QByteArray("just some text\n");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    QTest::newRow("database of ours") << "ours" << QString();
+    QTest::newRow("text file named .qvd") << "text" << "no Quorvane database";
+    QTest::newRow("SQLite database of another program") << "plain" << "no Quorvane database";
+    QTest::newRow("made by version 99") << "newer" << "newer version";
+    QTest::newRow("file gone") << "missing" << "does not exist";
+    QTest::newRow("empty file, a new database") << "empty" << QString();
 }
 
-void TestDatabaseFiles::selectDatabaseFileStoresChoiceWithoutTouchingFile()
+void TestDatabaseFiles::selectDatabaseFileStoresOnlyADatabaseOfOurs()
 {
-    QFETCH(QByteArray, content);
+    QFETCH(QString, kind);
+    QFETCH(QString, refusal);
     const QString path = homePath(QStringLiteral("files/chosen.qvd"));
-    content.isNull() ? createPlainSQLiteFile(path) : writeFile(path, content);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (kind == QLatin1String("ours") || kind == QLatin1String("newer"))
+        QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(path));
+    if (kind == QLatin1String("newer"))
+        runStatement(path, QStringLiteral("update aiconfig set value = '99' where ckey = 'database.tables.version'"));
+    if (kind == QLatin1String("text"))
+        writeFile(path, QByteArray("just some text\n"));
+    if (kind == QLatin1String("plain"))
+        createPlainSQLiteFile(path);
+    if (kind == QLatin1String("empty"))
+        writeFile(path, QByteArray());
     const QByteArray before = fileBytes(path);
     ServerKeys.write();
     FakeFileChooser chooser;
+    FakeDialogPresenter dialogs;
     chooser.paths << path;
 
-    QCOMPARE(XADBHelper::selectDatabaseFile(nullptr), path);
+    const QString result = XADBHelper::selectDatabaseFile(nullptr);
 
     QCOMPARE(chooser.captions, QStringList{"Open Quorvane Database"});
     QCOMPARE(fileBytes(path), before);
-    QCOMPARE(DatabaseKeys::read(), (DatabaseKeys{0, QString(), path, QString(), QString()}));
+    if (refusal.isEmpty()) {
+        QCOMPARE(result, path);
+        QCOMPARE(DatabaseKeys::read(), (DatabaseKeys{0, QString(), path, QString(), QString()}));
+        QVERIFY(dialogs.messageHeadings.isEmpty());
+    } else {
+        QVERIFY(result.isEmpty());
+        QCOMPARE(DatabaseKeys::read(), ServerKeys);
+        QCOMPARE(dialogs.messageHeadings, QStringList{"Database Not Selected"});
+        QVERIFY2(dialogs.messageTexts.first().contains(refusal), qPrintable(dialogs.messageTexts.first()));
+    }
+}
+
+void TestDatabaseFiles::createDatabaseFileRefusesWhatItCannotMake_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text file named .qvd") << "text";
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("made by version 99") << "newer";
+}
+
+void TestDatabaseFiles::createDatabaseFileRefusesWhatItCannotMake()
+{
+    QFETCH(QString, kind);
+    const QString folder = homePath(QStringLiteral("files/target"));
+    const QString path = folder + QStringLiteral("/new.qvd");
+    QDir().mkpath(folder);
+    if (kind == QLatin1String("text"))
+        writeFile(path, QByteArray("A shopping list\n"));
+    if (kind == QLatin1String("newer")) {
+        QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(path));
+        runStatement(path, QStringLiteral("update aiconfig set value = '99' where ckey = 'database.tables.version'"));
+    }
+    ServerKeys.write();
+    FakeFileChooser chooser;
+    FakeDialogPresenter dialogs;
+    chooser.paths << path;
+
+    QString result;
+    {
+        std::unique_ptr<ReadOnlyPath> locked;
+        if (kind == QLatin1String("read-only"))
+            locked = std::make_unique<ReadOnlyPath>(folder);
+        result = XADBHelper::createDatabaseFile(nullptr);
+    }
+
+    QVERIFY(result.isEmpty());
+    QCOMPARE(DatabaseKeys::read(), ServerKeys);
+    QCOMPARE(dialogs.messageHeadings, QStringList{"Database Not Created"});
 }
 
 void TestDatabaseFiles::handlerAnnouncesChosenDatabase_data()
@@ -562,7 +652,8 @@ void TestDatabaseFiles::handlerAnnouncesChosenDatabase()
     QFETCH(bool, create);
     QFETCH(bool, chosen);
     const QString path = homePath(QStringLiteral("files/tasks.qvd"));
-    createPlainSQLiteFile(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(path));
     FakeFileChooser chooser;
     if (chosen)
         chooser.paths << path;

@@ -2,6 +2,7 @@
 #include "aicloudinspectorhandlers.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferencesdialog.h"
+#include "wifipage.h"
 #include "preferencestore.h"
 #include "programstart.h"
 #include "startup.h"
@@ -159,10 +160,10 @@ private slots:
     void widgetTexts()
     {
         PreferencesDialog preferences;
-        QCOMPARE(preferences.windowTitle(), expected(QStringLiteral("Einstellungen"), QStringLiteral("Préférences")));
+        QCOMPARE(preferences.windowTitle(), expected(QStringLiteral("Optionen"), QStringLiteral("Options")));
         WiFiPage wifi;
-        QCOMPARE(wifi.statusText(), expected(QStringLiteral("WLAN-Sync-Server läuft nicht."),
-                                             QStringLiteral("Le serveur de synchronisation Wi-Fi n'est pas en cours d'exécution.")));
+        QCOMPARE(wifi.statusText(), expected(QStringLiteral("WLAN-Sync-Server nicht aktiv."),
+                                             QStringLiteral("Serveur de synchronisation Wi-Fi inactif.")));
     }
 
     void syncTexts()

@@ -65,8 +65,10 @@ inline bool insert(const Task &task)
 
 inline bool link(const QString &task, const QString &context, const QString &name, const QString &role = QString())
 {
-    return exec(QStringLiteral("insert or ignore into aicontexts (uid, subject, type) values (?, ?, '0')"),
-                {context, name})
+    // One row per context, however many tasks link it.
+    return exec(QStringLiteral("insert into aicontexts (uid, subject, type) select ?, ?, '0' "
+                               "where not exists (select 1 from aicontexts where uid = ?)"),
+                {context, name, context})
         && exec(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) "
                                "values (?, ?, ?, ?, 0)"),
                 {task + QLatin1Char('-') + context, task, context, textOrNull(role)});

@@ -326,6 +326,26 @@ private slots:
         manager.reject();
     }
 
+    // A printer that cannot be written says so; the preview stays open.
+    void failedPrintShowsAMessage()
+    {
+        QVERIFY(PrintFixture::insert({QStringLiteral("T-1"), QStringLiteral("Only")}));
+        XAPrintManager manager;
+        manager.setModel(PrintFixture::projectList().release());
+        manager.showPrintPreview();
+        QTemporaryDir folder;
+        ReadOnlyPath locked(folder.path());
+        FakeDialogPresenter notices;
+        PdfPrintDialog dialogs;
+        dialogs.pdfPath = folder.path() + QStringLiteral("/printed.pdf");
+        button(manager, QStringLiteral("Print"))->click();
+        QCOMPARE(notices.messageHeadings, QStringList{QStringLiteral("Printing failed")});
+        QVERIFY(!QFile::exists(dialogs.pdfPath));
+        QVERIFY(manager.isVisible());
+        QVERIFY(manager.previewWidget());
+        manager.reject();
+    }
+
     void cancelledPrintDialogPrintsNothing()
     {
         XAPrintManager manager;

@@ -48,6 +48,20 @@ inline QQuickItem *libraryRow(QQuickWindow *window, const QString &title)
     return nullptr;
 }
 
+// The row of a list of the focus tab (the Inbox, the review lists), shown, by its uid.
+inline QQuickItem *focusRow(QQuickWindow *window, const QString &uid)
+{
+    QQuickItem *sidebar = library(window);
+    if (!sidebar)
+        return nullptr;
+    for (QQuickItem *item : descendantItems(sidebar)) {
+        if (item->property("itemUID").toString() == uid && item->property("showDragOverMarker").isValid()
+            && isShown(item))
+            return item;
+    }
+    return nullptr;
+}
+
 // The task counter a library row shows; 0 while it shows none.
 inline int shownCount(QQuickItem *title)
 {

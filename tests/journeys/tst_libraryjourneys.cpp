@@ -8,20 +8,6 @@
 using namespace LibraryScreen;
 
 namespace {
-// A row of the focus list, shown, by the list it stands for.
-QQuickItem *focusRow(QQuickWindow *window, const QString &uid)
-{
-    QQuickItem *sidebar = library(window);
-    if (!sidebar)
-        return nullptr;
-    for (QQuickItem *item : descendantItems(sidebar)) {
-        if (item->property("itemUID").toString() == uid && item->property("showDragOverMarker").isValid()
-            && isShown(item))
-            return item;
-    }
-    return nullptr;
-}
-
 // The focus row is highlighted: it wears the library's selection colour.
 bool isHighlighted(QQuickWindow *window, const QString &uid)
 {

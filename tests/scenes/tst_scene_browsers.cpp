@@ -238,8 +238,8 @@ private slots:
         PreferenceStore::setValue(QStringLiteral("appLanguage"), 3);
         const QString folder = XADBHelper::getUDFTemplatePath();
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub.qvt")));
-        QVERIFY(QFile::copy(QStringLiteral(":/QMLUI/Templates/en/Projects/ProjectPlan.qvt"), folder + QStringLiteral("/b plan.qvt")));
-        QVERIFY(QFile::copy(QStringLiteral(":/QMLUI/Templates/en/Projects/MeetingAgenda.qvt"), folder + QStringLiteral("/a.qvt")));
+        QVERIFY(QFile::copy(QStringLiteral(":/QMLUI/Templates/en/Projects/Moving_2013-08-26_13-56-19.qvt"), folder + QStringLiteral("/b plan.qvt")));
+        QVERIFY(QFile::copy(QStringLiteral(":/QMLUI/Templates/en/Projects/OutOfOffice_2013-08-26_13-40-58.qvt"), folder + QStringLiteral("/a.qvt")));
         writeFile(folder + QStringLiteral("/notes.txt"), "not a template");
 
         QQuickItem *browser = openTemplateBrowser();
@@ -291,7 +291,7 @@ private slots:
         QTemporaryDir parent;
         const QString folder = parent.filePath(QStringLiteral("My Templates 100%"));
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(QStringLiteral(":/QMLUI/Templates/en/Projects/ProjectPlan.qvt"), folder + QStringLiteral("/x.qvt")));
+        QVERIFY(QFile::copy(QStringLiteral(":/QMLUI/Templates/en/Projects/Moving_2013-08-26_13-56-19.qvt"), folder + QStringLiteral("/x.qvt")));
         QQuickItem *browser = openTemplateBrowser();
         browser->setProperty("userDefinedTemplatesFolder", folder);
         QTRY_COMPARE(findItem(browser, QStringLiteral("udfTemplatesListView"))->property("count").toInt(), 1);

@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "testenvironment.h"
 #include "xaglobalshandler.h"
+#include "xamydayhandler.h"
 
 #include <QColor>
 #include <QDirIterator>
@@ -54,7 +55,9 @@ private slots:
         // The context objects the scenes read.
         MainWindowQMLIntegrated controller;
         PreferencesHandler preferences;
+        XAMyDayHandler myDay;
         QQmlContext *context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("QtMyDayHandler"), &myDay);
         context->setContextProperty(QStringLiteral("XAGlobalsHandler"), &m_globals);
         context->setContextProperty(QStringLiteral("QtMainWindowHandler"), &controller);
         context->setContextProperty(QStringLiteral("QtWindowHandler"), &controller);

@@ -91,12 +91,17 @@ bool PrivatePostgres::start()
         if (::getuid() == 0)
             QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres"), m_folder.path()});
         if (!run({m_binaries + QStringLiteral("/initdb"), QStringLiteral("-D"), data, QStringLiteral("-U"), user(),
-                  QStringLiteral("--auth=trust")}))
+                  QStringLiteral("--auth=trust"), QStringLiteral("--no-sync")}))
             return false;
         m_initialised = true;
         m_port = freePort();
     }
-    const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1").arg(m_port).arg(m_folder.path());
+    // The server ends with the test: it need not wait for the disk, its
+    // clean stops keep everything it wrote.
+    const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off "
+                                           "-c synchronous_commit=off -c full_page_writes=off")
+                                .arg(m_port)
+                                .arg(m_folder.path());
     m_running = run({m_binaries + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), data, QStringLiteral("-l"),
                      m_folder.filePath(QStringLiteral("log")), QStringLiteral("-w"), QStringLiteral("-o"), options,
                      QStringLiteral("start")});

@@ -1,3 +1,4 @@
+#include "reserveduids.h"
 #include "testenvironment.h"
 #include "writesfixture.h"
 
@@ -52,6 +53,8 @@ private slots:
     void childOfASubprojectSectionStaysInTheSection();
     void taskOutsideTheViewGoesToTheInbox_data();
     void taskOutsideTheViewGoesToTheInbox();
+    void taskAddedToTheViewOfAReviewListGoesToTheInbox_data();
+    void taskAddedToTheViewOfAReviewListGoesToTheInbox();
     void siblingInAContextViewJoinsTheSectionContext_data();
     void siblingInAContextViewJoinsTheSectionContext();
     void linksBecomeAttachments_data();
@@ -348,6 +351,43 @@ void TestTaskInserts::taskOutsideTheViewGoesToTheInbox()
     QCOMPARE(task(uid, QStringLiteral("super_uid")), QStringLiteral("<null>"));
     QCOMPARE(model->rowCount(), rows);
     QVERIFY(layout.isEmpty());
+}
+
+void TestTaskInserts::taskAddedToTheViewOfAReviewListGoesToTheInbox_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("expectedProject");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        const QString name = QString::fromLatin1(backend);
+        QTest::addRow("%s: today", backend) << name << QString(ReservedUID::ReviewToday) << "GLOBAL INBOX";
+        QTest::addRow("%s: overdue", backend) << name << QString(ReservedUID::ReviewOverdue) << "GLOBAL INBOX";
+        QTest::addRow("%s: flagged", backend) << name << QString(ReservedUID::ReviewFlagged) << "GLOBAL INBOX";
+        QTest::addRow("%s: a project", backend) << name << "P-A" << "P-A";
+    }
+}
+
+// Added at the top of the list shown, as My Day and the add button do.
+void TestTaskInserts::taskAddedToTheViewOfAReviewListGoesToTheInbox()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, list);
+    QFETCH(QString, expectedProject);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertProject(db, QStringLiteral("P-A"), QStringLiteral("A")));
+    ViewCase view;
+    view.uid = list;
+    const auto model = view.build(db);
+
+    const QString sibling = model->appendRowAsSibling(-1, QModelIndex(), -1, QStringLiteral("Beside"), QString(),
+                                                      QString(), QString(), true);
+    const QString child = model->appendRowAsChild(-1, QModelIndex(), -1, QStringLiteral("Below"), QString(), QString(),
+                                                  QString(), true);
+
+    QCOMPARE(task(sibling, QStringLiteral("aiprojects_uid")), expectedProject);
+    QCOMPARE(task(child, QStringLiteral("aiprojects_uid")), expectedProject);
 }
 
 void TestTaskInserts::siblingInAContextViewJoinsTheSectionContext_data()

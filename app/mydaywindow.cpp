@@ -1,0 +1,85 @@
+#include "mydaywindow.h"
+
+#include "applogging.h"
+#include "namedcalls.h"
+#include "pixelscale.h"
+#include "xaglobalshandler.h"
+#include "xamydayhandler.h"
+#include "xaqmlhelper.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+
+namespace {
+const QString SceneURL = QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml");
+constexpr int MinimumWidth = 320;
+constexpr int MinimumHeight = 260;
+constexpr int ScreenMargin = 100;
+} // namespace
+
+MyDayWindow::MyDayWindow(XAGlobalsHandler *globals, XAMyDayHandler *handler, QScreen *screen)
+    : m_view(std::make_unique<QQuickView>())
+{
+    QQmlContext *context = m_view->rootContext();
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globals);
+    context->setContextProperty(QStringLiteral("QtMyDayHandler"), handler);
+    qCDebug(lcApp) << "LOADING XAMyDayOverlay FROM " << SceneURL;
+    XAQMLHelper::setAppImportPath(m_view->engine());
+    m_view->setSource(QUrl(SceneURL));
+    if (!m_view->errors().isEmpty())
+        qCWarning(lcApp) << "MY DAY ERROR ++++++++++++" << m_view->errors().constFirst().toString();
+    m_view->setFlags(Qt::Tool);
+    QCoreApplication::processEvents();
+
+    const qreal scale = pixelScaleFactor();
+    if (QQuickItem *root = rootItem()) {
+        root->setProperty("pixelScaleFactor", scale);
+        root->setProperty("baseColor", QStringLiteral("#e2000000"));
+    }
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->setMinimumHeight(int(MinimumHeight * scale));
+    m_view->setMinimumWidth(int(MinimumWidth * scale));
+    QObject::connect(m_view.get(), &QWindow::widthChanged, handler, &XAMyDayHandler::windowPrefsWidthChanged);
+    QObject::connect(m_view.get(), &QWindow::heightChanged, handler, &XAMyDayHandler::windowPrefsHeightChanged);
+
+    const QSize size(handler->windowPrefsWidth(), handler->windowPrefsHeight());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QPoint corner = placement(screen ? screen->availableGeometry() : QRect(), size, scale);
+    qCDebug(lcApp) << "LOADING MY DAY AT " << corner.x() << corner.y() << size.width() << size.height();
+    if (screen)
+        m_view->setScreen(screen);
+    m_view->setGeometry(QRect(corner, size));
+    handler->setRootObject(rootItem());
+}
+
+MyDayWindow::~MyDayWindow() = default;
+
+QQuickItem *MyDayWindow::rootItem() const
+{
+    return m_view->rootObject();
+}
+
+QPoint MyDayWindow::placement(const QRect &available, const QSize &size, qreal scale)
+{
+    const int margin = int(ScreenMargin * scale);
+    return QPoint(available.x() + available.width() - size.width() - margin, available.y() + margin);
+}
+
+void MyDayWindow::show(const QString &list)
+{
+    m_view->show();
+    if (QQuickItem *root = rootItem())
+        invokeSceneFunction(root, "showAsOverlay", {list});
+}
+
+void MyDayWindow::setLoadAnimation(bool on)
+{
+    if (QQuickItem *root = rootItem())
+        root->setProperty("showLoadAnimation", on);
+}

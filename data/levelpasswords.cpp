@@ -1,0 +1,56 @@
+#include "levelpasswords.h"
+
+#include "preferencestore.h"
+
+#include <QCryptographicHash>
+
+namespace LevelPasswords {
+
+namespace {
+QByteArray digest(const QString &password)
+{
+    return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
+}
+
+// Looks at every byte, so the time taken does not tell how much matched.
+bool equalInConstantTime(const QByteArray &left, const QByteArray &right)
+{
+    if (left.size() != right.size())
+        return false;
+    unsigned char difference = 0;
+    for (int i = 0; i < left.size(); ++i)
+        difference |= static_cast<unsigned char>(left.at(i) ^ right.at(i));
+    return difference == 0;
+}
+} // namespace
+
+QString key(int level)
+{
+    return QStringLiteral("PWLevel") + QString::number(level);
+}
+
+bool hasPassword(int level)
+{
+    return PreferenceStore::contains(key(level));
+}
+
+bool matches(int level, const QString &password)
+{
+    return matchesDigest(level, digest(password));
+}
+
+bool matchesDigest(int level, const QByteArray &passwordDigest)
+{
+    if (!hasPassword(level))
+        return false;
+    return equalInConstantTime(passwordDigest, PreferenceStore::value(key(level)).toByteArray());
+}
+
+bool setPassword(int level, const QString &password)
+{
+    if (password.isEmpty())
+        return PreferenceStore::remove(key(level));
+    return PreferenceStore::setValue(key(level), digest(password));
+}
+
+} // namespace LevelPasswords

@@ -1,0 +1,142 @@
+#include "journeytest.h"
+#include "mydaywindow.h"
+#include "reserveduids.h"
+#include "sceneitems.h"
+#include "xahelper.h"
+#include "xamydayhandler.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+
+namespace {
+QQuickItem *named(QQuickWindow *window, const char *objectName)
+{
+    if (!window || !window->contentItem())
+        return nullptr;
+    return descendantNamed(window->contentItem(), QString::fromLatin1(objectName));
+}
+
+// The rows of My Day's task list on show, by their titles.
+QQuickItem *myDayRow(QQuickWindow *window, const QString &title)
+{
+    if (!window || !window->contentItem())
+        return nullptr;
+    for (QQuickItem *row : descendantItems(window->contentItem())) {
+        if (row->objectName() != QLatin1String("taskListViewItem_") || !row->isVisible())
+            continue;
+        QQuickItem *label = descendantNamed(row, QStringLiteral("itemTitle_"));
+        if (label && label->property("text").toString() == title)
+            return row;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The My Day window beside the main window: today's tasks, added and ticked
+// there, shown again from the task view's top bar, its size kept.
+class TestMyDayJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private:
+    QString report() const override
+    {
+        QQuickWindow *myDay = myDayWindow();
+        return QStringLiteral("main window: %1\nMy Day: %2")
+            .arg(m_journey->screen().titles().join(QStringLiteral(", ")),
+                 myDay ? ShownScreen(myDay).texts().join(QStringLiteral(", ")) : QStringLiteral("not shown"));
+    }
+    // The My Day window while it shows its tabs.
+    QQuickWindow *myDayWindow() const { return m_journey->windowShowing(QStringLiteral("OVERDUE")); }
+
+private slots:
+    void startShowsTodayAddTickAndShowAgain()
+    {
+        // The strip shows while the main window is built, then goes.
+        bool loadingSeen = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (m_journey->windowShowing(QStringLiteral("LOADING")))
+                loadingSeen = true;
+        });
+        watch.start();
+        STEP(m_journey->start());
+        watch.stop();
+        QVERIFY(loadingSeen);
+        SEEN(myDayWindow());
+        QQuickWindow *myDay = myDayWindow();
+        SEEN(!ShownScreen(myDay).text(QStringLiteral("LOADING")));
+        QVERIFY(myDay->flags().testFlag(Qt::Tool));
+        SEEN(ShownScreen(myDay).text(QStringLiteral("No tasks")));
+        m_journey->screenPicture(QStringLiteral("journey-myday-start"));
+
+        // The main window shows the Inbox, where My Day's tasks go.
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::Inbox));
+
+        // A task typed into My Day's field is due today, in both windows. The
+        // main window has the focus: the user brings My Day to the front.
+        ON_WINDOW(m_journey->input().activate(myDay->winId()));
+        SEEN(QGuiApplication::focusWindow() == myDay);
+        const QString title = QStringLiteral("Water the roses");
+        const QDateTime due = XAMyDayHandler::nextReviewForTab(XAMyDayHandler::TodayTab, QDateTime::currentDateTime());
+        STEP(m_journey->click(named(myDay, "inputBox_")));
+        SEEN(named(myDay, "addInput_")->hasActiveFocus());
+        STEP(m_journey->type(title));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        const StoredTask task = m_journey->rows().tasksNamed(title).value(0);
+        QCOMPARE(task.reviewDate, XAHelper::sqlStringFromDateTime(due));
+        QCOMPARE(task.projectUID, QString(ReservedUID::Inbox));
+        SEEN(myDayRow(myDay, title));
+        SEEN(ShownScreen(myDay).text(QStringLiteral("Click to add task")));
+        SEEN(m_journey->screen().task(title).isShown());
+
+        // Ticked in My Day, it is completed, and the main window shows it so.
+        STEP(m_journey->click(myDayRow(myDay, title)));
+        SEEN(!m_journey->rows().tasksNamed(title).value(0).completed.isEmpty());
+        // The change comes back to My Day as a new list, without the task.
+        SEEN(!myDayRow(myDay, title));
+        SEEN(m_journey->screen().task(title).ticked);
+        m_journey->screenPicture(QStringLiteral("journey-myday-ticked"));
+
+        // Closed through its frame, the top bar's My Day button shows it again.
+        ON_WINDOW(m_journey->input().activate(myDay->winId()));
+        ON_WINDOW(m_journey->input().pressCloseKey(myDay->winId()));
+        SEEN(!myDayWindow());
+        STEP(m_journey->click(named(m_journey->window(), "mapExtTopBarPickerMyDay")));
+        SEEN(myDayWindow());
+        SEEN(myDayWindow()->isExposed());
+    }
+
+    void sizeAndTodaysTasksSurviveARestart()
+    {
+        STEP(m_journey->start());
+        SEEN(myDayWindow());
+        // A task for today, there at the next start.
+        const QString title = QStringLiteral("Call the plumber");
+        ON_WINDOW(m_journey->input().activate(myDayWindow()->winId()));
+        SEEN(QGuiApplication::focusWindow() == myDayWindow());
+        STEP(m_journey->click(named(myDayWindow(), "inputBox_")));
+        STEP(m_journey->type(title));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        const QSize size(700, 420);
+        ON_WINDOW(m_journey->input().resize(myDayWindow()->winId(), size));
+        SEEN(myDayWindow()->size() == size);
+        // Wide enough for the clock.
+        SEEN(named(myDayWindow(), "dtsPanel_")->isVisible());
+        STEP(m_journey->restart());
+        SEEN(myDayWindow());
+        QCOMPARE(myDayWindow()->size(), size);
+        SEEN(myDayRow(myDayWindow(), title));
+        SEEN(named(myDayWindow(), "dtsPanel_")->isVisible());
+        m_journey->screenPicture(QStringLiteral("journey-myday-wide"));
+    }
+};
+
+JOURNEY_MAIN(TestMyDayJourneys)
+#include "tst_mydayjourneys.moc"

@@ -1,0 +1,82 @@
+#include "localhttpserver.h"
+
+#include <QTcpSocket>
+
+#include <memory>
+
+QByteArray LocalHttpServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &header : headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return header.second;
+    }
+    return QByteArray();
+}
+
+LocalHttpServer::LocalHttpServer(QObject *parent)
+    : QTcpServer(parent)
+{
+}
+
+bool LocalHttpServer::start()
+{
+    return listen(QHostAddress::LocalHost, 0);
+}
+
+QString LocalHttpServer::baseAddress() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(serverPort());
+}
+
+void LocalHttpServer::reply(int status, const QByteArray &body, const QByteArray &contentType)
+{
+    m_status = status;
+    m_body = body;
+    m_contentType = contentType;
+    m_closeWithoutReply = false;
+}
+
+void LocalHttpServer::requireProxyCredentials(const QByteArray &user, const QByteArray &password)
+{
+    m_proxyCredentials = "Basic " + (user + ':' + password).toBase64();
+}
+
+void LocalHttpServer::incomingConnection(qintptr socketDescriptor)
+{
+    auto *socket = new QTcpSocket(this);
+    socket->setSocketDescriptor(socketDescriptor);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        int end;
+        while ((end = buffer->indexOf("\r\n\r\n")) >= 0) {
+            const QList<QByteArray> lines = buffer->left(end).split('\n');
+            buffer->remove(0, end + 4);
+            Request request;
+            request.requestLine = lines.value(0).trimmed();
+            for (int i = 1; i < lines.size(); ++i) {
+                const int colon = lines.at(i).indexOf(':');
+                if (colon > 0)
+                    request.headers.append({lines.at(i).left(colon).trimmed(), lines.at(i).mid(colon + 1).trimmed()});
+            }
+            m_requests << request;
+            answer(socket, request);
+        }
+    });
+}
+
+void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
+{
+    if (m_closeWithoutReply) {
+        socket->disconnectFromHost();
+        return;
+    }
+    if (!m_proxyCredentials.isEmpty() && request.header("Proxy-Authorization") != m_proxyCredentials) {
+        socket->write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"test\"\r\n"
+                      "Content-Length: 0\r\n\r\n");
+        return;
+    }
+    socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Answer\r\nContent-Type: " + m_contentType
+                  + "\r\nContent-Length: " + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QTcpServer>
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests: every request is recorded
+// and answered with the reply set, or the connection is closed without one.
+// As a proxy it can ask for Basic credentials first (407), as proxies do.
+class LocalHttpServer : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    struct Request
+    {
+        QByteArray requestLine;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray header(const QByteArray &name) const;
+    };
+
+    explicit LocalHttpServer(QObject *parent = nullptr);
+
+    bool start();
+    QString baseAddress() const;
+
+    void reply(int status, const QByteArray &body, const QByteArray &contentType = "text/plain");
+    void closeWithoutReply() { m_closeWithoutReply = true; }
+    // Answers 407 until a request carries these Basic credentials.
+    void requireProxyCredentials(const QByteArray &user, const QByteArray &password);
+
+    QList<Request> requests() const { return m_requests; }
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    void answer(QTcpSocket *socket, const Request &request);
+
+    int m_status = 200;
+    QByteArray m_body;
+    QByteArray m_contentType = "text/plain";
+    bool m_closeWithoutReply = false;
+    QByteArray m_proxyCredentials;
+    QList<Request> m_requests;
+};

@@ -1,0 +1,312 @@
+#include "cloudpage.h"
+
+#include "dialogpresenter.h"
+#include "json.h"
+#include "preferencecontrols.h"
+#include "preferencestore.h"
+#include "widgetslogging.h"
+#include "xahelper.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPushButton>
+#include <QUrl>
+#include <QStyle>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+using namespace PreferenceControls;
+
+namespace {
+const QString CloudTokenKey = QStringLiteral("prefPrivateCloudToken");
+const QString CloudEmailKey = QStringLiteral("prefPrivateCloudEmail");
+const QString CloudServerKey = QStringLiteral("prefPrivateCloudServer");
+const QString CloudLastSyncIdKey = QStringLiteral("prefPrivateCloudLastSyncID");
+const QString CloudUseSSLKey = QStringLiteral("prefPrivateCloudUseSSL");
+// The form asks for at least this much of both, and an account so made counts as logged in.
+constexpr int CloudShortestCredential = 6;
+constexpr int CloudShortestToken = 11;
+constexpr int CloudShortestReply = 9;
+const char *const CloudGreyStyle = "color: rgb(100,100,100)";
+const char *const CloudRedStyle = "color: red";
+} // namespace
+
+CloudPage::CloudPage(QWidget *parent)
+    : QWidget(parent)
+    , _email(new QLineEdit(this))
+    , _password(new QLineEdit(this))
+    , _status(new QLabel(this))
+    , _signUp(new QPushButton(tr("Instant Sign Up"), this))
+    , _logIn(new QPushButton(tr("Log In"), this))
+    , _forgot(new QPushButton(tr("Forgot..."), this))
+    , _server(new QLineEdit(this))
+    , _loginNetwork(new QNetworkAccessManager(this))
+    , _signUpNetwork(new QNetworkAccessManager(this))
+{
+    auto *page = new QVBoxLayout(this);
+    QGridLayout *grid = addGroup(page, group(this, tr("Zanderwick SKARNEL4")), 120);
+    grid->setColumnMinimumWidth(2, 22);
+
+    addRowLabel(grid, 0, tr("Email:"));
+    _email->setText(PreferenceStore::stringValue(CloudEmailKey));
+    grid->addWidget(_email, 0, 1);
+    auto *settings = new QPushButton(this);
+    settings->setFlat(true);
+    settings->setFixedSize(22, 22);
+    settings->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    settings->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; } QPushButton:pressed { border: none; } QPushButton:flat { border: none; }"));
+    grid->addWidget(settings, 0, 2, Qt::AlignRight);
+
+    addRowLabel(grid, 1, tr("Password:"));
+    _password->setEchoMode(QLineEdit::Password);
+    grid->addWidget(_password, 1, 1);
+
+    _status->setFont(QFont(QStringLiteral("Open Sans"), 8, QFont::Normal));
+    grid->addWidget(_status, 2, 1);
+
+    auto *info = new QPushButton(tr("Info..."), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *button : {info, _signUp, _logIn, _forgot}) {
+        if (button != info)
+            buttons->addSpacing(12);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    grid->addLayout(buttons, 3, 1);
+
+    QLabel *serverLabel = addRowLabel(grid, 4, tr("Server:"));
+    _server->setText(PreferenceStore::stringValue(CloudServerKey));
+    _server->setPlaceholderText(defaultServerName());
+    grid->addWidget(_server, 4, 1);
+    QCheckBox *ignoreProxy = keyCheckBox(this, tr("Direct Connect (Ignore Proxy Settings)"),
+                                         QStringLiteral("prefPrivateCloudIgnoreProxy"), 1);
+    grid->addWidget(ignoreProxy, 5, 1);
+    QCheckBox *useSSL = keyCheckBox(this, tr("Secure Connection"), CloudUseSSLKey, 1);
+    grid->addWidget(useSSL, 6, 1);
+    QLabel *expertLabel = addRowLabel(grid, 7, tr("Expert:"));
+    auto *resetSyncId = new QPushButton(tr("Reset Sync ID"), this);
+    grid->addWidget(resetSyncId, 7, 1, Qt::AlignLeft);
+    _advanced = {serverLabel, _server, ignoreProxy, useSSL, expertLabel, resetSyncId};
+
+    auto *about = new QPushButton(tr("About Zanderwick SKARNEL4"), this);
+    about->setStyleSheet(QStringLiteral(
+        "QPushButton {background-color: transparent; border-style: none; border-width: 0px; color: #498cf4; "
+        "text-decoration:none; } QPushButton:hover {text-decoration:underline; }"));
+    page->addWidget(about, 0, Qt::AlignLeft);
+    page->addStretch();
+
+    connect(_logIn, &QPushButton::clicked, this, &CloudPage::privateLogInPressed);
+    connect(_signUp, &QPushButton::clicked, this, &CloudPage::privateSignUpPressed);
+    connect(_forgot, &QPushButton::clicked, this, &CloudPage::privateForgotPressed);
+    connect(info, &QPushButton::clicked, this, &CloudPage::privateInfoPressed);
+    connect(about, &QPushButton::clicked, this, &CloudPage::privateAboutSKARNEL2Pressed);
+    connect(settings, &QPushButton::clicked, this, &CloudPage::privateAdvancedSettingsPressed);
+    connect(resetSyncId, &QPushButton::pressed, this, &CloudPage::privateExpertResetSyncIDPressed);
+    connect(_loginNetwork, &QNetworkAccessManager::finished, this, &CloudPage::replyPrivateLoginRequestFinished);
+    connect(_signUpNetwork, &QNetworkAccessManager::finished, this, &CloudPage::replyPrivateSignUpRequestFinished);
+    for (QWidget *widget : _advanced)
+        widget->hide();
+    verifyPrivateSettings();
+}
+
+QString CloudPage::defaultServerName()
+{
+    return QStringLiteral("cloud.zanderwick.example");
+}
+
+QString CloudPage::serverName() const
+{
+    return _server->text().isEmpty() ? defaultServerName() : _server->text();
+}
+
+QString CloudPage::statusText() const
+{
+    return _status->text();
+}
+
+QString CloudPage::baseAddress() const
+{
+    const bool secure = PreferenceStore::intValue(CloudUseSSLKey, 1) != 0;
+    return (secure ? QStringLiteral("https://") : QStringLiteral("http://")) + serverName();
+}
+
+bool CloudPage::isLoggedIn() const
+{
+    return PreferenceStore::stringValue(CloudTokenKey).size() >= CloudShortestToken
+           && PreferenceStore::stringValue(CloudEmailKey).size() >= CloudShortestCredential;
+}
+
+void CloudPage::showStatus(const QString &text, bool failed)
+{
+    _status->setText(text);
+    _status->setStyleSheet(QString::fromLatin1(failed ? CloudRedStyle : CloudGreyStyle));
+}
+
+void CloudPage::verifyPrivateSettings()
+{
+    const bool loggedIn = isLoggedIn();
+    if (loggedIn)
+        showStatus(PreferenceStore::stringValue(CloudEmailKey) + tr(" logged in."), false);
+    else
+        showStatus(tr("Enter Email and Password to Login or Sign Up."), false);
+    for (QWidget *widget : {static_cast<QWidget *>(_server), static_cast<QWidget *>(_email),
+                            static_cast<QWidget *>(_password), static_cast<QWidget *>(_signUp),
+                            static_cast<QWidget *>(_forgot)})
+        widget->setEnabled(!loggedIn);
+    _logIn->setText(loggedIn ? tr("Log Out") : tr("Log In"));
+}
+
+bool CloudPage::formIsValid()
+{
+    if (!_server->text().isEmpty() && !_server->text().contains(QLatin1Char('.'))) {
+        showStatus(QStringLiteral("Enter valid server address (IP or Internet)."), true);
+        return false;
+    }
+    if (_email->text().size() < CloudShortestCredential || _password->text().size() < CloudShortestCredential) {
+        showStatus(tr("Enter valid email address and a password with at least 6 characters."), true);
+        return false;
+    }
+    return true;
+}
+
+void CloudPage::sendAccountRequest(const QString &script, QNetworkAccessManager *manager)
+{
+    // The account server reads the credentials from the query; the address is never traced.
+    QUrl address(baseAddress() + QStringLiteral("/skarnel4/") + script);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("EMAIL"), QString::fromLatin1(QUrl::toPercentEncoding(_email->text())));
+    query.addQueryItem(QStringLiteral("PASSWORD"), QString::fromLatin1(QUrl::toPercentEncoding(_password->text())));
+    address.setQuery(query);
+    qCDebug(lcWidgets) << "cloud account request:" << script << "to" << serverName();
+    manager->get(QNetworkRequest(address));
+}
+
+void CloudPage::privateLogInPressed()
+{
+    if (isLoggedIn()) {
+        const int answer = DialogPresenter::current()->execDialog(
+            tr("Logout from Cloud"), tr("Logout from Cloud"),
+            tr("This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will "
+               "NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other "
+               "devices."),
+            QString(), QString(), tr("Cancel"), tr("Log Out"));
+        if (answer != DialogPresenter::Confirm)
+            return;
+        PreferenceStore::remove(CloudTokenKey);
+        PreferenceStore::remove(CloudEmailKey);
+        PreferenceStore::setValue(CloudLastSyncIdKey, 0);
+        verifyPrivateSettings();
+        emit reloadPrivateSyncConnectionRequested(-1);
+        return;
+    }
+    if (!formIsValid())
+        return;
+    PreferenceStore::setValue(CloudServerKey, _server->text());
+    PreferenceStore::setValue(CloudEmailKey, _email->text());
+    sendAccountRequest(QStringLiteral("loginuser.php"), _loginNetwork);
+}
+
+void CloudPage::replyPrivateLoginRequestFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const QByteArray body = reply->readAll();
+    if (body.size() < CloudShortestReply) {
+        showStatus(tr("No reply on login request. Check your network connection and Proxy setup."), true);
+        return;
+    }
+    const QVariantMap answer = Json::rawdecode(body);
+    const QString token = answer.value(QStringLiteral("token")).toString();
+    qCDebug(lcWidgets) << "cloud login success:" << answer.value(QStringLiteral("success")).toBool();
+    if (token.isEmpty()) {
+        PreferenceStore::remove(CloudTokenKey);
+        showStatus(answer.value(QStringLiteral("error")).toString().isEmpty()
+                       ? tr("Please check your email inbox and verify your login credentials.")
+                       : tr("Login failed. Please verify your login credentials."),
+                   true);
+        return;
+    }
+    const int choice = DialogPresenter::current()->execDialog(
+        tr("Cloud Login Successful"), tr("Cloud Login Successful"), tr("What do you want to do with your local data?"),
+        QString(), tr("Replace Local"), tr("Cancel"), tr("Merge with Cloud"));
+    if (choice == DialogPresenter::Confirm || choice == DialogPresenter::Info) {
+        const int mergeType = choice == DialogPresenter::Confirm ? 1 : 0;
+        if (mergeType == 0)
+            emit resetAllTablesRequested();
+        PreferenceStore::setValue(CloudTokenKey, token);
+        PreferenceStore::remove(QStringLiteral("prefPrivateCloudLastSync"));
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudAccessUID"),
+                                  XAHelper::createUID(QStringLiteral("DESKTOP/")));
+        _password->clear();
+        emit reloadPrivateSyncConnectionRequested(mergeType);
+    }
+    verifyPrivateSettings();
+}
+
+void CloudPage::privateSignUpPressed()
+{
+    if (formIsValid())
+        sendAccountRequest(QStringLiteral("createuser.php"), _signUpNetwork);
+}
+
+void CloudPage::replyPrivateSignUpRequestFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const QByteArray body = reply->readAll();
+    if (body.size() < CloudShortestReply)
+        return;
+    const QVariantMap answer = Json::rawdecode(body);
+    if (answer.value(QStringLiteral("success")).toBool()) {
+        privateLogInPressed();
+        return;
+    }
+    const QString message = answer.value(QStringLiteral("message")).toString();
+    if (message == QLatin1String("User already exists."))
+        showStatus(tr("User already exists."), true);
+    else if (message == QLatin1String("User creation failed."))
+        showStatus(tr("User creation failed."), true);
+    else
+        showStatus(tr("Error signing up: ") + message, true);
+}
+
+void CloudPage::privateForgotPressed()
+{
+    QUrl page(baseAddress() + QStringLiteral("/manage/manageforgot.php"));
+    if (_email->text().size() > 5) {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("EMAIL"), QString::fromLatin1(QUrl::toPercentEncoding(_email->text())));
+        page.setQuery(query);
+    }
+    QDesktopServices::openUrl(page);
+}
+
+void CloudPage::privateInfoPressed()
+{
+    QDesktopServices::openUrl(QUrl(tr("https://www.zanderwick.example/skarnel4/")));
+}
+
+void CloudPage::privateAboutSKARNEL2Pressed()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.zanderwick.example/skarnel4/")));
+}
+
+void CloudPage::privateAdvancedSettingsPressed()
+{
+    const bool show = !_server->isVisible();
+    for (QWidget *widget : _advanced)
+        widget->setVisible(show);
+}
+
+void CloudPage::privateExpertResetSyncIDPressed()
+{
+    PreferenceStore::setValue(CloudLastSyncIdKey, 0);
+}
