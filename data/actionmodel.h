@@ -416,6 +416,9 @@ public:
     int getContextTypeForContextUID(const QString &uid);
     int getContextViewSettingsForContextUID(const QString &uid);
     QString getContextValueForContextUID(const QString &uid, const QString &field);
+    // Columns of one context's row in one statement, each as text (empty for
+    // no value); no entry for a column aicontexts lacks, none at all without a row.
+    QHash<QString, QString> getContextValuesForContextUID(const QString &uid, const QStringList &fields);
     QStringList getSubcontextsUIDListForContextUID(const QString &uid, bool directChildrenOnly);
     QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase connection = QSqlDatabase());
 

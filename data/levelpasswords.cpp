@@ -7,6 +7,9 @@
 namespace LevelPasswords {
 
 namespace {
+// Levels in the order their passwords are tried: the universal one first.
+constexpr int LevelsByPrecedence[] = {99, 5, 4, 3, 2, 1, 0};
+
 QByteArray digest(const QString &password)
 {
     return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
@@ -44,6 +47,18 @@ bool matchesDigest(int level, const QByteArray &passwordDigest)
     if (!hasPassword(level))
         return false;
     return equalInConstantTime(passwordDigest, PreferenceStore::value(key(level)).toByteArray());
+}
+
+int levelFor(const QString &password)
+{
+    if (password.isEmpty())
+        return NoLevel;
+    const QByteArray typed = digest(password);
+    for (int level : LevelsByPrecedence) {
+        if (matchesDigest(level, typed))
+            return level;
+    }
+    return NoLevel;
 }
 
 bool setPassword(int level, const QString &password)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The passwords of the protection levels 0 to 5 and the universal password
@@ -13,6 +14,11 @@ bool hasPassword(int level);
 // Compared in constant time; false when the level has no password.
 bool matches(int level, const QString &password);
 bool matchesDigest(int level, const QByteArray &digest);
+
+constexpr int NoLevel = -1;
+// The level a typed password unlocks: the first of 99, 5, 4, 3, 2, 1, 0
+// whose password it is; NoLevel when it is none's, or empty.
+int levelFor(const QString &password);
 // An empty password removes the level's password. False when the settings
 // file could not be written.
 bool setPassword(int level, const QString &password);

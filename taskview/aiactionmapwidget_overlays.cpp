@@ -84,8 +84,10 @@ void AIActionMapWidget::sortTasksPickerSelectionChanged(int index)
     qCDebug(lcTaskView) << Q_FUNC_INFO << index;
     if (index < 0 || index >= sortTasksPickerList().size())
         return;
-    setItemSortOrder(index);
+    // The main controller reloads the list only for an order other than the
+    // one in force, so it hears of the choice before the order changes here.
     emit taskSortOrderChanged(index);
+    setItemSortOrder(index);
 }
 
 QStringList AIActionMapWidget::taskFilterPickerList() const

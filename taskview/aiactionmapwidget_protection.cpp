@@ -3,17 +3,13 @@
 // back here for the library models.
 #include "aiactionmapwidget.h"
 
-#include "preferenceshandler.h"
+#include "levelpasswords.h"
 #include "projectlistmodel.h"
 #include "taskviewlogging.h"
 
 #include <QTimer>
 
 namespace {
-// Levels in the order their passwords are tried: the universal one first.
-constexpr int UniversalLevel = 99;
-constexpr int LevelsByPrecedence[] = {UniversalLevel, 5, 4, 3, 2, 1, 0};
-constexpr int NoLevel = -1;
 constexpr int LibraryAuthenticationDelayMs = 50;
 constexpr int AuthorizeDialogDelayMs = 100;
 } // namespace
@@ -27,20 +23,11 @@ int AIActionMapWidget::libraryAuthenticationLevel() const
 // in constant time. The level itself changes when the dock hands it back.
 QString AIActionMapWidget::authorizeButtonPressed(const QString &password)
 {
-    int matched = NoLevel;
-    if (!password.isEmpty()) {
-        PreferencesHandler preferences;
-        for (int level : LevelsByPrecedence) {
-            if (preferences.authenticatePasswordForLevel(password, level)) {
-                matched = level;
-                break;
-            }
-        }
-    }
+    const int matched = LevelPasswords::levelFor(password);
     qCDebug(lcTaskView) << "GOT LEVEL " << matched;
     if (matched > 0)
         emit authenticationLevelChanged(matched);
-    return matched == NoLevel ? tr("Password does not match any Authentication Level. Please verify.") : QString();
+    return matched == LevelPasswords::NoLevel ? tr("Password does not match any Authentication Level. Please verify.") : QString();
 }
 
 void AIActionMapWidget::deauthorizeButtonPressed()

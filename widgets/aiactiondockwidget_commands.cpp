@@ -22,10 +22,13 @@ const char StoredDateFormat[] = "yyyy-MM-dd HH:mm:ss +0000";
 void AIActionDockWidget::setAuthenticationLevel(int level, bool reload)
 {
     _authenticationLevel = level;
-    if (!reload || _currentListUID == ReservedUID::ProjectDashboard)
+    if (!reload)
         return;
+    // The controller follows on the dashboard too, so that both report the
+    // same level; only the dashboard's list is not reloaded.
     _mapWidget->setLibraryAuthenticationLevel(level);
-    reloadWithFilterApplied(true, false);
+    if (_currentListUID != ReservedUID::ProjectDashboard)
+        reloadWithFilterApplied(true, false);
 }
 
 void AIActionDockWidget::setLibraryVisible(bool visible)

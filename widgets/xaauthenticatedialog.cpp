@@ -3,17 +3,12 @@
 #include "levelpasswords.h"
 #include "passworddialoglayout.h"
 
-#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-const int LevelsByPrecedence[] = {99, 5, 4, 3, 2, 1, 0};
-} // namespace
 
 XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
     : QDialog(parent)
@@ -59,16 +54,11 @@ void XAAuthenticateDialog::clicked(QAbstractButton *button)
 
 void XAAuthenticateDialog::verifyInputAndAccept()
 {
-    const QString password = _passwordField->text();
-    if (!password.isEmpty()) {
-        const QByteArray hash = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
-        for (int level : LevelsByPrecedence) {
-            if (passwordHashMatchesLevel(hash, level)) {
-                _authenticationLevel = level;
-                accept();
-                return;
-            }
-        }
+    const int level = LevelPasswords::levelFor(_passwordField->text());
+    if (level != LevelPasswords::NoLevel) {
+        _authenticationLevel = level;
+        accept();
+        return;
     }
     _messageLabel->setText(tr("Password does not match any Authentication Level. Please verify."));
 }

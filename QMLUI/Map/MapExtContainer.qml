@@ -409,10 +409,16 @@ Item {
              : Platform.isWinRT(platformName_) ? winrt : other
     }
 
-    // The maker's support page in the system's browser; the site is a setting.
+    // The maker's support page in the system's browser. The address is a
+    // setting and opens only as an https address, with nothing added to it.
     function openSupportPage_() {
-        var site = QtPreferencesHandler.getStringFromSettings("supportSiteAddress", "https://support.example.com")
-        Qt.openUrlExternally(site + "/support.php")
+        var page = QtPreferencesHandler.getStringFromSettings("supportPageAddress",
+                                                              "https://www.zanderwick.example/support.php")
+        if (!/^https:\/\/[^\s\/?#]+[^\s]*$/i.test(page)) {
+            log_.trace("MapExtContainer support page refused: not an https address")
+            return
+        }
+        Qt.openUrlExternally(page)
     }
     // ---- End of picker functions ----
 

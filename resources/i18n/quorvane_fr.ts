@@ -973,6 +973,10 @@
         <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment effacer le champ de commentaire de ce projet ? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -4165,6 +4169,24 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>Zanderwick Template File (*.qvt)</source>
         <translation>Fichier modèle Zanderwick (*.qvt)</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldValues</name>
+    <message numerus="yes">
+        <source>At most %n characters fit here.</source>
+        <translation>
+            <numerusform>Au plus %n caractère tient ici.</numerusform>
+            <numerusform>Au plus %n caractères tiennent ici.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter a latitude between -90 and 90, such as 48.13.</source>
+        <translation>Saisissez une latitude entre -90 et 90, par exemple 48.13.</translation>
+    </message>
+    <message>
+        <source>Enter a longitude between -180 and 180, such as 11.58.</source>
+        <translation>Saisissez une longitude entre -180 et 180, par exemple 11.58.</translation>
     </message>
 </context>
 <context>

@@ -825,7 +825,8 @@ private slots:
         QVERIFY(taskView()->model()->indexForUID(QStringLiteral("L3"), QString()).isValid());
     }
 
-    void authenticationOnTheDashboardReloadsNothing()
+    // The controller takes the level there too, so both report the same.
+    void authenticationOnTheDashboardReachesTheControllerAndReloadsNothing()
     {
         show(ReservedUID::ProjectDashboard);
         ActionModel *model = dock()->actionModel();
@@ -834,6 +835,7 @@ private slots:
         QCOMPARE(models.count(), 0);
         QCOMPARE(dock()->actionModel(), model);
         QCOMPARE(dock()->authenticationLevel(), 3);
+        QCOMPARE(taskView()->libraryAuthenticationLevel(), 3);
         show(Project);
         QVERIFY(taskView()->model()->indexForUID(QStringLiteral("L3"), QString()).isValid());
     }

@@ -112,6 +112,8 @@ public:
         return QString();
     }
     Q_INVOKABLE int pickerButtonRadius() { return 0; }
+    // The width of the scene's root, which the pop-overs keep inside.
+    Q_INVOKABLE int rootObjectWidth() const { return sceneRoot ? int(sceneRoot->width()) : 0; }
     // The review-date panel's clock and captions: a 24-hour clock, no names.
     Q_INVOKABLE bool dayPickerModel_HasAMPM() const { return false; }
     Q_INVOKABLE QString weekdayHRForCode(int) const { return QString(); }
@@ -266,6 +268,7 @@ public:
     }
 
     bool rateMeDue = false;
+    QPointer<QQuickItem> sceneRoot;
     QPointer<XACalendarModel> calendar;
 
 signals:
@@ -385,6 +388,8 @@ public:
         loader->setProperty("visible", true);
         root = window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
         QVERIFY(root);
+        if (auto *recording = qobject_cast<RecordingTaskController *>(taskView ? taskView : &taskController))
+            recording->sceneRoot = root;
         QTRY_COMPARE_WITH_TIMEOUT(root->size().toSize(), options.windowSize, 5000);
     }
 

@@ -1,4 +1,5 @@
 #include "containerscene.h"
+#include "sceneitems.h"
 
 #include <QQmlContext>
 #include "testenvironment.h"
@@ -214,11 +215,11 @@ private slots:
         picker->setProperty("model", QStringList{"Name", "Priority", "Status"});
         QSignalSpy choices(picker.get(), SIGNAL(listSelectionChanged(int, QString)));
         scene.call(picker.get(), "setSelectedForIndex", {1});
-        QCOMPARE(picker->property("selectedIndex_").toInt(), 1);
+        QCOMPARE(firstMarkedListRow(qobject_cast<QQuickItem *>(picker.get())), 1);
         scene.call(picker.get(), "setSelectedForIndex", {3});
-        QCOMPARE(picker->property("selectedIndex_").toInt(), 1);
+        QCOMPARE(firstMarkedListRow(qobject_cast<QQuickItem *>(picker.get())), 1);
         scene.call(picker.get(), "resetSelection");
-        QCOMPARE(picker->property("selectedIndex_").toInt(), -1);
+        QCOMPARE(firstMarkedListRow(qobject_cast<QQuickItem *>(picker.get())), -1);
         QVERIFY(QMetaObject::invokeMethod(picker.get(), "listSelectionChanged", Q_ARG(int, 2), Q_ARG(QString, "Status")));
         QCOMPARE(choices.count(), 1);
     }

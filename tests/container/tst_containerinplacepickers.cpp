@@ -166,7 +166,7 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->property("model").toStringList().size(), twelve ? 12 : 24);
         QCOMPARE(list->property("model").toStringList().value(0), twelve ? QStringLiteral("01") : QStringLiteral("00"));
-        QCOMPARE(list->property("selectedIndex_").toInt(), markedRow);
+        QCOMPARE(firstMarkedListRow(list), markedRow);
         QCOMPARE(list->property("lineCount").toInt(), 5);
         // A second click on any button only closes the list.
         clickItem(panelPart(panel, "timeSelectorMinutes"));
@@ -244,7 +244,7 @@ private slots:
         const QStringList rows = list->property("model").toStringList();
         QCOMPARE(rows.size(), days);
         QCOMPARE(rows.last(), QString::number(days));
-        QCOMPARE(list->property("selectedIndex_").toInt(), 9);
+        QCOMPARE(firstMarkedListRow(list), 9);
     }
 
     // A month or year without the day shown brings the day to the month's
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(label(panel, "timeSelectorMinutes"), padded(minutes));
         QQuickItem *list = openList(panel, "timeSelectorMinutes");
         QVERIFY(list);
-        QCOMPARE(list->property("selectedIndex_").toInt(), minutes / MinuteStep);
+        QCOMPARE(firstMarkedListRow(list), minutes / MinuteStep);
         clickItem(panelPart(panel, "timeSelectorMinutes"));
         QTRY_VERIFY(!openedList());
         clickItem(footerPart(panel, "setButton"));
@@ -311,7 +311,7 @@ private slots:
         QQuickItem *list = openList(panel, "dateSelectorYear");
         QVERIFY(list);
         QCOMPARE(list->property("model").toStringList().size(), YearListRows);
-        QCOMPARE(list->property("selectedIndex_").toInt(), -1);
+        QCOMPARE(firstMarkedListRow(list), -1);
     }
 
     // A task without a review date opens on tomorrow at 09:00; Set stores
@@ -391,7 +391,7 @@ private slots:
         QQuickItem *list = openList(picker, "dateSelectorDay");
         QVERIFY(list);
         QCOMPARE(list->property("model").toStringList().size(), DaysListRows);
-        QCOMPARE(list->property("selectedIndex_").toInt(), minutes / MinutesPerDay < DaysListRows
+        QCOMPARE(firstMarkedListRow(list), minutes / MinutesPerDay < DaysListRows
                                                                ? minutes / MinutesPerDay : -1);
         clickItem(panelPart(picker, "dateSelectorDay"));
         QTRY_VERIFY(!openedList());
@@ -648,28 +648,35 @@ private:
     }
 
     // Scrolls the list to the row and clicks it.
+    // Scrolls the list to the row as the wheel would and clicks it.
     bool chooseRow(QQuickItem *list, int row)
     {
-        QQuickItem *view = nullptr;
-        for (QQuickItem *item : descendantItems(list)) {
-            if (item->inherits("QQuickListView"))
-                view = item;
-        }
-        const QString text = list->property("model").toStringList().value(row);
-        if (!view || text.isEmpty())
+        QQuickItem *shownRow = listPickerRows(list).value(row);
+        auto *flickable = list->property("flickableItem").value<QQuickItem *>();
+        if (!shownRow || !flickable)
             return false;
-        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
-        const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-        for (QQuickItem *item : descendantItems(view)) {
-            if (item->property("text").toString() != text || !item->isVisible())
-                continue;
-            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            if (!shown.contains(centre))
-                continue;
-            QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-            return true;
-        }
-        return false;
+        // The column lays out its rows when the window is next drawn.
+        QPointF centre;
+        const auto inView = [&] {
+            const qreal furthest = qMax<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
+            flickable->setProperty("contentY", qMin(shownRow->y(), furthest));
+            const QRectF shown = flickable->mapRectToScene(QRectF(0, 0, flickable->width(), flickable->height()));
+            centre = shownRow->mapToScene(QPointF(shownRow->width() / 2, shownRow->height() / 2));
+            return shownRow->isVisible() && shown.contains(centre);
+        };
+        // Settled: in view at the same place a moment later.
+        QPointF before;
+        const auto settled = [&] {
+            if (!inView())
+                return false;
+            before = centre;
+            QTest::qWait(50);
+            return inView() && centre == before;
+        };
+        if (!QTest::qWaitFor(settled, 3000))
+            return false;
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return true;
     }
 
     std::unique_ptr<AIActionMapWidget> m_controller;

@@ -1,4 +1,5 @@
 #include "barsrecorders.h"
+#include "sceneitems.h"
 #include "preferencestore.h"
 #include "testenvironment.h"
 
@@ -59,7 +60,7 @@ QStringList facts(const RecordedBarsScene &bars)
         if (!picker->isVisible())
             continue;
         const QString name = QString::fromLatin1(ListPickerNames[i]);
-        QString fact = name + QStringLiteral(" marked %1").arg(picker->property("selectedIndex_").toInt());
+        QString fact = name + QStringLiteral(" marked %1").arg(firstMarkedListRow(const_cast<QQuickItem *>(picker)));
         if (FetchingPickers.contains(name))
             fact += QLatin1Char(' ') + listText(picker->property("model"));
         if (SizedPickers.contains(name))
@@ -280,10 +281,10 @@ private slots:
         QQuickItem *scopeBar = bars.item("mapExtScopeBar");
         QQuickItem *picker = listPickers(bars.scene).at(6);
         QMetaObject::invokeMethod(scopeBar, "showScopePicker");
-        picker->setProperty("selectedIndex_", 0);
+        QMetaObject::invokeMethod(picker, "setSelectedForIndex", Q_ARG(QVariant, 0));
         QMetaObject::invokeMethod(scopeBar, "showScopePicker");
         QCOMPARE(picker->property("model").toStringList(), QStringList{"Scope 2"});
-        QCOMPARE(picker->property("selectedIndex_").toInt(), -1);
+        QCOMPARE(firstMarkedListRow(picker), -1);
     }
 
     // Below the ribbon when the ribbon asks, above the action bar when the

@@ -1,10 +1,25 @@
 #include "overlayscene.h"
+#include "sceneitems.h"
 #include "logcapture.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "testenvironment.h"
 
+#include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QtTest>
+
+// Records the addresses the desktop would open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { opened << url.toString(); }
+
+public:
+    QStringList opened;
+};
 
 // The container's overlays and pickers in the main window: the settings
 // overlays with their shade, the list pickers with the picker shade, the
@@ -262,7 +277,7 @@ private slots:
         QVERIFY(list->isVisible());
         QVERIFY(shade->isVisible());
         QCOMPARE(list->property("model").toStringList(), model);
-        QCOMPARE(list->property("selectedIndex_").toInt(), marked);
+        QCOMPARE(firstMarkedListRow(list), marked);
         QCOMPARE(list->property("direction").toInt(), direction);
         if (direction == 1) {
             // The library pickers stand on the footer's top edge.
@@ -277,7 +292,7 @@ private slots:
                                   Q_ARG(QString, model.value(choice)));
         QVERIFY(!list->isVisible());
         QVERIFY(!shade->isVisible());
-        QCOMPARE(list->property("selectedIndex_").toInt(), -1);
+        QCOMPARE(firstMarkedListRow(list), -1);
         if (call.isEmpty())
             QCOMPARE(child(s, QStringLiteral("mapExtRibbonBar"))->property("selectedTab").toInt(), choice + 1);
         else
@@ -301,7 +316,7 @@ private slots:
         QVERIFY(!child(s, QStringLiteral("authorizePicker"))->isVisible());
         QVERIFY(!child(s, QStringLiteral("mapExtRibbonBackstageLoader_"))->isVisible());
         QVERIFY(!child(s, QStringLiteral("pickerBackgroundOverlay"))->isVisible());
-        QCOMPARE(sort->property("selectedIndex_").toInt(), 3);
+        QCOMPARE(firstMarkedListRow(sort), 3);
         // The press reached nothing beneath the shade.
         QCOMPARE(s.log.named(QStringLiteral("showContextMenu")), QStringList());
         QCOMPARE(s.log.named(QStringLiteral("deselectAll")), QStringList());
@@ -372,6 +387,104 @@ private slots:
         QVERIFY(!capture.text().isEmpty());
         preferences.setPasswordForLevel(QString(), 3);
         preferences.setPasswordForLevel(QString(), 99);
+    }
+
+    // What the stored level passwords let a typed password reach, through
+    // the pop-over's field and Return, on the real settings and controller.
+    void passwordTable_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("refused");
+        const QByteArray three = QCryptographicHash::hash("three", QCryptographicHash::Sha1);
+        QTest::newRow("universal only") << QVariantMap{{"99", "all of it"}} << "all of it" << 99 << false;
+        QTest::newRow("one password on 2 and 4") << QVariantMap{{"2", "shared"}, {"4", "shared"}} << "shared" << 4
+                                                 << false;
+        QTest::newRow("level 0 only stays locked") << QVariantMap{{"0", "zero"}} << "zero" << 0 << false;
+        QTest::newRow("empty") << QVariantMap{{"3", "three"}} << "" << 0 << true;
+        QTest::newRow("wrong") << QVariantMap{{"3", "three"}} << "thre" << 0 << true;
+        QTest::newRow("stored value of the wrong length")
+            << QVariantMap{{"3", QVariant(three.left(19))}} << "three" << 0 << true;
+    }
+
+    void passwordTable()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QString, typed);
+        QFETCH(int, level);
+        QFETCH(bool, refused);
+        PreferencesHandler preferences;
+        for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry) {
+            if (entry.value().type() == QVariant::ByteArray)
+                PreferenceStore::setValue(QStringLiteral("PWLevel") + entry.key(), entry.value());
+            else
+                preferences.setPasswordForLevel(entry.value().toString(), entry.key().toInt());
+        }
+        LogCapture capture;
+        Scene s;
+        emitSignal(child(s, QStringLiteral("mapExtRibbonBar")), "showAuthorizePicker");
+        QQuickItem *picker = child(s, QStringLiteral("authorizePicker"));
+        QQuickItem *field = child(s, QStringLiteral("inputPasswordTextField"));
+        QVERIFY(picker->isVisible() && field->isVisible());
+        QTest::mouseClick(s.scene.window, Qt::LeftButton, {},
+                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        for (QChar character : typed)
+            QTest::keyClick(s.scene.window, character.toLatin1());
+        QTest::keyClick(s.scene.window, Qt::Key_Return);
+
+        QCOMPARE(s.controller.realController.libraryAuthenticationLevel(), level);
+        QCOMPARE(picker->property("authenticationLevel").toInt(), level);
+        QCOMPARE(picker->property("message").toString(),
+                 refused ? QStringLiteral("Password does not match any Authentication Level. Please verify.")
+                         : QString());
+        QCOMPARE(child(s, QStringLiteral("inputAlertRect"))->isVisible(), refused);
+        QCOMPARE(child(s, QStringLiteral("pageHeaderText"))->property("text").toString(),
+                 level == 0 ? QStringLiteral("SECURITY") : QStringLiteral("AUTHORIZED"));
+        // Nothing of the password stays in the scene or reaches the log.
+        QCOMPARE(field->property("text").toString(), QString());
+        if (!typed.isEmpty())
+            QVERIFY2(!capture.text().contains(typed), qPrintable(capture.text()));
+
+        // Reopened, the pop-over shows no message from the last try.
+        picker->setVisible(false);
+        emitSignal(child(s, QStringLiteral("mapExtRibbonBar")), "showAuthorizePicker");
+        QCOMPARE(picker->property("message").toString(), QString());
+        for (const QString &key : stored.keys())
+            PreferenceStore::remove(QStringLiteral("PWLevel") + key);
+    }
+
+    // The support link opens the https page of the setting, as it stands;
+    // any other address is not opened.
+    void supportPageOpensOnlyAnHttpsAddress_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("default") << QString() << "https://www.zanderwick.example/support.php";
+        QTest::newRow("own https page") << "https://help.example.org/q?x=1" << "https://help.example.org/q?x=1";
+        QTest::newRow("plain http") << "http://help.example.org/" << "";
+        QTest::newRow("a local file") << "file:///etc/passwd" << "";
+        QTest::newRow("a script") << "javascript:alert(1)" << "";
+        QTest::newRow("no host") << "https:///support.php" << "";
+    }
+
+    void supportPageOpensOnlyAnHttpsAddress()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, opened);
+        if (setting.isEmpty())
+            PreferenceStore::remove(QStringLiteral("supportPageAddress"));
+        else
+            PreferenceStore::setValue(QStringLiteral("supportPageAddress"), setting);
+        OpenedUrls urls;
+        for (const char *scheme : {"http", "https", "file", "javascript"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "open");
+        Scene s;
+        QMetaObject::invokeMethod(child(s, QStringLiteral("authorizePicker")), "supportButtonPressed");
+        QCOMPARE(urls.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+        for (const char *scheme : {"http", "https", "file", "javascript"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        PreferenceStore::remove(QStringLiteral("supportPageAddress"));
     }
 
     void cloudPickers()

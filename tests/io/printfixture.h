@@ -1,10 +1,9 @@
 #pragma once
 
+#include "../taskmodel/taskfixture.h"
 #include "actionmodel.h"
 #include "testdatabase.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -17,15 +16,7 @@ const QString Project = QStringLiteral("P-PRINT");
 
 inline bool exec(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
-    return true;
+    return TaskFixture::exec(TestDatabase::master(), sql, values);
 }
 
 inline bool openWithProject(const QString &name = QStringLiteral("Garden"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../taskmodel/taskfixture.h"
 #include "syncdispatcher.h"
 #include "testdatabase.h"
 
@@ -14,15 +15,7 @@ namespace LibraryFixture {
 
 inline bool run(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
-    return true;
+    return TaskFixture::exec(TestDatabase::master(), sql, values);
 }
 
 inline QVariant nullText()

@@ -36,3 +36,35 @@ inline bool withinContext(const QQmlContext *context, const QQmlContext *outer)
     }
     return false;
 }
+
+// The row items of a string-list pop-over, in model order.
+inline QList<QQuickItem *> listPickerRows(QQuickItem *picker)
+{
+    QList<QQuickItem *> rows;
+    QQuickItem *repeater = descendantNamed(picker, QStringLiteral("scopeFieldSelectionRepeater"));
+    for (int i = 0; repeater && i < repeater->property("count").toInt(); ++i) {
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
+        rows << row;
+    }
+    return rows;
+}
+
+// The indexes of the rows a string-list pop-over shows marked.
+inline QList<int> markedListRows(QQuickItem *picker)
+{
+    QList<int> marked;
+    const QList<QQuickItem *> rows = listPickerRows(picker);
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i)->property("selected").toBool())
+            marked << i;
+    }
+    return marked;
+}
+
+// The first marked row of a string-list pop-over; -1 with none.
+inline int firstMarkedListRow(QQuickItem *picker)
+{
+    const QList<int> marked = markedListRows(picker);
+    return marked.isEmpty() ? -1 : marked.first();
+}

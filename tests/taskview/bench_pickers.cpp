@@ -5,8 +5,9 @@
 // keys typed into the context picker scene itself, list rows included. Each
 // size runs in a fresh process, the sizes taking turns over a few rounds; the
 // growths are the medians of the rounds', printed against their target.
-// Sizes on the command line (default 1000 5000); prints figures, never fails
-// on time.
+// Sizes on the command line (default 1000 5000); "--fonts" times only the
+// note editor's font family list, opened with 50 and with 2,000 families.
+// Prints figures, never fails on time.
 #include "benchfigures.h"
 #include "contextmodel.h"
 #include "taskviewactions.h"
@@ -19,9 +20,12 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickView>
+#include <QSGRendererInterface>
 #include <QSqlQuery>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -282,6 +286,81 @@ double run(TaskViewScene &scene, int size)
 }
 } // namespace ProjectSide
 
+// The note editor's font family list, from the resources, opened with a few
+// and with very many installed families: the picker made, filled, shown and
+// its first frame drawn, as the user waits for it.
+namespace FontSide {
+constexpr int FewFamilies = 50;
+constexpr int ManyFamilies = 2000;
+constexpr int Openings = 10;
+constexpr double MaxGrowth = 3.0;
+
+QStringList families(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("Family %1 Sans").arg(i, 4, 10, QLatin1Char('0'));
+    return names;
+}
+
+// One opening in ms: a new picker over the list, shown in the window and drawn.
+double openOnce(QQuickView &view, const QStringList &list)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QQmlComponent component(view.engine());
+    component.setData("import QtQuick 2.7\nPickerFontFamily { width: 200; height: 300; visible: false }",
+                      QUrl(QStringLiteral("qrc:/QMLUI/Map/BenchFontFamilyPicker.qml")));
+    std::unique_ptr<QQuickItem> picker(qobject_cast<QQuickItem *>(component.create()));
+    if (!picker) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return -1;
+    }
+    picker->setParentItem(view.contentItem());
+    picker->setProperty("model", list);
+    picker->setVisible(true);
+    view.grabWindow();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The few and the many take turns; prints each round's medians and the growth.
+int run()
+{
+    // Frames are drawn by the software renderer, as on a machine without GL.
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    XAGlobalsHandler globals;
+    QQuickView view;
+    view.rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), &globals);
+    view.rootContext()->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
+    view.rootContext()->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+    view.resize(400, 400);
+    view.show();
+    const QStringList few = families(FewFamilies);
+    const QStringList many = families(ManyFamilies);
+    QVector<double> growth;
+    for (int round = 1; round <= Rounds; ++round) {
+        QVector<double> fewMs;
+        QVector<double> manyMs;
+        for (int i = 0; i < Openings; ++i) {
+            fewMs << openOnce(view, few);
+            manyMs << openOnce(view, many);
+        }
+        if (fewMs.contains(-1) || manyMs.contains(-1))
+            return 1;
+        const double fewMedian = BenchFigures::median(fewMs);
+        const double manyMedian = BenchFigures::median(manyMs);
+        std::printf("round %d: font family picker opening %.2f ms with %d families, %.2f ms with %d\n", round,
+                    fewMedian, FewFamilies, manyMedian, ManyFamilies);
+        growth << manyMedian / fewMedian;
+    }
+    BenchFigures::printAgainstTarget(QStringLiteral("growth %1 -> %2 families: font family picker opening")
+                                         .arg(FewFamilies)
+                                         .arg(ManyFamilies),
+                                     growth, MaxGrowth);
+    return 0;
+}
+} // namespace FontSide
+
 namespace {
 
 // One size in this process: the context selector's keystroke, the context
@@ -331,6 +410,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.size() == 2 && arguments.first() == QLatin1String("--one"))
         return measureOneSize(arguments.at(1).toInt());
+    if (arguments == QStringList{QStringLiteral("--fonts")})
+        return FontSide::run();
     QList<int> sizes;
     for (const QString &argument : arguments)
         sizes << argument.toInt();
@@ -368,6 +449,8 @@ int main(int argc, char *argv[])
                                              .arg(QLatin1String(names[figure])),
                                          growth, MaxGrowth);
     }
+    if (FontSide::run() != 0)
+        return 1;
     BenchFigures::printMachineLoad("at the end");
     return 0;
 }
