@@ -192,9 +192,13 @@ double contextCommitMs(AIActionMapWidget &controller, const QString &uid, int ro
 {
     QElapsedTimer timer;
     timer.start();
-    controller.setTextFieldForContext(uid, QStringLiteral("adr_city"), QStringLiteral("Lyon %1").arg(round));
+    const bool stored =
+        controller.setTextFieldForContext(uid, QStringLiteral("adr_city"), QStringLiteral("Lyon %1").arg(round));
     QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    if (!stored)
+        std::fprintf(stderr, "the commit was not stored\n");
+    return elapsed;
 }
 
 void printContextFigures(AIActionMapWidget &controller, ContainerScene &scene)
@@ -219,8 +223,15 @@ void printContextFigures(AIActionMapWidget &controller, ContainerScene &scene)
         }
         QList<double> times;
         for (int r = 0; r < Repeats; ++r)
-            times << contextCommitMs(controller, uid, r);
+            times << contextCommitMs(controller, uid, count + r);
         commits << median(times);
+        QSqlQuery check(TestDatabase::master());
+        check.prepare(QStringLiteral("select adr_city from aicontexts where uid=?"));
+        check.addBindValue(uid);
+        const QString last = QStringLiteral("Lyon %1").arg(count + Repeats - 1);
+        if (!check.exec() || !check.next() || check.value(0).toString() != last
+            || scene.item("mapExtCSInspectorDetails")->property("context_adr_city").toString() != last)
+            std::fprintf(stderr, "the city was not stored and shown\n");
         std::printf("%10d %9.2f ms  spread %.2f-%.2f ms\n", count, commits.last(),
                     *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
     }
