@@ -155,7 +155,8 @@ void MainWindowQMLIntegrated::saveInlineComment()
     if (editor->property("itemIsReadOnly").toBool())
         return;
     ActionModel *model = _dock->actionModel();
-    if (!NoteWriter::writeIfChanged(model, itemType, uid, editor->property("itemComment").toString()))
+    if (NoteWriter::writeIfChanged(model, itemType, uid, editor->property("itemComment").toString())
+        != NoteWriter::Written)
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
     if (itemType == NoteWriter::Project)

@@ -69,8 +69,10 @@ void AICommentInspector::saveCachedUpdate()
 {
     if (!_hasCachedUpdate || !_model)
         return;
-    _hasCachedUpdate = false;
-    if (!NoteWriter::writeIfChanged(_model, _itemType, _itemUID, _comment))
+    const NoteWriter::WriteResult result = NoteWriter::writeIfChanged(_model, _itemType, _itemUID, _comment);
+    // A refused write stays pending and is tried again at the next deactivation.
+    _hasCachedUpdate = result == NoteWriter::Failed;
+    if (result != NoteWriter::Written)
         return;
     if (_itemType == NoteWriter::Project)
         emit projectCommentUpdated(_itemUID);

@@ -35,11 +35,9 @@ bool writeTaskNote(ActionModel *model, const QString &uid, const QString &text)
 }
 } // namespace
 
-bool writeIfChanged(ActionModel *model, int itemType, const QString &uid, const QString &text)
+namespace {
+bool write(ActionModel *model, int itemType, const QString &uid, const QString &text)
 {
-    if (!model || uid.isEmpty() || text == storedNote(model, itemType, uid))
-        return false;
-    qCDebug(lcNotes) << "writing note of" << itemType << uid;
     switch (itemType) {
     case Task:
         return writeTaskNote(model, uid, text);
@@ -50,6 +48,20 @@ bool writeIfChanged(ActionModel *model, int itemType, const QString &uid, const 
     default:
         return false;
     }
+}
+} // namespace
+
+WriteResult writeIfChanged(ActionModel *model, int itemType, const QString &uid, const QString &text)
+{
+    if (!model || uid.isEmpty())
+        return Failed;
+    if (text == storedNote(model, itemType, uid))
+        return Unchanged;
+    qCDebug(lcNotes) << "writing note of" << itemType << uid << "length" << text.size();
+    if (write(model, itemType, uid, text))
+        return Written;
+    qCWarning(lcNotes) << "The note of" << itemType << uid << "could not be written";
+    return Failed;
 }
 
 } // namespace NoteWriter

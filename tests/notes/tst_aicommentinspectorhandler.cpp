@@ -476,8 +476,10 @@ private:
         handler.formatSetBulletList(note.qqtext, 6, 6, true);
         handler.formatInsertLink(note.qqtext, 15, 15, QStringLiteral("https://a.b/?x=\"1\""));
         const QString html = note.document()->toHtml();
-        QVERIFY(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html));
-        QVERIFY(!NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html));
+        QCOMPARE(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html),
+                 NoteWriter::Written);
+        QCOMPARE(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html),
+                 NoteWriter::Unchanged);
 
         const auto reloaded = view.build(db);
         NoteDocument reread(m_engine, NoteWriter::storedNote(reloaded.get(), NoteWriter::Task, QStringLiteral("T-N")));
@@ -490,8 +492,10 @@ private:
         QCOMPARE(href, QStringLiteral("https://a.b/?x=\"1\""));
 
         // No such task: nothing is written and the stored note stays.
-        QVERIFY(!NoteWriter::writeIfChanged(reloaded.get(), NoteWriter::Task, QStringLiteral("T-GONE"), html));
-        QVERIFY(!NoteWriter::writeIfChanged(reloaded.get(), 7, QStringLiteral("T-N"), QStringLiteral("x")));
+        QCOMPARE(NoteWriter::writeIfChanged(reloaded.get(), NoteWriter::Task, QStringLiteral("T-GONE"), html),
+                 NoteWriter::Failed);
+        QCOMPARE(NoteWriter::writeIfChanged(reloaded.get(), 7, QStringLiteral("T-N"), QStringLiteral("x")),
+                 NoteWriter::Failed);
         QCOMPARE(NoteWriter::storedNote(reloaded.get(), NoteWriter::Task, QStringLiteral("T-N")), html);
     }
 
