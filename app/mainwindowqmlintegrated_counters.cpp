@@ -10,6 +10,8 @@
 #include "aiquickaddinspector.h"
 #include "applogging.h"
 #include "clock.h"
+#include "dbhandler.h"
+#include "librarycounter.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
 #include "xaupdatemanager.h"
@@ -87,8 +89,10 @@ void MainWindowQMLIntegrated::startTimedServices()
 
     if (isWindows7OrLater()) {
         _taskBar = new WindowsTaskBar(this);
+        _taskBar->setWindow(qobject_cast<QWindow *>(_rootObject.data()));
         connect(_taskBar, &WindowsTaskBar::activated, this, &MainWindowQMLIntegrated::showQuickAddWindow);
         setGlobalHotkey();
+        updateAppBadge();
     }
     // Reading the day's reminders must not hold up the window's first paint.
     afterFirstFrame([this] { reloadReminders(); });
@@ -101,8 +105,14 @@ WindowsTaskBar *MainWindowQMLIntegrated::taskBar() const
 
 void MainWindowQMLIntegrated::updateAppBadge()
 {
-    // The taskbar shows no count on this edition; the notice is only traced.
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::updateAppBadge()";
+    if (!_taskBar)
+        return;
+    AIActionMapWidget *taskView = mapWidget();
+    const int level = taskView ? taskView->libraryAuthenticationLevel() : 0;
+    _taskBar->setBadge(LibraryCountQueries::badgeCount(DBHandler::masterDatabase(),
+                                                       PreferenceStore::intValue(QStringLiteral("appIconBadge"), 1),
+                                                       level));
 }
 
 void MainWindowQMLIntegrated::itemCountInCurrentListChanged(const QString &updatedActionItemUID,

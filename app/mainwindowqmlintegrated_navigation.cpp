@@ -5,8 +5,10 @@
 #include "actionmodel.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
+#include "notewriter.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "xahelper.h"
@@ -310,6 +312,11 @@ void MainWindowQMLIntegrated::contextWithUIDInvalidated(const QString &contextui
 {
     if (mapWidget())
         mapWidget()->reloadContext(contextuid);
+    // An open note window of the context shows its note as stored now
+    // (after a clear, say), unless it holds an edit of its own.
+    AICommentInspector *note = commentInspectorForUID(contextuid);
+    if (note && note->itemType() == NoteWriter::Context && !note->hasCachedUpdate())
+        note->showForContext(contextuid, false);
 }
 
 void MainWindowQMLIntegrated::recountItemsForAllContexts()

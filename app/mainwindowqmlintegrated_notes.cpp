@@ -132,7 +132,7 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int it
     QObject *editor = inlineCommentEditor();
     if (!editor || !_commentHandler)
         return;
-    _commentHandler->setEditor(editor);
+    _commentHandler->setEditorSceneObject(editor);
     _commentHandler->loadComment(note, uid, itemType);
     bool readOnly = false;
     if (itemType == NoteWriter::Task)

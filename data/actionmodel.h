@@ -136,7 +136,7 @@ public:
     // Tree building and reloads.
     void reloadItems();
     void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level);
-    static QList<QVariant> itemDataFromQuery(const SqlRows &query, const QString &repeatDate);
+    static RowValues itemDataFromQuery(const SqlRows &query, const QString &repeatDate);
     void reloadIndex(const QModelIndex &index);
     void reloadItemAtIndex(const QModelIndex &index);
     void reloadItemWithUID(const QString &uid, bool fullReloadIfNotFound);
@@ -416,6 +416,9 @@ public:
     int getContextTypeForContextUID(const QString &uid);
     int getContextViewSettingsForContextUID(const QString &uid);
     QString getContextValueForContextUID(const QString &uid, const QString &field);
+    // Columns of one context's row in one statement, each as text (empty for
+    // no value); no entry for a column aicontexts lacks, none at all without a row.
+    QHash<QString, QString> getContextValuesForContextUID(const QString &uid, const QStringList &fields);
     QStringList getSubcontextsUIDListForContextUID(const QString &uid, bool directChildrenOnly);
     QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase connection = QSqlDatabase());
 
@@ -433,10 +436,10 @@ private:
     void appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     void placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
-    static QList<QVariant> occurrenceRowValues(const QList<QVariant> &taskValues, const QString &occurrenceText);
+    static RowValues occurrenceRowValues(const RowValues &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
-    ActionItem *appendNode(ActionItem *parent, const QList<QVariant> &values);
-    ActionItem *insertNode(ActionItem *parent, int row, const QList<QVariant> &values);
+    ActionItem *appendNode(ActionItem *parent, const RowValues &values);
+    ActionItem *insertNode(ActionItem *parent, int row, const RowValues &values);
     ActionItem *appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
                                  const QString &ownerUID);
     // Takes a node out of the tree; it stays alive until the reload after next.

@@ -131,7 +131,7 @@ ActionItem *ActionModel::insertNodeAnnounced(ActionItem *parent, int position, c
 {
     const int row = position < 0 || position > parent->childCount() ? parent->childCount() : position;
     beginInsertRows(indexForNode(parent), row, row);
-    ActionItem *node = insertNode(parent, row, values);
+    ActionItem *node = insertNode(parent, row, values.toVector());
     endInsertRows();
     return node;
 }

@@ -13,8 +13,11 @@
 namespace {
 const int RecentlyCompletedLimit = 14;
 
+// A stored text is taken as it is; any other value as its text, none as "".
 QVariant textOf(const QVariant &value)
 {
+    if (value.userType() == QMetaType::QString && !value.isNull())
+        return value;
     return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value.toString());
 }
 } // namespace
@@ -91,7 +94,7 @@ void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionMode
 void ActionModel::appendTaskRows(ActionItem *parent, SqlRows &rows)
 {
     while (rows.next()) {
-        const QList<QVariant> values = itemDataFromQuery(rows, QString());
+        const RowValues values = itemDataFromQuery(rows, QString());
         qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
         appendNode(parent, values);
     }
@@ -100,9 +103,9 @@ void ActionModel::appendTaskRows(ActionItem *parent, SqlRows &rows)
 void ActionModel::appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID)
 {
     const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
-    QHash<QString, QList<QList<QVariant>>> rowsBySuperUID;
+    QHash<QString, QVector<RowValues>> rowsBySuperUID;
     while (rows.next()) {
-        QList<QVariant> values = itemDataFromQuery(rows, QString());
+        RowValues values = itemDataFromQuery(rows, QString());
         rowsBySuperUID[values.at(superColumn).toString()].append(values);
     }
     // Each uid is expanded once: a super_uid cycle cannot repeat a subtree.
@@ -111,7 +114,7 @@ void ActionModel::appendTaskTree(ActionItem *parent, SqlRows &rows, const QStrin
     pending.push({parent, superUID});
     while (!pending.isEmpty()) {
         const auto next = pending.pop();
-        for (const QList<QVariant> &values : rowsBySuperUID.value(next.second)) {
+        for (const RowValues &values : rowsBySuperUID.value(next.second)) {
             const QString uid = values.at(UIDColumn).toString();
             qCDebug(lcData) << "FOUND: " << uid << values.at(NameColumn);
             ActionItem *node = appendNode(next.first, values);
@@ -202,7 +205,7 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
     RepeatWindow window(from, till);
     ActionItem *templatesSection = nullptr;
     while (query.next()) {
-        const QList<QVariant> values = itemDataFromQuery(query, QString());
+        const RowValues values = itemDataFromQuery(query, QString());
         const QString taskUID = values.at(UIDColumn).toString();
         qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn);
         if (!level.scopebarProjectUID.isEmpty()) {
@@ -289,9 +292,9 @@ void ActionModel::appendRecentlyCompletedSection(LoadRun &run, ActionItem *paren
 // An occurrence shows what its task will hold once stored (see
 // createRepeatPatternInstance): its own date as review date, and neither the
 // start nor the due date of the series.
-QList<QVariant> ActionModel::occurrenceRowValues(const QList<QVariant> &taskValues, const QString &occurrenceText)
+RowValues ActionModel::occurrenceRowValues(const RowValues &taskValues, const QString &occurrenceText)
 {
-    QList<QVariant> values = taskValues;
+    RowValues values = taskValues;
     values[RepeatDateColumn] = occurrenceText;
     values[ReviewColumn] = occurrenceText;
     values[StartColumn] = QString();
@@ -299,9 +302,9 @@ QList<QVariant> ActionModel::occurrenceRowValues(const QList<QVariant> &taskValu
     return values;
 }
 
-QList<QVariant> ActionModel::itemDataFromQuery(const SqlRows &query, const QString &repeatDate)
+RowValues ActionModel::itemDataFromQuery(const SqlRows &query, const QString &repeatDate)
 {
-    QList<QVariant> values;
+    RowValues values;
     values.reserve(ColumnCount);
     values << textOf(query.value(1)) << textOf(query.value(2)) << textOf(query.value(0));
     for (int column = 3; column < RepeatDateColumn; ++column)
@@ -310,14 +313,14 @@ QList<QVariant> ActionModel::itemDataFromQuery(const SqlRows &query, const QStri
     return values;
 }
 
-ActionItem *ActionModel::appendNode(ActionItem *parent, const QList<QVariant> &values)
+ActionItem *ActionModel::appendNode(ActionItem *parent, const RowValues &values)
 {
     auto *node = new ActionItem(values, parent);
     parent->appendChild(node);
     return node;
 }
 
-ActionItem *ActionModel::insertNode(ActionItem *parent, int row, const QList<QVariant> &values)
+ActionItem *ActionModel::insertNode(ActionItem *parent, int row, const RowValues &values)
 {
     auto *node = new ActionItem(values, parent);
     parent->childItems.insert(row, node);
@@ -327,7 +330,8 @@ ActionItem *ActionModel::insertNode(ActionItem *parent, int row, const QList<QVa
 ActionItem *ActionModel::appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
                                           const QString &ownerUID)
 {
-    QList<QVariant> values = {title, QStringLiteral("I"), sectionUID, ownerUID};
+    RowValues values = {title, QStringLiteral("I"), sectionUID, ownerUID};
+    values.reserve(ColumnCount);
     for (int column = 4; column < ColumnCount; ++column)
         values << fieldNameForColumn(column);
     return appendNode(parent, values);
@@ -373,7 +377,7 @@ void ActionModel::reloadItemAtIndex(const QModelIndex &index)
     if (!WriteKeeper::holdsBackReloads(db)
         && SqlRunner::exec(db, ActionModelQuery::taskByUIDSQL(node->data(UIDColumn).toString()), &query)) {
         while (query.next()) {
-            const QList<QVariant> values = itemDataFromQuery(query, QString());
+            const RowValues values = itemDataFromQuery(query, QString());
             for (int column = 0; column < values.size(); ++column)
                 node->setData(column, values.at(column));
         }

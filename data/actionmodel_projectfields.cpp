@@ -401,6 +401,29 @@ QString ActionModel::getContextValueForContextUID(const QString &uid, const QStr
     return lastText(SqlStatement(QStringLiteral("select %1 from aicontexts where uid=?").arg(field), {uid}));
 }
 
+QHash<QString, QString> ActionModel::getContextValuesForContextUID(const QString &uid, const QStringList &fields)
+{
+    // The column names reach the statement text: only columns of aicontexts pass.
+    QStringList known;
+    for (const QString &field : fields) {
+        if (DBSchema::isKnownColumn(QStringLiteral("aicontexts"), field))
+            known << field;
+    }
+    QHash<QString, QString> values;
+    SqlRows row;
+    if (known.isEmpty()
+        || !SqlRunner::exec(db,
+                            SqlStatement(QStringLiteral("select %1 from aicontexts where uid=?")
+                                             .arg(known.join(QStringLiteral(", "))),
+                                         {uid}),
+                            &row)
+        || !row.next())
+        return values;
+    for (int i = 0; i < known.size(); ++i)
+        values.insert(known.at(i), row.value(i).isNull() ? QString() : row.value(i).toString());
+    return values;
+}
+
 QStringList ActionModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase connection)
 {
     qCDebug(lcData) << "bool ActionModel::getTasksUIDListForContextUID(QString uid)" << uid;

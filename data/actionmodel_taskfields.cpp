@@ -59,8 +59,10 @@ QString ActionModel::lastText(const SqlStatement &sql)
     SqlRows query;
     QString value = QStringLiteral("");
     if (SqlRunner::exec(db, sql, &query)) {
+        // A NULL is no value, whatever the column's type (the server's
+        // driver would turn a NULL number into "0").
         while (query.next())
-            value = query.value(0).toString();
+            value = query.value(0).isNull() ? QStringLiteral("") : query.value(0).toString();
     }
     return value;
 }

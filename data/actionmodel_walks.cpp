@@ -169,7 +169,7 @@ QList<QVariant> ActionModel::loadItemByUID(const QString &uid)
     SqlRows query;
     if (SqlRunner::exec(db, ActionModelQuery::taskByUIDSQL(uid), &query)) {
         while (query.next())
-            values += itemDataFromQuery(query, QString());
+            values += itemDataFromQuery(query, QString()).toList();
     }
     return values;
 }

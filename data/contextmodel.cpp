@@ -16,6 +16,16 @@ const QString ContextModel::QuickAddPlaceholderUID = QStringLiteral("QUICK ADD T
 namespace {
 const QString LiveContexts = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
 
+// Latin capitals made small, the one case SQLite's like ignores.
+QString asciiLower(QString text)
+{
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return text;
+}
+
 // A null QString binds as NULL; the link role is an empty text, never NULL.
 QString textValue(const QString &value)
 {
@@ -77,8 +87,24 @@ bool ContextModel::matchesAsShown(const QString &searchstring)
     if (shownFilter.isEmpty() || shownAtGeneration != SqlRunner::writeGeneration()
         || !(searchstring.contains(shownFilter) || shownFilter.contains(searchstring)))
         return false;
+    if (searchstring.contains(shownFilter) && everyShownNameHolds(searchstring))
+        return true;
     return SqlRunner::value(database, filteredRowsSQL(searchstring, QStringLiteral("count(*)"), false)).toInt()
            == rootItem->childCount();
+}
+
+bool ContextModel::everyShownNameHolds(const QString &searchstring) const
+{
+    // Only the cases the database surely ignores as well are ignored here:
+    // none on PostgreSQL, whose ilike folds by the server's locale.
+    const bool foldLatin = SqlDialect::of(database) == SqlDialect::SQLite;
+    const QString folded = asciiLower(searchstring);
+    for (const ModelTreeItem *row : qAsConst(rootItem->childItems)) {
+        const QString name = row->itemData.at(TagColumn).toString();
+        if (!name.contains(searchstring) && !(foldLatin && asciiLower(name).contains(folded)))
+            return false;
+    }
+    return true;
 }
 
 SqlStatement ContextModel::filteredRowsSQL(const QString &searchstring, const QString &columns, bool ordered) const

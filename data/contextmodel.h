@@ -80,6 +80,9 @@ private:
     struct ContextTree;
     // Whether the text matches the rows on show, told by a count alone.
     bool matchesAsShown(const QString &searchstring);
+    // Whether each name on show holds the text as the database's
+    // case-blind like surely finds it: then a longer text keeps every row.
+    bool everyShownNameHolds(const QString &searchstring) const;
     // Those columns of the live contexts whose subject holds the text (all
     // for none), by subject when ordered.
     SqlStatement filteredRowsSQL(const QString &searchstring, const QString &columns, bool ordered = true) const;

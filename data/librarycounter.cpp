@@ -1,8 +1,10 @@
 #include "librarycounter.h"
 
+#include "actionmodelquery.h"
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
+#include "xahelper.h"
 
 
 namespace {
@@ -78,6 +80,32 @@ SqlStatement LibraryCountQueries::projectCount(const QString &uid, int authentic
     statement.text += ProtectionClause;
     statement.values << authenticationLevel;
     return statement;
+}
+
+SqlStatement LibraryCountQueries::reviewCount(const QDateTime &from, const QDateTime &till, int authenticationLevel)
+{
+    return SqlStatement(QStringLiteral("select count(distinct ai.uid) from aiitems ai where ")
+                            + LiveTasks
+                            + QStringLiteral(" and ai.completed_dt is null and ai.review_dt >= ? and ai.review_dt <= ? "
+                                             "and ai.review_dt <> ''")
+                            + ProtectionClause,
+                        {XAHelper::sqlStringFromDateTime(from), XAHelper::sqlStringFromDateTime(till),
+                         authenticationLevel});
+}
+
+int LibraryCountQueries::badgeCount(QSqlDatabase db, int choice, int authenticationLevel)
+{
+    SqlStatement statement;
+    if (choice == 1 || choice == 2) {
+        const QString list = choice == 1 ? QString(ReservedUID::ReviewToday) : QString(ReservedUID::ReviewOverdue);
+        statement = reviewCount(ActionModelQuery::reviewStartDateForReviewUID(list),
+                                ActionModelQuery::reviewEndDateForReviewUID(list), authenticationLevel);
+    } else if (choice == 3) {
+        statement = projectCount(ReservedUID::Inbox, authenticationLevel);
+    } else {
+        return 0;
+    }
+    return firstValue(db, statement).toInt();
 }
 
 SqlStatement LibraryCountQueries::contextCount(const QString &uid, int authenticationLevel)

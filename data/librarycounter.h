@@ -3,6 +3,7 @@
 #include "backgroundreader.h"
 #include "sqlstatement.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMetaType>
 #include <QObject>
@@ -20,6 +21,11 @@ SqlStatement contextCounts(int authenticationLevel);
 // The tasks of one project row, the built-in Completed and Trash lists included.
 SqlStatement projectCount(const QString &uid, int authenticationLevel);
 SqlStatement contextCount(const QString &uid, int authenticationLevel);
+// Open, live tasks whose next review falls between the two moments.
+SqlStatement reviewCount(const QDateTime &from, const QDateTime &till, int authenticationLevel);
+// The count the application's badge shows for the "appIconBadge" choice:
+// 1 next review today, 2 next review overdue, 3 items in the Inbox; 0 for none.
+int badgeCount(QSqlDatabase db, int choice, int authenticationLevel);
 } // namespace LibraryCountQueries
 
 // Task counts by row uid, read with one statement.

@@ -1,7 +1,17 @@
 #include "modeltreeitem.h"
 
 ModelTreeItem::ModelTreeItem(const QList<QVariant> &data, ModelTreeItem *parent)
-    : itemData(data), parentNode(parent)
+    : ModelTreeItem(data.toVector(), parent)
+{
+}
+
+ModelTreeItem::ModelTreeItem(std::initializer_list<QVariant> data, ModelTreeItem *parent)
+    : ModelTreeItem(RowValues(data), parent)
+{
+}
+
+ModelTreeItem::ModelTreeItem(RowValues data, ModelTreeItem *parent)
+    : itemData(std::move(data)), parentNode(parent)
 {
 }
 

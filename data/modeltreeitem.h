@@ -2,6 +2,11 @@
 
 #include <QList>
 #include <QVariant>
+#include <QVector>
+
+// The column values of one row, in one block (a list would hold each value
+// in an allocation of its own).
+using RowValues = QVector<QVariant>;
 
 // One row of a model tree: its column values, its children (owned) and its
 // parent. Every item model of the program builds its rows from this node.
@@ -9,6 +14,8 @@ class ModelTreeItem
 {
 public:
     explicit ModelTreeItem(const QList<QVariant> &data, ModelTreeItem *parent = nullptr);
+    explicit ModelTreeItem(RowValues data, ModelTreeItem *parent = nullptr);
+    explicit ModelTreeItem(std::initializer_list<QVariant> data, ModelTreeItem *parent = nullptr);
     ~ModelTreeItem();
     ModelTreeItem(const ModelTreeItem &) = delete;
     ModelTreeItem &operator=(const ModelTreeItem &) = delete;
@@ -25,7 +32,7 @@ public:
     ModelTreeItem *parentItem() const;
 
     QList<ModelTreeItem *> childItems;
-    QList<QVariant> itemData;
+    RowValues itemData;
     ModelTreeItem *parentNode;
 
 private:

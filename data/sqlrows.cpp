@@ -10,10 +10,11 @@ bool SqlRows::next()
     return isValid();
 }
 
-QVariant SqlRows::value(int column) const
+const QVariant &SqlRows::value(int column) const
 {
+    static const QVariant none;
     if (!isValid() || column < 0 || column >= m_columns.size())
-        return QVariant();
+        return none;
     return m_values.at(m_row * m_columns.size() + column);
 }
 

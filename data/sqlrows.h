@@ -19,7 +19,7 @@ public:
     bool next();
     // On a row (after next() returned true).
     bool isValid() const { return m_row >= 0 && m_row < m_rowCount; }
-    QVariant value(int column) const;
+    const QVariant &value(int column) const;
     QVariant value(const QString &columnName) const;
     int size() const { return m_rowCount; }
     bool isEmpty() const { return m_rowCount == 0; }

@@ -70,16 +70,24 @@ QModelIndex TreeItemModel::parent(const QModelIndex &index) const
 }
 
 namespace {
+QVector<QString> uidsOf(const QList<ModelTreeItem *> &rows, int uidColumn)
+{
+    QVector<QString> uids;
+    uids.reserve(rows.size());
+    for (const ModelTreeItem *row : rows)
+        uids << row->itemData.at(uidColumn).toString();
+    return uids;
+}
+
 // Whether the shown rows that are also given come in the order given.
-bool stayingRowsKeepTheirOrder(const QList<ModelTreeItem *> &shown, const QList<ModelTreeItem *> &given,
-                               const QSet<QString> &wanted, int uidColumn)
+bool stayingRowsKeepTheirOrder(const QVector<QString> &shown, const QVector<QString> &given,
+                               const QSet<QString> &wanted)
 {
     int next = 0;
-    for (const ModelTreeItem *row : shown) {
-        const QString uid = row->data(uidColumn).toString();
+    for (const QString &uid : shown) {
         if (!wanted.contains(uid))
             continue;
-        while (next < given.size() && given.at(next)->data(uidColumn).toString() != uid)
+        while (next < given.size() && given.at(next) != uid)
             ++next;
         if (next == given.size())
             return false;
@@ -92,29 +100,36 @@ bool stayingRowsKeepTheirOrder(const QList<ModelTreeItem *> &shown, const QList<
 void TreeItemModel::takeRowsFrom(ModelTreeItem *rows, int uidColumn)
 {
     QList<ModelTreeItem *> &shown = rootItem->childItems;
-    QList<ModelTreeItem *> &given = rows->childItems;
+    QList<ModelTreeItem *> given;
+    given.swap(rows->childItems);
+    const QVector<QString> shownUIDs = uidsOf(shown, uidColumn);
+    const QVector<QString> givenUIDs = uidsOf(given, uidColumn);
+    // The same rows in the same order (a list read again, or one filter
+    // that matches what another did) only take the given values.
+    const bool sameRows = shownUIDs == givenUIDs;
     QSet<QString> wanted;
-    for (const ModelTreeItem *row : qAsConst(given))
-        wanted.insert(row->data(uidColumn).toString());
-    if (!stayingRowsKeepTheirOrder(shown, given, wanted, uidColumn)) {
+    if (!sameRows) {
+        wanted.reserve(givenUIDs.size());
+        for (const QString &uid : givenUIDs)
+            wanted.insert(uid);
+    }
+    if (!sameRows && !stayingRowsKeepTheirOrder(shownUIDs, givenUIDs, wanted)) {
         beginResetModel();
         qDeleteAll(shown);
         shown.clear();
-        for (ModelTreeItem *row : qAsConst(given)) {
+        for (ModelTreeItem *row : qAsConst(given))
             row->parentNode = rootItem;
-            shown.append(row);
-        }
-        given.clear();
+        shown.swap(given);
         endResetModel();
         return;
     }
 
     // Rows that go, as runs from the end so that the rows before keep their place.
-    for (int last = shown.size() - 1; last >= 0; --last) {
-        if (wanted.contains(shown.at(last)->data(uidColumn).toString()))
+    for (int last = sameRows ? -1 : shown.size() - 1; last >= 0; --last) {
+        if (wanted.contains(shownUIDs.at(last)))
             continue;
         int first = last;
-        while (first > 0 && !wanted.contains(shown.at(first - 1)->data(uidColumn).toString()))
+        while (first > 0 && !wanted.contains(shownUIDs.at(first - 1)))
             --first;
         beginRemoveRows(QModelIndex(), first, last);
         for (int row = first; row <= last; ++row)
@@ -123,31 +138,58 @@ void TreeItemModel::takeRowsFrom(ModelTreeItem *rows, int uidColumn)
         endRemoveRows();
         last = first;
     }
+    QVector<QString> stayingUIDs;
+    if (sameRows) {
+        stayingUIDs = shownUIDs;
+    } else {
+        stayingUIDs.reserve(shown.size());
+        for (const QString &uid : qAsConst(shownUIDs)) {
+            if (wanted.contains(uid))
+                stayingUIDs << uid;
+        }
+    }
 
-    // New rows around the ones that stay, as runs; the ones that stay take the given values.
+    // New rows around the ones that stay, as runs; the ones that stay take
+    // the given values, told to the views as one change over the rows from
+    // the first changed to the last before the next insert.
+    int changedFrom = -1;
+    int changedTo = -1;
+    const auto tellChanged = [&]() {
+        if (changedFrom >= 0)
+            emit dataChanged(index(changedFrom, 0), index(changedTo, columnCount() - 1));
+        changedFrom = -1;
+    };
     int row = 0;
-    while (!given.isEmpty()) {
-        if (row < shown.size() && shown.at(row)->data(uidColumn) == given.first()->data(uidColumn)) {
-            ModelTreeItem *fresh = given.takeFirst();
+    int next = 0;
+    int inserted = 0;
+    while (next < given.size()) {
+        if (row < shown.size() && stayingUIDs.at(row - inserted) == givenUIDs.at(next)) {
+            ModelTreeItem *fresh = given.at(next++);
             if (shown.at(row)->itemData != fresh->itemData) {
-                shown.at(row)->itemData = fresh->itemData;
-                emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+                shown.at(row)->itemData.swap(fresh->itemData);
+                if (changedFrom < 0)
+                    changedFrom = row;
+                changedTo = row;
             }
             delete fresh;
             ++row;
             continue;
         }
-        const QString stays = row < shown.size() ? shown.at(row)->data(uidColumn).toString() : QString();
+        tellChanged();
+        const QString stays = row < shown.size() ? stayingUIDs.at(row - inserted) : QString();
         int count = 1;
-        while (count < given.size() && given.at(count)->data(uidColumn).toString() != stays)
+        while (next + count < given.size() && givenUIDs.at(next + count) != stays)
             ++count;
         beginInsertRows(QModelIndex(), row, row + count - 1);
         for (int i = 0; i < count; ++i) {
-            ModelTreeItem *fresh = given.takeFirst();
+            ModelTreeItem *fresh = given.at(next + i);
             fresh->parentNode = rootItem;
             shown.insert(row + i, fresh);
         }
         endInsertRows();
+        inserted += count;
+        next += count;
         row += count;
     }
+    tellChanged();
 }

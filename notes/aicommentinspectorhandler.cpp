@@ -1,25 +1,389 @@
 #include "aicommentinspectorhandler.h"
 
+#include "actionmodel.h"
+#include "clock.h"
+#include "linkgate.h"
 #include "noteslogging.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
 #include <QVariant>
+
+namespace {
+const int boldWeight = 75;
+const int normalWeight = 50;
+const int fallbackAlignment = Qt::AlignLeft;
+const int fallbackFontSize = 12;
+
+QFont clearFormatFont()
+{
+    return QFont(QStringLiteral("Open Sans"), 13);
+}
+
+// Removes one character property from every fragment of the cursor's range.
+void clearCharProperty(const QTextCursor &range, int property)
+{
+    QTextDocument *document = range.document();
+    const int start = range.selectionStart();
+    const int end = range.selectionEnd();
+    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = qMax(start, fragment.position());
+            const int to = qMin(end, fragment.position() + fragment.length());
+            if (from >= to || !fragment.charFormat().hasProperty(property))
+                continue;
+            QTextCharFormat format = fragment.charFormat();
+            format.clearProperty(property);
+            QTextCursor part(document);
+            part.setPosition(from);
+            part.setPosition(to, QTextCursor::KeepAnchor);
+            part.setCharFormat(format);
+        }
+    }
+}
+} // namespace
 
 AICommentInspectorHandler::AICommentInspectorHandler(QObject *parent)
     : QObject(parent)
 {
+    loadFontList();
+    connect(this, &AICommentInspectorHandler::formatChanged, this,
+            &AICommentInspectorHandler::updateRibbonUIOnFormatChange);
 }
 
-void AICommentInspectorHandler::setEditor(QObject *editor)
+void AICommentInspectorHandler::setEditorSceneObject(QObject *editor)
 {
-    _editor = editor;
+    _editorSceneObject = editor;
+}
+
+void AICommentInspectorHandler::setModel(ActionModel *model)
+{
+    _model = model;
+}
+
+ActionModel *AICommentInspectorHandler::model() const
+{
+    return _model;
 }
 
 void AICommentInspectorHandler::loadComment(const QString &comment, const QString &itemUID, int itemType)
 {
-    qCDebug(lcNotes) << "void AICommentInspectorHandler::loadComment" << itemUID << itemType;
-    if (!_editor)
+    qCDebug(lcNotes) << "void AICommentInspectorHandler::loadComment" << itemUID << itemType << "length"
+                     << comment.size();
+    if (!_editorSceneObject)
         return;
-    _editor->setProperty("itemType", itemType);
-    _editor->setProperty("itemUID", itemUID);
-    _editor->setProperty("itemComment", comment);
+    if (!QMetaObject::invokeMethod(_editorSceneObject, "setComment", Q_ARG(QVariant, QVariant(comment))))
+        qCWarning(lcNotes) << "The note editor has no setComment";
+    _editorSceneObject->setProperty("itemUID", itemUID);
+    _editorSceneObject->setProperty("itemType", itemType);
+}
+
+void AICommentInspectorHandler::loadFontList()
+{
+    _fontFamilyList = QFontDatabase().families();
+    _fontSizeList = QStringList{tr("Default")};
+    for (int size = 8; size <= 26; ++size)
+        _fontSizeList << QString::number(size);
+    for (int size : {28, 30, 32, 38, 42, 48, 52})
+        _fontSizeList << QString::number(size);
+}
+
+void AICommentInspectorHandler::updateRibbonUIOnFormatChange()
+{
+    if (_editorSceneObject)
+        QMetaObject::invokeMethod(_editorSceneObject, "updateRibbonUIForSelection");
+}
+
+QTextDocument *AICommentInspectorHandler::documentOf(QQuickTextDocument *qqtext)
+{
+    QTextDocument *document = qqtext ? qqtext->textDocument() : nullptr;
+    qCDebug(lcNotes) << (document ? "qqtext valid." : "qqtext invalid.");
+    return document;
+}
+
+QTextCursor AICommentInspectorHandler::selectionCursor(QTextDocument *document, int selectionStart,
+                                                       int selectionEnd, bool autoExpandSelection)
+{
+    QTextCursor cursor(document);
+    // Positions from a scene whose text changed meanwhile stay inside the text.
+    const int last = document->characterCount() - 1;
+    const int start = qBound(0, selectionStart, last);
+    const int end = qBound(0, selectionEnd, last);
+    cursor.setPosition(start);
+    if (end != start) {
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+    } else if (autoExpandSelection) {
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
+    return cursor;
+}
+
+void AICommentInspectorHandler::formatSetDefaultFont(QQuickTextDocument *qqtext, const QString &family, int size,
+                                                     bool bold)
+{
+    QTextDocument *document = qqtext ? qqtext->textDocument() : nullptr;
+    if (!document)
+        return;
+    QFont font(family, size);
+    if (bold)
+        font.setWeight(boldWeight);
+    document->setDefaultFont(font);
+}
+
+void AICommentInspectorHandler::formatClearFormat(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                                  bool autoExpandSelection)
+{
+    QTextDocument *document = qqtext ? qqtext->textDocument() : nullptr;
+    if (!document)
+        return;
+    QTextCharFormat format;
+    format.setFont(clearFormatFont());
+    selectionCursor(document, selectionStart, selectionEnd, autoExpandSelection).setCharFormat(format);
+    emit formatChanged();
+}
+
+void AICommentInspectorHandler::mergeCharFormat(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                                bool autoExpandSelection, const QTextCharFormat &format)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return;
+    selectionCursor(document, selectionStart, selectionEnd, autoExpandSelection).mergeCharFormat(format);
+    emit formatChanged();
+}
+
+QTextCharFormat AICommentInspectorHandler::charFormatAt(QQuickTextDocument *qqtext, int selectionStart,
+                                                        int selectionEnd, bool *valid)
+{
+    QTextDocument *document = documentOf(qqtext);
+    *valid = document != nullptr;
+    return document ? selectionCursor(document, selectionStart, selectionEnd).charFormat() : QTextCharFormat();
+}
+
+void AICommentInspectorHandler::formatSetFontFamily(QQuickTextDocument *qqtext, const QString &family,
+                                                    int selectionStart, int selectionEnd, bool autoExpandSelection)
+{
+    QTextCharFormat format;
+    format.setFontFamily(family);
+    mergeCharFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
+}
+
+QString AICommentInspectorHandler::formatFontFamily(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    bool valid = false;
+    const QTextCharFormat format = charFormatAt(qqtext, selectionStart, selectionEnd, &valid);
+    return valid ? format.font().family() : tr("Default");
+}
+
+void AICommentInspectorHandler::formatSetFontSize(QQuickTextDocument *qqtext, int pointSize, int selectionStart,
+                                                  int selectionEnd, bool autoExpandSelection)
+{
+    if (pointSize > 0) {
+        QTextCharFormat format;
+        format.setFontPointSize(pointSize);
+        mergeCharFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
+        return;
+    }
+    // A stored size of 0 shows as invisible text on some readers: "Default"
+    // takes the size away instead.
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return;
+    clearCharProperty(selectionCursor(document, selectionStart, selectionEnd, autoExpandSelection),
+                      QTextFormat::FontPointSize);
+    emit formatChanged();
+}
+
+int AICommentInspectorHandler::formatFontSize(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    bool valid = false;
+    const QTextCharFormat format = charFormatAt(qqtext, selectionStart, selectionEnd, &valid);
+    return valid ? format.font().pointSize() : fallbackFontSize;
+}
+
+void AICommentInspectorHandler::formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                              bool enable, bool autoExpandSelection)
+{
+    QTextCharFormat format;
+    format.setFontWeight(enable ? boldWeight : normalWeight);
+    mergeCharFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
+}
+
+bool AICommentInspectorHandler::formatIsBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    bool valid = false;
+    const QTextCharFormat format = charFormatAt(qqtext, selectionStart, selectionEnd, &valid);
+    return valid && format.property(QTextFormat::FontWeight).toInt() == boldWeight;
+}
+
+void AICommentInspectorHandler::formatSetItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                                bool enable)
+{
+    QTextCharFormat format;
+    format.setFontItalic(enable);
+    mergeCharFormat(qqtext, selectionStart, selectionEnd, false, format);
+}
+
+bool AICommentInspectorHandler::formatIsItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    bool valid = false;
+    const QTextCharFormat format = charFormatAt(qqtext, selectionStart, selectionEnd, &valid);
+    return valid && format.fontItalic();
+}
+
+void AICommentInspectorHandler::formatSetUnderlined(QQuickTextDocument *qqtext, int selectionStart,
+                                                    int selectionEnd, bool enable)
+{
+    QTextCharFormat format;
+    format.setUnderlineStyle(enable ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
+    mergeCharFormat(qqtext, selectionStart, selectionEnd, false, format);
+}
+
+bool AICommentInspectorHandler::formatIsUnderlined(QQuickTextDocument *qqtext, int selectionStart,
+                                                   int selectionEnd)
+{
+    bool valid = false;
+    const QTextCharFormat format = charFormatAt(qqtext, selectionStart, selectionEnd, &valid);
+    return valid && format.fontUnderline();
+}
+
+void AICommentInspectorHandler::formatInsertDate(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return;
+    selectionCursor(document, selectionStart, selectionEnd)
+        .insertText(QLocale().toString(Clock::current()->now(), QLocale::ShortFormat));
+    emit formatChanged();
+}
+
+void AICommentInspectorHandler::formatInsertLink(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                                 const QString &link)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document || link.isEmpty())
+        return;
+    QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
+    // The look a link read from HTML gets, so both serialise alike.
+    QTextCharFormat format = cursor.charFormat();
+    format.setAnchor(true);
+    format.setAnchorHref(link);
+    format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    format.setForeground(QGuiApplication::palette().link());
+    cursor.insertText(link, format);
+    emit formatChanged();
+}
+
+void AICommentInspectorHandler::linkClicked(const QUrl &url)
+{
+    LinkGate::open(url);
+}
+
+void AICommentInspectorHandler::changeIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                             int step)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return;
+    QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
+    QTextBlockFormat format;
+    format.setIndent(qMax(0, cursor.blockFormat().indent() + step));
+    cursor.mergeBlockFormat(format);
+    emit formatChanged();
+}
+
+void AICommentInspectorHandler::formatIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    changeIndent(qqtext, selectionStart, selectionEnd, 1);
+}
+
+void AICommentInspectorHandler::formatOutdent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    changeIndent(qqtext, selectionStart, selectionEnd, -1);
+}
+
+void AICommentInspectorHandler::setList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                        bool enable, int style)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return;
+    QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
+    if (enable) {
+        QTextListFormat format;
+        format.setStyle(QTextListFormat::Style(style));
+        cursor.createList(format);
+        emit formatChanged();
+        return;
+    }
+    QTextList *list = cursor.currentList();
+    if (!list)
+        return;
+    list->remove(cursor.block());
+    QTextBlockFormat plain = cursor.blockFormat();
+    plain.setIndent(0);
+    cursor.setBlockFormat(plain);
+    emit formatChanged();
+}
+
+bool AICommentInspectorHandler::isList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int style)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return false;
+    const QTextList *list = selectionCursor(document, selectionStart, selectionEnd).currentList();
+    return list && list->format().style() == style;
+}
+
+void AICommentInspectorHandler::formatSetBulletList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                                    bool enable)
+{
+    setList(qqtext, selectionStart, selectionEnd, enable, QTextListFormat::ListDisc);
+}
+
+bool AICommentInspectorHandler::formatIsBulletList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    return isList(qqtext, selectionStart, selectionEnd, QTextListFormat::ListDisc);
+}
+
+void AICommentInspectorHandler::formatSetNumberedList(QQuickTextDocument *qqtext, int selectionStart,
+                                                      int selectionEnd, bool enable)
+{
+    setList(qqtext, selectionStart, selectionEnd, enable, QTextListFormat::ListDecimal);
+}
+
+bool AICommentInspectorHandler::formatIsNumberedList(QQuickTextDocument *qqtext, int selectionStart,
+                                                     int selectionEnd)
+{
+    return isList(qqtext, selectionStart, selectionEnd, QTextListFormat::ListDecimal);
+}
+
+void AICommentInspectorHandler::formatSetAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
+                                                   int alignment)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return;
+    QTextBlockFormat format;
+    format.setAlignment(Qt::Alignment(alignment));
+    selectionCursor(document, selectionStart, selectionEnd).mergeBlockFormat(format);
+    emit formatChanged();
+}
+
+int AICommentInspectorHandler::formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return fallbackAlignment;
+    return int(selectionCursor(document, selectionStart, selectionEnd).blockFormat().alignment());
 }

@@ -73,15 +73,19 @@ failed_log=Testing/Temporary/LastTestsFailed.log
 first_run_log=Testing/first-run.log
 status=0
 passed_on_retry=""
+# Most tests wait on timers, the server or the X server more than they
+# compute, and a journey takes two slots: two slots more than the cores keep
+# a small machine's cores busy.
+test_slots=$(($(nproc) + 2))
 run_tests() {
   rm -f "$failed_log"
   mkdir -p Testing
-  ctest --output-on-failure --parallel "$(nproc)" "$@" 2>&1 | tee "$first_run_log" || status=$?
+  ctest --output-on-failure --parallel "$test_slots" "$@" 2>&1 | tee "$first_run_log" || status=$?
   if [ "$status" -ne 0 ] && [ -s "$failed_log" ]; then
     local first_failures still_failing=""
     first_failures="$(cut -d: -f2- "$failed_log" | sort)"
     status=0
-    ctest --output-on-failure --parallel "$(nproc)" --rerun-failed --repeat until-pass:2 || status=$?
+    ctest --output-on-failure --parallel "$test_slots" --rerun-failed --repeat until-pass:2 || status=$?
     [ "$status" -ne 0 ] && [ -s "$failed_log" ] && still_failing="$(cut -d: -f2- "$failed_log" | sort)"
     passed_on_retry="$(comm -23 <(echo "$first_failures") <(echo "$still_failing"))"
   fi

@@ -661,17 +661,21 @@ public slots:
     void loadRACIForProjectSettings();
     void loadRACIForProjectSettings(bool autoInit);
     void setNameForProject(const QString &projectuid, const QString &name);
-    void setNameForContext(const QString &contextuid, const QString &name);
-    void setTextFieldForContext(const QString &contextuid, const QString &field, const QString &name);
+    bool setNameForContext(const QString &contextuid, const QString &name);
+    bool setTextFieldForContext(const QString &contextuid, const QString &field, const QString &name);
+    // Why a typed text cannot be stored in that context column; empty when it can.
+    QString contextFieldProblem(const QString &field, const QString &text) const;
+    // How many characters a context column holds; 0 for no text limit.
+    int contextFieldMaximumLength(const QString &field) const;
     void setFlaggedForProject(const QString &projectuid, bool flagged);
-    void setFlaggedForContext(const QString &contextuid, bool flagged);
+    bool setFlaggedForContext(const QString &contextuid, bool flagged);
     void setRunStatusForProject(const QString &projectuid, int status);
     void setStatusForProject(const QString &projectuid, int status);
     void setCategoryForProject(const QString &projectuid, int category);
     void setViewSettingsForProject(const QString &projectuid, int colorcode);
-    void setStatusForContext(const QString &contextuid, int contexttype);
-    void setTypeForContext(const QString &contextuid, int contexttype);
-    void setViewSettingsForContext(const QString &contextuid, int contexttype);
+    bool setStatusForContext(const QString &contextuid, int contexttype);
+    bool setTypeForContext(const QString &contextuid, int contexttype);
+    bool setViewSettingsForContext(const QString &contextuid, int contexttype);
     void setDefaultsBehaviourForProject(const QString &projectuid, int category);
     void setDefaultsTaskAIDTypeForProject(const QString &projectuid, int category);
     void setDefaultsTaskPriorityForProject(const QString &projectuid, int category);

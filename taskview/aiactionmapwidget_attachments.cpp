@@ -6,20 +6,10 @@
 #include "actionmodel.h"
 #include "dataobject.h"
 #include "dialogpresenter.h"
+#include "linkgate.h"
 #include "taskviewlogging.h"
 
-#include <QDesktopServices>
 #include <QUrl>
-
-namespace {
-// Schemes opened without asking: web pages, mails and calendar entries.
-bool opensWithoutAsking(const QUrl &url)
-{
-    static const QStringList schemes = {QStringLiteral("http"),    QStringLiteral("https"), QStringLiteral("mailto"),
-                                        QStringLiteral("message"), QStringLiteral("ical")};
-    return schemes.contains(url.scheme().toLower());
-}
-} // namespace
 
 QList<QObject *> AIActionMapWidget::attachmentModel(const QString &uid)
 {
@@ -96,13 +86,5 @@ int AIActionMapWidget::addAttachmentActionPickerSelection(int index, const QStri
 
 void AIActionMapWidget::openUrl(const QString &url)
 {
-    const QUrl parsed(url, QUrl::TolerantMode);
-    // Links in notes and attachments come from other members too: a local
-    // file or an unknown scheme may start a program, so the user decides.
-    if (!opensWithoutAsking(parsed)
-        && DialogPresenter::current()->execDialog(tr("Open Link"), tr("Open this link?"), url, QString(), QString(),
-                                                  tr("Cancel"), tr("Open"))
-               != DialogPresenter::Confirm)
-        return;
-    QDesktopServices::openUrl(parsed);
+    LinkGate::open(QUrl(url, QUrl::TolerantMode));
 }

@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "contextfieldvalues.h"
 #include "dialogpresenter.h"
 #include "notepreview.h"
 #include "taskviewlogging.h"
@@ -138,20 +139,28 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
     if (!inspector || !_model)
         return;
     const QString uid = _currentProjectUID;
+    // The whole row in one statement.
+    QStringList columns = {QStringLiteral("subject"),     QStringLiteral("flagged"),    QStringLiteral("type"),
+                           QStringLiteral("viewsettings"), QStringLiteral("status"),     QStringLiteral("comment"),
+                           QStringLiteral("created_dt"),  QStringLiteral("modified_dt")};
+    for (const ContextField &field : ContextTextFields)
+        columns << QLatin1String(field.column);
+    const QHash<QString, QString> row = _model->getContextValuesForContextUID(uid, columns);
     inspector->setProperty("itemIsLoading", true);
     inspector->setProperty("contextUID", uid);
-    inspector->setProperty("contextTitle", _model->getContextNameForContextUID(uid));
-    inspector->setProperty("contextIsFlagged", _model->getContextFlaggedForContextUID(uid).toInt() != 0);
-    inspector->setProperty("contextType", _model->getContextTypeForContextUID(uid));
-    inspector->setProperty("contextBackgroundColor", _model->getContextViewSettingsForContextUID(uid));
-    inspector->setProperty("contextStatus", _model->getContextStatusForContextUID(uid));
+    inspector->setProperty("contextTitle", row.value(QStringLiteral("subject")));
+    inspector->setProperty("contextIsFlagged", row.value(QStringLiteral("flagged")).toInt() != 0);
+    inspector->setProperty("contextType", row.value(QStringLiteral("type")).toInt());
+    inspector->setProperty("contextBackgroundColor", row.value(QStringLiteral("viewsettings")).toInt());
+    inspector->setProperty("contextStatus", row.value(QStringLiteral("status")).toInt());
     for (const ContextField &field : ContextTextFields)
-        inspector->setProperty(field.property, _model->getContextValueForContextUID(uid, QLatin1String(field.column)));
+        inspector->setProperty(field.property, row.value(QLatin1String(field.column)));
     // The note editor shows also when the note is empty.
     inspector->setProperty("contextHasNote", true);
-    inspector->setProperty("contextNote", _model->getContextCommentForContextUID(uid));
-    inspector->setProperty("contextCreatedDTS", shownDate(_model->getContextCreatedDTSForContextUID(uid)));
-    inspector->setProperty("contextModifiedDTS", shownDate(_model->getContextModifiedDTSForContextUID(uid)));
+    // The miniature of the note shows no picture from outside the program.
+    inspector->setProperty("contextNote", noteWithOwnPicturesOnly(row.value(QStringLiteral("comment"))));
+    inspector->setProperty("contextCreatedDTS", shownDate(row.value(QStringLiteral("created_dt"))));
+    inspector->setProperty("contextModifiedDTS", shownDate(row.value(QStringLiteral("modified_dt"))));
     loadRACIForProjectSettings(false);
     callScene(inspector, "initUIFromValues");
     inspector->setProperty("itemIsLoading", false);
@@ -216,22 +225,44 @@ void AIActionMapWidget::setNameForProject(const QString &projectuid, const QStri
         initTopBar();
 }
 
-void AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
+bool AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
 {
-    if (editContext(contextuid, [&] { return _model->setContextNameForContextUID(contextuid, name); }))
-        initTopBar();
+    if (!editContext(contextuid, [&] { return _model->setContextNameForContextUID(contextuid, name); }))
+        return false;
+    initTopBar();
+    return true;
 }
 
-void AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &name)
+bool AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &name)
 {
     if (!settingsEditAllowed(contextuid))
-        return;
+        return false;
     if (!isContextTextField(field)) {
         qCDebug(lcTaskView) << "refused to write the context column" << field;
-        return;
+        return false;
     }
-    if (_model->setContextNameForContextUID(contextuid, field, name))
-        reloadValuesForContextSettingsInspector();
+    const ContextFieldValues::Checked checked = ContextFieldValues::check(field, name);
+    if (!checked.accepted) {
+        qCDebug(lcTaskView) << "refused a value for the context column" << field;
+        return false;
+    }
+    if (!_model->setContextNameForContextUID(contextuid, field, checked.value)) {
+        qCWarning(lcTaskView) << "the context column" << field << "of" << contextuid << "was not stored";
+        return false;
+    }
+    emit contextInvalidated(contextuid);
+    reloadValuesForContextSettingsInspector();
+    return true;
+}
+
+QString AIActionMapWidget::contextFieldProblem(const QString &field, const QString &text) const
+{
+    return ContextFieldValues::check(field, text).problem;
+}
+
+int AIActionMapWidget::contextFieldMaximumLength(const QString &field) const
+{
+    return isContextTextField(field) ? ContextFieldValues::maximumLength(field) : 0;
 }
 
 void AIActionMapWidget::setFlaggedForProject(const QString &projectuid, bool flagged)
@@ -239,9 +270,9 @@ void AIActionMapWidget::setFlaggedForProject(const QString &projectuid, bool fla
     editProject(projectuid, [&] { return _model->setFlagForProjectUID(projectuid, flagged); });
 }
 
-void AIActionMapWidget::setFlaggedForContext(const QString &contextuid, bool flagged)
+bool AIActionMapWidget::setFlaggedForContext(const QString &contextuid, bool flagged)
 {
-    editContext(contextuid, [&] { return _model->setFlagForContextUID(contextuid, flagged); });
+    return editContext(contextuid, [&] { return _model->setFlagForContextUID(contextuid, flagged); });
 }
 
 void AIActionMapWidget::setRunStatusForProject(const QString &projectuid, int status)
@@ -268,19 +299,19 @@ void AIActionMapWidget::setViewSettingsForProject(const QString &projectuid, int
     });
 }
 
-void AIActionMapWidget::setStatusForContext(const QString &contextuid, int contexttype)
+bool AIActionMapWidget::setStatusForContext(const QString &contextuid, int contexttype)
 {
-    editContext(contextuid, [&] { return _model->setContextStatusForContextUID(contextuid, contexttype); });
+    return editContext(contextuid, [&] { return _model->setContextStatusForContextUID(contextuid, contexttype); });
 }
 
-void AIActionMapWidget::setTypeForContext(const QString &contextuid, int contexttype)
+bool AIActionMapWidget::setTypeForContext(const QString &contextuid, int contexttype)
 {
-    editContext(contextuid, [&] { return _model->setContextTypeForContextUID(contextuid, contexttype); });
+    return editContext(contextuid, [&] { return _model->setContextTypeForContextUID(contextuid, contexttype); });
 }
 
-void AIActionMapWidget::setViewSettingsForContext(const QString &contextuid, int contexttype)
+bool AIActionMapWidget::setViewSettingsForContext(const QString &contextuid, int contexttype)
 {
-    editContext(contextuid, [&] { return _model->setContextViewSettingsForContextUID(contextuid, contexttype); });
+    return editContext(contextuid, [&] { return _model->setContextViewSettingsForContextUID(contextuid, contexttype); });
 }
 
 void AIActionMapWidget::setDefaultsBehaviourForProject(const QString &projectuid, int category)
@@ -329,10 +360,12 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     if (!settingsEditAllowed(uid))
         return;
     const QString heading = tr("Clear comment");
-    const int answer = DialogPresenter::current()->execDialog(
-        heading, heading,
-        tr("Do you really want to clear the comment field for this project? This action cannot be undone."),
-        QString(), QString(), tr("Cancel"), tr("Clear comment"));
+    const QString question =
+        _pendingClearCommentIsContext
+            ? tr("Do you really want to clear the comment field for this context? This action cannot be undone.")
+            : tr("Do you really want to clear the comment field for this project? This action cannot be undone.");
+    const int answer = DialogPresenter::current()->execDialog(heading, heading, question, QString(), QString(),
+                                                              tr("Cancel"), tr("Clear comment"));
     if (answer != DialogPresenter::Confirm || !settingsEditAllowed(uid))
         return;
     saveCachedUpdate();
@@ -342,8 +375,11 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     _cachedListCommentPending = false;
     if (!written)
         return;
-    if (_pendingClearCommentIsContext)
+    if (_pendingClearCommentIsContext) {
+        // An open note window of the context shows the cleared note too.
+        emit contextInvalidated(uid);
         reloadValuesForContextSettingsInspector();
+    }
     else
         reloadValuesForProjectSettingsInspector();
 }

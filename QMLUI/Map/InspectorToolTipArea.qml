@@ -19,7 +19,7 @@ MouseArea {
 
     anchors.fill: parent
     acceptedButtons: passesClicks ? Qt.NoButton : Qt.LeftButton
-    hoverEnabled: inspector ? inspector.enableToolTips : false
+    hoverEnabled: inspector ? inspector.enableToolTips && text.length > 0 : false
     onEntered: toolTip.text = text
     onPositionChanged: {
         var x = mouse.x + parent.x + offsetX

@@ -18,6 +18,7 @@ Item {
     property color deactivatedColor: "transparent"
     property color deactivatedBorderColor: "transparent"
     property alias echoMode: textField.echoMode
+    property alias maximumLength: textField.maximumLength
     property bool editable: true
     property bool autoActivateOnClick: false
     property bool heightAdjustedByFontSize: false

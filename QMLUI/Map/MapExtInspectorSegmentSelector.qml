@@ -46,6 +46,10 @@ Item {
     // the segment), and whether a pressed segment dims.
     property bool areaSpansRow_: true
     property bool pressFeedback_: true
+    // Whether a segment clips its caption, and whether a click first gives
+    // the clicked segment the keyboard focus.
+    property bool clipsCaptions_: true
+    property bool takesFocusOnClick_: false
     // Added to a reported pointer x, so that it reads in the host's frame.
     property real toolTipOffsetX_: x
 
@@ -76,7 +80,8 @@ Item {
                 width: segmentColumn.width
                 height: maincomponent.pickerButtonSize
                 radius: maincomponent.pickerButtonRadius
-                clip: true
+                clip: maincomponent.clipsCaptions_
+                focus: maincomponent.takesFocusOnClick_ && index === 0
                 color: maincomponent.selectedIndex_ === index ? "#4d9adf" : "#9dc3ed"
 
                 Text {
@@ -101,7 +106,11 @@ Item {
                 }
                 onReleased: segment.opacity = 1
                 onCanceled: segment.opacity = 1
-                onClicked: maincomponent.segmentClicked_(index)
+                onClicked: {
+                    if (maincomponent.takesFocusOnClick_)
+                        segment.forceActiveFocus()
+                    maincomponent.segmentClicked_(index)
+                }
                 onEntered: maincomponent.tooltipTextChanged(maincomponent.segmentToolTips_[index] !== undefined
                                                             ? maincomponent.segmentToolTips_[index] : "")
                 onPositionChanged: {

@@ -19,8 +19,20 @@ Item {
     property bool isSelected: false
     // Set while the title is put back, so that restoring is no user edit.
     property bool restoring_: false
+    // Whether a blank text ends the edit as a cancel, and whether a kept
+    // text becomes the new default (a host that binds the default feeds the
+    // stored value back instead).
+    property bool blankIsCancel_: true
+    property bool keepsDefault_: true
+    // Whether the log lines may carry the text (not for passwords).
+    property bool logsText_: true
 
     signal titleUpdated(string title)
+
+    // A debug line in the scenes' log.
+    function trace_(line) {
+        console.debug(log_, line)
+    }
 
     function edit() {
         startEdit()
@@ -45,17 +57,26 @@ Item {
         isEditing = false
         isSelected = false
         var typed = titleEditor_.text
-        if (success && isModified && typed.trim().length > 0) {
+        if (success && isModified && (!blankIsCancel_ || typed.trim().length > 0)) {
+            isModified = false
+            if (keepsDefault_)
+                titleEditor_.defaultText = typed
             titleUpdated(typed)
-            titleEditor_.defaultText = typed
         } else if (!success || isModified) {
-            restoring_ = true
-            titleEditor_.text = titleEditor_.defaultText
-            restoring_ = false
+            if (!success)
+                console.debug(log_, "RELOAD DEFAULT TEXT " + (logsText_ ? titleEditor_.defaultText : ""))
+            restoreDefault_()
         }
         isModified = false
         if (titleEditor_.isActive)
             titleEditor_.deactivateControl()
+    }
+
+    // Shows the default again without counting it as an edit.
+    function restoreDefault_() {
+        restoring_ = true
+        titleEditor_.text = titleEditor_.defaultText
+        restoring_ = false
     }
 
     function deactivateEdit() {
@@ -120,7 +141,7 @@ Item {
             maincomponent.endEdit(true)
         }
         function onFocusReceived() {
-            console.debug(log_, "Focus Received with " + maincomponent.titleEditor_.defaultText)
+            console.debug(log_, "Focus Received with " + (maincomponent.logsText_ ? maincomponent.titleEditor_.defaultText : ""))
             maincomponent.startEdit()
         }
     }

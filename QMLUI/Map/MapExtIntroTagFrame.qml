@@ -37,6 +37,8 @@ Item {
 
             anchors.fill: parent
             anchors.margins: tagItem_.borderWidth
+            // Decoded beside the scene: the cards come up without a wait.
+            asynchronous: true
             source: tagItem_.tagImagePath
         }
     }

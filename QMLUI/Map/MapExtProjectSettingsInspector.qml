@@ -114,8 +114,8 @@ Rectangle {
         extInspectorDefaultsRACI.visible = presets
         extInspectorDefaultsRACI.load()
         extInspectorDashboardPicker.segmentSelected = displayProjectOnDashboard ? 1 : 0
-        extInspectorMarkerColorPicker.itemColor = projectBackgroundColor
-        extInspectorTrafficLightPicker.itemTrafficLight = projectStatus
+        extInspectorFooter.colorPicker.itemColor = projectBackgroundColor
+        extInspectorFooter.trafficLightPicker.itemTrafficLight = projectStatus
     }
 
     function editTitle() {
@@ -365,10 +365,15 @@ Rectangle {
                     }
                 }
 
-                ProjectSettingsNote {
+                SettingsNoteSection {
                     id: extInspectorNote
 
                     inspector: mapExtProjectSettingsInspector
+                    ownerUID: mapExtProjectSettingsInspector.projectUID
+                    hasNote: mapExtProjectSettingsInspector.projectHasNote
+                    note: mapExtProjectSettingsInspector.projectNote
+                    openToolTip: qsTr("<b>Note</b><br/>Click to open the Note Editor for this project.")
+                    clearToolTip: qsTr("<b>Clear Comment</b><br/>Clears the comment field for this project.")
                 }
 
                 ProjectSettingsTimeline {
@@ -613,144 +618,33 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    InspectorSettingsFooter {
         id: extInspectorFooter
 
-        objectName: "extInspectorFooter"
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 72 * mapExtProjectSettingsInspector.pixelScaleFactor
-        color: "#e8e8e8"
+        inspector: mapExtProjectSettingsInspector
+        colorToolTip: qsTr("<b>Color Marker</b><br/>Set a color marker for this project.")
+        trafficLightToolTip: qsTr("<b>Traffic Lights</b><br/>Set the traffic light for your project based on your assumption if the project is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).")
 
-        Rectangle {
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
-            color: mapExtProjectSettingsInspector.divisionLineColor
+        onColorChosen: {
+            if (!mapExtProjectSettingsInspector.choiceMade_())
+                return
+            QtHandler.setViewSettingsForProject(mapExtProjectSettingsInspector.projectUID, newColor)
+            mapExtProjectSettingsInspector.projectBackgroundColor = newColor
+            colorPicker.itemColor = newColor
         }
-
-        Rectangle {
-            id: extInspectorMarkerColor
-
-            anchors.top: parent.top
-            anchors.topMargin: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: 36 * mapExtProjectSettingsInspector.pixelScaleFactor
-            color: "#ebebeb"
-
-            InspectorToolTipArea {
-                inspector: mapExtProjectSettingsInspector
-                toolTip: toolTip
-                text: qsTr("<b>Color Marker</b><br/>Set a color marker for this project.")
-                offsetY: extInspectorFooter.y
-            }
-
-            AIActionDetailsColorInput {
-                id: extInspectorMarkerColorPicker
-
-                objectName: "extInspectorMarkerColorPicker"
-                anchors.top: parent.top
-                anchors.topMargin: 8 * mapExtProjectSettingsInspector.pixelScaleFactor
-                anchors.left: parent.left
-                anchors.right: parent.right
-                height: 20 * mapExtProjectSettingsInspector.pixelScaleFactor
-                pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
-                isEditable: true
-
-                onTriggered: {
-                    if (!mapExtProjectSettingsInspector.choiceMade_())
-                        return
-                    QtHandler.setViewSettingsForProject(mapExtProjectSettingsInspector.projectUID, newColor)
-                    mapExtProjectSettingsInspector.projectBackgroundColor = newColor
-                    itemColor = newColor
-                }
-            }
-        }
-
-        Rectangle {
-            anchors.top: extInspectorMarkerColor.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
-            color: mapExtProjectSettingsInspector.divisionLineColor
-        }
-
-        Rectangle {
-            id: extInspectorTrafficLight
-
-            anchors.top: extInspectorMarkerColor.bottom
-            anchors.topMargin: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: 36 * mapExtProjectSettingsInspector.pixelScaleFactor
-            color: "transparent"
-
-            InspectorToolTipArea {
-                inspector: mapExtProjectSettingsInspector
-                toolTip: toolTip
-                text: qsTr("<b>Traffic Lights</b><br/>Set the traffic light for your project based on your assumption if the project is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).")
-                offsetY: extInspectorFooter.y
-            }
-
-            MapExtInspectorTrafficLightPicker {
-                id: extInspectorTrafficLightPicker
-
-                objectName: "extInspectorTrafficLightPicker"
-                anchors.fill: parent
-                anchors.bottomMargin: 1 * mapExtProjectSettingsInspector.pixelScaleFactor
-                buttonFont: mapExtProjectSettingsInspector.labelAIDPickerFont
-                pixelScaleFactor: mapExtProjectSettingsInspector.pixelScaleFactor
-
-                onTriggered: {
-                    if (!mapExtProjectSettingsInspector.choiceMade_())
-                        return
-                    QtHandler.setStatusForProject(mapExtProjectSettingsInspector.projectUID, newStatus)
-                    mapExtProjectSettingsInspector.projectStatus = newStatus
-                    itemTrafficLight = newStatus
-                }
-            }
+        onTrafficLightChosen: {
+            if (!mapExtProjectSettingsInspector.choiceMade_())
+                return
+            QtHandler.setStatusForProject(mapExtProjectSettingsInspector.projectUID, newStatus)
+            mapExtProjectSettingsInspector.projectStatus = newStatus
+            trafficLightPicker.itemTrafficLight = newStatus
         }
     }
 
-    // Collects the text and position of the row under the pointer and, once
-    // the pointer has rested a second, has the controller show it.
-    Item {
+    InspectorToolTip {
         id: toolTip
 
-        property string text: ""
-        property int mx: 0
-        property int my: 0
-        property var mouseTarget
-
-        function mouseMovedXY(mouseX, mouseY) {
-            QtHandler.hideToolTip()
-            toolTipShowTimer.restart()
-            my = mouseY
-            mx = mouseX
-        }
-
-        function mouseExited() {
-            toolTipShowTimer.stop()
-            QtHandler.hideToolTip()
-        }
-
-        objectName: "toolTip"
-        visible: false
-
-        Timer {
-            id: toolTipShowTimer
-
-            objectName: "toolTipShowTimer"
-            interval: 1000
-            repeat: false
-            onTriggered: {
-                if (Platform.isWindowedDesktop(mapExtProjectSettingsInspector.platformName_))
-                    QtHandler.showProjectInspectorToolTip(toolTip.mx, toolTip.my, toolTip.text)
-            }
-        }
+        platformName: mapExtProjectSettingsInspector.platformName_
     }
 
     LoggingCategory {

@@ -1314,6 +1314,14 @@
         <source>&lt;b&gt;Default Values - People - RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this project.</source>
         <translation>&lt;b&gt;Vorgaben - Personen - RACI: Verantwortlich&lt;/b&gt;&lt;br/&gt;Legt die Verantwortlichen dieses Projekts fest.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Click to open the Note Editor for this project.</source>
+        <translation>&lt;b&gt;Notiz&lt;/b&gt;&lt;br/&gt;Klicken, um die Notiz dieses Projekts im Editor zu öffnen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear Comment&lt;/b&gt;&lt;br/&gt;Clears the comment field for this project.</source>
+        <translation>&lt;b&gt;Notiz leeren&lt;/b&gt;&lt;br/&gt;Leert das Notizfeld dieses Projekts.</translation>
+    </message>
 </context>
 <context>
     <name>PickerUIStyle</name>
@@ -2611,6 +2619,131 @@
     <message>
         <source>No project available</source>
         <translation>Kein Projekt verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtContextSettingsInspector</name>
+    <message>
+        <source>Generic</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Generic&lt;/b&gt;&lt;br/&gt;Use for context that are not people, locations or events.</source>
+        <translation>&lt;b&gt;Allgemein&lt;/b&gt;&lt;br/&gt;Für Kontexte, die keine Personen, Orte oder Ereignisse sind.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;People&lt;/b&gt;&lt;br/&gt;Use for individuals, teams, organisations.</source>
+        <translation>&lt;b&gt;Personen&lt;/b&gt;&lt;br/&gt;Für einzelne Personen, Teams und Organisationen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Location&lt;/b&gt;&lt;br/&gt;Use for specific locations (at home, at work) and unspecific locations (on the road).</source>
+        <translation>&lt;b&gt;Ort&lt;/b&gt;&lt;br/&gt;Für bestimmte Orte (zu Hause, im Büro) und unbestimmte Orte (unterwegs).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Event&lt;/b&gt;&lt;br/&gt;Use for events (annual meeting, board meeting).</source>
+        <translation>&lt;b&gt;Ereignis&lt;/b&gt;&lt;br/&gt;Für Ereignisse (Jahresversammlung, Vorstandssitzung).</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>ZIP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context Type&lt;/b&gt;&lt;br/&gt;Choose the appropriate type for this context.</source>
+        <translation>&lt;b&gt;Kontextart&lt;/b&gt;&lt;br/&gt;Wählen Sie die passende Art für diesen Kontext.</translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Erstellt: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Color Marker&lt;/b&gt;&lt;br/&gt;Set a color marker for this task.</source>
+        <translation>&lt;b&gt;Farbmarkierung&lt;/b&gt;&lt;br/&gt;Eine Farbmarkierung für diese Aufgabe setzen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your context based on your assumption if the context is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
+        <translation>&lt;b&gt;Ampel&lt;/b&gt;&lt;br/&gt;Setzen Sie die Ampel Ihres Kontexts nach Ihrer Einschätzung: im Zeit- und Kostenrahmen (grün), ohne Gegenmaßnahmen bald in Schwierigkeiten (gelb) oder bereits in Schwierigkeiten (rot).</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldRow</name>
+    <message>
+        <source>The change could not be stored.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNoteSection</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>

@@ -1314,6 +1314,14 @@
         <source>&lt;b&gt;Default Values - People - RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this project.</source>
         <translation>&lt;b&gt;Valeurs par défaut - Personnes - RACI : Responsable&lt;/b&gt;&lt;br/&gt;Définit le responsable de ce projet.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Click to open the Note Editor for this project.</source>
+        <translation>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Cliquez pour ouvrir la note de ce projet dans l’éditeur.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear Comment&lt;/b&gt;&lt;br/&gt;Clears the comment field for this project.</source>
+        <translation>&lt;b&gt;Effacer la note&lt;/b&gt;&lt;br/&gt;Vide le champ de note de ce projet.</translation>
+    </message>
 </context>
 <context>
     <name>PickerUIStyle</name>
@@ -2611,6 +2619,131 @@
     <message>
         <source>No project available</source>
         <translation>Aucun projet disponible</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtContextSettingsInspector</name>
+    <message>
+        <source>Generic</source>
+        <translation>Générique</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Generic&lt;/b&gt;&lt;br/&gt;Use for context that are not people, locations or events.</source>
+        <translation>&lt;b&gt;Générique&lt;/b&gt;&lt;br/&gt;Pour les contextes qui ne sont ni des personnes, ni des lieux, ni des événements.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;People&lt;/b&gt;&lt;br/&gt;Use for individuals, teams, organisations.</source>
+        <translation>&lt;b&gt;Personnes&lt;/b&gt;&lt;br/&gt;Pour des individus, des équipes, des organisations.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Location&lt;/b&gt;&lt;br/&gt;Use for specific locations (at home, at work) and unspecific locations (on the road).</source>
+        <translation>&lt;b&gt;Lieu&lt;/b&gt;&lt;br/&gt;Pour des lieux précis (à la maison, au travail) et des lieux imprécis (en route).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Event&lt;/b&gt;&lt;br/&gt;Use for events (annual meeting, board meeting).</source>
+        <translation>&lt;b&gt;Événement&lt;/b&gt;&lt;br/&gt;Pour des événements (assemblée annuelle, réunion du conseil).</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>ZIP</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context Type&lt;/b&gt;&lt;br/&gt;Choose the appropriate type for this context.</source>
+        <translation>&lt;b&gt;Type de contexte&lt;/b&gt;&lt;br/&gt;Choisissez le type qui convient à ce contexte.</translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Créé : </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Color Marker&lt;/b&gt;&lt;br/&gt;Set a color marker for this task.</source>
+        <translation>&lt;b&gt;Marqueur de couleur&lt;/b&gt;&lt;br/&gt;Définir un marqueur de couleur pour cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your context based on your assumption if the context is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
+        <translation>&lt;b&gt;Feux de signalisation&lt;/b&gt;&lt;br/&gt;Réglez le feu de votre contexte selon votre estimation : dans les délais et le budget (vert), en difficulté sans contre-mesures (jaune) ou déjà en difficulté (rouge).</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldRow</name>
+    <message>
+        <source>The change could not be stored.</source>
+        <translation>La modification n’a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNoteSection</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

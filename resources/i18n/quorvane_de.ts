@@ -506,20 +506,8 @@
         <translation>Kamera</translation>
     </message>
     <message>
-        <source>Open Link</source>
-        <translation>Link öffnen</translation>
-    </message>
-    <message>
-        <source>Open this link?</source>
-        <translation>Diesen Link öffnen?</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open subtasks found</source>
@@ -973,6 +961,10 @@
         <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
         <translation>Möchten Sie das Kommentarfeld dieses Projekts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
+        <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -986,6 +978,13 @@
     <message>
         <source>The cloud account is not available in this version.</source>
         <translation>Das Cloud-Konto ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>AICommentInspectorHandler</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1439,25 @@ Wählen Sie „Tabellen hinzufügen“, um Ihre Aufgaben darin neben den Daten d
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LinkGate</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>Open this link?</source>
+        <translation>Diesen Link öffnen?</translation>
     </message>
 </context>
 <context>
@@ -4165,6 +4183,24 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>Zanderwick Template File (*.qvt)</source>
         <translation>Zanderwick-Vorlagendatei (*.qvt)</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldValues</name>
+    <message numerus="yes">
+        <source>At most %n characters fit here.</source>
+        <translation>
+            <numerusform>Hier passt höchstens %n Zeichen hinein.</numerusform>
+            <numerusform>Hier passen höchstens %n Zeichen hinein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter a latitude between -90 and 90, such as 48.13.</source>
+        <translation>Geben Sie einen Breitengrad zwischen -90 und 90 ein, etwa 48.13.</translation>
+    </message>
+    <message>
+        <source>Enter a longitude between -180 and 180, such as 11.58.</source>
+        <translation>Geben Sie einen Längengrad zwischen -180 und 180 ein, etwa 11.58.</translation>
     </message>
 </context>
 <context>

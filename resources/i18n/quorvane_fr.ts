@@ -506,20 +506,8 @@
         <translation>Appareil photo</translation>
     </message>
     <message>
-        <source>Open Link</source>
-        <translation>Ouvrir le lien</translation>
-    </message>
-    <message>
-        <source>Open this link?</source>
-        <translation>Ouvrir ce lien ?</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open subtasks found</source>
@@ -973,6 +961,10 @@
         <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment effacer le champ de commentaire de ce projet ? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -986,6 +978,13 @@
     <message>
         <source>The cloud account is not available in this version.</source>
         <translation>Le compte cloud n’est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>AICommentInspectorHandler</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1439,25 @@ Choisissez « Ajouter les tables » pour y garder vos tâches à côté des donn
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>LinkGate</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Open this link?</source>
+        <translation>Ouvrir ce lien ?</translation>
     </message>
 </context>
 <context>
@@ -4165,6 +4183,24 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>Zanderwick Template File (*.qvt)</source>
         <translation>Fichier modèle Zanderwick (*.qvt)</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldValues</name>
+    <message numerus="yes">
+        <source>At most %n characters fit here.</source>
+        <translation>
+            <numerusform>Au plus %n caractère tient ici.</numerusform>
+            <numerusform>Au plus %n caractères tiennent ici.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter a latitude between -90 and 90, such as 48.13.</source>
+        <translation>Saisissez une latitude entre -90 et 90, par exemple 48.13.</translation>
+    </message>
+    <message>
+        <source>Enter a longitude between -180 and 180, such as 11.58.</source>
+        <translation>Saisissez une longitude entre -180 et 180, par exemple 11.58.</translation>
     </message>
 </context>
 <context>

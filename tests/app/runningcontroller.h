@@ -5,13 +5,13 @@
 #include "aiactionmapwidget.h"
 #include "fakedialogs.h"
 #include "mainwindowqmlintegrated.h"
+#include "openedurls.h"
 #include "programstart.h"
 #include "quorvanemain.h"
 #include "startup.h"
 #include "testdatabase.h"
 #include "xaglobalshandler.h"
 
-#include <QDesktopServices>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -92,29 +92,6 @@ public:
     XAGlobalsHandler globals;
     std::unique_ptr<MainWindowQMLIntegrated> controller;
     std::unique_ptr<QQmlApplicationEngine> engine;
-};
-
-// Collects the URLs handed to the desktop.
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedUrls()
-    {
-        for (const char *scheme : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~OpenedUrls() override
-    {
-        for (const char *scheme : {"http", "https", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
 };
 
 // Answers from a script like its base and records the headings asked.

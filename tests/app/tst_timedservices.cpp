@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "clock.h"
+#include "librarycounter.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
@@ -73,6 +74,29 @@ private slots:
         QVERIFY(controller()->taskBar());
         QCOMPARE(controller()->taskBar()->globalShortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
         QVERIFY(controller()->taskBar()->isEnabled());
+    }
+
+    // The badge follows the "appIconBadge" choice: none, or the count of
+    // one list.
+    void badgeShowsTheChosenCount()
+    {
+        auto shownCount = [this](int choice) {
+            PreferenceStore::setValue(QStringLiteral("appIconBadge"), choice);
+            controller()->updateAppBadge();
+            return controller()->taskBar()->overlay().toImage();
+        };
+        const QSqlDatabase db = TestDatabase::master();
+        const int overdue = LibraryCountQueries::badgeCount(db, 2, 0);
+        QVERIFY(!addReviewTask(QStringLiteral("Late reply"),
+                               QDateTime(QDate::currentDate().addDays(-3), QTime(9, 0))).isEmpty());
+        QCOMPARE(LibraryCountQueries::badgeCount(db, 2, 0), overdue + 1);
+        QCOMPARE(shownCount(2), WindowsTaskBar::createBadge(overdue + 1).toImage());
+
+        const int inbox = LibraryCountQueries::badgeCount(db, 3, 0);
+        QVERIFY(inbox >= 2);
+        QCOMPARE(shownCount(3), WindowsTaskBar::createBadge(inbox).toImage());
+        QVERIFY(shownCount(0).isNull());
+        PreferenceStore::remove(QStringLiteral("appIconBadge"));
     }
 
     void hotkeySwitchedOffRegistersNothing()

@@ -35,7 +35,7 @@ int segmentCountOf(const QByteArray &type)
         return 8;
     if (type.endsWith("TrafficLightPicker"))
         return 3;
-    if (type.endsWith("StatusPicker"))
+    if (type.endsWith("StatusPicker") || type.endsWith("4TabSelector"))
         return 4;
     return type.at(type.indexOf("Elements") - 1) - '0';
 }
@@ -104,6 +104,12 @@ private slots:
         QTest::newRow("status at 600, scale 2")
             << QByteArray("MapExtInspectorStatusPicker") << 2.0 << 600 << none
             << G{{-3, 16, 148, 40}, {149, 16, 148, 40}, {301, 16, 148, 40}, {453, 16, 148, 40}};
+        QTest::newRow("four tabs at 300") << QByteArray("MapExtInspector4TabSelector") << 1.0 << 300 << none
+                                          << G{{1, 8, 73, 20}, {76, 8, 73, 20}, {151, 8, 73, 20}, {226, 8, 73, 20}};
+        // The gaps and the 2 taken off each width scale: the row stays inside its parent.
+        QTest::newRow("four tabs at 600, scale 2")
+            << QByteArray("MapExtInspector4TabSelector") << 2.0 << 600 << none
+            << G{{1, 16, 146, 40}, {151, 16, 146, 40}, {301, 16, 146, 40}, {451, 16, 146, 40}};
         QTest::newRow("traffic light at 301") << QByteArray("MapExtInspectorTrafficLightPicker") << 1.0 << 301 << none
                                               << G{{0, 0, 100, 36}, {100, 0, 100, 36}, {200, 0, 101, 36}};
         QTest::newRow("traffic light at scale 2") << QByteArray("MapExtInspectorTrafficLightPicker") << 2.0 << 301
@@ -188,6 +194,8 @@ private slots:
         QTest::newRow("status, 2") << QByteArray("MapExtInspectorStatusPicker") << QVariant(2) << QList<int>{2};
         QTest::newRow("status, 4") << QByteArray("MapExtInspectorStatusPicker") << QVariant(4) << nothing;
         QTest::newRow("status, -1") << QByteArray("MapExtInspectorStatusPicker") << QVariant(-1) << nothing;
+        QTest::newRow("four tabs, 2") << QByteArray("MapExtInspector4TabSelector") << QVariant(2) << QList<int>{2};
+        QTest::newRow("four tabs, 4") << QByteArray("MapExtInspector4TabSelector") << QVariant(4) << nothing;
         QTest::newRow("traffic light, red") << QByteArray("MapExtInspectorTrafficLightPicker") << QVariant(2)
                                             << QList<int>{2};
         QTest::newRow("traffic light, 3") << QByteArray("MapExtInspectorTrafficLightPicker") << QVariant(3) << nothing;
@@ -224,6 +232,7 @@ private slots:
         QTest::newRow("eight, lower row") << QByteArray("MapExtInspectorInlinePicker8Elements") << QVariant(0)
                                           << QList<int>{5, 7, 0};
         QTest::newRow("status") << QByteArray("MapExtInspectorStatusPicker") << QVariant(1) << QList<int>{1, 3};
+        QTest::newRow("four tabs") << QByteArray("MapExtInspector4TabSelector") << QVariant(1) << QList<int>{1, 2};
         QTest::newRow("traffic light") << QByteArray("MapExtInspectorTrafficLightPicker") << QVariant(2)
                                        << QList<int>{2, 0, 1};
     }
@@ -266,6 +275,10 @@ private slots:
         QTest::newRow("status, on segment 1") << QByteArray("MapExtInspectorStatusPicker") << 100 << 18
                                               << QList<int>{1};
         QTest::newRow("status, in a gap") << QByteArray("MapExtInspectorStatusPicker") << 150 << 18 << nothing;
+        QTest::newRow("four tabs, above tab 1") << QByteArray("MapExtInspector4TabSelector") << 100 << 2 << nothing;
+        QTest::newRow("four tabs, on tab 1") << QByteArray("MapExtInspector4TabSelector") << 100 << 18
+                                             << QList<int>{1};
+        QTest::newRow("four tabs, in a gap") << QByteArray("MapExtInspector4TabSelector") << 150 << 18 << nothing;
     }
     void clickAreas()
     {
@@ -292,6 +305,7 @@ private slots:
         QTest::newRow("three") << QByteArray("MapExtInspectorInlinePicker3Elements") << 0.8;
         QTest::newRow("eight") << QByteArray("MapExtInspectorInlinePicker8Elements") << 0.8;
         QTest::newRow("status") << QByteArray("MapExtInspectorStatusPicker") << 1.0;
+        QTest::newRow("four tabs") << QByteArray("MapExtInspector4TabSelector") << 1.0;
     }
     void pressFeedback()
     {
@@ -319,6 +333,7 @@ private slots:
         QTest::newRow("three") << QByteArray("MapExtInspectorInlinePicker3Elements") << QPoint(110, 12)
                                << QPoint(110 + SelectorX, 12 + 8);
         QTest::newRow("status") << QByteArray("MapExtInspectorStatusPicker") << QPoint(80, 12) << QPoint(80, 12);
+        QTest::newRow("four tabs") << QByteArray("MapExtInspector4TabSelector") << QPoint(80, 12) << QPoint(80, 12);
         // The lower row reads from the selector's top too.
         QTest::newRow("eight, lower row") << QByteArray("MapExtInspectorInlinePicker8Elements") << QPoint(110, 70)
                                           << QPoint(110 + SelectorX, 70 + 14);
@@ -331,7 +346,7 @@ private slots:
         QQuickItem *selector = loadSelector(type, 300, QByteArray(type.endsWith("8Elements") ? "" : "height: 36; ")
                                         + "segment0ToolTip: \"First\"; segment1ToolTip: \"Second\"; "
                                           "segment2ToolTip: \"Third\"",
-                                        type.endsWith("StatusPicker") ? 0 : SelectorX);
+                                        type.endsWith("StatusPicker") || type.endsWith("4TabSelector") ? 0 : SelectorX);
         QVERIFY(selector);
         QSignalSpy texts(selector, SIGNAL(tooltipTextChanged(QString)));
         QSignalSpy moves(selector, SIGNAL(tooltipMousePositionChanged(int, int)));
@@ -381,6 +396,35 @@ private slots:
         QTest::mouseMove(m_host->window, sceneAt(selector, at.x(), at.y() + 1));
         QCOMPARE(texts.size(), 0);
         QCOMPARE(moves.size(), 0);
+    }
+
+    // A click on a tab takes the keyboard from a field being edited before
+    // the tab is reported; the tabs are square and leave long captions whole.
+    void fourTabsTakeTheFocus()
+    {
+        if (!m_host->load("Window { width: 340; height: 240\n"
+                          "Item { width: 300; height: 200\n"
+                          "TextInput { id: field; objectName: \"field\"; y: 100; width: 100; height: 20; "
+                          "property bool focusAtTrigger: true }\n"
+                          "MapExtInspector4TabSelector { objectName: \"selector\"; width: 300; height: 36; "
+                          "segment2Title: \"A caption far too long for its tab\"; "
+                          "onTriggered: field.focusAtTrigger = field.activeFocus } } }"))
+            QFAIL(qPrintable(m_host->warnings.join('\n')));
+        m_host->window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_host->window));
+        QQuickItem *field = m_host->item(QStringLiteral("field"));
+        field->forceActiveFocus();
+        QVERIFY(field->hasActiveFocus());
+        QQuickItem *selector = m_host->item(QStringLiteral("selector"));
+        const QList<QQuickItem *> segments = segmentsOf(selector, "MapExtInspector4TabSelector");
+        QSignalSpy triggered(selector, SIGNAL(triggered(int)));
+        QTest::mouseClick(m_host->window, Qt::LeftButton, Qt::NoModifier, centreOf(segments.at(2)));
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(field->property("focusAtTrigger").toBool(), false);
+        QVERIFY(segments.at(2)->hasActiveFocus());
+        QCOMPARE(segments.at(2)->property("clip").toBool(), false);
+        QCOMPARE(segments.at(2)->property("radius").toReal(), 0.0);
+        QCOMPARE(segments.at(2)->childItems().value(0)->property("elide").toInt(), int(Qt::ElideRight));
     }
 
     void trafficLightIsTranslated_data()

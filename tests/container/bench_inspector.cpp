@@ -4,7 +4,10 @@
 // through the same driver. Sizes on the command line (default 10 100 1000).
 // Then the project settings: the whole load of a project with 20 and with 200
 // people and default contexts among 2,000 contexts, which should grow with the
-// links (200 within 11 times 20). Prints figures, never fails on time.
+// links (200 within 11 times 20). Last a field commit in the context
+// settings (the write and the reload of the panel) with 1,000 and with 10,000
+// contexts, which should not grow with them (10,000 within 11 times 1,000).
+// Prints figures, never fails on time.
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
 #include "aiactionmapwidget.h"
@@ -167,6 +170,74 @@ void printProjectFigures(AIActionMapWidget &controller, ContainerScene &scene)
     std::printf("%d links take %.1fx the time of %d (target: at most 11x)\n", ProjectLinkCounts.last(),
                 loads.last() / std::max(loads.first(), 1e-3), ProjectLinkCounts.first());
 }
+// Contexts up to that count in all, each with a few address fields.
+bool growContexts(QSqlDatabase db, int count)
+{
+    using namespace TaskFixture;
+    QSqlQuery counted(db);
+    if (!counted.exec(QStringLiteral("select count(*) from aicontexts")) || !counted.next())
+        return false;
+    bool ok = db.transaction();
+    for (int i = counted.value(0).toInt(); i < count && ok; ++i) {
+        const QString uid = QStringLiteral("C-MANY-%1").arg(i);
+        ok = insertContext(db, uid, QStringLiteral("Place %1").arg(i))
+            && exec(db, QStringLiteral("update aicontexts set type='2', adr_city=?, adr_email=? where uid=?"),
+                    {QStringLiteral("City %1").arg(i), QStringLiteral("p%1@example.org").arg(i), uid});
+    }
+    return ok && db.commit();
+}
+
+// One kept edit of a context's city: the write and the reload of the panel.
+double contextCommitMs(AIActionMapWidget &controller, const QString &uid, int round)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool stored =
+        controller.setTextFieldForContext(uid, QStringLiteral("adr_city"), QStringLiteral("Lyon %1").arg(round));
+    QCoreApplication::processEvents();
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    if (!stored)
+        std::fprintf(stderr, "the commit was not stored\n");
+    return elapsed;
+}
+
+void printContextFigures(AIActionMapWidget &controller, ContainerScene &scene)
+{
+    const QList<int> counts = {1000, 10000};
+    const QString uid = QStringLiteral("C-MANY-500");
+    std::printf("\ncontext field commit\n%10s %12s\n", "contexts", "commit");
+    QList<double> commits;
+    for (int count : counts) {
+        if (!growContexts(TestDatabase::master(), count)) {
+            std::fprintf(stderr, "the contexts could not be made\n");
+            return;
+        }
+        controller.setCurrentProjectUID(uid, 1);
+        scene.call(scene.root, "showContextSettingsOverlay");
+        if (!QTest::qWaitFor([&] {
+                QQuickItem *inspector = scene.item("mapExtCSInspectorDetails");
+                return inspector && inspector->isVisible();
+            })) {
+            std::fprintf(stderr, "the context settings did not show\n");
+            return;
+        }
+        QList<double> times;
+        for (int r = 0; r < Repeats; ++r)
+            times << contextCommitMs(controller, uid, count + r);
+        commits << median(times);
+        QSqlQuery check(TestDatabase::master());
+        check.prepare(QStringLiteral("select adr_city from aicontexts where uid=?"));
+        check.addBindValue(uid);
+        const QString last = QStringLiteral("Lyon %1").arg(count + Repeats - 1);
+        if (!check.exec() || !check.next() || check.value(0).toString() != last
+            || scene.item("mapExtCSInspectorDetails")->property("context_adr_city").toString() != last)
+            std::fprintf(stderr, "the city was not stored and shown\n");
+        std::printf("%10d %9.2f ms  spread %.2f-%.2f ms\n", count, commits.last(),
+                    *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
+    }
+    std::printf("%d contexts take %.1fx the time of %d (target: at most 11x)\n", counts.last(),
+                commits.last() / std::max(commits.first(), 1e-3), counts.first());
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -206,6 +277,7 @@ int main(int argc, char *argv[])
                     pills, pills / std::max(pillScan, 1e-3));
     }
     printProjectFigures(controller, scene);
+    printContextFigures(controller, scene);
     // The rows go before the scene they live in.
     controller.resetSceneView();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,6 +12,7 @@
 
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -61,13 +62,33 @@ bool linkDeleted(const QString &context, const QString &role)
     return query.exec() && query.next() && query.value(0).toInt() == 1;
 }
 
-QString contextColumn(const char *column)
+QString contextColumn(const char *column, const QString &uid = Context)
 {
     QSqlQuery query(TestDatabase::master());
     query.prepare(QStringLiteral("select %1 from aicontexts where uid=?").arg(QString::fromLatin1(column)));
-    query.addBindValue(Context);
-    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
+    query.addBindValue(uid);
+    if (!query.exec() || !query.next())
+        return QStringLiteral("(no row)");
+    return query.value(0).isNull() ? QString() : query.value(0).toString();
 }
+
+// Sets columns of the context's row, as an earlier session stored them.
+bool setContextColumns(const char *assignments, QVariantList values, const QString &uid = Context)
+{
+    values << uid;
+    return TaskFixture::exec(TestDatabase::master(),
+                             QStringLiteral("update aicontexts set %1 where uid=?").arg(QLatin1String(assignments)), values);
+}
+
+// The field rows of the context inspector in People order, with their columns.
+const QList<QPair<const char *, const char *>> PeopleRows = {
+    {"extInspectorEmail", "adr_email"},           {"extInspectorAddressTitle", "adr_acronym"},
+    {"extInspectorAddressFirstName", "adr_name"}, {"extInspectorAddressLastName", "adr_lastname"},
+    {"extInspectorAddressPhone", "adr_phone"},    {"extInspectorAddressCompany", "adr_company"},
+    {"extInspectorAddressDivision", "adr_division"}, {"extInspectorAddressTeam", "adr_team"},
+    {"extInspectorAddressStreet", "adr_street"},  {"extInspectorAddressZIP", "adr_zip"},
+    {"extInspectorAddressCity", "adr_city"},      {"extInspectorAddressCountry", "adr_country"},
+};
 } // namespace
 
 // The project and context settings inspectors of the real container, filled
@@ -83,12 +104,15 @@ private slots:
         qputenv("TZ", "Europe/Berlin");
         tzset();
         ContainerScene::prepareProcess();
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        QVERIFY(fill(TestDatabase::master()));
     }
 
     void init()
     {
+        // Rows named after a backend run on it; the rest on SQLite.
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const bool server = tag.startsWith(QLatin1String(TestDatabase::PostgreSQL) + QLatin1Char(' '));
+        if (!server || TestDatabase::postgresConfigured())
+            QVERIFY(useBackend(QString::fromLatin1(server ? TestDatabase::PostgreSQL : TestDatabase::SQLite)));
         SceneWarnings::take();
         m_controller = std::make_unique<AIActionMapWidget>();
         m_scene = std::make_unique<ContainerScene>(ContainerOptions(), m_controller.get());
@@ -420,7 +444,8 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("written");
         QTest::newRow("city") << "adr_city" << true;
-        QTest::newRow("latitude") << "location_latitude" << true;
+        // A coordinate column takes only a coordinate.
+        QTest::newRow("latitude") << "location_latitude" << false;
         QTest::newRow("deleted flag") << "deleted_flag" << false;
         QTest::newRow("statement") << "subject; drop table aicontexts" << false;
         QTest::newRow("subject") << "subject" << false;
@@ -730,7 +755,308 @@ private slots:
                                   {QStringLiteral("Kick-off notes"), Project}));
     }
 
+
+    // A People context: each field shows its stored value, the rows stand in
+    // People order with the note under Country, and the load writes nothing.
+    void contextFieldsShowTheStoredValues()
+    {
+        QVariantList values;
+        QStringList assignments;
+        for (int i = 0; i < PeopleRows.size(); ++i) {
+            assignments << QString::fromLatin1(PeopleRows.at(i).second) + QStringLiteral("=?");
+            values << QStringLiteral("Team %1").arg(i);
+        }
+        QVERIFY(setContextColumns(qPrintable(assignments.join(QStringLiteral(", "))
+                                             + QStringLiteral(", type='1', flagged=1, viewsettings='5', status=2")),
+                                  values));
+        const int changes = SyncRows::changeLog().size();
+        QQuickItem *inspector = showContextSettings();
+        QVERIFY(inspector);
+        qreal lastY = -1;
+        for (int i = 0; i < PeopleRows.size(); ++i) {
+            const char *row = PeopleRows.at(i).first;
+            QQuickItem *item = contextPart(row);
+            QVERIFY2(item && item->isVisible(), row);
+            QVERIFY2(item->y() > lastY, row);
+            lastY = item->y();
+            QCOMPARE(inputOf(row)->property("shownText").toString(), QStringLiteral("Team %1").arg(i));
+        }
+        QCOMPARE(contextPart("extInspectorAddressCityLabel")->property("text").toString(), QStringLiteral("City"));
+        for (const char *hidden : {"extInspectorMapTitle", "extInspectorMapLatitude", "extInspectorMapLongitude"})
+            QVERIFY2(!contextPart(hidden)->isVisible(), hidden);
+        QCOMPARE(contextPart("extInspectorNote")->y(),
+                 contextPart("extInspectorAddressCountry")->y() + contextPart("extInspectorAddressCountry")->height());
+        QCOMPARE(contextPart("extInspectorTitleInput")->property("itemTitle").toString(), QStringLiteral("Team"));
+        QCOMPARE(contextPart("extInspectorTitleInput")->property("itemIsFlagged").toBool(), true);
+        QCOMPARE(contextPart("extInspectorContextTypeSelector")->property("segmentSelected").toInt(), 1);
+        QCOMPARE(contextPart("extInspectorMarkerColorPicker")->property("itemColor").toInt(), 5);
+        QCOMPARE(contextPart("extInspectorTrafficLightPicker")->property("itemTrafficLight").toInt(), 2);
+        QVERIFY(contextPart("extInspectorNoteClearPicker")->isVisible());
+        QVERIFY(contextPart("extInspectorCreatedLabel"));
+        QCOMPARE(SyncRows::changeLog().size(), changes);
+        QVERIFY(!inspector->property("itemIsLoading").toBool());
+        QVERIFY(setContextColumns("type='0', flagged=0, viewsettings='0', status=0", {}));
+    }
+
+    // People, then Location, then Generic, by clicks on the kind tabs: the
+    // kind is stored and the rows and the note section move at once.
+    void kindMovesTheRows()
+    {
+        QVERIFY(setContextColumns("type='1'", {}));
+        QQuickItem *inspector = showContextSettings();
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QQuickItem *tabs = contextPart("extInspectorContextTypeSelector");
+        struct Step
+        {
+            int kind;
+            const char *streetBelow;
+            const char *noteBelow;
+        };
+        for (const Step &step : {Step{2, "extInspectorAddressTitle", "extInspectorMapLongitude"},
+                                 Step{0, nullptr, "extInspectorAddressTitle"},
+                                 Step{1, "extInspectorAddressTeam", "extInspectorAddressCountry"}}) {
+            QQuickItem *tab = descendantNamed(tabs, QStringLiteral("segment%1").arg(step.kind));
+            QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier,
+                              tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+            QTRY_COMPARE(contextColumn("type").toInt(), step.kind);
+            QCOMPARE(inspector->property("contextType").toInt(), step.kind);
+            QCOMPARE(tabs->property("segmentSelected").toInt(), step.kind);
+            QQuickItem *street = contextPart("extInspectorAddressStreet");
+            QCOMPARE(street->isVisible(), step.streetBelow != nullptr);
+            if (step.streetBelow)
+                QCOMPARE(street->y(), bottomOf(step.streetBelow));
+            QCOMPARE(contextPart("extInspectorMapLatitude")->isVisible(), step.kind == 2);
+            QCOMPARE(contextPart("extInspectorAddressFirstName")->isVisible(), step.kind == 1);
+            QCOMPARE(contextPart("extInspectorNote")->y(), bottomOf(step.noteBelow));
+        }
+        QVERIFY(setContextColumns("type='0'", {}));
+    }
+
+    // What a row stores of what is typed, with its change-log row, and what
+    // it shows then, on both databases.
+    void fieldCommits_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed"); // "\b" clears the field
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("refused");
+        for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+            const QString b = QString::fromLatin1(backend);
+            QTest::addRow("%s ordinary", backend) << b << QByteArray("extInspectorAddressCity") << "adr_city" << "Lyon"
+                                                 << "Lyon" << false;
+            QTest::addRow("%s emptied", backend) << b << QByteArray("extInspectorAddressCity") << "adr_city" << "\b"
+                                                << "" << false;
+            QTest::addRow("%s 11-character post code", backend)
+                << b << QByteArray("extInspectorAddressZIP") << "adr_zip" << "12345678901" << "1234567890" << false;
+            QTest::addRow("%s latitude with a comma", backend)
+                << b << QByteArray("extInspectorMapLatitude") << "location_latitude" << "48,13" << "48.13" << false;
+            QTest::addRow("%s latitude out of range", backend)
+                << b << QByteArray("extInspectorMapLatitude") << "location_latitude" << "95" << "" << true;
+            QTest::addRow("%s longitude not a number", backend)
+                << b << QByteArray("extInspectorMapLongitude") << "location_longitude" << "abc" << "" << true;
+            QTest::addRow("%s quote", backend) << b << QByteArray("extInspectorMapTitle") << "location_name"
+                                              << "O'Brien" << "O'Brien" << false;
+        }
+    }
+    void fieldCommits()
+    {
+        QFETCH(QString, backend);
+        QFETCH(QByteArray, row);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        QUORVANE_REQUIRE_BACKEND(backend);
+        QCOMPARE(m_backend, backend);
+        QVERIFY(setContextColumns("type='2', adr_city='Paris', adr_zip='75001', location_name='Home', "
+                                  "location_latitude=null, location_longitude=null",
+                                  {}));
+        QQuickItem *inspector = showContextSettings();
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        const int changes = SyncRows::changeLog().size();
+        QVERIFY(typeIntoRow(row, typed, Qt::Key_Return));
+        QTRY_VERIFY(!inputOf(row)->property("isEditing").toBool());
+        QCOMPARE(contextColumn(qPrintable(column)), stored);
+        const QStringList written = SyncRows::changeLog().mid(changes);
+        QCOMPARE(written.size(), refused ? 0 : 1);
+        if (!refused)
+            QVERIFY(written.first().contains(QLatin1String("aicontexts")));
+        QCOMPARE(inputOf(row)->property("shownText").toString(), stored);
+        QQuickItem *message = contextPart(row + "Message");
+        QCOMPARE(message->isVisible(), refused);
+        // Escape afterwards shows the stored value and writes nothing.
+        QVERIFY(typeIntoRow(row, QStringLiteral("zzz"), Qt::Key_Escape));
+        QTRY_VERIFY(!inputOf(row)->property("isEditing").toBool());
+        QCOMPARE(inputOf(row)->property("shownText").toString(), stored);
+        QCOMPARE(contextColumn(qPrintable(column)), stored);
+        QCOMPARE(SyncRows::changeLog().size(), changes + (refused ? 0 : 1));
+    }
+
+    // Renaming there and back stores the way back too.
+    void renameThereAndBack()
+    {
+        QQuickItem *inspector = showContextSettings();
+        QVERIFY(inspector);
+        m_scene->window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_scene->window));
+        QQuickItem *input = contextPart("extInspectorTitleInput");
+        const int changes = SyncRows::changeLog().size();
+        for (const QString &name : {QStringLiteral("X"), QStringLiteral("Team")}) {
+            m_scene->call(inspector, "editTitle");
+            QTRY_VERIFY(input->property("isEditing").toBool());
+            for (const QChar c : name)
+                QTest::keyClick(m_scene->window, c.toLatin1());
+            QTest::keyClick(m_scene->window, Qt::Key_Return);
+            QTRY_VERIFY(!input->property("isEditing").toBool());
+            QCOMPARE(contextColumn("subject"), name);
+        }
+        QCOMPARE(SyncRows::changeLog().size(), changes + 2);
+    }
+
+    // Typing in a row while another context is loaded: the text lands in the
+    // context the edit began on, never in the one shown next.
+    void editLandsInTheContextItBeganOn()
+    {
+        QVERIFY(setContextColumns("adr_email=?", {QStringLiteral("team@example.org")}));
+        QQuickItem *inspector = showContextSettings();
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        const QString other = QStringLiteral("C-ANNA");
+        const QString otherEmail = contextColumn("adr_email", other);
+        QVERIFY(clickOn(contextPart("extInspectorEmailLabel")));
+        QTRY_VERIFY(inputOf("extInspectorEmail")->property("isEditing").toBool());
+        for (const QChar c : QStringLiteral("new@example.org"))
+            QTest::keyClick(m_scene->window, c.toLatin1());
+        m_controller->setCurrentProjectUID(other, 1);
+        m_controller->reloadValuesForContextSettingsInspector();
+        QCOMPARE(inspector->property("contextUID").toString(), other);
+        QTRY_COMPARE(contextColumn("adr_email"), QStringLiteral("new@example.org"));
+        QCOMPARE(contextColumn("adr_email", other), otherEmail);
+        QTRY_COMPARE(inputOf("extInspectorEmail")->property("shownText").toString(), otherEmail);
+        QVERIFY(setContextColumns("adr_email=null", {}));
+    }
+
+    // Clearing the note asks first; OK empties it with a change-log row and
+    // the miniature follows; Cancel keeps it.
+    void clearingTheContextNote_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("confirmed") << int(DialogPresenter::Confirm);
+        QTest::newRow("cancelled") << int(DialogPresenter::Cancel);
+    }
+    void clearingTheContextNote()
+    {
+        QFETCH(int, answer);
+        QVERIFY(setContextColumns("comment=?", {QStringLiteral("Call on Tuesday")}));
+        QQuickItem *inspector = showContextSettings();
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QVERIFY(contextPart("extInspectorNotePreview")->property("text").toString().contains(QLatin1String("Tuesday")));
+        FakeDialogPresenter dialogs;
+        dialogs.answers << answer;
+        const int changes = SyncRows::changeLog().size();
+        QVERIFY(clickOn(contextPart("extInspectorNoteClearPicker")));
+        QTRY_COMPARE(dialogs.askedTexts.size(), 1);
+        QVERIFY(dialogs.askedTexts.first().contains(QLatin1String("this context")));
+        const bool confirmed = answer == DialogPresenter::Confirm;
+        QCOMPARE(contextColumn("comment"), confirmed ? QString() : QStringLiteral("Call on Tuesday"));
+        QCOMPARE(SyncRows::changeLog().size(), changes + (confirmed ? 1 : 0));
+        QCOMPARE(contextPart("extInspectorNotePreview")->property("text").toString().contains(QLatin1String("Tuesday")),
+                 !confirmed);
+        // The section stays open and can be cleared again.
+        QVERIFY(contextPart("extInspectorNoteClearPicker")->isVisible());
+        QSignalSpy opened(m_controller.get(), &AIActionMapWidget::showCommentInspectorForContextRequested);
+        QVERIFY(clickOn(contextPart("extInspectorNotePicker")));
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().first().toString(), Context);
+        QVERIFY(setContextColumns("comment=null", {}));
+    }
+
+    // Resting on a kind tab for a second shows its tool tip.
+    void kindTabToolTipAfterRest()
+    {
+        QQuickItem *inspector = showContextSettings();
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QObject *holder = inspector->findChild<QObject *>(QStringLiteral("toolTip"));
+        auto *timer = inspector->findChild<QObject *>(QStringLiteral("toolTipShowTimer"));
+        QQuickItem *tab = descendantNamed(contextPart("extInspectorContextTypeSelector"), QStringLiteral("segment1"));
+        const QPoint centre = tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint();
+        QTest::mouseMove(m_scene->window, centre - QPoint(2, 0));
+        QTest::mouseMove(m_scene->window, centre);
+        QTRY_COMPARE(holder->property("text").toString(),
+                     QStringLiteral("<b>People</b><br/>Use for individuals, teams, organisations."));
+        QVERIFY(timer->property("running").toBool());
+        QTest::qWait(600);
+        QVERIFY(timer->property("running").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->property("running").toBool(), 1500);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(QLatin1String("individuals")));
+        QToolTip::hideText();
+        // The offscreen platform cannot raise the tip's window.
+        for (const QString &warning : SceneWarnings::take())
+            QVERIFY2(warning.contains(QLatin1String("raise()")), qPrintable(warning));
+    }
+
 private:
+
+    QQuickItem *showContextSettings()
+    {
+        return showSettings(Context, 1, "showContextSettingsOverlay", "mapExtCSInspectorDetails");
+    }
+
+    QQuickItem *contextPart(const char *name) const
+    {
+        QQuickItem *inspector = m_scene->item("mapExtCSInspectorDetails");
+        return inspector ? inspector->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    QQuickItem *inputOf(const QByteArray &row) const { return contextPart(row + "Input"); }
+
+    qreal bottomOf(const char *name) const
+    {
+        QQuickItem *item = contextPart(name);
+        return item->y() + item->height();
+    }
+
+    // Clicks the row's label, types over the selected text and ends with the key.
+    bool typeIntoRow(const QByteArray &row, const QString &typed, Qt::Key end)
+    {
+        QQuickItem *label = contextPart(row + "Label");
+        if (!label || !label->isVisible())
+            label = contextPart(row);
+        if (!label)
+            return false;
+        scrollIntoView(label);
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier,
+                          label->mapToScene(QPointF(10, label->height() / 2)).toPoint());
+        if (!QTest::qWaitFor([&] { return inputOf(row)->property("isEditing").toBool(); }))
+            return false;
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(m_scene->window, Qt::Key_Backspace);
+            else
+                QTest::keyClick(m_scene->window, c.toLatin1());
+        }
+        QTest::keyClick(m_scene->window, end);
+        return true;
+    }
+
+    // The master database on that backend, filled, unless it is there already.
+    bool useBackend(const QString &backend)
+    {
+        if (backend == m_backend)
+            return true;
+        if (!TestDatabase::openFreshMaster(backend) || !fill(TestDatabase::master()))
+            return false;
+        m_backend = backend;
+        return true;
+    }
+
     // Sets columns of the project's row, as an earlier session stored them.
     static bool setProjectColumns(const char *assignments, QVariantList values)
     {
@@ -752,7 +1078,10 @@ private:
     // between the header and the footer.
     void scrollIntoView(QQuickItem *item) const
     {
-        auto *flickable = part("extInspectorScrollView")->property("flickableItem").value<QQuickItem *>();
+        QQuickItem *view = item;
+        while (view && view->objectName() != QLatin1String("extInspectorScrollView"))
+            view = view->parentItem();
+        auto *flickable = view ? view->property("flickableItem").value<QQuickItem *>() : nullptr;
         QQuickItem *column = flickable ? flickable->property("contentItem").value<QQuickItem *>() : nullptr;
         if (!column || !withinItem(item, column))
             return;
@@ -850,6 +1179,7 @@ private:
     std::unique_ptr<AIActionMapWidget> m_controller;
     std::unique_ptr<ContainerScene> m_scene;
     std::unique_ptr<ActionModel> m_model;
+    QString m_backend;
 };
 
 QUORVANE_TEST_MAIN(TestContainerSettingsInspectors)

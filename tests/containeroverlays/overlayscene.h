@@ -83,6 +83,8 @@ public:
 
     Q_INVOKABLE QString shortCutHelpText() const { return realController.shortCutHelpText(); }
     Q_INVOKABLE int uiStyle() const { return 2; }
+    // The context settings' fields take text of any length here.
+    Q_INVOKABLE int contextFieldMaximumLength(const QString &) const { return 0; }
 
     Q_INVOKABLE int libraryAuthenticationLevel() const { return realController.libraryAuthenticationLevel(); }
     Q_INVOKABLE QString authorizeButtonPressed(const QString &password)

@@ -120,6 +120,14 @@ QString StoredRows::projectText(const QString &uid, const QString &column) const
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
+QString StoredRows::contextText(const QString &uid, const QString &column) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select %1 from aicontexts where uid = ?").arg(column));
+    query.addBindValue(uid);
+    return query.exec() && query.next() && !query.value(0).isNull() ? query.value(0).toString() : QString();
+}
+
 QStringList StoredRows::projectPeople(const QString &projectUID, const QString &role) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

@@ -79,6 +79,8 @@ public:
     QString projectParent(const QString &uid) const;
     // The context row of aicontexts with this uid; empty when none.
     QString contextName(const QString &uid) const;
+    // A column of a context's row as text; empty for no value.
+    QString contextText(const QString &uid, const QString &column) const;
     // The subjects of the contexts linked to a task or placeholder uid in
     // the plain role, and not unlinked, by subject.
     QStringList contextsOf(const QString &itemUID) const;

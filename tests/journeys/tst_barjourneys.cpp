@@ -1,5 +1,7 @@
+#include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "calendarparts.h"
+#include "libraryscreen.h"
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
@@ -8,6 +10,7 @@
 #include <QAction>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace {
 // Long enough for the start-up's deferred steps to have shown what they show.
@@ -228,6 +231,118 @@ private slots:
         SEEN(!shown("extInspectorRACI_O_PreviewLabel"));
     }
 
+    // A context's settings open at the top bar's title: its kind, contact
+    // fields, a coordinate, its name and its note are stored and shown again
+    // after a restart; Escape in a field keeps what is stored.
+    void contextSettingsFromTheTopBar()
+    {
+        STEP(m_journey->start());
+        const QString maria = LibraryScreen::keptContext(m_journey->controller(), QStringLiteral("Maria"));
+        QVERIFY(!maria.isEmpty());
+        STEP(m_journey->click(LibraryScreen::tab(m_journey->window(), "context")));
+        STEP(m_journey->click(LibraryScreen::libraryRow(m_journey->window(), QStringLiteral("Maria"))));
+        SEEN(m_journey->screen().list().uid == maria);
+
+        STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
+        SEEN(shown("mapExtCSInspectorDetails"));
+        QVERIFY2(settled(shown("mapExtCSInspectorDetails")), qPrintable(report()));
+        SEEN(shown("extInspectorTitleInput")->property("itemTitle").toString() == QStringLiteral("Maria"));
+        SEEN(!shown("extInspectorAddressFirstName"));
+
+        // People: the person rows show.
+        STEP(m_journey->click(findShown(shown("extInspectorContextTypeSelector"), QStringLiteral("segment1"))));
+        SEEN(m_journey->rows().contextText(maria, QStringLiteral("type")) == QStringLiteral("1"));
+        SEEN(shown("extInspectorAddressFirstName") && shown("extInspectorAddressPhone"));
+
+        const struct {
+            const char *row;
+            const char *column;
+            const char *typed;
+        } fields[] = {
+            {"extInspectorEmail", "adr_email", "maria@example.org"},
+            {"extInspectorAddressFirstName", "adr_name", "Maria"},
+            {"extInspectorAddressPhone", "adr_phone", "+49 89 123"},
+        };
+        for (const auto &field : fields) {
+            STEP(m_journey->click(shown(qPrintable(QString::fromLatin1(field.row) + QStringLiteral("Label")))));
+            SEEN(shown(qPrintable(QString::fromLatin1(field.row) + QStringLiteral("Input")))->property("isEditing").toBool());
+            STEP(m_journey->type(QString::fromLatin1(field.typed)));
+            STEP(m_journey->press(QStringLiteral("Return")));
+            SEEN(m_journey->rows().contextText(maria, QString::fromLatin1(field.column)) == QString::fromLatin1(field.typed));
+        }
+        // Escape in a field puts the stored value back and stores nothing.
+        STEP(m_journey->click(shown("extInspectorEmailLabel")));
+        STEP(m_journey->type(QStringLiteral("typo")));
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(shown("extInspectorEmailInput")->property("shownText").toString() == QStringLiteral("maria@example.org"));
+        SEEN(m_journey->rows().contextText(maria, QStringLiteral("adr_email")) == QStringLiteral("maria@example.org"));
+        SEEN(shown("mapExtCSInspectorDetails"));
+
+        // Location: a latitude typed with a comma is stored with a point.
+        STEP(m_journey->click(findShown(shown("extInspectorContextTypeSelector"), QStringLiteral("segment2"))));
+        SEEN(shown("extInspectorMapLatitude"));
+        STEP(m_journey->click(shown("extInspectorMapLatitudeLabel")));
+        STEP(m_journey->type(QStringLiteral("48,13")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().contextText(maria, QStringLiteral("location_latitude")) == QStringLiteral("48.13"));
+        SEEN(shown("extInspectorMapLatitudeInput")->property("shownText").toString() == QStringLiteral("48.13"));
+        STEP(m_journey->click(findShown(shown("extInspectorContextTypeSelector"), QStringLiteral("segment1"))));
+
+        // The name, in the title band.
+        STEP(m_journey->click(shown("itemTitleInput")));
+        SEEN(shown("extInspectorTitleInput")->property("isEditing").toBool());
+        STEP(m_journey->type(QStringLiteral("Maria Huber")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().contextName(maria) == QStringLiteral("Maria Huber"));
+
+        // The note, written earlier in the note window: "X" asks first, and
+        // "Clear comment" empties it. The question waits in a loop of its
+        // own, so the answer is given from there.
+        QVERIFY(m_journey->controller()->mapWidget()->model()->setContextCommentForContextUID(
+            maria, QStringLiteral("<p>Bring the plans</p>")));
+        m_journey->controller()->mapWidget()->reloadValuesForContextSettingsInspector();
+        SEEN(shown("extInspectorNotePreview")->property("text").toString().contains(QLatin1String("Bring the plans")));
+        m_journey->picture(QStringLiteral("context-settings"));
+        const QString question = QStringLiteral(
+            "Do you really want to clear the comment field for this context? This action cannot be undone.");
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(200);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QQuickWindow *dialog = m_journey->windowShowing(question);
+            if (!dialog)
+                return;
+            for (QQuickItem *button : ShownScreen(dialog).itemsOfType("XADialogButton")) {
+                if (button->property("text").toString() == QLatin1String("Clear comment")) {
+                    answer.stop();
+                    answered = m_journey->input().click(
+                        button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+                }
+            }
+        });
+        answer.start();
+        // The note lies below the fields: the column scrolls up to it.
+        STEP(m_journey->turnWheel(shown("extInspectorAddressPhoneLabel"), XInput::Wheel::Down, 2));
+        SEEN(withinView(shown("extInspectorNoteClearPicker"), shown("extInspectorScrollView")));
+        STEP(m_journey->click(shown("extInspectorNoteClearPicker")));
+        SEEN(answered);
+        SEEN(m_journey->rows().contextText(maria, QStringLiteral("comment")).isEmpty());
+        SEEN(!shown("extInspectorNotePreview")->property("text").toString().contains(QLatin1String("Bring the plans")));
+
+        STEP(m_journey->restart());
+        STEP(m_journey->click(LibraryScreen::tab(m_journey->window(), "context")));
+        STEP(m_journey->click(LibraryScreen::libraryRow(m_journey->window(), QStringLiteral("Maria Huber"))));
+        SEEN(m_journey->screen().list().uid == maria);
+        STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
+        SEEN(shown("mapExtCSInspectorDetails"));
+        SEEN(shown("extInspectorContextTypeSelector")->property("segmentSelected").toInt() == 1);
+        SEEN(shown("extInspectorEmailInput")->property("shownText").toString() == QStringLiteral("maria@example.org"));
+        SEEN(shown("extInspectorAddressFirstNameInput")->property("shownText").toString() == QStringLiteral("Maria"));
+        SEEN(shown("extInspectorAddressPhoneInput")->property("shownText").toString() == QStringLiteral("+49 89 123"));
+        SEEN(shown("mapExtCSInspectorDetails")->property("context_latitude").toString() == QStringLiteral("48.13"));
+        SEEN(shown("extInspectorTitleInput")->property("itemTitle").toString() == QStringLiteral("Maria Huber"));
+    }
+
     void styleShownAtTheSwatchSurvivesARestart()
     {
         STEP(m_journey->start());
@@ -277,6 +392,15 @@ private:
     {
         QQuickWindow *window = m_journey->window();
         return window ? findShown(window->contentItem(), QString::fromLatin1(name)) : nullptr;
+    }
+
+    // Whether the item lies wholly inside the view's shown part.
+    static bool withinView(QQuickItem *item, QQuickItem *view)
+    {
+        if (!item || !view)
+            return false;
+        const QRectF place = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        return place.top() >= 0 && place.bottom() <= view->height();
     }
 
     // Whether the item comes to rest on the screen (the overlays slide in).

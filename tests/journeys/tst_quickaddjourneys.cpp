@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -215,6 +216,39 @@ private slots:
         SEEN(textOf(quickAdd, "titleTextInput").isEmpty());
         QVERIFY(quickAdd->isVisible());
         m_journey->screenPicture(QStringLiteral("journey-quick-add-key"));
+    }
+
+    // The key is the desktop's: it opens quick add while another program has
+    // the keyboard.
+    void hotkeyOpensQuickAddOverAnotherProgram()
+    {
+        const QString title = QStringLiteral("Call the plumber");
+        STEP(m_journey->start());
+        QProcess other;
+        other.start(QStringLiteral("xev"), {QStringLiteral("-name"), QStringLiteral("Other program")});
+        QVERIFY(other.waitForStarted());
+        // xev names no process on its window: it is found by the title it was given.
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                 QStringLiteral("^Other program$")});
+        QVERIFY(search.waitForFinished(StepTimeoutMs));
+        const WId otherWindow = search.readAllStandardOutput().split('\n').value(0).toULongLong();
+        QVERIFY(otherWindow);
+        ON_WINDOW(m_journey->input().activate(otherWindow));
+        SEEN(!m_journey->window()->isActive());
+
+        STEP(m_journey->press(QStringLiteral("ctrl+shift+a")));
+        SEEN(shown<AIQuickAddInspector>() && shown<AIQuickAddInspector>()->isActive());
+        AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
+        SEEN(named(quickAdd, "titleTextInput") && named(quickAdd, "titleTextInput")->hasActiveFocus());
+        STEP(m_journey->type(title));
+        STEP(m_journey->press(QStringLiteral("KP_Enter")));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        QCOMPARE(m_journey->rows().tasksNamed(title).constFirst().projectUID, QString(ReservedUID::Inbox));
+        SEEN(m_journey->screen().task(title).isShown());
+        other.kill();
+        other.waitForFinished();
     }
 
     void quickAddButtonTogglesTheWindow()

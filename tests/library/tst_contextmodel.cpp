@@ -46,6 +46,8 @@ private slots:
     void filterInPlaceKeepsTheRowsThatStay_data();
     void filterInPlaceKeepsTheRowsThatStay();
     void sameMatchesKeepTheirRowsAndShowChanges();
+    void longerTextsMatchAsTheDatabaseDoes_data();
+    void longerTextsMatchAsTheDatabaseDoes();
     void tickingWritesAndLogsTheLink_data();
     void tickingWritesAndLogsTheLink();
     void onlyLinksOfTheModelsRoleTick();
@@ -206,6 +208,41 @@ void TestContextModel::sameMatchesKeepTheirRowsAndShowChanges()
                             SqlStatement(QStringLiteral("insert into aicontexts (uid, subject) values ('hot', 'Hot water')"))));
     model.setFilter("ho");
     QCOMPARE(rowsOf(model), QStringList({"Home/0", "Home Office/0", "Hot water/0"}));
+}
+
+void TestContextModel::longerTextsMatchAsTheDatabaseDoes_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QStringList>("filters");
+    const QStringList backends{QString::fromLatin1(TestDatabase::SQLite), QString::fromLatin1(TestDatabase::PostgreSQL)};
+    for (const QString &backend : backends) {
+        const QByteArray name = backend.toLatin1();
+        QTest::newRow(name + ": as typed") << backend << QStringList{"Ho", "Hom", "Home"};
+        QTest::newRow(name + ": other Latin case") << backend << QStringList{"o", "ho", "hOM"};
+        QTest::newRow(name + ": other case past Latin") << backend << QStringList{"rg", "ärg", "RG", "ÄRG"};
+        QTest::newRow(name + ": fewer rows") << backend << QStringList{"e", "er", "ger"};
+    }
+}
+
+// Each longer text, whether or not the rows on show hold it as typed, leaves
+// the rows a fresh model of that text reads.
+void TestContextModel::longerTextsMatchAsTheDatabaseDoes()
+{
+    QFETCH(QString, backend);
+    QFETCH(QStringList, filters);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(addContext("home", "Home"));
+    QVERIFY(addContext("office", "HOME office"));
+    QVERIFY(addContext("anger", QString::fromUtf8("Ärger")));
+    QVERIFY(addContext("lower", QString::fromUtf8("ärgerlich")));
+    QVERIFY(addContext("work", "Work"));
+    ContextModel model(TestDatabase::master(), "task", QString());
+    for (const QString &filter : qAsConst(filters)) {
+        model.setFilter(filter);
+        ContextModel fresh(TestDatabase::master(), "task", QString(), nullptr, false, filter);
+        QCOMPARE(rowsOf(model), rowsOf(fresh));
+    }
 }
 
 void TestContextModel::tickingWritesAndLogsTheLink_data()

@@ -1,5 +1,6 @@
 #include "dataobject.h"
 #include "fakedialogs.h"
+#include "openedurls.h"
 #include "syncrows.h"
 #include "taskviewactions.h"
 #include "taskviewscene.h"
@@ -41,29 +42,6 @@ int attachmentRows(const QString &uid)
     query.addBindValue(uid);
     return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
-
-// Collects the URLs handed to the desktop.
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedUrls()
-    {
-        for (const char *scheme : {"http", "https", "file", "mailto", "ical", "message", "smb"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~OpenedUrls() override
-    {
-        for (const char *scheme : {"http", "https", "file", "mailto", "ical", "message", "smb"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // A dialog presenter that answers every question with one code.
 class AnsweringPresenter : public FakeDialogPresenter

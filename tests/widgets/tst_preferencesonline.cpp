@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -39,6 +40,17 @@ QPushButton *button(QWidget *page, const QString &text)
     }
     return nullptr;
 }
+// Records the pages the program would open in the browser.
+class PageRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> pages;
+
+public slots:
+    void open(const QUrl &url) { pages << url; }
+};
 } // namespace
 
 // The pages that reach out: the network, the cloud account, the Wi-Fi sync
@@ -294,6 +306,63 @@ private slots:
         QCOMPARE(PreferenceStore::intValue(QStringLiteral("prefPrivateCloudLastSyncID"), -1), 0);
         QCOMPARE(reload.count(), 1);
         QCOMPARE(reload.first().first().toInt(), -1);
+    }
+
+    void signUp_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("status"); // empty: logged in right away
+        QTest::newRow("created") << QByteArray(R"({"success": true, "message": "ok"})") << QString();
+        QTest::newRow("exists") << QByteArray(R"({"success": false, "message": "User already exists."})")
+                                << "User already exists.";
+        QTest::newRow("other") << QByteArray(R"({"success": false, "message": "Mailbox full"})")
+                               << "Error signing up: Mailbox full";
+    }
+    void signUp()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, status);
+        TestCloudServer cloud(false);
+        QVERIFY(cloud.start());
+        cloud.answerScript(QStringLiteral("/createuser.php"), body);
+        cloud.answerScript(QStringLiteral("/loginuser.php"), R"({"success": true, "token": "tok-0123456789"})");
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudUseSSL"), 0);
+        FakeDialogPresenter dialogs;
+        dialogs.answers << 1;
+        CloudPage page;
+        fillCloudForm(page, cloud.address(), QStringLiteral("ann@example.org"), QStringLiteral("secret1"));
+        page.privateSignUpPressed();
+        QTRY_COMPARE(cloud.requestsTo(QStringLiteral("/createuser.php")).size(), 1);
+        if (status.isEmpty()) {
+            QTRY_COMPARE(page.statusText(), QStringLiteral("ann@example.org logged in."));
+        } else {
+            QTRY_COMPARE(page.statusText(), status);
+            QCOMPARE(cloud.requestsTo(QStringLiteral("/loginuser.php")).size(), 0);
+        }
+    }
+
+    void forgotOpensTheResetPage_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("five characters") << "a@b.c" << QString();
+        QTest::newRow("an address") << "ann+x@example.org" << "EMAIL=ann%2Bx%40example.org";
+    }
+    void forgotOpensTheResetPage()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, query);
+        PageRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        CloudPage page;
+        fillCloudForm(page, QString(), email, QString());
+        page.privateForgotPressed();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        const QList<QUrl> opened = recorder.pages;
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().host(), CloudPage::defaultServerName());
+        QCOMPARE(opened.first().path(), QStringLiteral("/manage/manageforgot.php"));
+        QCOMPARE(opened.first().query(QUrl::FullyEncoded), query);
     }
 
     void wifiPageShowsTheRealServer()

@@ -1,34 +1,43 @@
 import QtQuick 2.7
 
-// The note section of the project settings inspector: whether the project
-// has a note, the buttons that open and clear it, and a miniature of it. The
-// controller opens the note editor and clears the note; the section shows
-// what the last load brought.
+// The note section of the project and context settings inspectors: whether
+// the item has a note, the buttons that open and clear it, and a miniature
+// of it. The controller opens the note editor and clears the note; the
+// section shows what the last load brought.
 Item {
     id: extInspectorNote
 
     property Item inspector: null
+    // The project or context whose note this is.
+    property bool forContext: false
+    property string ownerUID: ""
+    property bool hasNote: false
+    property string note: ""
+    // Tool tips of the label row and the clear button; none when empty.
+    property string openToolTip: ""
+    property string clearToolTip: ""
     property bool showNotePreview: false
     readonly property real scale_: inspector ? inspector.pixelScaleFactor : 1
-    readonly property bool hasNote_: inspector ? inspector.projectHasNote : false
-    readonly property string projectUID_: inspector ? inspector.projectUID : ""
 
     function load() {
-        extInspectorNoteLabelFrame.label.color = hasNote_ ? inspector.activatedTextColor : inspector.deactivatedTextColor
+        extInspectorNoteLabelFrame.label.color = hasNote ? inspector.activatedTextColor : inspector.deactivatedTextColor
         extInspectorNoteLabelFrame.label.text = qsTr("Note")
-        showNotePreview = hasNote_
-        extInspectorNotePreview.text = hasNote_ ? inspector.projectNote : ""
+        showNotePreview = hasNote
+        extInspectorNotePreview.text = hasNote ? note : ""
     }
 
     function openNote() {
         QtHandler.endEdit(true)
-        QtHandler.showCommentInspectorForProject(projectUID_)
+        if (forContext)
+            QtHandler.showCommentInspectorForContext(ownerUID)
+        else
+            QtHandler.showCommentInspectorForProject(ownerUID)
     }
 
     function clearNote() {
         QtHandler.endEdit(true)
-        if (hasNote_)
-            QtHandler.clearCommentForProjectOrContext(projectUID_)
+        if (hasNote)
+            QtHandler.clearCommentForProjectOrContext(ownerUID)
     }
 
     objectName: "extInspectorNote"
@@ -46,7 +55,7 @@ Item {
 
         InspectorToolTipArea {
             inspector: extInspectorNote.inspector
-            text: qsTr("<b>Note</b><br/>Click to open the Note Editor for this project.")
+            text: extInspectorNote.openToolTip
             scrolled: true
             offsetY: extInspectorNote.y
             onClicked: extInspectorNote.openNote()
@@ -59,13 +68,13 @@ Item {
             inspector: extInspectorNote.inspector
             anchors.right: parent.right
             anchors.rightMargin: 8 * extInspectorNote.scale_
-            visible: extInspectorNote.hasNote_
+            visible: extInspectorNote.hasNote
             caption: "X"
             onClicked: extInspectorNote.clearNote()
 
             InspectorToolTipArea {
                 inspector: extInspectorNote.inspector
-                text: qsTr("<b>Clear Comment</b><br/>Clears the comment field for this project.")
+                text: extInspectorNote.clearToolTip
                 scrolled: true
                 passesClicks: true
                 offsetX: extInspectorNoteLabelFrame.x

@@ -1,0 +1,512 @@
+#include "aicommentinspectorhandler.h"
+#include "clock.h"
+#include "fakedialogs.h"
+#include "notewriter.h"
+#include "openedurls.h"
+#include "taskfixture.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "viewcase.h"
+
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// A rich-text TextEdit of the QML engine: the document the editors hand over.
+class NoteDocument
+{
+public:
+    NoteDocument(QQmlEngine &engine, const QString &html)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.7\nTextEdit { textFormat: TextEdit.RichText }", QUrl());
+        m_edit.reset(component.create());
+        if (!m_edit)
+            qWarning() << component.errors();
+        qqtext = m_edit ? m_edit->property("textDocument").value<QQuickTextDocument *>() : nullptr;
+        if (qqtext)
+            document()->setHtml(html);
+    }
+    QTextDocument *document() const { return qqtext->textDocument(); }
+    QTextCharFormat charFormatAt(int position) const
+    {
+        QTextCursor cursor(document());
+        cursor.setPosition(position);
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        return cursor.charFormat();
+    }
+    QTextBlock block(int number) const { return document()->findBlockByNumber(number); }
+
+    QQuickTextDocument *qqtext = nullptr;
+
+private:
+    std::unique_ptr<QObject> m_edit;
+};
+
+// The note editor scene as the handler sees it.
+const char *const editorScene = "import QtQuick 2.7\n"
+                                "Item {\n"
+                                "  property string itemUID\n"
+                                "  property int itemType: -1\n"
+                                "  property string shown\n"
+                                "  property int refreshes: 0\n"
+                                "  property string uidWhenShown: 'unset'\n"
+                                "  function setComment(c) { uidWhenShown = itemUID; shown = c }\n"
+                                "  function updateRibbonUIForSelection() { ++refreshes }\n"
+                                "}";
+
+class FixedClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime(QDate(2026, 3, 4), QTime(9, 30)); }
+};
+
+using Command = std::function<void(AICommentInspectorHandler &, QQuickTextDocument *)>;
+using Check = std::function<bool(const NoteDocument &)>;
+
+int anchorCount(const QTextDocument *document, QString *href, QString *text)
+{
+    int count = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isAnchor()) {
+                ++count;
+                *href = it.fragment().charFormat().anchorHref();
+                *text = it.fragment().text();
+            }
+        }
+    }
+    return count;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Check)
+
+class TestAICommentInspectorHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commands_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<Check>("check");
+        QTest::addColumn<bool>("documentChanges");
+        QTest::addColumn<int>("formatSignals");
+        const QString hello = QStringLiteral("<p>hello world</p>");
+
+        QTest::newRow("bold on an empty selection changes nothing")
+            << hello << Command([](auto &h, auto *q) { h.formatSetBold(q, 3, 3, true); })
+            << Check([](const NoteDocument &d) { return d.charFormatAt(3).fontWeight() != 75; }) << false << 1;
+        QTest::newRow("bold with auto-expand formats the paragraph")
+            << QStringLiteral("<p>one</p><p>hello world</p>")
+            << Command([](auto &h, auto *q) { h.formatSetBold(q, 6, 6, true, true); })
+            << Check([](const NoteDocument &d) {
+                   return d.charFormatAt(4).fontWeight() == 75 && d.charFormatAt(14).fontWeight() == 75
+                       && d.charFormatAt(0).fontWeight() != 75;
+               })
+            << true << 1;
+        QTest::newRow("bold with auto-expand in an empty paragraph")
+            << QStringLiteral("<p>a</p><p></p>")
+            << Command([](auto &h, auto *q) { h.formatSetBold(q, 2, 2, true, true); })
+            << Check([](const NoteDocument &d) { return d.charFormatAt(0).fontWeight() != 75; }) << false << 1;
+        QTest::newRow("italic and underline on a range")
+            << hello << Command([](auto &h, auto *q) {
+                   h.formatSetItalic(q, 0, 5, true);
+                   h.formatSetUnderlined(q, 0, 5, true);
+               })
+            << Check([](const NoteDocument &d) {
+                   return d.charFormatAt(4).fontItalic() && d.charFormatAt(4).fontUnderline()
+                       && !d.charFormatAt(6).fontItalic();
+               })
+            << true << 2;
+        QTest::newRow("clear format replaces colour and weight")
+            << QStringLiteral("<p><b style=\"color:#ff0000\">hello</b></p>")
+            << Command([](auto &h, auto *q) { h.formatClearFormat(q, 0, 5, false); })
+            << Check([](const NoteDocument &d) {
+                   const QTextCharFormat f = d.charFormatAt(2);
+                   return !f.hasProperty(QTextFormat::ForegroundBrush) && f.fontWeight() != 75
+                       && f.fontFamily() == QLatin1String("Open Sans") && f.fontPointSize() == 13;
+               })
+            << true << 1;
+        QTest::newRow("family and size")
+            << hello << Command([](auto &h, auto *q) {
+                   h.formatSetFontFamily(q, QStringLiteral("Serif"), 0, 5);
+                   h.formatSetFontSize(q, 20, 0, 5);
+               })
+            << Check([](const NoteDocument &d) {
+                   return d.charFormatAt(1).fontFamily() == QLatin1String("Serif")
+                       && d.charFormatAt(1).fontPointSize() == 20;
+               })
+            << true << 2;
+        QTest::newRow("size Default takes the size away")
+            << QStringLiteral("<p><span style=\"font-size:20pt\">hello</span> world</p>")
+            << Command([](auto &h, auto *q) { h.formatSetFontSize(q, 0, 0, 11); })
+            << Check([](const NoteDocument &d) {
+                   return !d.charFormatAt(1).hasProperty(QTextFormat::FontPointSize)
+                       && !d.document()->toHtml().contains(QLatin1String("font-size:0"));
+               })
+            << true << 1;
+        QTest::newRow("indent at 0")
+            << hello << Command([](auto &h, auto *q) { h.formatIndent(q, 2, 2); })
+            << Check([](const NoteDocument &d) { return d.block(0).blockFormat().indent() == 1; }) << true << 1;
+        QTest::newRow("indent brings the range to the end paragraph's level plus one")
+            << QStringLiteral("<p>a</p><p style=\"-qt-block-indent:3\">b</p>")
+            << Command([](auto &h, auto *q) { h.formatIndent(q, 0, 3); })
+            << Check([](const NoteDocument &d) {
+                   return d.block(0).blockFormat().indent() == 4 && d.block(1).blockFormat().indent() == 4;
+               })
+            << true << 1;
+        QTest::newRow("outdent at 0 stays 0")
+            << hello << Command([](auto &h, auto *q) { h.formatOutdent(q, 2, 2); })
+            << Check([](const NoteDocument &d) { return d.block(0).blockFormat().indent() == 0; }) << false << 1;
+        QTest::newRow("bullet on a numbered paragraph")
+            << QStringLiteral("<ol><li>one</li><li>two</li></ol>")
+            << Command([](auto &h, auto *q) { h.formatSetBulletList(q, 5, 5, true); })
+            << Check([](const NoteDocument &d) {
+                   return d.block(1).textList()->format().style() == QTextListFormat::ListDisc
+                       && d.block(0).textList()->format().style() == QTextListFormat::ListDecimal;
+               })
+            << true << 1;
+        QTest::newRow("list off resets the indent and copies the alignment")
+            << QStringLiteral("<ul><li>a</li><li align=\"center\">b</li></ul>")
+            << Command([](auto &h, auto *q) { h.formatSetBulletList(q, 0, 3, false); })
+            << Check([](const NoteDocument &d) {
+                   for (int n : {0, 1}) {
+                       const QTextBlock b = d.block(n);
+                       if (b.textList() || b.blockFormat().indent() != 0
+                           || b.blockFormat().alignment() != Qt::AlignHCenter)
+                           return false;
+                   }
+                   return true;
+               })
+            << true << 1;
+        QTest::newRow("list off without a list")
+            << hello << Command([](auto &h, auto *q) { h.formatSetNumberedList(q, 2, 2, false); })
+            << Check([](const NoteDocument &d) { return !d.block(0).textList(); }) << false << 0;
+        QTest::newRow("numbered list on two paragraphs")
+            << QStringLiteral("<p>a</p><p>b</p>")
+            << Command([](auto &h, auto *q) { h.formatSetNumberedList(q, 0, 3, true); })
+            << Check([](const NoteDocument &d) {
+                   return d.block(0).textList() && d.block(0).textList() == d.block(1).textList()
+                       && d.block(0).textList()->format().style() == QTextListFormat::ListDecimal;
+               })
+            << true << 1;
+        QTest::newRow("alignment on an insertion point")
+            << hello << Command([](auto &h, auto *q) { h.formatSetAlignment(q, 4, 4, 4); })
+            << Check([](const NoteDocument &d) { return d.block(0).blockFormat().alignment() == Qt::AlignHCenter; })
+            << true << 1;
+        QTest::newRow("date replaces the selection")
+            << hello << Command([](auto &h, auto *q) { h.formatInsertDate(q, 6, 11); })
+            << Check([](const NoteDocument &d) {
+                   return d.document()->toPlainText()
+                       == QStringLiteral("hello ") + QLocale().toString(FixedClock().now(), QLocale::ShortFormat);
+               })
+            << true << 1;
+        QTest::newRow("empty link does nothing")
+            << hello << Command([](auto &h, auto *q) { h.formatInsertLink(q, 0, 5, QString()); })
+            << Check([](const NoteDocument &d) { return d.document()->toPlainText() == QLatin1String("hello world"); })
+            << false << 0;
+        QTest::newRow("a link replaces the selection")
+            << hello << Command([](auto &h, auto *q) { h.formatInsertLink(q, 6, 11, QStringLiteral("https://a.b/c")); })
+            << Check([](const NoteDocument &d) {
+                   QString href, text;
+                   return anchorCount(d.document(), &href, &text) == 1 && href == QLatin1String("https://a.b/c")
+                       && d.document()->toPlainText() == QLatin1String("hello https://a.b/c");
+               })
+            << true << 1;
+        QTest::newRow("positions past the end stay inside the text")
+            << hello << Command([](auto &h, auto *q) { h.formatSetBold(q, 6, 500, true); })
+            << Check([](const NoteDocument &d) { return d.charFormatAt(10).fontWeight() == 75; }) << true << 1;
+    }
+
+    void commands()
+    {
+        QFETCH(QString, html);
+        QFETCH(Command, command);
+        QFETCH(Check, check);
+        QFETCH(bool, documentChanges);
+        QFETCH(int, formatSignals);
+        FixedClock clock;
+        Clock::install(&clock);
+        NoteDocument note(m_engine, html);
+        QVERIFY(note.qqtext);
+        const QString before = note.document()->toHtml();
+        AICommentInspectorHandler handler;
+        QSignalSpy changed(&handler, &AICommentInspectorHandler::formatChanged);
+
+        command(handler, note.qqtext);
+        Clock::install(nullptr);
+
+        QVERIFY(check(note));
+        QCOMPARE(note.document()->toHtml() != before, documentChanges);
+        QCOMPARE(changed.size(), formatSignals);
+    }
+
+    void linkMarkupIsNeverRead()
+    {
+        NoteDocument note(m_engine, QStringLiteral("<p>x</p>"));
+        AICommentInspectorHandler handler;
+        const QString link = QStringLiteral("https://a.b/?q=\"x\"<img src=\"http://t.example/p.png\">");
+        handler.formatInsertLink(note.qqtext, 1, 1, link);
+
+        QString href, text;
+        QCOMPARE(anchorCount(note.document(), &href, &text), 1);
+        QCOMPARE(href, link);
+        QCOMPARE(text, link);
+        QVERIFY(!note.document()->toHtml().contains(QLatin1String("<img")));
+        // Stored and read again it is still the one link.
+        NoteDocument reread(m_engine, note.document()->toHtml());
+        QCOMPARE(anchorCount(reread.document(), &href, &text), 1);
+        QCOMPARE(href, link);
+    }
+
+    void queries_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("underlined");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("bullet");
+        QTest::addColumn<bool>("numbered");
+        const int defaultSize = QFont().pointSize();
+        QTest::newRow("plain") << "<p>plain</p>" << 2 << 2 << false << false << false << defaultSize << 1 << false
+                               << false;
+        QTest::newRow("bold 700 read at the selection end")
+            << "<p>a<b>bc</b></p>" << 0 << 3 << true << false << false << defaultSize << 1 << false << false;
+        QTest::newRow("weight 63 is not bold")
+            << "<p><span style=\"font-weight:504\">abc</span></p>" << 2 << 2 << false << false << false
+            << defaultSize << 1 << false << false;
+        QTest::newRow("italic underlined 18pt")
+            << "<p><i><u><span style=\"font-size:18pt\">abc</span></u></i></p>" << 1 << 1 << false << true << true
+            << 18 << 1 << false << false;
+        QTest::newRow("start of a paragraph reads the next character")
+            << "<p><b>abc</b></p>" << 0 << 0 << true << false << false << defaultSize << 1 << false << false;
+        QTest::newRow("centred bullet") << "<ul><li align=\"center\">a</li></ul>" << 1 << 1 << false << false
+                                        << false << defaultSize << 4 << true << false;
+        QTest::newRow("numbered") << "<ol><li>a</li></ol>" << 1 << 1 << false << false << false << defaultSize << 1
+                                  << false << true;
+    }
+
+    void queries()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, underlined);
+        QFETCH(int, size);
+        QFETCH(int, alignment);
+        QFETCH(bool, bullet);
+        QFETCH(bool, numbered);
+        NoteDocument note(m_engine, html);
+        AICommentInspectorHandler handler;
+        QCOMPARE(handler.formatIsBold(note.qqtext, start, end), bold);
+        QCOMPARE(handler.formatIsItalic(note.qqtext, start, end), italic);
+        QCOMPARE(handler.formatIsUnderlined(note.qqtext, start, end), underlined);
+        QCOMPARE(handler.formatFontSize(note.qqtext, start, end), size);
+        QCOMPARE(handler.formatAlignment(note.qqtext, start, end), alignment);
+        QCOMPARE(handler.formatIsBulletList(note.qqtext, start, end), bullet);
+        QCOMPARE(handler.formatIsNumberedList(note.qqtext, start, end), numbered);
+        QCOMPARE(handler.formatFontFamily(note.qqtext, start, end), QFont().family());
+    }
+
+    void setThenQueryRoundTrips()
+    {
+        NoteDocument note(m_engine, QStringLiteral("<p>hello</p>"));
+        AICommentInspectorHandler handler;
+        handler.formatSetBold(note.qqtext, 0, 5, true);
+        QVERIFY(handler.formatIsBold(note.qqtext, 0, 5));
+        handler.formatSetBold(note.qqtext, 0, 5, false);
+        QVERIFY(!handler.formatIsBold(note.qqtext, 0, 5));
+        QCOMPARE(handler.formatAlignment(note.qqtext, 2, 2), 1);
+        handler.formatSetAlignment(note.qqtext, 2, 2, 4);
+        QCOMPARE(handler.formatAlignment(note.qqtext, 2, 2), 4);
+        handler.formatSetNumberedList(note.qqtext, 2, 2, true);
+        handler.formatSetBulletList(note.qqtext, 2, 2, true);
+        QVERIFY(handler.formatIsBulletList(note.qqtext, 2, 2));
+        QVERIFY(!handler.formatIsNumberedList(note.qqtext, 2, 2));
+    }
+
+    void withoutADocumentNothingHappens()
+    {
+        AICommentInspectorHandler handler;
+        QSignalSpy changed(&handler, &AICommentInspectorHandler::formatChanged);
+        handler.formatSetBold(nullptr, 0, 1, true, true);
+        handler.formatClearFormat(nullptr, 0, 1, true);
+        handler.formatInsertLink(nullptr, 0, 0, QStringLiteral("https://a.b"));
+        handler.formatSetBulletList(nullptr, 0, 0, true);
+        handler.formatSetDefaultFont(nullptr, QStringLiteral("Open Sans"), 13, false);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(handler.formatAlignment(nullptr, 0, 0), 1);
+        QCOMPARE(handler.formatFontSize(nullptr, 0, 0), 12);
+        QCOMPARE(handler.formatFontFamily(nullptr, 0, 0), QStringLiteral("Default"));
+        QVERIFY(!handler.formatIsBold(nullptr, 0, 0));
+        QVERIFY(!handler.formatIsBulletList(nullptr, 0, 0));
+    }
+
+    void defaultFontIsTheDocumentsAndSilent()
+    {
+        NoteDocument note(m_engine, QString());
+        AICommentInspectorHandler handler;
+        QSignalSpy changed(&handler, &AICommentInspectorHandler::formatChanged);
+        handler.formatSetDefaultFont(note.qqtext, QStringLiteral("Open Sans"), 16, true);
+        QCOMPARE(note.document()->defaultFont().family(), QStringLiteral("Open Sans"));
+        QCOMPARE(note.document()->defaultFont().pointSize(), 16);
+        QCOMPARE(note.document()->defaultFont().weight(), 75);
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void fontLists()
+    {
+        AICommentInspectorHandler handler;
+        const QStringList sizes = handler.getFontSizeList();
+        QCOMPARE(sizes.size(), 27);
+        QCOMPARE(sizes.first(), QStringLiteral("Default"));
+        QCOMPARE(sizes.mid(1, 3), (QStringList{"8", "9", "10"}));
+        QCOMPARE(sizes.mid(19), (QStringList{"26", "28", "30", "32", "38", "42", "48", "52"}));
+        QCOMPARE(handler.getFontFamilyList(), QFontDatabase().families());
+    }
+
+    void loadCommentFillsTheEditorScene()
+    {
+        AICommentInspectorHandler handler;
+        std::unique_ptr<QObject> editor(createEditorScene());
+        QVERIFY(editor);
+        handler.loadComment(QStringLiteral("<p>before</p>"), QStringLiteral("T-1"), 0);
+        QCOMPARE(editor->property("shown").toString(), QString());
+
+        handler.setEditorSceneObject(editor.get());
+        handler.loadComment(QStringLiteral("<p>note</p>"), QStringLiteral("P-1"), 1);
+        QCOMPARE(editor->property("shown").toString(), QStringLiteral("<p>note</p>"));
+        // The text goes in before the item it belongs to.
+        QCOMPARE(editor->property("uidWhenShown").toString(), QString());
+        QCOMPARE(editor->property("itemUID").toString(), QStringLiteral("P-1"));
+        QCOMPARE(editor->property("itemType").toInt(), 1);
+    }
+
+    void everyChangeRefreshesTheRibbonEvenAfterTheSceneWentAway()
+    {
+        AICommentInspectorHandler handler;
+        std::unique_ptr<QObject> editor(createEditorScene());
+        handler.setEditorSceneObject(editor.get());
+        NoteDocument note(m_engine, QStringLiteral("<p>hello</p>"));
+        handler.formatSetBold(note.qqtext, 0, 5, true);
+        handler.formatIndent(note.qqtext, 0, 0);
+        handler.formatIsBold(note.qqtext, 0, 5);
+        QCOMPARE(editor->property("refreshes").toInt(), 2);
+
+        // The main window unloads its note scene; editors that remain go on.
+        editor.reset();
+        QVERIFY(!handler.editorSceneObject());
+        handler.formatSetItalic(note.qqtext, 0, 5, true);
+        handler.loadComment(QStringLiteral("<p>x</p>"), QStringLiteral("T-1"), 0);
+        QVERIFY(handler.formatIsItalic(note.qqtext, 0, 5));
+    }
+
+    void linksOpenThroughTheGate_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("web page") << "https://example.org/a" << int(DialogPresenter::Cancel) << false << true;
+        QTest::newRow("plain web page") << "http://example.org/" << int(DialogPresenter::Cancel) << false << true;
+        QTest::newRow("mail") << "mailto:anna@example.org" << int(DialogPresenter::Cancel) << false << true;
+        QTest::newRow("local file refused") << "file:///usr/bin/env" << int(DialogPresenter::Cancel) << true << false;
+        QTest::newRow("local file confirmed") << "file:///tmp/a.txt" << int(DialogPresenter::Confirm) << true << true;
+        QTest::newRow("share refused") << "smb://server/share" << int(DialogPresenter::Cancel) << true << false;
+    }
+
+    void linksOpenThroughTheGate()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, opened);
+        FakeDialogPresenter dialogs;
+        dialogs.answers << answer;
+        OpenedUrls desktop;
+        AICommentInspectorHandler handler;
+        handler.linkClicked(QUrl(url));
+        QCOMPARE(!dialogs.askedTitles.isEmpty(), asked);
+        if (asked)
+            QCOMPARE(dialogs.askedTexts.constFirst(), url);
+        QCOMPARE(desktop.urls, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>());
+    }
+
+    // A formatted note goes into the database and comes back unchanged;
+    // a failed write says so and keeps what is stored.
+    void formattedNoteIsStoredAndReadBack()
+    {
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        storeAndReadBack();
+        TestDatabase::closeMaster();
+    }
+
+private:
+    void storeAndReadBack()
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(TaskFixture::insertProject(db, QStringLiteral("P-N"), QStringLiteral("Notes")));
+        QVERIFY(TaskFixture::insertTask(db, TaskFixture::task("T-N", "P-N")));
+        ViewCase view;
+        view.uid = QStringLiteral("P-N");
+        const auto model = view.build(db);
+
+        NoteDocument note(m_engine, QStringLiteral("<p>bold and list</p>"));
+        AICommentInspectorHandler handler;
+        handler.formatSetBold(note.qqtext, 0, 4, true);
+        handler.formatSetBulletList(note.qqtext, 6, 6, true);
+        handler.formatInsertLink(note.qqtext, 15, 15, QStringLiteral("https://a.b/?x=\"1\""));
+        const QString html = note.document()->toHtml();
+        QVERIFY(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html));
+        QVERIFY(!NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html));
+
+        const auto reloaded = view.build(db);
+        NoteDocument reread(m_engine, NoteWriter::storedNote(reloaded.get(), NoteWriter::Task, QStringLiteral("T-N")));
+        QCOMPARE(reread.document()->toPlainText(), note.document()->toPlainText());
+        QVERIFY(handler.formatIsBold(reread.qqtext, 0, 4));
+        QVERIFY(!handler.formatIsBold(reread.qqtext, 6, 6));
+        QVERIFY(handler.formatIsBulletList(reread.qqtext, 6, 6));
+        QString href, text;
+        QCOMPARE(anchorCount(reread.document(), &href, &text), 1);
+        QCOMPARE(href, QStringLiteral("https://a.b/?x=\"1\""));
+
+        // No such task: nothing is written and the stored note stays.
+        QVERIFY(!NoteWriter::writeIfChanged(reloaded.get(), NoteWriter::Task, QStringLiteral("T-GONE"), html));
+        QVERIFY(!NoteWriter::writeIfChanged(reloaded.get(), 7, QStringLiteral("T-N"), QStringLiteral("x")));
+        QCOMPARE(NoteWriter::storedNote(reloaded.get(), NoteWriter::Task, QStringLiteral("T-N")), html);
+    }
+
+    QObject *createEditorScene()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData(editorScene, QUrl());
+        QObject *editor = component.create();
+        if (!editor)
+            qWarning() << component.errors();
+        return editor;
+    }
+
+    QQmlEngine m_engine;
+};
+
+QUORVANE_TEST_MAIN(TestAICommentInspectorHandler)
+#include "tst_aicommentinspectorhandler.moc"
