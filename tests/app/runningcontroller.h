@@ -13,6 +13,8 @@
 #include "xaglobalshandler.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -35,9 +37,18 @@ public:
             QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, sceneCreated);
         ProgramStart::setMainSceneContext(engine->rootContext(), *controller, &globals, 1.0);
         engine->load(QUrl(mainQMLFileURL()));
-        return QTest::qWaitFor([this] {
-            return engine->rootObjects().value(0) && engine->rootObjects().constFirst()->property("visible").toBool();
-        });
+        return QTest::qWaitFor([this] { return window() && window()->isVisible(); });
+    }
+
+    QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(engine->rootObjects().value(0)); }
+
+    // The window as a desktop gives it (the offscreen screen makes it small),
+    // for what takes its measure from the rows' width.
+    static constexpr QSize DesktopWindowSize{1280, 800};
+    bool showAtDesktopSize()
+    {
+        window()->resize(DesktopWindowSize);
+        return QTest::qWaitFor([this] { return window()->contentItem()->width() == DesktopWindowSize.width(); });
     }
 
     ~RunningController()

@@ -143,6 +143,8 @@ private slots:
         qRegisterMetaType<UndoRedoObject *>();
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         QVERIFY(m_app.start());
+        // The drops aim at points of rows that take their width from the window.
+        QVERIFY(m_app.showAtDesktopSize());
         QSqlDatabase db = TestDatabase::master();
         QVERIFY(TaskFixture::insertProject(db, Project, QStringLiteral("Release 1.2")));
         QVERIFY(TaskFixture::insertContext(db, Context, QStringLiteral("Office")));

@@ -60,8 +60,6 @@ constexpr int TurnProbeMs = 5;
 constexpr int AddedTasks = 250;
 constexpr int AddingRounds = 5;
 
-constexpr QSize WindowSize(1280, 800);
-
 // The targets.
 constexpr double FirstRowsTargetMs = 150;
 constexpr double PauseTargetMs = 50;
@@ -344,19 +342,17 @@ Figures measure(int tasks)
     }
 
     Program program;
-    if (!program.running.start()) {
+    if (!program.running.start() || !program.running.showAtDesktopSize()) {
         std::fprintf(stderr, "the program did not start\n");
         return figures;
     }
-    program.window = qobject_cast<QQuickWindow *>(program.running.engine->rootObjects().value(0));
+    program.window = program.running.window();
     program.container = program.window ? descendantNamed(program.window->contentItem(), QStringLiteral("mapContainer"))
                                        : nullptr;
     if (!program.container) {
         std::fprintf(stderr, "the program shows no task list\n");
         return figures;
     }
-    // A window as a user's desktop gives it (the offscreen screen makes it small).
-    program.window->resize(WindowSize);
     program.dock().setAuthenticationLevel(3, true);
 
     // A list is asked for as a selection in the library asks for it; its
