@@ -10,6 +10,7 @@
 #include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
+#include "dialogpresenter.h"
 #include "namedcalls.h"
 #include "notewriter.h"
 #include "preferencestore.h"
@@ -86,10 +87,20 @@ void MainWindowQMLIntegrated::closeCommentInspector(const QString &uid)
         hideCommentInspector();
         return;
     }
-    AICommentInspector *inspector = _commentInspectors.take(uid);
+    AICommentInspector *inspector = _commentInspectors.value(uid);
     if (!inspector)
         return;
     inspector->saveCachedUpdate();
+    if (inspector->hasCachedUpdate()) {
+        // The database refused the note: the window stays with the text.
+        inspector->show();
+        inspector->raise();
+        DialogPresenter::current()->showMessage(
+            tr("The note could not be saved"),
+            tr("Your text stays in the note window. Close the window again to retry."), tr("OK"));
+        return;
+    }
+    _commentInspectors.remove(uid);
     inspector->disconnect(this);
     _closedCommentInspectors.insert(uid, inspector);
     QTimer::singleShot(CloseDelayMs, this, &MainWindowQMLIntegrated::_closeCommentInspector);

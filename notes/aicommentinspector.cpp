@@ -48,7 +48,7 @@ void AICommentInspector::load(const QString &uid, int itemType, const QString &t
     _itemType = itemType;
     _readOnly = readOnly;
     _comment = NoteWriter::storedNote(_model, itemType, uid);
-    _hasCachedUpdate = false;
+    _hasCachedUpdate = _writeFailed = false;
     setTitle(title);
     if (show) {
         QQuickView::show();
@@ -71,7 +71,7 @@ void AICommentInspector::saveCachedUpdate()
         return;
     const NoteWriter::WriteResult result = NoteWriter::writeIfChanged(_model, _itemType, _itemUID, _comment);
     // A refused write stays pending and is tried again at the next deactivation.
-    _hasCachedUpdate = result == NoteWriter::Failed;
+    _hasCachedUpdate = _writeFailed = result == NoteWriter::Failed;
     if (result != NoteWriter::Written)
         return;
     if (_itemType == NoteWriter::Project)
@@ -82,8 +82,14 @@ void AICommentInspector::saveCachedUpdate()
 
 bool AICommentInspector::event(QEvent *event)
 {
-    if (event->type() == QEvent::Close)
+    if (event->type() == QEvent::Close) {
         emit closeRequested(_itemUID);
+        // A note the database refused keeps its window open.
+        if (_writeFailed) {
+            event->ignore();
+            return true;
+        }
+    }
     return QQuickView::event(event);
 }
 

@@ -53,5 +53,6 @@ private:
     QString _comment;
     bool _readOnly = false;
     bool _hasCachedUpdate = false;
+    bool _writeFailed = false;
     QPoint _moveStart;
 };

@@ -2983,6 +2983,14 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <source>Try Again</source>
         <translation>Erneut versuchen</translation>
     </message>
+    <message>
+        <source>The note could not be saved</source>
+        <translation>Die Notiz konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Your text stays in the note window. Close the window again to retry.</source>
+        <translation>Ihr Text bleibt im Notizfenster. Schließen Sie das Fenster erneut, um es noch einmal zu versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceStore</name>

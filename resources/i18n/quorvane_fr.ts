@@ -2983,6 +2983,14 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <source>Try Again</source>
         <translation>Réessayer</translation>
     </message>
+    <message>
+        <source>The note could not be saved</source>
+        <translation>La note n'a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>Your text stays in the note window. Close the window again to retry.</source>
+        <translation>Votre texte reste dans la fenêtre de la note. Fermez à nouveau la fenêtre pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceStore</name>

@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
 #include "controllerfixture.h"
+#include "fakedialogs.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferencestore.h"
 #include "testdatabase.h"
@@ -101,6 +102,31 @@ private slots:
         QCOMPARE(storedTaskColumn(uid, QStringLiteral("delegatedto")), QStringLiteral("1"));
         QVERIFY(!m_controller->commentInspectorForUID(uid));
         // The closed window goes away shortly after.
+        QTRY_VERIFY(!window);
+    }
+
+    void aRefusedNoteKeepsItsWindowOpen()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Refused"), QStringLiteral("<p>old</p>"));
+        m_controller->showCommentInspector(uid);
+        QPointer<AICommentInspector> window = m_controller->commentInspectorForUID(uid);
+        window->cachedCommentChanged(QStringLiteral("<p>kept</p>"));
+        FakeDialogPresenter dialogs;
+        QSqlQuery refuse(TestDatabase::master());
+        QVERIFY(refuse.exec(QStringLiteral("create trigger refuse before update on aiitems "
+                                           "begin select raise(abort, 'refused'); end")));
+
+        window->close();
+        QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("The note could not be saved")});
+        QCOMPARE(m_controller->commentInspectorForUID(uid), window.data());
+        QVERIFY(window->isVisible());
+        QVERIFY(window->hasCachedUpdate());
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>old</p>"));
+
+        QVERIFY(refuse.exec(QStringLiteral("drop trigger refuse")));
+        m_controller->closeCommentInspector(uid);
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>kept</p>"));
+        QVERIFY(!m_controller->commentInspectorForUID(uid));
         QTRY_VERIFY(!window);
     }
 
