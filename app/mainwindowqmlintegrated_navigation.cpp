@@ -6,6 +6,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
+#include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
 #include "notewriter.h"
@@ -349,6 +350,12 @@ void MainWindowQMLIntegrated::changeModel(ActionModel *newModel)
         newModel->setSyncController(_privateCloudSyncController);
     if (_quickAddInspector)
         _quickAddInspector->setModel(newModel);
+    // Open note windows read and write by uid, so each goes on with the new
+    // list's model; its typed note is written through that model.
+    for (AICommentInspector *inspector : qAsConst(_commentInspectors))
+        inspector->setModel(newModel);
+    if (_commentHandler)
+        _commentHandler->setModel(newModel);
 }
 
 int MainWindowQMLIntegrated::itemSorting() const

@@ -130,6 +130,24 @@ private slots:
         QTRY_VERIFY(!window);
     }
 
+    void aNoteTypedAcrossAListChangeIsStored()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Across"), QStringLiteral("<p>old</p>"));
+        m_controller->showCommentInspector(uid);
+        AICommentInspector *window = m_controller->commentInspectorForUID(uid);
+        window->cachedCommentChanged(QStringLiteral("<p>typed before the reload</p>"));
+
+        // The list is loaded again: the window's model goes away.
+        const QPointer<ActionModel> before = m_controller->dock()->actionModel();
+        m_controller->dock()->reloadWithFilterApplied();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!before);
+        window->cachedCommentChanged(QStringLiteral("<p>typed after the reload</p>"));
+        m_controller->closeCommentInspector(uid);
+
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typed after the reload</p>"));
+    }
+
     void unchangedNoteWritesNothing()
     {
         const QString uid = m_fixture.addInboxTask(QStringLiteral("Untouched"), QStringLiteral("<p>same</p>"));
