@@ -112,6 +112,8 @@ public:
         return QString();
     }
     Q_INVOKABLE int pickerButtonRadius() { return 0; }
+    // The context settings' fields: no limit of their own.
+    Q_INVOKABLE int contextFieldMaximumLength(const QString &) const { return 0; }
     // The width of the scene's root, which the pop-overs keep inside.
     Q_INVOKABLE int rootObjectWidth() const { return sceneRoot ? int(sceneRoot->width()) : 0; }
     // The review-date panel's clock and captions: a 24-hour clock, no names.
