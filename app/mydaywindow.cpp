@@ -71,9 +71,12 @@ QPoint MyDayWindow::placement(const QRect &available, const QSize &size, qreal s
     return QPoint(available.x() + available.width() - size.width() - margin, available.y() + margin);
 }
 
+// Asked for, the window comes to the front, also when it was open behind another.
 void MyDayWindow::show(const QString &list)
 {
     m_view->show();
+    m_view->raise();
+    m_view->requestActivate();
     if (QQuickItem *root = rootItem())
         invokeSceneFunction(root, "showAsOverlay", {list});
 }

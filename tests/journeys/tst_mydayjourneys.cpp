@@ -78,8 +78,10 @@ private slots:
         SEEN(m_journey->screen().list().uid == QString(ReservedUID::Inbox));
 
         // A task typed into My Day's field is due today, in both windows. The
-        // main window has the focus: the user brings My Day to the front.
-        ON_WINDOW(m_journey->input().activate(myDay->winId()));
+        // main window has the focus: the top bar's My Day button brings the
+        // open My Day window to the front.
+        SEEN(QGuiApplication::focusWindow() != myDay);
+        STEP(m_journey->click(named(m_journey->window(), "mapExtTopBarPickerMyDay")));
         SEEN(QGuiApplication::focusWindow() == myDay);
         const QString title = QStringLiteral("Water the roses");
         const QDateTime due = XAMyDayHandler::nextReviewForTab(XAMyDayHandler::TodayTab, QDateTime::currentDateTime());
