@@ -71,12 +71,14 @@ QPoint MyDayWindow::placement(const QRect &available, const QSize &size, qreal s
     return QPoint(available.x() + available.width() - size.width() - margin, available.y() + margin);
 }
 
-// Asked for, the window comes to the front, also when it was open behind another.
 void MyDayWindow::show(const QString &list)
 {
+    // Asked for while open behind another window, it comes to the front.
+    if (m_view->isVisible()) {
+        m_view->raise();
+        m_view->requestActivate();
+    }
     m_view->show();
-    m_view->raise();
-    m_view->requestActivate();
     if (QQuickItem *root = rootItem())
         invokeSceneFunction(root, "showAsOverlay", {list});
 }
