@@ -59,8 +59,22 @@ private slots:
         QStringList expected;
         for (QDateTime day(today.addDays(1), RepeatTime); day <= reach; day = day.addDays(1))
             expected.prepend(XAHelper::localeStringFromSQLString(XAHelper::sqlStringFromDateTime(day), false, false));
-        SEEN(occurrenceDates(walk) == expected);
+        // The window may hold fewer rows than two weeks of days: the latest
+        // show at the top, the earliest come into view at the list's end.
+        auto shownAtTop = [&] {
+            const QStringList shown = occurrenceDates(walk);
+            return !shown.isEmpty() && expected.mid(0, shown.size()) == shown;
+        };
+        SEEN(shownAtTop());
+        const int shownFirst = occurrenceDates(walk).size();
         m_journey->picture(QStringLiteral("server-upcoming-daily"));
+        STEP(m_journey->press(QStringLiteral("End")));
+        auto shownAtEnd = [&] {
+            const QStringList shown = occurrenceDates(walk);
+            return !shown.isEmpty() && expected.mid(expected.size() - shown.size()) == shown
+                && shownFirst + shown.size() >= expected.size();
+        };
+        SEEN(shownAtEnd());
         // Shown, none of them is stored as a task of its own.
         QCOMPARE(m_journey->rows().tasksNamed(walk).size(), 1);
         QCOMPARE(m_journey->log().linesWith(QStringLiteral("QPSQLDriver")), QStringList());
