@@ -394,6 +394,8 @@ private slots:
         QCOMPARE(SyncRows::changeLog().size(), changes + 1);
         QCOMPARE(behaviour->property("segmentSelected").toInt(), 2);
         QVERIFY(part("extInspectorDefaultsPriority")->isVisible());
+        // The sections just shown push the rows below them down as they lay out.
+        QVERIFY(settled(part("extInspectorDefaultsAIDPicker")));
         QVERIFY(clickOn(descendantNamed(part("extInspectorDefaultsAIDPicker"), QStringLiteral("segment2"))));
         QTRY_COMPARE(m_model->getDefaultTaskTypeForProjectUID(BareProject).toInt(), 2);
         QVERIFY(clickOn(descendantNamed(behaviour, QStringLiteral("segment1"))));
