@@ -14,6 +14,8 @@
 #include "namedcalls.h"
 #include "notewriter.h"
 #include "preferencestore.h"
+#include "startup.h"
+#include "xaglobalshandler.h"
 #include "xahelper.h"
 
 #include <QTimer>
@@ -46,7 +48,7 @@ void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemT
         open->raise();
         return;
     }
-    auto *inspector = new AICommentInspector();
+    auto *inspector = new AICommentInspector(globalsHandler());
     connect(inspector, &AICommentInspector::closeRequested, this, &MainWindowQMLIntegrated::closeCommentInspector);
     connect(inspector, &AICommentInspector::projectCommentUpdated, this,
             qOverload<const QString &>(&MainWindowQMLIntegrated::projectDataChanged));

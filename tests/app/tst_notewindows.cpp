@@ -59,7 +59,7 @@ private slots:
         QVERIFY(first);
         QVERIFY(first->isVisible());
         QCOMPARE(first->title(), QStringLiteral("Twice"));
-        first->cachedCommentChanged(QStringLiteral("<p>typed, not yet saved</p>"));
+        first->cachedCommentChanged(uid, QStringLiteral("<p>typed, not yet saved</p>"));
 
         m_controller->showCommentInspector(uid);
         QCOMPARE(m_controller->commentInspectorForUID(uid), first);
@@ -84,7 +84,7 @@ private slots:
         m_controller->showCommentInspector(uid);
         QPointer<AICommentInspector> window = m_controller->commentInspectorForUID(uid);
         QVERIFY(window);
-        window->cachedCommentChanged(QStringLiteral("<p>typed note</p>"));
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typed note</p>"));
 
         switch (closeBy) {
         case CloseBy::WindowClose:
@@ -110,7 +110,7 @@ private slots:
         const QString uid = m_fixture.addInboxTask(QStringLiteral("Refused"), QStringLiteral("<p>old</p>"));
         m_controller->showCommentInspector(uid);
         QPointer<AICommentInspector> window = m_controller->commentInspectorForUID(uid);
-        window->cachedCommentChanged(QStringLiteral("<p>kept</p>"));
+        window->cachedCommentChanged(uid, QStringLiteral("<p>kept</p>"));
         FakeDialogPresenter dialogs;
         QSqlQuery refuse(TestDatabase::master());
         QVERIFY(refuse.exec(QStringLiteral("create trigger refuse before update on aiitems "
@@ -135,14 +135,14 @@ private slots:
         const QString uid = m_fixture.addInboxTask(QStringLiteral("Across"), QStringLiteral("<p>old</p>"));
         m_controller->showCommentInspector(uid);
         AICommentInspector *window = m_controller->commentInspectorForUID(uid);
-        window->cachedCommentChanged(QStringLiteral("<p>typed before the reload</p>"));
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typed before the reload</p>"));
 
         // The list is loaded again: the window's model goes away.
         const QPointer<ActionModel> before = m_controller->dock()->actionModel();
         m_controller->dock()->reloadWithFilterApplied();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!before);
-        window->cachedCommentChanged(QStringLiteral("<p>typed after the reload</p>"));
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typed after the reload</p>"));
         m_controller->closeCommentInspector(uid);
 
         QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typed after the reload</p>"));
@@ -152,7 +152,7 @@ private slots:
     {
         const QString uid = m_fixture.addInboxTask(QStringLiteral("Untouched"), QStringLiteral("<p>same</p>"));
         m_controller->showCommentInspector(uid);
-        m_controller->commentInspectorForUID(uid)->cachedCommentChanged(QStringLiteral("<p>same</p>"));
+        m_controller->commentInspectorForUID(uid)->cachedCommentChanged(uid, QStringLiteral("<p>same</p>"));
         QSignalSpy written(m_controller->dock()->actionModel(), &QAbstractItemModel::dataChanged);
         m_controller->closeCommentInspector(uid);
         QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>same</p>"));
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->itemType(), 1);
         QSignalSpy updated(window, &AICommentInspector::projectCommentUpdated);
-        window->cachedCommentChanged(QStringLiteral("<p>new plan</p>"));
+        window->cachedProjectCommentChanged(project, QStringLiteral("<p>new plan</p>"));
         m_controller->closeCommentInspector(project);
         QCOMPARE(updated.count(), 1);
         QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>new plan</p>"));
@@ -199,7 +199,7 @@ private slots:
         m_controller->showCommentInspectorForProject(project);
         AICommentInspector *window = m_controller->commentInspectorForUID(project);
         QVERIFY(window->itemIsReadOnly());
-        window->cachedCommentChanged(QStringLiteral("<p>mine</p>"));
+        window->cachedProjectCommentChanged(project, QStringLiteral("<p>mine</p>"));
         m_controller->closeCommentInspector(project);
         QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>owner's</p>"));
     }
