@@ -12,6 +12,7 @@
 #include "applogging.h"
 #include "dialogpresenter.h"
 #include "namedcalls.h"
+#include "notepreview.h"
 #include "notewriter.h"
 #include "preferencestore.h"
 #include "startup.h"
@@ -146,7 +147,7 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int it
     if (!editor || !_commentHandler)
         return;
     _commentHandler->setEditorSceneObject(editor);
-    _commentHandler->loadComment(note, uid, itemType);
+    _commentHandler->loadComment(noteWithOwnPicturesOnly(note), uid, itemType);
     bool readOnly = false;
     if (itemType == NoteWriter::Task)
         readOnly = XAHelper::isTaskInReadOnlyProject(model, true, uid);

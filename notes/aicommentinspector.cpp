@@ -3,6 +3,7 @@
 #include "actionmodel.h"
 #include "aicommentinspectorhandler.h"
 #include "noteslogging.h"
+#include "notepreview.h"
 #include "notewriter.h"
 #include "pixelscale.h"
 #include "scenefonts.h"
@@ -128,7 +129,7 @@ void AICommentInspector::load(const QString &uid, int itemType, bool activate)
         page->setProperty("windowTitle", title);
         page->setProperty("itemIsReadOnly", _readOnly);
     }
-    _commentHandler->loadComment(_comment, uid, itemType);
+    _commentHandler->loadComment(noteWithOwnPicturesOnly(_comment), uid, itemType);
     if (!activate || !page)
         return;
     show();

@@ -1,6 +1,8 @@
+#include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
 #include "journeytest.h"
 #include "preferencestore.h"
+#include "projectlistmodel.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -56,6 +58,25 @@ private slots:
         STEP(m_journey->press(QStringLiteral("ctrl+End")));
         STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
         SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
+    }
+
+    void boldWordInAProjectNote()
+    {
+        STEP(m_journey->start());
+        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
+        const QString garden = library->appendProject(QStringLiteral("Garden"));
+        library->reloadProjects();
+        THEN(openProjectNote(garden));
+        QCOMPARE(noteWindowOf(garden)->title(), QStringLiteral("Garden"));
+        THEN(typeBold(noteWindowOf(garden), QStringLiteral("Dig beds")));
+        STEP(m_journey->click(notePart(noteWindowOf(garden), "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(garden));
+        SEEN(showsBold(m_journey->rows().projectText(garden, QStringLiteral("comment")), QStringLiteral("beds")));
+
+        STEP(m_journey->restart());
+        THEN(openProjectNote(garden));
+        SEEN(showsBold(notePart(noteWindowOf(garden), "textArea")->property("text").toString(),
+                       QStringLiteral("beds")));
     }
 
     void boldWordInANoteInPlace()
@@ -118,6 +139,20 @@ private:
     {
         STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
         SEEN(noteWindowOf(uid) && noteWindowOf(uid)->isActive());
+    }
+
+    // The project's settings open at the top bar's title; their note button
+    // opens the project's note window.
+    void openProjectNote(const QString &project)
+    {
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == project);
+        STEP(m_journey->click(notePart(m_journey->window(), "mapExtTopBarProjectTitlePickerMouseArea")));
+        SEEN(notePart(m_journey->window(), "mapExtPSInspectorDetails"));
+        QQuickItem *settings = notePart(m_journey->window(), "mapExtPSInspectorDetails");
+        QVERIFY2(settled(settings), qPrintable(report()));
+        STEP(m_journey->click(settings->findChild<QQuickItem *>(QStringLiteral("extInspectorNotePicker"))));
+        SEEN(noteWindowOf(project) && noteWindowOf(project)->isActive());
     }
 
     // Types the words, selects the last one and makes it bold with the
