@@ -312,6 +312,10 @@ public:
 
     // Field updates by uid: true when a row was changed (and logged).
     bool setCommentForUID(const QString &uid, const QString &comment);
+    // A rich-text note: the note and its HTML mark ("delegatedto" 1) in one
+    // statement with one change-log row; the task's row, when loaded, is
+    // reloaded.
+    bool setHTMLCommentForUID(const QString &uid, const QString &html);
     bool setFlagForUID(const QString &uid, bool flag);
     bool setPriorityForUID(const QString &uid, int priority);
     bool setDurationForUID(const QString &duration, const QString &uid);
