@@ -40,6 +40,10 @@ void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemT
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::showCommentInspector(QString uid, int itemType)" << uid
                    << itemType;
+    if (_dock && isNoteHiddenAtLevel(uid, itemType, _dock->authenticationLevel())) {
+        qCWarning(lcApp) << "The note of" << uid << "is protected above the authorised level";
+        return;
+    }
     if (editsNotesInWindow()) {
         loadAppCommentInspector(uid, itemType);
         return;
@@ -107,6 +111,25 @@ void MainWindowQMLIntegrated::closeCommentInspector(const QString &uid)
     inspector->disconnect(this);
     _closedCommentInspectors.insert(uid, inspector);
     QTimer::singleShot(CloseDelayMs, this, &MainWindowQMLIntegrated::_closeCommentInspector);
+}
+
+bool MainWindowQMLIntegrated::isNoteHiddenAtLevel(const QString &uid, int itemType, int level) const
+{
+    ActionModel *model = _dock ? _dock->actionModel() : nullptr;
+    return model && itemType == NoteWriter::Task && model->getProtectionLevelForUID(uid) > level;
+}
+
+// A lowered level closes the notes it no longer shows; each is written first.
+void MainWindowQMLIntegrated::closeNotesAboveLevel(int level)
+{
+    for (const QString &uid : _commentInspectors.keys()) {
+        AICommentInspector *inspector = _commentInspectors.value(uid);
+        if (isNoteHiddenAtLevel(uid, inspector->itemType(), level))
+            closeCommentInspector(uid);
+    }
+    QObject *editor = inlineCommentEditor();
+    if (editor && isNoteHiddenAtLevel(editor->property("itemUID").toString(), editor->property("itemType").toInt(), level))
+        hideCommentInspector();
 }
 
 void MainWindowQMLIntegrated::_closeCommentInspector()

@@ -359,6 +359,8 @@ public:
     QString getReviewDateForUID(const QString &uid);
     QString getDurationForUID(const QString &uid);
     QString getProjectUIDForUID(const QString &uid);
+    // 0 (none) to 5; 0 for an unknown task.
+    int getProtectionLevelForUID(const QString &uid);
     QString getSuperUIDForUID(const QString &uid);
     QString getCommentForUID(const QString &uid);
     bool hasSubtasks(const QString &uid);

@@ -10,6 +10,7 @@
 #include "testenvironment.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -148,6 +149,72 @@ private slots:
         QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typed after the reload</p>"));
     }
 
+    // De-authorising closes the note of a level-3 task (its typed text is
+    // written first); below its level the note does not open at all.
+    void aLoweredLevelClosesProtectedNotes()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Secret"), QStringLiteral("<p>old</p>"));
+        QSqlQuery protect(TestDatabase::master());
+        QVERIFY(protect.exec(QStringLiteral("update aiitems set protectionlevel = 3 where uid = '%1'").arg(uid)));
+        const QString open = m_fixture.addInboxTask(QStringLiteral("Open"), QStringLiteral("<p>open</p>"));
+        AIActionDockWidget *dock = m_controller->dock();
+        dock->setAuthenticationLevel(3, false);
+        m_controller->showCommentInspector(uid);
+        m_controller->showCommentInspector(open);
+        QPointer<AICommentInspector> window = m_controller->commentInspectorForUID(uid);
+        QVERIFY(window);
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typed secret</p>"));
+
+        m_controller->mapWidget()->deauthorizeButtonPressed();
+        QCOMPARE(dock->authenticationLevel(), 0);
+        QVERIFY(!m_controller->commentInspectorForUID(uid));
+        QVERIFY(m_controller->commentInspectorForUID(open));
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typed secret</p>"));
+        QTRY_VERIFY(!window);
+
+        m_controller->showCommentInspector(uid);
+        QVERIFY(!m_controller->commentInspectorForUID(uid));
+        m_controller->closeAllCommentInspectors();
+    }
+
+    // A change of the task elsewhere while its note is typed keeps the typed
+    // text; without typed text the window shows the stored note again.
+    void aChangeElsewhereKeepsTheTypedNote()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Busy"), QStringLiteral("<p>old</p>"));
+        m_controller->showCommentInspector(uid);
+        AICommentInspector *window = m_controller->commentInspectorForUID(uid);
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typing</p>"));
+        ActionModel *model = m_controller->dock()->actionModel();
+        QVERIFY(model->setFlagForUID(uid, true));
+        model->reloadItemWithUID(uid, false);
+        QVERIFY(window->hasCachedUpdate());
+        QCOMPARE(window->itemComment(), QStringLiteral("<p>typing</p>"));
+        m_controller->closeCommentInspector(uid);
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typing</p>"));
+    }
+
+    // Three windows across a replaced model: typing into each and closing
+    // stores all three.
+    void threeWindowsAcrossAReplacedModel()
+    {
+        QStringList uids;
+        for (const char *title : {"One", "Two", "Three"}) {
+            uids << m_fixture.addInboxTask(QString::fromLatin1(title), QStringLiteral("<p>old</p>"));
+            m_controller->showCommentInspector(uids.last());
+        }
+        const QPointer<ActionModel> before = m_controller->dock()->actionModel();
+        m_controller->dock()->reloadWithFilterApplied();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!before);
+        for (const QString &uid : uids)
+            m_controller->commentInspectorForUID(uid)->cachedCommentChanged(uid, QStringLiteral("<p>new %1</p>").arg(uid));
+        for (const QString &uid : uids) {
+            m_controller->closeCommentInspector(uid);
+            QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>new %1</p>").arg(uid));
+        }
+    }
+
     void unchangedNoteWritesNothing()
     {
         const QString uid = m_fixture.addInboxTask(QStringLiteral("Untouched"), QStringLiteral("<p>same</p>"));
@@ -199,6 +266,11 @@ private slots:
         m_controller->showCommentInspectorForProject(project);
         AICommentInspector *window = m_controller->commentInspectorForUID(project);
         QVERIFY(window->itemIsReadOnly());
+        // Its editor only shows the note: no ribbon, no typing.
+        auto *textArea = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        QVERIFY(textArea);
+        QVERIFY(textArea->property("readOnly").toBool());
+        QVERIFY(!window->rootObject()->findChild<QQuickItem *>(QStringLiteral("ribbonBarForNotes"))->isVisible());
         window->cachedProjectCommentChanged(project, QStringLiteral("<p>mine</p>"));
         m_controller->closeCommentInspector(project);
         QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>owner's</p>"));
