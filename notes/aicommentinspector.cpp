@@ -121,7 +121,7 @@ void AICommentInspector::load(const QString &uid, int itemType, bool activate)
     }
     _itemUID = uid;
     _itemType = itemType;
-    _comment = NoteWriter::storedNote(_model, itemType, uid);
+    _comment = _storedComment = NoteWriter::storedNote(_model, itemType, uid);
     _hasCachedUpdate = _writeFailed = false;
     setTitle(title);
     QQuickItem *page = rootObject();
@@ -167,7 +167,8 @@ void AICommentInspector::cacheEdit(const QString &newValue)
     if (_isLoading || _readOnly || !_model)
         return;
     _comment = newValue;
-    _hasCachedUpdate = newValue != NoteWriter::storedNote(_model, _itemType, _itemUID);
+    // Against the note as loaded or last written: a keystroke runs no query.
+    _hasCachedUpdate = newValue != _storedComment;
 }
 
 void AICommentInspector::saveCachedUpdate()
@@ -182,6 +183,9 @@ void AICommentInspector::saveCachedUpdate()
     }
     // A refused write stays pending and is tried again at the next deactivation.
     _hasCachedUpdate = _writeFailed = result == NoteWriter::Failed;
+    if (result == NoteWriter::Failed)
+        return;
+    _storedComment = _comment;
     if (result != NoteWriter::Written)
         return;
     if (_itemType == NoteWriter::Project)
@@ -197,8 +201,8 @@ void AICommentInspector::modelDataChanged(const QModelIndex &from, const QModelI
     Q_UNUSED(to)
     if (_isLoading || !_model || _itemType != NoteWriter::Task)
         return;
-    const QModelIndex task = _model->indexForUID(_itemUID, QString());
-    if (!task.isValid() || from.parent() != task.parent() || from.row() != task.row())
+    // The changed row's own uid: a bulk change of many rows costs no search.
+    if (from.sibling(from.row(), ActionModel::UIDColumn).data().toString() != _itemUID)
         return;
     if (!_hasCachedUpdate) {
         showForTask(_itemUID, false);

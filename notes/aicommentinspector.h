@@ -83,6 +83,7 @@ private:
     QString _itemUID;
     int _itemType = -1;
     QString _comment;
+    QString _storedComment;
     bool _readOnly = false;
     bool _hasCachedUpdate = false;
     bool _writeFailed = false;
