@@ -3,9 +3,11 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "clock.h"
+#include "mainwindowqmlintegrated.h"
 #include "containerscene.h"
 #include "dashboardtiles.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 #include "statementcounter.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -511,6 +513,42 @@ private slots:
         QCOMPARE(on, switchedOn);
     }
 
+    // A tile stored twice shows as one switch that is on; one click takes
+    // both away, and the projects stay.
+    void settingsSwitchTakesEveryOccurrence()
+    {
+        openForPointer();
+        DashboardTiles::store({Weekly, Garden, Weekly});
+        showDashboard();
+        QQuickItem *inspector = shownDashboardSettings();
+        QVERIFY(inspector);
+        QQuickItem *weekly = childNamed(inspector, "extInspectorDashboardStatsPicker0");
+        QQuickItem *daily = childNamed(inspector, "extInspectorDashboardStatsPicker1");
+        QCOMPARE(childNamed(weekly, "segment0")->property("color").value<QColor>(), QColor("#4d9adf"));
+        QCOMPARE(childNamed(daily, "segment0")->property("color").value<QColor>(), QColor("#9dc3ed"));
+        QSignalSpy asked(m_controller.get(), &AIActionMapWidget::toggleProjectDashboardRequested);
+        connect(m_controller.get(), &AIActionMapWidget::toggleProjectDashboardRequested, &m_scene->mainController,
+                &MainWindowQMLIntegrated::toggleProjectDashboard);
+
+        // While a load runs a click switches nothing.
+        inspector->setProperty("itemIsLoading", true);
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, centreOf(weekly));
+        QCOMPARE(asked.count(), 0);
+        inspector->setProperty("itemIsLoading", false);
+
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, centreOf(weekly));
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).toInt(), 100);
+        QCOMPARE(DashboardTiles::stored(), QStringList{Garden});
+        m_controller->loadProjectDashboardMenuFromSettings();
+        QCOMPARE(childNamed(weekly, "segment0")->property("color").value<QColor>(), QColor("#9dc3ed"));
+
+        // A second click puts the tile back, at the end.
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, centreOf(daily));
+        QCOMPARE(asked.at(1).at(0).toInt(), 101);
+        QCOMPARE(DashboardTiles::stored(), (QStringList{Garden, Daily}));
+    }
+
 private:
     // A new scene and controller laid out for this pixel scale.
     void openAtScale(int scale)
@@ -541,7 +579,7 @@ private:
 
     static QQuickItem *childNamed(QQuickItem *parent, const char *name)
     {
-        return parent ? parent->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+        return parent ? descendantNamed(parent, QString::fromLatin1(name)) : nullptr;
     }
 
     QPoint centreOf(QQuickItem *item) const
@@ -554,6 +592,18 @@ private:
     {
         QTest::mouseMove(m_scene->window, item->mapToScene(QPointF(-5, -5)).toPoint());
         QTest::mouseMove(m_scene->window, centreOf(item));
+    }
+
+    // The dashboard settings as the top bar's button opens them.
+    QQuickItem *shownDashboardSettings() const
+    {
+        m_scene->call(m_scene->root, "showDashboardSettingsOverlay");
+        QQuickItem *inspector = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            inspector = m_scene->item("mapExtDashboardInspectorDetails");
+            return inspector && inspector->isVisible() && inspector->width() > 0;
+        });
+        return shown ? inspector : nullptr;
     }
 
     // The completion chart of a statistics panel.
