@@ -110,8 +110,13 @@ void AIActionMapWidget::saveDashboardTilesToSettings()
 void AIActionMapWidget::dashboardTilesChanged()
 {
     saveDashboardTilesToSettings();
-    QTimer::singleShot(DashboardReloadDelayMs, this, &AIActionMapWidget::reloadDashboard);
+    reloadDashboardSoon();
     emit projectDashboardSettingsChanged();
+}
+
+void AIActionMapWidget::reloadDashboardSoon()
+{
+    QTimer::singleShot(DashboardReloadDelayMs, this, &AIActionMapWidget::reloadDashboard);
 }
 
 bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const
