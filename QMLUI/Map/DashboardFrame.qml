@@ -5,7 +5,9 @@ import QtQuick 2.7
 // it the content the controller puts into "dashboardContent_" (a list's
 // task rows or a completion chart), cut off at the panel's bottom edge.
 // Every action is one controller call with the panel's uid: the controller
-// rebuilds the whole dashboard a moment later.
+// rebuilds the whole dashboard a moment later. The anchors name their items
+// rather than "parent": a panel may go with the document that holds it,
+// which takes the parents away first.
 Rectangle {
     id: dashboardFrame_
 
@@ -36,15 +38,15 @@ Rectangle {
         property bool displayActions: false
 
         objectName: "dashboardHeader_"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.top: dashboardFrame_.top
+        anchors.left: dashboardFrame_.left
+        anchors.right: dashboardFrame_.right
         anchors.margins: 1 * dashboardFrame_.pixelScaleFactor
         height: 48 * dashboardFrame_.pixelScaleFactor
         color: "#a0343434"
 
         MouseArea {
-            anchors.fill: parent
+            anchors.fill: dashboardHeader_
             hoverEnabled: true
             onEntered: dashboardHeader_.displayActions = true
             onExited: dashboardHeader_.displayActions = false
@@ -54,7 +56,7 @@ Rectangle {
             id: dashboardTitle_
 
             objectName: "dashboardTitle_"
-            anchors.fill: parent
+            anchors.fill: dashboardHeader_
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: "white"
@@ -65,7 +67,7 @@ Rectangle {
             text: dashboardFrame_.label
 
             MouseArea {
-                anchors.fill: parent
+                anchors.fill: dashboardTitle_
                 onClicked: QtHandler.goToProject(dashboardFrame_.uid)
             }
         }
@@ -74,9 +76,9 @@ Rectangle {
             id: dashboardActionRemove_
 
             objectName: "dashboardActionRemove_"
-            anchors.left: parent.left
+            anchors.left: dashboardHeader_.left
             anchors.leftMargin: 4 * dashboardFrame_.pixelScaleFactor
-            anchors.bottom: parent.bottom
+            anchors.bottom: dashboardHeader_.bottom
             anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
             font: dashboardFrame_.actionLabelFont
             visible: dashboardHeader_.displayActions
@@ -88,9 +90,9 @@ Rectangle {
             id: dashboardActionDown_
 
             objectName: "dashboardActionDown_"
-            anchors.right: parent.right
+            anchors.right: dashboardHeader_.right
             anchors.rightMargin: 4 * dashboardFrame_.pixelScaleFactor
-            anchors.bottom: parent.bottom
+            anchors.bottom: dashboardHeader_.bottom
             anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
             font: dashboardFrame_.actionLabelFont
             visible: dashboardHeader_.displayActions
@@ -104,7 +106,7 @@ Rectangle {
             objectName: "dashboardActionUp_"
             anchors.right: dashboardActionDown_.left
             anchors.rightMargin: 12 * dashboardFrame_.pixelScaleFactor
-            anchors.bottom: parent.bottom
+            anchors.bottom: dashboardHeader_.bottom
             anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
             font: dashboardFrame_.actionLabelFont
             visible: dashboardHeader_.displayActions
@@ -118,9 +120,9 @@ Rectangle {
 
         objectName: "dashboardContent_"
         anchors.top: dashboardHeader_.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.left: dashboardFrame_.left
+        anchors.right: dashboardFrame_.right
+        anchors.bottom: dashboardFrame_.bottom
         anchors.margins: 1 * dashboardFrame_.pixelScaleFactor
     }
 }

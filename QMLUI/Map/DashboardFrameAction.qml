@@ -11,7 +11,7 @@ Text {
     color: "white"
 
     MouseArea {
-        anchors.fill: parent
+        anchors.fill: dashboardFrameAction
         onClicked: dashboardFrameAction.clicked()
     }
 }
