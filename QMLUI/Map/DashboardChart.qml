@@ -27,6 +27,8 @@ ChartView {
     readonly property int drawnScaleSteps: valueAxis_.tickCount - 1
     property var drawnLabels: []
     property var drawnValues: []
+    // Labels too wide for their bars stand upright instead of cut short.
+    property bool labelsSlanted_: false
 
     function repaint() {
         if (chartType === pieType)
@@ -53,6 +55,17 @@ ChartView {
         }
         drawnLabels = categoryAxis_.categories
         drawnValues = values
+        labelsSlanted_ = !labelsFit_(drawnLabels)
+    }
+
+    function labelsFit_(labels) {
+        var room = plotArea.width / Math.max(labels.length, 1) - 8 * (chartOptions.scaleFontSize || 10) / 10
+        for (var i = 0; i < labels.length; ++i) {
+            labelMetrics_.text = labels[i]
+            if (labelMetrics_.width > room)
+                return false
+        }
+        return true
     }
 
     function repaintPie_() {
@@ -99,6 +112,7 @@ ChartView {
             labelsFont.pixelSize: dashboardChart.chartOptions.scaleFontSize || 10
             color: dashboardChart.chartOptions.scaleLineColor || "black"
             gridVisible: false
+            labelsAngle: dashboardChart.labelsSlanted_ ? -90 : 0
         }
         axisY: ValueAxis {
             id: valueAxis_
@@ -114,6 +128,12 @@ ChartView {
             color: dashboardChart.chartOptions.scaleLineColor || "black"
             gridLineColor: dashboardChart.chartOptions.scaleLineColor || "black"
         }
+    }
+
+    TextMetrics {
+        id: labelMetrics_
+
+        font: categoryAxis_.labelsFont
     }
 
     PieSeries {
