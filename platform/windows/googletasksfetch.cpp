@@ -82,7 +82,8 @@ void GoogleTasksFetch::answered(QNetworkReply *reply)
     if (reply != m_reply)
         return;
     m_reply = nullptr;
-    const QByteArray body = reply->readAll();
+    // A reply aborted for its certificate has nothing to read.
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const QString problem = GoogleService::replyProblem(reply, body);
     if (!problem.isEmpty()) {
         fail(problem);

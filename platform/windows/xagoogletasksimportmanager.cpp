@@ -206,7 +206,8 @@ void XAGoogleTasksImportManager::replyFinished(QNetworkReply *reply)
         return;
     _tokenReply = nullptr;
     const auto purpose = TokenRequest(reply->property(PurposeProperty).toInt());
-    const QByteArray body = reply->readAll();
+    // A reply aborted for its certificate has nothing to read.
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const QJsonObject answer = QJsonDocument::fromJson(body).object();
     const QString problem = GoogleService::replyProblem(reply, body);
     const QString refreshToken = answer.value(QStringLiteral("refresh_token")).toString();

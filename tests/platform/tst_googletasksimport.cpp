@@ -5,6 +5,7 @@
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "testdatabase.h"
+#include "testcloudserver.h"
 #include "testenvironment.h"
 #include "xagoogletasksimportmanager.h"
 #include "xahelper.h"
@@ -74,6 +75,7 @@ private slots:
     void dueDates_data();
     void dueDates();
     void missingClientIdIsToldAndNothingOpens();
+    void certificateErrorsAbortTheTokenRequest();
 
 private:
     // Starts an import and waits for its end; true when it stored its rows.
@@ -468,6 +470,23 @@ void TestGoogleTasksImport::missingClientIdIsToldAndNothingOpens()
     QVERIFY(m_browser->opened.isEmpty());
     QVERIFY(!m_manager->signIn()->isListening());
     QVERIFY(!m_manager->isVisible());
+}
+
+void TestGoogleTasksImport::certificateErrorsAbortTheTokenRequest()
+{
+    // A token endpoint whose certificate nobody vouches for.
+    TestCloudServer untrusted(true);
+    QVERIFY(untrusted.start());
+    TestCloudServer::trustCertificate(false);
+    PreferenceStore::setValue(QStringLiteral("googleTasksTokenURL"),
+                              QStringLiteral("https://%1/o/oauth2/token").arg(untrusted.address()));
+    QVERIFY(!runImport());
+    QCOMPARE(dialogs().messageTexts.size(), 1);
+    QVERIFY2(dialogs().messageTexts.first().contains("Google did not accept the sign-in"),
+             qPrintable(dialogs().messageTexts.first()));
+    // Nothing of the form, code or secret reached it.
+    QVERIFY(untrusted.requests().isEmpty());
+    QCOMPARE(importedTopProjects(), 0);
 }
 
 QUORVANE_TEST_MAIN(TestGoogleTasksImport)
