@@ -58,17 +58,14 @@ void GoogleSignIn::start()
     m_port = m_server->serverPort();
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server ? m_server->nextPendingConnection() : nullptr) {
-            // One browser request is read; any further connection is turned away.
-            if (m_socket) {
-                socket->abort();
-                socket->deleteLater();
-                continue;
-            }
             // The page it gets must outlive the listener, which closes at once.
             socket->setParent(this);
-            m_socket = socket;
+            m_received.insert(socket, QByteArray());
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                m_received.remove(socket);
+                socket->deleteLater();
+            });
         }
     });
     m_timeout.start();
@@ -109,17 +106,20 @@ void GoogleSignIn::cancel()
 
 void GoogleSignIn::readRequest(QTcpSocket *socket)
 {
-    m_received += socket->readAll();
-    const int lineEnd = m_received.indexOf("\r\n");
+    if (!m_received.contains(socket))
+        return;
+    QByteArray &received = m_received[socket];
+    received += socket->readAll();
+    const int lineEnd = received.indexOf("\r\n");
     if (lineEnd < 0) {
-        if (m_received.size() > LongestRequest) {
+        if (received.size() > LongestRequest) {
             finish(socket, false);
             fail(Failure::NoCode);
         }
         return;
     }
     // "GET /?code=...&state=... HTTP/1.1"
-    const QList<QByteArray> parts = m_received.left(lineEnd).split(' ');
+    const QList<QByteArray> parts = received.left(lineEnd).split(' ');
     const QUrl target(QString::fromLatin1(parts.value(1)), QUrl::StrictMode);
     const QUrlQuery query(target.query(QUrl::FullyEncoded));
     auto value = [&query](const char *name) {
@@ -154,8 +154,9 @@ void GoogleSignIn::finish(QTcpSocket *socket, bool signedIn)
                                       "You are signed in. You can close this page and return to Quorvane.")
                                 : QCoreApplication::translate("XAGoogleTasksImportManager",
                                                               "The sign-in did not succeed. Nothing was imported.")));
+    // Answered: no longer one of the connections the closing listener drops.
+    m_received.remove(socket);
     socket->disconnectFromHost();
-    m_socket = nullptr;
 }
 
 void GoogleSignIn::fail(Failure failure, const QString &detail)
@@ -168,12 +169,13 @@ void GoogleSignIn::fail(Failure failure, const QString &detail)
 void GoogleSignIn::close()
 {
     m_timeout.stop();
-    m_received.clear();
     m_state.clear();
-    if (m_socket) {
-        m_socket->abort();
-        m_socket->deleteLater();
-        m_socket = nullptr;
+    const QList<QTcpSocket *> open = m_received.keys();
+    m_received.clear();
+    for (QTcpSocket *socket : open) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
     }
     if (m_server) {
         m_server->close();

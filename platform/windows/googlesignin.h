@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -13,7 +13,9 @@ class QTcpSocket;
 // code. The browser is sent to Google's authorization address, which names
 // that port as the redirect and a random state; the first request that
 // arrives ends the sign-in: it succeeds only when it carries that state and
-// a code. The listener answers with a short page and closes.
+// a code. The listener answers with a short page and closes. Browsers open
+// connections ahead of need, so every connection is listened to until one
+// of them brings a request.
 class GoogleSignIn : public QObject
 {
     Q_OBJECT
@@ -49,8 +51,8 @@ private:
     void close();
 
     QTcpServer *m_server = nullptr;
-    QPointer<QTcpSocket> m_socket;
-    QByteArray m_received;
+    // What each open connection has sent so far.
+    QHash<QTcpSocket *, QByteArray> m_received;
     QTimer m_timeout;
     QString m_state;
     quint16 m_port = 0;

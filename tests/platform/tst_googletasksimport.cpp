@@ -62,6 +62,7 @@ private slots:
     void cleanup();
     void signIn_data();
     void signIn();
+    void connectionOpenedAheadDoesNotHoldUpTheSignIn();
     void requestsKeepSecretsOutOfAddressesAndLog();
     void mappingOnARealFile();
     void failureMidwayLeavesNothing_data();
@@ -199,6 +200,20 @@ void TestGoogleTasksImport::signIn()
     QVERIFY(!m_manager->isVisible());
     if (m_browser->follow)
         QTRY_VERIFY(m_browser->lastPage.contains("did not succeed"));
+}
+
+void TestGoogleTasksImport::connectionOpenedAheadDoesNotHoldUpTheSignIn()
+{
+    m_manager->startLogin(nullptr, false);
+    // A browser's speculative connection, which never sends a request.
+    QTcpSocket ahead;
+    ahead.connectToHost(QHostAddress::LocalHost, m_manager->signIn()->port());
+    QVERIFY(ahead.waitForConnected(1000));
+    QVERIFY(QTest::qWaitFor([this] { return m_manager->state() == State::Done || m_manager->state() == State::Failed; },
+                            ImportTimeoutMs));
+    QCOMPARE(m_manager->state(), State::Done);
+    QCOMPARE(importedTopProjects(), 1);
+    QTRY_COMPARE(ahead.state(), QAbstractSocket::UnconnectedState);
 }
 
 void TestGoogleTasksImport::requestsKeepSecretsOutOfAddressesAndLog()
