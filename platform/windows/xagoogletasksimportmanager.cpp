@@ -109,11 +109,7 @@ void XAGoogleTasksImportManager::startLogin(QWidget *parent, bool bForce)
     if (!_refreshToken.isEmpty() && !bForce) {
         _state = State::Exchanging;
         resetBrowserView();
-        requestToken({{QStringLiteral("client_id"), GoogleService::clientId()},
-                      {QStringLiteral("client_secret"), GoogleService::clientSecret()},
-                      {QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
-                      {QStringLiteral("refresh_token"), _refreshToken}},
-                     TokenRequest::ImportRefresh);
+        requestRefresh(TokenRequest::ImportRefresh);
         return;
     }
     beginSignIn();
@@ -178,11 +174,16 @@ void XAGoogleTasksImportManager::getAccessTokenFromRefreshToken()
     // A renewal on the timer only renews the token; an import runs when the user asks.
     if (_refreshToken.isEmpty() || _tokenReply)
         return;
+    requestRefresh(TokenRequest::TimerRefresh);
+}
+
+void XAGoogleTasksImportManager::requestRefresh(TokenRequest purpose)
+{
     requestToken({{QStringLiteral("client_id"), GoogleService::clientId()},
                   {QStringLiteral("client_secret"), GoogleService::clientSecret()},
                   {QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
                   {QStringLiteral("refresh_token"), _refreshToken}},
-                 TokenRequest::TimerRefresh);
+                 purpose);
 }
 
 void XAGoogleTasksImportManager::requestToken(const QList<QPair<QString, QString>> &fields, TokenRequest purpose)

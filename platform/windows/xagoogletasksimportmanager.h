@@ -77,6 +77,7 @@ private:
     void setupWindow();
     void beginSignIn();
     void requestToken(const QList<QPair<QString, QString>> &fields, TokenRequest purpose);
+    void requestRefresh(TokenRequest purpose);
     void cancelImport();
     void fail(const QString &message);
     void showStatus(const QString &html, const QString &buttonText);
