@@ -167,31 +167,34 @@ private slots:
         SEEN(shownPanel() && isOfType(shownPanel(), "SettingsPanelNetwork"));
         QCOMPARE(shownSection(), backstagePart("ribbonBackstageSettingsMenu_"));
 
-        // A calendar change made elsewhere reaches the Integration panel
-        // while the backstage is open, although another panel shows.
+        // A calendar change made elsewhere reaches the Integration panel's
+        // calendar row while the backstage is open, although another panel shows.
         QQuickItem *integration = integrationPanel();
-        QCOMPARE(integration->property("calendarPreviewEnabled").toBool(), false);
         PreferenceStore::setValue(CalendarAccessKey, 0);
         m_journey->controller()->mapWidget()->reloadBackstageSettingsForCalendar();
-        QCOMPARE(integration->property("calendarPreviewEnabled").toBool(), true);
+        QCOMPARE(calendarRowSegment(), 0);
+        PreferenceStore::setValue(CalendarAccessKey, 1);
+        m_journey->controller()->mapWidget()->reloadBackstageSettingsForCalendar();
+        QCOMPARE(calendarRowSegment(), 1);
 
         // Never while it is closed. The click outside that closes it does
         // not reach the add button beneath.
         STEP(m_journey->click(m_journey->screen().addButton()));
         SEEN(!isShown(backstage()));
         QVERIFY(!m_journey->screen().focusedTextField());
-        PreferenceStore::setValue(CalendarAccessKey, 1);
+        PreferenceStore::setValue(CalendarAccessKey, 0);
         m_journey->controller()->mapWidget()->reloadBackstageSettingsForCalendar();
-        QCOMPARE(integration->property("calendarPreviewEnabled").toBool(), true);
+        QCOMPARE(calendarRowSegment(), 1);
         QTest::qWait(SlideMs);
 
-        // Opened again, the column shows no panel; Integration shows the
-        // value it read while the backstage was open.
+        // Opened again, the column shows no panel; Integration reads the
+        // store as it comes into view: "Enabled" is the chosen segment.
         THEN(openFromTheLibrary(SettingsSection));
         THEN(choose(SettingsSection));
         THEN(choose(QStringLiteral("Integration")));
         SEEN(shownPanel() == integration);
-        SEEN(m_journey->screen().text(QStringLiteral("Enabled")));
+        SEEN(calendarRowSegment() == 0);
+        SEEN(m_journey->screen().text(QStringLiteral("Outlook Calendar")));
     }
 
 private:
@@ -252,6 +255,16 @@ private:
         SEEN(button(entry));
         STEP(m_journey->click(button(entry)));
         SEEN(settled());
+    }
+
+    // The segment the Integration panel's calendar preview row shows as chosen.
+    int calendarRowSegment() const
+    {
+        for (QQuickItem *item : descendantItems(integrationPanel())) {
+            if (isOfType(item, "SettingsOptionIntegratonCalPreviewEnabled"))
+                return item->property("picker").value<QQuickItem *>()->property("segmentSelected").toInt();
+        }
+        return -1;
     }
 
     QQuickItem *integrationPanel() const
