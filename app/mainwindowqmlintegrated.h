@@ -37,6 +37,7 @@ class XAImportManager;
 class XAPrintManager;
 class XATutorialManager;
 class XAUpdateManager;
+class XAWinSupport;
 class AIActionMapWidget;
 class AIQuickAddInspector;
 class ActionModel;
@@ -584,6 +585,10 @@ private:
     std::unique_ptr<XATutorialManager> _tutorialManager;
     std::unique_ptr<XAPrintManager> _printManager;
     std::unique_ptr<XAUpdateManager> _updateManager;
+    // The desktop integration: the document type and link scheme, registered
+    // once the window shows, and the Outlook import.
+    std::unique_ptr<XAWinSupport> _winSupport;
+    void registerWithTheDesktop();
     std::unique_ptr<PreferencesDialog> _preferencesDialog;
 
     // Note windows by item uid, and the item of the in-window editor.

@@ -28,6 +28,7 @@
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xatutorialmanager.h"
+#include "xawinsupport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -256,6 +257,16 @@ void MainWindowQMLIntegrated::createManagers()
     _printManager = std::make_unique<XAPrintManager>();
     _updateManager = std::make_unique<XAUpdateManager>();
     _updateManager->autocheckForUpdates();
+    _winSupport = std::make_unique<XAWinSupport>();
+}
+
+void MainWindowQMLIntegrated::registerWithTheDesktop()
+{
+    _winSupport->registerDocumentType(XAWinSupport::documentId(), XAWinSupport::documentTypeName(),
+                                      XAWinSupport::documentExtension(), 0, false, XAWinSupport::Open);
+    _winSupport->registerUrlScheme(XAWinSupport::urlScheme(), XAWinSupport::urlSchemeDescription(), 0, false,
+                                   XAWinSupport::Open);
+    _winSupport->initDdeAtoms();
 }
 
 void MainWindowQMLIntegrated::sizeWindowAtStart()
