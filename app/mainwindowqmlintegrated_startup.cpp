@@ -258,6 +258,9 @@ void MainWindowQMLIntegrated::createManagers()
     _updateManager = std::make_unique<XAUpdateManager>();
     _updateManager->autocheckForUpdates();
     _winSupport = std::make_unique<XAWinSupport>();
+    connect(_winSupport.get(), &XAWinSupport::eventStoreDidChange, this,
+            &MainWindowQMLIntegrated::eventStoreDidChangeInfo);
+    _winSupport->registerEventStoreChangeHandler(showsOutlookCalendar());
 }
 
 void MainWindowQMLIntegrated::registerWithTheDesktop()
