@@ -34,6 +34,7 @@ class PreferencesDialog;
 class QMenu;
 class QWidget;
 class SyncServer;
+class XAGoogleTasksImportManager;
 class XAImportManager;
 class XAPrintManager;
 class XATutorialManager;
@@ -597,6 +598,7 @@ private:
     // One Outlook task record into the project made for its folder.
     void importOutlookTask(const CalendarItem &task, const QString &project);
     static std::vector<std::unique_ptr<CalendarItem>> owned(const QList<CalendarItem *> &items);
+    std::unique_ptr<XAGoogleTasksImportManager> _googleTasksImportManager;
     std::unique_ptr<PreferencesDialog> _preferencesDialog;
 
     // Note windows by item uid, and the item of the in-window editor.

@@ -192,6 +192,44 @@
     </message>
 </context>
 <context>
+    <name>DashboardFrame</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardGraphCompletion</name>
+    <message>
+        <source>Last Week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Open Tasks: </source>
+        <translation>Offene Aufgaben: </translation>
+    </message>
+    <message>
+        <source>Completed Tasks: </source>
+        <translation>Erledigte Aufgaben: </translation>
+    </message>
+    <message>
+        <source>Deleted Tasks: </source>
+        <translation>Gelöschte Aufgaben: </translation>
+    </message>
+</context>
+<context>
     <name>ItemContextPill</name>
     <message>
         <source>&gt;&gt;&gt;</source>
@@ -349,6 +387,57 @@
     <message>
         <source>Context Actions</source>
         <translation>Kontextaktionen</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtDashboardSettingsInspector</name>
+    <message>
+        <source>Show default panels</source>
+        <translation>Standardbereiche anzeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Panels&lt;/b&gt;&lt;br/&gt;Choose the statistics and lists the Project Dashboard shows.</source>
+        <translation>&lt;b&gt;Standardbereiche&lt;/b&gt;&lt;br/&gt;Wählen Sie die Statistiken und Listen, die das Projekt-Dashboard zeigt.</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Wochenstatistik</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Tagesstatistik</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Irgendwann</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>

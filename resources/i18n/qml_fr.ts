@@ -192,6 +192,44 @@
     </message>
 </context>
 <context>
+    <name>DashboardFrame</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardGraphCompletion</name>
+    <message>
+        <source>Last Week</source>
+        <translation>Semaine dernière</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Open Tasks: </source>
+        <translation>Tâches ouvertes : </translation>
+    </message>
+    <message>
+        <source>Completed Tasks: </source>
+        <translation>Tâches terminées : </translation>
+    </message>
+    <message>
+        <source>Deleted Tasks: </source>
+        <translation>Tâches supprimées : </translation>
+    </message>
+</context>
+<context>
     <name>ItemContextPill</name>
     <message>
         <source>&gt;&gt;&gt;</source>
@@ -349,6 +387,57 @@
     <message>
         <source>Context Actions</source>
         <translation>Actions du contexte</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtDashboardSettingsInspector</name>
+    <message>
+        <source>Show default panels</source>
+        <translation>Afficher les panneaux par défaut</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Panels&lt;/b&gt;&lt;br/&gt;Choose the statistics and lists the Project Dashboard shows.</source>
+        <translation>&lt;b&gt;Panneaux par défaut&lt;/b&gt;&lt;br/&gt;Choisissez les statistiques et les listes affichées par le tableau de bord des projets.</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Statistiques hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Statistiques quotidiennes</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
     </message>
 </context>
 <context>
@@ -2414,7 +2503,7 @@
     <name>PickerCalendarDate</name>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
