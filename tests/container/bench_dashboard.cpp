@@ -4,7 +4,10 @@
 // driver, with the statements one statistics panel runs. Sizes on the command
 // line, ascending (default 1000 5000); the last lines compare the largest
 // size with the smallest and check that two changes a moment apart leave one
-// set of panels. Prints figures, never fails on time.
+// set of panels. The same build is then timed in the real program (the main
+// controller, its dock and scenes over the same kind of database), in a
+// process of its own. Prints figures, never fails on time.
+#include "../app/runningcontroller.h"
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
 #include "aiactionmapwidget.h"
@@ -93,6 +96,58 @@ int panelsShown(QQuickItem *container)
     return count;
 }
 
+// The program's own figures: the dashboard asked for as the library asks for
+// it, after another list, until its ten panels are made and drawn.
+int programFigures(const QList<int> &sizes, int tileCount)
+{
+    RunningController running;
+    if (!running.start() || !running.showAtDesktopSize()) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    auto *container = running.window()->findChild<QQuickItem *>(QStringLiteral("mapContainer"));
+    std::printf("%8s %40s\n", "N", "in the program, first frame");
+    int made = 0;
+    QVector<double> smallest;
+    QVector<double> largest;
+    for (int n : sizes) {
+        if (!generateUpTo(TestDatabase::master(), made, n)) {
+            std::fprintf(stderr, "the tasks could not be added\n");
+            return 1;
+        }
+        made = n;
+        QVector<double> times;
+        for (int r = 0; r < Repeats; ++r) {
+            running.showList(ReservedUID::Inbox);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QElapsedTimer timer;
+            timer.start();
+            running.showList(ReservedUID::ProjectDashboard);
+            if (!container || !QTest::qWaitFor([&] { return panelsShown(container) == tileCount; })) {
+                std::fprintf(stderr, "the program showed no dashboard\n");
+                return 1;
+            }
+            running.window()->grabWindow();
+            times << timer.nsecsElapsed() / 1e6;
+        }
+        if (smallest.isEmpty())
+            smallest = times;
+        largest = times;
+        std::printf("%8d %40s\n", n, qPrintable(BenchFigures::spreadText(times, " ms")));
+    }
+    if (sizes.size() > 1) {
+        QVector<double> ratios;
+        for (double time : qAsConst(largest))
+            ratios << time / std::max(BenchFigures::median(smallest), 1e-3);
+        BenchFigures::printAgainstTarget(
+            QStringLiteral("in the program, %1 tasks against %2 tasks").arg(sizes.last()).arg(sizes.first()), ratios,
+            LargestToSmallestTarget);
+    }
+    running.showList(ReservedUID::Inbox);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
+
 int statisticsPanelStatements(AIActionMapWidget &controller)
 {
     StatementCounter statements;
@@ -108,13 +163,20 @@ int main(int argc, char *argv[])
 {
     TestEnvironment environment;
     QApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    const bool inProgram = arguments.value(0) == QLatin1String("--program");
+    if (inProgram)
+        arguments.removeFirst();
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    for (const QString &argument : qAsConst(arguments))
+        sizes << argument.toInt();
     if (sizes.isEmpty())
         sizes = {1000, 5000};
     std::sort(sizes.begin(), sizes.end());
-    ContainerScene::prepareProcess();
+    if (inProgram)
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    else
+        ContainerScene::prepareProcess();
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
         || !TaskFixture::insertProject(TestDatabase::master(), Project, Project)) {
         std::fprintf(stderr, "the benchmark database could not be made\n");
@@ -126,6 +188,8 @@ int main(int argc, char *argv[])
                             ReservedUID::ReviewSomeday,        ReservedUID::ReviewEverything,
                             ReservedUID::ReviewPriority,       Project};
     DashboardTiles::store(tiles);
+    if (inProgram)
+        return programFigures(sizes, tiles.size());
 
     AIActionMapWidget controller;
     ContainerScene scene(ContainerOptions(), &controller);
@@ -178,9 +242,14 @@ int main(int argc, char *argv[])
     const int shown = panelsShown(scene.item("mapContainer"));
     std::printf("two changes %d ms apart leave %d panels for %d tiles: %s\n", QuickChangeGapMs, shown,
                 int(tiles.size()), shown == tiles.size() ? "one set" : "NOT one set");
-    BenchFigures::printMachineLoad("at the end");
     controller.resetSceneView();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QStringList programArguments{QStringLiteral("--program")};
+    for (int n : qAsConst(sizes))
+        programArguments << QString::number(n);
+    std::printf("%s", BenchFigures::runOwnProcess(programArguments).constData());
+    BenchFigures::printMachineLoad("at the end");
     if (shown != tiles.size())
         return 1;
     return 0;

@@ -158,6 +158,13 @@ private slots:
                                chart->property("deletedTasks").toInt()}));
         QCOMPARE(chartPart(chart, "completionStatsLabel_")->property("text").toString(),
                  QStringLiteral("Open Tasks: 1<br/>Completed Tasks: 0<br/>Deleted Tasks: 0"));
+
+        // The dashboard settings beside it, at the same scale.
+        QQuickItem *settings = shownDashboardSettings();
+        QVERIFY(settings);
+        QCOMPARE(childNamed(settings, "extInspectorDashboardDefaultsPicker7")->height(), 32.0 * scale);
+        QVERIFY(settings->property("displayToday").toBool());
+        QVERIFY(!settings->property("displayInbox").toBool());
     }
 
     // A panel that cannot be made leaves its place empty; the others keep theirs.

@@ -174,6 +174,14 @@ private slots:
         SEEN(panelUIDs().size() == 5 && !panelUIDs().contains(ReservedUID::ReviewFlagged));
         QVERIFY(!DashboardTiles::stored().contains(ReservedUID::ReviewFlagged));
         SEEN(!switchIsOn(shown("extInspectorDashboardDefaultsPicker4")));
+
+        // Another list closes the dashboard's settings, and its title opens none.
+        STEP(m_journey->press(QStringLiteral("ctrl+1")));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::Inbox));
+        SEEN(!shown("mapExtDashboardInspectorDetails"));
+        STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
+        QTest::qWait(300);
+        QVERIFY(!shown("mapExtDashboardInspectorDetails"));
     }
 
     void aPanelMovedUpKeepsItsPlaceAfterARestart()
