@@ -249,6 +249,30 @@ private slots:
         QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>new plan</p>"));
     }
 
+    // A project's note cleared elsewhere shows cleared in its open window,
+    // unless the window holds an edit of its own.
+    void aClearedProjectNoteShowsInItsWindow()
+    {
+        ActionModel *model = m_controller->dock()->actionModel();
+        const QString project = QStringLiteral("NOTE-PROJECT-CLEAR");
+        QSqlQuery insert(TestDatabase::master());
+        QVERIFY(insert.prepare(
+            QStringLiteral("insert into aiprojects (uid, name, comment, deleted_flag) values (?, ?, ?, 0)")));
+        insert.addBindValue(project);
+        insert.addBindValue(QStringLiteral("Cleared"));
+        insert.addBindValue(QStringLiteral("<p>plan</p>"));
+        QVERIFY(insert.exec());
+        m_controller->showCommentInspectorForProject(project);
+        AICommentInspector *window = m_controller->commentInspectorForUID(project);
+        QCOMPARE(window->itemComment(), QStringLiteral("<p>plan</p>"));
+
+        QVERIFY(model->setProjectCommentForProjectUID(project, QString()));
+        emit m_controller->mapWidget()->projectInvalidated(project);
+        QVERIFY(window->itemComment().isEmpty());
+        m_controller->closeCommentInspector(project);
+        QVERIFY(model->getProjectCommentForProjectUID(project).isEmpty());
+    }
+
     void readOnlySharedProjectNoteIsNotWritten()
     {
         ActionModel *model = m_controller->dock()->actionModel();
