@@ -11,6 +11,8 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -213,6 +215,26 @@ private slots:
             m_controller->closeCommentInspector(uid);
             QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>new %1</p>").arg(uid));
         }
+    }
+
+    // A note kept as plain text shows as its text, markup characters and all.
+    void aPlainNoteShowsNoMarkup()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Plain"));
+        QSqlQuery plain(TestDatabase::master());
+        QVERIFY(plain.prepare(QStringLiteral("update aiitems set comment = ?, delegatedto = '0' where uid = ?")));
+        plain.addBindValue(QStringLiteral("a < b & c\nsecond line"));
+        plain.addBindValue(uid);
+        QVERIFY(plain.exec());
+        m_controller->showCommentInspector(uid);
+        AICommentInspector *window = m_controller->commentInspectorForUID(uid);
+        auto *textArea = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        QVERIFY(textArea);
+        auto *document = textArea->property("textDocument").value<QQuickTextDocument *>();
+        QVERIFY(document);
+        QCOMPARE(document->textDocument()->toPlainText(), QStringLiteral("a < b & c\nsecond line"));
+        m_controller->closeCommentInspector(uid);
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("delegatedto")), QStringLiteral("0"));
     }
 
     void unchangedNoteWritesNothing()
