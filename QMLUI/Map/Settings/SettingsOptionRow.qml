@@ -27,6 +27,7 @@ Rectangle {
     // The row's control, placed in the control strip.
     default property alias control: settingsPicker.data
     property alias controlStrip: settingsPicker
+    property alias labelTitle: settingsLabelTitle
 
     // How a kind of row departs from the plain one: the lines its control
     // takes, whether an empty caption leaves the caption line out, and
@@ -34,13 +35,17 @@ Rectangle {
     property int controlLines_: 1
     property bool captionOptional_: false
     property bool catcherKeepsComposedEvents_: false
+    // An information row: no control, one centred line across the row.
+    property bool informationRow_: false
+    // Room a kind of row adds below its control line, for a message.
+    property int extraHeight_: 0
 
     readonly property bool captionShown_: !captionOptional_ || label.length > 0
 
     objectName: "settingsMenuOption"
     width: parent ? parent.width : 0
-    height: controlLines_ * lineHeight + (wideLayout || !captionShown_ ? 0 : compactLineHeight)
-    color: "white"
+    height: controlLines_ * lineHeight + (wideLayout || !captionShown_ ? 0 : compactLineHeight) + extraHeight_
+    color: informationRow_ ? "transparent" : "white"
 
     // Clicks and wheel turns on the row's free parts reach nothing beneath it.
     MouseArea {
@@ -60,8 +65,8 @@ Rectangle {
 
         objectName: "settingsLabel"
         x: leftSpacing
-        width: labelColumnWidth
-        height: wideLayout ? lineHeight : compactLineHeight
+        width: informationRow_ ? settingsMenuOption.width - leftSpacing - rightSpacing : labelColumnWidth
+        height: wideLayout && !informationRow_ ? lineHeight : compactLineHeight
         color: "transparent"
         visible: captionShown_
 
@@ -71,8 +76,8 @@ Rectangle {
             objectName: "settingsLabelTitle"
             anchors.fill: parent
             font: labelFont
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: wideLayout ? Text.AlignVCenter : Text.AlignBottom
+            horizontalAlignment: informationRow_ ? Text.AlignHCenter : Text.AlignLeft
+            verticalAlignment: wideLayout || informationRow_ ? Text.AlignVCenter : Text.AlignBottom
             renderType: XAGlobalsHandler.uiFeatureRenderStyle()
             text: label
         }
@@ -87,5 +92,6 @@ Rectangle {
         width: settingsMenuOption.width - rightSpacing - x
         height: controlLines_ * lineHeight
         color: "transparent"
+        visible: !informationRow_
     }
 }
