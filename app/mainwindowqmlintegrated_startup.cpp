@@ -29,6 +29,7 @@
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xatutorialmanager.h"
+#include "xawinsupport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -221,6 +222,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     _dock->setCloudSyncController(_privateCloudSyncController);
     _dock->mapWidget()->setPrivateCloudSyncController(_privateCloudSyncController);
     connect(_dock, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
+    connect(_dock->mapWidget(), &AIActionMapWidget::authenticationLevelChanged, this,
+            &MainWindowQMLIntegrated::closeNotesAboveLevel);
     _quickAddInspector->setModel(_dock->actionModel());
 
     createMenuActions();
@@ -257,6 +260,19 @@ void MainWindowQMLIntegrated::createManagers()
     _printManager = std::make_unique<XAPrintManager>();
     _updateManager = std::make_unique<XAUpdateManager>();
     _updateManager->autocheckForUpdates();
+    _winSupport = std::make_unique<XAWinSupport>();
+    connect(_winSupport.get(), &XAWinSupport::eventStoreDidChange, this,
+            &MainWindowQMLIntegrated::eventStoreDidChangeInfo);
+    _winSupport->registerEventStoreChangeHandler(showsOutlookCalendar());
+}
+
+void MainWindowQMLIntegrated::registerWithTheDesktop()
+{
+    _winSupport->registerDocumentType(XAWinSupport::documentId(), XAWinSupport::documentTypeName(),
+                                      XAWinSupport::documentExtension(), 0, false, XAWinSupport::Open);
+    _winSupport->registerUrlScheme(XAWinSupport::urlScheme(), XAWinSupport::urlSchemeDescription(), 0, false,
+                                   XAWinSupport::Open);
+    _winSupport->initDdeAtoms();
 }
 
 void MainWindowQMLIntegrated::sizeWindowAtStart()

@@ -16,11 +16,11 @@ SettingsOptionRow {
     informationRow_: true
 
     Connections {
-        target: labelTitle
+        target: captionText
         function onVisibleChanged() {
-            if (labelTitle.visible)
+            if (captionText.visible)
                 reload()
         }
     }
-    Component.onCompleted: if (labelTitle.visible) reload()
+    Component.onCompleted: if (captionText.visible) reload()
 }

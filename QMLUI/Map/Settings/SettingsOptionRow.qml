@@ -7,7 +7,8 @@ import ".."
 // with the caption on the left and the control on the right, folded into a
 // caption line above the control line when the row is no wider than
 // 496 units. The control goes into the control strip; the row keeps no value
-// of its own.
+// of its own. An information row has no control: its text runs centred
+// across a transparent row.
 Rectangle {
     id: settingsMenuOption
 
@@ -27,7 +28,8 @@ Rectangle {
     // The row's control, placed in the control strip.
     default property alias control: settingsPicker.data
     property alias controlStrip: settingsPicker
-    property alias labelTitle: settingsLabelTitle
+    // The caption's text item, which information rows fill themselves.
+    property alias captionText: settingsLabelTitle
 
     // How a kind of row departs from the plain one: the lines its control
     // takes, whether an empty caption leaves the caption line out, and
@@ -35,7 +37,6 @@ Rectangle {
     property int controlLines_: 1
     property bool captionOptional_: false
     property bool catcherKeepsComposedEvents_: false
-    // An information row: no control, one centred line across the row.
     property bool informationRow_: false
     // Room a kind of row adds below its control line, for a message.
     property int extraHeight_: 0

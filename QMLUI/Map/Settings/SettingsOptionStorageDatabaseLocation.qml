@@ -2,9 +2,9 @@ import QtQuick 2.7
 
 // The path of the database file in use; a long path keeps its end in view.
 SettingsOptionInformationRow {
-    labelTitle.elide: Text.ElideLeft
+    captionText.elide: Text.ElideLeft
 
     function readLine() {
-        labelTitle.text = QtPreferencesHandler.pathForActiveDatabaseFile()
+        captionText.text = QtPreferencesHandler.pathForActiveDatabaseFile()
     }
 }

@@ -3,6 +3,6 @@ import QtQuick 2.7
 // When the database was last backed up.
 SettingsOptionInformationRow {
     function readLine() {
-        labelTitle.text = qsTr("Last Backup: ") + QtPreferencesHandler.getStringFromSettings("lastBackup", "Never")
+        captionText.text = qsTr("Last Backup: ") + QtPreferencesHandler.getStringFromSettings("lastBackup", "Never")
     }
 }
