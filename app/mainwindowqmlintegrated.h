@@ -607,6 +607,7 @@ private:
     // A task protected above the authorised level shows no note.
     bool isNoteHiddenAtLevel(const QString &uid, int itemType, int level) const;
     void closeNotesAboveLevel(int level);
+    void showStoredNote(const QString &uid, int itemType);
     AICommentInspectorHandler *_commentHandler = nullptr;
     QMap<QString, AICommentInspector *> _commentInspectors;
     QMap<QString, AICommentInspector *> _closedCommentInspectors;

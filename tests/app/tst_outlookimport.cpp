@@ -44,17 +44,20 @@ struct ImportedTask
     QString note;
     QString end;
     QString completed;
+    // "1" for a rich-text note.
+    QString richText;
 };
 
 ImportedTask task(const QString &name)
 {
     QSqlQuery query(TestDatabase::master());
-    query.prepare(QStringLiteral("select aiprojects_uid, comment, end_dt, completed_dt from aiitems where name = ?"));
+    query.prepare(QStringLiteral("select aiprojects_uid, comment, end_dt, completed_dt, delegatedto from aiitems where name = ?"));
     query.addBindValue(name);
     query.exec();
     if (!query.next())
         return {};
-    return {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString()};
+    return {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+            query.value(4).toString()};
 }
 
 OutlookTask outlookTask(const QString &subject)
@@ -149,6 +152,7 @@ private slots:
         QCOMPARE(passport.end, QStringLiteral("2026-02-28 17:00:00 +0000"));
         QCOMPARE(passport.completed, QStringLiteral("2026-02-03 08:00:00 +0000"));
         // The plain body becomes a rich-text note that shows it as it was.
+        QCOMPARE(passport.richText, QStringLiteral("1"));
         QTextDocument note;
         note.setHtml(passport.note);
         QCOMPARE(note.toPlainText(), QStringLiteral("Photos < 6 months\nForm B"));

@@ -138,6 +138,25 @@ private slots:
         SEEN(isShown(m_journey->screen().text(QStringLiteral("Plumber"))));
     }
 
+    void anAppointmentAddedInOutlookShowsAtOnce()
+    {
+        const QDate today = QDate::currentDate();
+        InMemoryCalendarEventStore store;
+        store.entries = {appointment(QStringLiteral("Dentist"), today, 9, 10, QStringLiteral("e1"))};
+        const InstalledCalendar installed(&store);
+        THEN(storeBeforeStart(CalendarAccessKey, 0));
+        STEP(m_journey->start());
+        SEEN(shownRows().mid(0, 2) == QStringList({heading(today), QStringLiteral("Dentist")}));
+
+        // Outlook tells of the new appointment: the preview reads it, no reload asked.
+        store.entries.append(appointment(QStringLiteral("Plumber"), today, 12, 13, QStringLiteral("e2")));
+        store.report(InMemoryCalendarEventStore::Change::Added);
+        SEEN(shownRows().mid(0, 3) == QStringList({heading(today), QStringLiteral("Dentist"), QStringLiteral("Plumber")}));
+        store.entries.removeFirst();
+        store.report(InMemoryCalendarEventStore::Change::Removed);
+        SEEN(shownRows().mid(0, 2) == QStringList({heading(today), QStringLiteral("Plumber")}));
+    }
+
     void ratingPromptIsDueAfterTheThirdStartAndRatesWithAStar()
     {
         // The rating goes to a service on this machine that is not there.
