@@ -3092,6 +3092,14 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Setting Not Saved</source>
+        <translation>Einstellung nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Quorvane could not write the setting to its settings file. The choice holds until Quorvane ends and is lost then. Please check that the settings folder can be written.</source>
+        <translation>Quorvane konnte die Einstellung nicht in seine Einstellungsdatei schreiben. Die Auswahl gilt, bis Quorvane beendet wird, und geht dann verloren. Bitte prüfen Sie, ob der Ordner der Einstellungen beschreibbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectListModel</name>

@@ -3092,6 +3092,14 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Setting Not Saved</source>
+        <translation>Réglage non enregistré</translation>
+    </message>
+    <message>
+        <source>Quorvane could not write the setting to its settings file. The choice holds until Quorvane ends and is lost then. Please check that the settings folder can be written.</source>
+        <translation>Quorvane n&apos;a pas pu écrire le réglage dans son fichier de réglages. Le choix vaut jusqu&apos;à la fermeture de Quorvane et sera perdu ensuite. Veuillez vérifier que le dossier des réglages est accessible en écriture.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectListModel</name>

@@ -87,8 +87,10 @@ private slots:
         STEP(m_journey->click(m_journey->screen().text(Notice)));
         SEEN(isShown(backstage()));
         SEEN(integrationPanel());
-        SEEN(m_journey->screen().text(QStringLiteral("Calendar Preview")));
-        SEEN(m_journey->screen().text(QStringLiteral("Disabled")));
+        SEEN(m_journey->screen().text(QStringLiteral("Calendar Preview Options")));
+        // Its calendar row, captioned for the desktop's calendar, shows "Disabled" chosen.
+        SEEN(m_journey->screen().text(QStringLiteral("Outlook Calendar")));
+        SEEN(calendarRowSegment() == 1);
         m_journey->picture(QStringLiteral("calendar-notice-integration"));
         // Nothing was switched on by the way.
         QCOMPARE(PreferenceStore::intValue(CalendarAccessKey, 1), 1);
@@ -316,6 +318,16 @@ private:
     }
 
     // The backstage's Integration panel, when it shows.
+    // The segment the Integration page's calendar preview row shows as chosen.
+    int calendarRowSegment() const
+    {
+        for (QQuickItem *item : descendantItems(integrationPanel())) {
+            if (isOfType(item, "SettingsOptionIntegratonCalPreviewEnabled"))
+                return item->property("picker").value<QQuickItem *>()->property("segmentSelected").toInt();
+        }
+        return -1;
+    }
+
     QQuickItem *integrationPanel() const
     {
         for (QQuickItem *item : descendantItems(backstage())) {
