@@ -27,9 +27,16 @@ Rectangle {
 
     function setComment(comment) {
         _isLoading = true
+        commentInput.discardPendingEdit()
         if (comment !== commentInput.text)
             commentInput.text = comment
         _isLoading = false
+    }
+
+    // The host takes an edit still waiting to be reported before it reads or
+    // writes the note.
+    function reportPendingEdit() {
+        commentInput.reportPendingEdit()
     }
 
     function updateRibbonUIForSelection() {

@@ -65,10 +65,30 @@ void AICommentInspector::createPropertiesView(QObject *globalsHandler)
     }
 }
 
+QString AICommentInspector::itemComment() const
+{
+    takePendingEdit();
+    return _comment;
+}
+
+bool AICommentInspector::hasCachedUpdate() const
+{
+    takePendingEdit();
+    return _hasCachedUpdate;
+}
+
+void AICommentInspector::takePendingEdit() const
+{
+    if (QQuickItem *page = rootObject())
+        QMetaObject::invokeMethod(page, "reportPendingEdit");
+}
+
 void AICommentInspector::setModel(ActionModel *model)
 {
     if (_model == model)
         return;
+    // An edit typed under the previous model is kept for the new one.
+    takePendingEdit();
     if (_model)
         disconnect(_model, nullptr, this, nullptr);
     _model = model;
@@ -175,6 +195,7 @@ void AICommentInspector::cacheEdit(const QString &newValue)
 
 void AICommentInspector::saveCachedUpdate()
 {
+    takePendingEdit();
     if (!_hasCachedUpdate || _isLoading || !_model)
         return;
     NoteWriter::WriteResult result;
@@ -206,7 +227,7 @@ void AICommentInspector::modelDataChanged(const QModelIndex &from, const QModelI
     // The changed row's own uid: a bulk change of many rows costs no search.
     if (from.sibling(from.row(), ActionModel::UIDColumn).data().toString() != _itemUID)
         return;
-    if (!_hasCachedUpdate) {
+    if (!hasCachedUpdate()) {
         showForTask(_itemUID, false);
         return;
     }

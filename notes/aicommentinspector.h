@@ -14,8 +14,10 @@ class AICommentInspectorHandler;
 
 // The note window of one task, project or context: a frameless tool window
 // showing the note page scene with its own rich-text command handler. The
-// page reports each edit; the edit is kept and written back to the item when
-// the window loses activation or closes. The window also moves, resizes and
+// page reports an edit once typing rests; before the window reads, compares
+// or writes the note it takes any edit still waiting from the page. The edit
+// is kept and written back to the item when the window loses activation or
+// closes. The window also moves, resizes and
 // pins itself as its title and bottom bars ask.
 class AICommentInspector : public QQuickView
 {
@@ -32,9 +34,9 @@ public:
 
     QString itemUID() const { return _itemUID; }
     int itemType() const { return _itemType; }
-    QString itemComment() const { return _comment; }
+    QString itemComment() const;
     bool itemIsReadOnly() const { return _readOnly; }
-    bool hasCachedUpdate() const { return _hasCachedUpdate; }
+    bool hasCachedUpdate() const;
     AICommentInspectorHandler *commentHandler() const { return _commentHandler.get(); }
 
     Q_INVOKABLE void pinWindow();
@@ -74,6 +76,8 @@ private:
     void createPropertiesView(QObject *globalsHandler);
     void load(const QString &uid, int itemType, bool activate);
     void cacheEdit(const QString &newValue);
+    // The page reports, at once, an edit it still holds back.
+    void takePendingEdit() const;
     void setWindowFlagsAndShow(Qt::WindowFlags flags, bool pinned);
     void windowActivationChanged();
     void modelDataChanged(const QModelIndex &from, const QModelIndex &to);

@@ -3,7 +3,9 @@ import "../Map"
 
 // The full note editor of the forms: the rich-text editor with its ribbon,
 // under the names the note window and the settings inspectors use. Wheel
-// turns over the note never reach the view behind it.
+// turns over the note never reach the view behind it. An edit is reported
+// (as the whole note in HTML) once typing rests, or at once when the host
+// asks with reportPendingEdit: a keystroke does not serialise the note.
 Item {
     id: maincomponent
 
@@ -14,8 +16,21 @@ Item {
     property alias readOnly: commentField.readOnly
     property alias _isLoading: commentField._isLoading
     property bool isModified: false
+    readonly property bool hasPendingEdit: reportTimer.running
 
     signal updated(string newComment)
+
+    function reportPendingEdit() {
+        if (!reportTimer.running)
+            return
+        reportTimer.stop()
+        updated(commentField.text)
+    }
+
+    // A note pushed in replaces whatever edit waited to be reported.
+    function discardPendingEdit() {
+        reportTimer.stop()
+    }
 
     function activateFocus() {
         commentField.activateFocus()
@@ -47,6 +62,13 @@ Item {
         commentField.text = itemComment
     }
 
+    Timer {
+        id: reportTimer
+
+        interval: 400
+        onTriggered: maincomponent.updated(commentField.text)
+    }
+
     Rectangle {
         id: detailsPanel
 
@@ -75,8 +97,8 @@ Item {
                 ribbonBarVisible: maincomponent.showToolbar
 
                 onEditorTextChanged: {
-                    maincomponent.updated(commentField.text)
                     maincomponent.isModified = true
+                    reportTimer.restart()
                 }
             }
         }

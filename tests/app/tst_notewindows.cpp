@@ -196,6 +196,50 @@ private slots:
         QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typing</p>"));
     }
 
+    // Keys typed are held in the editor until typing rests: whatever comes
+    // right after them still writes every key.
+    void keysTypedJustBeforeAnEventAreStored_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("closing") << QStringLiteral("close");
+        QTest::newRow("closing all, as on quitting") << QStringLiteral("closeAll");
+        QTest::newRow("a change elsewhere, then closing") << QStringLiteral("change");
+        QTest::newRow("a replaced model, then closing") << QStringLiteral("model");
+    }
+
+    void keysTypedJustBeforeAnEventAreStored()
+    {
+        QFETCH(QString, event);
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Keys"), QStringLiteral("<p>stored</p>"));
+        m_controller->showCommentInspector(uid);
+        AICommentInspector *window = m_controller->commentInspectorForUID(uid);
+        auto *textArea = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        auto *editor = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("commentInput"));
+        QVERIFY(textArea && editor);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        textArea->forceActiveFocus();
+        const int length = textArea->property("length").toInt();
+        textArea->setProperty("cursorPosition", length);
+        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Y, Qt::Key_Z})
+            QTest::keyClick(window, key);
+        QCOMPARE(textArea->property("length").toInt(), length + 3);
+        QVERIFY(editor->property("hasPendingEdit").toBool());
+        if (event == QLatin1String("change")) {
+            ActionModel *model = m_controller->dock()->actionModel();
+            QVERIFY(model->setFlagForUID(uid, true));
+            model->reloadItemWithUID(uid, false);
+        } else if (event == QLatin1String("model")) {
+            m_controller->dock()->reloadWithFilterApplied();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (event == QLatin1String("closeAll"))
+            m_controller->closeAllCommentInspectors();
+        else
+            m_controller->closeCommentInspector(uid);
+        const QString stored = storedTaskColumn(uid, QStringLiteral("comment"));
+        QVERIFY2(stored.contains(QStringLiteral("storedxyz")), qPrintable(stored));
+    }
+
     // Three windows across a replaced model: typing into each and closing
     // stores all three.
     void threeWindowsAcrossAReplacedModel()

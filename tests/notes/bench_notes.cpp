@@ -1,7 +1,10 @@
 // Figures of the note window on its real scene, command handler and task
 // model over a SQLite file: a keystroke at the end of a 100 KB and a 1 MB
-// note (milliseconds from the key to the edit the window keeps, and the
-// statements a keystroke runs), and a bulk update of N tasks (one change of
+// note (milliseconds from the key to the first frame that shows it, with
+// the edit held in the window's editor,
+// the statements a keystroke runs, and the one serialisation of the note
+// the window makes once typing rests; every key typed must be in the note
+// the window then keeps), and a bulk update of N tasks (one change of
 // each row, as a multi-selection edit makes it) with 10 note windows open,
 // against none. Medians of interleaved rounds. Prints figures, never fails
 // on time.
@@ -20,6 +23,7 @@
 #include "xaglobalshandler.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
@@ -67,6 +71,7 @@ struct KeyFigures
 {
     QVector<double> msPerKey;
     double statementsPerKey = 0;
+    double msToTakeNote = 0;
 };
 
 // Keys typed into the note window of task T0, each timed until the window
@@ -83,22 +88,44 @@ KeyFigures typeInto(int noteBytes, int keys, XAGlobalsHandler *globals)
     if (!QTest::qWaitForWindowExposed(&window))
         return figures;
     auto *textArea = window.rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
-    if (!textArea)
+    auto *editor = window.rootObject()->findChild<QQuickItem *>(QStringLiteral("commentInput"));
+    if (!textArea || !editor)
         return figures;
     textArea->forceActiveFocus();
     textArea->setProperty("cursorPosition", textArea->property("length"));
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
     StatementCounter statements;
+    QVector<double> msPerKey;
     for (int round = 0; round < Rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
         for (int key = 0; key < keys; ++key) {
-            const QString before = window.itemComment();
+            const int before = textArea->property("length").toInt();
+            const int framesBefore = frames;
             QTest::keyClick(&window, Qt::Key_A);
-            QTest::qWaitFor([&] { return window.itemComment() != before; }, 5000);
+            // Events are handled as they come, with no sleep between checks.
+            QDeadlineTimer deadline(5000);
+            while (frames == framesBefore || textArea->property("length").toInt() != before + 1
+                   || !(editor->property("hasPendingEdit").toBool() || window.hasCachedUpdate())) {
+                if (deadline.hasExpired())
+                    return figures;
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            }
         }
-        figures.msPerKey << double(timer.nsecsElapsed()) / 1e6 / keys;
+        msPerKey << double(timer.nsecsElapsed()) / 1e6 / keys;
     }
     figures.statementsPerKey = double(statements.count()) / (Rounds * keys);
+    QElapsedTimer taking;
+    taking.start();
+    const QString note = window.itemComment();
+    figures.msToTakeNote = double(taking.nsecsElapsed()) / 1e6;
+    // Figures count only when every key typed is in the note the window keeps.
+    const QString typed = QStringLiteral("again.") + QString(Rounds * keys, QLatin1Char('a')) + QLatin1Char('<');
+    if (note.contains(typed) && window.hasCachedUpdate())
+        figures.msPerKey = msPerKey;
+    else
+        std::fprintf(stderr, "the note window lost typed keys\n");
     window.hide();
     return figures;
 }
@@ -147,6 +174,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < qMin(small.msPerKey.size(), large.msPerKey.size()); ++i)
         keyRatios << large.msPerKey.at(i) / small.msPerKey.at(i);
     BenchFigures::printAgainstTarget(QStringLiteral("keystroke 1 MB / 100 KB"), keyRatios, 11.0);
+    std::printf("note taken from the editor once typing rests: %.1f ms (100 KB), %.1f ms (1 MB)\n",
+                small.msToTakeNote, large.msToTakeNote);
     BenchFigures::printAgainstTarget(QStringLiteral("statements per keystroke"),
                                      {qMax(small.statementsPerKey, large.statementsPerKey)}, 0.0, "");
 

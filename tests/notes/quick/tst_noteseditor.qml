@@ -340,8 +340,8 @@ Item {
             compare(textAreaOf(editor).parent.y, 0)
         }
 
-        // A pushed note replaces the text and is reported back; the same note
-        // again changes nothing.
+        // A pushed note replaces the text and is reported back once edits
+        // rest; the same note again changes nothing.
         function test_wrapperReportsEdits() {
             var loader = createTemporaryObject(wrapperComponent, host)
             var wrapper = loader.item
@@ -349,14 +349,45 @@ Item {
             spy.target = wrapper
             spy.signalName = "updated"
             wrapper.itemComment = "<p>pushed</p>"
-            verify(spy.count > 0)
             compare(wrapper.isModified, true)
+            compare(wrapper.hasPendingEdit, true)
+            spy.wait(2000)
+            compare(wrapper.hasPendingEdit, false)
             verify(/pushed/.test(spy.signalArguments[spy.count - 1][0]))
             var count = spy.count
             wrapper.itemComment = "<p>pushed</p>"
+            wait(600)
             compare(spy.count, count)
             wrapper.showToolbar = false
             compare(named(wrapper, "ribbonBarForNotes").visible, false)
+        }
+
+        // Keys typed in a row are one report, taken at once when the host
+        // asks; nothing waits afterwards, and a pushed note drops a waiting
+        // edit instead of reporting it.
+        function test_wrapperHoldsEditsUntilAsked() {
+            var loader = createTemporaryObject(wrapperComponent, host)
+            var wrapper = loader.item
+            spy.target = wrapper
+            spy.signalName = "updated"
+            var area = textAreaOf(wrapper)
+            area.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            keyClick(Qt.Key_C)
+            compare(spy.count, 0)
+            verify(wrapper.hasPendingEdit)
+            wrapper.reportPendingEdit()
+            compare(spy.count, 1)
+            verify(/abc/.test(spy.signalArguments[0][0]))
+            wrapper.reportPendingEdit()
+            wait(600)
+            compare(spy.count, 1)
+            keyClick(Qt.Key_D)
+            verify(wrapper.hasPendingEdit)
+            wrapper.discardPendingEdit()
+            wait(600)
+            compare(spy.count, 1)
         }
     }
 }
