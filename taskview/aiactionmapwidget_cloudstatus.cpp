@@ -21,6 +21,9 @@ void AIActionMapWidget::reloadCloudSyncStatus()
     // The token decides only whether the user is logged in; it is never traced.
     const QString token = PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudToken"));
     setCloudStatus(token.isEmpty() || token == QLatin1String("deactivated") ? StatusLoggedOut : StatusLoggedIn);
+    // A login or logout changes what the share pop-over may show for the same project.
+    if (_cloudShareHandler)
+        _cloudShareHandler->refreshMemberModel();
 }
 
 void AIActionMapWidget::setCloudStatus(int status)
@@ -136,6 +139,12 @@ void AIActionMapWidget::connectCloudHandlers()
             &AIActionMapWidget::cloudPickerResetLoginWithEmail);
     connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::showPrivateSyncSettingsRequested, this,
             &AIActionMapWidget::defaultShowPrivateSyncSettingsRequested);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::resetAllTablesRequested, this,
+            &AIActionMapWidget::defaultResetAllTablesRequested);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested, this,
+            &AIActionMapWidget::defaultReloadPrivateSyncConnectionRequested);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::hidePickersRequested, this,
+            [this] { closeAllPickers(nullptr); });
     connect(_cloudShareHandler, &AICloudShareInspectorHandler::pickerShowPage, this,
             &AIActionMapWidget::cloudSharePickerShowPage);
     connect(_cloudActivityHandler, &AICloudActivityInspectorHandler::pickerShowPage, this,
