@@ -18,12 +18,17 @@ constexpr int AnimationStepMs = 100;
 
 void AIActionMapWidget::reloadCloudSyncStatus()
 {
-    // The token decides only whether the user is logged in; it is never traced.
-    const QString token = PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudToken"));
-    setCloudStatus(token.isEmpty() || token == QLatin1String("deactivated") ? StatusLoggedOut : StatusLoggedIn);
+    showCloudLoginState();
     // A login or logout changes what the share pop-over may show for the same project.
     if (_cloudShareHandler)
         _cloudShareHandler->refreshMemberModel();
+}
+
+void AIActionMapWidget::showCloudLoginState()
+{
+    // The token decides only whether the user is logged in; it is never traced.
+    const QString token = PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudToken"));
+    setCloudStatus(token.isEmpty() || token == QLatin1String("deactivated") ? StatusLoggedOut : StatusLoggedIn);
 }
 
 void AIActionMapWidget::setCloudStatus(int status)
@@ -75,7 +80,7 @@ void AIActionMapWidget::privateCloudSyncCompleted()
     if (_syncAnimationTimer)
         _syncAnimationTimer->stop();
     loadBarSyncBacklog(0, 0);
-    reloadCloudSyncStatus();
+    showCloudLoginState();
 }
 
 // The cloud handlers turn pages of their pickers in the container; a picker

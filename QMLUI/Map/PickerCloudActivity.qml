@@ -16,7 +16,7 @@ PopOver4Picker {
     property font messageFont: fontSource_.lightFont(12 * pixelScaleFactor)
 
     function showPage(page) {
-        console.debug("QML::AICloudActivity::showPage: " + page)
+        log_.trace("QML::AICloudActivity::showPage: " + page)
         if (page === "INVITATIONS") {
             page1.visible = true
             page2.visible = false
@@ -38,8 +38,15 @@ PopOver4Picker {
     Component.onCompleted: showPage("INVITATIONS")
     Keys.enabled: true
     Keys.onPressed: {
-        console.debug("QML::AICloudActivity::Keys.onPressed: " + event.text)
+        log_.trace("QML::AICloudActivity::Keys.onPressed: " + event.text)
         event.accepted = false
+    }
+
+    // The scene's debug lines; off unless the category is switched on.
+    MapExtContainerLog {
+        id: log_
+
+        name: "quorvane.cloudscenes"
     }
 
     Rectangle {

@@ -33,7 +33,7 @@ PopOver4Picker {
     signal retrieveTaskByMailAddressButtonPressed(string email, string token)
 
     function showPage(page) {
-        console.debug("QML::PickerCloudLogin::showPage: " + page)
+        log_.trace("QML::PickerCloudLogin::showPage: " + page)
         page1.visible = page !== "SIGNUP" && page !== "TASKBYMAIL"
         page2.visible = page === "SIGNUP"
         page3.visible = page === "TASKBYMAIL"
@@ -45,7 +45,7 @@ PopOver4Picker {
     }
 
     function loginPressed() {
-        console.debug("QML::PickerCloudLogin::loginPressed")
+        log_.trace("QML::PickerCloudLogin::loginPressed")
         if (loggedIn_) {
             logoutButtonPressed()
             return
@@ -65,14 +65,14 @@ PopOver4Picker {
     }
 
     function signupPressed() {
-        console.debug("QML::PickerCloudLogin::signupPressed")
+        log_.trace("QML::PickerCloudLogin::signupPressed")
         registerSignupButtonRect.opacity = 0.7
         inputAlertRect.visible = false
         signupButtonPressed(inputSignupEmailTextField.text, inputSignupPasswordTextField.text)
     }
 
     function resetLogin() {
-        console.debug("QML::PickerCloudLogin::resetLogin")
+        log_.trace("QML::PickerCloudLogin::resetLogin")
         loginButtonRect.opacity = 1
         inputAlertRect.visible = false
         progressIndicatorForInput.visible = false
@@ -80,7 +80,7 @@ PopOver4Picker {
     }
 
     function resetLoginWithEmail(email, activate) {
-        console.debug("QML::PickerCloudLogin::resetLoginWithEmail: " + email + " activate: " + activate)
+        log_.trace("QML::PickerCloudLogin::resetLoginWithEmail: " + email + " activate: " + activate)
         inputEmailTextField.text = email
         inputPasswordTextField.text = ""
         if (activate)
@@ -108,7 +108,7 @@ PopOver4Picker {
         }
     }
     onBaseLoginMessageChanged: {
-        console.debug("PickerCloudLogin onBaseLoginMessageChanged " + baseLoginMessage)
+        log_.trace("PickerCloudLogin onBaseLoginMessageChanged " + baseLoginMessage)
         if (baseLoginMessage === "") {
             inputAlertRect.visible = false
             return
@@ -120,15 +120,22 @@ PopOver4Picker {
         inputAlertRectTimer.start()
     }
     onTaskByMailAddressChanged: {
-        console.debug("PickerCloudLogin onTaskByMailAddressChanged")
+        log_.trace("PickerCloudLogin onTaskByMailAddressChanged")
         taskByMailAddressLabel.text = taskByMailAddress
     }
 
     Component.onCompleted: showPage("LOGIN")
     Keys.enabled: true
     Keys.onPressed: {
-        console.debug("QML::PickerCloudLogin::Keys.onPressed: " + event.text)
+        log_.trace("QML::PickerCloudLogin::Keys.onPressed: " + event.text)
         event.accepted = false
+    }
+
+    // The scene's debug lines; off unless the category is switched on.
+    MapExtContainerLog {
+        id: log_
+
+        name: "quorvane.cloudscenes"
     }
 
     Rectangle {
@@ -252,7 +259,7 @@ PopOver4Picker {
                     labelVisible: !progressIndicatorForInput.visible
 
                     onClicked: {
-                        console.debug("QML::PickerCloudLogin::loginButtonRect clicked: "
+                        log_.trace("QML::PickerCloudLogin::loginButtonRect clicked: "
                                       + inputEmailTextField.text.length + " - " + inputPasswordTextField.text.length)
                         pickerCloudLogin.loginPressed()
                     }
@@ -440,7 +447,7 @@ PopOver4Picker {
                     var email = inputSignupEmailTextField.text
                     var password = inputSignupPasswordTextField.text
                     var confirmation = inputSignupConfirmPasswordTextField.text
-                    console.debug("QML::PickerCloudLogin::registerSignupButtonRect clicked: " + email.length + " - "
+                    log_.trace("QML::PickerCloudLogin::registerSignupButtonRect clicked: " + email.length + " - "
                                   + password.length + " - " + confirmation.length)
                     if (email.length < 6)
                         showCheck_(qsTr("Email not valid."))
@@ -750,7 +757,7 @@ PopOver4Picker {
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: {
-                            console.debug("PickerCloudLogin taskByMailAddressLabel")
+                            log_.trace("PickerCloudLogin taskByMailAddressLabel")
                             QtHandler.copyTextToClipboard(pickerCloudLogin.taskByMailAddress)
                             pickerCloudLogin.baseLoginMessage = qsTr("Copied to clipboard")
                         }
@@ -777,7 +784,7 @@ PopOver4Picker {
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: {
-                            console.debug("PickerCloudLogin taskByMailAddressLabel")
+                            log_.trace("PickerCloudLogin taskByMailAddressLabel")
                             Qt.openUrlExternally(page3.mailAddress_())
                             pickerCloudLogin.visible = false
                         }
@@ -799,7 +806,7 @@ PopOver4Picker {
                     renderType: pickerCloudLogin.fontRenderType
 
                     onClicked: {
-                        console.debug("GET ADDRESS for TASK BY MAIL")
+                        log_.trace("GET ADDRESS for TASK BY MAIL")
                         pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(pickerCloudLogin.baseEmail,
                                                                                 pickerCloudLogin.baseToken)
                     }

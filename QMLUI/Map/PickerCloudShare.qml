@@ -78,8 +78,15 @@ PopOver4Picker {
     Component.onCompleted: showPage("MEMBERS")
     Keys.enabled: true
     Keys.onPressed: {
-        console.debug("QML::AIShareOnCloud::Keys.onPressed: " + event.text)
+        log_.trace("QML::AIShareOnCloud::Keys.onPressed: " + event.text)
         event.accepted = false
+    }
+
+    // The scene's debug lines; off unless the category is switched on.
+    MapExtContainerLog {
+        id: log_
+
+        name: "quorvane.cloudscenes"
     }
 
     Rectangle {
@@ -343,7 +350,7 @@ PopOver4Picker {
                     renderType: pickerCloudShare.fontRenderType
 
                     onClicked: {
-                        console.debug("QML::AIShareOnCloud::registerSignupButtonRect clicked: "
+                        log_.trace("QML::AIShareOnCloud::registerSignupButtonRect clicked: "
                                       + inputInviteNameTextField.text.length + " - " + inputInviteEmailTextField.text.length)
                         pickerCloudShare.invitePressed()
                     }

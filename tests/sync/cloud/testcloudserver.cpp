@@ -386,7 +386,8 @@ QVariantMap TestCloudServer::handle(const Request &request)
         return accountReply;
     const QString token = request.query.queryItemValue(QStringLiteral("TOKEN"), QUrl::FullyDecoded);
     const QString accessUID = request.query.queryItemValue(QStringLiteral("ACCESSUID"), QUrl::FullyDecoded);
-    if (!m_accounts.contains(token) || m_accounts.value(token) != accessUID)
+    // An account added without an access uid takes any device.
+    if (!m_accounts.contains(token) || (!m_accounts.value(token).isEmpty() && m_accounts.value(token) != accessUID))
         return failed();
     const qint64 lastId = request.query.queryItemValue(QStringLiteral("LASTID")).toLongLong();
 

@@ -55,6 +55,7 @@ public:
     // Host and port as the client's server setting holds them.
     QString address() const;
 
+    // An empty access uid lets every device of the account in.
     void addAccount(const QString &token, const QString &accessUID);
 
     // The account scripts: a user who logs in with e-mail and password gets
