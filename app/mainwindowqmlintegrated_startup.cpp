@@ -14,6 +14,7 @@
 #include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencesdialog.h"
+#include "xagoogletasksimportmanager.h"
 #include "xaupdatemanager.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
@@ -220,6 +221,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     _dock->setCloudSyncController(_privateCloudSyncController);
     _dock->mapWidget()->setPrivateCloudSyncController(_privateCloudSyncController);
     connect(_dock, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
+    connect(_dock->mapWidget(), &AIActionMapWidget::authenticationLevelChanged, this,
+            &MainWindowQMLIntegrated::closeNotesAboveLevel);
     _quickAddInspector->setModel(_dock->actionModel());
 
     createMenuActions();
