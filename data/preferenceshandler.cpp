@@ -5,6 +5,7 @@
 #include "logging.h"
 #include "preferencesdbhandlerlocal.h"
 #include "preferencestore.h"
+#include "proxyport.h"
 #include "xadbhelper.h"
 
 
@@ -44,13 +45,36 @@ void PreferencesHandler::setIntForSettings(const QString &key, int value)
         qCDebug(lcData) << Q_FUNC_INFO << key;
     else
         qCDebug(lcData) << Q_FUNC_INFO << key << value;
-    PreferenceStore::setValue(key, value);
+    store(key, value);
 }
 
 void PreferencesHandler::setStringForSettings(const QString &key, const QString &value)
 {
     qCDebug(lcData) << Q_FUNC_INFO << key;
-    PreferenceStore::setValue(key, value);
+    store(key, value);
+}
+
+void PreferencesHandler::store(const QString &key, const QVariant &value)
+{
+    if (PreferenceStore::setValue(key, value))
+        return;
+    // The running program keeps the value; the next start would not have it.
+    qCWarning(lcData) << "setting not stored:" << key;
+    DialogPresenter::current()->showMessage(
+        tr("Setting Not Saved"),
+        tr("Quorvane could not write the setting to its settings file. The choice holds until Quorvane ends and is "
+           "lost then. Please check that the settings folder can be written."),
+        tr("Close"));
+}
+
+bool PreferencesHandler::hasProxyPassword()
+{
+    return !PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPassword")).isEmpty();
+}
+
+bool PreferencesHandler::isUsableProxyPort(const QString &text)
+{
+    return ProxyPort::isStorable(text);
 }
 
 QString PreferencesHandler::pathForActiveDatabaseFile()
@@ -95,10 +119,10 @@ bool PreferencesHandler::authenticatePasswordForLevel(const QString &password, i
     return LevelPasswords::matches(level, password);
 }
 
-void PreferencesHandler::setPasswordForLevel(const QString &password, int level)
+bool PreferencesHandler::setPasswordForLevel(const QString &password, int level)
 {
     qCDebug(lcData) << Q_FUNC_INFO << level;
-    LevelPasswords::setPassword(level, password);
+    return LevelPasswords::setPassword(level, password);
 }
 
 void PreferencesHandler::printNow(int printLayout, int fontSize, int noteSize, bool noteBlack)
