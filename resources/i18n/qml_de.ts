@@ -2156,6 +2156,10 @@
         <translation>Liste</translation>
     </message>
     <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
         <source>Task Title</source>
         <translation>Aufgabentitel</translation>
     </message>
@@ -3815,6 +3819,48 @@
     <message>
         <source>Print Now</source>
         <translation>Jetzt drucken</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsLineInput</name>
+    <message>
+        <source>Click to select date</source>
+        <translation>Klicken, um ein Datum zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to select context</source>
+        <translation>Klicken, um einen Kontext zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to select security level</source>
+        <translation>Klicken, um eine Schutzstufe zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to select repetition</source>
+        <translation>Klicken, um eine Wiederholung zu wählen</translation>
+    </message>
+</context>
+<context>
+    <name>AIInspectorContextPicker</name>
+    <message>
+        <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
+        <translation>&lt;b&gt;RACI: Verantwortlich&lt;/b&gt;&lt;br/&gt;Legt die Verantwortlichen dieser Aufgabe fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Accountable&lt;/b&gt;&lt;br/&gt;Set the accountable for this task.</source>
+        <translation>&lt;b&gt;RACI: Rechenschaftspflichtig&lt;/b&gt;&lt;br/&gt;Legt die Rechenschaftspflichtigen dieser Aufgabe fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Consulted&lt;/b&gt;&lt;br/&gt;Set the consulted for this task.</source>
+        <translation>&lt;b&gt;RACI: Konsultiert&lt;/b&gt;&lt;br/&gt;Legt fest, wer zu dieser Aufgabe konsultiert wird.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Informed&lt;/b&gt;&lt;br/&gt;Set the informed for this task.</source>
+        <translation>&lt;b&gt;RACI: Informiert&lt;/b&gt;&lt;br/&gt;Legt fest, wer über diese Aufgabe informiert wird.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Kontext&lt;/b&gt;&lt;br/&gt;Einen oder mehrere Kontexte zuweisen (Personen, Orte, Ereignisse).</translation>
     </message>
 </context>
 <context>

@@ -2156,6 +2156,10 @@
         <translation>Liste</translation>
     </message>
     <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
         <source>Task Title</source>
         <translation>Titre de la tâche</translation>
     </message>
@@ -3815,6 +3819,48 @@
     <message>
         <source>Print Now</source>
         <translation>Imprimer maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsLineInput</name>
+    <message>
+        <source>Click to select date</source>
+        <translation>Cliquez pour choisir une date</translation>
+    </message>
+    <message>
+        <source>Click to select context</source>
+        <translation>Cliquez pour choisir un contexte</translation>
+    </message>
+    <message>
+        <source>Click to select security level</source>
+        <translation>Cliquez pour choisir un niveau de protection</translation>
+    </message>
+    <message>
+        <source>Click to select repetition</source>
+        <translation>Cliquez pour choisir une répétition</translation>
+    </message>
+</context>
+<context>
+    <name>AIInspectorContextPicker</name>
+    <message>
+        <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
+        <translation>&lt;b&gt;RACI : Responsable&lt;/b&gt;&lt;br/&gt;Définit le responsable de cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Accountable&lt;/b&gt;&lt;br/&gt;Set the accountable for this task.</source>
+        <translation>&lt;b&gt;RACI : Approbateur&lt;/b&gt;&lt;br/&gt;Définit l&apos;approbateur de cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Consulted&lt;/b&gt;&lt;br/&gt;Set the consulted for this task.</source>
+        <translation>&lt;b&gt;RACI : Consulté&lt;/b&gt;&lt;br/&gt;Définit les personnes consultées pour cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Informed&lt;/b&gt;&lt;br/&gt;Set the informed for this task.</source>
+        <translation>&lt;b&gt;RACI : Informé&lt;/b&gt;&lt;br/&gt;Définit les personnes informées de cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Contexte&lt;/b&gt;&lt;br/&gt;Attribuez un ou plusieurs contextes (personnes, lieux, événements).</translation>
     </message>
 </context>
 <context>
