@@ -254,10 +254,17 @@ void AIActionDockWidget::showCurrentList(bool inBackground)
     }
     _pendingModel = model;
     connect(model, &ActionModel::loaded, this, [this, model] {
-        if (_pendingModel != model)
-            return;
-        _pendingModel = nullptr;
-        replaceModel(model);
+        // The list goes on show in a turn of its own, not in the one that
+        // finished its rows; dropped meanwhile, it never does.
+        QMetaObject::invokeMethod(
+            model,
+            [this, model] {
+                if (_pendingModel != model)
+                    return;
+                _pendingModel = nullptr;
+                replaceModel(model);
+            },
+            Qt::QueuedConnection);
     });
     model->loadInBackground(*_listReader);
 }
