@@ -33,6 +33,7 @@ class PreferencesDialog;
 class QMenu;
 class QWidget;
 class SyncServer;
+class XAGoogleTasksImportManager;
 class XAImportManager;
 class XAPrintManager;
 class XATutorialManager;
@@ -584,6 +585,7 @@ private:
     std::unique_ptr<XATutorialManager> _tutorialManager;
     std::unique_ptr<XAPrintManager> _printManager;
     std::unique_ptr<XAUpdateManager> _updateManager;
+    std::unique_ptr<XAGoogleTasksImportManager> _googleTasksImportManager;
     std::unique_ptr<PreferencesDialog> _preferencesDialog;
 
     // Note windows by item uid, and the item of the in-window editor.

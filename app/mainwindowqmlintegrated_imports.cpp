@@ -4,6 +4,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "xagoogletasksimportmanager.h"
 #include "xaimportmanager.h"
 #include "xatutorialmanager.h"
 
@@ -20,8 +21,16 @@ void MainWindowQMLIntegrated::importFromOutlookTasks()
 
 void MainWindowQMLIntegrated::importFromGoogleTasks()
 {
-    // The Google Tasks import window needs a web view that this build lacks.
-    qCDebug(lcApp) << "void MainWindowQMLIntegrated::importFromGoogleTasks()";
+    if (!_dock)
+        return;
+    if (!_googleTasksImportManager) {
+        _googleTasksImportManager = std::make_unique<XAGoogleTasksImportManager>();
+        connect(_googleTasksImportManager.get(), &XAGoogleTasksImportManager::reloadAfterImport, this,
+                &MainWindowQMLIntegrated::reloadAfterSync);
+    }
+    _googleTasksImportManager->setLibraryModel(_dock->mapWidget()->projectModel());
+    _googleTasksImportManager->setTaskModel(_dock->actionModel());
+    _googleTasksImportManager->startLogin(nullptr, false);
 }
 
 void MainWindowQMLIntegrated::import()

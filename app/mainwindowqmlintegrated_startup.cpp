@@ -14,6 +14,7 @@
 #include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencesdialog.h"
+#include "xagoogletasksimportmanager.h"
 #include "xaupdatemanager.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"

@@ -20,6 +20,7 @@
 #include "xamydayhandler.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickView>
@@ -33,6 +34,8 @@
 namespace {
 const QString ApplicationVersion = QStringLiteral("4.0.6.0");
 constexpr int HandOverTimeoutMs = 5000;
+// Loader.Loading, the status of a scene part still being built.
+constexpr int LoaderStillLoading = 2;
 } // namespace
 
 ProgramStart::ProgramStart() = default;
@@ -40,6 +43,7 @@ ProgramStart::ProgramStart() = default;
 ProgramStart::~ProgramStart()
 {
     releaseTaskViewNodes(m_controller.get());
+    finishPendingBuilds(m_engine.get());
     m_engine.reset();
     setMainWindowRootObject(nullptr);
     if (::myDayWindow() == m_myDayWindow.get())
@@ -56,6 +60,27 @@ void ProgramStart::releaseTaskViewNodes(MainWindowQMLIntegrated *controller)
     if (controller && controller->mapWidget())
         controller->mapWidget()->resetSceneView();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ProgramStart::finishPendingBuilds(QQmlApplicationEngine *engine)
+{
+    // Parts of a scene built in steps between frames, such as the inspectors
+    // made ahead of their first showing, are finished before their engine
+    // goes: torn down half-made, their controls would read styles that never
+    // loaded.
+    if (!engine)
+        return;
+    QList<QPointer<QObject>> loaders;
+    for (QObject *root : engine->rootObjects()) {
+        for (QObject *object : root->findChildren<QObject *>()) {
+            if (object->inherits("QQuickLoader"))
+                loaders << object;
+        }
+    }
+    for (const QPointer<QObject> &loader : qAsConst(loaders)) {
+        if (loader && loader->property("status").toInt() == LoaderStillLoading)
+            loader->setProperty("asynchronous", false);
+    }
 }
 
 QQuickWindow *ProgramStart::mainWindow() const

@@ -50,6 +50,7 @@ public:
     // The task view's nodes go before the scene they live in: called before
     // the engine that holds the main window scene is destroyed.
     static void releaseTaskViewNodes(MainWindowQMLIntegrated *controller);
+    static void finishPendingBuilds(QQmlApplicationEngine *engine);
     // What the main window scene reads from its engine's root context.
     static void setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,
                                     XAGlobalsHandler *globals, qreal scale);

@@ -1,8 +1,12 @@
 # Each test process has a HOME of its own, and with it an empty cache folder:
-# the software OpenGL driver keeps the shaders it compiled for the scenes in
-# one folder of the build instead, which every test reads. What it holds
-# depends on the shaders alone, never on what a test did.
-set(quorvane_test_shader_cache "MESA_SHADER_CACHE_DIR=${PROJECT_BINARY_DIR}/Testing/shader-cache")
+# the software OpenGL driver keeps the shaders it compiled for the scenes, and
+# the QML engine the scenes it compiled, in folders of the build instead, which
+# every test reads. What they hold depends on the shaders and scene files alone
+# (each entry is checked against its source's time stamp), never on what a
+# test did.
+set(quorvane_test_caches
+    "MESA_SHADER_CACHE_DIR=${PROJECT_BINARY_DIR}/Testing/shader-cache"
+    "QML_DISK_CACHE_PATH=${PROJECT_BINARY_DIR}/Testing/qml-cache")
 
 # quorvane_add_test(NAME tst_x SOURCES a.cpp LIBS lib LABELS data [TIMEZONES UTC ...] [QUICK])
 # Every test runs offscreen, its language set by the locale alone (the
@@ -12,7 +16,7 @@ function(quorvane_add_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS;TIMEZONES;ENVIRONMENT" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE quorvane_testsupport Qt5::Test ${ARG_LIBS})
-  set(env "QT_QPA_PLATFORM=offscreen" "LANGUAGE=" ${quorvane_test_shader_cache} ${ARG_ENVIRONMENT})
+  set(env "QT_QPA_PLATFORM=offscreen" "LANGUAGE=" ${quorvane_test_caches} ${ARG_ENVIRONMENT})
   if(ARG_TIMEZONES)
     foreach(zone IN LISTS ARG_TIMEZONES)
       string(REPLACE "/" "_" zoneName "${zone}")

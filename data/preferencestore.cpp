@@ -75,6 +75,7 @@ const QStringList &PreferenceStore::secretKeys()
         QStringLiteral("prefDBLoginPassword"),
         QStringLiteral("networkManualProxyConnectionPassword"),
         QStringLiteral("prefPrivateCloudToken"),
+        QStringLiteral("googleTasksClientSecret"),
     };
     return keys;
 }

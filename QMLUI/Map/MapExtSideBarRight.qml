@@ -39,13 +39,20 @@ Item {
     // The bar's width changed at the end of an animation.
     signal adjustMapWidthRequested()
 
+    // Ahead of its first showing the inspector is built in steps between
+    // frames, so that input never waits for the whole of it.
     function preloadInspector() {
-        if (sbrInspectorLoader_.status !== Loader.Ready)
-            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
+        if (sbrInspectorLoader_.status !== Loader.Null)
+            return
+        sbrInspectorLoader_.asynchronous = true
+        sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
     }
 
+    // Shown, it is there at once: a build still under way completes now.
     function loadInspector() {
-        preloadInspector()
+        sbrInspectorLoader_.asynchronous = false
+        if (sbrInspectorLoader_.status !== Loader.Ready)
+            sbrInspectorLoader_.sourceComponent = sbrInspectorComponent_
         sbrInspectorLoader_.visible = true
     }
 

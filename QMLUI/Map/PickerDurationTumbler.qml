@@ -18,26 +18,31 @@ Rectangle {
     // duration beyond them or between two steps.
     property bool wheelsTurned_: false
     property bool presetting_: false
+    readonly property Item tumbler_: tumblerLoader_.item
 
+    // Before the wheels are made the duration waits for them.
     function loadDuration(_durationInMinutes) {
         log_.trace("loadDuration " + _durationInMinutes)
-        presetting_ = true
         durationInMinutes = _durationInMinutes
+        if (!tumbler_)
+            return
+        presetting_ = true
         var days = Math.floor(_durationInMinutes / 1440)
         var hours = Math.floor((_durationInMinutes - 1440 * days) / 60)
         var step = Math.floor((_durationInMinutes - 1440 * days - 60 * hours) / 5)
-        durationPickerTumbler.setCurrentIndexAt(0, days, 0)
-        durationPickerTumbler.setCurrentIndexAt(1, hours, 0)
-        durationPickerTumbler.setCurrentIndexAt(2, step, 0)
+        tumbler_.setCurrentIndexAt(0, days, 0)
+        tumbler_.setCurrentIndexAt(1, hours, 0)
+        tumbler_.setCurrentIndexAt(2, step, 0)
         wheelsTurned_ = false
         presetting_ = false
     }
 
     function setDurationFromPicker() {
         log_.trace("setDurationFromPicker")
-        var minutes = 1440 * durationPickerTumbler.currentIndexAt(0) + 60 * durationPickerTumbler.currentIndexAt(1)
-                + 5 * durationPickerTumbler.currentIndexAt(2)
-        QtHandler.selectedItemDurationChanged(wheelsTurned_ ? minutes : durationInMinutes)
+        QtHandler.selectedItemDurationChanged(wheelsTurned_ ? 1440 * tumbler_.currentIndexAt(0)
+                                                              + 60 * tumbler_.currentIndexAt(1)
+                                                              + 5 * tumbler_.currentIndexAt(2)
+                                                            : durationInMinutes)
     }
 
     function clearDuration() {
@@ -82,51 +87,51 @@ Rectangle {
         Component.onCompleted: inplaceDurationPicker.fillWithNumbers_(minuteModel, 12, 5, qsTr(" mins"))
     }
 
-    Tumbler {
-        id: durationPickerTumbler
+    PickerTumblerLoader {
+        id: tumblerLoader_
 
-        objectName: "durationPickerTumbler"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.leftMargin: 38 * inplaceDurationPicker.pixelScaleFactor
         anchors.right: parent.right
         height: 172 * inplaceDurationPicker.pixelScaleFactor
+        onLoaded: inplaceDurationPicker.loadDuration(inplaceDurationPicker.durationInMinutes)
 
-        style: PickerTumblerStyle {
-            labelFontSize: inplaceDurationPicker.labelFontSize
-            pixelScaleFactor: inplaceDurationPicker.pixelScaleFactor
-            styleColor: inplaceDurationPicker.styleColor
-        }
+        sourceComponent: Tumbler {
+            id: durationPickerTumbler
 
-        TumblerColumn {
-            id: dateTumblerColumn
+            objectName: "durationPickerTumbler"
 
-            width: durationPickerTumbler.width / 3
-            model: dayModel
-            onCurrentIndexChanged: inplaceDurationPicker.wheelTurned_()
-        }
+            style: PickerTumblerStyle {
+                labelFontSize: inplaceDurationPicker.labelFontSize
+                pixelScaleFactor: inplaceDurationPicker.pixelScaleFactor
+                styleColor: inplaceDurationPicker.styleColor
+            }
 
-        TumblerColumn {
-            id: hourTumblerColumn
+            TumblerColumn {
+                width: durationPickerTumbler.width / 3
+                model: dayModel
+                onCurrentIndexChanged: inplaceDurationPicker.wheelTurned_()
+            }
 
-            width: durationPickerTumbler.width / 3
-            model: hourModel
-            onCurrentIndexChanged: inplaceDurationPicker.wheelTurned_()
-        }
+            TumblerColumn {
+                width: durationPickerTumbler.width / 3
+                model: hourModel
+                onCurrentIndexChanged: inplaceDurationPicker.wheelTurned_()
+            }
 
-        TumblerColumn {
-            id: minunteTumblerColumn
-
-            width: durationPickerTumbler.width / 3
-            model: minuteModel
-            onCurrentIndexChanged: inplaceDurationPicker.wheelTurned_()
+            TumblerColumn {
+                width: durationPickerTumbler.width / 3
+                model: minuteModel
+                onCurrentIndexChanged: inplaceDurationPicker.wheelTurned_()
+            }
         }
     }
 
     PickerButtonBar {
-        anchors.left: durationPickerTumbler.left
-        anchors.right: durationPickerTumbler.right
-        anchors.top: durationPickerTumbler.bottom
+        anchors.left: tumblerLoader_.left
+        anchors.right: tumblerLoader_.right
+        anchors.top: tumblerLoader_.bottom
         anchors.bottom: parent.bottom
         pixelScaleFactor: inplaceDurationPicker.pixelScaleFactor
         font: inplaceDurationPicker.labelFont

@@ -19,6 +19,7 @@ Rectangle {
     property var presetRows_: [0, 0, 0]
     property bool wheelsTurned_: false
     property bool presetting_: false
+    readonly property Item tumbler_: tumblerLoader_.item
 
     function goToNow() {
         log_.trace("goToNow")
@@ -45,16 +46,19 @@ Rectangle {
     }
 
     // The day texts are made afresh, so that they name the days as of now.
+    // Before the wheels and their controller are there the preset waits.
     function preset_(date, hour, minutes) {
-        presetting_ = true
-        var keptDay = dateTimePickerTumbler.currentIndexAt(0)
-        dateTumblerColumn.model = QtHandler.dayPickerModel()
-        dateTimePickerTumbler.setCurrentIndexAt(0, keptDay, 0)
-        dateTimePickerTumbler.setCurrentIndexAt(0, date, 0)
-        dateTimePickerTumbler.setCurrentIndexAt(1, hour, 0)
-        dateTimePickerTumbler.setCurrentIndexAt(2, minutes, 0)
         presetRows_ = [date, hour, minutes]
         wheelsTurned_ = false
+        if (!tumbler_ || !QtHandler)
+            return
+        presetting_ = true
+        var keptDay = tumbler_.currentIndexAt(0)
+        tumbler_.getColumn(0).model = QtHandler.dayPickerModel()
+        tumbler_.setCurrentIndexAt(0, keptDay, 0)
+        tumbler_.setCurrentIndexAt(0, date, 0)
+        tumbler_.setCurrentIndexAt(1, hour, 0)
+        tumbler_.setCurrentIndexAt(2, minutes, 0)
         presetting_ = false
     }
 
@@ -64,8 +68,7 @@ Rectangle {
     }
 
     function setDateFromPicker_() {
-        var rows = wheelsTurned_ ? [dateTimePickerTumbler.currentIndexAt(0), dateTimePickerTumbler.currentIndexAt(1),
-                                    dateTimePickerTumbler.currentIndexAt(2)]
+        var rows = wheelsTurned_ ? [tumbler_.currentIndexAt(0), tumbler_.currentIndexAt(1), tumbler_.currentIndexAt(2)]
                                  : presetRows_
         QtHandler.reviewDatePickerTumblerSetDate(rows[0], rows[1], rows[2])
     }
@@ -78,53 +81,55 @@ Rectangle {
         id: log_
     }
 
-    Tumbler {
-        id: dateTimePickerTumbler
+    PickerTumblerLoader {
+        id: tumblerLoader_
 
-        objectName: "dateTimePickerTumbler"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.leftMargin: 38 * inplaceDateTimePicker.pixelScaleFactor
         anchors.right: parent.right
         height: 172 * inplaceDateTimePicker.pixelScaleFactor
+        onLoaded: inplaceDateTimePicker.preset_(inplaceDateTimePicker.presetRows_[0],
+                                                inplaceDateTimePicker.presetRows_[1],
+                                                inplaceDateTimePicker.presetRows_[2])
 
-        style: PickerTumblerStyle {
-            labelFontSize: inplaceDateTimePicker.labelFontSize
-            pixelScaleFactor: inplaceDateTimePicker.pixelScaleFactor
-            styleColor: inplaceDateTimePicker.styleColor
-        }
+        sourceComponent: Tumbler {
+            id: dateTimePickerTumbler
 
-        TumblerColumn {
-            id: dateTumblerColumn
+            objectName: "dateTimePickerTumbler"
 
-            width: dateTimePickerTumbler.width / 2
-            model: QtHandler ? QtHandler.dayPickerModel() : 0
-            onCurrentIndexChanged: inplaceDateTimePicker.wheelTurned_()
-        }
+            style: PickerTumblerStyle {
+                labelFontSize: inplaceDateTimePicker.labelFontSize
+                pixelScaleFactor: inplaceDateTimePicker.pixelScaleFactor
+                styleColor: inplaceDateTimePicker.styleColor
+            }
 
-        TumblerColumn {
-            id: hourTumblerColumn
+            TumblerColumn {
+                width: dateTimePickerTumbler.width / 2
+                model: QtHandler ? QtHandler.dayPickerModel() : 0
+                onCurrentIndexChanged: inplaceDateTimePicker.wheelTurned_()
+            }
 
-            width: dateTimePickerTumbler.width / 4
-            model: 24
-            onCurrentIndexChanged: inplaceDateTimePicker.wheelTurned_()
-        }
+            TumblerColumn {
+                width: dateTimePickerTumbler.width / 4
+                model: 24
+                onCurrentIndexChanged: inplaceDateTimePicker.wheelTurned_()
+            }
 
-        TumblerColumn {
-            id: minunteTumblerColumn
-
-            width: dateTimePickerTumbler.width / 4
-            model: 60
-            onCurrentIndexChanged: inplaceDateTimePicker.wheelTurned_()
+            TumblerColumn {
+                width: dateTimePickerTumbler.width / 4
+                model: 60
+                onCurrentIndexChanged: inplaceDateTimePicker.wheelTurned_()
+            }
         }
     }
 
     PickerTextButton {
         objectName: "nowButton"
         anchors.left: parent.left
-        anchors.right: dateTimePickerTumbler.left
-        anchors.top: dateTimePickerTumbler.top
-        anchors.bottom: dateTimePickerTumbler.bottom
+        anchors.right: tumblerLoader_.left
+        anchors.top: tumblerLoader_.top
+        anchors.bottom: tumblerLoader_.bottom
         vertical: true
         text: qsTr("Now")
         font: labelFont
@@ -133,9 +138,9 @@ Rectangle {
     }
 
     PickerButtonBar {
-        anchors.left: dateTimePickerTumbler.left
-        anchors.right: dateTimePickerTumbler.right
-        anchors.top: dateTimePickerTumbler.bottom
+        anchors.left: tumblerLoader_.left
+        anchors.right: tumblerLoader_.right
+        anchors.top: tumblerLoader_.bottom
         anchors.bottom: parent.bottom
         pixelScaleFactor: inplaceDateTimePicker.pixelScaleFactor
         font: labelFont

@@ -13,16 +13,19 @@ Rectangle {
     property int labelFontSize: 11
     property font labelFont: (QtHandler ? QtHandler : XAGlobalsHandler).lightFont(labelFontSize)
     property color styleColor: "#444444"
+    readonly property Item tumbler_: tumblerLoader_.item
 
-    // A level outside the wheel leaves it where it was.
+    // A level outside the wheel leaves it where it was; before the wheel is
+    // made the level waits for it.
     function loadProtectionLevel(_protectionLevel) {
         log_.trace("SECURITY loadProtectionLevel(_protectionLevel) " + _protectionLevel)
         protectionLevel = _protectionLevel
-        securityPickerTumbler.setCurrentIndexAt(0, _protectionLevel, 0)
+        if (tumbler_)
+            tumbler_.setCurrentIndexAt(0, _protectionLevel, 0)
     }
 
     function setSecurityFromPicker() {
-        var level = securityPickerTumbler.currentIndexAt(0)
+        var level = tumbler_.currentIndexAt(0)
         log_.trace("setSecurityFromPicker: " + level)
         QtHandler.selectedItemProtectionLevelChanged(level)
     }
@@ -53,35 +56,39 @@ Rectangle {
         }
     }
 
-    Tumbler {
-        id: securityPickerTumbler
+    PickerTumblerLoader {
+        id: tumblerLoader_
 
-        objectName: "securityPickerTumbler"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.leftMargin: 38 * inplaceSecurityPicker.pixelScaleFactor
         anchors.right: parent.right
         height: 172 * inplaceSecurityPicker.pixelScaleFactor
+        onLoaded: inplaceSecurityPicker.loadProtectionLevel(inplaceSecurityPicker.protectionLevel)
 
-        style: PickerTumblerStyle {
-            labelFontSize: inplaceSecurityPicker.labelFontSize
-            pixelScaleFactor: inplaceSecurityPicker.pixelScaleFactor
-            styleColor: inplaceSecurityPicker.styleColor
-        }
+        sourceComponent: Tumbler {
+            id: securityPickerTumbler
 
-        TumblerColumn {
-            id: hourTumblerColumn
+            objectName: "securityPickerTumbler"
 
-            width: securityPickerTumbler.width
-            model: securityModel
-            role: "label"
+            style: PickerTumblerStyle {
+                labelFontSize: inplaceSecurityPicker.labelFontSize
+                pixelScaleFactor: inplaceSecurityPicker.pixelScaleFactor
+                styleColor: inplaceSecurityPicker.styleColor
+            }
+
+            TumblerColumn {
+                width: securityPickerTumbler.width
+                model: securityModel
+                role: "label"
+            }
         }
     }
 
     PickerButtonBar {
-        anchors.left: securityPickerTumbler.left
-        anchors.right: securityPickerTumbler.right
-        anchors.top: securityPickerTumbler.bottom
+        anchors.left: tumblerLoader_.left
+        anchors.right: tumblerLoader_.right
+        anchors.top: tumblerLoader_.bottom
         anchors.bottom: parent.bottom
         pixelScaleFactor: inplaceSecurityPicker.pixelScaleFactor
         font: inplaceSecurityPicker.labelFont

@@ -5231,6 +5231,105 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>XAGoogleTasksImportManager</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>You are signed in. You can close this page and return to Quorvane.</source>
+        <translation>Sie sind angemeldet. Sie können diese Seite schließen und zu Quorvane zurückkehren.</translation>
+    </message>
+    <message>
+        <source>The sign-in did not succeed. Nothing was imported.</source>
+        <translation>Die Anmeldung ist nicht gelungen. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Google sent an answer the import cannot read.</source>
+        <translation>Google hat eine Antwort gesendet, die der Import nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>Google Tasks Import</source>
+        <translation>Google Tasks-Import</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
+        <translation>Der Google Tasks-Import benötigt die Client-ID, die Google für dieses Programm ausgestellt hat (Einstellung &quot;googleTasksClientID&quot;). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your web browser shows Google&apos;s sign-in page.&lt;br/&gt;Sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
+        <translation>Ihr Webbrowser zeigt die Anmeldeseite von Google.&lt;br/&gt;Melden Sie sich dort an und erlauben Sie den Zugriff auf Ihre Aufgaben; der Import beginnt, sobald Google Sie zurückschickt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
+        <translation>Die Antwort, die dieses Programm erreicht hat, stammt nicht von dieser Anmeldung. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Google sent no authorization code. Nothing was imported.</source>
+        <translation>Google hat keinen Autorisierungscode gesendet. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
+        <translation>Google hat den Zugriff auf Ihre Aufgaben nicht gewährt (%1). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import was cancelled. Nothing was imported.</source>
+        <translation>Der Google Tasks-Import wurde abgebrochen. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The sign-in at Google took too long. Nothing was imported.</source>
+        <translation>Die Anmeldung bei Google hat zu lange gedauert. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
+        <translation>Das Programm konnte nicht auf die Antwort von Google warten (%1). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
+        <translation>Für die Anmeldeseite von Google konnte kein Webbrowser geöffnet werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
+        <translation>Google hat die Anmeldung nicht angenommen (%1). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>no access token</source>
+        <translation>kein Zugriffstoken</translation>
+    </message>
+    <message>
+        <source>SSL error</source>
+        <translation>SSL-Fehler</translation>
+    </message>
+    <message>
+        <source>Starting Import.&lt;br/&gt;Please Wait</source>
+        <translation>Import wird gestartet.&lt;br/&gt;Bitte warten</translation>
+    </message>
+    <message>
+        <source>The tasks could not be read from Google (%1). Nothing was imported.</source>
+        <translation>Die Aufgaben konnten nicht von Google gelesen werden (%1). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The Google tasks could not be stored. Nothing was imported.</source>
+        <translation>Die Google-Aufgaben konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
+        <translation>Import abgeschlossen.&lt;br/&gt;Ihre Google-Aufgaben wurden der Bibliothek hinzugefügt.</translation>
+    </message>
+</context>
+<context>
     <name>XAUpdateManager</name>
     <message>
         <source>Quorvane Update Check</source>

@@ -5231,6 +5231,105 @@ La base de données utilisée reste inchangée.</translation>
     </message>
 </context>
 <context>
+    <name>XAGoogleTasksImportManager</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>You are signed in. You can close this page and return to Quorvane.</source>
+        <translation>Vous êtes connecté. Vous pouvez fermer cette page et revenir à Quorvane.</translation>
+    </message>
+    <message>
+        <source>The sign-in did not succeed. Nothing was imported.</source>
+        <translation>La connexion n&apos;a pas abouti. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Google sent an answer the import cannot read.</source>
+        <translation>Google a envoyé une réponse que l&apos;importation ne peut pas lire.</translation>
+    </message>
+    <message>
+        <source>Google Tasks Import</source>
+        <translation>Importation Google Tasks</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
+        <translation>L&apos;importation Google Tasks a besoin de l&apos;identifiant client que Google a délivré pour ce programme (réglage &quot;googleTasksClientID&quot;). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your web browser shows Google&apos;s sign-in page.&lt;br/&gt;Sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
+        <translation>Votre navigateur web affiche la page de connexion de Google.&lt;br/&gt;Connectez-vous et autorisez l&apos;accès à vos tâches ; l&apos;importation commence dès que Google vous renvoie ici.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
+        <translation>La réponse reçue par ce programme ne provient pas de cette connexion. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Google sent no authorization code. Nothing was imported.</source>
+        <translation>Google n&apos;a envoyé aucun code d&apos;autorisation. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
+        <translation>Google n&apos;a pas accordé l&apos;accès à vos tâches (%1). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import was cancelled. Nothing was imported.</source>
+        <translation>L&apos;importation Google Tasks a été annulée. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The sign-in at Google took too long. Nothing was imported.</source>
+        <translation>La connexion à Google a pris trop de temps. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
+        <translation>Le programme n&apos;a pas pu attendre la réponse de Google (%1). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert pour la page de connexion de Google. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
+        <translation>Google n&apos;a pas accepté la connexion (%1). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>no access token</source>
+        <translation>aucun jeton d&apos;accès</translation>
+    </message>
+    <message>
+        <source>SSL error</source>
+        <translation>Erreur SSL</translation>
+    </message>
+    <message>
+        <source>Starting Import.&lt;br/&gt;Please Wait</source>
+        <translation>Démarrage de l&apos;importation.&lt;br/&gt;Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>The tasks could not be read from Google (%1). Nothing was imported.</source>
+        <translation>Les tâches n&apos;ont pas pu être lues depuis Google (%1). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The Google tasks could not be stored. Nothing was imported.</source>
+        <translation>Les tâches Google n&apos;ont pas pu être enregistrées. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
+        <translation>Importation terminée.&lt;br/&gt;Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
+    </message>
+</context>
+<context>
     <name>XAUpdateManager</name>
     <message>
         <source>Quorvane Update Check</source>

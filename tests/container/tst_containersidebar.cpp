@@ -3,6 +3,12 @@
 
 #include <QtTest>
 
+namespace {
+// Loader.Ready and Loader.Loading.
+constexpr int LoaderReady = 1;
+constexpr int LoaderLoading = 2;
+} // namespace
+
 // The right side bar that hosts the task inspector: what it shows for each
 // selection, how it opens and closes and what it reports to the controller.
 class TestContainerSideBar : public QObject
@@ -219,9 +225,11 @@ private slots:
     void inspectorIsCreatedOnceAndStyledOnLoad()
     {
         QQuickItem *loader = m_scene->item("sbrInspectorLoader_");
+        // Made ahead of its first showing, it is built in steps between frames.
         m_scene->call(m_scene->root, "preloadInspector");
+        QCOMPARE(loader->property("status").toInt(), LoaderLoading);
+        QTRY_VERIFY(loader->property("item").value<QObject *>());
         QObject *inspector = loader->property("item").value<QObject *>();
-        QVERIFY(inspector);
         QCOMPARE(inspector->objectName(), QStringLiteral("mapExtInspector"));
         QCOMPARE(m_scene->log.take(), QStringList{"loadInspectorUIStyle()"});
         m_scene->call(m_scene->root, "preloadInspector");
@@ -237,6 +245,19 @@ private slots:
                                                     qobject_cast<QQuickItem *>(inspector)->y()));
         QCOMPARE(m_scene->call(inspector, "mapItemX", {0}).toDouble(), expected.x());
         QCOMPARE(m_scene->call(inspector, "mapItemY", {0}).toDouble(), expected.y());
+    }
+
+    // Shown while its build is still under way, the inspector is there at once.
+    void inspectorShownDuringItsBuildIsWhole()
+    {
+        QQuickItem *loader = m_scene->item("sbrInspectorLoader_");
+        m_scene->call(m_scene->root, "unloadInspector");
+        m_scene->call(m_scene->root, "preloadInspector");
+        QCOMPARE(loader->property("status").toInt(), LoaderLoading);
+        m_scene->call(m_scene->root, "loadInspector");
+        QCOMPARE(loader->property("status").toInt(), LoaderReady);
+        QVERIFY(loader->property("item").value<QObject *>());
+        QCOMPARE(m_scene->log.take(), QStringList{"loadInspectorUIStyle()"});
     }
 
     void barFollowsTheCalendarDockAndTheBars()

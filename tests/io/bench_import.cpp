@@ -5,20 +5,29 @@
 // transaction through the same driver. Then maps made to hurt the reader
 // (an entity in every name, one element with every attribute, elements with
 // as many attributes as allowed), each of the plain map's byte size, with
-// their time and peak memory as ratios to the plain map's.
+// their time and peak memory as ratios to the plain map's. Last, a Google
+// Tasks account of 20 lists of 500 tasks, read from a Google of our own on
+// 127.0.0.1: the import's writing of what it read, against the plain insert,
+// and the whole import from the click to the stored rows.
 //
 //   bench_import [rows [distinct rows]]
 //
 // rows defaults to 10000; distinct rows to 100000, or to rows when only that
 // is given.
 
+#include "actionmodel.h"
+#include "fakegoogle.h"
+#include "googletasksmapping.h"
 #include "importfixture.h"
 #include "maptextprescan.h"
+#include "projectlistmodel.h"
 #include "testenvironment.h"
+#include "xagoogletasksimportmanager.h"
 #include "xaimportmanager.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QSqlQuery>
 
@@ -207,6 +216,93 @@ void report(const char *name, const QPair<qint64, int> &import)
     std::printf("%s: %d rows in %lld ms; plain insert %lld ms; %.2fx (target 5x)\n", name, import.second,
                 static_cast<long long>(import.first), static_cast<long long>(plain), double(import.first) / plain);
 }
+// An account as a busy user's: every tenth task a parent of the nine after
+// it, a note on every third, a due date on every fourth.
+void fillAccount(FakeGoogle &google, int lists, int tasksPerList)
+{
+    for (int l = 0; l < lists; ++l) {
+        const QString id = QStringLiteral("list%1").arg(l);
+        FakeGoogle::List list{id, QStringLiteral("List %1").arg(l), {}};
+        for (int t = 0; t < tasksPerList; ++t) {
+            QJsonObject fields;
+            if (t % 10 != 0)
+                fields.insert(QStringLiteral("parent"), QStringLiteral("t%1").arg(t - t % 10));
+            if (t % 3 == 0)
+                fields.insert(QStringLiteral("notes"), QStringLiteral("A note\nover two lines"));
+            if (t % 4 == 0)
+                fields.insert(QStringLiteral("due"), QStringLiteral("2024-03-05T00:00:00.000Z"));
+            list.tasks.append(google.task(id, QStringLiteral("t%1").arg(t), QStringLiteral("Task %1").arg(t), fields));
+        }
+        google.lists.append(list);
+    }
+}
+
+int loggedRows()
+{
+    QSqlQuery count(TestDatabase::master());
+    count.exec(QStringLiteral("select count(*) from aisynclog"));
+    return count.next() ? count.value(0).toInt() : 0;
+}
+
+// The whole import, signed in through the browser stand-in; then, on a fresh
+// database, the writing of what was read alone.
+void reportGoogle(int lists, int tasksPerList)
+{
+    FakeGoogle google;
+    if (!google.start())
+        qFatal("no fake Google");
+    google.useInSettings();
+    fillAccount(google, lists, tasksPerList);
+    FakeBrowser browser;
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        qFatal("no database");
+    const auto models = [] {
+        return std::make_pair(std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 0,
+                                                                 ProjectListModel::ProjectModelType),
+                              std::make_unique<ActionModel>(TestDatabase::master(), QString(), 0, QString(),
+                                                            QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0,
+                                                            0, 0, 7, -1, -1, 0, true));
+    };
+    auto whole = models();
+    XAGoogleTasksImportManager manager;
+    manager.setLibraryModel(whole.first.get());
+    manager.setTaskModel(whole.second.get());
+    QElapsedTimer timer;
+    timer.start();
+    manager.startLogin(nullptr, false);
+    if (!QTest::qWaitFor([&] { return manager.state() == XAGoogleTasksImportManager::State::Done; }, 600000))
+        qFatal("Google import failed");
+    const qint64 wholeMs = timer.elapsed();
+
+    // What the import read, read again with its token.
+    QNetworkAccessManager network;
+    GoogleTasksFetch fetch(&network, google.issuedAccessTokens().last());
+    QVector<GoogleTaskList> read;
+    QObject::connect(&fetch, &GoogleTasksFetch::finished, [&read](const QVector<GoogleTaskList> &lists) { read = lists; });
+    timer.restart();
+    fetch.start();
+    if (!QTest::qWaitFor([&] { return !read.isEmpty(); }, 600000))
+        qFatal("Google fetch failed");
+    const qint64 fetchMs = timer.elapsed();
+
+    whole.first.reset();
+    whole.second.reset();
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        qFatal("no database");
+    auto fresh = models();
+    const int before = loggedRows();
+    GoogleTasksMapping mapping(fresh.first.get(), fresh.second.get());
+    timer.restart();
+    if (!mapping.write(read))
+        qFatal("Google rows not stored");
+    const qint64 writeMs = timer.elapsed();
+    const int rows = loggedRows() - before;
+    const qint64 plain = std::max<qint64>(1, plainInsertMs(rows));
+    std::printf("Google Tasks import (%d lists x %d tasks): %d rows written in %lld ms; plain insert %lld ms; "
+                "%.2fx (target 5x); the whole import %lld ms, of which reading the fake's pages %lld ms\n",
+                lists, tasksPerList, rows, static_cast<long long>(writeMs), static_cast<long long>(plain),
+                double(writeMs) / plain, static_cast<long long>(wholeMs), static_cast<long long>(fetchMs));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -240,6 +336,8 @@ int main(int argc, char *argv[])
         const QString path = written(QStringLiteral("crafted.mm"), craftedMap.second);
         reportMap(craftedMap.first, mapRun(path), plain, craftedMap.second.size());
     }
+    // 20 lists of 500 tasks at the default size, fewer on small runs.
+    reportGoogle(20, std::max(1, std::min(500, rows / 20)));
     TestDatabase::closeMaster();
     return 0;
 }

@@ -154,6 +154,19 @@ QString StoredRows::projectParent(const QString &uid) const
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
+QStringList StoredRows::projectsNamed(const QString &name) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("select uid from aiprojects where name = ? order by created_dt, uid"));
+    query.addBindValue(name);
+    QStringList uids;
+    if (query.exec()) {
+        while (query.next())
+            uids << query.value(0).toString();
+    }
+    return uids;
+}
+
 QString StoredRows::contextName(const QString &uid) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

@@ -77,6 +77,8 @@ public:
     QStringList projectPeople(const QString &projectUID, const QString &role) const;
     // The project a project is nested in; empty at the top level.
     QString projectParent(const QString &uid) const;
+    // The uids of the projects of this name, oldest first.
+    QStringList projectsNamed(const QString &name) const;
     // The context row of aicontexts with this uid; empty when none.
     QString contextName(const QString &uid) const;
     // A column of a context's row as text; empty for no value.

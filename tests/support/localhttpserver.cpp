@@ -52,7 +52,6 @@ void LocalHttpServer::incomingConnection(qintptr socketDescriptor)
         int end;
         while ((end = buffer->indexOf("\r\n\r\n")) >= 0) {
             const QList<QByteArray> lines = buffer->left(end).split('\n');
-            buffer->remove(0, end + 4);
             Request request;
             request.requestLine = lines.value(0).trimmed();
             for (int i = 1; i < lines.size(); ++i) {
@@ -60,6 +59,12 @@ void LocalHttpServer::incomingConnection(qintptr socketDescriptor)
                 if (colon > 0)
                     request.headers.append({lines.at(i).left(colon).trimmed(), lines.at(i).mid(colon + 1).trimmed()});
             }
+            // The body follows the headers; wait until all of it is here.
+            const int length = request.header("Content-Length").toInt();
+            if (buffer->size() < end + 4 + length)
+                return;
+            request.body = buffer->mid(end + 4, length);
+            buffer->remove(0, end + 4 + length);
             m_requests << request;
             answer(socket, request);
         }
@@ -68,6 +73,15 @@ void LocalHttpServer::incomingConnection(qintptr socketDescriptor)
 
 void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
 {
+    if (m_handler) {
+        const Answer answer = m_handler(request);
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\nContent-Type: "
+            + answer.contentType + "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        for (const auto &header : answer.headers)
+            head += header.first + ": " + header.second + "\r\n";
+        socket->write(head + "\r\n" + answer.body);
+        return;
+    }
     if (m_closeWithoutReply) {
         socket->disconnectFromHost();
         return;

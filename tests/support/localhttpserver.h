@@ -4,6 +4,8 @@
 #include <QList>
 #include <QTcpServer>
 
+#include <functional>
+
 // A small HTTP/1.1 server on 127.0.0.1 for tests: every request is recorded
 // and answered with the reply set, or the connection is closed without one.
 // As a proxy it can ask for Basic credentials first (407), as proxies do.
@@ -16,8 +18,21 @@ public:
     {
         QByteArray requestLine;
         QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
         QByteArray header(const QByteArray &name) const;
+        QByteArray method() const { return requestLine.split(' ').value(0); }
+        // The request target as sent, still percent-encoded.
+        QByteArray target() const { return requestLine.split(' ').value(1); }
     };
+    // A reply made for one request: status, extra header lines, body.
+    struct Answer
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        QList<QPair<QByteArray, QByteArray>> headers;
+    };
+    using Handler = std::function<Answer(const Request &)>;
 
     explicit LocalHttpServer(QObject *parent = nullptr);
 
@@ -26,6 +41,8 @@ public:
 
     void reply(int status, const QByteArray &body, const QByteArray &contentType = "text/plain");
     void closeWithoutReply() { m_closeWithoutReply = true; }
+    // Every request is answered by the handler instead of the reply set.
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
     // Answers 407 until a request carries these Basic credentials.
     void requireProxyCredentials(const QByteArray &user, const QByteArray &password);
 
@@ -43,4 +60,5 @@ private:
     bool m_closeWithoutReply = false;
     QByteArray m_proxyCredentials;
     QList<Request> m_requests;
+    Handler m_handler;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QTcpServer;
+class QTcpSocket;
+
+// One sign-in at Google by the loopback redirect: a listener on a free port
+// of 127.0.0.1 waits for the browser to come back with the authorization
+// code. The browser is sent to Google's authorization address, which names
+// that port as the redirect and a random state; the first request that
+// arrives ends the sign-in: it succeeds only when it carries that state and
+// a code. The listener answers with a short page and closes. Browsers open
+// connections ahead of need, so every connection is listened to until one
+// of them brings a request.
+class GoogleSignIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Failure { WrongState, NoCode, Refused, Cancelled, TimedOut, NoListener, NoBrowser };
+    Q_ENUM(Failure)
+
+    static constexpr int DefaultTimeoutMs = 5 * 60 * 1000;
+
+    explicit GoogleSignIn(QObject *parent = nullptr);
+    ~GoogleSignIn() override;
+
+    void setTimeout(int ms) { m_timeout.setInterval(ms); }
+    // Opens the port and the browser; the end comes as one of the signals.
+    void start();
+    void cancel();
+    bool isListening() const;
+    quint16 port() const { return m_port; }
+    // The redirect address Google sends the browser back to.
+    QString redirectAddress() const;
+    QString authorizationAddress() const;
+
+signals:
+    void codeReceived(const QString &code, const QString &redirectAddress);
+    // detail is Google's error text for a refusal.
+    void failed(GoogleSignIn::Failure failure, const QString &detail);
+
+private:
+    void readRequest(QTcpSocket *socket);
+    void finish(QTcpSocket *socket, bool signedIn);
+    void fail(Failure failure, const QString &detail = QString());
+    void close();
+
+    QTcpServer *m_server = nullptr;
+    // What each open connection has sent so far.
+    QHash<QTcpSocket *, QByteArray> m_received;
+    QTimer m_timeout;
+    QString m_state;
+    quint16 m_port = 0;
+};
