@@ -59,7 +59,9 @@ Window {
 
     function loadCommentInspector() {
         inactiveUIOverlay_.visible = true
-        applicationCommentInspector_.source = "AICommentInspector.qml"
+        // Shown in place from the start: the page then never offers the
+        // window-only bottom bar here.
+        applicationCommentInspector_.setSource("AICommentInspector.qml", { "displayInplace": true })
         applicationCommentInspector_.visible = true
     }
 

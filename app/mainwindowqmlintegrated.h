@@ -591,6 +591,9 @@ private:
     // Note windows by item uid, and the item of the in-window editor.
     QObject *inlineCommentEditor() const;
     void saveInlineComment();
+    // A task protected above the authorised level shows no note.
+    bool isNoteHiddenAtLevel(const QString &uid, int itemType, int level) const;
+    void closeNotesAboveLevel(int level);
     AICommentInspectorHandler *_commentHandler = nullptr;
     QMap<QString, AICommentInspector *> _commentInspectors;
     QMap<QString, AICommentInspector *> _closedCommentInspectors;

@@ -12,8 +12,11 @@
 #include "applogging.h"
 #include "dialogpresenter.h"
 #include "namedcalls.h"
+#include "notepreview.h"
 #include "notewriter.h"
 #include "preferencestore.h"
+#include "startup.h"
+#include "xaglobalshandler.h"
 #include "xahelper.h"
 
 #include <QTimer>
@@ -37,6 +40,10 @@ void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemT
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::showCommentInspector(QString uid, int itemType)" << uid
                    << itemType;
+    if (_dock && isNoteHiddenAtLevel(uid, itemType, _dock->authenticationLevel())) {
+        qCWarning(lcApp) << "The note of" << uid << "is protected above the authorised level";
+        return;
+    }
     if (editsNotesInWindow()) {
         loadAppCommentInspector(uid, itemType);
         return;
@@ -46,7 +53,7 @@ void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemT
         open->raise();
         return;
     }
-    auto *inspector = new AICommentInspector();
+    auto *inspector = new AICommentInspector(globalsHandler());
     connect(inspector, &AICommentInspector::closeRequested, this, &MainWindowQMLIntegrated::closeCommentInspector);
     connect(inspector, &AICommentInspector::projectCommentUpdated, this,
             qOverload<const QString &>(&MainWindowQMLIntegrated::projectDataChanged));
@@ -106,6 +113,25 @@ void MainWindowQMLIntegrated::closeCommentInspector(const QString &uid)
     QTimer::singleShot(CloseDelayMs, this, &MainWindowQMLIntegrated::_closeCommentInspector);
 }
 
+bool MainWindowQMLIntegrated::isNoteHiddenAtLevel(const QString &uid, int itemType, int level) const
+{
+    ActionModel *model = _dock ? _dock->actionModel() : nullptr;
+    return model && itemType == NoteWriter::Task && model->getProtectionLevelForUID(uid) > level;
+}
+
+// A lowered level closes the notes it no longer shows; each is written first.
+void MainWindowQMLIntegrated::closeNotesAboveLevel(int level)
+{
+    for (const QString &uid : _commentInspectors.keys()) {
+        AICommentInspector *inspector = _commentInspectors.value(uid);
+        if (isNoteHiddenAtLevel(uid, inspector->itemType(), level))
+            closeCommentInspector(uid);
+    }
+    QObject *editor = inlineCommentEditor();
+    if (editor && isNoteHiddenAtLevel(editor->property("itemUID").toString(), editor->property("itemType").toInt(), level))
+        hideCommentInspector();
+}
+
 void MainWindowQMLIntegrated::_closeCommentInspector()
 {
     qDeleteAll(_closedCommentInspectors);
@@ -144,7 +170,7 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int it
     if (!editor || !_commentHandler)
         return;
     _commentHandler->setEditorSceneObject(editor);
-    _commentHandler->loadComment(note, uid, itemType);
+    _commentHandler->loadComment(noteWithOwnPicturesOnly(note), uid, itemType);
     bool readOnly = false;
     if (itemType == NoteWriter::Task)
         readOnly = XAHelper::isTaskInReadOnlyProject(model, true, uid);

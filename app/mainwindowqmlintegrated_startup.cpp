@@ -223,6 +223,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     _dock->setCloudSyncController(_privateCloudSyncController);
     _dock->mapWidget()->setPrivateCloudSyncController(_privateCloudSyncController);
     connect(_dock, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
+    connect(_dock->mapWidget(), &AIActionMapWidget::authenticationLevelChanged, this,
+            &MainWindowQMLIntegrated::closeNotesAboveLevel);
     _quickAddInspector->setModel(_dock->actionModel());
 
     createMenuActions();

@@ -323,6 +323,10 @@ public:
 
     // Field updates by uid: true when a row was changed (and logged).
     bool setCommentForUID(const QString &uid, const QString &comment);
+    // A rich-text note: the note and its HTML mark ("delegatedto" 1) in one
+    // statement with one change-log row; the task's row, when loaded, is
+    // reloaded.
+    bool setHTMLCommentForUID(const QString &uid, const QString &html);
     bool setFlagForUID(const QString &uid, bool flag);
     bool setPriorityForUID(const QString &uid, int priority);
     bool setDurationForUID(const QString &duration, const QString &uid);
@@ -366,6 +370,8 @@ public:
     QString getReviewDateForUID(const QString &uid);
     QString getDurationForUID(const QString &uid);
     QString getProjectUIDForUID(const QString &uid);
+    // 0 (none) to 5; 0 for an unknown task.
+    int getProtectionLevelForUID(const QString &uid);
     QString getSuperUIDForUID(const QString &uid);
     QString getCommentForUID(const QString &uid);
     bool hasSubtasks(const QString &uid);

@@ -54,6 +54,24 @@ bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
     return true;
 }
 
+bool ActionModel::setHTMLCommentForUID(const QString &uid, const QString &html)
+{
+    qCDebug(lcData) << "bool ActionModel::setHTMLCommentForUID(QString uid, QString html)" << uid << "length"
+                    << html.size();
+    const SqlDialect::Kind dialect = SqlDialect::of(db);
+    const QString isHTML = QStringLiteral("1");
+    const SqlStatement sql(QStringLiteral("update aiitems set comment=?, delegatedto=? where uid=?"),
+                           {SqlDialect::boundValueForColumn(dialect, Tasks, QStringLiteral("comment"), html),
+                            SqlDialect::boundValueForColumn(dialect, Tasks, QStringLiteral("delegatedto"), isHTML),
+                            uid});
+    if (!changeLog().write(sql, {QStringLiteral("UPDATE"), Tasks, uid}, ChangeLog::Unchanged::Skipped))
+        return false;
+    showKeptValue(uid, columnForFieldName(QStringLiteral("delegatedto")), isHTML);
+    showKeptValue(uid, columnForFieldName(QStringLiteral("comment")), html);
+    reloadItemWithUID(uid, false);
+    return true;
+}
+
 bool ActionModel::setFlagForUID(const QString &uid, bool flag)
 {
     qCDebug(lcData) << "bool ActionModel::setFlagForUID(QString uid, bool flag)" << uid << flag;

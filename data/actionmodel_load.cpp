@@ -361,7 +361,10 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
             }
             qCDebug(lcData) << "LOOPING FOR REPETITIONS:" << values.at(NameColumn);
             for (const QString &occurrenceText : qAsConst(occurrences)) {
-                occurrenceDays.insert(XAHelper::dateTimeFromSQLString(occurrenceText).toLocalTime().date());
+                QDate occurrenceDay;
+                QTime occurrenceTime;
+                XAHelper::localDateAndTimeFromSQLString(occurrenceText, &occurrenceDay, &occurrenceTime);
+                occurrenceDays.insert(occurrenceDay);
                 const bool exists = materialised.contains(taskUID + QLatin1Char('\n') + occurrenceText);
                 qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn)
                                 << " calc repeat on:" << occurrenceText << "FOUND INSTANCES: " << int(exists);

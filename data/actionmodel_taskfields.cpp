@@ -109,6 +109,11 @@ QString ActionModel::getDurationForUID(const QString &uid)
     return lastText(byUID("select duration from aiitems where uid=?", uid));
 }
 
+int ActionModel::getProtectionLevelForUID(const QString &uid)
+{
+    return lastText(byUID("select protectionlevel from aiitems where uid=?", uid)).toInt();
+}
+
 QString ActionModel::getProjectUIDForUID(const QString &uid)
 {
     return lastText(byUID("select aiprojects_uid from aiitems where uid=?", uid));

@@ -1,83 +1,228 @@
 #include "aicommentinspector.h"
 
 #include "actionmodel.h"
+#include "aicommentinspectorhandler.h"
 #include "noteslogging.h"
+#include "notepreview.h"
 #include "notewriter.h"
+#include "pixelscale.h"
+#include "scenefonts.h"
 #include "xahelper.h"
 
 #include <QEvent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScopedValueRollback>
 
-AICommentInspector::AICommentInspector(QWindow *parent)
+namespace {
+constexpr int DefaultWidth = 500;
+constexpr int DefaultHeight = 620;
+constexpr int MinimumWidth = 425;
+constexpr int MinimumHeight = 180;
+const Qt::WindowFlags UnpinnedFlags = Qt::Tool | Qt::FramelessWindowHint;
+const Qt::WindowFlags PinnedFlags = UnpinnedFlags | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint;
+} // namespace
+
+AICommentInspector::AICommentInspector(QObject *globalsHandler, QWindow *parent)
     : QQuickView(parent)
+    , _commentHandler(std::make_unique<AICommentInspectorHandler>())
 {
+    createPropertiesView(globalsHandler);
+    connect(this, &QWindow::activeChanged, this, &AICommentInspector::windowActivationChanged);
+}
+
+AICommentInspector::~AICommentInspector()
+{
+    _isLoading = true;
+    if (_model)
+        disconnect(_model, nullptr, this, nullptr);
+    // The scene goes before the handler it calls.
+    setSource(QUrl());
+}
+
+void AICommentInspector::createPropertiesView(QObject *globalsHandler)
+{
+    QScopedValueRollback<bool> loading(_isLoading, true);
     setResizeMode(QQuickView::SizeRootObjectToView);
+    QQmlContext *context = rootContext();
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globalsHandler);
+    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    context->setContextProperty(QStringLiteral("QtWindowHandler"), this);
+    context->setContextProperty(QStringLiteral("QtCommentHandler"), _commentHandler.get());
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), pixelScaleFactor());
+    setFlags(UnpinnedFlags);
+    setClearBeforeRendering(true);
+    setColor(Qt::transparent);
+    setSource(QUrl(QStringLiteral("qrc:/QMLUI/AICommentInspector.qml")));
+    if (!errors().isEmpty())
+        qCWarning(lcNotes) << "The note window scene did not load:" << errors().constFirst().toString();
+    if (QQuickItem *page = rootObject()) {
+        _commentHandler->setEditorSceneObject(page);
+        page->setProperty("displayInplace", false);
+    }
 }
 
 void AICommentInspector::setModel(ActionModel *model)
 {
+    if (_model == model)
+        return;
+    if (_model)
+        disconnect(_model, nullptr, this, nullptr);
     _model = model;
+    _commentHandler->setModel(model);
+    if (model)
+        connect(model, &QAbstractItemModel::dataChanged, this, &AICommentInspector::modelDataChanged,
+                Qt::UniqueConnection);
 }
 
-void AICommentInspector::showForTask(const QString &uid, bool show)
+void AICommentInspector::show()
+{
+    const double s = pixelScaleFactor();
+    resize(int(DefaultWidth * s), int(DefaultHeight * s));
+    QQuickView::show();
+}
+
+void AICommentInspector::showForTask(const QString &uid, bool activate)
+{
+    load(uid, NoteWriter::Task, activate);
+}
+
+void AICommentInspector::showForProject(const QString &uid, bool activate)
+{
+    load(uid, NoteWriter::Project, activate);
+}
+
+void AICommentInspector::showForContext(const QString &uid, bool activate)
+{
+    load(uid, NoteWriter::Context, activate);
+}
+
+void AICommentInspector::load(const QString &uid, int itemType, bool activate)
 {
     if (!_model)
         return;
-    const bool readOnly = XAHelper::isTaskInReadOnlyProject(_model, false, uid);
-    load(uid, NoteWriter::Task, _model->getNameForUID(uid), readOnly, show);
-}
-
-void AICommentInspector::showForProject(const QString &uid, bool show)
-{
-    if (!_model)
-        return;
-    load(uid, NoteWriter::Project, _model->getProjectNameForProjectUID(uid, false),
-         XAHelper::isProjectReadOnly(_model, false, uid), show);
-}
-
-void AICommentInspector::showForContext(const QString &uid, bool show)
-{
-    if (!_model)
-        return;
-    load(uid, NoteWriter::Context, _model->getContextNameForContextUID(uid), false, show);
-}
-
-void AICommentInspector::load(const QString &uid, int itemType, const QString &title, bool readOnly, bool show)
-{
     qCDebug(lcNotes) << "note window for" << itemType << uid;
+    QScopedValueRollback<bool> loading(_isLoading, true);
+    QString title;
+    switch (itemType) {
+    case NoteWriter::Task:
+        title = _model->getNameForUID(uid);
+        _readOnly = XAHelper::isTaskInReadOnlyProject(_model, false, uid);
+        break;
+    case NoteWriter::Project:
+        title = _model->getProjectNameForProjectUID(uid, false);
+        _readOnly = XAHelper::isProjectReadOnly(_model, false, uid);
+        break;
+    default:
+        title = _model->getContextNameForContextUID(uid);
+        _readOnly = false;
+        break;
+    }
     _itemUID = uid;
     _itemType = itemType;
-    _readOnly = readOnly;
-    _comment = NoteWriter::storedNote(_model, itemType, uid);
+    _comment = _storedComment = NoteWriter::storedNote(_model, itemType, uid);
     _hasCachedUpdate = _writeFailed = false;
     setTitle(title);
-    if (show) {
-        QQuickView::show();
-        raise();
-        requestActivate();
+    QQuickItem *page = rootObject();
+    if (page) {
+        page->setProperty("windowTitle", title);
+        page->setProperty("itemIsReadOnly", _readOnly);
     }
+    _commentHandler->loadComment(noteWithOwnPicturesOnly(_comment), uid, itemType);
+    if (!activate || !page)
+        return;
+    show();
+    raise();
+    requestActivate();
+    QMetaObject::invokeMethod(page, "activateInputFocus");
+    if (_comment.isEmpty() && !_readOnly)
+        QMetaObject::invokeMethod(page, "setupInputForEmptyComment");
 }
 
-void AICommentInspector::cachedCommentChanged(const QString &newValue)
+void AICommentInspector::cachedCommentChanged(const QString &uid, const QString &newValue)
 {
-    if (_readOnly)
+    Q_UNUSED(uid)
+    if (_itemType == NoteWriter::Task)
+        cacheEdit(newValue);
+}
+
+void AICommentInspector::cachedProjectCommentChanged(const QString &uid, const QString &newValue)
+{
+    Q_UNUSED(uid)
+    if (_itemType == NoteWriter::Project)
+        cacheEdit(newValue);
+}
+
+void AICommentInspector::cachedContextCommentChanged(const QString &uid, const QString &newValue)
+{
+    Q_UNUSED(uid)
+    if (_itemType == NoteWriter::Context)
+        cacheEdit(newValue);
+}
+
+// The note of a read-only item is never cached: its editor is read-only too.
+void AICommentInspector::cacheEdit(const QString &newValue)
+{
+    if (_isLoading || _readOnly || !_model)
         return;
     _comment = newValue;
-    _hasCachedUpdate = true;
+    // Against the note as loaded or last written: a keystroke runs no query.
+    _hasCachedUpdate = newValue != _storedComment;
 }
 
 void AICommentInspector::saveCachedUpdate()
 {
-    if (!_hasCachedUpdate || !_model)
+    if (!_hasCachedUpdate || _isLoading || !_model)
         return;
-    const NoteWriter::WriteResult result = NoteWriter::writeIfChanged(_model, _itemType, _itemUID, _comment);
+    NoteWriter::WriteResult result;
+    {
+        // The window does not reload its own write.
+        QScopedValueRollback<bool> writing(_isLoading, true);
+        result = NoteWriter::writeIfChanged(_model, _itemType, _itemUID, _comment);
+    }
     // A refused write stays pending and is tried again at the next deactivation.
     _hasCachedUpdate = _writeFailed = result == NoteWriter::Failed;
+    if (result == NoteWriter::Failed)
+        return;
+    _storedComment = _comment;
     if (result != NoteWriter::Written)
         return;
     if (_itemType == NoteWriter::Project)
         emit projectCommentUpdated(_itemUID);
     else if (_itemType == NoteWriter::Context)
         emit contextCommentUpdated(_itemUID);
+}
+
+// A change of the task elsewhere renews the title and the read-only state;
+// the note is reloaded only while nothing typed waits to be written.
+void AICommentInspector::modelDataChanged(const QModelIndex &from, const QModelIndex &to)
+{
+    Q_UNUSED(to)
+    if (_isLoading || !_model || _itemType != NoteWriter::Task)
+        return;
+    // The changed row's own uid: a bulk change of many rows costs no search.
+    if (from.sibling(from.row(), ActionModel::UIDColumn).data().toString() != _itemUID)
+        return;
+    if (!_hasCachedUpdate) {
+        showForTask(_itemUID, false);
+        return;
+    }
+    const QString title = _model->getNameForUID(_itemUID);
+    setTitle(title);
+    _readOnly = XAHelper::isTaskInReadOnlyProject(_model, false, _itemUID);
+    if (QQuickItem *page = rootObject()) {
+        page->setProperty("windowTitle", title);
+        page->setProperty("itemIsReadOnly", _readOnly);
+    }
+}
+
+void AICommentInspector::windowActivationChanged()
+{
+    if (QQuickItem *page = rootObject())
+        page->setProperty("windowGotFocus", isActive());
+    if (!isActive())
+        saveCachedUpdate();
 }
 
 bool AICommentInspector::event(QEvent *event)
@@ -95,16 +240,60 @@ bool AICommentInspector::event(QEvent *event)
 
 void AICommentInspector::startMoveTrigger(int x, int y)
 {
-    _moveStart = QPoint(x, y);
+    _triggerStart = QPoint(x, y);
 }
 
 // The pressed area moves with the window, so the offset is the pointer's
-// travel since the last step.
+// travel since the press.
 void AICommentInspector::moveTrigger(int x, int y)
 {
-    const QPoint travel = QPoint(x, y) - _moveStart;
+    const QPoint travel = QPoint(x, y) - _triggerStart;
     if (!travel.isNull())
         setPosition(position() + travel);
+}
+
+void AICommentInspector::startResizeTrigger(int x, int y)
+{
+    _triggerStart = QPoint(x, y);
+}
+
+// The handle moves with the window's corner: the travel since the press is
+// the growth, down to the smallest size.
+void AICommentInspector::resizeTrigger(int x, int y)
+{
+    const QPoint travel = QPoint(x, y) - _triggerStart;
+    if (travel.isNull())
+        return;
+    const double s = pixelScaleFactor();
+    resize(qMax(width() + travel.x(), int(MinimumWidth * s)), qMax(height() + travel.y(), int(MinimumHeight * s)));
+}
+
+void AICommentInspector::setWindowFlagsAndShow(Qt::WindowFlags flags, bool pinned)
+{
+    setFlags(flags);
+    _windowPinned = pinned;
+    show();
+}
+
+void AICommentInspector::pinWindow()
+{
+    setWindowFlagsAndShow(PinnedFlags, true);
+}
+
+void AICommentInspector::unpinWindow()
+{
+    setWindowFlagsAndShow(UnpinnedFlags, false);
+}
+
+QFont AICommentInspector::lightFont(int pixelSize) const
+{
+    return SceneFonts::light(pixelSize);
+}
+
+int AICommentInspector::rootObjectWidth() const
+{
+    QQuickItem *page = rootObject();
+    return page ? page->property("width").toInt() : 0;
 }
 
 void AICommentInspector::hideCommentInspector()

@@ -1,40 +1,66 @@
 #pragma once
 
+#include <QFont>
+#include <QModelIndex>
 #include <QPoint>
 #include <QPointer>
 #include <QQuickView>
 #include <QString>
 
-class ActionModel;
+#include <memory>
 
-// The note window of one task, project or context. The editor scene reports
-// each edit through cachedCommentChanged; the edit is written back to the item
-// by saveCachedUpdate.
+class ActionModel;
+class AICommentInspectorHandler;
+
+// The note window of one task, project or context: a frameless tool window
+// showing the note page scene with its own rich-text command handler. The
+// page reports each edit; the edit is kept and written back to the item when
+// the window loses activation or closes. The window also moves, resizes and
+// pins itself as its title and bottom bars ask.
 class AICommentInspector : public QQuickView
 {
     Q_OBJECT
 
 public:
-    explicit AICommentInspector(QWindow *parent = nullptr);
+    // globalsHandler is the application's global scene object.
+    explicit AICommentInspector(QObject *globalsHandler = nullptr, QWindow *parent = nullptr);
+    ~AICommentInspector() override;
 
-    void setModel(ActionModel *model);
-    void showForTask(const QString &uid, bool show);
-    void showForProject(const QString &uid, bool show);
-    void showForContext(const QString &uid, bool show);
+    void showForTask(const QString &uid, bool activate);
+    void showForProject(const QString &uid, bool activate);
+    void showForContext(const QString &uid, bool activate);
 
     QString itemUID() const { return _itemUID; }
     int itemType() const { return _itemType; }
     QString itemComment() const { return _comment; }
     bool itemIsReadOnly() const { return _readOnly; }
     bool hasCachedUpdate() const { return _hasCachedUpdate; }
+    AICommentInspectorHandler *commentHandler() const { return _commentHandler.get(); }
+
+    Q_INVOKABLE void pinWindow();
+    Q_INVOKABLE void unpinWindow();
+    Q_INVOKABLE bool isWindowPinned() const { return _windowPinned; }
+    Q_INVOKABLE QFont lightFont(int pixelSize) const;
+    Q_INVOKABLE int rootObjectWidth() const;
 
 public slots:
-    void cachedCommentChanged(const QString &newValue);
+    void setModel(ActionModel *model);
+    // Shows the window at its default size.
+    void show();
+    // The page reports the whole note after each edit; a window edits only
+    // its own item, whatever uid the page names.
+    void cachedCommentChanged(const QString &uid, const QString &newValue);
+    void cachedProjectCommentChanged(const QString &uid, const QString &newValue);
+    void cachedContextCommentChanged(const QString &uid, const QString &newValue);
     void saveCachedUpdate();
-    // The title bar: dragging moves the window, the close button closes it.
+    // The title bar and the bottom bar: dragging moves the window, the
+    // corner handle resizes it, the close button closes it.
     void startMoveTrigger(int x, int y);
     void moveTrigger(int x, int y);
+    void startResizeTrigger(int x, int y);
+    void resizeTrigger(int x, int y);
     void hideCommentInspector();
+    void closeAllPickers(QObject *except = nullptr) { Q_UNUSED(except) }
 
 signals:
     void closeRequested(QString uid);
@@ -45,14 +71,23 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void load(const QString &uid, int itemType, const QString &title, bool readOnly, bool show);
+    void createPropertiesView(QObject *globalsHandler);
+    void load(const QString &uid, int itemType, bool activate);
+    void cacheEdit(const QString &newValue);
+    void setWindowFlagsAndShow(Qt::WindowFlags flags, bool pinned);
+    void windowActivationChanged();
+    void modelDataChanged(const QModelIndex &from, const QModelIndex &to);
 
+    std::unique_ptr<AICommentInspectorHandler> _commentHandler;
     QPointer<ActionModel> _model;
     QString _itemUID;
     int _itemType = -1;
     QString _comment;
+    QString _storedComment;
     bool _readOnly = false;
     bool _hasCachedUpdate = false;
     bool _writeFailed = false;
-    QPoint _moveStart;
+    bool _isLoading = false;
+    bool _windowPinned = false;
+    QPoint _triggerStart;
 };

@@ -22,25 +22,12 @@ QString storedNote(ActionModel *model, int itemType, const QString &uid)
 }
 
 namespace {
-bool writeTaskNote(ActionModel *model, const QString &uid, const QString &text)
-{
-    // The row is looked up now: the model may have been reloaded since the
-    // editor opened.
-    const QModelIndex row = model->indexForUID(uid, QString());
-    if (!row.isValid())
-        return model->setCommentForUID(uid, text);
-    const QModelIndex comment = row.sibling(row.row(), ActionModel::columnForFieldName(QStringLiteral("comment")));
-    const QModelIndex isHtml = row.sibling(row.row(), ActionModel::columnForFieldName(QStringLiteral("delegatedto")));
-    return model->setData(comment, text, Qt::EditRole) && model->setData(isHtml, QStringLiteral("1"), Qt::EditRole);
-}
-} // namespace
-
-namespace {
 bool write(ActionModel *model, int itemType, const QString &uid, const QString &text)
 {
     switch (itemType) {
     case Task:
-        return writeTaskNote(model, uid, text);
+        // By uid: the task need not be in the model's current list.
+        return model->setHTMLCommentForUID(uid, text);
     case Project:
         return model->setProjectCommentForProjectUID(uid, text);
     case Context:

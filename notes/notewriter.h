@@ -12,7 +12,7 @@ enum WriteResult { Unchanged, Written, Failed };
 
 QString storedNote(ActionModel *model, int itemType, const QString &uid);
 // Writes text when it differs from the stored note; a task's note is marked
-// as HTML. A write the database refuses, or one for no item, is Failed.
+// as HTML in the same write. A write the database refuses, or one for no item, is Failed.
 WriteResult writeIfChanged(ActionModel *model, int itemType, const QString &uid, const QString &text);
 
 } // namespace NoteWriter

@@ -62,6 +62,7 @@ run_benchmarks() {
   run_bench tests/app/bench_startup 1000
   run_bench tests/app/bench_myday 500 50 100
   run_bench tests/containerbars/bench_scopebar 300 300
+  run_bench tests/backstage/bench_backstage
 }
 phase benchmarks run_benchmarks
 

@@ -1541,6 +1541,8 @@ private:
     void saveDashboardTilesToSettings();
     // Saves the tiles, rebuilds the dashboard shortly and tells the menu.
     void dashboardTilesChanged();
+    // The dashboard is built again a moment later, when it is still shown.
+    void reloadDashboardSoon();
     void addStatisticsPanelContent(QQuickItem *frame, const QString &paneluid);
     void addTaskPanelContent(QQuickItem *frame, const QString &paneluid);
 

@@ -111,6 +111,9 @@ void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
     }
     emit itemCountInListChanged(uid, QString());
     emit itemCountInListChanged(QString(), ReservedUID::Completed);
+    // The dashboard's lists and charts count completions: they are built anew.
+    if (showsDashboard())
+        reloadDashboardSoon();
 }
 
 bool AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)

@@ -4,6 +4,7 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "clock.h"
 #include "dashboardtiles.h"
 #include "dbhandler.h"
 #include "pixelscale.h"
@@ -19,6 +20,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <climits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -68,6 +70,20 @@ QQmlContext *childContext(QQmlEngine *engine, const QList<QPair<QString, QVarian
     return context;
 }
 
+// The component's object in the context, which then lives as long as the
+// object; an object that is no item goes again, with the context.
+QQuickItem *createdItem(QQmlComponent *component, QQmlContext *context)
+{
+    std::unique_ptr<QQmlContext> owned(context);
+    std::unique_ptr<QObject> object(component->create(context));
+    auto *item = qobject_cast<QQuickItem *>(object.get());
+    if (!item)
+        return nullptr;
+    object.release();
+    owned.release()->setParent(item);
+    return item;
+}
+
 // Takes the new item into a parent item, as object and as visual child.
 void adopt(QQuickItem *child, QQuickItem *parent)
 {
@@ -94,8 +110,13 @@ void AIActionMapWidget::saveDashboardTilesToSettings()
 void AIActionMapWidget::dashboardTilesChanged()
 {
     saveDashboardTilesToSettings();
-    QTimer::singleShot(DashboardReloadDelayMs, this, &AIActionMapWidget::reloadDashboard);
+    reloadDashboardSoon();
     emit projectDashboardSettingsChanged();
+}
+
+void AIActionMapWidget::reloadDashboardSoon()
+{
+    QTimer::singleShot(DashboardReloadDelayMs, this, &AIActionMapWidget::reloadDashboard);
 }
 
 bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const
@@ -239,14 +260,12 @@ void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
     }
     const double psf = pixelScaleFactor();
     QQmlContext *context = childContext(_engine, {{QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)}});
-    auto *frame = qobject_cast<QQuickItem *>(component->create(context));
+    auto *frame = createdItem(component, context);
     if (!frame) {
         qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD FRAME: " + paneluid + " "
                                              + component->errorString();
-        delete context;
         return;
     }
-    context->setParent(frame);
     _dashboardPanelList.append(frame);
     if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer")))
         adopt(frame, container);
@@ -276,13 +295,11 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
                   {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
                   {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
                   {QStringLiteral("qtPixelScaleFactor"), psf}});
-    auto *chart = qobject_cast<QQuickItem *>(component->create(context));
+    auto *chart = createdItem(component, context);
     if (!chart) {
         qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD CHART: " + component->errorString();
-        delete context;
         return;
     }
-    context->setParent(chart);
     adopt(chart, content);
     chart->setProperty("pixelScaleFactor", psf);
     callScene(chart, "reanchor");
@@ -291,7 +308,7 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
     chart->setProperty("completedTasks", _projectModel->countCompletedTasks(QDateTime(), QDateTime(), false));
     chart->setProperty("deletedTasks", _projectModel->countDeletedTasks());
 
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::current()->now().date();
     const bool weekly = paneluid == ReservedUID::ReviewCompletedWeekly;
     const bool daily = paneluid == ReservedUID::ReviewCompletedDaily;
     if (weekly || daily) {
@@ -299,8 +316,9 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
         // The newest week runs from the Sunday before today to the Saturday after it.
         const QDate firstDay = weekly ? today.addDays(-today.dayOfWeek()) : today;
         const int step = weekly ? DaysPerWeek : 1;
+        // Both ends belong to the period; stored times count to the second.
         QDateTime start(firstDay, QTime(0, 0));
-        QDateTime end(firstDay.addDays(step - 1), QTime(23, 59));
+        QDateTime end(firstDay.addDays(step - 1), QTime(23, 59, 59));
         for (int i = StatisticsPeriods - 1; i >= 0; --i) {
             const QString label = weekly ? start.toString(BarLabelFormat) + QLatin1Char('-') + end.toString(BarLabelFormat)
                                          : end.toString(BarLabelFormat);

@@ -1,9 +1,13 @@
 import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
 
-// The outer frame every settings, print and about panel of the backstage
-// shares: its back button on top and, in the compact layout, the 140 ms
-// slides in and out. The panel's own rows go below the back button.
-Rectangle {
+// The frame of every settings, print and about panel of the backstage: a
+// title bar that is also the way back, a scroll view with the panel's rows
+// in a column, and beneath them a catcher that keeps every click and wheel
+// turn from what lies behind the panel. In the compact layout the panel
+// covers its section's list and slides out in 140 ms when left.
+Item {
     id: settingsMenuGeneral
 
     property real pixelScaleFactor: 1
@@ -13,22 +17,56 @@ Rectangle {
     property string backButtonLabel: qsTr("BACK")
     property color basicBackgroundColor: "#4394fd"
     property bool wideLayoutMode: true
-    // How far the panel slides out: the width of the section's column.
-    property int navLayoutWidth: width
-    // The About window shows the panel on its own, without a way back.
-    property bool backButtonShown_: true
-    // The rows of the panel, laid out below the back button.
-    default property alias content: panelContent.data
+    // How far the panel slides out: the width of its section's list, which
+    // the host gives.
+    property int navLayoutWidth: parent ? parent.width : 0
+    // The rows of the panel, stacked in the column without spacing.
+    default property alias rows: settingsOptionsColumn.data
+    property alias optionsColumn: settingsOptionsColumn
+
+    // How a panel kind departs from the settings panels: its side margins
+    // in the wide layout (-1 keeps them), whether its state follows its
+    // visibility in the wide layout too, its action area's colour there,
+    // whether the title bar shows and how its catcher takes composed events.
+    property int wideLayoutMargin_: 32 * pixelScaleFactor
+    property bool statesInWideLayout_: false
+    property color wideActionAreaColor_: "transparent"
+    property bool titleBarShown_: true
+    property bool catcherPropagates_: false
 
     signal hideBackstage()
 
+    // The margins are set only here: a change of layout shows at the next
+    // show or hide.
+    function applyVisibility_() {
+        if (wideLayoutMargin_ >= 0) {
+            anchors.leftMargin = wideLayoutMode ? wideLayoutMargin_ : 0
+            anchors.rightMargin = wideLayoutMode ? wideLayoutMargin_ : 0
+        }
+        if (!wideLayoutMode || statesInWideLayout_)
+            state = visible ? "expanded" : "collapsed"
+    }
+
+    function leave_() {
+        if (wideLayoutMode)
+            hideBackstage()
+        else
+            state = "collapsed"
+    }
+
+    // Every row gets the panel's scale; the rows take the column's width.
+    function scaleRows_() {
+        for (var i = 0; i < settingsOptionsColumn.children.length; ++i) {
+            var row = settingsOptionsColumn.children[i]
+            if (row.pixelScaleFactor !== undefined)
+                row.pixelScaleFactor = Qt.binding(function() { return settingsMenuGeneral.pixelScaleFactor })
+        }
+    }
+
     objectName: "settingsMenuGeneral"
-    // The panel slides by its left anchor margin: it keeps its width.
-    anchors.left: parent ? parent.left : undefined
-    anchors.top: parent ? parent.top : undefined
-    anchors.bottom: parent ? parent.bottom : undefined
-    width: parent ? parent.width : 0
-    color: "white"
+    anchors.fill: parent
+
+    onVisibleChanged: applyVisibility_()
 
     states: [
         State {
@@ -51,14 +89,23 @@ Rectangle {
 
     transitions: [
         Transition {
+            id: mapSideBarRightExpandTransition
+
             from: "collapsed"
             to: "expanded"
             enabled: !wideLayoutMode
 
-            NumberAnimation {
-                property: "anchors.leftMargin"
-                duration: 140
-                easing.type: Easing.InQuad
+            SequentialAnimation {
+                PropertyAction {
+                    target: settingsMenuGeneral
+                    property: "visible"
+                    value: true
+                }
+                NumberAnimation {
+                    property: "anchors.leftMargin"
+                    duration: 140
+                    easing.type: Easing.InQuad
+                }
             }
         },
         Transition {
@@ -79,17 +126,11 @@ Rectangle {
         }
     ]
 
-    onVisibleChanged: {
-        if (!wideLayoutMode)
-            state = visible ? "expanded" : "collapsed"
-    }
-
-    // Clicks and wheel turns on the panel reach nothing beneath it.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        preventStealing: true
-        propagateComposedEvents: false
+        preventStealing: !catcherPropagates_
+        propagateComposedEvents: catcherPropagates_
 
         onWheel: wheel.accepted = true
         onPressed: mouse.accepted = true
@@ -97,34 +138,51 @@ Rectangle {
         onClicked: mouse.accepted = true
     }
 
-    RibbonBarBackstageButton {
-        id: backButton_
+    Rectangle {
+        id: settingsMenuGeneralActionArea
 
-        objectName: "settingsPanelBackButton"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        backButton: true
-        text: backButtonLabel
-        basicBlueColor: backButtonBackgroundColor
-        darkTheme: backButtonDarkTheme
-        pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
-        visible: backButtonShown_
+        objectName: "settingsMenuGeneralActionArea"
+        anchors.fill: parent
+        color: wideLayoutMode ? wideActionAreaColor_ : "#f0f0f0"
 
-        onTriggered: {
-            if (wideLayoutMode)
-                settingsMenuGeneral.hideBackstage()
-            else
-                settingsMenuGeneral.state = "collapsed"
+        RibbonBarBackstageButton {
+            id: ribbonBackstageBackButton
+
+            objectName: "ribbonBackstageBackButton"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.right: parent.right
+            pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
+            darkTheme: backButtonDarkTheme
+            basicBlueColor: backButtonBackgroundColor
+            wideLayoutMode: settingsMenuGeneral.wideLayoutMode
+            backButton: true
+            text: backButtonLabel
+            visible: titleBarShown_
+
+            onTriggered: leave_()
         }
-    }
 
-    Item {
-        id: panelContent
+        ScrollView {
+            id: settingsMenuScrollview
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: backButtonShown_ ? backButton_.bottom : parent.top
-        anchors.bottom: parent.bottom
+            objectName: "settingsMenuScrollview"
+            anchors.top: titleBarShown_ ? ribbonBackstageBackButton.bottom : parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            focus: true
+            flickableItem.pixelAligned: true
+
+            Column {
+                id: settingsOptionsColumn
+
+                objectName: "settingsOptionsColumn"
+                width: settingsMenuScrollview.viewport.width
+                height: implicitHeight
+
+                Component.onCompleted: scaleRows_()
+            }
+        }
     }
 }

@@ -41,9 +41,9 @@ Item {
 
     // The panel shown for a section number, null when there is none.
     function panel(number) {
-        for (var i = 0; i < panelLoaders_.count; ++i) {
+        for (var i = 0; i < panelHolders_.count; ++i) {
             if (panelEntries_[i].number === number)
-                return panelLoaders_.itemAt(i).item
+                return panelHolders_.itemAt(i).panel
         }
         return null
     }
@@ -228,23 +228,32 @@ Item {
         color: "transparent"
         visible: wideLayoutMode || selectedButton > 0
 
-        // Every panel is made with the section and only shown or hidden later.
+        // Every panel is made with the section and only shown or hidden
+        // later. It fills a holder of its own, so that its margins and its
+        // slide are its own.
         Repeater {
-            id: panelLoaders_
+            id: panelHolders_
 
             model: panelEntries_
 
-            Loader {
+            Item {
+                property Item panel: null
+
                 anchors.fill: parent
 
                 // The panel gets its looks when it is made: its buttons
                 // take their colours once, when complete.
-                Component.onCompleted: setSource(modelData.panel, panelProperties_(modelData))
-                onLoaded: {
+                Component.onCompleted: {
+                    var component = Qt.createComponent(modelData.panel)
+                    panel = component.createObject(this, panelProperties_(modelData))
+                    if (!panel) {
+                        console.warn(component.errorString())
+                        return
+                    }
                     var number = modelData.number
                     // A panel hidden because another was chosen leaves late:
                     // it takes away only itself.
-                    item.hideBackstage.connect(function() {
+                    panel.hideBackstage.connect(function() {
                         if (selectedButton === number)
                             selectedButton = 0
                     })

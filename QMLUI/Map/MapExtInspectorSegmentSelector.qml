@@ -50,6 +50,9 @@ Item {
     // the clicked segment the keyboard focus.
     property bool clipsCaptions_: true
     property bool takesFocusOnClick_: false
+    // A one-segment push button: its face reaches to both sides, inset as
+    // the segment would be, instead of being one segment wide.
+    property bool faceSpansSides_: false
     // Added to a reported pointer x, so that it reads in the host's frame.
     property real toolTipOffsetX_: x
 
@@ -69,7 +72,8 @@ Item {
 
             x: maincomponent.tabInsetLR + 1 + column * (maincomponent.tabWidths + 2 * maincomponent.pixelScaleFactor)
             y: Math.floor(index / maincomponent.tabCount) * maincomponent.rowHeight_
-            width: maincomponent.tabWidths
+            width: maincomponent.faceSpansSides_ ? maincomponent.layoutWidth_ - 2 * (maincomponent.tabInsetLR + 1)
+                                                 : maincomponent.tabWidths
             height: maincomponent.rowHeight_
 
             Rectangle {

@@ -17,6 +17,9 @@ Rectangle {
     // information rows set them.
     property int textIndent_: 0
     property int wrapMode_: Text.NoWrap
+    // Whether the row takes the mouse events over it; the settings panels'
+    // headers leave them to the scroll view.
+    property bool takesMouse_: true
 
     objectName: "settingsMenuOption"
     width: parent ? parent.width : 0
@@ -26,6 +29,7 @@ Rectangle {
     // The row takes every mouse event over it.
     MouseArea {
         anchors.fill: parent
+        enabled: takesMouse_
         hoverEnabled: true
         preventStealing: true
         propagateComposedEvents: false

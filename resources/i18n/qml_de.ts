@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>AICommentInspector</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>UNPIN</source>
+        <translation>LÖSEN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>ANHEFTEN</translation>
+    </message>
+</context>
+<context>
     <name>AIDurationPicker</name>
     <message>
         <source> days</source>
@@ -192,6 +207,59 @@
     </message>
 </context>
 <context>
+    <name>HTMLEditorItem</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Create Link</source>
+        <translation>Link erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardFrame</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardGraphCompletion</name>
+    <message>
+        <source>Last Week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Open Tasks: </source>
+        <translation>Offene Aufgaben: </translation>
+    </message>
+    <message>
+        <source>Completed Tasks: </source>
+        <translation>Erledigte Aufgaben: </translation>
+    </message>
+    <message>
+        <source>Deleted Tasks: </source>
+        <translation>Gelöschte Aufgaben: </translation>
+    </message>
+</context>
+<context>
     <name>ItemContextPill</name>
     <message>
         <source>&gt;&gt;&gt;</source>
@@ -349,6 +417,57 @@
     <message>
         <source>Context Actions</source>
         <translation>Kontextaktionen</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtDashboardSettingsInspector</name>
+    <message>
+        <source>Show default panels</source>
+        <translation>Standardbereiche anzeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Panels&lt;/b&gt;&lt;br/&gt;Choose the statistics and lists the Project Dashboard shows.</source>
+        <translation>&lt;b&gt;Standardbereiche&lt;/b&gt;&lt;br/&gt;Wählen Sie die Statistiken und Listen, die das Projekt-Dashboard zeigt.</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Wochenstatistik</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Tagesstatistik</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Irgendwann</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
@@ -561,6 +680,117 @@
     <message>
         <source>&lt;b&gt;End Date&lt;/b&gt;&lt;br/&gt;Set the planned end date for this project.</source>
         <translation>&lt;b&gt;Ende&lt;/b&gt;&lt;br/&gt;Legt das geplante Enddatum dieses Projekts fest.</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBarForNotes</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>SELECTION</source>
+        <translation>AUSWAHL</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>EINFÜGEN</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Bulleted List</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>Numbered List</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Datum &amp; Uhrzeit</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Outdent</source>
+        <translation>Einzug verkleinern</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Einzug vergrößern</translation>
     </message>
 </context>
 <context>
@@ -1952,8 +2182,24 @@
 <context>
     <name>InfoPanelAbout</name>
     <message>
-        <source>BACK</source>
-        <translation>ZURÜCK</translation>
+        <source>About this Device</source>
+        <translation>Über dieses Gerät</translation>
+    </message>
+    <message>
+        <source>Screen Density </source>
+        <translation>Bildschirmdichte </translation>
+    </message>
+    <message>
+        <source> for scale factor </source>
+        <translation> für Skalierungsfaktor </translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>Geräteeigenschaften</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <translation>Sprache </translation>
     </message>
 </context>
 <context>
@@ -2093,16 +2339,12 @@
 <context>
     <name>SettingsPanelIntegration</name>
     <message>
-        <source>Calendar Preview</source>
-        <translation>Kalendervorschau</translation>
+        <source>Calendar Preview Options</source>
+        <translation>Optionen der Kalendervorschau</translation>
     </message>
     <message>
-        <source>Enabled</source>
-        <translation>Aktiviert</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Deaktiviert</translation>
+        <source>Calendar Sidebar Behaviour</source>
+        <translation>Verhalten der Kalenderleiste</translation>
     </message>
 </context>
 <context>
@@ -2812,6 +3054,516 @@
     <message>
         <source>Good Morning!</source>
         <translation>Guten Morgen!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelGeneral</name>
+    <message>
+        <source>Display Theme</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Ribbon UI</source>
+        <translation>Menüband</translation>
+    </message>
+    <message>
+        <source>App Icon</source>
+        <translation>App-Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelLibrary</name>
+    <message>
+        <source>Display Theme Options</source>
+        <translation>Darstellungsoptionen</translation>
+    </message>
+    <message>
+        <source>Library Sidebar Behaviour</source>
+        <translation>Verhalten der Bibliotheksleiste</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelTasklist</name>
+    <message>
+        <source>Task Display Options</source>
+        <translation>Anzeigeoptionen für Aufgaben</translation>
+    </message>
+    <message>
+        <source>Task Edit Options</source>
+        <translation>Bearbeitungsoptionen für Aufgaben</translation>
+    </message>
+    <message>
+        <source>Task Inspector UI Style</source>
+        <translation>Darstellung des Aufgabeninspektors</translation>
+    </message>
+    <message>
+        <source>Task Inspector Behaviour</source>
+        <translation>Verhalten des Aufgabeninspektors</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelReview</name>
+    <message>
+        <source>Next Actions</source>
+        <translation>Nächste Schritte</translation>
+    </message>
+    <message>
+        <source>By Duration</source>
+        <translation>Nach Dauer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIStyle</name>
+    <message>
+        <source>UI Style</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIRibbonShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIRibbonAutoHideOnSmallScreen</name>
+    <message>
+        <source>Hide on small screen</source>
+        <translation>Auf kleinem Bildschirm ausblenden</translation>
+    </message>
+    <message>
+        <source>Auto-Hide</source>
+        <translation>Automatisch ausblenden</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionAppIconBadge</name>
+    <message>
+        <source>App Icon Badge</source>
+        <translation>Zähler am App-Symbol</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionLibraryUIFontSize</name>
+    <message>
+        <source>Library Font Size</source>
+        <translation>Schriftgröße der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionLibrarySidebarShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionLibrarySidebarAutohide</name>
+    <message>
+        <source>Hide on Select</source>
+        <translation>Bei Auswahl ausblenden</translation>
+    </message>
+    <message>
+        <source>Manual Hide</source>
+        <translation>Manuell ausblenden</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Automatisch ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistNotePreviewLines</name>
+    <message>
+        <source>Note Preview</source>
+        <translation>Notizvorschau</translation>
+    </message>
+    <message>
+        <source>2 Lines</source>
+        <translation>2 Zeilen</translation>
+    </message>
+    <message>
+        <source>3 Lines</source>
+        <translation>3 Zeilen</translation>
+    </message>
+    <message>
+        <source>4 Lines</source>
+        <translation>4 Zeilen</translation>
+    </message>
+    <message>
+        <source>5 Lines</source>
+        <translation>5 Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistDefaultEditor</name>
+    <message>
+        <source>Default Editor</source>
+        <translation>Standard-Editor</translation>
+    </message>
+    <message>
+        <source>Inline Editor</source>
+        <translation>In der Liste</translation>
+    </message>
+    <message>
+        <source>Details Inspector</source>
+        <translation>Detailinspektor</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorUIStyle</name>
+    <message>
+        <source>UI Style</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorAutoshow</name>
+    <message>
+        <source>Show on Task select</source>
+        <translation>Bei Aufgabenauswahl zeigen</translation>
+    </message>
+    <message>
+        <source>Manual Show</source>
+        <translation>Manuell zeigen</translation>
+    </message>
+    <message>
+        <source>Auto Show</source>
+        <translation>Automatisch zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorAutohide</name>
+    <message>
+        <source>Hide on Task deselect</source>
+        <translation>Bei Abwahl ausblenden</translation>
+    </message>
+    <message>
+        <source>Manual Hide</source>
+        <translation>Manuell ausblenden</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Automatisch ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNextActionsPreselection</name>
+    <message>
+        <source>Preselection</source>
+        <translation>Vorauswahl</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Irgendwann</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNextByDurationPreselection</name>
+    <message>
+        <source>Preselection</source>
+        <translation>Vorauswahl</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>10 mins</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>30 mins</source>
+        <translation>30 Min.</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation>4 Stunden</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <translation>2 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegratonCalPreviewEnabled</name>
+    <message>
+        <source>OSX Calendar</source>
+        <translation>OS-X-Kalender</translation>
+    </message>
+    <message>
+        <source>Outlook Calendar</source>
+        <translation>Outlook-Kalender</translation>
+    </message>
+    <message>
+        <source>iOS Calendar</source>
+        <translation>iOS-Kalender</translation>
+    </message>
+    <message>
+        <source>Android Calendar</source>
+        <translation>Android-Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar Preview</source>
+        <translation>Kalendervorschau</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegratonCalPreviewPeriode</name>
+    <message>
+        <source>Preview Period</source>
+        <translation>Vorschauzeitraum</translation>
+    </message>
+    <message>
+        <source>5 days</source>
+        <translation>5 Tage</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 Wochen</translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation>3 Wochen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegrationCalSidebarShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionListTypeSelector</name>
+    <message>
+        <source>List Type</source>
+        <translation>Listentyp</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Tasklist</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionFontSize</name>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionNoteSize</name>
+    <message>
+        <source>Note Size</source>
+        <translation>Notizlänge</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionPrintNow</name>
+    <message>
+        <source>Print Now</source>
+        <translation>Jetzt drucken</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>AICommentInspector</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>UNPIN</source>
+        <translation>DÉTACHER</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>ÉPINGLER</translation>
+    </message>
+</context>
+<context>
     <name>AIDurationPicker</name>
     <message>
         <source> days</source>
@@ -192,6 +207,59 @@
     </message>
 </context>
 <context>
+    <name>HTMLEditorItem</name>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Create Link</source>
+        <translation>Créer le lien</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardFrame</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardGraphCompletion</name>
+    <message>
+        <source>Last Week</source>
+        <translation>Semaine dernière</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Open Tasks: </source>
+        <translation>Tâches ouvertes : </translation>
+    </message>
+    <message>
+        <source>Completed Tasks: </source>
+        <translation>Tâches terminées : </translation>
+    </message>
+    <message>
+        <source>Deleted Tasks: </source>
+        <translation>Tâches supprimées : </translation>
+    </message>
+</context>
+<context>
     <name>ItemContextPill</name>
     <message>
         <source>&gt;&gt;&gt;</source>
@@ -349,6 +417,57 @@
     <message>
         <source>Context Actions</source>
         <translation>Actions du contexte</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtDashboardSettingsInspector</name>
+    <message>
+        <source>Show default panels</source>
+        <translation>Afficher les panneaux par défaut</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Panels&lt;/b&gt;&lt;br/&gt;Choose the statistics and lists the Project Dashboard shows.</source>
+        <translation>&lt;b&gt;Panneaux par défaut&lt;/b&gt;&lt;br/&gt;Choisissez les statistiques et les listes affichées par le tableau de bord des projets.</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Statistiques hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Statistiques quotidiennes</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
     </message>
 </context>
 <context>
@@ -561,6 +680,117 @@
     <message>
         <source>&lt;b&gt;End Date&lt;/b&gt;&lt;br/&gt;Set the planned end date for this project.</source>
         <translation>&lt;b&gt;Date de fin&lt;/b&gt;&lt;br/&gt;Définit la date de fin prévue de ce projet.</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBarForNotes</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉBUT</translation>
+    </message>
+    <message>
+        <source>SELECTION</source>
+        <translation>SÉLECTION</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>INSERTION</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corps</translation>
+    </message>
+    <message>
+        <source>Bulleted List</source>
+        <translation>Liste à puces</translation>
+    </message>
+    <message>
+        <source>Numbered List</source>
+        <translation>Liste numérotée</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Outdent</source>
+        <translation>Diminuer le retrait</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Augmenter le retrait</translation>
     </message>
 </context>
 <context>
@@ -1952,8 +2182,24 @@
 <context>
     <name>InfoPanelAbout</name>
     <message>
-        <source>BACK</source>
-        <translation>RETOUR</translation>
+        <source>About this Device</source>
+        <translation>À propos de cet appareil</translation>
+    </message>
+    <message>
+        <source>Screen Density </source>
+        <translation>Densité d&apos;écran </translation>
+    </message>
+    <message>
+        <source> for scale factor </source>
+        <translation> pour le facteur d&apos;échelle </translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>Propriétés de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <translation>Langue </translation>
     </message>
 </context>
 <context>
@@ -2093,16 +2339,12 @@
 <context>
     <name>SettingsPanelIntegration</name>
     <message>
-        <source>Calendar Preview</source>
-        <translation>Aperçu du calendrier</translation>
+        <source>Calendar Preview Options</source>
+        <translation>Options de l&apos;aperçu du calendrier</translation>
     </message>
     <message>
-        <source>Enabled</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Désactivé</translation>
+        <source>Calendar Sidebar Behaviour</source>
+        <translation>Comportement de la barre du calendrier</translation>
     </message>
 </context>
 <context>
@@ -2414,7 +2656,7 @@
     <name>PickerCalendarDate</name>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
@@ -2812,6 +3054,516 @@
     <message>
         <source>Good Morning!</source>
         <translation>Bonjour !</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelGeneral</name>
+    <message>
+        <source>Display Theme</source>
+        <translation>Thème d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Ribbon UI</source>
+        <translation>Ruban</translation>
+    </message>
+    <message>
+        <source>App Icon</source>
+        <translation>Icône de l&apos;application</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelLibrary</name>
+    <message>
+        <source>Display Theme Options</source>
+        <translation>Options d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Library Sidebar Behaviour</source>
+        <translation>Comportement de la barre de bibliothèque</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelTasklist</name>
+    <message>
+        <source>Task Display Options</source>
+        <translation>Options d&apos;affichage des tâches</translation>
+    </message>
+    <message>
+        <source>Task Edit Options</source>
+        <translation>Options de modification des tâches</translation>
+    </message>
+    <message>
+        <source>Task Inspector UI Style</source>
+        <translation>Style de l&apos;inspecteur de tâches</translation>
+    </message>
+    <message>
+        <source>Task Inspector Behaviour</source>
+        <translation>Comportement de l&apos;inspecteur de tâches</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelReview</name>
+    <message>
+        <source>Next Actions</source>
+        <translation>Prochaines actions</translation>
+    </message>
+    <message>
+        <source>By Duration</source>
+        <translation>Par durée</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIStyle</name>
+    <message>
+        <source>UI Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIRibbonShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Afficher au démarrage</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIRibbonAutoHideOnSmallScreen</name>
+    <message>
+        <source>Hide on small screen</source>
+        <translation>Masquer sur petit écran</translation>
+    </message>
+    <message>
+        <source>Auto-Hide</source>
+        <translation>Masquage automatique</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionAppIconBadge</name>
+    <message>
+        <source>App Icon Badge</source>
+        <translation>Badge de l&apos;icône</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionLibraryUIFontSize</name>
+    <message>
+        <source>Library Font Size</source>
+        <translation>Taille de police de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionLibrarySidebarShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Afficher au démarrage</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionLibrarySidebarAutohide</name>
+    <message>
+        <source>Hide on Select</source>
+        <translation>Masquer à la sélection</translation>
+    </message>
+    <message>
+        <source>Manual Hide</source>
+        <translation>Masquage manuel</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Masquage automatique</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistNotePreviewLines</name>
+    <message>
+        <source>Note Preview</source>
+        <translation>Aperçu des notes</translation>
+    </message>
+    <message>
+        <source>2 Lines</source>
+        <translation>2 lignes</translation>
+    </message>
+    <message>
+        <source>3 Lines</source>
+        <translation>3 lignes</translation>
+    </message>
+    <message>
+        <source>4 Lines</source>
+        <translation>4 lignes</translation>
+    </message>
+    <message>
+        <source>5 Lines</source>
+        <translation>5 lignes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistDefaultEditor</name>
+    <message>
+        <source>Default Editor</source>
+        <translation>Éditeur par défaut</translation>
+    </message>
+    <message>
+        <source>Inline Editor</source>
+        <translation>Dans la liste</translation>
+    </message>
+    <message>
+        <source>Details Inspector</source>
+        <translation>Inspecteur des détails</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorUIStyle</name>
+    <message>
+        <source>UI Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Afficher au démarrage</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorAutoshow</name>
+    <message>
+        <source>Show on Task select</source>
+        <translation>Afficher à la sélection d&apos;une tâche</translation>
+    </message>
+    <message>
+        <source>Manual Show</source>
+        <translation>Affichage manuel</translation>
+    </message>
+    <message>
+        <source>Auto Show</source>
+        <translation>Affichage automatique</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorAutohide</name>
+    <message>
+        <source>Hide on Task deselect</source>
+        <translation>Masquer à la désélection</translation>
+    </message>
+    <message>
+        <source>Manual Hide</source>
+        <translation>Masquage manuel</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Masquage automatique</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNextActionsPreselection</name>
+    <message>
+        <source>Preselection</source>
+        <translation>Présélection</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNextByDurationPreselection</name>
+    <message>
+        <source>Preselection</source>
+        <translation>Présélection</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>10 mins</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 mins</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 heures</translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation>4 heures</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <translation>2 jours</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegratonCalPreviewEnabled</name>
+    <message>
+        <source>OSX Calendar</source>
+        <translation>Calendrier OS X</translation>
+    </message>
+    <message>
+        <source>Outlook Calendar</source>
+        <translation>Calendrier Outlook</translation>
+    </message>
+    <message>
+        <source>iOS Calendar</source>
+        <translation>Calendrier iOS</translation>
+    </message>
+    <message>
+        <source>Android Calendar</source>
+        <translation>Calendrier Android</translation>
+    </message>
+    <message>
+        <source>Calendar Preview</source>
+        <translation>Aperçu du calendrier</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegratonCalPreviewPeriode</name>
+    <message>
+        <source>Preview Period</source>
+        <translation>Période d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>5 days</source>
+        <translation>5 jours</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semaines</translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation>3 semaines</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegrationCalSidebarShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Afficher au démarrage</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionListTypeSelector</name>
+    <message>
+        <source>List Type</source>
+        <translation>Type de liste</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Tasklist</source>
+        <translation>Liste de tâches</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionFontSize</name>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionNoteSize</name>
+    <message>
+        <source>Note Size</source>
+        <translation>Longueur des notes</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Longue</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Courte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionPrintNow</name>
+    <message>
+        <source>Print Now</source>
+        <translation>Imprimer maintenant</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "testenvironment.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -59,7 +60,7 @@ private slots:
         QVERIFY(first);
         QVERIFY(first->isVisible());
         QCOMPARE(first->title(), QStringLiteral("Twice"));
-        first->cachedCommentChanged(QStringLiteral("<p>typed, not yet saved</p>"));
+        first->cachedCommentChanged(uid, QStringLiteral("<p>typed, not yet saved</p>"));
 
         m_controller->showCommentInspector(uid);
         QCOMPARE(m_controller->commentInspectorForUID(uid), first);
@@ -84,7 +85,7 @@ private slots:
         m_controller->showCommentInspector(uid);
         QPointer<AICommentInspector> window = m_controller->commentInspectorForUID(uid);
         QVERIFY(window);
-        window->cachedCommentChanged(QStringLiteral("<p>typed note</p>"));
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typed note</p>"));
 
         switch (closeBy) {
         case CloseBy::WindowClose:
@@ -110,7 +111,7 @@ private slots:
         const QString uid = m_fixture.addInboxTask(QStringLiteral("Refused"), QStringLiteral("<p>old</p>"));
         m_controller->showCommentInspector(uid);
         QPointer<AICommentInspector> window = m_controller->commentInspectorForUID(uid);
-        window->cachedCommentChanged(QStringLiteral("<p>kept</p>"));
+        window->cachedCommentChanged(uid, QStringLiteral("<p>kept</p>"));
         FakeDialogPresenter dialogs;
         QSqlQuery refuse(TestDatabase::master());
         QVERIFY(refuse.exec(QStringLiteral("create trigger refuse before update on aiitems "
@@ -135,24 +136,90 @@ private slots:
         const QString uid = m_fixture.addInboxTask(QStringLiteral("Across"), QStringLiteral("<p>old</p>"));
         m_controller->showCommentInspector(uid);
         AICommentInspector *window = m_controller->commentInspectorForUID(uid);
-        window->cachedCommentChanged(QStringLiteral("<p>typed before the reload</p>"));
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typed before the reload</p>"));
 
         // The list is loaded again: the window's model goes away.
         const QPointer<ActionModel> before = m_controller->dock()->actionModel();
         m_controller->dock()->reloadWithFilterApplied();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!before);
-        window->cachedCommentChanged(QStringLiteral("<p>typed after the reload</p>"));
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typed after the reload</p>"));
         m_controller->closeCommentInspector(uid);
 
         QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typed after the reload</p>"));
+    }
+
+    // De-authorising closes the note of a level-3 task (its typed text is
+    // written first); below its level the note does not open at all.
+    void aLoweredLevelClosesProtectedNotes()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Secret"), QStringLiteral("<p>old</p>"));
+        QSqlQuery protect(TestDatabase::master());
+        QVERIFY(protect.exec(QStringLiteral("update aiitems set protectionlevel = 3 where uid = '%1'").arg(uid)));
+        const QString open = m_fixture.addInboxTask(QStringLiteral("Open"), QStringLiteral("<p>open</p>"));
+        AIActionDockWidget *dock = m_controller->dock();
+        dock->setAuthenticationLevel(3, false);
+        m_controller->showCommentInspector(uid);
+        m_controller->showCommentInspector(open);
+        QPointer<AICommentInspector> window = m_controller->commentInspectorForUID(uid);
+        QVERIFY(window);
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typed secret</p>"));
+
+        m_controller->mapWidget()->deauthorizeButtonPressed();
+        QCOMPARE(dock->authenticationLevel(), 0);
+        QVERIFY(!m_controller->commentInspectorForUID(uid));
+        QVERIFY(m_controller->commentInspectorForUID(open));
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typed secret</p>"));
+        QTRY_VERIFY(!window);
+
+        m_controller->showCommentInspector(uid);
+        QVERIFY(!m_controller->commentInspectorForUID(uid));
+        m_controller->closeAllCommentInspectors();
+    }
+
+    // A change of the task elsewhere while its note is typed keeps the typed
+    // text; without typed text the window shows the stored note again.
+    void aChangeElsewhereKeepsTheTypedNote()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Busy"), QStringLiteral("<p>old</p>"));
+        m_controller->showCommentInspector(uid);
+        AICommentInspector *window = m_controller->commentInspectorForUID(uid);
+        window->cachedCommentChanged(uid, QStringLiteral("<p>typing</p>"));
+        ActionModel *model = m_controller->dock()->actionModel();
+        QVERIFY(model->setFlagForUID(uid, true));
+        model->reloadItemWithUID(uid, false);
+        QVERIFY(window->hasCachedUpdate());
+        QCOMPARE(window->itemComment(), QStringLiteral("<p>typing</p>"));
+        m_controller->closeCommentInspector(uid);
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>typing</p>"));
+    }
+
+    // Three windows across a replaced model: typing into each and closing
+    // stores all three.
+    void threeWindowsAcrossAReplacedModel()
+    {
+        QStringList uids;
+        for (const char *title : {"One", "Two", "Three"}) {
+            uids << m_fixture.addInboxTask(QString::fromLatin1(title), QStringLiteral("<p>old</p>"));
+            m_controller->showCommentInspector(uids.last());
+        }
+        const QPointer<ActionModel> before = m_controller->dock()->actionModel();
+        m_controller->dock()->reloadWithFilterApplied();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!before);
+        for (const QString &uid : uids)
+            m_controller->commentInspectorForUID(uid)->cachedCommentChanged(uid, QStringLiteral("<p>new %1</p>").arg(uid));
+        for (const QString &uid : uids) {
+            m_controller->closeCommentInspector(uid);
+            QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>new %1</p>").arg(uid));
+        }
     }
 
     void unchangedNoteWritesNothing()
     {
         const QString uid = m_fixture.addInboxTask(QStringLiteral("Untouched"), QStringLiteral("<p>same</p>"));
         m_controller->showCommentInspector(uid);
-        m_controller->commentInspectorForUID(uid)->cachedCommentChanged(QStringLiteral("<p>same</p>"));
+        m_controller->commentInspectorForUID(uid)->cachedCommentChanged(uid, QStringLiteral("<p>same</p>"));
         QSignalSpy written(m_controller->dock()->actionModel(), &QAbstractItemModel::dataChanged);
         m_controller->closeCommentInspector(uid);
         QCOMPARE(storedTaskColumn(uid, QStringLiteral("comment")), QStringLiteral("<p>same</p>"));
@@ -176,7 +243,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->itemType(), 1);
         QSignalSpy updated(window, &AICommentInspector::projectCommentUpdated);
-        window->cachedCommentChanged(QStringLiteral("<p>new plan</p>"));
+        window->cachedProjectCommentChanged(project, QStringLiteral("<p>new plan</p>"));
         m_controller->closeCommentInspector(project);
         QCOMPARE(updated.count(), 1);
         QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>new plan</p>"));
@@ -199,7 +266,12 @@ private slots:
         m_controller->showCommentInspectorForProject(project);
         AICommentInspector *window = m_controller->commentInspectorForUID(project);
         QVERIFY(window->itemIsReadOnly());
-        window->cachedCommentChanged(QStringLiteral("<p>mine</p>"));
+        // Its editor only shows the note: no ribbon, no typing.
+        auto *textArea = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        QVERIFY(textArea);
+        QVERIFY(textArea->property("readOnly").toBool());
+        QVERIFY(!window->rootObject()->findChild<QQuickItem *>(QStringLiteral("ribbonBarForNotes"))->isVisible());
+        window->cachedProjectCommentChanged(project, QStringLiteral("<p>mine</p>"));
         m_controller->closeCommentInspector(project);
         QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>owner's</p>"));
     }

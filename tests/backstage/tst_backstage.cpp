@@ -122,6 +122,7 @@ public:
         context->setContextProperty(QStringLiteral("QtHandler"), &controller);
         context->setContextProperty(QStringLiteral("QtPreferencesHandler"), &preferences);
         context->setContextProperty(QStringLiteral("qtPlatformID"), QStringLiteral("WIN"));
+        context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
         QQmlComponent component(view.engine());
         component.setData(BackstageHost, HostUrl);
         host.reset(qobject_cast<QQuickItem *>(component.create(context)));
@@ -529,23 +530,29 @@ private slots:
         PreferenceStore::remove(QStringLiteral("makerWebSiteHost"));
     }
 
+    // The Integration panel's calendar row reads the store again when asked,
+    // also while another panel is the one shown.
     void calendarReloadReachesTheIntegrationPanel()
     {
         PreferenceStore::setValue(QStringLiteral("calsidebarScopeSelection"), 1);
         BackstageScene s(QStringLiteral("windows"), QSize(800, 600));
         QMetaObject::invokeMethod(s.backstage, "preselectSection", Q_ARG(QVariant, QStringLiteral("SETTINGS")));
         QMetaObject::invokeMethod(s.backstage, "preselectSettingsSection", Q_ARG(QVariant, QStringLiteral("NETWORK")));
-        QQuickItem *integration = nullptr;
+        QQuickItem *row = nullptr;
         for (QQuickItem *item : itemsBelow(s.settings())) {
-            if (isOfType(item, "SettingsPanelIntegration"))
-                integration = item;
+            if (isOfType(item, "SettingsOptionIntegratonCalPreviewEnabled"))
+                row = item;
         }
-        QVERIFY(integration);
-        QCOMPARE(integration->property("calendarPreviewEnabled").toBool(), false);
+        QVERIFY(row);
+        const auto shown = [row] {
+            return row->property("picker").value<QQuickItem *>()->property("segmentSelected").toInt();
+        };
+        QMetaObject::invokeMethod(s.backstage, "reloadSettingsForCalendar");
+        QCOMPARE(shown(), 1);
         PreferenceStore::setValue(QStringLiteral("calsidebarScopeSelection"), 0);
         QMetaObject::invokeMethod(s.backstage, "reloadSettingsForCalendar");
-        QCOMPARE(integration->property("calendarPreviewEnabled").toBool(), true);
-        QVERIFY(!isShown(integration));
+        QCOMPARE(shown(), 0);
+        QVERIFY(!isShown(row));
         PreferenceStore::remove(QStringLiteral("calsidebarScopeSelection"));
     }
 

@@ -29,7 +29,7 @@ QByteArray number(qreal value)
 
 int segmentCountOf(const QByteArray &type)
 {
-    if (type.endsWith("1Element"))
+    if (type.endsWith("1Element") || type.endsWith("InlineButton"))
         return 1;
     if (type.endsWith("8Elements"))
         return 8;
@@ -73,6 +73,14 @@ private slots:
                                     << G{{1, 8, 298, 20}};
         QTest::newRow("one at 600, scale 2") << QByteArray("MapExtInspectorInlinePicker1Element") << 2.0 << 600 << none
                                              << G{{0, 16, 598, 40}};
+        // The button's face reaches to both sides: in by a pixel at scale 1,
+        // flush at 2, a pixel beyond at 3.
+        QTest::newRow("button at 300") << QByteArray("MapExtInspectorInlineButton") << 1.0 << 300 << none
+                                       << G{{1, 8, 298, 20}};
+        QTest::newRow("button at 600, scale 2") << QByteArray("MapExtInspectorInlineButton") << 2.0 << 600 << none
+                                                << G{{0, 16, 600, 40}};
+        QTest::newRow("button at 600, scale 3") << QByteArray("MapExtInspectorInlineButton") << 3.0 << 600 << none
+                                                << G{{-1, 24, 602, 60}};
         QTest::newRow("two at 300") << QByteArray("MapExtInspectorInlinePicker2Elements") << 1.0 << 300 << none
                                     << G{{1, 8, 148, 20}, {151, 8, 148, 20}};
         QTest::newRow("two at 600, scale 2") << QByteArray("MapExtInspectorInlinePicker2Elements") << 2.0 << 600
@@ -151,6 +159,10 @@ private slots:
                                       << QStringList{"0"};
         QTest::newRow("one, titled") << QByteArray("MapExtInspectorInlinePicker1Element")
                                      << QByteArray("segmentTitle: \"Dashboard\"") << QStringList{"Dashboard"};
+        QTest::newRow("button, default") << QByteArray("MapExtInspectorInlineButton") << QByteArray()
+                                         << QStringList{"0"};
+        QTest::newRow("button, titled") << QByteArray("MapExtInspectorInlineButton")
+                                        << QByteArray("segmentTitle: \"Print Now\"") << QStringList{"Print Now"};
         QTest::newRow("eight, default") << QByteArray("MapExtInspectorInlinePicker8Elements") << QByteArray()
                                         << QStringList{"0", "1", "2", "3", "4", "5", "6", "7"};
         QTest::newRow("status, titled")
@@ -183,6 +195,8 @@ private slots:
         QTest::newRow("one, true") << QByteArray("MapExtInspectorInlinePicker1Element") << QVariant(true)
                                    << QList<int>{0};
         QTest::newRow("one, false") << QByteArray("MapExtInspectorInlinePicker1Element") << QVariant(false) << nothing;
+        QTest::newRow("button, true") << QByteArray("MapExtInspectorInlineButton") << QVariant(true) << QList<int>{0};
+        QTest::newRow("button, false") << QByteArray("MapExtInspectorInlineButton") << QVariant(false) << nothing;
         QTest::newRow("two, 1") << QByteArray("MapExtInspectorInlinePicker2Elements") << QVariant(1) << QList<int>{1};
         QTest::newRow("three, 3") << QByteArray("MapExtInspectorInlinePicker3Elements") << QVariant(3) << nothing;
         QTest::newRow("three, -1") << QByteArray("MapExtInspectorInlinePicker3Elements") << QVariant(-1) << nothing;
@@ -224,6 +238,10 @@ private slots:
                                           << QList<int>{0, 0};
         QTest::newRow("one, plain") << QByteArray("MapExtInspectorInlinePicker1Element") << QVariant(false)
                                     << QList<int>{0};
+        QTest::newRow("button, selected") << QByteArray("MapExtInspectorInlineButton") << QVariant(true)
+                                          << QList<int>{0, 0};
+        QTest::newRow("button, plain") << QByteArray("MapExtInspectorInlineButton") << QVariant(false)
+                                       << QList<int>{0};
         QTest::newRow("two") << QByteArray("MapExtInspectorInlinePicker2Elements") << QVariant(0) << QList<int>{1, 1};
         QTest::newRow("three, re-click") << QByteArray("MapExtInspectorInlinePicker3Elements") << QVariant(2)
                                          << QList<int>{2, 2, 0};
@@ -396,6 +414,43 @@ private slots:
         QTest::mouseMove(m_host->window, sceneAt(selector, at.x(), at.y() + 1));
         QCOMPARE(texts.size(), 0);
         QCOMPARE(moves.size(), 0);
+    }
+
+    // The push button: square, its caption cut at the right, dimmed while
+    // pressed; its tool tip positions read as the segment selectors' do. A
+    // button that is not enabled takes no click.
+    void inlineButton()
+    {
+        QQuickItem *button = loadSelector("MapExtInspectorInlineButton", 120,
+                                          "height: 36; segmentToolTip: \"Prints the list\"; "
+                                          "segmentTitle: \"A caption far too long for the button\"",
+                                          SelectorX, 80);
+        QVERIFY(button);
+        QQuickItem *face = segmentsOf(button, "MapExtInspectorInlineButton").at(0);
+        QCOMPARE(face->property("radius").toReal(), 0.0);
+        QQuickItem *caption = face->childItems().value(0);
+        QCOMPARE(caption->property("elide").toInt(), int(Qt::ElideRight));
+        QVERIFY(caption->property("truncated").toBool());
+
+        QSignalSpy triggered(button, SIGNAL(triggered(int)));
+        QTest::mousePress(m_host->window, Qt::LeftButton, Qt::NoModifier, centreOf(face));
+        QCOMPARE(face->opacity(), 0.8);
+        QTest::mouseRelease(m_host->window, Qt::LeftButton, Qt::NoModifier, centreOf(face));
+        QCOMPARE(face->opacity(), 1.0);
+        QCOMPARE(triggered.size(), 1);
+
+        QSignalSpy texts(button, SIGNAL(tooltipTextChanged(QString)));
+        QSignalSpy moves(button, SIGNAL(tooltipMousePositionChanged(int, int)));
+        QTest::mouseMove(m_host->window, sceneAt(button, 30, 150));
+        QTest::mouseMove(m_host->window, sceneAt(button, 30, 12));
+        QTest::mouseMove(m_host->window, sceneAt(button, 31, 12));
+        QTRY_COMPARE(texts.size(), 1);
+        QCOMPARE(texts.last().at(0).toString(), QStringLiteral("Prints the list"));
+        QCOMPARE(QPoint(moves.last().at(0).toInt(), moves.last().at(1).toInt()), QPoint(31 + SelectorX, 12 + 8));
+
+        button->setEnabled(false);
+        QTest::mouseClick(m_host->window, Qt::LeftButton, Qt::NoModifier, centreOf(face));
+        QCOMPARE(triggered.size(), 1);
     }
 
     // A click on a tab takes the keyboard from a field being edited before

@@ -88,6 +88,9 @@ public:
     Q_INVOKABLE bool featureCheckDebugMode() const { return false; }
     // The product label the backstage's title shows.
     Q_INVOKABLE QString getFullAppName() const { return QStringLiteral("Quorvane 4"); }
+    // The About panel's band.
+    Q_INVOKABLE QString getFullVersionString() const { return QStringLiteral("Quorvane 4.0"); }
+    Q_INVOKABLE QString getAppSignatureColorCode() const { return QStringLiteral("#3e84d4"); }
     // The library's rating prompt is due while rateMeDue holds.
     Q_INVOKABLE bool featureCheckForRateMe() const { return rateMeDue; }
     Q_INVOKABLE void hideContextMenu() { m_log->add(QStringLiteral("hideContextMenu")); }

@@ -2,13 +2,17 @@
 #include "../taskmodel/viewcase.h"
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "clock.h"
+#include "mainwindowqmlintegrated.h"
 #include "containerscene.h"
 #include "dashboardtiles.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 #include "statementcounter.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 
+#include <QLocale>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -40,6 +44,33 @@ QString barLabel(const QDate &date)
 {
     return date.toString(QStringLiteral("dd MMM"));
 }
+
+// "dd MMM" of a day of 2025, the month as the system's locale abbreviates it.
+QString dayLabel(int day, int month)
+{
+    return QStringLiteral("%1 %2").arg(day, 2, 10, QLatin1Char('0')).arg(QLocale::system().monthName(month, QLocale::ShortFormat));
+}
+
+// Tasks of the period cases, removed after each test.
+const QString PeriodTaskPrefix = QStringLiteral("T-PERIOD");
+
+bool insertAction(const QString &uid, const QDateTime &review, const QDateTime &completed)
+{
+    TaskFixture::Task action = TaskFixture::task("", "P-GARDEN");
+    action.uid = PeriodTaskPrefix + uid;
+    action.review = review;
+    action.completed = completed;
+    action.taskType = 0;
+    return TaskFixture::insertTask(TestDatabase::master(), action);
+}
+
+QVariantList intList(const QVariant &value)
+{
+    QVariantList ints;
+    for (const QVariant &number : value.toList())
+        ints << number.toInt();
+    return ints;
+}
 } // namespace
 
 // The project dashboard of the real container, built by the real task view
@@ -69,7 +100,250 @@ private slots:
     void cleanup()
     {
         closeControlledContainer(m_controller, m_scene, m_model);
+        Clock::install(nullptr);
+        qunsetenv("QUORVANE_PIXEL_SCALE");
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiitems where uid like ?"),
+                                  {PeriodTaskPrefix + QLatin1Char('%')}));
         SceneWarnings::verifyNone();
+    }
+
+    // One panel per tile, 363 apart, in the document's order; a statistics
+    // panel's chart holds the numbers the controller wrote.
+    void buildStacksOnePanelPerTile_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+    }
+
+    void buildStacksOnePanelPerTile()
+    {
+        QFETCH(int, scale);
+        openAtScale(scale);
+        const QStringList tiles{Daily, Garden, Weekly, Today};
+        DashboardTiles::store(tiles);
+        showDashboard();
+        QCOMPARE(panelUIDs(), tiles);
+        const QList<QQuickItem *> shown = panels();
+        for (int i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown.at(i)->x(), 12.0 * scale);
+            QCOMPARE(shown.at(i)->y(), (12.0 + i * 363) * scale);
+            QCOMPARE(shown.at(i)->height(), 339.0 * scale);
+        }
+        QCOMPARE(m_scene->item("mapContainer")->height(), 4 * 363.0 * scale);
+        QCOMPARE(panel(Garden)->property("label").toString(), QStringLiteral("Garden"));
+        QCOMPARE(panel(Weekly)->property("label").toString(), QStringLiteral("Weekly Statistics"));
+
+        // The chart drew the fourteen series values and the pie the three totals.
+        QQuickItem *chart = chartIn(Daily);
+        QVERIFY(chart);
+        QCOMPARE(chart->width(), panel(Daily)->width() - 2.0 * scale);
+        QVariantList due;
+        QVariantList completed;
+        for (int i = 0; i < 7; ++i) {
+            due << chart->property(qPrintable(QStringLiteral("wDueTasks%1").arg(i))).toInt();
+            completed << chart->property(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i))).toInt();
+        }
+        QCOMPARE(due.last().toInt(), 1);
+        QQuickItem *bars = chartPart(chart, "completionChartMonthBar_");
+        const QVariantList drawn = bars->property("drawnValues").toList();
+        QCOMPARE(drawn.size(), 2);
+        QCOMPARE(intList(drawn.at(0)), due);
+        QCOMPARE(intList(drawn.at(1)), completed);
+        QCOMPARE(bars->property("drawnLabels").toStringList().last(), chart->property("wLabel6").toString());
+        QCOMPARE(bars->property("drawnScaleStart").toDouble(), 0.0);
+        QCOMPARE(bars->property("drawnScaleEnd").toDouble(), 10.0);
+        QCOMPARE(intList(chartPart(chart, "completionChartPie_")->property("drawnValues")),
+                 (QVariantList{chart->property("completedTasks").toInt(), chart->property("openTasks").toInt(),
+                               chart->property("deletedTasks").toInt()}));
+        QCOMPARE(chartPart(chart, "completionStatsLabel_")->property("text").toString(),
+                 QStringLiteral("Open Tasks: 1<br/>Completed Tasks: 0<br/>Deleted Tasks: 0"));
+
+        // The dashboard settings beside it, at the same scale.
+        QQuickItem *settings = shownDashboardSettings();
+        QVERIFY(settings);
+        QCOMPARE(childNamed(settings, "extInspectorDashboardDefaultsPicker7")->height(), 32.0 * scale);
+        QVERIFY(settings->property("displayToday").toBool());
+        QVERIFY(!settings->property("displayInbox").toBool());
+    }
+
+    // A panel that cannot be made leaves its place empty; the others keep theirs.
+    void failedPanelsLeaveTheirPlace()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile broken(folder.filePath(QStringLiteral("DashboardFrame.qml")));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("import QtQuick 2.7\nQtObject {}\n") > 0);
+        broken.close();
+        m_controller->setSceneComponentFolder(QUrl::fromLocalFile(folder.path()).toString() + QLatin1Char('/'));
+        DashboardTiles::store({Daily, Today, Garden});
+        showDashboard();
+        QVERIFY(panels().isEmpty());
+        QCOMPARE(m_scene->item("mapContainer")->height(), 3 * 363.0);
+
+        m_controller->setSceneComponentFolder(QStringLiteral("qrc:/QMLUI/Map/"));
+        m_controller->reloadDashboard();
+        QCOMPARE(panelUIDs(), (QStringList{Daily, Today, Garden}));
+    }
+
+    // The chart's scale: ten steps reaching the largest value, from 0.
+    void chartScale_data()
+    {
+        QTest::addColumn<int>("largest");
+        QTest::addColumn<int>("others");
+        QTest::addColumn<int>("stepWidth");
+        QTest::addColumn<double>("scaleEnd");
+        QTest::newRow("all zero") << 0 << 0 << 1 << 10.0;
+        QTest::newRow("largest 7") << 7 << 0 << 1 << 10.0;
+        QTest::newRow("largest 100") << 100 << 0 << 10 << 100.0;
+        QTest::newRow("largest 101") << 101 << 0 << 20 << 200.0;
+        QTest::newRow("largest 250") << 250 << 0 << 30 << 300.0;
+        QTest::newRow("smallest 3") << 5 << 3 << 1 << 10.0;
+    }
+
+    void chartScale()
+    {
+        QFETCH(int, largest);
+        QFETCH(int, others);
+        QFETCH(int, stepWidth);
+        QFETCH(double, scaleEnd);
+        DashboardTiles::store({Daily});
+        showDashboard();
+        QQuickItem *chart = chartIn(Daily);
+        QVERIFY(chart);
+        for (int i = 0; i < 7; ++i) {
+            chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)), i == 3 ? largest : others);
+            chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)), others);
+        }
+        m_scene->call(chart, "reloadBarChart");
+        QCOMPARE(chart->property("scaleMaxValue_").toInt(), largest);
+        QCOMPARE(chart->property("scaleMinValue_").toInt(), others);
+        QCOMPARE(chart->property("scaleStepWidth_").toInt(), stepWidth);
+        QQuickItem *bars = chartPart(chart, "completionChartMonthBar_");
+        QCOMPARE(bars->property("drawnScaleStart").toDouble(), 0.0);
+        QCOMPARE(bars->property("drawnScaleEnd").toDouble(), scaleEnd);
+        QCOMPARE(bars->property("drawnScaleSteps").toInt(), 10);
+        // The smallest bar stands above the scale's start.
+        QCOMPARE(intList(bars->property("drawnValues").toList().value(1)).value(0).toInt(), others);
+    }
+
+    // The periods of the charts with the clock on a fixed day: the newest
+    // ends at the day's last second.
+    void chartPeriods_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("dailyNewest");
+        QTest::addColumn<QString>("dailyOldest");
+        QTest::addColumn<QString>("weeklyNewest");
+        QTest::addColumn<QString>("weeklyOldest");
+        QTest::addColumn<int>("weeklyCompletedNewest");
+        QTest::newRow("Monday") << QDate(2025, 3, 3) << dayLabel(3, 3) << dayLabel(25, 2)
+                                << dayLabel(2, 3) + "-" + dayLabel(8, 3) << dayLabel(19, 1) + "-" + dayLabel(25, 1) << 2;
+        QTest::newRow("Saturday") << QDate(2025, 3, 8) << dayLabel(8, 3) << dayLabel(2, 3)
+                                  << dayLabel(2, 3) + "-" + dayLabel(8, 3) << dayLabel(19, 1) + "-" + dayLabel(25, 1) << 2;
+        // The newest week starts on the Sunday before today: on a Sunday today is in none.
+        QTest::newRow("Sunday") << QDate(2025, 3, 9) << dayLabel(9, 3) << dayLabel(3, 3)
+                                << dayLabel(2, 3) + "-" + dayLabel(8, 3) << dayLabel(19, 1) + "-" + dayLabel(25, 1) << 1;
+        QTest::newRow("month end") << QDate(2025, 2, 28) << dayLabel(28, 2) << dayLabel(22, 2)
+                                   << dayLabel(23, 2) + "-" + dayLabel(1, 3) << dayLabel(12, 1) + "-" + dayLabel(18, 1) << 2;
+    }
+
+    void chartPeriods()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, dailyNewest);
+        QFETCH(QString, dailyOldest);
+        QFETCH(QString, weeklyNewest);
+        QFETCH(QString, weeklyOldest);
+        QFETCH(int, weeklyCompletedNewest);
+        ManualClock clock(QDateTime(today, QTime(15, 0)));
+        Clock::install(&clock);
+        // Completed and due in the last minute of today and of yesterday.
+        const QDateTime lastMinute(today, QTime(23, 59, 30));
+        QVERIFY(insertAction(QStringLiteral("-DONE-TODAY"), QDateTime(), lastMinute));
+        QVERIFY(insertAction(QStringLiteral("-DONE-YESTERDAY"), QDateTime(), lastMinute.addDays(-1)));
+        QVERIFY(insertAction(QStringLiteral("-DUE-TODAY"), lastMinute, QDateTime()));
+        DashboardTiles::store({Daily, Weekly});
+        showDashboard();
+
+        QQuickItem *daily = chartIn(Daily);
+        QQuickItem *weekly = chartIn(Weekly);
+        QVERIFY(daily && weekly);
+        QCOMPARE(daily->property("wLabel6").toString(), dailyNewest);
+        QCOMPARE(daily->property("wLabel0").toString(), dailyOldest);
+        QCOMPARE(daily->property("wCompletedTasks6").toInt(), 1);
+        QCOMPARE(daily->property("wCompletedTasks5").toInt(), 1);
+        QCOMPARE(daily->property("wDueTasks6").toInt(), 1);
+        QCOMPARE(weekly->property("wLabel6").toString(), weeklyNewest);
+        QCOMPARE(weekly->property("wLabel0").toString(), weeklyOldest);
+        QCOMPARE(weekly->property("wCompletedTasks6").toInt(), weeklyCompletedNewest);
+    }
+
+    // The header's actions, clicked with the pointer over the header, on the
+    // tiles (A, B, C).
+    void headerActions_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("expected");
+        const QString a = Today;
+        const QString b = Garden;
+        const QString c = ThisWeek;
+        QTest::newRow("up on A") << a << "dashboardActionUp_" << QStringList{b, c, a};
+        QTest::newRow("up on B") << b << "dashboardActionUp_" << QStringList{b, a, c};
+        QTest::newRow("down on C") << c << "dashboardActionDown_" << QStringList{c, a, b};
+        QTest::newRow("down on A") << a << "dashboardActionDown_" << QStringList{b, a, c};
+        QTest::newRow("remove B") << b << "dashboardActionRemove_" << QStringList{a, c};
+    }
+
+    void headerActions()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, action);
+        QFETCH(QStringList, expected);
+        openForPointer();
+        DashboardTiles::store({Today, Garden, ThisWeek});
+        showDashboard();
+        QQuickItem *shown = panel(uid);
+        QQuickItem *button = childNamed(shown, qPrintable(action));
+        QVERIFY(button);
+        QVERIFY(!button->isVisible());
+        hoverOver(childNamed(shown, "dashboardHeader_"));
+        QTRY_VERIFY(button->isVisible());
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, centreOf(button));
+        QCOMPARE(DashboardTiles::stored(), expected);
+        QTRY_COMPARE(panelUIDs(), expected);
+    }
+
+    // A click on a panel's title opens its list; the actions lie above it.
+    void titleClickOpensTheList()
+    {
+        openForPointer();
+        DashboardTiles::store({Daily, Garden});
+        showDashboard();
+        QSignalSpy opened(m_controller.get(), &AIActionMapWidget::goToProjectRequested);
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, centreOf(childNamed(panel(Garden), "dashboardTitle_")));
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), Garden);
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, centreOf(childNamed(panel(Daily), "dashboardTitle_")));
+        QTRY_COMPARE(opened.count(), 2);
+        QCOMPARE(opened.at(1).at(0).toString(), Daily);
+    }
+
+    // Two changes a moment apart: each builds, and the later build takes
+    // away what the earlier one made.
+    void quickChangesLeaveOneSetOfPanels()
+    {
+        DashboardTiles::store({Today, Garden, ThisWeek});
+        showDashboard();
+        m_controller->moveDashboardProjectUp(Garden);
+        QTest::qWait(20);
+        m_controller->moveDashboardProjectUp(Garden);
+        const QStringList expected{Today, ThisWeek, Garden};
+        QCOMPARE(DashboardTiles::stored(), expected);
+        QTest::qWait(150);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panelUIDs(), expected);
     }
 
     void firstStartShowsAndSavesTheDefaults()
@@ -200,11 +474,7 @@ private slots:
         m_controller->addDashboardPanel(uid, 0);
         QCOMPARE(statements.count(), StatementsPerStatisticsPanel);
 
-        QQuickItem *chart = nullptr;
-        for (QQuickItem *item : panel(uid)->findChildren<QQuickItem *>()) {
-            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("DashboardGraphCompletion")))
-                chart = item;
-        }
+        QQuickItem *chart = chartIn(uid);
         QVERIFY(chart);
         QCOMPARE(chart->property("wLabel6").toString(), newestLabel);
         QCOMPARE(chart->property("wLabel0").toString(), oldestLabel);
@@ -250,7 +520,112 @@ private slots:
         QCOMPARE(on, switchedOn);
     }
 
+    // A tile stored twice shows as one switch that is on; one click takes
+    // both away, and the projects stay.
+    void settingsSwitchTakesEveryOccurrence()
+    {
+        openForPointer();
+        DashboardTiles::store({Weekly, Garden, Weekly});
+        showDashboard();
+        QQuickItem *inspector = shownDashboardSettings();
+        QVERIFY(inspector);
+        QQuickItem *weekly = childNamed(inspector, "extInspectorDashboardStatsPicker0");
+        QQuickItem *daily = childNamed(inspector, "extInspectorDashboardStatsPicker1");
+        QCOMPARE(childNamed(weekly, "segment0")->property("color").value<QColor>(), QColor("#4d9adf"));
+        QCOMPARE(childNamed(daily, "segment0")->property("color").value<QColor>(), QColor("#9dc3ed"));
+        QSignalSpy asked(m_controller.get(), &AIActionMapWidget::toggleProjectDashboardRequested);
+        connect(m_controller.get(), &AIActionMapWidget::toggleProjectDashboardRequested, &m_scene->mainController,
+                &MainWindowQMLIntegrated::toggleProjectDashboard);
+
+        // While a load runs a click switches nothing.
+        inspector->setProperty("itemIsLoading", true);
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, centreOf(weekly));
+        QCOMPARE(asked.count(), 0);
+        inspector->setProperty("itemIsLoading", false);
+
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, centreOf(weekly));
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).toInt(), 100);
+        QCOMPARE(DashboardTiles::stored(), QStringList{Garden});
+        m_controller->loadProjectDashboardMenuFromSettings();
+        QCOMPARE(childNamed(weekly, "segment0")->property("color").value<QColor>(), QColor("#9dc3ed"));
+
+        // A second click puts the tile back, at the end.
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, centreOf(daily));
+        QCOMPARE(asked.at(1).at(0).toInt(), 101);
+        QCOMPARE(DashboardTiles::stored(), (QStringList{Garden, Daily}));
+    }
+
 private:
+    // A new scene and controller laid out for this pixel scale.
+    void openAtScale(int scale)
+    {
+        ContainerOptions options;
+        options.pixelScaleFactor = scale;
+        qputenv("QUORVANE_PIXEL_SCALE", QByteArray::number(scale));
+        reopen(options);
+    }
+
+    // A window tall enough for three panels, with nothing over them.
+    void openForPointer()
+    {
+        ContainerOptions options;
+        options.windowSize = QSize(1100, 1300);
+        reopen(options);
+        m_scene->call(m_scene->item("mapSideBarRight"), "hideSideBarRight");
+    }
+
+    void reopen(const ContainerOptions &options)
+    {
+        closeControlledContainer(m_controller, m_scene, m_model);
+        m_controller = std::make_unique<AIActionMapWidget>();
+        m_scene = std::make_unique<ContainerScene>(options, m_controller.get());
+        QVERIFY(m_scene->root);
+        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+    }
+
+    static QQuickItem *childNamed(QQuickItem *parent, const char *name)
+    {
+        return parent ? descendantNamed(parent, QString::fromLatin1(name)) : nullptr;
+    }
+
+    QPoint centreOf(QQuickItem *item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    // The pointer comes in from outside the item and rests on its middle.
+    void hoverOver(QQuickItem *item)
+    {
+        QTest::mouseMove(m_scene->window, item->mapToScene(QPointF(-5, -5)).toPoint());
+        QTest::mouseMove(m_scene->window, centreOf(item));
+    }
+
+    // The dashboard settings as the top bar's button opens them.
+    QQuickItem *shownDashboardSettings() const
+    {
+        m_scene->call(m_scene->root, "showDashboardSettingsOverlay");
+        QQuickItem *inspector = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            inspector = m_scene->item("mapExtDashboardInspectorDetails");
+            return inspector && inspector->isVisible() && inspector->width() > 0;
+        });
+        return shown ? inspector : nullptr;
+    }
+
+    // The completion chart of a statistics panel.
+    QQuickItem *chartIn(const QString &uid) const
+    {
+        QQuickItem *shown = panel(uid);
+        for (QQuickItem *item : shown ? shown->findChildren<QQuickItem *>() : QList<QQuickItem *>()) {
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("DashboardGraphCompletion")))
+                return item;
+        }
+        return nullptr;
+    }
+
+    static QQuickItem *chartPart(QQuickItem *chart, const char *name) { return childNamed(chart, name); }
+
     void showDashboard()
     {
         m_controller->setCurrentProjectUID(ReservedUID::ProjectDashboard, 0);

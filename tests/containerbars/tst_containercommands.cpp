@@ -255,9 +255,7 @@ private slots:
 
         QVERIFY(QMetaObject::invokeMethod(bars.item(sender.toLatin1().constData()), signal.toLatin1().constData()));
         // The backstage loads in the background.
-        QTest::qWait(signal == QLatin1String("showBackstage") ? 300 : 0);
-
-        QCOMPARE(added(before, facts(bars)).join(QStringLiteral("; ")), effects.join(QStringLiteral("; ")));
+        QTRY_COMPARE(added(before, facts(bars)).join(QStringLiteral("; ")), effects.join(QStringLiteral("; ")));
     }
 
     void settingsButtonClosesItsOpenOverlay()

@@ -89,6 +89,14 @@ const QList<SceneRole> &sceneRoles()
          {{QStringLiteral("QtWindowHandler"), &AICommentInspector::staticMetaObject},
           {QStringLiteral("QtHandler"), &AICommentInspector::staticMetaObject},
           Globals}},
+        // The note page, whose controller is its note window. Shown in place
+        // inside the main window it reports no edits and hides its bottom
+        // bar, so none of these calls is made there.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/AICommentInspector\.qml$)")),
+         {{QStringLiteral("QtWindowHandler"), &AICommentInspector::staticMetaObject},
+          {QStringLiteral("QtHandler"), &AICommentInspector::staticMetaObject},
+          {QStringLiteral("QtCommentHandler"), &AICommentInspectorHandler::staticMetaObject},
+          Globals}},
         // The alert window, whose scene's controller is the window.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/AlertViewer\.qml$)")),
          {{QStringLiteral("QtHandler"), &AIAlertViewer::staticMetaObject}, Globals}},

@@ -116,3 +116,16 @@ void JourneyTest::clickInInspector(QQuickItem *item)
     SEEN(place() == 0);
     STEP(m_journey->click(item));
 }
+
+bool JourneyTest::settled(QQuickItem *item)
+{
+    QPointF last = item->mapToScene(QPointF(0, 0));
+    int still = 0;
+    for (int waited = 0; waited < 3000 && still < 5; waited += 20) {
+        QTest::qWait(20);
+        const QPointF now = item->mapToScene(QPointF(0, 0));
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return still >= 5;
+}

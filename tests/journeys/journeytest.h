@@ -49,6 +49,10 @@ protected:
     // then clicks it, as a user scrolls to a control before using it.
     void clickInInspector(QQuickItem *item);
 
+    // Whether the item comes to rest on the screen (the overlays slide in),
+    // waiting up to 3 s.
+    static bool settled(QQuickItem *item);
+
     std::unique_ptr<Journey> m_journey;
 
 protected slots:

@@ -1,11 +1,19 @@
+#include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "productidentity.h"
 #include "sceneitems.h"
 
+#include <QColor>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -18,6 +26,13 @@ const int SlideMs = 400;
 // How often a journey looks for a form that waits for its answer.
 constexpr int AnswerPollMs = 200;
 const QString SendRating = QStringLiteral("Send Rating");
+
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return process.waitForFinished(30000) ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
 
 bool isShown(const QQuickItem *item)
 {
@@ -167,31 +182,191 @@ private slots:
         SEEN(shownPanel() && isOfType(shownPanel(), "SettingsPanelNetwork"));
         QCOMPARE(shownSection(), backstagePart("ribbonBackstageSettingsMenu_"));
 
-        // A calendar change made elsewhere reaches the Integration panel
-        // while the backstage is open, although another panel shows.
+        // A calendar change made elsewhere reaches the Integration panel's
+        // calendar row while the backstage is open, although another panel shows.
         QQuickItem *integration = integrationPanel();
-        QCOMPARE(integration->property("calendarPreviewEnabled").toBool(), false);
         PreferenceStore::setValue(CalendarAccessKey, 0);
         m_journey->controller()->mapWidget()->reloadBackstageSettingsForCalendar();
-        QCOMPARE(integration->property("calendarPreviewEnabled").toBool(), true);
+        QCOMPARE(calendarRowSegment(), 0);
+        PreferenceStore::setValue(CalendarAccessKey, 1);
+        m_journey->controller()->mapWidget()->reloadBackstageSettingsForCalendar();
+        QCOMPARE(calendarRowSegment(), 1);
 
         // Never while it is closed. The click outside that closes it does
         // not reach the add button beneath.
         STEP(m_journey->click(m_journey->screen().addButton()));
         SEEN(!isShown(backstage()));
         QVERIFY(!m_journey->screen().focusedTextField());
-        PreferenceStore::setValue(CalendarAccessKey, 1);
+        PreferenceStore::setValue(CalendarAccessKey, 0);
         m_journey->controller()->mapWidget()->reloadBackstageSettingsForCalendar();
-        QCOMPARE(integration->property("calendarPreviewEnabled").toBool(), true);
+        QCOMPARE(calendarRowSegment(), 1);
         QTest::qWait(SlideMs);
 
-        // Opened again, the column shows no panel; Integration shows the
-        // value it read while the backstage was open.
+        // Opened again, the column shows no panel; Integration reads the
+        // store as it comes into view: "Enabled" is the chosen segment.
         THEN(openFromTheLibrary(SettingsSection));
         THEN(choose(SettingsSection));
         THEN(choose(QStringLiteral("Integration")));
         SEEN(shownPanel() == integration);
-        SEEN(m_journey->screen().text(QStringLiteral("Enabled")));
+        SEEN(calendarRowSegment() == 0);
+        SEEN(m_journey->screen().text(QStringLiteral("Outlook Calendar")));
+    }
+
+    // The Task List page's note preview: the list with previews shows the
+    // chosen number of note lines as soon as the segment is clicked.
+    void taskListPageChangesTheNotePreviewLines()
+    {
+        const QString title = QStringLiteral("Plan the trip");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        // A note written earlier, longer than any preview.
+        QString note = QStringLiteral("<p>Book the train</p>");
+        for (int line = 0; line < 40; ++line)
+            note += QStringLiteral("<p>Pack the tent, buy a map, charge the lamp and tell the neighbours</p>");
+        QVERIFY(m_journey->controller()->mapWidget()->model()->setCommentForUID(uid, note));
+        STEP(m_journey->runCommand(MainWindowQMLIntegrated::ActionTaskListWithPreview));
+        SEEN(notePreviewLines(title) == 2);
+
+        THEN(openTheSettingsPage(QStringLiteral("Task List")));
+        QQuickItem *row = rowOfType("SettingsOptionTasklistNotePreviewLines");
+        QVERIFY(row);
+        QCOMPARE(highlightedSegments(row), QList<int>{0});
+        STEP(m_journey->click(segmentOf(row, 2)));
+        SEEN(PreferenceStore::intValue(QStringLiteral("displayTaskNumberOfPreviewLinesSelection"), -1) == 3);
+        SEEN(highlightedSegments(row) == QList<int>{2});
+        // The list behind the backstage already shows four lines.
+        SEEN(notePreviewLines(title) == 4);
+        m_journey->picture(QStringLiteral("backstage-note-preview"));
+        STEP(m_journey->click(m_journey->screen().addButton()));
+        SEEN(!isShown(backstage()));
+        SEEN(notePreviewLines(title) == 4);
+        QVERIFY(m_journey->allWell());
+    }
+
+    // A choice on the General page is stored at once and shown again by the
+    // page after the program was ended and started anew.
+    void generalPageChoiceHoldsAfterARestart()
+    {
+        const QString key = QStringLiteral("appIconBadge");
+        STEP(m_journey->start());
+        THEN(openTheSettingsPage(QStringLiteral("General")));
+        QQuickItem *row = rowOfType("SettingsOptionAppIconBadge");
+        QVERIFY(row);
+        QCOMPARE(highlightedSegments(row), QList<int>{1});
+        QVERIFY(!PreferenceStore::contains(key));
+        STEP(m_journey->click(segmentOf(row, 2)));
+        SEEN(highlightedSegments(row) == QList<int>{2});
+        QCOMPARE(PreferenceStore::intValue(key, -1), 2);
+
+        STEP(m_journey->restart());
+        THEN(openTheSettingsPage(QStringLiteral("General")));
+        row = rowOfType("SettingsOptionAppIconBadge");
+        SEEN(highlightedSegments(row) == QList<int>{2});
+        QVERIFY(m_journey->screen().text(QStringLiteral("Overdue")));
+        QCOMPARE(PreferenceStore::intValue(key, -1), 2);
+    }
+
+    // PRINT ▸ To Printer ▸ Print Now: the shown list as a task list, through
+    // the system's print dialog into a PDF file, subtasks indented and the
+    // notes below their titles.
+    void printNowPrintsTheShownListToAPdf()
+    {
+        const QString fence = QStringLiteral("Paint the fence");
+        const QString brushes = QStringLiteral("Buy brushes");
+        const QString lawn = QStringLiteral("Mow the lawn");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(lawn));
+        THEN(addAndSelect(fence));
+        STEP(m_journey->press(QStringLiteral("ctrl+n")));
+        THEN(typeTitle(brushes));
+        const QString fenceUID = m_journey->rows().tasksNamed(fence).value(0).uid;
+        SEEN(m_journey->rows().tasksNamed(brushes).value(0).superUID == fenceUID);
+        // Notes kept from earlier work.
+        ActionModel *model = m_journey->controller()->mapWidget()->model();
+        QVERIFY(model->setCommentForUID(fenceUID, QStringLiteral("two coats of white")));
+        QVERIFY(model->setCommentForUID(m_journey->rows().tasksNamed(brushes).value(0).uid,
+                                        QStringLiteral("one wide and one narrow")));
+
+        THEN(openFromTheLibrary(SettingsSection));
+        THEN(choose(QStringLiteral("Print")));
+        THEN(choose(QStringLiteral("To Printer")));
+        SEEN(shownPanel() && isOfType(shownPanel(), "PrintPanelToPrinter"));
+        QQuickItem *listType = rowOfType("ToPrinterOptionListTypeSelector");
+        STEP(m_journey->click(segmentOf(listType, 1)));
+        SEEN(isShown(rowOfType("ToPrinterOptionNoteSize")));
+        m_journey->picture(QStringLiteral("backstage-print"));
+
+        // The print dialog waits in a loop of its own: the file is named
+        // there and printed.
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("garden.pdf"));
+        bool answered = false;
+        QString dialogTitle;
+        QTimer answer;
+        answer.setInterval(AnswerPollMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
+                return;
+            QLineEdit *file = nullptr;
+            for (QLineEdit *field : dialog->findChildren<QLineEdit *>()) {
+                if (field->isVisible() && field->isEnabled() && field->text().endsWith(QLatin1String(".pdf")))
+                    file = field;
+            }
+            if (!file)
+                return;
+            answer.stop();
+            dialogTitle = dialog->windowTitle();
+            m_journey->screenPicture(QStringLiteral("backstage-print-dialog"));
+            answered = m_journey->input().click(file->mapToGlobal(file->rect().center()))
+                       && m_journey->input().key(QStringLiteral("ctrl+a")) && m_journey->input().type(pdf)
+                       && m_journey->input().key(QStringLiteral("Return"));
+        });
+        answer.start();
+        QQuickItem *printNow = descendantNamed(shownPanel(), QStringLiteral("printNowButton"));
+        STEP(m_journey->click(printNow));
+        SEEN(answered);
+        QCOMPARE(dialogTitle, QStringLiteral("Print Document"));
+        SEEN(!QApplication::activeModalWidget() && QFileInfo(pdf).size() > 0);
+
+        const QString text = pdfText(pdf);
+        const auto columnOf = [&text](const QString &words) {
+            for (const QString &line : text.split(QLatin1Char('\n'))) {
+                if (line.contains(words))
+                    return line.indexOf(words);
+            }
+            return -1;
+        };
+        for (const QString &printed : {fence, brushes, lawn, QStringLiteral("two coats of white"),
+                                       QStringLiteral("one wide and one narrow")})
+            QVERIFY2(columnOf(printed) >= 0, qPrintable(printed + QStringLiteral(" not in:\n") + text));
+        QVERIFY2(text.indexOf(QStringLiteral("two coats of white")) > text.indexOf(fence), qPrintable(text));
+        QVERIFY2(columnOf(brushes) > columnOf(fence), qPrintable(text));
+        QCOMPARE(columnOf(lawn), columnOf(fence));
+        // The panel stays, and printing stored nothing.
+        QVERIFY(shownPanel() && isOfType(shownPanel(), "PrintPanelToPrinter"));
+        QCOMPARE(m_journey->rows().tasksNamed(fence).size(), 1);
+        QVERIFY(m_journey->allWell());
+    }
+
+    // About this App names the program and its version on the band.
+    void aboutPageShowsTheVersion()
+    {
+        STEP(m_journey->start());
+        THEN(openFromTheLibrary(SettingsSection));
+        THEN(choose(QStringLiteral("About")));
+        THEN(choose(QStringLiteral("About this App")));
+        SEEN(shownPanel() && isOfType(shownPanel(), "InfoPanelAbout"));
+        SEEN(m_journey->screen().text(ProductIdentity::fullVersionString()));
+        QVERIFY(m_journey->screen().text(ProductIdentity::fullProductLabel()));
+        QVERIFY(m_journey->screen().text(QStringLiteral("Zanderwick Ltd")));
+        QVERIFY(m_journey->screen().text(QStringLiteral("About this Device")));
+        QVERIFY(m_journey->screen().text(QStringLiteral("Screen Density  for scale factor 1")));
+        m_journey->picture(QStringLiteral("backstage-about"));
+        // Its title bar leads back to the About list.
+        THEN(choose(QStringLiteral("About this App")));
+        SEEN(!shownPanel() && button(QStringLiteral("Rate this App")));
     }
 
 private:
@@ -200,6 +375,55 @@ private:
         if (!m_journey || !m_journey->window())
             return QStringLiteral("(no window)");
         return QStringLiteral("The screen shows the texts: %1").arg(m_journey->screen().texts().join(QStringLiteral(", ")));
+    }
+
+    // Opens the backstage's settings page with this title.
+    void openTheSettingsPage(const QString &page)
+    {
+        THEN(openFromTheLibrary(SettingsSection));
+        THEN(choose(SettingsSection));
+        THEN(choose(page));
+        SEEN(shownPanel());
+    }
+
+    // The shown panel's option row of this type.
+    QQuickItem *rowOfType(const char *type) const
+    {
+        for (QQuickItem *item : descendantItems(shownPanel())) {
+            if (isOfType(item, type))
+                return item;
+        }
+        return nullptr;
+    }
+
+    static QQuickItem *segmentOf(QQuickItem *row, int k)
+    {
+        return descendantNamed(row->property("picker").value<QQuickItem *>(), QStringLiteral("segment%1").arg(k));
+    }
+
+    // The segments of a row's selector drawn in the chosen colour.
+    static QList<int> highlightedSegments(QQuickItem *row)
+    {
+        QList<int> found;
+        for (int k = 0; k < 8; ++k) {
+            QQuickItem *segment = row ? segmentOf(row, k) : nullptr;
+            if (segment && segment->property("color").value<QColor>() == QColor(QStringLiteral("#4d9adf")))
+                found << k;
+        }
+        return found;
+    }
+
+    // The lines of note the task's row shows below its title; 0 with none.
+    int notePreviewLines(const QString &title) const
+    {
+        const ShownTask task = m_journey->screen().task(title);
+        const QString firstLine = QStringLiteral("Book the train");
+        for (QQuickItem *item : descendantItems(task.node)) {
+            if (isShown(item) && item->property("maximumLineCount").isValid()
+                && item->property("text").toString().startsWith(firstLine))
+                return item->property("lineCount").toInt();
+        }
+        return 0;
     }
 
     QQuickItem *backstage() const
@@ -252,6 +476,16 @@ private:
         SEEN(button(entry));
         STEP(m_journey->click(button(entry)));
         SEEN(settled());
+    }
+
+    // The segment the Integration panel's calendar preview row shows as chosen.
+    int calendarRowSegment() const
+    {
+        for (QQuickItem *item : descendantItems(integrationPanel())) {
+            if (isOfType(item, "SettingsOptionIntegratonCalPreviewEnabled"))
+                return item->property("picker").value<QQuickItem *>()->property("segmentSelected").toInt();
+        }
+        return -1;
     }
 
     QQuickItem *integrationPanel() const

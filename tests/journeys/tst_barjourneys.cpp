@@ -403,20 +403,6 @@ private:
         return place.top() >= 0 && place.bottom() <= view->height();
     }
 
-    // Whether the item comes to rest on the screen (the overlays slide in).
-    static bool settled(QQuickItem *item)
-    {
-        QPointF last = item->mapToScene(QPointF(0, 0));
-        int still = 0;
-        for (int waited = 0; waited < 3000 && still < 5; waited += 20) {
-            QTest::qWait(20);
-            const QPointF now = item->mapToScene(QPointF(0, 0));
-            still = now == last ? still + 1 : 0;
-            last = now;
-        }
-        return still >= 5;
-    }
-
     QString titleShown() const
     {
         QQuickItem *title = shown("mapExtTopBarProjectTitle");

@@ -1,12 +1,14 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "aicontextinspector.h"
+#include "dashboardtiles.h"
 #include "journeytest.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -31,6 +33,24 @@ QList<QQuickItem *> itemsMadeFrom(QQuickItem *root, const char *scene)
     for (QQuickItem *child : root->childItems())
         found << itemsMadeFrom(child, scene);
     return found;
+}
+
+QQuickItem *shownNamed(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = shownNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QString todaysBarLabel()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd MMM"));
 }
 
 AIContextInspector *shownContextPopOver()
@@ -86,6 +106,123 @@ private slots:
         SEEN(panels().isEmpty());
         SEEN(m_journey->screen().titles() == QStringList{title});
         QCOMPARE(m_journey->screen().viewStyle(), ViewStyle::List);
+    }
+
+    void ctrlThreeShowsTheDailyAndWeeklyCharts()
+    {
+        STEP(m_journey->start());
+        STEP(m_journey->press(QStringLiteral("ctrl+3")));
+        SEEN(panelUIDs().mid(0, 2)
+             == (QStringList{ReservedUID::ReviewCompletedDaily, ReservedUID::ReviewCompletedWeekly}));
+        SEEN(m_journey->screen().text(QStringLiteral("Daily Statistics")));
+        SEEN(m_journey->screen().text(QStringLiteral("Weekly Statistics")));
+        // Seven pairs of bars under the periods' labels, the newest today.
+        QQuickItem *daily = nullptr;
+        SEEN((daily = chartPart(ReservedUID::ReviewCompletedDaily, "completionChartMonthBar_")));
+        SEEN(daily->property("drawnLabels").toStringList().size() == 7);
+        QCOMPARE(daily->property("drawnLabels").toStringList().last(), todaysBarLabel());
+        QCOMPARE(daily->property("drawnValues").toList().size(), 2);
+        QQuickItem *weekly = chartPart(ReservedUID::ReviewCompletedWeekly, "completionChartMonthBar_");
+        QVERIFY(weekly);
+        QVERIFY(weekly->property("drawnLabels").toStringList().last().contains(QLatin1Char('-')));
+        QCOMPARE(weekly->property("drawnScaleEnd").toDouble(), 10.0);
+        SEEN(m_journey->screen().text(QStringLiteral("Open Tasks: 0<br/>Completed Tasks: 0<br/>Deleted Tasks: 0")));
+        m_journey->picture(QStringLiteral("journey-dashboard-charts"));
+    }
+
+    void completingATaskRaisesTodaysCompletedBar()
+    {
+        const QString title = QStringLiteral("Sweep the porch");
+        STEP(m_journey->start());
+        // Kept from earlier work: the dashboard shows today's list above the daily chart.
+        DashboardTiles::store({ReservedUID::ReviewToday, ReservedUID::ReviewCompletedDaily});
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        QVERIFY(m_journey->controller()->mapWidget()->model()->setReviewDateForUID(
+            QDateTime(QDate::currentDate(), QTime(10, 0)), uid));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+3")));
+        SEEN(titlesIn(ReservedUID::ReviewToday) == QStringList{title});
+        SEEN(todaysBars() == (QList<int>{1, 0}));
+
+        ShownTask shown;
+        SEEN((shown = taskIn(ReservedUID::ReviewToday, title)).checkbox);
+        STEP(m_journey->click(shown.checkbox));
+        SEEN(m_journey->rows().task(uid).isCompleted());
+        SEEN(todaysBars() == (QList<int>{0, 1}));
+        SEEN(m_journey->screen().text(QStringLiteral("Open Tasks: 0<br/>Completed Tasks: 1<br/>Deleted Tasks: 0")));
+        m_journey->picture(QStringLiteral("journey-dashboard-completed"));
+    }
+
+    void dashboardSettingsAddAndRemoveTheFlaggedPanel()
+    {
+        STEP(m_journey->start());
+        STEP(m_journey->press(QStringLiteral("ctrl+3")));
+        SEEN(panelUIDs().size() == 5);
+        STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
+        QQuickItem *flagged = nullptr;
+        SEEN((flagged = shown("extInspectorDashboardDefaultsPicker4")));
+        SEEN(!switchIsOn(flagged) && switchIsOn(shown("extInspectorDashboardDefaultsPicker2")));
+        m_journey->picture(QStringLiteral("journey-dashboard-settings"));
+
+        STEP(m_journey->click(flagged));
+        SEEN(panelUIDs().value(5) == QString(ReservedUID::ReviewFlagged));
+        QCOMPARE(DashboardTiles::stored().last(), QString(ReservedUID::ReviewFlagged));
+        SEEN(switchIsOn(shown("extInspectorDashboardDefaultsPicker4")));
+
+        STEP(m_journey->click(shown("extInspectorDashboardDefaultsPicker4")));
+        SEEN(panelUIDs().size() == 5 && !panelUIDs().contains(ReservedUID::ReviewFlagged));
+        QVERIFY(!DashboardTiles::stored().contains(ReservedUID::ReviewFlagged));
+        SEEN(!switchIsOn(shown("extInspectorDashboardDefaultsPicker4")));
+
+        // Another list closes the dashboard's settings, and its title opens none.
+        STEP(m_journey->press(QStringLiteral("ctrl+1")));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::Inbox));
+        SEEN(!shown("mapExtDashboardInspectorDetails"));
+        STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
+        QTest::qWait(300);
+        QVERIFY(!shown("mapExtDashboardInspectorDetails"));
+    }
+
+    void aPanelMovedUpKeepsItsPlaceAfterARestart()
+    {
+        STEP(m_journey->start());
+        STEP(m_journey->press(QStringLiteral("ctrl+3")));
+        const QStringList moved{ReservedUID::ReviewCompletedWeekly, ReservedUID::ReviewCompletedDaily,
+                                ReservedUID::ReviewOverdue, ReservedUID::ReviewToday, ReservedUID::ReviewThisWeek};
+        SEEN(panelUIDs().size() == 5);
+        THEN(clickHeaderAction(ReservedUID::ReviewCompletedWeekly, "dashboardActionUp_"));
+        SEEN(panelUIDs() == moved);
+        QCOMPARE(DashboardTiles::stored(), moved);
+
+        STEP(m_journey->restart());
+        STEP(m_journey->press(QStringLiteral("ctrl+3")));
+        SEEN(panelUIDs() == moved);
+        SEEN(panelTitles().mid(0, 2) == (QStringList{QStringLiteral("Weekly Statistics"), QStringLiteral("Daily Statistics")}));
+    }
+
+    void aPanelsTitleAndTaskOpenWhatTheyShow()
+    {
+        const QString title = QStringLiteral("Call the plumber");
+        STEP(m_journey->start());
+        DashboardTiles::store({ReservedUID::Inbox, ReservedUID::ReviewCompletedDaily});
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        STEP(m_journey->press(QStringLiteral("ctrl+3")));
+        SEEN(panelTitles() == (QStringList{QStringLiteral("Inbox"), QStringLiteral("Daily Statistics")}));
+
+        // A task of a panel is selected and shown in the inspector.
+        ShownTask shownTask;
+        SEEN((shownTask = taskIn(ReservedUID::Inbox, title)).titleItem);
+        STEP(m_journey->click(shownTask.titleItem));
+        SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
+        QCOMPARE(m_journey->controller()->mapWidget()->selectedItemUIDs(), QStringList{uid});
+
+        // The panel's title opens its list.
+        STEP(m_journey->click(shownNamed(panel(ReservedUID::Inbox), QStringLiteral("dashboardTitle_"))));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::Inbox));
+        SEEN(panels().isEmpty());
+        SEEN(m_journey->screen().titles() == QStringList{title});
     }
 
     void linkAContextAndAPersonThenUnlinkWithThePill()
@@ -171,11 +308,70 @@ private:
                  panelUIDs().join(QStringLiteral(", ")));
     }
 
+    QQuickItem *shown(const char *name) const
+    {
+        QQuickWindow *window = m_journey->window();
+        return window ? shownNamed(window->contentItem(), QString::fromLatin1(name)) : nullptr;
+    }
+
+    QQuickItem *chartPart(const QString &uid, const char *name) const
+    {
+        return shownNamed(panel(uid), QString::fromLatin1(name));
+    }
+
+    // The daily chart's newest pair of bars: due, completed.
+    QList<int> todaysBars() const
+    {
+        QQuickItem *bars = chartPart(ReservedUID::ReviewCompletedDaily, "completionChartMonthBar_");
+        const QVariantList sets = bars ? bars->property("drawnValues").toList() : QVariantList();
+        if (sets.size() != 2)
+            return {};
+        return {sets.at(0).toList().value(6).toInt(), sets.at(1).toList().value(6).toInt()};
+    }
+
+    QStringList panelTitles() const
+    {
+        QStringList titles;
+        for (QQuickItem *item : panels()) {
+            QQuickItem *title = shownNamed(item, QStringLiteral("dashboardTitle_"));
+            titles << (title ? title->property("text").toString() : QString());
+        }
+        return titles;
+    }
+
+    ShownTask taskIn(const QString &panelUID, const QString &title) const
+    {
+        QQuickItem *shownPanel = panel(panelUID);
+        for (const ShownTask &task : m_journey->screen().tasks()) {
+            if (shownPanel && shownPanel->isAncestorOf(task.node) && task.title == title)
+                return task;
+        }
+        return {};
+    }
+
+    // A dashboard settings switch shows its tile on the dashboard.
+    static bool switchIsOn(QQuickItem *button)
+    {
+        QQuickItem *segment = shownNamed(button, QStringLiteral("segment0"));
+        return segment && segment->property("color").value<QColor>() == QColor("#4d9adf");
+    }
+
+    // The pointer rests on a panel's header until its actions show, then clicks one.
+    void clickHeaderAction(const QString &uid, const char *action)
+    {
+        QQuickItem *header = nullptr;
+        SEEN((header = shownNamed(panel(uid), QStringLiteral("dashboardHeader_"))));
+        ON_WINDOW(m_journey->input().hover(header->mapToGlobal(QPointF(header->width() / 2, header->height() / 2)).toPoint()));
+        QQuickItem *button = nullptr;
+        SEEN((button = shownNamed(panel(uid), QString::fromLatin1(action))));
+        STEP(m_journey->click(button));
+    }
+
     // The dashboard's panels, top to bottom.
     QList<QQuickItem *> panels() const
     {
         QQuickWindow *window = m_journey ? m_journey->window() : nullptr;
-        QList<QQuickItem *> shown = itemsMadeFrom(window ? window->contentItem() : nullptr, "DashboardFrame");
+        QList<QQuickItem *> shown = itemsMadeFrom(window ? window->contentItem() : nullptr, "DashboardFrame_");
         std::sort(shown.begin(), shown.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
         return shown;
     }

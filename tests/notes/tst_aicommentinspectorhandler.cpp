@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <functional>
@@ -476,10 +477,18 @@ private:
         handler.formatSetBulletList(note.qqtext, 6, 6, true);
         handler.formatInsertLink(note.qqtext, 15, 15, QStringLiteral("https://a.b/?x=\"1\""));
         const QString html = note.document()->toHtml();
+        QVERIFY(TaskFixture::exec(db, QStringLiteral("delete from aisynclog")));
         QCOMPARE(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html),
                  NoteWriter::Written);
         QCOMPARE(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html),
                  NoteWriter::Unchanged);
+        // The note and its HTML mark in one change, logged once.
+        QSqlQuery stored(db);
+        QVERIFY(stored.exec(QStringLiteral("select delegatedto, (select count(*) from aisynclog where uid = 'T-N') "
+                                           "from aiitems where uid = 'T-N'")));
+        QVERIFY(stored.next());
+        QCOMPARE(stored.value(0).toString(), QStringLiteral("1"));
+        QCOMPARE(stored.value(1).toInt(), 1);
 
         const auto reloaded = view.build(db);
         NoteDocument reread(m_engine, NoteWriter::storedNote(reloaded.get(), NoteWriter::Task, QStringLiteral("T-N")));

@@ -43,7 +43,7 @@ private:
         AICommentInspector window;
         window.setModel(model.get());
         window.showForTask(QStringLiteral("T-W"), false);
-        window.cachedCommentChanged(QStringLiteral("<p>typed</p>"));
+        window.cachedCommentChanged(QStringLiteral("T-W"), QStringLiteral("<p>typed</p>"));
 
         // The database refuses every change of the task.
         QVERIFY(TaskFixture::exec(db, QStringLiteral("create trigger refuse before update on aiitems "

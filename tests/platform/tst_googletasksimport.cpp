@@ -12,6 +12,7 @@
 
 #include <QSqlQuery>
 #include <QTextDocument>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ private slots:
     void dueDates();
     void missingClientIdIsToldAndNothingOpens();
     void certificateErrorsAbortTheTokenRequest();
+    void cancelWhileWaitingForTheTokenImportsNothing();
 
 private:
     // Starts an import and waits for its end; true when it stored its rows.
@@ -502,6 +504,24 @@ void TestGoogleTasksImport::certificateErrorsAbortTheTokenRequest()
     // Nothing of the form, code or secret reached it.
     QVERIFY(untrusted.requests().isEmpty());
     QCOMPARE(importedTopProjects(), 0);
+}
+
+void TestGoogleTasksImport::cancelWhileWaitingForTheTokenImportsNothing()
+{
+    // A token endpoint that takes the request and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    PreferenceStore::setValue(QStringLiteral("googleTasksTokenURL"),
+                              QStringLiteral("http://127.0.0.1:%1/o/oauth2/token").arg(silent.serverPort()));
+    m_manager->startLogin(nullptr, false);
+    QTRY_COMPARE(m_manager->state(), State::Exchanging);
+    QTRY_VERIFY(silent.hasPendingConnections());
+    m_manager->reject();
+    QCOMPARE(m_manager->state(), State::Failed);
+    QCOMPARE(dialogs().messageTexts, QStringList{QStringLiteral("The Google Tasks import was cancelled. Nothing was imported.")});
+    QTest::qWait(100);
+    QCOMPARE(importedTopProjects(), 0);
+    QVERIFY(!m_manager->isVisible());
 }
 
 QUORVANE_TEST_MAIN(TestGoogleTasksImport)

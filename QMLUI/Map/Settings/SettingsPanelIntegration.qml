@@ -1,38 +1,27 @@
 import QtQuick 2.7
 import ".."
 
-// The Integration settings of the backstage. So far only the calendar preview
-// row; the other option rows come with the settings panels.
+// The Integration settings: the calendar preview and the calendar sidebar.
 BackstagePanel {
-    id: settingsPanelIntegration
-
-    // The calendar sidebar shows the calendar's entries.
-    property bool calendarPreviewEnabled: readCalendarPreview_()
-
-    // Shows a value changed elsewhere, for example from the calendar sidebar.
+    // Shows a calendar setting changed elsewhere, for example from the
+    // preferences window, in the calendar preview row.
     function reloadSettings() {
-        calendarPreviewEnabled = readCalendarPreview_()
+        _settingsOptionIntegrationCalPreviewEnabled.reload()
     }
 
-    function readCalendarPreview_() {
-        return QtPreferencesHandler.getIntFromSettings("calsidebarScopeSelection", 1) === 0
+    SettingsOptionSectionHeader {
+        label: qsTr("Calendar Preview Options")
     }
-
-    Column {
-        anchors.left: parent.left
-        anchors.right: parent.right
-
-        PanelSectionHeader {
-            pixelScaleFactor: settingsPanelIntegration.pixelScaleFactor
-            leftSpacing: 32 * pixelScaleFactor
-            label: qsTr("Calendar Preview")
-        }
-
-        PanelSectionInfo {
-            objectName: "calendarPreviewRow"
-            pixelScaleFactor: settingsPanelIntegration.pixelScaleFactor
-            leftSpacing: 32 * pixelScaleFactor
-            label: calendarPreviewEnabled ? qsTr("Enabled") : qsTr("Disabled")
-        }
+    SettingsOptionIntegratonCalPreviewEnabled {
+        id: _settingsOptionIntegrationCalPreviewEnabled
+    }
+    SettingsOptionIntegratonCalPreviewPeriode {
+    }
+    SettingsOptionSectionSpacer {
+    }
+    SettingsOptionSectionHeader {
+        label: qsTr("Calendar Sidebar Behaviour")
+    }
+    SettingsOptionIntegrationCalSidebarShowOnStartup {
     }
 }

@@ -149,6 +149,8 @@ Item {
         MouseArea {
             id: titlebarCloseImageMouseArea
 
+            objectName: "titlebarCloseImageMouseArea"
+
             anchors.fill: parent
             hoverEnabled: true
 

@@ -1,0 +1,12 @@
+import QtQuick 2.7
+import "../Platform.js" as Platform
+
+// Whether the ribbon shows at start-up; Remember keeps how it was left.
+SettingsOptionPreferenceRow {
+    id: settingsMenuOption
+
+    label: qsTr("Show on Startup")
+    segmentTitles: [qsTr("Hide"), qsTr("Show"), qsTr("Remember")]
+    preferenceKey: "displayRibbonUIShowOnStartup"
+    defaultSetting: Platform.isWindowedDesktop(XAGlobalsHandler.platformName) ? 1 : 0
+}

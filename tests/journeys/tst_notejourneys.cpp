@@ -1,0 +1,174 @@
+#include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
+#include "journeytest.h"
+#include "preferencestore.h"
+#include "projectlistmodel.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+namespace {
+const QString InPlaceKey = QStringLiteral("displayCommentEditorInplace");
+
+// The bold run of a note as the rich-text document writes it.
+bool showsBold(const QString &html, const QString &word)
+{
+    const int at = html.indexOf(word);
+    const int run = html.lastIndexOf(QLatin1String("font-weight:"), at);
+    const int runEnd = html.lastIndexOf(QLatin1String("</span>"), at);
+    return at > 0 && run > runEnd && html.mid(run, 15).contains(QRegularExpression(QStringLiteral(":[6-9]00")));
+}
+} // namespace
+
+// Notes in rich text: written in the note window or in place in the main
+// window, formatted with the notes ribbon, stored as HTML.
+class TestNoteJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void boldWordInATaskNote()
+    {
+        const QString title = QStringLiteral("Shopping");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        // The inspector's note button opens the note window of the task.
+        THEN(openNoteWindow(uid));
+        QCOMPARE(noteWindowOf(uid)->title(), title);
+        THEN(typeBold(noteWindowOf(uid), QStringLiteral("Buy milk")));
+
+        // Its close box stores the note.
+        STEP(m_journey->click(notePart(noteWindowOf(uid), "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        SEEN(showsBold(m_journey->rows().task(uid).note, QStringLiteral("milk")));
+        QVERIFY(m_journey->rows().task(uid).noteIsHTML);
+        QVERIFY(m_journey->rows().task(uid).note.contains(QLatin1String("Buy ")));
+
+        // Bold after a restart too: with the cursor in the word the ribbon
+        // lights Bold.
+        STEP(m_journey->restart());
+        THEN(selectTask(title));
+        THEN(openNoteWindow(uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        SEEN(showsBold(notePart(window, "textArea")->property("text").toString(), QStringLiteral("milk")));
+        STEP(m_journey->click(notePart(window, "textArea")));
+        STEP(m_journey->press(QStringLiteral("ctrl+End")));
+        STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
+        SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
+    }
+
+    void boldWordInAProjectNote()
+    {
+        STEP(m_journey->start());
+        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
+        const QString garden = library->appendProject(QStringLiteral("Garden"));
+        library->reloadProjects();
+        THEN(openProjectNote(garden));
+        QCOMPARE(noteWindowOf(garden)->title(), QStringLiteral("Garden"));
+        THEN(typeBold(noteWindowOf(garden), QStringLiteral("Dig beds")));
+        STEP(m_journey->click(notePart(noteWindowOf(garden), "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(garden));
+        SEEN(showsBold(m_journey->rows().projectText(garden, QStringLiteral("comment")), QStringLiteral("beds")));
+
+        STEP(m_journey->restart());
+        THEN(openProjectNote(garden));
+        SEEN(showsBold(notePart(noteWindowOf(garden), "textArea")->property("text").toString(),
+                       QStringLiteral("beds")));
+    }
+
+    void boldWordInANoteInPlace()
+    {
+        const QString title = QStringLiteral("Letters");
+        STEP(m_journey->start());
+        // The preferences' setting, as its page stores it.
+        PreferenceStore::setValue(InPlaceKey, true);
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        // The note opens over the task view of the main window, no window of its own.
+        STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
+        SEEN(inPlaceNote());
+        QVERIFY(!m_journey->controller()->commentInspectorForUID(uid));
+        QVERIFY(!notePart(m_journey->window(), "bottombarRect"));
+        THEN(typeBold(m_journey->window(), QStringLiteral("Post stamps")));
+
+        // "Done" stores the note and closes it.
+        STEP(m_journey->click(notePart(m_journey->window(), "titlebarCloseImageMouseArea")));
+        SEEN(!inPlaceNote());
+        SEEN(showsBold(m_journey->rows().task(uid).note, QStringLiteral("stamps")));
+        QVERIFY(m_journey->rows().task(uid).noteIsHTML);
+    }
+
+protected:
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        return QStringLiteral("The screen shows tasks %1").arg(m_journey->screen().titles().join(QStringLiteral(", ")));
+    }
+
+private:
+    QQuickWindow *noteWindowOf(const QString &uid) const
+    {
+        QQuickWindow *window = m_journey->controller()->commentInspectorForUID(uid);
+        return window && window->isVisible() && window->isExposed() ? window : nullptr;
+    }
+
+    static QQuickItem *notePart(QQuickWindow *window, const char *name)
+    {
+        if (!window)
+            return nullptr;
+        // The main window's items are children of the window, a view's of its content.
+        QQuickItem *found = window->findChild<QQuickItem *>(QLatin1String(name));
+        if (!found)
+            found = window->contentItem()->findChild<QQuickItem *>(QLatin1String(name));
+        return found && found->isVisible() ? found : nullptr;
+    }
+
+    QQuickItem *inPlaceNote() const
+    {
+        QQuickItem *loader = notePart(m_journey->window(), "applicationCommentInspector_");
+        auto *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+        return page && page->isVisible() ? page : nullptr;
+    }
+
+    void openNoteWindow(const QString &uid)
+    {
+        STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
+        SEEN(noteWindowOf(uid) && noteWindowOf(uid)->isActive());
+    }
+
+    // The project's settings open at the top bar's title; their note button
+    // opens the project's note window.
+    void openProjectNote(const QString &project)
+    {
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == project);
+        STEP(m_journey->click(notePart(m_journey->window(), "mapExtTopBarProjectTitlePickerMouseArea")));
+        SEEN(notePart(m_journey->window(), "mapExtPSInspectorDetails"));
+        QQuickItem *settings = notePart(m_journey->window(), "mapExtPSInspectorDetails");
+        QVERIFY2(settled(settings), qPrintable(report()));
+        STEP(m_journey->click(settings->findChild<QQuickItem *>(QStringLiteral("extInspectorNotePicker"))));
+        SEEN(noteWindowOf(project) && noteWindowOf(project)->isActive());
+    }
+
+    // Types the words, selects the last one and makes it bold with the
+    // ribbon's TEXT tab.
+    void typeBold(QQuickWindow *window, const QString &words)
+    {
+        STEP(m_journey->click(notePart(window, "textArea")));
+        STEP(m_journey->type(words));
+        SEEN(notePart(window, "textArea")->property("length").toInt() == words.size());
+        STEP(m_journey->press(QStringLiteral("ctrl+shift+Left")));
+        SEEN(!notePart(window, "textArea")->property("selectedText").toString().isEmpty());
+        STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
+        STEP(m_journey->click(notePart(window, "ribbonButtonBold")));
+        SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
+    }
+};
+
+JOURNEY_MAIN(TestNoteJourneys)
+#include "tst_notejourneys.moc"
