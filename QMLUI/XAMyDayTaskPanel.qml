@@ -1,6 +1,7 @@
 import QtQml 2.12
 import QtQuick 2.15
 import QtQuick.Controls 1.4
+import com.zanderwick.ListModelRelay 1.0
 import "XAMyDayPlatform.js" as MyDayPlatform
 
 // The task list of the My Day window: the tabs TODAY, INBOX and OVERDUE above
@@ -14,7 +15,7 @@ Item {
     property real pixelScaleFactor: 1
     property string platformName: XAGlobalsHandler.platformName
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
-    property alias model: taskListView_.model
+    property QtObject model: null
     property alias selectedTab: tabBar_.selectedTab
     property color panelbaseColor: "transparent"
     property color textColor: "white"
@@ -27,6 +28,8 @@ Item {
     property font taskFont
     property font infoFont
     property bool touchBorders: ["ios", "android", "winrt"].indexOf(platformName) >= 0
+    // Counts the lists set: each row starts afresh with every new list.
+    property int listNumber: 0
 
     function changeTabBarSelection(selection) {
         console.debug(log_, "XAMyDayTaskPanel changeTabBarSelection(selection) " + selection)
@@ -34,7 +37,13 @@ Item {
         QtMyDayHandler.updateModelForMyDay()
     }
 
-    onModelChanged: console.debug(log_, "XAMyDayTaskPanel MODEL CHANGED " + (model ? model.count : undefined))
+    // The rows stay and show the new list's tasks, laid out at once.
+    onModelChanged: {
+        console.debug(log_, "XAMyDayTaskPanel MODEL CHANGED " + (model ? model.count : undefined))
+        ++listNumber
+        taskRows_.source = model
+        taskListView_.forceLayout()
+    }
     Component.onCompleted: {
         tabFont = QtMyDayHandler.lightFont(baseSize * pixelScaleFactor)
         infoFont = QtMyDayHandler.thinFont((baseSize + 4) * pixelScaleFactor)
@@ -123,6 +132,9 @@ Item {
                 objectName: "taskListView_"
                 pixelAligned: true
                 reuseItems: true
+                model: ListModelRelay {
+                    id: taskRows_
+                }
                 delegate: taskListViewItemComponent_
             }
         }
@@ -152,13 +164,22 @@ Item {
             property bool itemCompleted: false
             property string taskUID: uid
             property bool openSubtasks: QtMyDayHandler.hasOpenSubtasks(uid)
+            property int listNumber: taskPanel.listNumber
+
+            // Each new list, and a row used again, shows its task afresh.
+            function reset() {
+                inHover = false
+                itemCompleted = false
+            }
 
             width: taskListView_.width
             height: 32 * taskPanel.pixelScaleFactor
-            // A row used again for another task shows that task afresh.
+            onListNumberChanged: reset()
+            // A row waiting to be used again is not on show.
+            ListView.onPooled: visible = false
             ListView.onReused: {
-                inHover = false
-                itemCompleted = false
+                reset()
+                visible = true
             }
 
             Rectangle {

@@ -21,6 +21,7 @@
 #include "sqldialect.h"
 
 #include <array>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,9 @@ class XAImportManager;
 class XAPrintManager;
 class XATutorialManager;
 class XAUpdateManager;
+class XAWinSupport;
+class ModelTreeItem;
+using CalendarItem = ModelTreeItem;
 class AIActionMapWidget;
 class AIQuickAddInspector;
 class ActionModel;
@@ -585,6 +589,15 @@ private:
     std::unique_ptr<XATutorialManager> _tutorialManager;
     std::unique_ptr<XAPrintManager> _printManager;
     std::unique_ptr<XAUpdateManager> _updateManager;
+    // The desktop integration: the document type and link scheme, registered
+    // once the window shows, and the Outlook import.
+    std::unique_ptr<XAWinSupport> _winSupport;
+    void registerWithTheDesktop();
+    // The calendar sidebar shows Outlook's calendar ("calsidebarScopeSelection" 0).
+    static bool showsOutlookCalendar();
+    // One Outlook task record into the project made for its folder.
+    void importOutlookTask(const CalendarItem &task, const QString &project);
+    static std::vector<std::unique_ptr<CalendarItem>> owned(const QList<CalendarItem *> &items);
     std::unique_ptr<XAGoogleTasksImportManager> _googleTasksImportManager;
     std::unique_ptr<PreferencesDialog> _preferencesDialog;
 
@@ -594,6 +607,7 @@ private:
     // A task protected above the authorised level shows no note.
     bool isNoteHiddenAtLevel(const QString &uid, int itemType, int level) const;
     void closeNotesAboveLevel(int level);
+    void showStoredNote(const QString &uid, int itemType);
     AICommentInspectorHandler *_commentHandler = nullptr;
     QMap<QString, AICommentInspector *> _commentInspectors;
     QMap<QString, AICommentInspector *> _closedCommentInspectors;

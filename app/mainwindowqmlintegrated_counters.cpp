@@ -96,6 +96,8 @@ void MainWindowQMLIntegrated::startTimedServices()
     }
     // Reading the day's reminders must not hold up the window's first paint.
     afterFirstFrame([this] { reloadReminders(); });
+    // The desktop learns the program's types while the user can already work.
+    afterFirstFrame([this] { registerWithTheDesktop(); });
 }
 
 WindowsTaskBar *MainWindowQMLIntegrated::taskBar() const

@@ -307,17 +307,27 @@ void MainWindowQMLIntegrated::projectWithUIDInvalidated(const QString &projectUI
 {
     if (mapWidget())
         mapWidget()->reloadProject(projectUID);
+    showStoredNote(projectUID, NoteWriter::Project);
 }
 
 void MainWindowQMLIntegrated::contextWithUIDInvalidated(const QString &contextuid)
 {
     if (mapWidget())
         mapWidget()->reloadContext(contextuid);
-    // An open note window of the context shows its note as stored now
-    // (after a clear, say), unless it holds an edit of its own.
-    AICommentInspector *note = commentInspectorForUID(contextuid);
-    if (note && note->itemType() == NoteWriter::Context && !note->hasCachedUpdate())
-        note->showForContext(contextuid, false);
+    showStoredNote(contextuid, NoteWriter::Context);
+}
+
+// An open note window of the project or context shows its note as stored now
+// (after a clear, say), unless it holds an edit of its own.
+void MainWindowQMLIntegrated::showStoredNote(const QString &uid, int itemType)
+{
+    AICommentInspector *note = commentInspectorForUID(uid);
+    if (!note || note->itemType() != itemType || note->hasCachedUpdate())
+        return;
+    if (itemType == NoteWriter::Context)
+        note->showForContext(uid, false);
+    else
+        note->showForProject(uid, false);
 }
 
 void MainWindowQMLIntegrated::recountItemsForAllContexts()

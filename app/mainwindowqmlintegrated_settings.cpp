@@ -11,6 +11,7 @@
 #include "dialogpresenter.h"
 #include "preferencesdialog.h"
 #include "preferencestore.h"
+#include "xawinsupport.h"
 #include "reserveduids.h"
 #include "syncserver.h"
 #include "wifipage.h"
@@ -104,13 +105,19 @@ void MainWindowQMLIntegrated::reviewSettingsChanged()
     loadTaskListSettings();
 }
 
+bool MainWindowQMLIntegrated::showsOutlookCalendar()
+{
+    return PreferenceStore::intValue(QStringLiteral("calsidebarScopeSelection"), 1) == 0;
+}
+
 void MainWindowQMLIntegrated::calSidebarSettingsChanged()
 {
+    if (_winSupport)
+        _winSupport->registerEventStoreChangeHandler(showsOutlookCalendar());
     if (!_dock)
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
-    taskView->setGlobalEventStoreDisplayEnabled(
-        PreferenceStore::intValue(QStringLiteral("calsidebarScopeSelection"), 1) == 0);
+    taskView->setGlobalEventStoreDisplayEnabled(showsOutlookCalendar());
     taskView->reloadCalendar();
     taskView->reloadBackstageSettingsForCalendar();
 }

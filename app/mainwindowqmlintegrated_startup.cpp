@@ -29,6 +29,7 @@
 #include "xaprintmanager.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xatutorialmanager.h"
+#include "xawinsupport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -261,6 +262,19 @@ void MainWindowQMLIntegrated::createManagers()
     _printManager = std::make_unique<XAPrintManager>();
     _updateManager = std::make_unique<XAUpdateManager>();
     _updateManager->autocheckForUpdates();
+    _winSupport = std::make_unique<XAWinSupport>();
+    connect(_winSupport.get(), &XAWinSupport::eventStoreDidChange, this,
+            &MainWindowQMLIntegrated::eventStoreDidChangeInfo);
+    _winSupport->registerEventStoreChangeHandler(showsOutlookCalendar());
+}
+
+void MainWindowQMLIntegrated::registerWithTheDesktop()
+{
+    _winSupport->registerDocumentType(XAWinSupport::documentId(), XAWinSupport::documentTypeName(),
+                                      XAWinSupport::documentExtension(), 0, false, XAWinSupport::Open);
+    _winSupport->registerUrlScheme(XAWinSupport::urlScheme(), XAWinSupport::urlSchemeDescription(), 0, false,
+                                   XAWinSupport::Open);
+    _winSupport->initDdeAtoms();
 }
 
 void MainWindowQMLIntegrated::sizeWindowAtStart()

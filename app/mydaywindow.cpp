@@ -3,6 +3,7 @@
 #include "applogging.h"
 #include "namedcalls.h"
 #include "pixelscale.h"
+#include "scenetypes.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
 #include "xaqmlhelper.h"
@@ -30,6 +31,7 @@ MyDayWindow::MyDayWindow(XAGlobalsHandler *globals, XAMyDayHandler *handler, QSc
     context->setContextProperty(QStringLiteral("QtMyDayHandler"), handler);
     qCDebug(lcApp) << "LOADING XAMyDayOverlay FROM " << SceneURL;
     XAQMLHelper::setAppImportPath(m_view->engine());
+    registerListModelRelay();
     m_view->setSource(QUrl(SceneURL));
     if (!m_view->errors().isEmpty())
         qCWarning(lcApp) << "MY DAY ERROR ++++++++++++" << m_view->errors().constFirst().toString();

@@ -117,8 +117,9 @@ bool ProgramStart::start(const QStringList &parameters)
         return false;
     }
     qCDebug(lcApp) << "+ With " << parameters.size() << " startup parameters";
+    // A parameter can be a link from any web page: its size is traced, never its text.
     for (int i = 0; i < parameters.size(); ++i)
-        qCDebug(lcApp) << "++ Parameter " << i + 1 << ": " << parameters.at(i);
+        qCDebug(lcApp) << "++ Parameter " << i + 1 << ": " << parameters.at(i).size() << "characters";
 
     setApplicationIdentity();
     const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();

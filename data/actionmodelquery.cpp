@@ -422,7 +422,8 @@ SqlStatement ActionModelQuery::projectLikeBody(const Level &level) const
         return SqlStatement(live + a + QStringLiteral("and review_dt <= ?"),
                             {sqlDate(reviewEndDateForReviewUID(uid))});
     if (uid == ReservedUID::ReviewToday || uid == ReservedUID::ReviewTomorrow || uid == ReservedUID::ReviewThisWeek)
-        return SqlStatement(live + a + QStringLiteral("and review_dt >= ? and review_dt <= ?"),
+        // The window first: few rows pass it, and only those meet the other terms.
+        return SqlStatement(QStringLiteral("from aiitems ai where review_dt >= ? and review_dt <= ? and") + LiveRow + a,
                             {sqlDate(reviewStartDateForReviewUID(uid)), sqlDate(reviewEndDateForReviewUID(uid))});
     if (uid == ReservedUID::ReviewSomeday)
         return SqlStatement(live + a + QStringLiteral("and review_dt is null"));

@@ -44,13 +44,26 @@ void PreferencesHandler::setIntForSettings(const QString &key, int value)
         qCDebug(lcData) << Q_FUNC_INFO << key;
     else
         qCDebug(lcData) << Q_FUNC_INFO << key << value;
-    PreferenceStore::setValue(key, value);
+    store(key, value);
 }
 
 void PreferencesHandler::setStringForSettings(const QString &key, const QString &value)
 {
     qCDebug(lcData) << Q_FUNC_INFO << key;
-    PreferenceStore::setValue(key, value);
+    store(key, value);
+}
+
+void PreferencesHandler::store(const QString &key, const QVariant &value)
+{
+    if (PreferenceStore::setValue(key, value))
+        return;
+    // The running program keeps the value; the next start would not have it.
+    qCWarning(lcData) << "setting not stored:" << key;
+    DialogPresenter::current()->showMessage(
+        tr("Setting Not Saved"),
+        tr("Quorvane could not write the setting to its settings file. The choice holds until Quorvane ends and is "
+           "lost then. Please check that the settings folder can be written."),
+        tr("Close"));
 }
 
 QString PreferencesHandler::pathForActiveDatabaseFile()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -68,4 +69,8 @@ public slots:
     // Changes no preference and announces nothing; true when the file holds
     // the task tables afterwards.
     bool createDatabaseWithPath(const QString &path);
+
+private:
+    // Writes and flushes the value; a write that fails is told to the user.
+    void store(const QString &key, const QVariant &value);
 };

@@ -12,17 +12,30 @@ namespace {
 // One settings object per thread and application name: building a QSettings
 // for every read cost most of a list rebuild. Settings objects of one process
 // share what any of them writes, so writes made elsewhere are seen at once.
+thread_local std::unique_ptr<QSettings> t_settings;
+thread_local QString t_owner;
+
 QSettings &settingsFile()
 {
-    thread_local std::unique_ptr<QSettings> settings;
-    thread_local QString owner;
     const QString application = QCoreApplication::organizationName() + QLatin1Char('/')
         + QCoreApplication::applicationName();
-    if (!settings || owner != application) {
-        settings = std::make_unique<QSettings>();
-        owner = application;
+    if (!t_settings || t_owner != application) {
+        t_settings = std::make_unique<QSettings>();
+        t_owner = application;
     }
-    return *settings;
+    return *t_settings;
+}
+
+// Writes the changes to the file; false when it could not be written. A
+// settings object keeps the first error it met: after a failed write it is
+// made anew, so that the next write is judged on its own.
+bool flush(QSettings &settings)
+{
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    t_settings.reset();
+    return false;
 }
 
 // Set once the user has heard that secrets stay in the settings file.
@@ -129,8 +142,8 @@ bool PreferenceStore::setValue(const QString &key, const QVariant &value)
     } else {
         settings.setValue(key, value);
     }
-    settings.sync();
-    return stored && settings.status() == QSettings::NoError;
+    const bool flushed = flush(settings);
+    return stored && flushed;
 }
 
 bool PreferenceStore::remove(const QString &key)
@@ -141,8 +154,7 @@ bool PreferenceStore::remove(const QString &key)
         settings.remove(presenceKey(key));
     }
     settings.remove(key);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return flush(settings);
 }
 
 void PreferenceStore::protectLegacySecrets()

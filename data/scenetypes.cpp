@@ -3,6 +3,7 @@
 #include "calendarbarlist.h"
 #include "calendarbarobject.h"
 #include "dataobject.h"
+#include "listmodelrelay.h"
 #include "localehelper.h"
 
 #include <QtQml>
@@ -16,4 +17,14 @@ void registerDataSceneTypes()
     QUORVANE_REGISTER_SCENE_TYPE(CalendarBarList);
     QUORVANE_REGISTER_SCENE_TYPE(CalendarBarObject);
     QUORVANE_REGISTER_SCENE_TYPE(DataObject);
+    registerListModelRelay();
+}
+
+void registerListModelRelay()
+{
+    static const bool registered = [] {
+        QUORVANE_REGISTER_SCENE_TYPE(ListModelRelay);
+        return true;
+    }();
+    Q_UNUSED(registered)
 }

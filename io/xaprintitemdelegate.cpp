@@ -29,6 +29,26 @@ const QPixmap &printImage(const QString &resource)
     return *found;
 }
 
+// Whether no glyph of the text can be wider than the font's widest: letters
+// of the Latin blocks, which the print font has, and no control character.
+bool isPlainLatin(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x250)
+            return false;
+    }
+    return true;
+}
+
+// The text elided to the width; a text that surely fits is not measured.
+QString elidedToWidth(QPainter *painter, const QString &text, int width)
+{
+    const QFontMetricsF metrics(painter->font(), painter->device());
+    if (text.size() * metrics.maxWidth() <= width && isPlainLatin(text))
+        return text;
+    return painter->fontMetrics().elidedText(text, Qt::ElideRight, width);
+}
+
 ActionModel *actionModelOf(const QModelIndex &index)
 {
     // The single-task queries are not const; they only read.
@@ -121,17 +141,37 @@ QSize XAPrintItemDelegate::imageSize(const QString &resource)
     return printImage(resource).size();
 }
 
-void XAPrintItemDelegate::drawLineOfText(QPainter *painter, const QRectF &rect, const QString &text)
+void XAPrintItemDelegate::drawLineOfText(QPainter *painter, const QRectF &rect, const QString &text, bool fitsWidth)
 {
     // Left and top aligned in the rectangle, as one line that fits it (the
     // texts are elided or short): drawn at its baseline, without the layout
     // a rectangle asks for, which a long list would wait for.
     const QFontMetricsF metrics(painter->font(), painter->device());
-    if (metrics.height() > rect.height() || metrics.horizontalAdvance(text) > rect.width()) {
+    if (metrics.height() > rect.height() || (!fitsWidth && metrics.horizontalAdvance(text) > rect.width())) {
         painter->drawText(rect, Qt::AlignLeft, text);
         return;
     }
     painter->drawText(QPointF(rect.left(), rect.top() + metrics.ascent()), text);
+}
+
+XAPrintItemDelegate::SharedLine XAPrintItemDelegate::sharedLine(QPainter *painter, const QString &text, qreal width,
+                                                                bool elide, QString (*format)(const QString &)) const
+{
+    SharedLine &line = _sharedLines[text];
+    if (line.font == painter->font() && line.width == width && line.elided == elide && line.format == format)
+        return line;
+    line.font = painter->font();
+    line.width = width;
+    line.elided = elide;
+    line.format = format;
+    line.text = format ? format(text) : text;
+    if (elide) {
+        line.text = elidedToWidth(painter, line.text, int(width));
+        line.fitsWidth = true;
+    } else {
+        line.fitsWidth = QFontMetricsF(painter->font(), painter->device()).horizontalAdvance(line.text) <= width;
+    }
+    return line;
 }
 
 void XAPrintItemDelegate::paintCheckBoxAndPriority(QPainter *painter, const RowFrame &frame, const QModelIndex &index)
@@ -170,8 +210,8 @@ void XAPrintItemDelegate::paintTitle(QPainter *painter, const RowFrame &frame, c
     const qreal width = frame.titleWidth - attachmentWidth - 2 * s;
     painter->setFont(fontForRole(FontRole::Title));
     painter->setPen(TitleColour);
-    const QString elided = painter->fontMetrics().elidedText(title, Qt::ElideRight, int(width));
-    drawLineOfText(painter, QRectF(frame.titleX + 2 * s, top, width, height), elided);
+    const QString elided = elidedToWidth(painter, title, int(width));
+    drawLineOfText(painter, QRectF(frame.titleX + 2 * s, top, width, height), elided, true);
 }
 
 void XAPrintItemDelegate::paintContextTokens(QPainter *painter, const QRect &area,
@@ -202,12 +242,14 @@ void XAPrintItemDelegate::paintProjectLine(QPainter *painter, const RowFrame &fr
     painter->setFont(fontForRole(FontRole::ProjectLine));
     painter->setPen(Qt::black);
     drawImage(painter, places.projectImage, ProjectImage);
-    const QString project = painter->fontMetrics().elidedText(projectName(index), Qt::ElideRight, int(128 * s));
-    drawLineOfText(painter, places.projectText, project);
+    const SharedLine project = sharedLine(painter, projectName(index), 128 * s, true, nullptr);
+    drawLineOfText(painter, places.projectText, project.text, project.fitsWidth);
     drawImage(painter, places.clockImage, ClockImage);
-    const QString review = XAHelper::localeStringFromSQLString(column(index, ActionModel::ReviewColumn));
-    if (!review.isEmpty())
-        drawLineOfText(painter, places.reviewText, review);
+    const SharedLine review = sharedLine(painter, column(index, ActionModel::ReviewColumn),
+                                          places.reviewText.width(), false,
+                                          [](const QString &stored) { return XAHelper::localeStringFromSQLString(stored); });
+    if (!review.text.isEmpty())
+        drawLineOfText(painter, places.reviewText, review.text, review.fitsWidth);
 }
 
 void XAPrintItemDelegate::paintFlag(QPainter *painter, const RowFrame &frame, const QModelIndex &index)

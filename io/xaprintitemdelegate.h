@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QStringList>
 #include <QStyledItemDelegate>
 
@@ -11,7 +12,8 @@ class PrintTaskFacts;
 // printer page of 300 dots per inch. The print pass asks each row for its
 // size first and then paints it into a rectangle whose left edge, top and
 // width it has placed; a row reads its task through the model index and
-// keeps nothing from one row to the next.
+// keeps nothing from one row to the next, but the texts many rows share (a
+// project's name, a review date) are formatted and measured once a pass.
 class XAPrintItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -66,7 +68,9 @@ protected:
     static void beginRow(QPainter *painter);
     static void drawImage(QPainter *painter, const QRect &target, const QString &resource);
     static QSize imageSize(const QString &resource);
-    static void drawLineOfText(QPainter *painter, const QRectF &rect, const QString &text);
+    // One line of text at the top left of the rectangle; `fitsWidth` when it
+    // is known to fit the rectangle's width (an elided text).
+    static void drawLineOfText(QPainter *painter, const QRectF &rect, const QString &text, bool fitsWidth = false);
 
     // The parts every layout paints alike.
     static void paintCheckBoxAndPriority(QPainter *painter, const RowFrame &frame, const QModelIndex &index);
@@ -89,5 +93,20 @@ protected:
     static void paintFlag(QPainter *painter, const RowFrame &frame, const QModelIndex &index);
 
 private:
+    struct SharedLine
+    {
+        QFont font;
+        qreal width = 0;
+        bool elided = false;
+        QString (*format)(const QString &) = nullptr;
+        QString text;
+        bool fitsWidth = false;
+    };
+    // A text shared by many rows, formatted and measured once for its font
+    // and width in this pass.
+    SharedLine sharedLine(QPainter *painter, const QString &text, qreal width, bool elide,
+                                 QString (*format)(const QString &)) const;
+
     const PrintTaskFacts *_facts = nullptr;
+    mutable QHash<QString, SharedLine> _sharedLines;
 };

@@ -60,6 +60,8 @@ void AICommentInspector::createPropertiesView(QObject *globalsHandler)
     if (QQuickItem *page = rootObject()) {
         _commentHandler->setEditorSceneObject(page);
         page->setProperty("displayInplace", false);
+        // The page draws at the size the window takes on this screen.
+        page->setProperty("pixelScaleFactor", pixelScaleFactor());
     }
 }
 

@@ -375,11 +375,12 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     _cachedListCommentPending = false;
     if (!written)
         return;
+    // An open note window of the context or project shows the cleared note too.
     if (_pendingClearCommentIsContext) {
-        // An open note window of the context shows the cleared note too.
         emit contextInvalidated(uid);
         reloadValuesForContextSettingsInspector();
-    }
-    else
+    } else {
+        emit projectInvalidated(uid);
         reloadValuesForProjectSettingsInspector();
+    }
 }

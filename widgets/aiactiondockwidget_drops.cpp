@@ -6,6 +6,7 @@
 #include "dragformats.h"
 #include "dropimport.h"
 #include "outlookstore.h"
+#include "xawinhelper.h"
 #include "reserveduids.h"
 #include "taskaddtransaction.h"
 #include "taskvalues.h"
@@ -198,11 +199,13 @@ bool AIActionDockWidget::dropOutlookMails(QDropEvent *event, const QModelIndex &
         project == ReservedUID::ReviewNextSteps && review.isValid() ? XAHelper::sqlStringFromDateTime(review) : QString();
     constexpr int InformationType = 1;
     int read = 0;
-    for (const OutlookMail &mail : outlook->currentSelection()) {
+    for (const QStringList &mail : XAWinHelper::currentOutlookSelection()) {
+        const QString subject = mail.value(1);
+        const QString body = mail.value(2);
         TaskAddTransaction add(model);
         const QString uid =
-            model->appendRowAsSibling(-1, target, InformationType, mail.subject, QString(), nextReview, QString(), true);
-        add.finish(uid, mail.body.isEmpty() || (!uid.isEmpty() && model->setCommentForUID(uid, mail.body)));
+            model->appendRowAsSibling(-1, target, InformationType, subject, QString(), nextReview, QString(), true);
+        add.finish(uid, body.isEmpty() || (!uid.isEmpty() && model->setCommentForUID(uid, body)));
         ++read;
         if (reviewList)
             emit itemCountInListChanged(ReservedUID::Inbox, QString());
@@ -229,14 +232,16 @@ void AIActionDockWidget::addOutlookItemsDroppedOnProject(QDropEvent *event, cons
     }
     const bool shown = uid == model->selectedProjectUID();
     bool created = false;
-    for (const OutlookMail &mail : outlook->currentSelection()) {
+    for (const QStringList &mail : XAWinHelper::currentOutlookSelection()) {
+        const QString subject = mail.value(1);
+        const QString body = mail.value(2);
         TaskAddTransaction add(model);
         const QString task = shown
-            ? model->appendRowAsSibling(-1, QModelIndex(), -1, mail.subject, QString(), nextReview, uid, true)
-            : model->appendRowToCollection(uid, mail.subject, QString(), nextReview, QString(), QString(), QString(),
+            ? model->appendRowAsSibling(-1, QModelIndex(), -1, subject, QString(), nextReview, uid, true)
+            : model->appendRowToCollection(uid, subject, QString(), nextReview, QString(), QString(), QString(),
                                            QString());
         const bool linked = !shown && !addContextUID.isEmpty();
-        const bool written = !task.isEmpty() && (mail.body.isEmpty() || model->setCommentForUID(task, mail.body))
+        const bool written = !task.isEmpty() && (body.isEmpty() || model->setCommentForUID(task, body))
             && (!linked || model->assignContextToUID(addContextUID, task, QString()));
         if (!add.finish(task, written))
             continue;

@@ -1,5 +1,6 @@
 #include "launcherentry.h"
 
+#include "desktopentryfiles.h"
 #include "windowslogging.h"
 
 #include <QDBusConnection>
@@ -8,7 +9,7 @@
 
 QString LauncherEntry::applicationUri()
 {
-    return QStringLiteral("application://quorvane.desktop");
+    return QStringLiteral("application://%1.desktop").arg(DesktopEntryFiles::entryName());
 }
 
 void LauncherEntry::setCount(int count)

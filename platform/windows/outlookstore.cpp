@@ -1,6 +1,17 @@
 #include "outlookstore.h"
 
 namespace {
+const OutlookFolder *findFolder(const OutlookFolder &folder, const QString &entryId)
+{
+    if (folder.entryId == entryId)
+        return &folder;
+    for (const OutlookFolder &child : folder.folders) {
+        if (const OutlookFolder *found = findFolder(child, entryId))
+            return found;
+    }
+    return nullptr;
+}
+
 OutlookStore *&installedOutlookStore()
 {
     static OutlookStore *store = nullptr;
@@ -28,4 +39,11 @@ OutlookStore *OutlookStore::current()
 void OutlookStore::install(OutlookStore *store)
 {
     installedOutlookStore() = store;
+}
+
+const OutlookFolder *InMemoryOutlookStore::folderFromId(const QString &entryId)
+{
+    if (!available || entryId.isEmpty())
+        return nullptr;
+    return findFolder(tasksFolder, entryId);
 }

@@ -2,6 +2,7 @@
 
 #include "globalhotkeyservice.h"
 #include "hotkeycodes.h"
+#include "jumplistsmenuexporter.h"
 #include "launcherentry.h"
 #include "windowslogging.h"
 
@@ -34,6 +35,7 @@ HotkeyPair pairOf(int key, int modifiers)
 
 WindowsTaskBar::WindowsTaskBar(QObject *parent)
     : QObject(parent)
+    , _exporter(new JumpListsMenuExporter(this))
 {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowsTaskBar::onAboutToQuit);
     static const QMetaObject::Connection presses =
@@ -54,6 +56,11 @@ void WindowsTaskBar::setWindow(QWindow *window)
 bool WindowsTaskBar::isUsable() const
 {
     return true;
+}
+
+void WindowsTaskBar::setMenu(QMenu *menu)
+{
+    _exporter->setMenu(menu);
 }
 
 QPixmap WindowsTaskBar::createBadge(int number)

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWindow>
 
+class JumpListsMenuExporter;
+class QMenu;
+
 // Ties the main window to the desktop's taskbar: a badge (a number or a short
 // text), a progress bar, a flash of the window's button, and a system-wide
 // hot key that brings up quick add. The count and the progress go to the
@@ -23,6 +26,9 @@ public:
     bool registerGlobalShortcut(const QKeySequence &sequence);
 
     virtual bool isUsable() const;
+    // The jump list of the window's button is made from the menu.
+    virtual void setMenu(QMenu *menu);
+    JumpListsMenuExporter *jumpListExporter() const { return _exporter; }
     virtual void setBadge(int number);
     virtual void setBadge(const QString &text);
     virtual void setProgress(int value);
@@ -53,6 +59,7 @@ private:
     void showOverlay(const QPixmap &badge);
     void releaseGlobalShortcut();
 
+    JumpListsMenuExporter *_exporter;
     bool _enabled = false;
     int _hotkeyKey = 0;
     int _hotkeyModifiers = 0;

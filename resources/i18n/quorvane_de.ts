@@ -2991,6 +2991,30 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <source>Your text stays in the note window. Close the window again to retry.</source>
         <translation>Ihr Text bleibt im Notizfenster. Schließen Sie das Fenster erneut, um es noch einmal zu versuchen.</translation>
     </message>
+    <message>
+        <source>Import Outlook Tasks</source>
+        <translation>Outlook-Aufgaben importieren</translation>
+    </message>
+    <message>
+        <source>Outlook is not available on this computer, so there are no Outlook tasks to import.</source>
+        <translation>Outlook ist auf diesem Computer nicht verfügbar, daher gibt es keine Outlook-Aufgaben zu importieren.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Import Default&apos; to import from the Outlook default tasks folder. If you created your own task folders, click &apos;Select Folder&apos; and switch to Outlook to select your top level task folder. All subfolders are automatically imported.</source>
+        <translation>Klicken Sie auf „Standard importieren“, um aus dem Standard-Aufgabenordner von Outlook zu importieren. Wenn Sie eigene Aufgabenordner angelegt haben, klicken Sie auf „Ordner auswählen“ und wechseln Sie zu Outlook, um Ihren obersten Aufgabenordner auszuwählen. Alle Unterordner werden automatisch importiert.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Import Default</source>
+        <translation>Standard importieren</translation>
+    </message>
+    <message>
+        <source>Outlook Tasks Import</source>
+        <translation>Import von Outlook-Aufgaben</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceStore</name>
@@ -3067,6 +3091,14 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Setting Not Saved</source>
+        <translation>Einstellung nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Quorvane could not write the setting to its settings file. The choice holds until Quorvane ends and is lost then. Please check that the settings folder can be written.</source>
+        <translation>Quorvane konnte die Einstellung nicht in seine Einstellungsdatei schreiben. Die Auswahl gilt, bis Quorvane beendet wird, und geht dann verloren. Bitte prüfen Sie, ob der Ordner der Einstellungen beschreibbar ist.</translation>
     </message>
 </context>
 <context>

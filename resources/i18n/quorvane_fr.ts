@@ -2991,6 +2991,30 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <source>Your text stays in the note window. Close the window again to retry.</source>
         <translation>Votre texte reste dans la fenêtre de la note. Fermez à nouveau la fenêtre pour réessayer.</translation>
     </message>
+    <message>
+        <source>Import Outlook Tasks</source>
+        <translation>Importer les tâches Outlook</translation>
+    </message>
+    <message>
+        <source>Outlook is not available on this computer, so there are no Outlook tasks to import.</source>
+        <translation>Outlook n’est pas disponible sur cet ordinateur : il n’y a donc aucune tâche Outlook à importer.</translation>
+    </message>
+    <message>
+        <source>Click &apos;Import Default&apos; to import from the Outlook default tasks folder. If you created your own task folders, click &apos;Select Folder&apos; and switch to Outlook to select your top level task folder. All subfolders are automatically imported.</source>
+        <translation>Cliquez sur « Importer par défaut » pour importer depuis le dossier de tâches par défaut d’Outlook. Si vous avez créé vos propres dossiers de tâches, cliquez sur « Choisir un dossier » et passez à Outlook pour choisir votre dossier de tâches de plus haut niveau. Tous les sous-dossiers sont importés automatiquement.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Import Default</source>
+        <translation>Importer par défaut</translation>
+    </message>
+    <message>
+        <source>Outlook Tasks Import</source>
+        <translation>Import des tâches Outlook</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceStore</name>
@@ -3067,6 +3091,14 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Setting Not Saved</source>
+        <translation>Réglage non enregistré</translation>
+    </message>
+    <message>
+        <source>Quorvane could not write the setting to its settings file. The choice holds until Quorvane ends and is lost then. Please check that the settings folder can be written.</source>
+        <translation>Quorvane n&apos;a pas pu écrire le réglage dans son fichier de réglages. Le choix vaut jusqu&apos;à la fermeture de Quorvane et sera perdu ensuite. Veuillez vérifier que le dossier des réglages est accessible en écriture.</translation>
     </message>
 </context>
 <context>

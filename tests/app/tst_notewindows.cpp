@@ -11,6 +11,8 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -215,6 +217,26 @@ private slots:
         }
     }
 
+    // A note kept as plain text shows as its text, markup characters and all.
+    void aPlainNoteShowsNoMarkup()
+    {
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Plain"));
+        QSqlQuery plain(TestDatabase::master());
+        QVERIFY(plain.prepare(QStringLiteral("update aiitems set comment = ?, delegatedto = '0' where uid = ?")));
+        plain.addBindValue(QStringLiteral("a < b & c\nsecond line"));
+        plain.addBindValue(uid);
+        QVERIFY(plain.exec());
+        m_controller->showCommentInspector(uid);
+        AICommentInspector *window = m_controller->commentInspectorForUID(uid);
+        auto *textArea = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        QVERIFY(textArea);
+        auto *document = textArea->property("textDocument").value<QQuickTextDocument *>();
+        QVERIFY(document);
+        QCOMPARE(document->textDocument()->toPlainText(), QStringLiteral("a < b & c\nsecond line"));
+        m_controller->closeCommentInspector(uid);
+        QCOMPARE(storedTaskColumn(uid, QStringLiteral("delegatedto")), QStringLiteral("0"));
+    }
+
     void unchangedNoteWritesNothing()
     {
         const QString uid = m_fixture.addInboxTask(QStringLiteral("Untouched"), QStringLiteral("<p>same</p>"));
@@ -247,6 +269,30 @@ private slots:
         m_controller->closeCommentInspector(project);
         QCOMPARE(updated.count(), 1);
         QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>new plan</p>"));
+    }
+
+    // A project's note cleared elsewhere shows cleared in its open window,
+    // unless the window holds an edit of its own.
+    void aClearedProjectNoteShowsInItsWindow()
+    {
+        ActionModel *model = m_controller->dock()->actionModel();
+        const QString project = QStringLiteral("NOTE-PROJECT-CLEAR");
+        QSqlQuery insert(TestDatabase::master());
+        QVERIFY(insert.prepare(
+            QStringLiteral("insert into aiprojects (uid, name, comment, deleted_flag) values (?, ?, ?, 0)")));
+        insert.addBindValue(project);
+        insert.addBindValue(QStringLiteral("Cleared"));
+        insert.addBindValue(QStringLiteral("<p>plan</p>"));
+        QVERIFY(insert.exec());
+        m_controller->showCommentInspectorForProject(project);
+        AICommentInspector *window = m_controller->commentInspectorForUID(project);
+        QCOMPARE(window->itemComment(), QStringLiteral("<p>plan</p>"));
+
+        QVERIFY(model->setProjectCommentForProjectUID(project, QString()));
+        emit m_controller->mapWidget()->projectInvalidated(project);
+        QVERIFY(window->itemComment().isEmpty());
+        m_controller->closeCommentInspector(project);
+        QVERIFY(model->getProjectCommentForProjectUID(project).isEmpty());
     }
 
     void readOnlySharedProjectNoteIsNotWritten()

@@ -49,12 +49,12 @@ void clearStore()
 }
 
 // A row alone, hidden until shown: showing it makes it read its preference.
-QByteArray rowScene(const QByteArray &type, int width, qreal scale)
+QByteArray rowScene(const QByteArray &type, int width, qreal scale, const QByteArray &properties = {})
 {
     return "Item { width: " + QByteArray::number(width + 40) + "; height: 400\n"
            "Item { id: holder; objectName: \"holder\"; visible: false; width: " + QByteArray::number(width)
            + "; height: 400\n" + type + " { objectName: \"row\"; pixelScaleFactor: " + QByteArray::number(scale)
-           + " } } }";
+           + "; " + properties + " } } }";
 }
 
 // A page as its menu hosts it: filling the page area, whose width is the
@@ -96,33 +96,41 @@ private slots:
         // x, y, width and height in the row; an empty caption is hidden.
         QTest::addColumn<QRectF>("caption");
         QTest::addColumn<QRectF>("control");
+        QTest::addColumn<QByteArray>("properties");
         const QByteArray style("SettingsOptionUIStyle");
         const QByteArray eight("SettingsOptionNextActionsPreselection");
         const QByteArray button("ToPrinterOptionPrintNow");
         QTest::newRow("496 at 1") << style << 1.0 << 496 << false << 80.0 << QRectF(12, 0, 472, 32)
-                                  << QRectF(12, 32, 472, 48);
+                                  << QRectF(12, 32, 472, 48) << QByteArray();
         QTest::newRow("497 at 1") << style << 1.0 << 497 << true << 48.0 << QRectF(12, 0, 166, 48)
-                                  << QRectF(190, 0, 295, 48);
+                                  << QRectF(190, 0, 295, 48) << QByteArray();
         QTest::newRow("400 at 1") << style << 1.0 << 400 << false << 80.0 << QRectF(12, 0, 376, 32)
-                                  << QRectF(12, 32, 376, 48);
+                                  << QRectF(12, 32, 376, 48) << QByteArray();
         QTest::newRow("992 at 2") << style << 2.0 << 992 << false << 160.0 << QRectF(24, 0, 944, 64)
-                                  << QRectF(24, 64, 944, 96);
+                                  << QRectF(24, 64, 944, 96) << QByteArray();
         QTest::newRow("993 at 2") << style << 2.0 << 993 << true << 96.0 << QRectF(24, 0, 331, 96)
-                                  << QRectF(379, 0, 590, 96);
+                                  << QRectF(379, 0, 590, 96) << QByteArray();
         QTest::newRow("400 at 2") << style << 2.0 << 400 << false << 160.0 << QRectF(24, 0, 352, 64)
-                                  << QRectF(24, 64, 352, 96);
+                                  << QRectF(24, 64, 352, 96) << QByteArray();
         QTest::newRow("eight segments, 400") << eight << 1.0 << 400 << false << 128.0 << QRectF(12, 0, 376, 32)
-                                             << QRectF(12, 32, 376, 96);
+                                             << QRectF(12, 32, 376, 96) << QByteArray();
         QTest::newRow("eight segments, 600") << eight << 1.0 << 600 << true << 96.0 << QRectF(12, 0, 200, 48)
-                                             << QRectF(224, 0, 364, 96);
+                                             << QRectF(224, 0, 364, 96) << QByteArray();
         QTest::newRow("eight segments, 800 at 2") << eight << 2.0 << 800 << false << 256.0
-                                                  << QRectF(24, 0, 752, 64) << QRectF(24, 64, 752, 192);
+                                                  << QRectF(24, 0, 752, 64) << QRectF(24, 64, 752, 192) << QByteArray();
         QTest::newRow("no caption, 400") << button << 1.0 << 400 << false << 48.0 << QRectF()
-                                         << QRectF(12, 0, 376, 48);
+                                         << QRectF(12, 0, 376, 48) << QByteArray();
         QTest::newRow("no caption, 600") << button << 1.0 << 600 << true << 48.0 << QRectF()
-                                         << QRectF(224, 0, 364, 48);
+                                         << QRectF(224, 0, 364, 48) << QByteArray();
         QTest::newRow("no caption, 400 at 2") << button << 2.0 << 400 << false << 96.0 << QRectF()
-                                              << QRectF(24, 0, 352, 96);
+                                              << QRectF(24, 0, 352, 96) << QByteArray();
+        // An information row: its text across the row's top band, no control.
+        const QByteArray information("SettingsOptionRow");
+        const QByteArray informationText("informationRow_: true; label: \"Last Backup: Never\"");
+        QTest::newRow("information, 400") << information << 1.0 << 400 << false << 80.0 << QRectF(12, 0, 376, 32)
+                                          << QRectF() << informationText;
+        QTest::newRow("information, 600") << information << 1.0 << 600 << true << 48.0 << QRectF(12, 0, 576, 32)
+                                          << QRectF() << informationText;
     }
     void rowLayout()
     {
@@ -133,20 +141,28 @@ private slots:
         QFETCH(qreal, height);
         QFETCH(QRectF, caption);
         QFETCH(QRectF, control);
+        QFETCH(QByteArray, properties);
         PanelScene s(QStringLiteral("windows"), scale);
-        QVERIFY(s.load(rowScene(type, width, scale)));
+        QVERIFY(s.load(rowScene(type, width, scale, properties)));
         QQuickItem *row = s.named(QStringLiteral("row"));
         s.named(QStringLiteral("holder"))->setVisible(true);
         QCOMPARE(row->property("wideLayout").toBool(), wide);
         QCOMPARE(row->height(), height);
         QQuickItem *label = descendantNamed(row, QStringLiteral("settingsLabel"));
         QCOMPARE(label->isVisible(), !caption.isNull());
+        QQuickItem *title = descendantNamed(label, QStringLiteral("settingsLabelTitle"));
+        const bool information = !properties.isEmpty();
         if (!caption.isNull()) {
             QCOMPARE(geometryIn(label, row), caption);
-            QCOMPARE(descendantNamed(label, QStringLiteral("settingsLabelTitle"))->property("verticalAlignment").toInt(),
-                     int(wide ? Qt::AlignVCenter : Qt::AlignBottom));
+            QCOMPARE(title->property("verticalAlignment").toInt(),
+                     int(wide || information ? Qt::AlignVCenter : Qt::AlignBottom));
+            QCOMPARE(title->property("horizontalAlignment").toInt(), int(information ? Qt::AlignHCenter : Qt::AlignLeft));
         }
+        QCOMPARE(row->property("color").value<QColor>(), information ? QColor(Qt::transparent) : QColor(Qt::white));
         QQuickItem *strip = descendantNamed(row, QStringLiteral("settingsPicker"));
+        QCOMPARE(strip->isVisible(), !information);
+        if (information)
+            return;
         QCOMPARE(geometryIn(strip, row), control);
 
         // The control spans the strip, centred in it.

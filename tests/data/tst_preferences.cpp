@@ -2,6 +2,7 @@
 #include "logcapture.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
+#include "readonlypath.h"
 #include "testenvironment.h"
 #include "unavailablesecretstore.h"
 #include "xadbhelper.h"
@@ -10,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaMethod>
 #include <QSettings>
 #include <QSignalSpy>
@@ -91,6 +93,8 @@ private slots:
     void getIntFromSettings_data();
     void getIntFromSettings();
     void setIntIsSeenAtOnceByAnotherStore();
+    void failedWriteIsTold_data();
+    void failedWriteIsTold();
     void stringRoundTrip_data();
     void stringRoundTrip();
 
@@ -187,6 +191,41 @@ void TestPreferences::setIntIsSeenAtOnceByAnotherStore()
     QCOMPARE(QSettings().value(key).toInt(), 2);
     // Flushed at once: the file on disk already holds the new value.
     QVERIFY2(settingsFileBytes().contains("appLanguage=2"), settingsFileBytes().constData());
+}
+
+void TestPreferences::failedWriteIsTold_data()
+{
+    QTest::addColumn<bool>("number");
+    QTest::newRow("number") << true;
+    QTest::newRow("text") << false;
+}
+
+// A settings folder that cannot be written: the user hears that the choice
+// is not kept; a write that works tells nothing.
+void TestPreferences::failedWriteIsTold()
+{
+    QFETCH(bool, number);
+    const QString key = QStringLiteral("displayLibraryUISize2Selection");
+    PreferencesHandler handler;
+    FakeDialogPresenter dialogs;
+    const auto write = [&](int value) {
+        if (number)
+            handler.setIntForSettings(key, value);
+        else
+            handler.setStringForSettings(key, QString::number(value));
+    };
+    write(1);
+    QVERIFY(dialogs.messageHeadings.isEmpty());
+    {
+        ReadOnlyPath locked(QFileInfo(QSettings().fileName()).absolutePath());
+        write(2);
+        QVERIFY2(!settingsFileBytes().contains("displayLibraryUISize2Selection=2"), settingsFileBytes().constData());
+    }
+    QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("Setting Not Saved")});
+    // Once the folder can be written again, writes are stored and tell nothing.
+    write(3);
+    QCOMPARE(dialogs.messageHeadings.size(), 1);
+    QVERIFY2(settingsFileBytes().contains("displayLibraryUISize2Selection=3"), settingsFileBytes().constData());
 }
 
 void TestPreferences::stringRoundTrip_data()

@@ -61,6 +61,8 @@ private slots:
         Task longTitle{QStringLiteral("T-LONG"), QStringLiteral("Long ").repeated(120)};
         for (const Task &task : {plain, linked, section, noted, rich, longTitle})
             QVERIFY(PrintFixture::insert(task));
+        for (const QString &title : titleCases())
+            QVERIFY(PrintFixture::insert(Task{QStringLiteral("T-TITLE-") + QString::number(qHash(title)), title}));
         QVERIFY(PrintFixture::link(QStringLiteral("T-LINKED"), QStringLiteral("C-SHOP"), QStringLiteral("Shop")));
         QVERIFY(PrintFixture::link(QStringLiteral("T-LINKED"), QStringLiteral("C-ANNA"), QStringLiteral("Anna"),
                                    QStringLiteral("R")));
@@ -185,6 +187,32 @@ private slots:
         }
         QVERIFY(tokens > 1);
         QVERIFY(tokens < 40);
+    }
+
+    // Short titles are printed whole, long ones elided, whatever their script.
+    void titlesAreElidedAsTheirWidthAsks_data()
+    {
+        QTest::addColumn<QString>("title");
+        for (const QString &title : titleCases())
+            QTest::newRow(qPrintable(title.left(24))) << title;
+    }
+    void titlesAreElidedAsTheirWidthAsks()
+    {
+        QFETCH(QString, title);
+        RecordingPaintDevice page;
+        paintChecklist(&page, title, rowAt(0, 0, PageWidth));
+        QFont font(QStringLiteral("Open Sans"));
+        font.setPointSize(9);
+        font.setWeight(75);
+        // TW - 2s, at s = 4.
+        const QString expected = QFontMetrics(font, &page).elidedText(title, Qt::ElideRight, 1600 - 8);
+        // A text of several scripts or with tabs comes in several runs.
+        QString printed;
+        for (const auto &text : qAsConst(page.texts)) {
+            if (text.pen == QColor(0, 18, 44))
+                printed += text.text;
+        }
+        QCOMPARE(printed.remove(QLatin1Char('\t')), QString(expected).remove(QLatin1Char('\t')));
     }
 
     void checklistNeverPrintsNotes()
@@ -385,6 +413,13 @@ private slots:
     }
 
 private:
+    static QStringList titleCases()
+    {
+        return {QStringLiteral("Mow the lawn"), QStringLiteral("Wide WWWW ").repeated(16),
+                QStringLiteral("Gießkanne für Ærø ").repeated(5), QStringLiteral("東京の庭 ").repeated(40),
+                QStringLiteral("Tab\tin the title ").repeated(12), QStringLiteral("Rake")};
+    }
+
     void paintChecklist(RecordingPaintDevice *page, const QString &task, const QStyleOptionViewItem &option)
     {
         const QModelIndex index = PrintFixture::rowNamed(m_model.get(), task);

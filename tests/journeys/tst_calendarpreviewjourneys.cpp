@@ -87,8 +87,10 @@ private slots:
         STEP(m_journey->click(m_journey->screen().text(Notice)));
         SEEN(isShown(backstage()));
         SEEN(integrationPanel());
-        SEEN(m_journey->screen().text(QStringLiteral("Calendar Preview")));
-        SEEN(m_journey->screen().text(QStringLiteral("Disabled")));
+        SEEN(m_journey->screen().text(QStringLiteral("Calendar Preview Options")));
+        // Its calendar row, captioned for the desktop's calendar, shows "Disabled" chosen.
+        SEEN(m_journey->screen().text(QStringLiteral("Outlook Calendar")));
+        SEEN(calendarRowSegment() == 1);
         m_journey->picture(QStringLiteral("calendar-notice-integration"));
         // Nothing was switched on by the way.
         QCOMPARE(PreferenceStore::intValue(CalendarAccessKey, 1), 1);
@@ -136,6 +138,25 @@ private slots:
         // The calendar keeps its entries.
         QCOMPARE(store.entries.size(), 4);
         SEEN(isShown(m_journey->screen().text(QStringLiteral("Plumber"))));
+    }
+
+    void anAppointmentAddedInOutlookShowsAtOnce()
+    {
+        const QDate today = QDate::currentDate();
+        InMemoryCalendarEventStore store;
+        store.entries = {appointment(QStringLiteral("Dentist"), today, 9, 10, QStringLiteral("e1"))};
+        const InstalledCalendar installed(&store);
+        THEN(storeBeforeStart(CalendarAccessKey, 0));
+        STEP(m_journey->start());
+        SEEN(shownRows().mid(0, 2) == QStringList({heading(today), QStringLiteral("Dentist")}));
+
+        // Outlook tells of the new appointment: the preview reads it, no reload asked.
+        store.entries.append(appointment(QStringLiteral("Plumber"), today, 12, 13, QStringLiteral("e2")));
+        store.report(InMemoryCalendarEventStore::Change::Added);
+        SEEN(shownRows().mid(0, 3) == QStringList({heading(today), QStringLiteral("Dentist"), QStringLiteral("Plumber")}));
+        store.entries.removeFirst();
+        store.report(InMemoryCalendarEventStore::Change::Removed);
+        SEEN(shownRows().mid(0, 2) == QStringList({heading(today), QStringLiteral("Plumber")}));
     }
 
     void ratingPromptIsDueAfterTheThirdStartAndRatesWithAStar()
@@ -297,6 +318,16 @@ private:
     }
 
     // The backstage's Integration panel, when it shows.
+    // The segment the Integration page's calendar preview row shows as chosen.
+    int calendarRowSegment() const
+    {
+        for (QQuickItem *item : descendantItems(integrationPanel())) {
+            if (isOfType(item, "SettingsOptionIntegratonCalPreviewEnabled"))
+                return item->property("picker").value<QQuickItem *>()->property("segmentSelected").toInt();
+        }
+        return -1;
+    }
+
     QQuickItem *integrationPanel() const
     {
         for (QQuickItem *item : descendantItems(backstage())) {

@@ -1,9 +1,11 @@
+#include "desktopregistration.h"
 #include "journeytest.h"
 #include "reserveduids.h"
 
 #include <QDesktopServices>
 #include <QProcess>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QUrlQuery>
 
 namespace {
@@ -67,6 +69,37 @@ private slots:
         SEEN(m_journey->screen().task(name).isShown());
     }
 
+    void addLinkOpenedByTheDesktopLandsInTheRunningProgramsInbox()
+    {
+        const QString name = QStringLiteral("Pay the rent & call Eve (100% sure)");
+        // The desktop starts the real program for a link; this one runs in the test.
+        DesktopRegistration::setProgramFile(QStringLiteral(QUORVANE_BINARY));
+        STEP(m_journey->start());
+        // Once its window shows, the program registers itself in the user's
+        // folders and the desktop's tool lists it for its link scheme.
+        const QString applications =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
+        SEEN(QFileInfo::exists(applications + QStringLiteral("/mimeinfo.cache")));
+        QCOMPARE(desktopTool(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                          QStringLiteral("x-scheme-handler/quorvane")}),
+                 QStringLiteral("quorvane.desktop"));
+
+        const QString link = QStringLiteral("quorvane:///add?name=") + QString::fromLatin1(QUrl::toPercentEncoding(name));
+        QProcess opener;
+        opener.setProcessChannelMode(QProcess::MergedChannels);
+        opener.start(QStringLiteral("xdg-open"), {link});
+        QVERIFY2(opener.waitForStarted(), qPrintable(opener.errorString()));
+        // xdg-open waits for the second start, which waits for the hand-over.
+        QVERIFY2(QTest::qWaitFor([&opener] { return opener.state() == QProcess::NotRunning; }, SecondStartTimeoutMs),
+                 "xdg-open did not end");
+        QVERIFY2(opener.exitStatus() == QProcess::NormalExit && opener.exitCode() == 0,
+                 qPrintable(QString::fromLocal8Bit(opener.readAll())));
+
+        SEEN(m_journey->rows().tasksNamed(name).size() == 1);
+        QCOMPARE(m_journey->rows().tasksNamed(name).constFirst().projectUID, QString(ReservedUID::Inbox));
+        SEEN(m_journey->screen().task(name).isShown());
+    }
+
     void textAndLinkDraggedFromAnotherWindowBecomeTasksAtTheRow()
     {
         const QString trip = QStringLiteral("Plan the trip");
@@ -119,6 +152,16 @@ private:
 
     // Another program shows a window that drags text or a link; the user
     // presses in it and lets go on the upper half of the task's row.
+    // A desktop tool's answer, waited for while the program goes on.
+    static QString desktopTool(const QString &tool, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(tool, arguments);
+        if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, SecondStartTimeoutMs))
+            return tool + QStringLiteral(" did not end");
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+
     void dragFromAnotherProgram(const QString &kind, const QString &value, const QString &title)
     {
         SEEN(m_journey->screen().task(title).isShown());

@@ -1,6 +1,7 @@
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
 #include "journeytest.h"
+#include "libraryscreen.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 
@@ -79,6 +80,21 @@ private slots:
                        QStringLiteral("beds")));
     }
 
+    void boldWordInAContextNote()
+    {
+        STEP(m_journey->start());
+        const QString maria = LibraryScreen::keptContext(m_journey->controller(), QStringLiteral("Maria"));
+        QVERIFY(!maria.isEmpty());
+        STEP(m_journey->click(LibraryScreen::tab(m_journey->window(), "context")));
+        STEP(m_journey->click(LibraryScreen::libraryRow(m_journey->window(), QStringLiteral("Maria"))));
+        SEEN(m_journey->screen().list().uid == maria);
+        THEN(openSettingsNote(maria, "mapExtCSInspectorDetails"));
+        THEN(typeBold(noteWindowOf(maria), QStringLiteral("Call back")));
+        STEP(m_journey->click(notePart(noteWindowOf(maria), "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(maria));
+        SEEN(showsBold(m_journey->rows().contextText(maria, QStringLiteral("comment")), QStringLiteral("back")));
+    }
+
     void boldWordInANoteInPlace()
     {
         const QString title = QStringLiteral("Letters");
@@ -141,18 +157,24 @@ private:
         SEEN(noteWindowOf(uid) && noteWindowOf(uid)->isActive());
     }
 
-    // The project's settings open at the top bar's title; their note button
-    // opens the project's note window.
+    // The project shown by its shortcut, then its settings' note.
     void openProjectNote(const QString &project)
     {
         STEP(m_journey->press(QStringLiteral("ctrl+5")));
         SEEN(m_journey->screen().list().uid == project);
+        THEN(openSettingsNote(project, "mapExtPSInspectorDetails"));
+    }
+
+    // The shown list's settings open at the top bar's title; their note
+    // button opens the list's note window.
+    void openSettingsNote(const QString &uid, const char *settingsName)
+    {
         STEP(m_journey->click(notePart(m_journey->window(), "mapExtTopBarProjectTitlePickerMouseArea")));
-        SEEN(notePart(m_journey->window(), "mapExtPSInspectorDetails"));
-        QQuickItem *settings = notePart(m_journey->window(), "mapExtPSInspectorDetails");
+        SEEN(notePart(m_journey->window(), settingsName));
+        QQuickItem *settings = notePart(m_journey->window(), settingsName);
         QVERIFY2(settled(settings), qPrintable(report()));
         STEP(m_journey->click(settings->findChild<QQuickItem *>(QStringLiteral("extInspectorNotePicker"))));
-        SEEN(noteWindowOf(project) && noteWindowOf(project)->isActive());
+        SEEN(noteWindowOf(uid) && noteWindowOf(uid)->isActive());
     }
 
     // Types the words, selects the last one and makes it bold with the

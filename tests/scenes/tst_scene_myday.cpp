@@ -516,6 +516,31 @@ private slots:
         QCOMPARE(SyncRows::changeLog().size(), logged + 2);
     }
 
+    // A new list shows its tasks in the rows already made, each row afresh:
+    // a tick stays with its task, not with its row.
+    void newListShowsItsTasksInTheRowsMade()
+    {
+        const QDate today = QDate::currentDate();
+        addTask(QStringLiteral("Second"), QDateTime(today, QTime(11, 0)));
+        addTask(QStringLiteral("Third"), QDateTime(today, QTime(12, 0)));
+        QVERIFY(openShown());
+        QCOMPARE(shownTitles(), (QStringList{QStringLiteral("Second"), QStringLiteral("Third")}));
+        QQuickItem *ticked = shownRow(QStringLiteral("Second"));
+        click(ticked);
+        QVERIFY(ticked->property("itemCompleted").toBool());
+        const QList<QQuickItem *> made = rows();
+
+        addTask(QStringLiteral("First"), QDateTime(today, QTime(9, 0)));
+        m_handler->reloadModelRequested();
+        QCOMPARE(shownTitles(), (QStringList{QStringLiteral("First"), QStringLiteral("Third")}));
+        QCOMPARE(rows(), made);
+        QCOMPARE(shownRow(QStringLiteral("First")), ticked);
+        for (QQuickItem *row : made) {
+            QVERIFY(!row->property("itemCompleted").toBool());
+            QVERIFY(!part(row, "itemCompletedImage")->isVisible());
+        }
+    }
+
     void openSubtasksRefuse()
     {
         const QDateTime review(QDate::currentDate(), QTime(10, 0));

@@ -7,7 +7,8 @@ import ".."
 // with the caption on the left and the control on the right, folded into a
 // caption line above the control line when the row is no wider than
 // 496 units. The control goes into the control strip; the row keeps no value
-// of its own.
+// of its own. An information row has no control: its text runs centred
+// across a transparent row.
 Rectangle {
     id: settingsMenuOption
 
@@ -27,6 +28,8 @@ Rectangle {
     // The row's control, placed in the control strip.
     default property alias control: settingsPicker.data
     property alias controlStrip: settingsPicker
+    // The caption's text item, which information rows fill themselves.
+    property alias captionText: settingsLabelTitle
 
     // How a kind of row departs from the plain one: the lines its control
     // takes, whether an empty caption leaves the caption line out, and
@@ -34,13 +37,14 @@ Rectangle {
     property int controlLines_: 1
     property bool captionOptional_: false
     property bool catcherKeepsComposedEvents_: false
+    property bool informationRow_: false
 
     readonly property bool captionShown_: !captionOptional_ || label.length > 0
 
     objectName: "settingsMenuOption"
     width: parent ? parent.width : 0
     height: controlLines_ * lineHeight + (wideLayout || !captionShown_ ? 0 : compactLineHeight)
-    color: "white"
+    color: informationRow_ ? "transparent" : "white"
 
     // Clicks and wheel turns on the row's free parts reach nothing beneath it.
     MouseArea {
@@ -60,8 +64,8 @@ Rectangle {
 
         objectName: "settingsLabel"
         x: leftSpacing
-        width: labelColumnWidth
-        height: wideLayout ? lineHeight : compactLineHeight
+        width: informationRow_ ? settingsMenuOption.width - leftSpacing - rightSpacing : labelColumnWidth
+        height: wideLayout && !informationRow_ ? lineHeight : compactLineHeight
         color: "transparent"
         visible: captionShown_
 
@@ -71,8 +75,8 @@ Rectangle {
             objectName: "settingsLabelTitle"
             anchors.fill: parent
             font: labelFont
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: wideLayout ? Text.AlignVCenter : Text.AlignBottom
+            horizontalAlignment: informationRow_ ? Text.AlignHCenter : Text.AlignLeft
+            verticalAlignment: wideLayout || informationRow_ ? Text.AlignVCenter : Text.AlignBottom
             renderType: XAGlobalsHandler.uiFeatureRenderStyle()
             text: label
         }
@@ -87,5 +91,6 @@ Rectangle {
         width: settingsMenuOption.width - rightSpacing - x
         height: controlLines_ * lineHeight
         color: "transparent"
+        visible: !informationRow_
     }
 }
