@@ -2,6 +2,7 @@ import QtQuick 2.7
 import QtQuick.Controls 1.4
 import com.zanderwick.XAPopOverItem 1.0
 import "imports/XAComponents"
+import "Inspector"
 
 // The quick-add window: a Task tab (title, note, review date, contexts) and
 // a List tab (one task per line), the target project at the bottom, Add and
@@ -151,7 +152,7 @@ Item {
                     anchors.bottomMargin: 40 * maincomponent.pixelScaleFactor
                     color: "white"
 
-                    QuickAddTab {
+                    AIInspectorTabPanelTab {
                         id: tab0
 
                         objectName: "tab0"
@@ -159,6 +160,7 @@ Item {
                         width: detailsPanel.tabWidths
                         height: detailsPanel.tabHeights
                         text: qsTr("Task")
+                        backgroundColor: "transparent"
                         selectionColor: maincomponent.tabPanelMarkerColor
                         pixelScaleFactor: maincomponent.pixelScaleFactor
                         isSelected: true
@@ -170,7 +172,7 @@ Item {
                         }
                     }
 
-                    QuickAddTab {
+                    AIInspectorTabPanelTab {
                         id: tab1
 
                         objectName: "tab1"
@@ -178,6 +180,7 @@ Item {
                         width: detailsPanel.tabWidths
                         height: detailsPanel.tabHeights
                         text: qsTr("List")
+                        backgroundColor: "transparent"
                         selectionColor: maincomponent.tabPanelMarkerColor
                         pixelScaleFactor: maincomponent.pixelScaleFactor
                         isSelected: false
@@ -236,7 +239,7 @@ Item {
                                 height: 36 * maincomponent.pixelScaleFactor
                                 color: "transparent"
 
-                                QuickAddTitleInput {
+                                AIActionDetailsLineInput {
                                     id: titleInput
 
                                     objectName: "titleInput"
@@ -248,12 +251,16 @@ Item {
                                     anchors.bottom: parent.bottom
                                     anchors.topMargin: 2 * maincomponent.pixelScaleFactor
                                     anchors.bottomMargin: 2 * maincomponent.pixelScaleFactor
-                                    placeholder: qsTr("Task Title")
-                                    text: maincomponent.itemTitle
+                                    itemLabelText: qsTr("Title:")
+                                    itemShowLabel: false
+                                    lineInputType: 0
+                                    inputInset: 0
+                                    itemPlaceholder: qsTr("Task Title")
+                                    itemText: maincomponent.itemTitle
                                     focus: tabTaskInputEditor.visible
                                     pixelScaleFactor: maincomponent.pixelScaleFactor
 
-                                    onClicked: QtHandler.closeAllPicker()
+                                    onItemClicked: QtHandler.closeAllPicker()
                                 }
 
                                 Rectangle {
@@ -290,36 +297,22 @@ Item {
                                     }
                                 }
 
-                                Rectangle {
+                                AIInspectorContextPicker {
                                     id: extInspectorContextDefaultPicker
 
                                     objectName: "extInspectorContextDefaultPicker"
                                     anchors.verticalCenter: parent.verticalCenter
                                     anchors.right: parent.right
                                     anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
-                                    width: 24 * maincomponent.pixelScaleFactor
-                                    height: 24 * maincomponent.pixelScaleFactor
-                                    color: "#4d9adf"
-
-                                    Text {
-                                        anchors.centerIn: parent
-                                        text: "@"
-                                        color: "white"
-                                        font.family: "Open Sans"
-                                        font.bold: true
-                                        font.pixelSize: 14 * maincomponent.pixelScaleFactor
-                                    }
-
-                                    MouseArea {
-                                        anchors.fill: parent
-
-                                        // Measured from the input area, which starts below the window header.
-                                        onPressed: {
-                                            var point = extInspectorContextDefaultPicker.mapToItem(tabPanelContentRect, 0, 0)
-                                            QtHandler.displayContextPickerAt("", point.x, point.y,
-                                                                             maincomponent.pickerShowHandle)
-                                        }
-                                    }
+                                    contextType: ""
+                                    itemModelIndex: null
+                                    // The controller measures from the input area's top-left,
+                                    // where the button's own row starts.
+                                    displayOffsetX: extInspectorContextLabelFrame.mapToItem(tabPanelContentRect, 0, 0).x
+                                    displayOffsetY: extInspectorContextLabelFrame.mapToItem(tabPanelContentRect, 0, 0).y
+                                    attachedToPopover: maincomponent.pickerShowHandle
+                                    toolTip: toolTip
+                                    pixelScaleFactor: maincomponent.pixelScaleFactor
                                 }
                             }
 

@@ -138,6 +138,9 @@ void MainWindowQMLIntegrated::displaySettingsChanged()
 void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
     const DatabaseLocation previous = DatabaseLocation::ofConnection(DBHandler::masterDatabase());
+    // A note still being typed in the task view belongs to the database that is open.
+    if (_dock)
+        _dock->mapWidget()->saveCachedUpdate();
     // Kept writes belong to the database that is open: it stays open until they are stored.
     if (_writeKeeper->isKeeping() && !_writeKeeper->storeKeptWrites()) {
         if (previous.isValid())

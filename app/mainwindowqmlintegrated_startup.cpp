@@ -46,6 +46,7 @@ const QString FirstRunKey = QStringLiteral("firstRunDialog2Disabled");
 constexpr int FinalizeDelayMs = 1;
 constexpr int PreloadDelayMs = 200;
 constexpr int PreloadPhase2DelayMs = 3000;
+constexpr int PreloadStepMs = 100;
 
 // "show on startup" settings: 0 hides, 1 shows, anything else keeps the stored state.
 void applyStartupVisibility(int choice, const QString &stateKey)
@@ -381,10 +382,17 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
 
 void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
 {
-    QObject *container = _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    // One part a turn, with frames between them: built together they would
+    // hold the window still for longer than a user waits unawares.
+    int turn = 0;
     for (const char *function : {"preloadProjectInspector", "preloadContextInspector", "preloadDashboardInspector",
-                                 "preloadRibbonBackstage"})
-        invokeSceneFunction(container, function);
+                                 "preloadRibbonBackstage"}) {
+        QTimer::singleShot(turn++ * PreloadStepMs, this, [this, function] {
+            QObject *container =
+                _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+            invokeSceneFunction(container, function);
+        });
+    }
 }
 
 void MainWindowQMLIntegrated::disableFirstRun()

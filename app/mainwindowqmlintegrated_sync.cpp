@@ -11,6 +11,7 @@
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "preferencestore.h"
+#include "proxyport.h"
 #include "reserveduids.h"
 #include "startup.h"
 #include "syncserver.h"
@@ -187,10 +188,8 @@ void MainWindowQMLIntegrated::reloadNetworkSettings()
     case 2: {
         // A manual proxy without a host or with an impossible port would cut every request off.
         const QString host = PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionAddress"));
-        bool portIsNumber = false;
-        const int port =
-            PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPort")).toInt(&portIsNumber);
-        if (host.isEmpty() || !portIsNumber || port < 1 || port > 65535) {
+        const QString port = PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPort"));
+        if (host.isEmpty() || !ProxyPort::isValid(port)) {
             qCDebug(lcApp) << "network proxy: manual proxy incomplete, the proxy in force stays";
             break;
         }
@@ -199,7 +198,7 @@ void MainWindowQMLIntegrated::reloadNetworkSettings()
                           ? QNetworkProxy::HttpProxy
                           : QNetworkProxy::Socks5Proxy);
         proxy.setHostName(host);
-        proxy.setPort(quint16(port));
+        proxy.setPort(quint16(port.toInt()));
         if (PreferenceStore::intValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 0) > 0) {
             proxy.setUser(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionUser")));
             // Read from the secret store, never from the settings file.

@@ -8,6 +8,21 @@ set(quorvane_test_caches
     "MESA_SHADER_CACHE_DIR=${PROJECT_BINARY_DIR}/Testing/shader-cache"
     "QML_DISK_CACHE_PATH=${PROJECT_BINARY_DIR}/Testing/qml-cache")
 
+# The tests that take a minute or more: started first, none of them is left
+# running alone at the end of a parallel run. Ctest knows the times of the
+# tests only from earlier runs in the same build folder, and a fresh build has
+# none.
+set(quorvane_long_tests tst_interruptedadds tst_containerinspector tst_containersettingsinspectors
+    tst_containerinplacepickers tst_containerinplacepickers_de tst_containerlibrarydrops tst_containerlibrary
+    tst_syncserver tst_taskviewlongrows tst_cloudpush journey_reviewTimeSetAMinuteAheadReminds)
+function(quorvane_start_long_tests_first)
+  foreach(name IN LISTS ARGN)
+    if(name IN_LIST quorvane_long_tests)
+      set_tests_properties(${name} PROPERTIES COST 1000)
+    endif()
+  endforeach()
+endfunction()
+
 # quorvane_add_test(NAME tst_x SOURCES a.cpp LIBS lib LABELS data [TIMEZONES UTC ...] [QUICK])
 # Every test runs offscreen, its language set by the locale alone (the
 # desktop's LANGUAGE list is cleared); the test's own main gives it a private HOME.
@@ -28,6 +43,7 @@ function(quorvane_add_test)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES
       LABELS "${ARG_LABELS}" ENVIRONMENT "${env}" TIMEOUT 300)
+    quorvane_start_long_tests_first(${ARG_NAME})
   endif()
 endfunction()
 

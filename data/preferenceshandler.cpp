@@ -5,6 +5,7 @@
 #include "logging.h"
 #include "preferencesdbhandlerlocal.h"
 #include "preferencestore.h"
+#include "proxyport.h"
 #include "xadbhelper.h"
 
 
@@ -66,6 +67,16 @@ void PreferencesHandler::store(const QString &key, const QVariant &value)
         tr("Close"));
 }
 
+bool PreferencesHandler::hasProxyPassword()
+{
+    return !PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPassword")).isEmpty();
+}
+
+bool PreferencesHandler::isUsableProxyPort(const QString &text)
+{
+    return ProxyPort::isStorable(text);
+}
+
 QString PreferencesHandler::pathForActiveDatabaseFile()
 {
     return XADBHelper::pathForActiveDatabaseFile(false);
@@ -108,10 +119,10 @@ bool PreferencesHandler::authenticatePasswordForLevel(const QString &password, i
     return LevelPasswords::matches(level, password);
 }
 
-void PreferencesHandler::setPasswordForLevel(const QString &password, int level)
+bool PreferencesHandler::setPasswordForLevel(const QString &password, int level)
 {
     qCDebug(lcData) << Q_FUNC_INFO << level;
-    LevelPasswords::setPassword(level, password);
+    return LevelPasswords::setPassword(level, password);
 }
 
 void PreferencesHandler::printNow(int printLayout, int fontSize, int noteSize, bool noteBlack)

@@ -21,6 +21,10 @@ public:
     Q_INVOKABLE QString getStringFromSettings(const QString &key, const QString &defaultValue);
     Q_INVOKABLE void setIntForSettings(const QString &key, int value);
     Q_INVOKABLE void setStringForSettings(const QString &key, const QString &value);
+    // Whether a proxy password is stored; the password itself never reaches a scene.
+    Q_INVOKABLE bool hasProxyPassword();
+    // A port the proxy port field may store: 1 to 65535, or empty.
+    Q_INVOKABLE bool isUsableProxyPort(const QString &text);
     Q_INVOKABLE QString pathForActiveDatabaseFile();
     Q_INVOKABLE void revealDatabaseFile();
     Q_INVOKABLE void selectDatabaseFile();
@@ -28,7 +32,8 @@ public:
     Q_INVOKABLE void backupDatabase();
     Q_INVOKABLE void revealBackupPath();
     Q_INVOKABLE bool authenticatePasswordForLevel(const QString &password, int level);
-    Q_INVOKABLE void setPasswordForLevel(const QString &password, int level);
+    // False when the settings file could not be written.
+    Q_INVOKABLE bool setPasswordForLevel(const QString &password, int level);
     Q_INVOKABLE void printNow(int printLayout, int fontSize, int noteSize, bool noteBlack);
 
 signals:

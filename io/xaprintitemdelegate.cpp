@@ -29,22 +29,10 @@ const QPixmap &printImage(const QString &resource)
     return *found;
 }
 
-// Whether no glyph of the text can be wider than the font's widest: letters
-// of the Latin blocks, which the print font has, and no control character.
-bool isPlainLatin(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() >= 0x250)
-            return false;
-    }
-    return true;
-}
-
 // The text elided to the width; a text that surely fits is not measured.
 QString elidedToWidth(QPainter *painter, const QString &text, int width)
 {
-    const QFontMetricsF metrics(painter->font(), painter->device());
-    if (text.size() * metrics.maxWidth() <= width && isPlainLatin(text))
+    if (XAPrintItemDelegate::surelyFits(painter, text, width))
         return text;
     return painter->fontMetrics().elidedText(text, Qt::ElideRight, width);
 }
@@ -139,6 +127,17 @@ void XAPrintItemDelegate::drawImage(QPainter *painter, const QRect &target, cons
 QSize XAPrintItemDelegate::imageSize(const QString &resource)
 {
     return printImage(resource).size();
+}
+
+bool XAPrintItemDelegate::surelyFits(QPainter *painter, const QString &text, qreal width)
+{
+    // No glyph is wider than the font's widest for letters of the Latin
+    // blocks, which the print font has, without control characters.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x250)
+            return false;
+    }
+    return text.size() * QFontMetricsF(painter->font(), painter->device()).maxWidth() <= width;
 }
 
 void XAPrintItemDelegate::drawLineOfText(QPainter *painter, const QRectF &rect, const QString &text, bool fitsWidth)

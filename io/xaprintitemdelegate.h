@@ -31,6 +31,10 @@ public:
     // gives one.
     float fallbackWidth = 0.0f;
 
+    // Whether the text in the painter's font is surely no wider than the
+    // width, known without measuring it; false when that is not sure.
+    static bool surelyFits(QPainter *painter, const QString &text, qreal width);
+
 protected:
     enum class FontRole { Title, ContextTokens, Note, ProjectLine, SectionHeading };
     virtual QFont fontForRole(FontRole role) const = 0;

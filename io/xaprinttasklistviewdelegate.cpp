@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr int RowUnits = 42;
 constexpr int MeasureHeight = 2000;
@@ -102,9 +104,33 @@ qreal XAPrintTasklistViewDelegate::noteWidth(const RowFrame &frame)
 qreal XAPrintTasklistViewDelegate::measuredNoteHeight(QPainter *painter, const QString &note, qreal width) const
 {
     painter->setFont(fontForRole(FontRole::Note));
-    return painter->boundingRect(QRectF(0, 0, width, MeasureHeight), Qt::TextWordWrap | Qt::AlignLeft,
-                                 note + SpareLine)
+    const QString measured = note + SpareLine;
+    // Lines that surely fit are not wrapped: the note is as high as as many
+    // lines of any text in its font.
+    const QStringList lines = measured.split(QLatin1Char('\n'));
+    if (std::all_of(lines.cbegin(), lines.cend(),
+                    [painter, width](const QString &line) { return surelyFits(painter, line, width); }))
+        return heightOfLines(painter, lines.size(), width);
+    return painter->boundingRect(QRectF(0, 0, width, MeasureHeight), Qt::TextWordWrap | Qt::AlignLeft, measured)
         .height();
+}
+
+qreal XAPrintTasklistViewDelegate::heightOfLines(QPainter *painter, int lines, qreal width) const
+{
+    if (_linesFont != painter->font() || _linesDevice != painter->device()) {
+        _linesFont = painter->font();
+        _linesDevice = painter->device();
+        _linesHeights.clear();
+    }
+    auto found = _linesHeights.constFind(lines);
+    if (found != _linesHeights.constEnd())
+        return *found;
+    QString sample = QStringLiteral("x");
+    for (int line = 1; line < lines; ++line)
+        sample += QStringLiteral("\nx");
+    const qreal height =
+        painter->boundingRect(QRectF(0, 0, width, MeasureHeight), Qt::TextWordWrap | Qt::AlignLeft, sample).height();
+    return *_linesHeights.insert(lines, height);
 }
 
 QSize XAPrintTasklistViewDelegate::printSizeHint(QPainter *painter, const QStyleOptionViewItem &option,

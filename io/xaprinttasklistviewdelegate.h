@@ -37,4 +37,11 @@ private:
     // The rectangle the note is drawn in and measured for, before its height.
     static qreal noteWidth(const RowFrame &frame);
     qreal measuredNoteHeight(QPainter *painter, const QString &note, qreal width) const;
+    // The height of that many unwrapped lines in the painter's font, measured
+    // once a pass for each count.
+    qreal heightOfLines(QPainter *painter, int lines, qreal width) const;
+
+    mutable QFont _linesFont;
+    mutable const QPaintDevice *_linesDevice = nullptr;
+    mutable QHash<int, qreal> _linesHeights;
 };

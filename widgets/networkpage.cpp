@@ -2,6 +2,7 @@
 
 #include "preferencecontrols.h"
 #include "preferencestore.h"
+#include "proxyport.h"
 #include "widgetslogging.h"
 #include "xaupdatemanager.h"
 
@@ -102,11 +103,7 @@ NetworkPage::NetworkPage(QWidget *parent)
 
 bool NetworkPage::isUsablePort(const QString &text)
 {
-    if (text.isEmpty())
-        return true;
-    bool number = false;
-    const int port = text.toInt(&number);
-    return number && port >= 1 && port <= 65535;
+    return ProxyPort::isStorable(text);
 }
 
 QString NetworkPage::resultText() const

@@ -16,7 +16,6 @@
 
 namespace {
 constexpr int IconSize = 64;
-constexpr int RefreshTimeoutMs = 10000;
 
 QString iconPath()
 {
@@ -52,7 +51,7 @@ bool isSameFile(const QString &a, const QString &b)
 } // namespace
 
 DesktopRegistration::DesktopRegistration(const QString &program, const QString &dataHome, const QStringList &dataDirs,
-                                         const QImage &icon)
+                                         const QIcon &icon)
     : m_program(program)
     , m_dataHome(dataHome)
     , m_dataDirs(dataDirs)
@@ -66,8 +65,7 @@ DesktopRegistration DesktopRegistration::forThisProgram()
     QStringList dataDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     dataDirs.removeAll(dataHome);
     const QString program = programFile().isEmpty() ? QCoreApplication::applicationFilePath() : programFile();
-    return DesktopRegistration(program, dataHome, dataDirs,
-                               XAHelper::windowIcon().pixmap(IconSize).toImage());
+    return DesktopRegistration(program, dataHome, dataDirs, XAHelper::windowIcon());
 }
 
 void DesktopRegistration::setProgramFile(const QString &path)
@@ -101,18 +99,24 @@ QString DesktopRegistration::boundMimeType(const QString &extension) const
 {
     // globs2 lines are "weight:type:pattern[:flags]"; the heaviest wins, the
     // user's folder before the installed ones.
-    const QString pattern = QLatin1Char('*') + extension;
+    const QByteArray pattern = (QStringLiteral(":*") + extension).toLower().toUtf8();
     QString bound;
     int boundWeight = -1;
     for (const QString &folder : QStringList(m_dataHome) + m_dataDirs) {
-        const QList<QByteArray> lines = contentsOf(folder + QStringLiteral("/mime/globs2")).split('\n');
-        for (const QByteArray &line : lines) {
-            const QStringList fields = QString::fromUtf8(line).split(QLatin1Char(':'));
-            if (line.startsWith('#') || fields.size() < 3)
+        const QByteArray contents = contentsOf(folder + QStringLiteral("/mime/globs2"));
+        // The whole file is looked through once, only the lines that name the pattern are read.
+        const QByteArray lowered = contents.toLower();
+        for (int at = lowered.indexOf(pattern); at >= 0; at = lowered.indexOf(pattern, at + 1)) {
+            const int start = contents.lastIndexOf('\n', at) + 1;
+            const int end = contents.indexOf('\n', at);
+            const QStringList fields =
+                QString::fromUtf8(contents.mid(start, end < 0 ? -1 : end - start)).split(QLatin1Char(':'));
+            if (fields.size() < 3 || fields.at(0).startsWith(QLatin1Char('#')))
                 continue;
             const bool caseSensitive = fields.size() > 3 && fields.at(3).split(QLatin1Char(',')).contains(QLatin1String("cs"));
+            const QString glob = QLatin1Char('*') + extension;
             const int weight = fields.at(0).toInt();
-            if (fields.at(2).compare(pattern, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0
+            if (fields.at(2).compare(glob, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0
                 && weight > boundWeight) {
                 bound = fields.at(1);
                 boundWeight = weight;
@@ -135,9 +139,11 @@ bool DesktopRegistration::listInEntry(const QString &mimeType)
     bool changed = false;
     if (!writeIfChanged(path, DesktopEntryFiles::desktopEntry(m_program, mimeTypes), &changed))
         return false;
+    // Drawn only when the entry is new or moved, or the icon went missing.
+    const QString icon = userFile(iconPath());
     bool iconChanged = false;
-    if (!isInstalled(iconPath()) && !m_icon.isNull())
-        writeIfChanged(userFile(iconPath()), pngOf(m_icon), &iconChanged);
+    if (!m_icon.isNull() && !isInstalled(iconPath()) && (changed || !QFileInfo::exists(icon)))
+        writeIfChanged(icon, pngOf(m_icon.pixmap(IconSize).toImage()), &iconChanged);
     if (changed)
         refresh(QStringLiteral("update-desktop-database"), QFileInfo(path).path());
     return true;
@@ -200,6 +206,17 @@ bool DesktopRegistration::removeUserEntry() const
     return true;
 }
 
+static int &pendingRefreshCount()
+{
+    static int count = 0;
+    return count;
+}
+
+int DesktopRegistration::pendingRefreshes()
+{
+    return pendingRefreshCount();
+}
+
 void DesktopRegistration::refresh(const QString &tool, const QString &folder)
 {
     const QString program = QStandardPaths::findExecutable(tool);
@@ -207,14 +224,24 @@ void DesktopRegistration::refresh(const QString &tool, const QString &folder)
         qCDebug(lcWindows) << tool << "is not installed:" << folder << "is not refreshed";
         return;
     }
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, {folder});
-    if (!process.waitForFinished(RefreshTimeoutMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        qCWarning(lcWindows).noquote() << "Shell registration:" << tool << "failed on" << folder << "-"
-                                       << (process.error() == QProcess::UnknownError ? QString::fromLocal8Bit(process.readAll())
-                                                                                    : process.errorString());
-        process.kill();
-    }
+    // The tool runs while the program goes on; only a failure is traced.
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    ++pendingRefreshCount();
+    QObject::connect(process, &QProcess::finished, process, [process, tool, folder](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            qCWarning(lcWindows).noquote() << "Shell registration:" << tool << "failed on" << folder << "-"
+                                           << QString::fromLocal8Bit(process->readAll()).trimmed();
+        --pendingRefreshCount();
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, tool, folder](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        qCWarning(lcWindows).noquote() << "Shell registration:" << tool << "did not start on" << folder << "-"
+                                       << process->errorString();
+        --pendingRefreshCount();
+        process->deleteLater();
+    });
+    process->start(program, {folder});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -9,17 +9,17 @@
 // Windows shell learns it from the registry: its desktop entry lists the
 // document type and the link schemes it opens, a shared-mime-info package
 // binds the document extension to that type, and the desktop's own tools
-// refresh their caches. An entry installed with this very program is used
-// as it is; nothing is written twice. Every write compares first, so a
-// second start changes nothing. A failure is traced and reported as false,
-// never shown.
+// refresh their caches in the background. An entry installed with this very
+// program is used as it is; nothing is written twice. Every write compares
+// first, so a second start changes nothing. A failure is traced and
+// reported as false, never shown.
 class DesktopRegistration
 {
 public:
     // The user's data folder (XDG_DATA_HOME), the installed ones
     // (XDG_DATA_DIRS) and the icon the entry shows where none is installed.
     DesktopRegistration(const QString &program, const QString &dataHome, const QStringList &dataDirs,
-                        const QImage &icon);
+                        const QIcon &icon);
     // This program, in the folders the desktop names.
     static DesktopRegistration forThisProgram();
     // The program file the desktop starts; the running one's when empty. A
@@ -31,6 +31,10 @@ public:
     // binding; the entry lists the type all the same.
     bool registerDocumentType(const QString &mimeType, const QString &comment, const QString &extension);
     bool registerUrlScheme(const QString &scheme);
+
+    // The desktop's tools refresh their caches while the program goes on:
+    // how many are still at work.
+    static int pendingRefreshes();
 
     // The type the desktop's globs give files of that extension; empty when none does.
     QString boundMimeType(const QString &extension) const;
@@ -49,5 +53,5 @@ private:
     QString m_program;
     QString m_dataHome;
     QStringList m_dataDirs;
-    QImage m_icon;
+    QIcon m_icon;
 };

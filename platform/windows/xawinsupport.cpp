@@ -52,6 +52,8 @@ XAWinSupport::XAWinSupport(QObject *parent)
     : QObject(parent)
     , m_ddeApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).baseName())
 {
+    // A new integration object starts without a calendar watch.
+    calendarWatch().reset();
 }
 
 QList<QStringList> XAWinSupport::outlookTasksStoreList(bool enableManualFolderSelection)

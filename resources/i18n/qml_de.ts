@@ -2156,6 +2156,10 @@
         <translation>Liste</translation>
     </message>
     <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
         <source>Task Title</source>
         <translation>Aufgabentitel</translation>
     </message>
@@ -3564,6 +3568,253 @@
     <message>
         <source>Print Now</source>
         <translation>Jetzt drucken</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsLineInput</name>
+    <message>
+        <source>Click to select date</source>
+        <translation>Klicken, um ein Datum zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to select context</source>
+        <translation>Klicken, um einen Kontext zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to select security level</source>
+        <translation>Klicken, um eine Schutzstufe zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to select repetition</source>
+        <translation>Klicken, um eine Wiederholung zu wählen</translation>
+    </message>
+</context>
+<context>
+    <name>AIInspectorContextPicker</name>
+    <message>
+        <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
+        <translation>&lt;b&gt;RACI: Verantwortlich&lt;/b&gt;&lt;br/&gt;Legt die Verantwortlichen dieser Aufgabe fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Accountable&lt;/b&gt;&lt;br/&gt;Set the accountable for this task.</source>
+        <translation>&lt;b&gt;RACI: Rechenschaftspflichtig&lt;/b&gt;&lt;br/&gt;Legt die Rechenschaftspflichtigen dieser Aufgabe fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Consulted&lt;/b&gt;&lt;br/&gt;Set the consulted for this task.</source>
+        <translation>&lt;b&gt;RACI: Konsultiert&lt;/b&gt;&lt;br/&gt;Legt fest, wer zu dieser Aufgabe konsultiert wird.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Informed&lt;/b&gt;&lt;br/&gt;Set the informed for this task.</source>
+        <translation>&lt;b&gt;RACI: Informiert&lt;/b&gt;&lt;br/&gt;Legt fest, wer über diese Aufgabe informiert wird.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Kontext&lt;/b&gt;&lt;br/&gt;Einen oder mehrere Kontexte zuweisen (Personen, Orte, Ereignisse).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelNetwork</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Proxy-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Manual Proxy Configuration</source>
+        <translation>Manuelle Proxy-Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxySelector</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Proxy-Server</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigLoginSelector</name>
+    <message>
+        <source>Requires Login</source>
+        <translation>Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>No Login</source>
+        <translation>Keine Anmeldung</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmeldung</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigType</name>
+    <message>
+        <source>Proxy Type</source>
+        <translation>Proxy-Typ</translation>
+    </message>
+    <message>
+        <source>HTTP/HTTPS</source>
+        <translation>HTTP/HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigIPAddress</name>
+    <message>
+        <source>Proxy Address</source>
+        <translation>Proxy-Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigIPPort</name>
+    <message>
+        <source>Proxy Port</source>
+        <translation>Proxy-Port</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigLoginUser</name>
+    <message>
+        <source>Proxy User</source>
+        <translation>Proxy-Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigLoginPassword</name>
+    <message>
+        <source>Proxy Password</source>
+        <translation>Proxy-Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelStorage</name>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Backup Database</source>
+        <translation>Datenbank sichern</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionStorageDatabase</name>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Erstellen...</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionStorageBackup</name>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionStorageLastBackup</name>
+    <message>
+        <source>Last Backup: </source>
+        <translation>Letzte Sicherung: </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelSecurity</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Current password does not match.</source>
+        <translation>Das aktuelle Passwort stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>Password confirmation does not match.</source>
+        <translation>Die Passwortbestätigung stimmt nicht überein.</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Geben Sie ein Passwort ein</translation>
+    </message>
+    <message>
+        <source>Password could not be saved.</source>
+        <translation>Das Passwort konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Password updated.</source>
+        <translation>Passwort aktualisiert.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionSecuritySetOrChangePassword</name>
+    <message>
+        <source>Universal Password</source>
+        <translation>Universalpasswort</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionSecuritySavePassword</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Neues Passwort festlegen</translation>
     </message>
 </context>
 </TS>

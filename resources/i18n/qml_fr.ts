@@ -2156,6 +2156,10 @@
         <translation>Liste</translation>
     </message>
     <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
         <source>Task Title</source>
         <translation>Titre de la tâche</translation>
     </message>
@@ -3564,6 +3568,253 @@
     <message>
         <source>Print Now</source>
         <translation>Imprimer maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsLineInput</name>
+    <message>
+        <source>Click to select date</source>
+        <translation>Cliquez pour choisir une date</translation>
+    </message>
+    <message>
+        <source>Click to select context</source>
+        <translation>Cliquez pour choisir un contexte</translation>
+    </message>
+    <message>
+        <source>Click to select security level</source>
+        <translation>Cliquez pour choisir un niveau de protection</translation>
+    </message>
+    <message>
+        <source>Click to select repetition</source>
+        <translation>Cliquez pour choisir une répétition</translation>
+    </message>
+</context>
+<context>
+    <name>AIInspectorContextPicker</name>
+    <message>
+        <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
+        <translation>&lt;b&gt;RACI : Responsable&lt;/b&gt;&lt;br/&gt;Définit le responsable de cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Accountable&lt;/b&gt;&lt;br/&gt;Set the accountable for this task.</source>
+        <translation>&lt;b&gt;RACI : Approbateur&lt;/b&gt;&lt;br/&gt;Définit l&apos;approbateur de cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Consulted&lt;/b&gt;&lt;br/&gt;Set the consulted for this task.</source>
+        <translation>&lt;b&gt;RACI : Consulté&lt;/b&gt;&lt;br/&gt;Définit les personnes consultées pour cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Informed&lt;/b&gt;&lt;br/&gt;Set the informed for this task.</source>
+        <translation>&lt;b&gt;RACI : Informé&lt;/b&gt;&lt;br/&gt;Définit les personnes informées de cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Contexte&lt;/b&gt;&lt;br/&gt;Attribuez un ou plusieurs contextes (personnes, lieux, événements).</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelNetwork</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Paramètres du proxy</translation>
+    </message>
+    <message>
+        <source>Manual Proxy Configuration</source>
+        <translation>Configuration manuelle du proxy</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxySelector</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Serveur proxy</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigLoginSelector</name>
+    <message>
+        <source>Requires Login</source>
+        <translation>Connexion requise</translation>
+    </message>
+    <message>
+        <source>No Login</source>
+        <translation>Sans connexion</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigType</name>
+    <message>
+        <source>Proxy Type</source>
+        <translation>Type de proxy</translation>
+    </message>
+    <message>
+        <source>HTTP/HTTPS</source>
+        <translation>HTTP/HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigIPAddress</name>
+    <message>
+        <source>Proxy Address</source>
+        <translation>Adresse du proxy</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigIPPort</name>
+    <message>
+        <source>Proxy Port</source>
+        <translation>Port du proxy</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigLoginUser</name>
+    <message>
+        <source>Proxy User</source>
+        <translation>Utilisateur du proxy</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigLoginPassword</name>
+    <message>
+        <source>Proxy Password</source>
+        <translation>Mot de passe du proxy</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelStorage</name>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Backup Database</source>
+        <translation>Sauvegarde de la base de données</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionStorageDatabase</name>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Choisir...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionStorageBackup</name>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Sauvegarder</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionStorageLastBackup</name>
+    <message>
+        <source>Last Backup: </source>
+        <translation>Dernière sauvegarde : </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelSecurity</name>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Current password does not match.</source>
+        <translation>Le mot de passe actuel ne correspond pas.</translation>
+    </message>
+    <message>
+        <source>Password confirmation does not match.</source>
+        <translation>La confirmation du mot de passe ne correspond pas.</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Saisissez un mot de passe</translation>
+    </message>
+    <message>
+        <source>Password could not be saved.</source>
+        <translation>Le mot de passe n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Password updated.</source>
+        <translation>Mot de passe mis à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionSecuritySetOrChangePassword</name>
+    <message>
+        <source>Universal Password</source>
+        <translation>Mot de passe universel</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Définir le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionSecuritySavePassword</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Définir le nouveau mot de passe</translation>
     </message>
 </context>
 </TS>

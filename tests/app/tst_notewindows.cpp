@@ -320,6 +320,19 @@ private slots:
         window->cachedProjectCommentChanged(project, QStringLiteral("<p>mine</p>"));
         m_controller->closeCommentInspector(project);
         QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>owner's</p>"));
+
+        // In place in the main window too, after its read-only warning.
+        FakeDialogPresenter dialogs;
+        PreferenceStore::setValue(QStringLiteral("displayCommentEditorInplace"), true);
+        m_controller->showCommentInspectorForProject(project);
+        auto *loader = m_fixture.root()->findChild<QObject *>(QStringLiteral("applicationCommentInspector_"));
+        auto *page = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+        QVERIFY(page);
+        QVERIFY(page->findChild<QQuickItem *>(QStringLiteral("textArea"))->property("readOnly").toBool());
+        QVERIFY(!page->findChild<QQuickItem *>(QStringLiteral("ribbonBarForNotes"))->isVisible());
+        m_controller->closeCommentInspector(project);
+        PreferenceStore::setValue(QStringLiteral("displayCommentEditorInplace"), false);
+        QCOMPARE(model->getProjectCommentForProjectUID(project), QStringLiteral("<p>owner's</p>"));
     }
 
     void inWindowModeCloseDoesNotOpenWindows()

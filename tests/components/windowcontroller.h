@@ -40,6 +40,14 @@ class QuickAddWindowController : public MovingWindowController
 public:
     Q_INVOKABLE void reviewDataChanged() { calls << QStringLiteral("reviewDataChanged"); }
     Q_INVOKABLE void hide() { calls << QStringLiteral("hide"); }
+    Q_INVOKABLE void displayContextPickerAt(const QString &contextType, int x, int y, bool attachedToPopover)
+    {
+        calls << QStringLiteral("displayContextPickerAt %1 %2 %3 %4")
+                     .arg(contextType)
+                     .arg(x)
+                     .arg(y)
+                     .arg(attachedToPopover ? QStringLiteral("true") : QStringLiteral("false"));
+    }
 };
 
 // The note window, the note title bar's QtWindowHandler.

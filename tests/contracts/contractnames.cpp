@@ -119,8 +119,10 @@ const QList<SceneRole> &sceneRoles()
         // list the controller sets as the picker's own property.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/Map/PickerContext\.qml$)")),
          mainWindowObjects() + ContractNames::Objects{{QStringLiteral("contextModel"), &ContextModel::staticMetaObject}}},
-        // The quick-add window, whose scene's controller is the window.
+        // The quick-add window, whose scene's controller is the window, and
+        // its context button, which no other scene hosts.
         popOverRole("AIQuickAddInspector", &AIQuickAddInspector::staticMetaObject),
+        popOverRole("Inspector/AIInspectorContextPicker", &AIQuickAddInspector::staticMetaObject),
         {QRegularExpression(QStringLiteral("^QMLUI/")), mainWindowObjects()},
     };
     return roles;

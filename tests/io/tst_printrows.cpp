@@ -61,6 +61,9 @@ private slots:
         Task longTitle{QStringLiteral("T-LONG"), QStringLiteral("Long ").repeated(120)};
         for (const Task &task : {plain, linked, section, noted, rich, longTitle})
             QVERIFY(PrintFixture::insert(task));
+        for (const QString &note : noteCases())
+            QVERIFY(PrintFixture::insert(Task{QStringLiteral("T-NOTE-") + QString::number(qHash(note)),
+                                              QStringLiteral("Note ") + QString::number(qHash(note)), QString(), note}));
         for (const QString &title : titleCases())
             QVERIFY(PrintFixture::insert(Task{QStringLiteral("T-TITLE-") + QString::number(qHash(title)), title}));
         QVERIFY(PrintFixture::link(QStringLiteral("T-LINKED"), QStringLiteral("C-SHOP"), QStringLiteral("Shop")));
@@ -213,6 +216,34 @@ private slots:
                 printed += text.text;
         }
         QCOMPARE(printed.remove(QLatin1Char('\t')), QString(expected).remove(QLatin1Char('\t')));
+    }
+
+    // A task sheet row holds its note as laid out, and one spare line.
+    void noteHeightsAreTheLaidOutHeights_data()
+    {
+        QTest::addColumn<QString>("note");
+        for (const QString &note : noteCases())
+            QTest::newRow(qPrintable(note.left(24))) << note;
+    }
+    void noteHeightsAreTheLaidOutHeights()
+    {
+        QFETCH(QString, note);
+        XAPrintTasklistViewDelegate painter;
+        RecordingPaintDevice page;
+        QPainter on(&page);
+        const QModelIndex index =
+            PrintFixture::rowNamed(m_model.get(), QStringLiteral("Note ") + QString::number(qHash(note)));
+        QVERIFY(index.isValid());
+        const int height = painter.printSizeHint(&on, rowAt(0, 0, PageWidth), index).height();
+        QFont font(QStringLiteral("Open Sans"));
+        font.setPointSize(8);
+        font.setWeight(50);
+        on.setFont(font);
+        // Width w - 2 (31s + L), at s = 3.
+        const qreal laidOut = on.boundingRect(QRectF(0, 0, PageWidth - 2 * (93 + 21), 2000),
+                                              Qt::TextWordWrap | Qt::AlignLeft, note + QStringLiteral("\nxxx"))
+                                  .height();
+        QCOMPARE(height, int(42 * 3 + laidOut));
     }
 
     void checklistNeverPrintsNotes()
@@ -413,6 +444,15 @@ private slots:
     }
 
 private:
+    // Trimmed notes of at most four lines, as the task sheet prints them.
+    static QStringList noteCases()
+    {
+        return {QStringLiteral("One line"), QStringLiteral("First line\nand its second line"),
+                QStringLiteral("Before\n\nafter a blank line"), QStringLiteral("Wrapping words ").repeated(30).trimmed(),
+                QStringLiteral("WWWW ").repeated(60).trimmed(), QStringLiteral("東京の庭\n二行目"),
+                QStringLiteral("A\ttab\nÆrø für Gießkannen")};
+    }
+
     static QStringList titleCases()
     {
         return {QStringLiteral("Mow the lawn"), QStringLiteral("Wide WWWW ").repeated(16),

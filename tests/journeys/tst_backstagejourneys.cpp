@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QQuickItem>
@@ -212,6 +214,49 @@ private slots:
         SEEN(m_journey->screen().text(QStringLiteral("Outlook Calendar")));
     }
 
+    // A manual proxy set on the Network page: a port no proxy can have is
+    // refused with a message and stores nothing, the proxy in force stays;
+    // a good port puts the proxy in force at once.
+    void networkPageRefusesABadProxyPort()
+    {
+        STEP(m_journey->start());
+        QVERIFY(QNetworkProxyFactory::usesSystemConfiguration());
+        THEN(openTheSettingsPage(NetworkSection));
+        QQuickItem *mode = rowOfType("SettingsOptionNetworkProxySelector");
+        STEP(m_journey->click(segmentOf(mode, 2)));
+        SEEN(PreferenceStore::intValue(QStringLiteral("networkUseSystemProxy")) == 2);
+        QQuickItem *address = textFieldOf("SettingsOptionNetworkProxyConfigIPAddress");
+        SEEN(isShown(address));
+        STEP(m_journey->click(address));
+        THEN(m_journey->type(QStringLiteral("127.0.0.1")));
+        THEN(m_journey->press(QStringLiteral("Return")));
+        SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionAddress"))
+             == QLatin1String("127.0.0.1"));
+
+        QQuickItem *port = textFieldOf("SettingsOptionNetworkProxyConfigIPPort");
+        STEP(m_journey->click(port));
+        THEN(m_journey->type(QStringLiteral("70000")));
+        THEN(m_journey->press(QStringLiteral("Return")));
+        const QString refusal = QStringLiteral("The port must be a number from 1 to 65535.");
+        SEEN(m_journey->screen().texts().contains(refusal));
+        m_journey->picture(QStringLiteral("backstage-network-bad-port"));
+        QVERIFY(!PreferenceStore::contains(QStringLiteral("networkManualProxyConnectionPort")));
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+
+        STEP(m_journey->click(port));
+        THEN(m_journey->press(QStringLiteral("ctrl+a")));
+        THEN(m_journey->type(QStringLiteral("3128")));
+        THEN(m_journey->press(QStringLiteral("Return")));
+        SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPort")) == QLatin1String("3128"));
+        SEEN(!m_journey->screen().texts().contains(refusal));
+        const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+        QCOMPARE(proxy.type(), QNetworkProxy::HttpProxy);
+        QCOMPARE(proxy.hostName(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(proxy.port(), quint16(3128));
+        QVERIFY(!QNetworkProxyFactory::usesSystemConfiguration());
+        QVERIFY(m_journey->allWell());
+    }
+
     // The Task List page's note preview: the list with previews shows the
     // chosen number of note lines as soon as the segment is clicked.
     void taskListPageChangesTheNotePreviewLines()
@@ -399,6 +444,13 @@ private:
     static QQuickItem *segmentOf(QQuickItem *row, int k)
     {
         return descendantNamed(row->property("picker").value<QQuickItem *>(), QStringLiteral("segment%1").arg(k));
+    }
+
+    // The text field of the shown panel's row of this type.
+    QQuickItem *textFieldOf(const char *type) const
+    {
+        QQuickItem *row = rowOfType(type);
+        return row ? descendantNamed(row, QStringLiteral("itemTitleInput")) : nullptr;
     }
 
     // The segments of a row's selector drawn in the chosen colour.

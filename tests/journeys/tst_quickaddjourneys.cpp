@@ -83,7 +83,7 @@ private slots:
 
         // Once it is gone the keys come back to the title.
         STEP(m_journey->type(title.left(4)));
-        SEEN(textOf(quickAdd, "titleTextInput") == title.left(4));
+        SEEN(textOf(quickAdd, "itemTextInput") == title.left(4));
         // However the pop-over goes, Escape or a plain window close, it
         // leaves the keyboard to the window.
         STEP(m_journey->click(named(quickAdd, "extInspectorContextDefaultPicker")));
@@ -94,10 +94,10 @@ private slots:
         SEEN(shown<AIContextInspector>());
         static_cast<QWindow *>(shown<AIContextInspector>())->close();
         SEEN(!shown<AIContextInspector>());
-        STEP(m_journey->click(named(quickAdd, "titleTextInput")));
+        STEP(m_journey->click(named(quickAdd, "itemTextInput")));
         STEP(m_journey->press(QStringLiteral("End")));
         STEP(m_journey->type(title.mid(4)));
-        SEEN(textOf(quickAdd, "titleTextInput") == title);
+        SEEN(textOf(quickAdd, "itemTextInput") == title);
 
         // A review date: the 15th of the shown month at 2:30 PM.
         STEP(m_journey->click(named(quickAdd, "extInspectorReviewDatePicker")));
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(m_journey->rows().contextsOf(Placeholder).isEmpty());
         QCOMPARE(m_journey->rows().changesLoggedOn(ContextLinks), 1);
         // The form is empty for the next task and the list shows this one.
-        SEEN(textOf(quickAdd, "titleTextInput").isEmpty());
+        SEEN(textOf(quickAdd, "itemTextInput").isEmpty());
         SEEN(textOf(quickAdd, "summaryLine").isEmpty());
         SEEN(m_journey->screen().task(title).isShown());
     }
@@ -206,14 +206,14 @@ private slots:
         STEP(m_journey->press(QStringLiteral("ctrl+shift+a")));
         SEEN(shown<AIQuickAddInspector>() && shown<AIQuickAddInspector>()->isActive());
         AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
-        SEEN(named(quickAdd, "titleTextInput") && named(quickAdd, "titleTextInput")->hasActiveFocus());
+        SEEN(named(quickAdd, "itemTextInput") && named(quickAdd, "itemTextInput")->hasActiveFocus());
         // The key opens quick add, not a filter of the list.
         QCOMPARE(m_journey->controller()->mapWidget()->aidFilter(), filter);
         STEP(m_journey->type(title));
         STEP(m_journey->press(QStringLiteral("KP_Enter")));
         SEEN(m_journey->rows().tasksNamed(title).size() == 1);
         QCOMPARE(m_journey->rows().tasksNamed(title).constFirst().projectUID, QString(ReservedUID::Inbox));
-        SEEN(textOf(quickAdd, "titleTextInput").isEmpty());
+        SEEN(textOf(quickAdd, "itemTextInput").isEmpty());
         QVERIFY(quickAdd->isVisible());
         m_journey->screenPicture(QStringLiteral("journey-quick-add-key"));
     }
@@ -241,7 +241,7 @@ private slots:
         STEP(m_journey->press(QStringLiteral("ctrl+shift+a")));
         SEEN(shown<AIQuickAddInspector>() && shown<AIQuickAddInspector>()->isActive());
         AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
-        SEEN(named(quickAdd, "titleTextInput") && named(quickAdd, "titleTextInput")->hasActiveFocus());
+        SEEN(named(quickAdd, "itemTextInput") && named(quickAdd, "itemTextInput")->hasActiveFocus());
         STEP(m_journey->type(title));
         STEP(m_journey->press(QStringLiteral("KP_Enter")));
         SEEN(m_journey->rows().tasksNamed(title).size() == 1);
@@ -268,7 +268,7 @@ private slots:
         SEEN(!shown<AIQuickAddInspector>());
         THEN(openQuickAddFrom(QStringLiteral("TASKS")));
         AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
-        QCOMPARE(textOf(quickAdd, "titleTextInput"), title);
+        QCOMPARE(textOf(quickAdd, "itemTextInput"), title);
         // Dragged by its title bar off the ribbon, whose button then closes it.
         const QPoint before = quickAdd->position();
         STEP(m_journey->drag(ShownScreen(quickAdd).text(QStringLiteral("Quick Add Window")),
@@ -299,8 +299,8 @@ private:
         THEN(runRibbonCommand(tabLabel, QStringLiteral("Quick Add")));
         SEEN(shown<AIQuickAddInspector>());
         SEEN(shown<AIQuickAddInspector>() && shown<AIQuickAddInspector>()->isActive());
-        SEEN(named(shown<AIQuickAddInspector>(), "titleTextInput")
-             && named(shown<AIQuickAddInspector>(), "titleTextInput")->hasActiveFocus());
+        SEEN(named(shown<AIQuickAddInspector>(), "itemTextInput")
+             && named(shown<AIQuickAddInspector>(), "itemTextInput")->hasActiveFocus());
     }
 };
 

@@ -61,6 +61,12 @@ QMap<QString, QString> snapshot(const QString &folder)
     return files;
 }
 
+// The desktop's tools have refreshed their caches.
+bool refreshed()
+{
+    return QTest::qWaitFor([] { return DesktopRegistration::pendingRefreshes() == 0; }, 10000);
+}
+
 // A user's XDG folders: a data home, one installed data folder and a config home.
 struct XdgHome
 {
@@ -74,14 +80,15 @@ struct XdgHome
     {
         QImage icon(16, 16, QImage::Format_ARGB32);
         icon.fill(Qt::darkBlue);
-        return DesktopRegistration(program, data(), {system()}, icon);
+        return DesktopRegistration(program, data(), {system()}, QIcon(QPixmap::fromImage(icon)));
     }
     // Both registrations of a start, in the order the program makes them.
     bool registerAll(const QString &program = QCoreApplication::applicationFilePath()) const
     {
         DesktopRegistration desktop = registration(program);
         const bool document = desktop.registerDocumentType(DocumentType, XAWinSupport::documentTypeName(), QStringLiteral(".qvd"));
-        return desktop.registerUrlScheme(QStringLiteral("quorvane")) && document;
+        const bool scheme = desktop.registerUrlScheme(QStringLiteral("quorvane"));
+        return refreshed() && scheme && document;
     }
     QProcessEnvironment environment() const
     {
@@ -165,6 +172,7 @@ private slots:
         QVERIFY(home.registerAll(QStringLiteral("/opt/old/quorvane")));
         DesktopRegistration moved = home.registration();
         QVERIFY(moved.registerUrlScheme(QStringLiteral("quorvane")));
+        QVERIFY(refreshed());
         const QByteArray entry = contentsOf(home.userEntry());
         QCOMPARE(DesktopEntryFiles::programOfEntry(entry), QCoreApplication::applicationFilePath());
         QCOMPARE(DesktopEntryFiles::mimeTypesOfEntry(entry), QStringList({DocumentType, SchemeType}));
@@ -222,6 +230,7 @@ private slots:
                                          XAWinSupport::documentExtension(), 0, false, XAWinSupport::Open);
             support.registerUrlScheme(XAWinSupport::urlScheme(), XAWinSupport::urlSchemeDescription(), 0, false,
                                       XAWinSupport::Open);
+            QVERIFY(refreshed());
         }
         QVERIFY2(log.text().contains(QStringLiteral("Shell registration failed: cannot write ") + applications),
                  qPrintable(log.text()));

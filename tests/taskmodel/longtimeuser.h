@@ -163,7 +163,12 @@ inline bool generate(QSqlDatabase db, int tasks, const Library &library = Librar
             ok = link.exec();
         }
     }
-    return db.commit() && ok;
+    ok = db.commit() && ok;
+    // A library in use for years has the server's statistics of its tables;
+    // without them the server would plan the first queries for empty ones.
+    if (ok && db.driverName() == QLatin1String("QPSQL"))
+        ok = QSqlQuery(db).exec(QStringLiteral("analyze"));
+    return ok;
 }
 
 } // namespace LongTimeUser

@@ -180,11 +180,11 @@ private slots:
         typeInto(m_window.get(), "Call Anna");
         QTest::keyClick(m_window.get(), Qt::Key_Return);
         QCOMPARE(adds.size(), 0);
-        QCOMPARE(formText("titleTextInput"), QStringLiteral("Call Anna"));
+        QCOMPARE(formText("itemTextInput"), QStringLiteral("Call Anna"));
         QTest::keyClick(m_window.get(), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(adds.size(), 1);
         QCOMPARE(adds.first().at(1).toString(), QStringLiteral("Call Anna"));
-        QCOMPARE(formText("titleTextInput"), QString());
+        QCOMPARE(formText("itemTextInput"), QString());
     }
 
     void listAddIsClearedAfterItIsSent()

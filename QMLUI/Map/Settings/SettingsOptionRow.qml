@@ -38,12 +38,14 @@ Rectangle {
     property bool captionOptional_: false
     property bool catcherKeepsComposedEvents_: false
     property bool informationRow_: false
+    // Room a kind of row adds below its control line, for a message.
+    property int extraHeight_: 0
 
     readonly property bool captionShown_: !captionOptional_ || label.length > 0
 
     objectName: "settingsMenuOption"
     width: parent ? parent.width : 0
-    height: controlLines_ * lineHeight + (wideLayout || !captionShown_ ? 0 : compactLineHeight)
+    height: controlLines_ * lineHeight + (wideLayout || !captionShown_ ? 0 : compactLineHeight) + extraHeight_
     color: informationRow_ ? "transparent" : "white"
 
     // Clicks and wheel turns on the row's free parts reach nothing beneath it.
