@@ -215,6 +215,8 @@ Item {
                     Rectangle {
                         id: tabPanelContentRect
 
+                        objectName: "tabPanelContentRect"
+
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.top: parent.top
@@ -334,22 +336,18 @@ Item {
                                                                      .join("  \u00b7  ")
                             }
 
-                            TextArea {
+                            AIActionDetailsCommentInput {
                                 id: commentInput
 
-                                objectName: "commentInput"
                                 anchors.left: parent.left
                                 anchors.right: parent.right
                                 anchors.top: extInspectorContextLabelFrame.bottom
+                                // Down to the summary of the picked dates and contexts.
                                 anchors.bottom: summaryLine.top
                                 anchors.margins: 6 * maincomponent.pixelScaleFactor
-                                textFormat: TextEdit.PlainText
-                                font.family: maincomponent.noteFontFamily
-                                font.pixelSize: maincomponent.noteFontSize
-                                frameVisible: false
-
-                                // The text area takes every key it is given; Escape still hides.
-                                Keys.onEscapePressed: QtHandler.hide()
+                                focus: true
+                                ribbonBarVisible: false
+                                pixelScaleFactor: maincomponent.pixelScaleFactor
                             }
                         }
 

@@ -220,6 +220,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
 
     _privateCloudSyncController->setDatabase(DBHandler::masterDatabase());
     _dock = new AIActionDockWidget(DBHandler::masterDatabase(), this);
+    // A long list asked for in the library keeps the window answering while it is read.
+    _dock->setLoadsListsInBackground(true);
     _dock->setCloudSyncController(_privateCloudSyncController);
     _dock->mapWidget()->setPrivateCloudSyncController(_privateCloudSyncController);
     connect(_dock, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);

@@ -230,8 +230,8 @@ void MainWindowQMLIntegrated::reloadAfterSync()
     if (_startingUp || !_dock)
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
-    taskView->reloadProject(QString());
-    taskView->reloadContext(QString());
+    // The focus list holds the joined projects a pull may have brought.
+    taskView->reloadLibrary();
     _dock->reloadWithFilterApplied(true, false);
     // Tasks from a phone, the cloud or an import may come past the change log.
     reloadReminders();

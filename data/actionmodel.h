@@ -11,10 +11,12 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class BackgroundReader;
 class DataObject;
 class ScopedTransaction;
 class SyncDispatcher;
@@ -69,6 +71,9 @@ public:
         DroppedOnNodeSegmentAbove = 1,
         DroppedOnNodeSegmentBelow = 2,
     };
+    // When a new model reads its rows: in its constructor, or when asked to
+    // (reloadItems or loadInBackground).
+    enum class LoadTime { Now, Later };
     // Files above this size are not read into an attachment.
     static constexpr qint64 MaxAttachmentBytes = 256 * 1024 * 1024;
 
@@ -100,7 +105,7 @@ public:
                 int showTaskStructureFlag, const QString &scopebarProjectUID, const QString &scopebarContextUID,
                 int taskSortOrder, int authenticationLevel, int inPlaceSubfoldersFilter, int reviewScope,
                 int durationMin, int durationMax, int showRepeatTemplates, bool showRecentlyCompleted,
-                QObject *parent = nullptr);
+                QObject *parent = nullptr, LoadTime loadTime = LoadTime::Now);
     ~ActionModel() override;
 
     // Item model.
@@ -135,6 +140,12 @@ public:
 
     // Tree building and reloads.
     void reloadItems();
+    // Reads the list's task rows on the reader's connection and builds
+    // their tree there; its sections and occurrences follow on this thread
+    // once they are in, then loaded(). Rows read while this process wrote
+    // are read again. A reload or the model's end drops the load.
+    void loadInBackground(BackgroundReader &reader);
+    bool isLoading() const { return m_loading; }
     void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level);
     static RowValues itemDataFromQuery(const SqlRows &query, const QString &repeatDate);
     void reloadIndex(const QModelIndex &index);
@@ -430,21 +441,36 @@ public:
 
 signals:
     void repeatPatternChanged();
+    // The rows a background load read are the model's.
+    void loaded();
     void reviewDateChanged();
 
 private:
     struct LoadRun;
+    struct TaskRowsAsk;
 
     // Loading.
     void appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
-    void appendTaskRows(ActionItem *parent, SqlRows &rows);
+    // The level as its rows are read: a scope-bar context flat, a panel's subprojects named.
+    ActionModelQuery::Level levelToRead(const ActionModelQuery::Level &requested);
+    TaskRowsAsk taskRowsAsk(const ActionModelQuery::Level &level) const;
+    // The level's own task rows, on any thread with a connection of its own.
+    static void appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, ActionItem *parent);
+    // What follows a level's task rows: subfolder sections, repeat
+    // occurrences, recently completed tasks.
+    void appendLevelExtras(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    // Lets go of the rows on show (reloadItems) before new ones come in.
+    void retireRows();
+    void readInBackground(BackgroundReader &reader, int reads);
+    void dropBackgroundLoad();
+    static void appendTaskRows(ActionItem *parent, SqlRows &rows);
     // All levels from one statement, nested by their super_uid links.
-    void appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID);
+    static void appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     void placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     static RowValues occurrenceRowValues(const RowValues &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
-    ActionItem *appendNode(ActionItem *parent, const RowValues &values);
+    static ActionItem *appendNode(ActionItem *parent, const RowValues &values);
     ActionItem *insertNode(ActionItem *parent, int row, const RowValues &values);
     ActionItem *appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
                                  const QString &ownerUID);
@@ -534,6 +560,9 @@ private:
     int loadedItemCount = 0;
     // Rows were read once: from then on a reload may keep them.
     bool m_loaded = false;
+    bool m_loading = false;
+    // Raised when the background load in progress is dropped.
+    std::shared_ptr<std::atomic_bool> m_loadDropped;
 
     // Nodes taken out of the tree: views may still hold them until they
     // rebuild, so each generation is freed at the reload after the next one.

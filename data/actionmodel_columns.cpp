@@ -26,7 +26,8 @@ ActionModel::ActionModel(QSqlDatabase database, const QString &selectedProjectUI
                          int aidflag, int completedflag, int showTaskStructureFlag, const QString &scopebarProjectUID,
                          const QString &scopebarContextUID, int taskSortOrder, int authenticationLevel,
                          int inPlaceSubfoldersFilter, int reviewScope, int durationMin, int durationMax,
-                         int showRepeatTemplates, bool showRecentlyCompleted, QObject *parent)
+                         int showRepeatTemplates, bool showRecentlyCompleted, QObject *parent,
+                         LoadTime loadTime)
     : TreeItemModel(parent),
       db(database),
       loadDb(database),
@@ -55,11 +56,14 @@ ActionModel::ActionModel(QSqlDatabase database, const QString &selectedProjectUI
     for (int column = 3; column < ColumnCount; ++column)
         headers << modelFieldNames().at(column);
     rootItem = new ActionItem(headers);
-    if (!m_selectedProjectUID.isEmpty())
+    if (!m_selectedProjectUID.isEmpty() && loadTime == LoadTime::Now)
         reloadItems();
 }
 
-ActionModel::~ActionModel() = default;
+ActionModel::~ActionModel()
+{
+    dropBackgroundLoad();
+}
 
 ActionModel *ActionModel::cloneForPrint(bool showRecentlyCompleted) const
 {

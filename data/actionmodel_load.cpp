@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 
+#include "backgroundreader.h"
 #include "logging.h"
 #include "repeatwindow.h"
 #include "reserveduids.h"
@@ -30,6 +31,28 @@ struct ActionModel::LoadRun
     QSet<QString> visitedFolders;
 };
 
+// The statement of a level's own task rows, as a worker thread runs it.
+struct ActionModel::TaskRowsAsk
+{
+    SqlStatement statement;
+    // Every level of a project read at once, nested by super_uid below superUID.
+    bool tree = false;
+    QString superUID;
+};
+
+namespace {
+// A background read gives way to a load on this thread after so many tries
+// that writes of the program overtook.
+const int BackgroundReadsBeforeWaiting = 3;
+
+// The rows a background read built, below a root of their own.
+struct ReadRows
+{
+    bool connected = false;
+    std::shared_ptr<ActionItem> root;
+};
+} // namespace
+
 void ActionModel::reloadItems()
 {
     qCDebug(lcData) << "ActionModel::reloadItems()";
@@ -39,15 +62,91 @@ void ActionModel::reloadItems()
         qCDebug(lcData) << "Reload held back while writes wait";
         return;
     }
+    dropBackgroundLoad();
     m_loaded = true;
     beginResetModel();
+    retireRows();
+    setupModelDataFromDatabase(loadDb, rootItem, topLevel());
+    endResetModel();
+}
+
+void ActionModel::retireRows()
+{
     m_retiredNodes.clear();
     m_retiredNodes.swap(m_detachedNodes);
     for (ActionItem *child : qAsConst(rootItem->childItems))
         m_detachedNodes.emplace_back(child);
     rootItem->childItems.clear();
-    setupModelDataFromDatabase(loadDb, rootItem, topLevel());
-    endResetModel();
+}
+
+void ActionModel::loadInBackground(BackgroundReader &reader)
+{
+    dropBackgroundLoad();
+    readInBackground(reader, 1);
+}
+
+void ActionModel::dropBackgroundLoad()
+{
+    if (m_loadDropped)
+        m_loadDropped->store(true);
+    m_loadDropped.reset();
+    m_loading = false;
+}
+
+void ActionModel::readInBackground(BackgroundReader &reader, int reads)
+{
+    const ActionModelQuery::Level level = levelToRead(topLevel());
+    const TaskRowsAsk ask = taskRowsAsk(level);
+    const quint64 askedAtGeneration = SqlRunner::writeGeneration();
+    const auto dropped = std::make_shared<std::atomic_bool>(false);
+    m_loadDropped = dropped;
+    m_loading = true;
+    reader.read<ReadRows>(
+        [ask, dropped](QSqlDatabase db) {
+            ReadRows read;
+            read.connected = db.isOpen();
+            // A load dropped while it waited for the reader is not run.
+            if (read.connected && !dropped->load()) {
+                read.root = std::make_shared<ActionItem>(RowValues());
+                appendTaskRowsOf(db, ask, read.root.get());
+            }
+            return read;
+        },
+        this,
+        [this, &reader, reads, level, askedAtGeneration, dropped](const ReadRows &read) {
+            if (dropped->load())
+                return;
+            if (!read.connected || !read.root) {
+                qCWarning(lcData) << "The list is read on the program's own connection";
+                reloadItems();
+                emit loaded();
+                return;
+            }
+            if (askedAtGeneration != SqlRunner::writeGeneration()) {
+                if (reads < BackgroundReadsBeforeWaiting) {
+                    readInBackground(reader, reads + 1);
+                } else {
+                    reloadItems();
+                    emit loaded();
+                }
+                return;
+            }
+            m_loadDropped.reset();
+            m_loading = false;
+            m_loaded = true;
+            beginResetModel();
+            retireRows();
+            for (ActionItem *child : qAsConst(read.root->childItems)) {
+                child->parentNode = rootItem;
+                rootItem->childItems.append(child);
+            }
+            read.root->childItems.clear();
+            LoadRun run{loadDb, {level.selectedProjectUID}};
+            appendLevelExtras(run, rootItem, level);
+            _isFlatModelCheck();
+            endResetModel();
+            emit loaded();
+        });
 }
 
 void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level)
@@ -58,7 +157,7 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
     qCDebug(lcData) << "ActionModel::setupModelDataFromDatabase done.";
 }
 
-void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &requested)
+ActionModelQuery::Level ActionModel::levelToRead(const ActionModelQuery::Level &requested)
 {
     qCDebug(lcData) << "ActionModel::setupModelDataFromDatabase with super_uid=" << requested.superUID
                     << " and selectedProjectUID=" << requested.selectedProjectUID;
@@ -68,20 +167,43 @@ void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionMode
         level.showTaskStructureFlag = 1;
     if (level.loadflag == LoadDashboardList && (inPlaceSubfoldersFilter & 1))
         level.subprojectUIDs = getSubprojectsUIDListForProjectUID(level.selectedProjectUID, false);
+    return level;
+}
 
-    const ActionModelQuery composer = queryComposer();
+ActionModel::TaskRowsAsk ActionModel::taskRowsAsk(const ActionModelQuery::Level &level) const
+{
+    TaskRowsAsk ask;
+    ask.tree = ActionModelQuery::loadsSubtasks(level);
+    ask.superUID = level.superUID;
+    // A tree reads every level of the project in one statement; each level
+    // keeps the statement's order.
+    ActionModelQuery::Level read = level;
+    if (ask.tree)
+        read.showTaskStructureFlag = 1;
+    ask.statement = queryComposer().composeModelSQL(false, read);
+    return ask;
+}
+
+void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, ActionItem *parent)
+{
     SqlRows rows;
-    if (ActionModelQuery::loadsSubtasks(level)) {
-        // Every level of the project in one statement; the tree is built from
-        // the super_uid links, each level keeping the statement's order.
-        ActionModelQuery::Level allLevels = level;
-        allLevels.showTaskStructureFlag = 1;
-        if (SqlRunner::exec(run.db, composer.composeModelSQL(false, allLevels), &rows))
-            appendTaskTree(parent, rows, level.superUID);
-    } else if (SqlRunner::exec(run.db, composer.composeModelSQL(false, level), &rows)) {
+    if (!SqlRunner::exec(db, ask.statement, &rows))
+        return;
+    if (ask.tree)
+        appendTaskTree(parent, rows, ask.superUID);
+    else
         appendTaskRows(parent, rows);
-    }
+}
 
+void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &requested)
+{
+    const ActionModelQuery::Level level = levelToRead(requested);
+    appendTaskRowsOf(run.db, taskRowsAsk(level), parent);
+    appendLevelExtras(run, parent, level);
+}
+
+void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level)
+{
     if (level.superUID.isEmpty() && level.searchstring.isEmpty()
         && (((inPlaceSubfoldersFilter & 1) && (level.loadflag == 0 || level.loadflag == 4))
             || ((inPlaceSubfoldersFilter & 2) && level.loadflag == 1)))

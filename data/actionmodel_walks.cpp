@@ -74,11 +74,19 @@ QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex
     QModelIndexList sections;
     if (index.isValid() && itemForIndex(index)->data(UIDColumn).toString() == ReservedUID::RecentlyCompleted)
         sections << index;
-    // An index is made only for the sections: a long list has few.
-    forEachNode(nodeForIndex(index), [&](ActionItem *node, int row) {
-        if (node->data(UIDColumn).toString() == ReservedUID::RecentlyCompleted)
-            sections << createIndex(row, 0, node);
-    });
+    // Sections hang at the top level or below other sections, never below a
+    // task: only sections are walked into, and an index is made only for them.
+    const std::function<void(const ActionItem *)> walk = [&](const ActionItem *parent) {
+        for (int row = 0; row < parent->childItems.size(); ++row) {
+            ActionItem *node = parent->childItems.at(row);
+            const QString uid = node->data(UIDColumn).toString();
+            if (uid == ReservedUID::RecentlyCompleted)
+                sections << createIndex(row, 0, node);
+            if (isSectionUID(uid))
+                walk(node);
+        }
+    };
+    walk(nodeForIndex(index));
     return sections;
 }
 

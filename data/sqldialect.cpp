@@ -243,6 +243,11 @@ QString SqlDialect::caseInsensitiveLike(Kind kind)
     return kind == PostgreSQL ? QStringLiteral("ilike") : QStringLiteral("like");
 }
 
+QString SqlDialect::returningId(const QSqlDatabase &db)
+{
+    return of(db) == PostgreSQL ? QStringLiteral(" returning id") : QString();
+}
+
 QString SqlDialect::nullsOrder(Kind kind, bool descending)
 {
     if (kind != PostgreSQL)

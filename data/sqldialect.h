@@ -73,6 +73,9 @@ public:
 
     // LIKE that ignores letter case (SQLite's like does, PostgreSQL's does not).
     static QString caseInsensitiveLike(Kind kind);
+    // Appended to an insert into a table with an id column: where the driver
+    // does not report the new row's id, the statement returns it.
+    static QString returningId(const QSqlDatabase &db);
     // Null placement after an order term, as SQLite sorts by default (nulls
     // smallest), so that both backends list rows in the same order.
     static QString nullsOrder(Kind kind, bool descending);

@@ -240,6 +240,10 @@ int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
     case Outcome::Ran:
         break;
     }
+    // A write that returns its rows ("returning id") counts them: PostgreSQL's
+    // driver reads such a result row by row and reports no count.
+    if (!rows.columnNames().isEmpty())
+        return rows.size();
     return rows.numRowsAffected();
 }
 

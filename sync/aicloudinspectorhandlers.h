@@ -1,106 +1,170 @@
 #pragma once
 
+#include "invitationmodel.h"
+#include "membermodel.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-// The scene-side faces of the private-cloud account, sharing and invitations.
-// The account requests themselves are not available in this build: every
-// request answers with a message, and no token ever reaches a scene.
+class ActionModel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class XAPrivateCloudSyncController;
+
+// The native sides of the private-cloud pop-overs: the account (login,
+// sign-up, logout, task-by-mail address), the sharing of the current
+// project and the account's invitations. Scenes see the token only as its
+// state: "", "deactivated" or a stand-in for a real token.
 
 class AICloudLoginInspectorHandler : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString baseEmail READ baseEmail NOTIFY baseEmailChanged)
     Q_PROPERTY(QString baseToken READ baseToken NOTIFY baseTokenChanged)
-    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage NOTIFY baseLoginMessageChanged)
-    Q_PROPERTY(QString taskByMailAddress READ taskByMailAddress NOTIFY taskByMailAddressChanged)
+    Q_PROPERTY(QString baseEmail READ baseEmail WRITE setBaseEmail NOTIFY baseEmailChanged)
+    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage WRITE setBaseLoginMessage NOTIFY baseLoginMessageChanged)
+    Q_PROPERTY(QString taskByMailAddress READ taskByMailAddress WRITE setTaskByMailAddress
+                   NOTIFY taskByMailAddressChanged)
 
 public:
-    using QObject::QObject;
+    explicit AICloudLoginInspectorHandler(QObject *parent = nullptr);
 
+    QString baseToken() const;
+    // The real token, into the secret store; an empty one removes it.
+    void setBaseToken(const QString &token);
     QString baseEmail() const;
-    // The token stays in the secret store; scenes only see an empty text.
-    QString baseToken() const { return QString(); }
+    void setBaseEmail(const QString &email);
     QString baseLoginMessage() const { return _loginMessage; }
-    QString taskByMailAddress() const { return QString(); }
-
-public slots:
-    void signupButtonPressed(const QString &email, const QString &password);
-    void loginButtonPressed(const QString &email, const QString &password);
-    void logoutButtonPressed();
-    void optionsButtonPressed();
-    void retrieveTaskByMailAddressButtonPressed(const QString &email, const QString &token);
+    void setBaseLoginMessage(const QString &message);
+    QString taskByMailAddress() const;
+    void setTaskByMailAddress(const QString &address);
 
 signals:
-    void baseEmailChanged();
     void baseTokenChanged();
+    void baseEmailChanged();
     void baseLoginMessageChanged();
     void taskByMailAddressChanged();
     void pickerShowPage(QString page);
     void pickerResetLogin();
-    void pickerResetLoginWithEmail(QString email, bool flag);
+    void pickerResetLoginWithEmail(QString email, bool activate);
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
     void showPrivateSyncSettingsRequested();
+    // Every open picker of the main window closes.
+    void hidePickersRequested();
+
+public slots:
+    void loginButtonPressed(const QString &email, const QString &password);
+    void replyPrivateLoginRequestFinished(QNetworkReply *pReply);
+    void signupButtonPressed(const QString &email, const QString &password);
+    void replyPrivateSignUpRequestFinished(QNetworkReply *pReply);
+    void logoutButtonPressed();
+    void optionsButtonPressed();
+    // The scene holds no token: the stored one goes with the request.
+    void retrieveTaskByMailAddressButtonPressed(const QString &email, const QString &token);
+    void replyRetrieveTaskByMailAdressRequestFinished(QNetworkReply *pReply);
 
 private:
-    void answerUnavailable();
+    using ReplySlot = void (AICloudLoginInspectorHandler::*)(QNetworkReply *);
+    void sendAccountRequest(const QString &path, const QList<QPair<QString, QString>> &items, ReplySlot slot);
+    void storeAccountServer();
 
     QString _loginMessage;
+    QString _server;
+    QString _lastSignupEmail;
 };
 
 class AICloudShareInspectorHandler : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString baseEmail READ baseEmail NOTIFY baseEmailChanged)
-    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage NOTIFY baseLoginMessageChanged)
-    Q_PROPERTY(QObject *memberModel READ memberModel NOTIFY memberModelChanged)
+    Q_PROPERTY(QString baseToken READ baseToken NOTIFY baseTokenChanged)
+    Q_PROPERTY(QString baseEmail READ baseEmail WRITE setBaseEmail NOTIFY baseEmailChanged)
+    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage WRITE setBaseLoginMessage NOTIFY baseLoginMessageChanged)
+    Q_PROPERTY(MemberModel *memberModel READ memberModel NOTIFY memberModelChanged)
 
 public:
-    using QObject::QObject;
+    explicit AICloudShareInspectorHandler(QObject *parent = nullptr);
+    ~AICloudShareInspectorHandler() override;
 
+    QString baseToken() const;
     QString baseEmail() const;
-    QString baseLoginMessage() const { return QString(); }
-    // No project can be shared without an account.
-    QObject *memberModel() const { return nullptr; }
-    // The project whose members the share picker lists: kind 0 a project,
-    // 1 no project (an empty uid).
-    QString currentProjectUID() const { return _currentProjectUID; }
-    int currentProjectKind() const { return _currentProjectKind; }
+    void setBaseEmail(const QString &email);
+    QString baseLoginMessage() const { return _loginMessage; }
+    void setBaseLoginMessage(const QString &message);
+    MemberModel *memberModel() const { return _memberModel; }
 
-public slots:
-    void setCurrentProjectUID(const QString &uid, int kind);
-    void refreshForProject();
-    void inviteButtonPressed(const QString &name, const QString &email, int memberType);
+    void setModel(ActionModel *model);
+    void setCurrentProjectUID(const QString &uid, int type);
+    QString selectedUID() const { return _selectedUID; }
+    MemberModel::MemberOptions selectedType() const { return _selectedType; }
+
+    Q_INVOKABLE bool isCurrentProjectSharedForMember(const QString &email);
 
 signals:
+    void baseTokenChanged();
     void baseEmailChanged();
     void baseLoginMessageChanged();
     void memberModelChanged();
     void pickerShowPage(QString page);
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+
+public slots:
+    void setMemberModelNeedsRefreshWithType(const QString &selectedUID, MemberModel::MemberOptions selectedType);
+    void inviteButtonPressed(const QString &name, const QString &email, int memberType);
+    void removeMember(const QString &uid);
+    // The page again for the same project: the account may have changed.
+    void refreshMemberModel();
 
 private:
-    QString _currentProjectUID;
-    int _currentProjectKind = 1;
+    XAPrivateCloudSyncController *cloudClient() const;
+    bool isShareable() const;
+
+    ActionModel *_taskModel = nullptr;
+    MemberModel *_memberModel = nullptr;
+    QString _loginMessage;
+    QString _selectedUID;
+    MemberModel::MemberOptions _selectedType = MemberModel::ProjectMembers;
 };
 
 class AICloudActivityInspectorHandler : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString baseEmail READ baseEmail NOTIFY baseEmailChanged)
-    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage NOTIFY baseLoginMessageChanged)
-    Q_PROPERTY(QObject *invitationModel READ invitationModel NOTIFY invitationModelChanged)
+    Q_PROPERTY(QString baseToken READ baseToken NOTIFY baseTokenChanged)
+    Q_PROPERTY(QString baseEmail READ baseEmail WRITE setBaseEmail NOTIFY baseEmailChanged)
+    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage WRITE setBaseLoginMessage NOTIFY baseLoginMessageChanged)
+    Q_PROPERTY(InvitationModel *invitationModel READ invitationModel NOTIFY invitationModelChanged)
 
 public:
-    using QObject::QObject;
+    explicit AICloudActivityInspectorHandler(QObject *parent = nullptr);
+    ~AICloudActivityInspectorHandler() override;
 
+    QString baseToken() const;
     QString baseEmail() const;
-    QString baseLoginMessage() const { return QString(); }
-    QObject *invitationModel() const { return nullptr; }
+    void setBaseEmail(const QString &email);
+    QString baseLoginMessage() const { return _loginMessage; }
+    void setBaseLoginMessage(const QString &message);
+    InvitationModel *invitationModel() const { return _invitationModel; }
 
-    Q_INVOKABLE void setInvitationModelNeedsRefresh();
+    void setModel(ActionModel *model);
 
 signals:
+    void baseTokenChanged();
     void baseEmailChanged();
     void baseLoginMessageChanged();
     void invitationModelChanged();
     void pickerShowPage(QString page);
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+
+public slots:
+    void setInvitationModelNeedsRefresh();
+    void acceptInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    void declineInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    void removeInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+
+private:
+    ActionModel *_taskModel = nullptr;
+    QPointer<InvitationModel> _invitationModel;
+    QString _loginMessage;
 };

@@ -82,6 +82,9 @@ public:
     void removeSharedProjects();
     void resetSyncMember();
 
+    // Invitations of the account (xaprivatecloudsynccontroller_invitations.cpp).
+    // The model fills its rows from the list reply; an answer makes it ask again.
+
 signals:
     void cloudSyncConnectionStatusChanged();
     void cloudSyncStarted();
@@ -89,6 +92,8 @@ signals:
     void cloudSyncFailed(int errorCode);
     void cloudSyncCompleted();
     void reloadAfterSyncCompleted();
+    void invitationListUpdated(QByteArray json);
+    void invitationListChanged();
 
 public slots:
     void networkReplyCleanUp(QNetworkReply *pReply);
@@ -96,8 +101,16 @@ public slots:
     void checkCloudForUpdates();
     void dispatchProcessNextPullRequest();
     void processCloudMergeList();
+    void checkForInvitations();
+    void acceptInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    void declineInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
+    void removeInvitation(const QString &aisyncmembers_uid, const QString &targetdbname);
 
 private slots:
+    void replyCheckForInvitationsRequestFinished(QNetworkReply *pReply);
+    void _processInvitation(const QString &actionType, const QString &aisyncmembers_uid,
+                            const QString &targetdbname);
+    void replyProcessInvitationRequestFinished(QNetworkReply *pReply);
     void _clearSyncBacklogCompleted();
     void replyAccessCloudRequestFinished(QNetworkReply *pReply);
     void replyCheckCloudForUpdatesRequestFinished(QNetworkReply *pReply);
@@ -184,6 +197,8 @@ private:
     QNetworkAccessManager *_mergeListManager = nullptr;
     QNetworkAccessManager *_pushManager = nullptr;
     QNetworkAccessManager *_recordManager = nullptr;
+    QNetworkAccessManager *_invitationListManager = nullptr;
+    QNetworkAccessManager *_invitationProcessManager = nullptr;
 
     QList<QVariantMap> _pullQueue;
     QList<QVariantMap> _pullInFlight;

@@ -65,6 +65,13 @@ XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent)
     connect(_recordManager, &QNetworkAccessManager::sslErrors, this,
             &XAPrivateCloudSyncController::replyprocessCloudPullRecordSslErrors);
 
+    _invitationListManager = createManager();
+    connect(_invitationListManager, &QNetworkAccessManager::finished, this,
+            &XAPrivateCloudSyncController::replyCheckForInvitationsRequestFinished);
+    _invitationProcessManager = createManager();
+    connect(_invitationProcessManager, &QNetworkAccessManager::finished, this,
+            &XAPrivateCloudSyncController::replyProcessInvitationRequestFinished);
+
     _autoUpdateTimer = new QTimer(this);
     connect(_autoUpdateTimer, &QTimer::timeout, this, &XAPrivateCloudSyncController::checkCloudForUpdates);
 }
@@ -107,7 +114,8 @@ bool XAPrivateCloudSyncController::verifySyncConnection(bool autoOpenConnection)
         _useSSL = PreferenceStore::intValue(QStringLiteral("prefPrivateCloudUseSSL"), 1);
         const QNetworkProxy proxy(_ignoreProxy ? QNetworkProxy::NoProxy : QNetworkProxy::DefaultProxy);
         for (QNetworkAccessManager *manager :
-             {_updateCheckManager, _updateListManager, _mergeListManager, _pushManager, _recordManager})
+             {_updateCheckManager, _updateListManager, _mergeListManager, _pushManager, _recordManager,
+              _invitationListManager, _invitationProcessManager})
             manager->setProxy(proxy);
     }
     const bool configured = !_token.isEmpty() && _token != DeactivatedToken && !_server.isEmpty()

@@ -1008,6 +1008,7 @@ private:
     // Window commands: the signal, after closing the pickers where asked.
     void relayWindowCommand(void (AIActionMapWidget::*signal)(), bool closePickers);
     void showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont);
+    void showCloudLoginState();
     void callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments = {});
     void connectCloudHandlers();
     // Whether a row's priority or AID picker may open; selects the row then.

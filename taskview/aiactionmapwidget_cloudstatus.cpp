@@ -18,6 +18,14 @@ constexpr int AnimationStepMs = 100;
 
 void AIActionMapWidget::reloadCloudSyncStatus()
 {
+    showCloudLoginState();
+    // A login or logout changes what the share pop-over may show for the same project.
+    if (_cloudShareHandler)
+        _cloudShareHandler->refreshMemberModel();
+}
+
+void AIActionMapWidget::showCloudLoginState()
+{
     // The token decides only whether the user is logged in; it is never traced.
     const QString token = PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudToken"));
     setCloudStatus(token.isEmpty() || token == QLatin1String("deactivated") ? StatusLoggedOut : StatusLoggedIn);
@@ -72,7 +80,7 @@ void AIActionMapWidget::privateCloudSyncCompleted()
     if (_syncAnimationTimer)
         _syncAnimationTimer->stop();
     loadBarSyncBacklog(0, 0);
-    reloadCloudSyncStatus();
+    showCloudLoginState();
 }
 
 // The cloud handlers turn pages of their pickers in the container; a picker
@@ -136,6 +144,12 @@ void AIActionMapWidget::connectCloudHandlers()
             &AIActionMapWidget::cloudPickerResetLoginWithEmail);
     connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::showPrivateSyncSettingsRequested, this,
             &AIActionMapWidget::defaultShowPrivateSyncSettingsRequested);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::resetAllTablesRequested, this,
+            &AIActionMapWidget::defaultResetAllTablesRequested);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested, this,
+            &AIActionMapWidget::defaultReloadPrivateSyncConnectionRequested);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::hidePickersRequested, this,
+            [this] { closeAllPickers(nullptr); });
     connect(_cloudShareHandler, &AICloudShareInspectorHandler::pickerShowPage, this,
             &AIActionMapWidget::cloudSharePickerShowPage);
     connect(_cloudActivityHandler, &AICloudActivityInspectorHandler::pickerShowPage, this,

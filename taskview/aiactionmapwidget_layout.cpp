@@ -210,5 +210,5 @@ void AIActionMapWidget::resetSceneForList()
     }
     loadBarUIStyle();
     loadInspectorUIStyle();
-    reloadCloudSyncStatus();
+    showCloudLoginState();
 }

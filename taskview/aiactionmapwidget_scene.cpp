@@ -117,6 +117,8 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         _cloudLoginHandler = new AICloudLoginInspectorHandler(this);
         _cloudShareHandler = new AICloudShareInspectorHandler(this);
         _cloudActivityHandler = new AICloudActivityInspectorHandler(this);
+        _cloudShareHandler->setModel(_model);
+        _cloudActivityHandler->setModel(_model);
         connectCloudHandlers();
     }
 

@@ -2,6 +2,8 @@
 // deferred reload requests and the view-style switches.
 #include "aiactionmapwidget.h"
 
+#include "aicloudinspectorhandlers.h"
+
 #include "actionmodel.h"
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
@@ -92,6 +94,10 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::markRowsStale);
     }
     _model = model;
+    if (_cloudShareHandler) {
+        _cloudShareHandler->setModel(model);
+        _cloudActivityHandler->setModel(model);
+    }
 
     // Others (the dock) may still hold the previous selection model until
     // they ask again, so it goes once control returns to the event loop.

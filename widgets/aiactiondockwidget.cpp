@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiprojectdockcontextmenuproxy.h"
+#include "backgroundreader.h"
 #include "preferencestore.h"
 #include "viewstyles.h"
 #include "widgetslogging.h"
@@ -52,6 +53,7 @@ AIActionDockWidget::~AIActionDockWidget()
 {
     delete _contextMenuProxy;
     delete _projectDockContextMenuProxy;
+    dropPendingList();
     delete _model;
 }
 

@@ -11,11 +11,14 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 #include "aiactionmapwidget.h"
 #include "reserveduids.h"
 
 class ActionModel;
 class AIActionDockContextMenuProxy;
+class BackgroundReader;
 class AIProjectDockContextMenuProxy;
 class QDropEvent;
 class QMimeData;
@@ -141,6 +144,13 @@ public slots:
     // List loading, filters and history (aiactiondockwidget_lists.cpp).
     void reloadItemsBySelection(const QString &uid, bool selectionFlag, int loadFlag, int aidFilter, int sortOrder,
                                 const QString &dateText);
+    // From then on a list asked for in the library is read on a connection
+    // of its own (a database in a file or on a server only); the list on
+    // show stays, and takes writes, until the new one is in. Asking for
+    // another list, or any reload, drops a list still coming.
+    void setLoadsListsInBackground(bool inBackground);
+    // A list asked for is still being read.
+    bool isLoadingList() const { return !_pendingModel.isNull(); }
     void reload();
     void reloadWithFilterApplied(bool rebuildDynamicFilter = false, bool savePosition = false);
     void reloadAndRebuildFilter();
@@ -266,6 +276,9 @@ signals:
 private:
     // A fresh model of the shown list with every filter of the view state.
     ActionModel *buildModel(const QString &loadUID) const;
+    // The list of the view state, read now or in the background.
+    void showCurrentList(bool inBackground);
+    void dropPendingList();
     // Makes model the shown one; the one it replaces is freed once every
     // holder has been told.
     void replaceModel(ActionModel *model);
@@ -316,6 +329,9 @@ private:
     int _durationUpper = -1;
     AIActionMapWidget *_mapWidget = nullptr;
     QPointer<ActionModel> _model;
+    // The list asked for while it is read; null once it is shown.
+    QPointer<ActionModel> _pendingModel;
+    std::unique_ptr<BackgroundReader> _listReader;
     QSqlDatabase _database;
     QString _currentListUID;
     AIActionDockContextMenuProxy *_contextMenuProxy = nullptr;

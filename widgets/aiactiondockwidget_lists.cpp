@@ -3,6 +3,7 @@
 #include "aiactiondockwidget.h"
 
 #include "actionmodel.h"
+#include "backgroundreader.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
 #include "widgetslogging.h"
@@ -107,7 +108,22 @@ void AIActionDockWidget::reloadItemsBySelection(const QString &uid, bool selecti
         updateDurationSegment(-1);
     } else {
         composeAndSetLayout(NoPickerBar);
-        reloadWithFilterApplied(true, false);
+        showCurrentList(_listReader != nullptr);
+    }
+}
+
+void AIActionDockWidget::setLoadsListsInBackground(bool inBackground)
+{
+    // An SQLite database in memory is the connection's own: a second
+    // connection would read another, empty one.
+    const QString name = _database.databaseName();
+    const bool inMemory = name.isEmpty() || name == QLatin1String(":memory:")
+                          || name.startsWith(QLatin1String("file::memory:"));
+    if (!inBackground || inMemory) {
+        dropPendingList();
+        _listReader.reset();
+    } else if (!_listReader) {
+        _listReader = std::make_unique<BackgroundReader>(_database.connectionName());
     }
 }
 
@@ -186,7 +202,8 @@ ActionModel *AIActionDockWidget::buildModel(const QString &loadUID) const
     return new ActionModel(_database, loadUID, _loadFlag, _mapWidget->searchFieldText(), _reviewStart, _reviewEnd,
                            aidFilter, _completedFilter, structure, projectFilter, contextFilter,
                            _mapWidget->itemSortOrder(), _authenticationLevel, _inPlaceSubfoldersFilter, reviewScope,
-                           _durationLower, _durationUpper, repeatTemplates, true);
+                           _durationLower, _durationUpper, repeatTemplates, true, nullptr,
+                           ActionModel::LoadTime::Later);
 }
 
 void AIActionDockWidget::replaceModel(ActionModel *model)
@@ -220,9 +237,43 @@ void AIActionDockWidget::replaceModel(ActionModel *model)
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
 {
     qCDebug(lcWidgets) << "reloadWithFilterApplied" << _currentListUID << rebuildDynamicFilter << savePosition;
+    showCurrentList(false);
+}
+
+void AIActionDockWidget::showCurrentList(bool inBackground)
+{
+    dropPendingList();
     // Next Steps without any date range shows the tasks without a review date.
     const bool someday = _currentListUID == ReservedUID::ReviewNextSteps && _reviewStart.isNull() && _reviewEnd.isNull();
-    replaceModel(buildModel(someday ? QString(ReservedUID::ReviewSomeday) : _currentListUID));
+    ActionModel *model = buildModel(someday ? QString(ReservedUID::ReviewSomeday) : _currentListUID);
+    if (!inBackground || !_listReader) {
+        if (!model->selectedProjectUID().isEmpty())
+            model->reloadItems();
+        replaceModel(model);
+        return;
+    }
+    _pendingModel = model;
+    connect(model, &ActionModel::loaded, this, [this, model] {
+        // The list goes on show in a turn of its own, not in the one that
+        // finished its rows; dropped meanwhile, it never does.
+        QMetaObject::invokeMethod(
+            model,
+            [this, model] {
+                if (_pendingModel != model)
+                    return;
+                _pendingModel = nullptr;
+                replaceModel(model);
+            },
+            Qt::QueuedConnection);
+    });
+    model->loadInBackground(*_listReader);
+}
+
+void AIActionDockWidget::dropPendingList()
+{
+    // No one else holds a model still being read.
+    delete _pendingModel.data();
+    _pendingModel = nullptr;
 }
 
 void AIActionDockWidget::reloadAndRebuildFilter()

@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QSqlDatabase>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -313,7 +314,9 @@ void AIQuickAddInspector::quickAddTaskRequested(const QString &title, const QStr
         qCDebug(lcWidgets) << "DIALOG RETURN VALUE: " << result;
         return;
     }
-    emit quickAddTask(_projectUID, title, comment, _reviewDate, _startDate, _dueDate);
+    // The note editor always holds a rich-text document: one without any text is no note.
+    const bool hasNote = !QTextDocumentFragment::fromHtml(comment).toPlainText().trimmed().isEmpty();
+    emit quickAddTask(_projectUID, title, hasNote ? comment : QString(), _reviewDate, _startDate, _dueDate);
     callForm("doOp", {QStringLiteral("clear"), QString()});
 }
 

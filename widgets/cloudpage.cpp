@@ -1,5 +1,6 @@
 #include "cloudpage.h"
 
+#include "cloudaccountsettings.h"
 #include "dialogpresenter.h"
 #include "json.h"
 #include "preferencecontrols.h"
@@ -121,7 +122,7 @@ CloudPage::CloudPage(QWidget *parent)
 
 QString CloudPage::defaultServerName()
 {
-    return QStringLiteral("cloud.zanderwick.example");
+    return CloudAccountSettings::accountHost();
 }
 
 QString CloudPage::serverName() const

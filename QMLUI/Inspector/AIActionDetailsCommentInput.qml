@@ -7,6 +7,7 @@ import "../Map"
 Item {
     id: maincomponent
 
+
     property real pixelScaleFactor: 1.0
     property string itemComment: ""
     property alias placeholder: commentField.placeholder
@@ -27,8 +28,12 @@ Item {
 
     // Notes may be protected: the log gets their length, never their text.
     onItemCommentChanged: {
-        console.debug("QML onItemCommentChanged: length " + itemComment.length)
+        log_.trace("QML onItemCommentChanged: length " + itemComment.length)
         commentField.text = itemComment
+    }
+
+    MapExtContainerLog {
+        id: log_
     }
 
     Rectangle {
@@ -47,7 +52,7 @@ Item {
             ribbonBarVisible: maincomponent.ribbonBarVisible
 
             onEditorTextChanged: {
-                console.debug("QML AIActionDetailsCommentInput onEditorTextChanged")
+                log_.trace("QML AIActionDetailsCommentInput onEditorTextChanged")
                 maincomponent.updated(commentField.text)
                 maincomponent.isModified = true
             }

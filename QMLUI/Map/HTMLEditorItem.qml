@@ -53,13 +53,13 @@ Rectangle {
     signal editorDeactivated()
 
     function activateFocus() {
-        console.debug("xaHTMLEditorRectangle activateFocus")
+        log_.trace("xaHTMLEditorRectangle activateFocus")
         textArea.focus = true
         textArea.forceActiveFocus()
     }
 
     function setupInputForEmptyComment() {
-        console.debug("xaHTMLEditorRectangle setupInputForEmptyComment")
+        log_.trace("xaHTMLEditorRectangle setupInputForEmptyComment")
         QtCommentHandler.formatSetDefaultFont(textArea.textDocument, quickBodyFontFamily, quickBodyFontSizePoints,
                                               quickBodyFontBold)
     }
@@ -67,14 +67,14 @@ Rectangle {
     // The size comes as a picker entry's text; "Default" is no number and
     // goes to the handler as 0.
     function setFontSize(size) {
-        console.debug("setFontSize " + size)
+        log_.trace("setFontSize " + size)
         var points = parseInt(size, 10)
         QtCommentHandler.formatSetFontSize(textArea.textDocument, isNaN(points) ? 0 : points,
                                            textArea.selectionStart, textArea.selectionEnd)
     }
 
     function setFontFamily(family) {
-        console.debug("setFontFamily " + family)
+        log_.trace("setFontFamily " + family)
         QtCommentHandler.formatSetFontFamily(textArea.textDocument, family, textArea.selectionStart,
                                              textArea.selectionEnd)
     }
@@ -88,17 +88,17 @@ Rectangle {
     }
 
     function setQuickTitle() {
-        console.debug("xaHTMLEditorRectangle setQuickTitle")
+        log_.trace("xaHTMLEditorRectangle setQuickTitle")
         applyQuickStyle_(quickTitleFontFamily, quickTitleFontSizePoints, quickTitleFontBold)
     }
 
     function setQuickHeading() {
-        console.debug("xaHTMLEditorRectangle setQuickHeading")
+        log_.trace("xaHTMLEditorRectangle setQuickHeading")
         applyQuickStyle_(quickHeadingFontFamily, quickHeadingFontSizePoints, quickHeadingFontBold)
     }
 
     function setQuickBody() {
-        console.debug("xaHTMLEditorRectangle setQuickBody")
+        log_.trace("xaHTMLEditorRectangle setQuickBody")
         applyQuickStyle_(quickBodyFontFamily, quickBodyFontSizePoints, quickBodyFontBold)
     }
 
@@ -109,7 +109,7 @@ Rectangle {
     }
 
     function updateRibbonUIForSelection() {
-        console.debug("updateRibbonUIForSelection")
+        log_.trace("updateRibbonUIForSelection")
         if (!ribbonBarVisible)
             return
         var document = textArea.textDocument
@@ -128,18 +128,18 @@ Rectangle {
         ribbon.selectionIsAlignedLeft = (alignment & Text.AlignLeft) !== 0
         ribbon.selectionIsAlignedCenter = (alignment & Text.AlignHCenter) !== 0
         ribbon.selectionIsAlignedRight = (alignment & Text.AlignRight) !== 0
-        console.debug("QUICK FORMAT", ribbon.selectionFontFamily, ribbon.selectionFontSize, ribbon.selectionIsBold)
+        log_.trace("QUICK FORMAT", ribbon.selectionFontFamily, ribbon.selectionFontSize, ribbon.selectionIsBold)
         ribbon.selectionIsQuickTitle = isQuickStyle_(quickTitleFontFamily, quickTitleFontSizePoints,
                                                      quickTitleFontBold)
         ribbon.selectionIsQuickHeading = isQuickStyle_(quickHeadingFontFamily, quickHeadingFontSizePoints,
                                                        quickHeadingFontBold)
         ribbon.selectionIsQuickBody = isQuickStyle_(quickBodyFontFamily, quickBodyFontSizePoints, quickBodyFontBold)
         if (ribbon.selectionIsQuickTitle)
-            console.debug("QUICK FORMAT ribbonBarForNotes.selectionIsQuickTitle")
+            log_.trace("QUICK FORMAT ribbonBarForNotes.selectionIsQuickTitle")
         if (ribbon.selectionIsQuickHeading)
-            console.debug("QUICK FORMAT ribbonBarForNotes.selectionIsQuickHeading")
+            log_.trace("QUICK FORMAT ribbonBarForNotes.selectionIsQuickHeading")
         if (ribbon.selectionIsQuickBody)
-            console.debug("QUICK FORMAT ribbonBarForNotes.selectionIsQuickBody")
+            log_.trace("QUICK FORMAT ribbonBarForNotes.selectionIsQuickBody")
     }
 
     function linkActionShowInput() {
@@ -155,6 +155,10 @@ Rectangle {
 
     anchors.fill: parent
     color: "transparent"
+
+    MapExtContainerLog {
+        id: log_
+    }
 
     RibbonBarForNotes {
         id: ribbonBarForNotes
@@ -232,7 +236,7 @@ Rectangle {
 
             Component.onCompleted: forceActiveFocus()
             onTextChanged: {
-                console.debug("HTMLEditorItem onTextChanged")
+                log_.trace("HTMLEditorItem onTextChanged")
                 if (!xaHTMLEditorRectangle._isLoading)
                     xaHTMLEditorRectangle.editorTextChanged()
             }

@@ -389,12 +389,16 @@ Item {
         uiStylePickerLoader_.visible = true
     }
 
-    // Bindings, so that later changes of the share handler reach the open pop-over.
+    // Bindings, so that later changes of the share handler reach the open
+    // pop-over; its message is passed on by assignment (cloudHandlerMessages_),
+    // since the pop-overs clear their own copy. The page is asked for anew: the
+    // account may have changed since the project was chosen.
     function showShareOnCloudPicker() {
         log_.trace("MapExtContainer showShareOnCloudPicker")
         cloudSharePicker.baseEmail = Qt.binding(function() { return QtCloudShareHandler.baseEmail })
-        cloudSharePicker.baseLoginMessage = Qt.binding(function() { return QtCloudShareHandler.baseLoginMessage })
+        cloudSharePicker.baseLoginMessage = QtCloudShareHandler.baseLoginMessage
         cloudSharePicker.memberModel = Qt.binding(function() { return QtCloudShareHandler.memberModel })
+        QtCloudShareHandler.refreshMemberModel()
         cloudSharePicker.visible = true
     }
 
@@ -865,10 +869,11 @@ Item {
                     uiStylePicker.dtsUIStyle = QtHandler.uiStyle()
                     uiStylePicker.visible = true
                 }
-                // The account token stays with the login handler, out of the scene.
+                // The login handler shows the scene the token's state, never the token.
                 onShowCloudLoginPicker: {
                     cloudLoginPicker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
-                    cloudLoginPicker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+                    cloudLoginPicker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
+                    cloudLoginPicker.baseLoginMessage = QtCloudLoginHandler.baseLoginMessage
                     cloudLoginPicker.taskByMailAddress = Qt.binding(function() { return QtCloudLoginHandler.taskByMailAddress })
                     cloudLoginPicker.showPage("LOGIN")
                     cloudLoginPicker.visible = true
@@ -876,7 +881,7 @@ Item {
                 onShowCloudSharePicker: showShareOnCloudPicker()
                 onShowCloudActivityPicker: {
                     cloudActivityPicker.baseEmail = Qt.binding(function() { return QtCloudActivityHandler.baseEmail })
-                    cloudActivityPicker.baseLoginMessage = Qt.binding(function() { return QtCloudActivityHandler.baseLoginMessage })
+                    cloudActivityPicker.baseLoginMessage = QtCloudActivityHandler.baseLoginMessage
                     cloudActivityPicker.invitationModel = Qt.binding(function() { return QtCloudActivityHandler.invitationModel })
                     cloudActivityPicker.visible = true
                     QtCloudActivityHandler.setInvitationModelNeedsRefresh()
@@ -1935,6 +1940,34 @@ Item {
             visible: false
 
             onInviteButtonPressed: QtCloudShareHandler.inviteButtonPressed(name, email, memberType)
+        }
+
+        // The handlers' messages reach the cloud pop-overs by assignment: the
+        // pop-overs clear their own copy when its time is up.
+        Item {
+            id: cloudHandlerMessages_
+
+            Connections {
+                target: typeof QtCloudLoginHandler === "undefined" ? null : QtCloudLoginHandler
+                ignoreUnknownSignals: true
+                function onBaseLoginMessageChanged() {
+                    cloudLoginPicker.baseLoginMessage = QtCloudLoginHandler.baseLoginMessage
+                }
+            }
+            Connections {
+                target: typeof QtCloudShareHandler === "undefined" ? null : QtCloudShareHandler
+                ignoreUnknownSignals: true
+                function onBaseLoginMessageChanged() {
+                    cloudSharePicker.baseLoginMessage = QtCloudShareHandler.baseLoginMessage
+                }
+            }
+            Connections {
+                target: typeof QtCloudActivityHandler === "undefined" ? null : QtCloudActivityHandler
+                ignoreUnknownSignals: true
+                function onBaseLoginMessageChanged() {
+                    cloudActivityPicker.baseLoginMessage = QtCloudActivityHandler.baseLoginMessage
+                }
+            }
         }
 
         PickerCloudActivity {

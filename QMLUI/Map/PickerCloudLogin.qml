@@ -1,14 +1,29 @@
 import QtQuick 2.7
+import "Platform.js" as Platform
+import "Widgets"
 
-// The private-cloud login and sign-up pop-over. This holds the interface the
-// container uses; the pages come with the picker.
+// The private-cloud account pop-over: log in or out, sign up, and the
+// account's task-by-mail address. It talks to the login handler only through
+// its signals and the four account properties its host binds; the handler
+// turns its pages through showPage, resetLogin and resetLoginWithEmail.
 PopOver4Picker {
     id: pickerCloudLogin
 
+    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property string baseEmail: ""
     property string baseToken: ""
     property string baseLoginMessage: ""
     property string taskByMailAddress: ""
+    readonly property bool loggedIn_: baseToken !== "" && baseToken !== "deactivated"
+    property font signatureFont: fontSource_.lightFont(16 * pixelScaleFactor)
+    property font headerFont: fontSource_.lightFont(24 * pixelScaleFactor)
+    property font buttonFont: fontSource_.lightFont(16 * pixelScaleFactor)
+    property font actionFont: fontSource_.lightFont(14 * pixelScaleFactor)
+    property font termsbuttonFont: fontSource_.lightFont(12 * pixelScaleFactor)
+    property font taskbymailbuttonFont: fontSource_.thinFont(12 * pixelScaleFactor)
+    property font infobuttonFont: fontSource_.regularFont(12 * pixelScaleFactor)
+    property font messageFont: fontSource_.lightFont(12 * pixelScaleFactor)
+    property font inputFont: fontSource_.lightFont(18 * pixelScaleFactor)
 
     signal signupButtonPressed(string email, string password)
     signal loginButtonPressed(string email, string password)
@@ -18,11 +33,843 @@ PopOver4Picker {
     signal retrieveTaskByMailAddressButtonPressed(string email, string token)
 
     function showPage(page) {
+        log_.trace("QML::PickerCloudLogin::showPage: " + page)
+        page1.visible = page !== "SIGNUP" && page !== "TASKBYMAIL"
+        page2.visible = page === "SIGNUP"
+        page3.visible = page === "TASKBYMAIL"
+    }
+
+    function showCheckMessage_(message) {
+        inputAlertRect.text = message
+        inputAlertRect.visible = true
+    }
+
+    function loginPressed() {
+        log_.trace("QML::PickerCloudLogin::loginPressed")
+        if (loggedIn_) {
+            logoutButtonPressed()
+            return
+        }
+        if (inputEmailTextField.text.length < 6) {
+            showCheckMessage_(qsTr("Email not valid."))
+            return
+        }
+        if (inputPasswordTextField.text.length < 6) {
+            showCheckMessage_(qsTr("Password not valid."))
+            return
+        }
+        loginButtonRect.opacity = 0.7
+        inputAlertRect.visible = false
+        progressIndicatorForInput.visible = true
+        loginButtonPressed(inputEmailTextField.text, inputPasswordTextField.text)
+    }
+
+    function signupPressed() {
+        log_.trace("QML::PickerCloudLogin::signupPressed")
+        registerSignupButtonRect.opacity = 0.7
+        inputAlertRect.visible = false
+        signupButtonPressed(inputSignupEmailTextField.text, inputSignupPasswordTextField.text)
     }
 
     function resetLogin() {
+        log_.trace("QML::PickerCloudLogin::resetLogin")
+        loginButtonRect.opacity = 1
+        inputAlertRect.visible = false
+        progressIndicatorForInput.visible = false
+        inputPasswordTextField.text = ""
     }
 
-    function resetLoginWithEmail(email, flag) {
+    function resetLoginWithEmail(email, activate) {
+        log_.trace("QML::PickerCloudLogin::resetLoginWithEmail: " + email + " activate: " + activate)
+        inputEmailTextField.text = email
+        inputPasswordTextField.text = ""
+        if (activate)
+            inputEmailTextField.setFocus()
+        showPage("LOGIN")
+    }
+
+    // The web pages of the account are settings; the address typed in the
+    // field goes into the query percent-encoded.
+    function setting_(key, fallback) {
+        return typeof QtPreferencesHandler === "undefined" || !QtPreferencesHandler
+               ? fallback : QtPreferencesHandler.getStringFromSettings(key, fallback)
+    }
+
+    function manageAccountAddress_() {
+        return "https://" + setting_("cloudWebHost", "www.zanderwick.example") + "/manage/?EMAIL="
+               + encodeURIComponent(inputEmailTextField.text)
+    }
+
+    onBaseTokenChanged: {
+        if (baseToken !== "") {
+            loginButtonRect.opacity = 1
+            inputAlertRect.visible = false
+            progressIndicatorForInput.visible = false
+        }
+    }
+    onBaseLoginMessageChanged: {
+        log_.trace("PickerCloudLogin onBaseLoginMessageChanged " + baseLoginMessage)
+        if (baseLoginMessage === "") {
+            inputAlertRect.visible = false
+            return
+        }
+        inputAlertRect.visible = true
+        inputAlertRect.text = baseLoginMessage
+        registerSignupButtonRect.opacity = 1
+        loginButtonRect.opacity = 1
+        inputAlertRectTimer.start()
+    }
+    onTaskByMailAddressChanged: {
+        log_.trace("PickerCloudLogin onTaskByMailAddressChanged")
+        taskByMailAddressLabel.text = taskByMailAddress
+    }
+
+    Component.onCompleted: showPage("LOGIN")
+    Keys.enabled: true
+    Keys.onPressed: {
+        log_.trace("QML::PickerCloudLogin::Keys.onPressed: " + event.text)
+        event.accepted = false
+    }
+
+    // The scene's debug lines; off unless the category is switched on.
+    MapExtContainerLog {
+        id: log_
+
+        name: "quorvane.cloudscenes"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2 * pickerCloudLogin.pixelScaleFactor
+        color: "transparent"
+
+        Rectangle {
+            id: selectionRect
+
+            anchors.fill: parent
+            anchors.topMargin: 1 * pickerCloudLogin.pixelScaleFactor
+            color: "transparent"
+
+            Rectangle {
+                id: titleBarRect
+
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 1 * pickerCloudLogin.pixelScaleFactor
+                anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                height: 32 * pickerCloudLogin.pixelScaleFactor
+                color: "transparent"
+
+                Text {
+                    anchors.fill: parent
+                    text: qsTr("ZANDERWICK SKARNEL4")
+                    font: pickerCloudLogin.signatureFont
+                    color: "#dddddd"
+                    opacity: 0.7
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    renderType: pickerCloudLogin.fontRenderType
+                }
+            }
+
+            Item {
+                id: page1
+
+                objectName: "page1"
+                anchors.fill: parent
+                anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
+                anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
+
+                Rectangle {
+                    id: pageHeaderRect
+
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    color: "transparent"
+
+                    Text {
+                        objectName: "loginHeaderText"
+                        anchors.fill: parent
+                        text: pickerCloudLogin.loggedIn_ ? qsTr("LOGGED IN") : qsTr("LOG IN")
+                        font: pickerCloudLogin.headerFont
+                        color: "#c1403d"
+                        horizontalAlignment: Text.AlignLeft
+                        verticalAlignment: Text.AlignVCenter
+                        renderType: pickerCloudLogin.fontRenderType
+                    }
+                }
+
+                AICloudLoginInputField {
+                    id: inputEmailTextField
+
+                    objectName: "inputEmailTextField"
+                    anchors.top: parent.top
+                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    placeholder: qsTr("email address")
+                    text: pickerCloudLogin.baseEmail
+                    font: pickerCloudLogin.inputFont
+                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                    onTabPressed: inputPasswordTextField.setFocus()
+                    onBacktabPressed: inputPasswordTextField.setFocus()
+                    onReturnPressed: pickerCloudLogin.loginPressed()
+                }
+
+                AICloudLoginInputField {
+                    id: inputPasswordTextField
+
+                    objectName: "inputPasswordTextField"
+                    anchors.top: parent.top
+                    anchors.topMargin: 96 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    visible: !pickerCloudLogin.loggedIn_
+                    placeholder: qsTr("password")
+                    text: ""
+                    passwordInput: true
+                    font: pickerCloudLogin.inputFont
+                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                    onTabPressed: inputEmailTextField.setFocus()
+                    onBacktabPressed: inputEmailTextField.setFocus()
+                    onReturnPressed: pickerCloudLogin.loginPressed()
+                }
+
+                CloudPopOverButton {
+                    id: loginButtonRect
+
+                    objectName: "loginButtonRect"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 76 * pickerCloudLogin.pixelScaleFactor
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    text: pickerCloudLogin.loggedIn_ ? qsTr("LOG OUT") : qsTr("LOG IN")
+                    font: pickerCloudLogin.buttonFont
+                    renderType: pickerCloudLogin.fontRenderType
+                    labelVisible: !progressIndicatorForInput.visible
+
+                    onClicked: {
+                        log_.trace("QML::PickerCloudLogin::loginButtonRect clicked: "
+                                      + inputEmailTextField.text.length + " - " + inputPasswordTextField.text.length)
+                        pickerCloudLogin.loginPressed()
+                    }
+
+                    Rectangle {
+                        id: progressIndicatorForInput
+
+                        property int activeSegment: 1
+
+                        function activateSegment(seg) {
+                            var opacities = [[1, 0.7, 0.4, 0.1], [0.1, 1, 0.7, 0.4], [0.4, 0.1, 1, 0.7],
+                                             [0.7, 0.4, 0.1, 1]]
+                            if (seg < 1 || seg > 4)
+                                return
+                            var fields = [progressField1, progressField2, progressField3, progressField4]
+                            for (var i = 0; i < 4; ++i)
+                                fields[i].opacity = opacities[seg - 1][i]
+                        }
+
+                        objectName: "progressIndicatorForInput"
+                        anchors.centerIn: parent
+                        width: 24 * pickerCloudLogin.pixelScaleFactor
+                        height: 24 * pickerCloudLogin.pixelScaleFactor
+                        color: "transparent"
+                        visible: false
+
+                        Component.onCompleted: activateSegment(activeSegment)
+                        onVisibleChanged: {
+                            if (visible)
+                                rotationTimer.start()
+                            else
+                                rotationTimer.stop()
+                        }
+
+                        Timer {
+                            id: rotationTimer
+
+                            interval: 200
+                            repeat: true
+                            onTriggered: {
+                                progressIndicatorForInput.activeSegment = progressIndicatorForInput.activeSegment < 4
+                                        ? progressIndicatorForInput.activeSegment + 1 : 1
+                                progressIndicatorForInput.activateSegment(progressIndicatorForInput.activeSegment)
+                            }
+                        }
+
+                        Rectangle {
+                            id: progressField1
+
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            width: 10 * pickerCloudLogin.pixelScaleFactor
+                            height: width
+                            color: "white"
+                        }
+
+                        Rectangle {
+                            id: progressField2
+
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            width: 10 * pickerCloudLogin.pixelScaleFactor
+                            height: width
+                            color: "white"
+                        }
+
+                        Rectangle {
+                            id: progressField3
+
+                            anchors.bottom: parent.bottom
+                            anchors.right: parent.right
+                            width: 10 * pickerCloudLogin.pixelScaleFactor
+                            height: width
+                            color: "white"
+                        }
+
+                        Rectangle {
+                            id: progressField4
+
+                            anchors.bottom: parent.bottom
+                            anchors.left: parent.left
+                            width: 10 * pickerCloudLogin.pixelScaleFactor
+                            height: width
+                            color: "white"
+                        }
+                    }
+                }
+
+                CloudPopOverButton {
+                    id: signupButtonRect
+
+                    objectName: "signupButtonRect"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 24 * pickerCloudLogin.pixelScaleFactor
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    restColor: "#757575"
+                    visible: !pickerCloudLogin.loggedIn_
+                    text: qsTr("SIGN UP >")
+                    font: pickerCloudLogin.buttonFont
+                    renderType: pickerCloudLogin.fontRenderType
+
+                    onClicked: {
+                        if (!pickerCloudLogin.loggedIn_)
+                            pickerCloudLogin.showPage("SIGNUP")
+                    }
+                }
+
+                CloudPopOverButton {
+                    id: manageAccountButtonRect
+
+                    objectName: "manageAccountButtonRect"
+                    anchors.fill: signupButtonRect
+                    restColor: "#757575"
+                    visible: !signupButtonRect.visible
+                    text: qsTr("MANAGE ACCOUNT")
+                    font: pickerCloudLogin.buttonFont
+                    renderType: pickerCloudLogin.fontRenderType
+
+                    onClicked: {
+                        Qt.openUrlExternally(pickerCloudLogin.manageAccountAddress_())
+                        pickerCloudLogin.visible = false
+                    }
+                }
+
+                Rectangle {
+                    id: signupInfoButtonRect
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                    height: 14 * pickerCloudLogin.pixelScaleFactor
+                    color: "transparent"
+
+                    CloudPopOverLink {
+                        id: optionsButton
+
+                        objectName: "optionsButton"
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+                        text: qsTr("Options")
+                        font: pickerCloudLogin.infobuttonFont
+                        renderType: pickerCloudLogin.fontRenderType
+                        horizontalAlignment: Text.AlignLeft
+
+                        onClicked: pickerCloudLogin.optionsButtonPressed()
+                    }
+
+                    CloudPopOverLink {
+                        id: loginProblemsButton
+
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        anchors.right: parent.right
+                        text: qsTr("Problem logging in?")
+                        font: pickerCloudLogin.infobuttonFont
+                        renderType: pickerCloudLogin.fontRenderType
+                        horizontalAlignment: Text.AlignRight
+
+                        onClicked: pickerCloudLogin.supportButtonPressed()
+                    }
+                }
+            }
+
+            Item {
+                id: page2
+
+                objectName: "page2"
+                anchors.fill: parent
+                anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
+                anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                visible: false
+
+                function showCheck_(message) {
+                    inputAlertRect.text = message
+                    inputAlertRect.visible = true
+                }
+
+                function registerPressed_() {
+                    var email = inputSignupEmailTextField.text
+                    var password = inputSignupPasswordTextField.text
+                    var confirmation = inputSignupConfirmPasswordTextField.text
+                    log_.trace("QML::PickerCloudLogin::registerSignupButtonRect clicked: " + email.length + " - "
+                                  + password.length + " - " + confirmation.length)
+                    if (email.length < 6)
+                        showCheck_(qsTr("Email not valid."))
+                    else if (password.length < 6)
+                        showCheck_(qsTr("Password not valid."))
+                    else if (confirmation.length < 6)
+                        showCheck_(qsTr("Confirmation not valid."))
+                    else if (confirmation !== password)
+                        showCheck_(qsTr("Passwords don't match."))
+                    else if (!inputSignupConfirmTermsSelection.termsAccepted)
+                        showCheck_(qsTr("Terms not accepted."))
+                    else
+                        pickerCloudLogin.signupPressed()
+                }
+
+                Rectangle {
+                    id: page2HeaderRect
+
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    color: "transparent"
+
+                    Text {
+                        anchors.fill: parent
+                        text: qsTr("SIGN UP")
+                        font: pickerCloudLogin.headerFont
+                        color: "#c1403d"
+                        horizontalAlignment: Text.AlignLeft
+                        verticalAlignment: Text.AlignVCenter
+                        renderType: pickerCloudLogin.fontRenderType
+                    }
+                }
+
+                AICloudLoginInputField {
+                    id: inputSignupEmailTextField
+
+                    objectName: "inputSignupEmailTextField"
+                    anchors.top: parent.top
+                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    placeholder: qsTr("email address")
+                    text: ""
+                    font: pickerCloudLogin.inputFont
+                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                    onTabPressed: inputSignupPasswordTextField.setFocus()
+                    onBacktabPressed: inputSignupConfirmPasswordTextField.setFocus()
+                }
+
+                AICloudLoginInputField {
+                    id: inputSignupPasswordTextField
+
+                    objectName: "inputSignupPasswordTextField"
+                    anchors.top: parent.top
+                    anchors.topMargin: 96 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    placeholder: qsTr("password")
+                    text: ""
+                    passwordInput: true
+                    font: pickerCloudLogin.inputFont
+                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                    onTabPressed: inputSignupConfirmPasswordTextField.setFocus()
+                    onBacktabPressed: inputSignupEmailTextField.setFocus()
+                }
+
+                AICloudLoginInputField {
+                    id: inputSignupConfirmPasswordTextField
+
+                    objectName: "inputSignupConfirmPasswordTextField"
+                    anchors.top: parent.top
+                    anchors.topMargin: 150 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    placeholder: qsTr("confirm password")
+                    text: ""
+                    passwordInput: true
+                    font: pickerCloudLogin.inputFont
+                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                    onTabPressed: inputSignupEmailTextField.setFocus()
+                    onBacktabPressed: inputSignupPasswordTextField.setFocus()
+                }
+
+                Rectangle {
+                    anchors.top: parent.top
+                    anchors.topMargin: 204 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    color: "transparent"
+
+                    Image {
+                        id: inputSignupConfirmTermsSelection
+
+                        property bool termsAccepted: false
+
+                        objectName: "inputSignupConfirmTermsSelection"
+                        anchors.top: parent.top
+                        anchors.topMargin: 3 * pickerCloudLogin.pixelScaleFactor
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                        width: (Platform.isAndroid(pickerCloudLogin.platformName_) || Platform.isIos(pickerCloudLogin.platformName_) ? 32 : 16)
+                               * pickerCloudLogin.pixelScaleFactor
+                        height: width
+                        source: "qrc:icons3/UI2/" + (termsAccepted ? "checkOnFat" : "checkOffFat")
+                                + pickerCloudLogin.hidpi + ".png"
+
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: inputSignupConfirmTermsSelection.termsAccepted
+                                       = !inputSignupConfirmTermsSelection.termsAccepted
+                        }
+                    }
+
+                    Text {
+                        objectName: "termsText"
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        anchors.left: inputSignupConfirmTermsSelection.right
+                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                        anchors.right: parent.right
+                        color: "black"
+                        font: pickerCloudLogin.termsbuttonFont
+                        wrapMode: TextEdit.WordWrap
+                        smooth: true
+                        textFormat: Text.RichText
+                        renderType: pickerCloudLogin.fontRenderType
+                        text: qsTr("Please confirm that you have read and accept Zanderwick's <a href=\"%1\">Terms of Service</a>")
+                              .arg(pickerCloudLogin.setting_("termsPageAddress", "https://www.zanderwick.example/privacy.php"))
+
+                        onLinkActivated: {
+                            Qt.openUrlExternally(link)
+                            pickerCloudLogin.visible = false
+                        }
+                    }
+                }
+
+                CloudPopOverButton {
+                    id: registerSignupButtonRect
+
+                    objectName: "registerSignupButtonRect"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 76 * pickerCloudLogin.pixelScaleFactor
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    text: qsTr("REGISTER")
+                    font: pickerCloudLogin.buttonFont
+                    renderType: pickerCloudLogin.fontRenderType
+
+                    onClicked: page2.registerPressed_()
+                }
+
+                CloudPopOverButton {
+                    id: loginSignupButtonRect
+
+                    objectName: "loginSignupButtonRect"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 24 * pickerCloudLogin.pixelScaleFactor
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    restColor: "#757575"
+                    text: qsTr("< LOG IN")
+                    font: pickerCloudLogin.buttonFont
+                    renderType: pickerCloudLogin.fontRenderType
+
+                    onClicked: pickerCloudLogin.showPage("LOGIN")
+                }
+
+                Rectangle {
+                    id: registerInfoButtonRect
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                    height: 14 * pickerCloudLogin.pixelScaleFactor
+                    color: "transparent"
+
+                    CloudPopOverLink {
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+                        text: qsTr("Options")
+                        font: pickerCloudLogin.infobuttonFont
+                        renderType: pickerCloudLogin.fontRenderType
+                        horizontalAlignment: Text.AlignLeft
+
+                        onClicked: pickerCloudLogin.optionsButtonPressed()
+                    }
+
+                    CloudPopOverLink {
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        anchors.right: parent.right
+                        text: qsTr("Problem registering?")
+                        font: pickerCloudLogin.infobuttonFont
+                        renderType: pickerCloudLogin.fontRenderType
+                        horizontalAlignment: Text.AlignRight
+
+                        onClicked: pickerCloudLogin.supportButtonPressed()
+                    }
+                }
+            }
+
+            Item {
+                id: page3
+
+                objectName: "page3"
+                anchors.fill: parent
+                anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
+                anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                visible: false
+
+                // The address percent-encoded, its "@" kept, so that it adds no header to the mail.
+                function mailAddress_() {
+                    return "mailto:" + encodeURIComponent(pickerCloudLogin.taskByMailAddress).replace(/%40/g, "@")
+                           + "?subject=Task%20Title"
+                }
+
+                Rectangle {
+                    id: page3HeaderRect
+
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    color: "transparent"
+
+                    Text {
+                        anchors.fill: parent
+                        text: qsTr("TASK BY MAIL")
+                        font: pickerCloudLogin.headerFont
+                        color: "#c1403d"
+                        horizontalAlignment: Text.AlignLeft
+                        verticalAlignment: Text.AlignVCenter
+                        renderType: pickerCloudLogin.fontRenderType
+                    }
+                }
+
+                Text {
+                    id: taskByMailDescription
+
+                    anchors.top: parent.top
+                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                    anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                    height: implicitHeight
+                    text: qsTr("Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.")
+                    color: "black"
+                    font: pickerCloudLogin.termsbuttonFont
+                    wrapMode: TextEdit.WordWrap
+                    smooth: true
+                    renderType: pickerCloudLogin.fontRenderType
+                }
+
+                Text {
+                    id: taskByMailAddressLabel
+
+                    objectName: "taskByMailAddressLabel"
+                    anchors.top: taskByMailDescription.bottom
+                    anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                    anchors.bottom: taskByMailActionCopy.top
+                    anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    color: "#444444"
+                    font: pickerCloudLogin.taskbymailbuttonFont
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: TextEdit.WordWrap
+                    smooth: true
+                    renderType: pickerCloudLogin.fontRenderType
+                }
+
+                Text {
+                    id: taskByMailActionCopy
+
+                    objectName: "taskByMailActionCopy"
+                    anchors.left: taskByMailAddressLabel.left
+                    anchors.right: taskByMailAddressLabel.right
+                    anchors.bottom: taskByMailActionCreateMail.top
+                    anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                    height: implicitHeight
+                    text: qsTr("Copy")
+                    font: pickerCloudLogin.actionFont
+                    color: copyArea_.containsMouse ? "#5291d2" : "black"
+                    horizontalAlignment: Text.AlignHCenter
+
+                    MouseArea {
+                        id: copyArea_
+
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            log_.trace("PickerCloudLogin taskByMailAddressLabel")
+                            QtHandler.copyTextToClipboard(pickerCloudLogin.taskByMailAddress)
+                            pickerCloudLogin.baseLoginMessage = qsTr("Copied to clipboard")
+                        }
+                    }
+                }
+
+                Text {
+                    id: taskByMailActionCreateMail
+
+                    objectName: "taskByMailActionCreateMail"
+                    anchors.left: taskByMailAddressLabel.left
+                    anchors.right: taskByMailAddressLabel.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 88 * pickerCloudLogin.pixelScaleFactor
+                    height: implicitHeight
+                    text: qsTr("Create Mail")
+                    font: pickerCloudLogin.actionFont
+                    color: createMailArea_.containsMouse ? "#5291d2" : "black"
+                    horizontalAlignment: Text.AlignHCenter
+
+                    MouseArea {
+                        id: createMailArea_
+
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            log_.trace("PickerCloudLogin taskByMailAddressLabel")
+                            Qt.openUrlExternally(page3.mailAddress_())
+                            pickerCloudLogin.visible = false
+                        }
+                    }
+                }
+
+                CloudPopOverButton {
+                    id: taskByMailRetrieveButtonRect
+
+                    objectName: "taskByMailRetrieveButtonRect"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 76 * pickerCloudLogin.pixelScaleFactor
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    visible: pickerCloudLogin.taskByMailAddress === ""
+                    text: qsTr("GET ADDRESS")
+                    font: pickerCloudLogin.buttonFont
+                    renderType: pickerCloudLogin.fontRenderType
+
+                    onClicked: {
+                        log_.trace("GET ADDRESS for TASK BY MAIL")
+                        pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(pickerCloudLogin.baseEmail,
+                                                                                pickerCloudLogin.baseToken)
+                    }
+                }
+
+                CloudPopOverButton {
+                    id: taskByMailBackToLoginButtonRect
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 24 * pickerCloudLogin.pixelScaleFactor
+                    height: 42 * pickerCloudLogin.pixelScaleFactor
+                    restColor: "#757575"
+                    text: qsTr("< BACK")
+                    font: pickerCloudLogin.buttonFont
+                    renderType: pickerCloudLogin.fontRenderType
+
+                    onClicked: pickerCloudLogin.showPage("LOGIN")
+                }
+            }
+
+            Rectangle {
+                id: inputAlertRect
+
+                property alias text: inputAlertRectText.text
+
+                objectName: "inputAlertRect"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
+                anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
+                anchors.bottomMargin: 13 * pickerCloudLogin.pixelScaleFactor
+                height: 20 * pickerCloudLogin.pixelScaleFactor
+                color: "#B12B2E"
+                border.width: 1
+                border.color: "white"
+                visible: false
+
+                Timer {
+                    id: inputAlertRectTimer
+
+                    interval: 2000
+                    repeat: false
+                    onTriggered: pickerCloudLogin.baseLoginMessage = ""
+                }
+
+                Text {
+                    id: inputAlertRectText
+
+                    objectName: "inputAlertRectText"
+                    anchors.fill: parent
+                    text: ""
+                    color: "white"
+                    font: pickerCloudLogin.messageFont
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    renderType: pickerCloudLogin.fontRenderType
+                }
+            }
+        }
     }
 }

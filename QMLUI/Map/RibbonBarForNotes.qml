@@ -89,7 +89,7 @@ Item {
         strokeButton: isSelected
         selectionBackgroundOverrideColor: ribbonForNotesLayoutItem.ribbonSelectedTabBackgroundColor
         onTriggered: {
-            console.debug("RIBBON BUTTON for " + traceName + " TRIGGERED")
+            log_.trace("RIBBON BUTTON for " + traceName + " TRIGGERED")
             ribbonButtonBar.selectedButton = number
         }
     }
@@ -105,7 +105,11 @@ Item {
     objectName: "ribbonForNotesLayoutItem"
     implicitHeight: implicitHeightTabBar + implicitHeightActionBar
 
-    Component.onCompleted: console.debug("RibbonBarForNotes Component.onCompleted")
+    Component.onCompleted: log_.trace("RibbonBarForNotes Component.onCompleted")
+
+    MapExtContainerLog {
+        id: log_
+    }
 
     Rectangle {
         id: ribbonBackground
@@ -118,7 +122,7 @@ Item {
             id: ribbonBackgroundMouseArea
 
             anchors.fill: parent
-            onPressed: console.debug("ribbonBackgroundMouseArea onPressed")
+            onPressed: log_.trace("ribbonBackgroundMouseArea onPressed")
             onClicked: QtHandler.closeAllPickers()
         }
     }

@@ -3061,6 +3061,257 @@
     </message>
 </context>
 <context>
+    <name>AICloudActivityMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PL</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Confirm Remove</source>
+        <translation>Entfernen bestätigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AIShareOnCloudMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PL</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudActivity</name>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>INVITATIONS</source>
+        <translation>EINLADUNGEN</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NICHT ANGEMELDET&lt;/b&gt;&lt;br/&gt;Bitte melden Sie sich zuerst an.</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudLogin</name>
+    <message>
+        <source>Email not valid.</source>
+        <translation>E-Mail ungültig.</translation>
+    </message>
+    <message>
+        <source>Password not valid.</source>
+        <translation>Passwort ungültig.</translation>
+    </message>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>LOGGED IN</source>
+        <translation>ANGEMELDET</translation>
+    </message>
+    <message>
+        <source>LOG IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>ABMELDEN</translation>
+    </message>
+    <message>
+        <source>SIGN UP &gt;</source>
+        <translation>REGISTRIEREN &gt;</translation>
+    </message>
+    <message>
+        <source>MANAGE ACCOUNT</source>
+        <translation>KONTO VERWALTEN</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Problem logging in?</source>
+        <translation>Probleme bei der Anmeldung?</translation>
+    </message>
+    <message>
+        <source>Confirmation not valid.</source>
+        <translation>Bestätigung ungültig.</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match.</source>
+        <translation>Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Terms not accepted.</source>
+        <translation>Bedingungen nicht akzeptiert.</translation>
+    </message>
+    <message>
+        <source>SIGN UP</source>
+        <translation>REGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Please confirm that you have read and accept Zanderwick&apos;s &lt;a href=&quot;%1&quot;&gt;Terms of Service&lt;/a&gt;</source>
+        <translation>Bitte bestätigen Sie, dass Sie die &lt;a href=&quot;%1&quot;&gt;Nutzungsbedingungen&lt;/a&gt; von Zanderwick gelesen haben und akzeptieren</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>&lt; LOG IN</source>
+        <translation>&lt; ANMELDEN</translation>
+    </message>
+    <message>
+        <source>Problem registering?</source>
+        <translation>Probleme bei der Registrierung?</translation>
+    </message>
+    <message>
+        <source>TASK BY MAIL</source>
+        <translation>AUFGABE PER MAIL</translation>
+    </message>
+    <message>
+        <source>Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.</source>
+        <translation>Jede E-Mail an Ihre persönliche Aufgabe-per-Mail-Adresse wird automatisch zu einer neuen Aufgabe in Ihrem Eingang.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Create Mail</source>
+        <translation>Mail erstellen</translation>
+    </message>
+    <message>
+        <source>GET ADDRESS</source>
+        <translation>ADRESSE ABRUFEN</translation>
+    </message>
+    <message>
+        <source>&lt; BACK</source>
+        <translation>&lt; ZURÜCK</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudShare</name>
+    <message>
+        <source>Name too short.</source>
+        <translation>Name zu kurz.</translation>
+    </message>
+    <message>
+        <source>Email not valid.</source>
+        <translation>E-Mail ungültig.</translation>
+    </message>
+    <message>
+        <source>Invitation to self.</source>
+        <translation>Einladung an sich selbst.</translation>
+    </message>
+    <message>
+        <source>Already invited.</source>
+        <translation>Bereits eingeladen.</translation>
+    </message>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>PROJECT MEMBERS</source>
+        <translation>PROJEKTMITGLIEDER</translation>
+    </message>
+    <message>
+        <source>INVITE &gt;</source>
+        <translation>EINLADEN &gt;</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>EINLADEN</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>Teammitglied</translation>
+    </message>
+    <message>
+        <source>Project Manager</source>
+        <translation>Projektleiter</translation>
+    </message>
+    <message>
+        <source>INVITE NOW!</source>
+        <translation>JETZT EINLADEN!</translation>
+    </message>
+    <message>
+        <source>&lt; MEMBERS</source>
+        <translation>&lt; MITGLIEDER</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT SHAREABLE&lt;/b&gt;&lt;br/&gt;This list cannot be shared&lt;br/&gt;with other users.</source>
+        <translation>&lt;b&gt;NICHT TEILBAR&lt;/b&gt;&lt;br/&gt;Diese Liste kann nicht&lt;br/&gt;mit anderen geteilt werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;You can only share lists&lt;br/&gt;with Zanderwick SKARNEL4.&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NICHT ANGEMELDET&lt;/b&gt;&lt;br/&gt;Listen lassen sich nur&lt;br/&gt;mit Zanderwick SKARNEL4 teilen.&lt;br/&gt;Bitte melden Sie sich zuerst an.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanelGeneral</name>
     <message>
         <source>Display Theme</source>

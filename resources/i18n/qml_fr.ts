@@ -3061,6 +3061,257 @@
     </message>
 </context>
 <context>
+    <name>AICloudActivityMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>MÉ</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Confirm Remove</source>
+        <translation>Confirmer le retrait</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AIShareOnCloudMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>MÉ</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudActivity</name>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>INVITATIONS</source>
+        <translation>INVITATIONS</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NON CONNECTÉ&lt;/b&gt;&lt;br/&gt;Veuillez d&apos;abord vous connecter.</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudLogin</name>
+    <message>
+        <source>Email not valid.</source>
+        <translation>E-mail non valide.</translation>
+    </message>
+    <message>
+        <source>Password not valid.</source>
+        <translation>Mot de passe non valide.</translation>
+    </message>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>LOGGED IN</source>
+        <translation>CONNECTÉ</translation>
+    </message>
+    <message>
+        <source>LOG IN</source>
+        <translation>CONNEXION</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>adresse e-mail</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>DÉCONNEXION</translation>
+    </message>
+    <message>
+        <source>SIGN UP &gt;</source>
+        <translation>S&apos;INSCRIRE &gt;</translation>
+    </message>
+    <message>
+        <source>MANAGE ACCOUNT</source>
+        <translation>GÉRER LE COMPTE</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Problem logging in?</source>
+        <translation>Problème de connexion ?</translation>
+    </message>
+    <message>
+        <source>Confirmation not valid.</source>
+        <translation>Confirmation non valide.</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Terms not accepted.</source>
+        <translation>Conditions non acceptées.</translation>
+    </message>
+    <message>
+        <source>SIGN UP</source>
+        <translation>INSCRIPTION</translation>
+    </message>
+    <message>
+        <source>confirm password</source>
+        <translation>confirmer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Please confirm that you have read and accept Zanderwick&apos;s &lt;a href=&quot;%1&quot;&gt;Terms of Service&lt;/a&gt;</source>
+        <translation>Veuillez confirmer que vous avez lu et acceptez les &lt;a href=&quot;%1&quot;&gt;Conditions d&apos;utilisation&lt;/a&gt; de Zanderwick</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>S&apos;INSCRIRE</translation>
+    </message>
+    <message>
+        <source>&lt; LOG IN</source>
+        <translation>&lt; CONNEXION</translation>
+    </message>
+    <message>
+        <source>Problem registering?</source>
+        <translation>Problème d&apos;inscription ?</translation>
+    </message>
+    <message>
+        <source>TASK BY MAIL</source>
+        <translation>TÂCHE PAR E-MAIL</translation>
+    </message>
+    <message>
+        <source>Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.</source>
+        <translation>Tout e-mail envoyé à votre adresse personnelle Tâche par e-mail devient automatiquement une nouvelle tâche dans votre boîte de réception.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Create Mail</source>
+        <translation>Créer un e-mail</translation>
+    </message>
+    <message>
+        <source>GET ADDRESS</source>
+        <translation>OBTENIR L&apos;ADRESSE</translation>
+    </message>
+    <message>
+        <source>&lt; BACK</source>
+        <translation>&lt; RETOUR</translation>
+    </message>
+</context>
+<context>
+    <name>PickerCloudShare</name>
+    <message>
+        <source>Name too short.</source>
+        <translation>Nom trop court.</translation>
+    </message>
+    <message>
+        <source>Email not valid.</source>
+        <translation>E-mail non valide.</translation>
+    </message>
+    <message>
+        <source>Invitation to self.</source>
+        <translation>Invitation à soi-même.</translation>
+    </message>
+    <message>
+        <source>Already invited.</source>
+        <translation>Déjà invité.</translation>
+    </message>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>PROJECT MEMBERS</source>
+        <translation>MEMBRES DU PROJET</translation>
+    </message>
+    <message>
+        <source>INVITE &gt;</source>
+        <translation>INVITER &gt;</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>INVITER</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>adresse e-mail</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>Membre de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Project Manager</source>
+        <translation>Chef de projet</translation>
+    </message>
+    <message>
+        <source>INVITE NOW!</source>
+        <translation>INVITER MAINTENANT !</translation>
+    </message>
+    <message>
+        <source>&lt; MEMBERS</source>
+        <translation>&lt; MEMBRES</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT SHAREABLE&lt;/b&gt;&lt;br/&gt;This list cannot be shared&lt;br/&gt;with other users.</source>
+        <translation>&lt;b&gt;NON PARTAGEABLE&lt;/b&gt;&lt;br/&gt;Cette liste ne peut pas être partagée&lt;br/&gt;avec d&apos;autres utilisateurs.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;You can only share lists&lt;br/&gt;with Zanderwick SKARNEL4.&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NON CONNECTÉ&lt;/b&gt;&lt;br/&gt;Vous ne pouvez partager des listes&lt;br/&gt;qu&apos;avec Zanderwick SKARNEL4.&lt;br/&gt;Veuillez d&apos;abord vous connecter.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanelGeneral</name>
     <message>
         <source>Display Theme</source>

@@ -976,8 +976,72 @@
 <context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
-        <source>The cloud account is not available in this version.</source>
-        <translation>Das Cloud-Konto ist in dieser Version nicht verfügbar.</translation>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Please verify your login credentials.</source>
+        <translation>Bitte prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Cloud-Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Signup successful. Please log in.</source>
+        <translation>Registrierung erfolgreich. Bitte melden Sie sich an.</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>Benutzer existiert bereits.</translation>
+    </message>
+    <message>
+        <source>User creation failed.</source>
+        <translation>Benutzer konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error signing up: </source>
+        <translation>Fehler bei der Registrierung: </translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Von der Cloud abmelden</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Address retrieved.</source>
+        <translation>Adresse abgerufen.</translation>
+    </message>
+    <message>
+        <source>Error retrieving Task-by-Mail Address.</source>
+        <translation>Fehler beim Abrufen der Aufgabe-per-Mail-Adresse.</translation>
     </message>
 </context>
 <context>

@@ -976,8 +976,72 @@
 <context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
-        <source>The cloud account is not available in this version.</source>
-        <translation>Le compte cloud n’est pas disponible dans cette version.</translation>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et la configuration du proxy.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Please verify your login credentials.</source>
+        <translation>Veuillez vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Connexion au cloud réussie</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Que voulez-vous faire de vos données locales ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Signup successful. Please log in.</source>
+        <translation>Inscription réussie. Veuillez vous connecter.</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>L&apos;utilisateur existe déjà.</translation>
+    </message>
+    <message>
+        <source>User creation failed.</source>
+        <translation>La création de l&apos;utilisateur a échoué.</translation>
+    </message>
+    <message>
+        <source>Error signing up: </source>
+        <translation>Erreur lors de l&apos;inscription : </translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Se déconnecter du cloud</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Address retrieved.</source>
+        <translation>Adresse récupérée.</translation>
+    </message>
+    <message>
+        <source>Error retrieving Task-by-Mail Address.</source>
+        <translation>Erreur lors de la récupération de l&apos;adresse Tâche par e-mail.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "rowrecords.h"
 
+#include "actionmodel.h"
+
 #include <QAbstractItemModel>
 
 namespace {
@@ -58,6 +60,7 @@ void RowRecords::build(const QAbstractItemModel &model, RowRecord root, const Wa
         int next;
     };
     QVector<Level> levels{{root.index, 0, 0}};
+    const bool tasks = qobject_cast<const ActionModel *>(&model);
     while (!levels.isEmpty()) {
         Level &level = levels.last();
         // The row count is read again for every row, as the model may answer it lazily.
@@ -69,18 +72,23 @@ void RowRecords::build(const QAbstractItemModel &model, RowRecord root, const Wa
             continue;
         }
         const int at = level.next++;
+        // A task model's rows are read from its items: no index for each cell.
+        const ModelTreeItem *item = tasks ? TreeItemModel::itemForIndex(child) : nullptr;
+        const auto read = [&](int column) {
+            return item ? item->data(column).toString() : cell(model, at, column, level.parent);
+        };
         RowRecord row;
-        row.uid = cell(model, at, walk.columns.uid, level.parent);
+        row.uid = read(walk.columns.uid);
         if (!walk.leftOutUID.isEmpty() && row.uid == walk.leftOutUID)
             continue;
-        row.projectUID = cell(model, at, walk.columns.projectUID, level.parent);
-        row.type = cell(model, at, walk.columns.type, level.parent);
-        row.hasNote = !cell(model, at, walk.columns.note, level.parent).isEmpty();
+        row.projectUID = read(walk.columns.projectUID);
+        row.type = read(walk.columns.type);
+        row.hasNote = !read(walk.columns.note).isEmpty();
         row.index = child;
         row.parent = level.record;
         row.level = m_records.at(level.record).level + 1;
         // A walk of the top level shows no children.
-        row.hasChildren = !walk.topLevelOnly && model.rowCount(child) > 0;
+        row.hasChildren = !walk.topLevelOnly && (item ? item->childCount() : model.rowCount(child)) > 0;
         row.collapsed = row.hasChildren && walk.collapsedKeys.contains(collapsedKey(row.uid, row.projectUID));
         const int record = m_records.size();
         const bool descend = row.hasChildren && !row.collapsed;

@@ -47,6 +47,12 @@ bool ControllerFixture::start()
     if (!QTest::qWaitFor(shown, 20000))
         return false;
     m_root = m_engine->rootObjects().constFirst();
+    // The first list is in; from here a list asked for is shown at once, for
+    // the commands run right after it (the journeys take the program's way).
+    AIActionDockWidget *dock = m_controller->dock();
+    if (!QTest::qWaitFor([dock] { return !dock->isLoadingList(); }, 20000))
+        return false;
+    dock->setLoadsListsInBackground(false);
     return true;
 }
 

@@ -37,7 +37,10 @@ public:
             QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, sceneCreated);
         ProgramStart::setMainSceneContext(engine->rootContext(), *controller, &globals, 1.0);
         engine->load(QUrl(mainQMLFileURL()));
-        return QTest::qWaitFor([this] { return window() && window()->isVisible(); });
+        // Started: the window is on show with its first list.
+        return QTest::qWaitFor([this] {
+            return window() && window()->isVisible() && controller->dock() && !controller->dock()->isLoadingList();
+        });
     }
 
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(engine->rootObjects().value(0)); }

@@ -107,6 +107,9 @@ private slots:
         QCOMPARE(dock()->currentListUID(), QString(ReservedUID::Inbox));
         QCOMPARE(taskView()->model(), dock()->actionModel());
         QCOMPARE(dock()->actionModel()->selectedProjectUID(), QString(ReservedUID::Inbox));
+        // Here a list asked for is shown at once; listsAskedForAreReadInTheBackground
+        // checks the program's way.
+        dock()->setLoadsListsInBackground(false);
         // The main scene's action bar has no show-completed button yet: a
         // probe of that name takes what the task view writes to the button.
         QVERIFY(taskView()->sceneRoot());
@@ -885,6 +888,45 @@ private slots:
         QCOMPARE(fresh->actionModel()->cloudSyncController(), nullptr);
         fresh->reloadItemsBySelection(OtherProject, true, 0, 0, 0, QString());
         QCOMPARE(fresh->actionModel()->cloudSyncController(), nullptr);
+    }
+
+    // The list on show stays, selected and taking writes, until the list
+    // asked for is in; a list asked for meanwhile drops the one still coming.
+    void listsAskedForAreReadInTheBackground()
+    {
+        ActionModel *shown = dock()->actionModel();
+        m_app.select({QStringLiteral("A1")});
+        dock()->setLoadsListsInBackground(true);
+        QSignalSpy changed(dock(), &AIActionDockWidget::actionModelChanged);
+        dock()->reloadItemsBySelection(Context, false, ActionModel::LoadByContextUID, 0, 0, QString());
+        QVERIFY(dock()->isLoadingList());
+        QCOMPARE(dock()->actionModel(), shown);
+        QCOMPARE(taskView()->model(), shown);
+        QCOMPARE(dock()->selectedUIDs(), QStringList{QStringLiteral("A1")});
+        QVERIFY(shown->setValueForUID(QStringLiteral("O1"), QStringLiteral("name"), QStringLiteral("Renamed")));
+        dock()->reloadItemsBySelection(OtherProject, true, 0, 0, 0, QString());
+        QTRY_VERIFY(!dock()->isLoadingList());
+        QCOMPARE(changed.count(), 1);
+        ActionModel *other = dock()->actionModel();
+        QCOMPARE(taskView()->model(), other);
+        QCOMPARE(other->selectedProjectUID(), OtherProject);
+        const QModelIndex renamed = other->indexForUID(QStringLiteral("O1"), QString());
+        QCOMPARE(renamed.sibling(renamed.row(), ActionModel::NameColumn).data().toString(), QStringLiteral("Renamed"));
+        QVERIFY(dock()->selectedUIDs().isEmpty());
+        m_app.select({QStringLiteral("O1")});
+        QCOMPARE(dock()->selectedUIDs(), QStringList{QStringLiteral("O1")});
+
+        // A reload of the view state drops a list still coming.
+        dock()->reloadItemsBySelection(Project, true, 0, 0, 0, QString());
+        QVERIFY(dock()->isLoadingList());
+        dock()->reloadWithFilterApplied();
+        QVERIFY(!dock()->isLoadingList());
+        QCOMPARE(dock()->actionModel()->selectedProjectUID(), Project);
+        ActionModel *reloaded = dock()->actionModel();
+        QTest::qWait(200);
+        QCOMPARE(dock()->actionModel(), reloaded);
+        QCOMPARE(changed.count(), 2);
+        dock()->setLoadsListsInBackground(false);
     }
 
     void currentIndexOfAnEmptyView()

@@ -209,6 +209,11 @@ private slots:
         QCOMPARE(message->property("text").toString(),
                  refused ? QStringLiteral("The port must be a number from 1 to 65535.") : QString());
         QCOMPARE(portRow->height(), restingHeight + (refused ? 32 : 0));
+        // The message takes the line the row grew by, below the field.
+        if (refused) {
+            const QRectF placed(message->mapToItem(portRow, QPointF(0, 0)), message->size());
+            QCOMPARE(placed, QRectF(12, restingHeight, portRow->width() - 24, 32));
+        }
         QCOMPARE(shownText("SettingsOptionNetworkProxyConfigIPPort"), stored);
     }
 

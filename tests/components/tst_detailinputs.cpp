@@ -319,7 +319,12 @@ private slots:
         QCOMPARE(focusRequests.size(), 1);
         QTest::keyClick(m_host->window, 'x');
         QCOMPARE(updates.size(), 1);
-        QVERIFY(note->property("text").toString().contains(QLatin1String(">x<")));
+        for (char c : QByteArray("yz and more"))
+            QTest::keyClick(m_host->window, c);
+        QVERIFY(note->property("text").toString().contains(QLatin1String(">xyz and more<")));
+        // The host empties the note after an add, with the cursor behind the typed text.
+        note->setProperty("text", QString());
+        QVERIFY(!note->property("text").toString().contains(QLatin1String("xyz")));
     }
 
     void init()

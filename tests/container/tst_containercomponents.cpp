@@ -144,7 +144,7 @@ private slots:
             << QStringList{"showPage(QVariant)", "resetLogin()", "resetLoginWithEmail(QVariant,QVariant)"};
         QTest::newRow("cloud share picker") << "PickerCloudShare.qml" << ""
             << (QStringList(frame) << "baseEmail" << "baseLoginMessage" << "memberModel")
-            << QStringList{"inviteButtonPressed(QString,QString,int)", "optionsButtonPressed()", "supportButtonPressed()"}
+            << QStringList{"inviteButtonPressed(QString,QString,QString)", "optionsButtonPressed()", "supportButtonPressed()"}
             << QStringList{"showPage(QVariant)"};
         QTest::newRow("cloud activity picker") << "PickerCloudActivity.qml" << ""
             << (QStringList(frame) << "baseEmail" << "baseLoginMessage" << "invitationModel") << QStringList()

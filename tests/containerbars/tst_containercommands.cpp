@@ -331,14 +331,18 @@ private slots:
         QMetaObject::invokeMethod(bars.item("mapExtActionBar"), "showCloudLoginPicker");
         QCOMPARE(login->property("baseEmail").toString(), QStringLiteral("ann@example.org"));
         QCOMPARE(login->property("baseLoginMessage").toString(), QString());
-        QVERIFY(QMetaObject::invokeMethod(login, "loginButtonPressed", Q_ARG(QString, "ann@example.org"),
-                                          Q_ARG(QString, "s3cret-Pass")));
-        QVERIFY(!bars.cloudLogin.baseLoginMessage().isEmpty());
-        QCOMPARE(login->property("baseLoginMessage").toString(), bars.cloudLogin.baseLoginMessage());
+        // Every later message of the handler reaches the open picker, also
+        // after the picker's alert timer cleared its own copy.
+        bars.cloudLogin.setBaseLoginMessage(QStringLiteral("Address retrieved."));
+        QCOMPARE(login->property("baseLoginMessage").toString(), QStringLiteral("Address retrieved."));
+        login->setProperty("baseLoginMessage", QString());
+        bars.cloudLogin.setBaseLoginMessage(QStringLiteral("Signup successful. Please log in."));
+        QCOMPARE(login->property("baseLoginMessage").toString(), QStringLiteral("Signup successful. Please log in."));
         PreferenceStore::setValue(AccountEmailKey, QStringLiteral("bob@example.org"));
         emit bars.cloudLogin.baseEmailChanged();
         QCOMPARE(login->property("baseEmail").toString(), QStringLiteral("bob@example.org"));
-        QCOMPARE(login->property("baseToken").toString(), QString());
+        // The scene learns that there is a token, never the token.
+        QCOMPARE(login->property("baseToken").toString(), QStringLiteral("SIGNED-IN"));
 
         // A message left from before gives way to the handler's.
         activity->setProperty("baseLoginMessage", QStringLiteral("2 invitations"));

@@ -2,8 +2,8 @@
 #include "aicloudinspectorhandlers.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferencesdialog.h"
-#include "wifipage.h"
 #include "preferencestore.h"
+#include "wifipage.h"
 #include "programstart.h"
 #include "startup.h"
 #include "testenvironment.h"
@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -168,11 +169,18 @@ private slots:
 
     void syncTexts()
     {
+        // An account host that refuses the connection: the login has no reply.
+        PreferenceStore::setValue(QStringLiteral("cloudAccountHost"), QStringLiteral("127.0.0.1:1"));
         AICloudLoginInspectorHandler login;
+        QSignalSpy message(&login, &AICloudLoginInspectorHandler::baseLoginMessageChanged);
         login.loginButtonPressed(QStringLiteral("someone@example.org"), QStringLiteral("password"));
+        QVERIFY(message.wait(5000));
+        PreferenceStore::remove(QStringLiteral("cloudAccountHost"));
         QCOMPARE(login.baseLoginMessage(),
-                 expected(QStringLiteral("Das Cloud-Konto ist in dieser Version nicht verfügbar."),
-                          QStringLiteral("Le compte cloud n’est pas disponible dans cette version.")));
+                 expected(QStringLiteral("Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die "
+                                         "Proxy-Einstellungen."),
+                          QStringLiteral("Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et "
+                                         "la configuration du proxy.")));
     }
 
     void importTexts()

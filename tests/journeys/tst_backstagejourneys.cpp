@@ -1,11 +1,16 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "fakedialogs.h"
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "productidentity.h"
+#include "reserveduids.h"
 #include "sceneitems.h"
+#include "storedrows.h"
+#include "xadbhelper.h"
 
 #include <QColor>
+#include <QDir>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,6 +20,8 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -257,6 +264,115 @@ private slots:
         QVERIFY(m_journey->allWell());
     }
 
+    // Storage: Create... makes a new empty database and shows it, with a
+    // note still being typed written to the old one first; Select... brings
+    // the old one back with its tasks; Backup Now writes a copy and shows
+    // its time.
+    void storagePageCreatesSelectsAndBacksUp()
+    {
+        const QString title = QStringLiteral("Water the ferns");
+        const QString note = QStringLiteral("<p>Use the rain barrel</p>");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString backups = folder.filePath(QStringLiteral("backups"));
+        FakeFileChooser chooser;
+        STEP(m_journey->start());
+        QVERIFY(QDir().mkpath(backups));
+        PreferenceStore::setValue(QStringLiteral("prefBackupPath"), backups);
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        const QString oldPath = XADBHelper::pathForActiveDatabaseFile(false);
+        // A note typed into the inspector and not yet committed.
+        AIActionMapWidget *taskView = m_journey->controller()->mapWidget();
+        taskView->cachedCommentChangedByIndex(taskView->model()->indexForUID(uid, QString()), note);
+
+        THEN(openTheSettingsPage(QStringLiteral("Storage")));
+        SEEN(locationLine() == oldPath);
+        const QString newPath = folder.filePath(QStringLiteral("second list #2.qvd"));
+        chooser.paths << newPath;
+        STEP(m_journey->click(descendantNamed(shownPanel(), QStringLiteral("createDatabaseButton"))));
+        SEEN(locationLine() == newPath);
+        QVERIFY(QFileInfo::exists(newPath));
+        SEEN(!m_journey->screen().task(title).isShown());
+        QCOMPARE(m_journey->rows().task(uid).note, note);
+        StoredRows created;
+        QVERIFY(created.open(newPath));
+        QVERIFY(created.tasksNamed(title).isEmpty());
+        m_journey->picture(QStringLiteral("backstage-storage-created"));
+
+        chooser.paths << oldPath;
+        STEP(m_journey->click(descendantNamed(shownPanel(), QStringLiteral("selectDatabaseButton"))));
+        SEEN(locationLine() == oldPath);
+        SEEN(m_journey->screen().task(title).isShown());
+        QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefDBDatabaseName")), oldPath);
+
+        QVERIFY(m_journey->screen().texts().contains(QStringLiteral("Last Backup: Never")));
+        STEP(m_journey->click(descendantNamed(shownPanel(), QStringLiteral("backupNowButton"))));
+        SEEN(QDir(backups).entryList(QDir::Files).size() == 1);
+        const QString lastBackup = PreferenceStore::stringValue(QStringLiteral("lastBackup"));
+        QVERIFY(!lastBackup.isEmpty());
+        SEEN(m_journey->screen().texts().contains(QStringLiteral("Last Backup: ") + lastBackup));
+        StoredRows copy;
+        QVERIFY(copy.open(QDir(backups).filePath(QDir(backups).entryList(QDir::Files).constFirst())));
+        QCOMPARE(copy.tasksNamed(title).size(), 1);
+        QCOMPARE(chooser.captions, (QStringList{"Create Quorvane Database", "Open Quorvane Database"}));
+        QVERIFY(m_journey->allWell());
+    }
+
+    // Security: a universal password set on the page opens a task of the
+    // highest protection level through the authorisation pop-over.
+    void securityPageSetsAUniversalPasswordThatUnlocksProtectedTasks()
+    {
+        const QString password = QStringLiteral("key-of-all-9");
+        const QString secret = QStringLiteral("Sign the merger");
+        STEP(m_journey->start());
+        {
+            QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
+            query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, priority, delegatedto, "
+                                         "protectionlevel) values ('LEVEL5-1', ?, ?, 0, '0', '5')"));
+            query.addBindValue(secret);
+            query.addBindValue(QString(ReservedUID::Inbox));
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        }
+        STEP(m_journey->restart());
+        QVERIFY(!m_journey->screen().task(secret).isShown());
+
+        THEN(openTheSettingsPage(QStringLiteral("Security")));
+        QQuickItem *setOrChange = descendantNamed(shownPanel(), QStringLiteral("settingsButton1"));
+        SEEN(setOrChange->property("segmentTitle").toString() == QLatin1String("Set Password"));
+        STEP(m_journey->click(setOrChange));
+        QList<QQuickItem *> fields;
+        for (QQuickItem *item : descendantItems(shownPanel())) {
+            if (isOfType(item, "SettingsOptionSecurityEnterPassword") && isShown(item))
+                fields << descendantNamed(item, QStringLiteral("itemTitleInput"));
+        }
+        QCOMPARE(fields.size(), 2);
+        for (QQuickItem *field : fields) {
+            STEP(m_journey->click(field));
+            THEN(m_journey->type(password));
+            THEN(m_journey->press(QStringLiteral("Return")));
+        }
+        STEP(m_journey->click(descendantNamed(shownPanel(), QStringLiteral("savePasswordButton"))));
+        SEEN(m_journey->screen().texts().contains(QStringLiteral("Password updated.")));
+        SEEN(setOrChange->property("segmentTitle").toString() == QLatin1String("Change Password"));
+        m_journey->picture(QStringLiteral("backstage-security-set"));
+        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel99")).toByteArray().size(), 20);
+
+        // Out of the backstage, the password opens the level-5 task.
+        STEP(m_journey->click(m_journey->screen().addButton()));
+        SEEN(!isShown(backstage()));
+        THEN(runRibbonCommand(QStringLiteral("VIEW"), QStringLiteral("Authorize")));
+        QQuickItem *passwordField =
+            descendantNamed(m_journey->window()->contentItem(), QStringLiteral("inputPasswordTextField"));
+        SEEN(isShown(passwordField));
+        STEP(m_journey->click(passwordField));
+        THEN(m_journey->type(password));
+        THEN(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->screen().task(secret).isShown());
+        QVERIFY(m_journey->log().linesWith(password).isEmpty());
+        QVERIFY(m_journey->allWell());
+    }
+
     // The Task List page's note preview: the list with previews shows the
     // chosen number of note lines as soon as the segment is clicked.
     void taskListPageChangesTheNotePreviewLines()
@@ -444,6 +560,13 @@ private:
     static QQuickItem *segmentOf(QQuickItem *row, int k)
     {
         return descendantNamed(row->property("picker").value<QQuickItem *>(), QStringLiteral("segment%1").arg(k));
+    }
+
+    // The path the Storage page shows for the database in use.
+    QString locationLine() const
+    {
+        QQuickItem *row = rowOfType("SettingsOptionStorageDatabaseLocation");
+        return row ? descendantNamed(row, QStringLiteral("settingsLabelTitle"))->property("text").toString() : QString();
     }
 
     // The text field of the shown panel's row of this type.

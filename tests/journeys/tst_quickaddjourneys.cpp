@@ -5,11 +5,14 @@
 #include "journeytest.h"
 #include "reserveduids.h"
 
+#include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace {
@@ -41,6 +44,12 @@ QString textOf(QQuickWindow *window, const char *objectName)
 {
     QQuickItem *item = named(window, objectName);
     return item ? item->property("text").toString() : QString();
+}
+
+// The text of the quick-add form's rich-text note, without its markup.
+QString plainNoteOf(QQuickWindow *quickAdd)
+{
+    return QTextDocumentFragment::fromHtml(textOf(quickAdd, "CommentInput")).toPlainText().trimmed();
 }
 
 // A button of a calendar form showing this text, by its form name's prefix
@@ -165,7 +174,7 @@ private slots:
         STEP(m_journey->start());
         THEN(openQuickAddFrom(QStringLiteral("TASKS")));
         AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
-        STEP(m_journey->click(named(quickAdd, "commentInput")));
+        STEP(m_journey->click(named(quickAdd, "CommentInput")));
         STEP(m_journey->type(note));
         // The message waits in a loop of its own: its Close is clicked from there.
         const QString explanation =
@@ -192,7 +201,7 @@ private slots:
         // Nothing was added, and the note waits in the form.
         QVERIFY(m_journey->rows().tasksNamed(QString()).isEmpty());
         QVERIFY(m_journey->rows().tasksNamed(note).isEmpty());
-        QCOMPARE(textOf(quickAdd, "commentInput"), note);
+        QCOMPARE(plainNoteOf(quickAdd), note);
         QVERIFY(quickAdd->isVisible());
     }
 
@@ -263,7 +272,7 @@ private slots:
         QVERIFY(m_journey->allWell());
         QVERIFY(m_journey->rows().tasksNamed(title).isEmpty());
         QVERIFY(shown<AIQuickAddInspector>());
-        STEP(m_journey->click(named(shown<AIQuickAddInspector>(), "commentInput")));
+        STEP(m_journey->click(named(shown<AIQuickAddInspector>(), "CommentInput")));
         STEP(m_journey->press(QStringLiteral("Escape")));
         SEEN(!shown<AIQuickAddInspector>());
         THEN(openQuickAddFrom(QStringLiteral("TASKS")));
@@ -279,7 +288,75 @@ private slots:
         QVERIFY(m_journey->rows().tasksNamed(title).isEmpty());
     }
 
+    void quickAddStoresContextAndBoldNote()
+    {
+        STEP(m_journey->start());
+        THEN(openQuickAddFrom(QStringLiteral("TASKS")));
+        THEN(addWithContextAndBoldNote(shown<AIQuickAddInspector>(), QStringLiteral("Renew the lease"),
+                                       QStringLiteral("Landlord")));
+    }
+
+    // The pop-over variant serves the same form; nothing on this desktop
+    // opens it, so the journey asks the main controller as its opener does.
+    void quickAddPopoverStoresContextAndBoldNote()
+    {
+        STEP(m_journey->start());
+        m_journey->controller()->toggleQuickAddPopover(500, 200);
+        SEEN(shown<AIQuickAddInspector>()
+             && shown<AIQuickAddInspector>()->objectName() == QLatin1String("quickAddPopover"));
+        AIQuickAddInspector *popover = shown<AIQuickAddInspector>();
+        QVERIFY(popover->rootObject()->property("pickerShowHandle").toBool());
+        THEN(addWithContextAndBoldNote(popover, QStringLiteral("Water the ferns"), QStringLiteral("Balcony")));
+    }
+
 private:
+    // Escape empties the typed title; then a title, a context created through
+    // "@" and a pasted bold note are stored with the new task, and the form
+    // is empty again.
+    void addWithContextAndBoldNote(AIQuickAddInspector *quickAdd, const QString &title, const QString &context)
+    {
+        STEP(m_journey->click(named(quickAdd, "itemTextInput")));
+        STEP(m_journey->type(QStringLiteral("Typo")));
+        SEEN(textOf(quickAdd, "itemTextInput") == QLatin1String("Typo"));
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(textOf(quickAdd, "itemTextInput").isEmpty());
+        QVERIFY(quickAdd->isVisible());
+        STEP(m_journey->type(title));
+        SEEN(textOf(quickAdd, "itemTextInput") == title);
+
+        STEP(m_journey->click(named(quickAdd, "extInspectorContextDefaultPicker")));
+        SEEN(shown<AIContextInspector>());
+        STEP(m_journey->type(context));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(!shown<AIContextInspector>());
+        SEEN(m_journey->rows().contextsOf(Placeholder) == QStringList{context});
+
+        // A bold line copied from elsewhere and pasted into the note.
+        auto *copied = new QMimeData;
+        copied->setHtml(QStringLiteral("<b>Bring the signed form</b>"));
+        copied->setText(QStringLiteral("Bring the signed form"));
+        QGuiApplication::clipboard()->setMimeData(copied);
+        STEP(m_journey->click(named(quickAdd, "CommentInput")));
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        SEEN(plainNoteOf(quickAdd) == QLatin1String("Bring the signed form"));
+
+        const int taskChanges = m_journey->rows().changesLoggedOn(QStringLiteral("aiitems"));
+        const int linkChanges = m_journey->rows().changesLoggedOn(ContextLinks);
+        STEP(m_journey->click(named(quickAdd, "addButton")));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        const StoredTask task = m_journey->rows().tasksNamed(title).value(0);
+        QVERIFY(task.noteIsHTML);
+        QVERIFY2(task.note.contains(QLatin1String("font-weight:")) && task.note.contains(QLatin1String("Bring the signed form")),
+                 qPrintable(task.note));
+        QCOMPARE(m_journey->rows().contextsOf(task.uid), QStringList{context});
+        QVERIFY(m_journey->rows().contextsOf(Placeholder).isEmpty());
+        QVERIFY(m_journey->rows().changesLoggedOn(QStringLiteral("aiitems")) > taskChanges);
+        QCOMPARE(m_journey->rows().changesLoggedOn(ContextLinks), linkChanges + 1);
+        SEEN(textOf(quickAdd, "itemTextInput").isEmpty());
+        SEEN(plainNoteOf(quickAdd).isEmpty());
+        SEEN(m_journey->screen().task(title).isShown());
+    }
+
     QString report() const override
     {
         if (!m_journey || !m_journey->window())

@@ -1,7 +1,11 @@
+#include "../taskmodel/taskfixture.h"
+#include "../taskmodel/viewcase.h"
 #include "rowtree.h"
+#include "testdatabase.h"
 #include "testenvironment.h"
 
 #include <QElapsedTimer>
+#include <QIdentityProxyModel>
 #include <QtTest>
 
 namespace {
@@ -9,6 +13,22 @@ namespace {
 // children, and a recently completed section with one task.
 const QStringList Tree = {"A -",     "A1 A", "A1a A1 - note", "A2 A", "B -", "DONE - I",
                           "B0 DONE"};
+
+// Every field a walk reads, of every record, root first.
+QStringList fields(const RowRecords &records)
+{
+    QStringList rows;
+    for (const RowRecord &row : records.all()) {
+        rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                    .arg(row.uid, row.projectUID, row.type)
+                    .arg(row.level)
+                    .arg(row.parent)
+                    .arg(row.hasChildren)
+                    .arg(row.collapsed)
+                    .arg(row.hasNote);
+    }
+    return rows;
+}
 
 // "uid level parent-uid" of every record, root first.
 QStringList shape(const RowRecords &records)
@@ -132,6 +152,34 @@ private slots:
         // A row without children shown collapses to nothing.
         QCOMPARE(records.collapse(2), 0);
         QVERIFY(!records.at(2).collapsed);
+    }
+
+    // A task model's rows are read from its items: the records are those a
+    // walk through the model's indexes gives (a proxy hides the items).
+    void aTaskModelIsRecordedAsAnyModel()
+    {
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(TaskFixture::buildViewFixture(TestDatabase::master()));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set comment='a note' where uid='T-A1a'")));
+        ViewCase projectTree;
+        projectTree.uid = QStringLiteral("P-ALPHA");
+        projectTree.inPlaceSubfolders = 1;
+        const auto model = projectTree.build(TestDatabase::master());
+        QIdentityProxyModel proxy;
+        proxy.setSourceModel(model.get());
+        RowRecords::Walk walk;
+        walk.columns.note = ActionModel::CommentColumn;
+        walk.collapsedKeys << RowRecords::collapsedKey(QStringLiteral("T-A1a"), QStringLiteral("P-ALPHA"));
+        walk.leftOutUID = QStringLiteral("T-A4");
+        RowRecords fromItems;
+        fromItems.build(*model, RowTree::root(), walk);
+        RowRecords fromIndexes;
+        fromIndexes.build(proxy, RowTree::root(), walk);
+        QVERIFY(fromItems.size() > 8);
+        QCOMPARE(fields(fromItems), fields(fromIndexes));
+        QVERIFY(fields(fromItems).contains(QStringLiteral("T-A1a|P-ALPHA||2|1|1|1|1")));
+        TestDatabase::closeMaster();
     }
 
     // A long list's records come in one pass without a scene: 20,000 rows,

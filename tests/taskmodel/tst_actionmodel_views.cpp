@@ -26,6 +26,8 @@ private slots:
     void parentCycleLoadsAndWalksEnd();
     void printCloneLeavesOutRecentlyCompleted_data();
     void printCloneLeavesOutRecentlyCompleted();
+    void recentlyCompletedSectionsAreFoundInFolders_data();
+    void recentlyCompletedSectionsAreFoundInFolders();
     void emptyModelHasHeadersOnly();
     void rolesAnswerNameUidAndReviewDate_data();
     void rolesAnswerNameUidAndReviewDate();
@@ -289,6 +291,33 @@ void TestActionModelViews::printCloneLeavesOutRecentlyCompleted()
     QCOMPARE(describe(*clone), expected);
     QCOMPARE(model->listOfAllRecentlyCompletedIndexes(QModelIndex()).size(), 1);
     QVERIFY(clone->listOfAllRecentlyCompletedIndexes(QModelIndex()).isEmpty());
+}
+
+void TestActionModelViews::recentlyCompletedSectionsAreFoundInFolders_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+// A subfolder shown in place has a section of its own below its header.
+void TestActionModelViews::recentlyCompletedSectionsAreFoundInFolders()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    QVERIFY(exec(TestDatabase::master(),
+                 QStringLiteral("update aiitems set completed_dt=(select a5.completed_dt from aiitems a5 "
+                                "where a5.uid='T-A5') where uid='T-B1'")));
+    ViewCase projectTree;
+    projectTree.uid = QStringLiteral("P-ALPHA");
+    projectTree.inPlaceSubfolders = 1;
+    const auto model = projectTree.build(TestDatabase::master());
+    QVERIFY(describe(*model).contains(QStringLiteral(">COMPLETED:P-BETA")));
+    QStringList owners;
+    for (const QModelIndex &section : model->listOfAllRecentlyCompletedIndexes(QModelIndex()))
+        owners << section.sibling(section.row(), ActionModel::ProjectUIDColumn).data().toString() + QLatin1Char('@')
+                      + section.parent().sibling(section.parent().row(), ActionModel::ProjectUIDColumn).data().toString();
+    QCOMPARE(owners, (QStringList{"P-BETA@P-BETA", "P-ALPHA@"}));
 }
 
 void TestActionModelViews::emptyModelHasHeadersOnly()

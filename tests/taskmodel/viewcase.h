@@ -28,12 +28,13 @@ struct ViewCase
     int showRepeatTemplates = 0;
     bool showRecentlyCompleted = true;
 
-    std::unique_ptr<ActionModel> build(QSqlDatabase db) const
+    std::unique_ptr<ActionModel> build(QSqlDatabase db,
+                                       ActionModel::LoadTime loadTime = ActionModel::LoadTime::Now) const
     {
         return std::make_unique<ActionModel>(db, uid, loadflag, search, from, till, aidflag, completedflag, structure,
                                              scopeProject, scopeContext, sortOrder, authenticationLevel,
                                              inPlaceSubfolders, reviewScope, durationMin, durationMax,
-                                             showRepeatTemplates, showRecentlyCompleted);
+                                             showRepeatTemplates, showRecentlyCompleted, nullptr, loadTime);
     }
 };
 Q_DECLARE_METATYPE(ViewCase)

@@ -4,7 +4,8 @@
 // renderer as in the tests, the list asked for as a selection in the library
 // asks for it, in a window of 1280 x 800. For each size:
 //  - the first open (no rows to reuse) and the reopen after the other list,
-//    from the moment the list is asked for (its model's load included): the
+//    from the moment the list is asked for (its rows read on a connection of
+//    their own, as the program reads them, included): the
 //    time until the first frame that shows every row of the viewport, the
 //    process CPU until the program is idle, the longest turn of the event
 //    loop meanwhile, and the row scenes made; the list's model is also loaded
@@ -249,10 +250,10 @@ Wait waitFor(Program &program, const std::function<void()> &work,
     sinceTurn.start();
     turns.start();
     work();
-    QObject::disconnect(handOver);
     const double workEndMs = double(clock.nsecsElapsed()) / 1e6;
     wait.longestPauseMs = qMax(wait.longestPauseMs, double(sinceTurn.nsecsElapsed()) / 1e6);
-    // The view's own turn: from the hand-over to the end of the call.
+    // The view's own turn: from the hand-over to the end of the call (a
+    // list read in the background is handed over in a later turn).
     if (wait.handOverMs >= 0)
         wait.viewLongestPauseMs = workEndMs - wait.handOverMs;
     sinceTurn.start();
@@ -275,6 +276,7 @@ Wait waitFor(Program &program, const std::function<void()> &work,
         }
     }
     turns.stop();
+    QObject::disconnect(handOver);
     QObject::disconnect(frames);
     if (!wait.settled) {
         wait.cpuUntilIdleMs = cpuMs() - cpuStart;

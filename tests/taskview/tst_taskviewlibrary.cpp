@@ -149,8 +149,8 @@ private slots:
         const auto *share = qobject_cast<AICloudShareInspectorHandler *>(
             m_scene->view.rootContext()->contextProperty(QStringLiteral("QtCloudShareHandler")).value<QObject *>());
         QVERIFY(share);
-        QCOMPARE(share->currentProjectUID(), shared);
-        QCOMPARE(share->currentProjectKind(), sharedKind);
+        QCOMPARE(share->selectedUID(), shared);
+        QCOMPARE(int(share->selectedType()), sharedKind);
         QCOMPARE(grid()->property("selectedUID").toString(), QStringLiteral("P-MAP"));
     }
 

@@ -9,6 +9,7 @@
 #include "taskviewscenetypes.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "xaglobalshandler.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <algorithm>
@@ -79,18 +81,22 @@ private slots:
 
     void init()
     {
-        m_window = std::make_unique<AIQuickAddInspector>();
+        m_window = std::make_unique<AIQuickAddInspector>(&m_globals);
         m_window->setModel(m_model.get());
     }
 
     void cleanup()
     {
         m_window.reset();
-        // The offscreen platform can neither raise a window nor grab the keyboard.
+        // The offscreen platform can neither raise a window nor grab the
+        // keyboard. Emptying the note after an add, Qt's own text area asks
+        // once for the old cursor's place in the emptied document.
         QStringList warnings = SceneWarnings::take();
         warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
                                       [](const QString &warning) {
-                                          return warning.startsWith(QLatin1String("This plugin does not support"));
+                                          return warning.startsWith(QLatin1String("This plugin does not support"))
+                                                 || warning.startsWith(QLatin1String("QTextCursor::setPosition: "
+                                                                                     "Position"));
                                       }),
                        warnings.end());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
@@ -230,6 +236,51 @@ private slots:
         QCOMPARE(contextProperty(*m_window, "qtItemContextHR"), QString());
     }
 
+    // The form's own inputs: a typed title, a context picked through "@" and
+    // a typed note reach the add; the note as rich text, an untouched note
+    // as none, and the form is empty again.
+    void formInputsReachTheAdd()
+    {
+        showWindow();
+        QSignalSpy adds(m_window.get(), &AIQuickAddInspector::quickAddTask);
+        typeInto(m_window.get(), "Call Anna");
+        QQuickItem *button = formItem("extInspectorContextDefaultPicker");
+        QQuickItem *contentRect = formItem("tabPanelContentRect");
+        QVERIFY(button && contentRect);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreOf(button));
+        AIContextInspector *contexts = m_window->contextPopOver();
+        QVERIFY(contexts->isVisible());
+        // Placed from the button's top-left in the input area.
+        const QPointF inArea = button->mapToItem(contentRect, QPointF(0, 0));
+        QCOMPARE(contexts->geometry().left(),
+                 m_window->x() + int(inArea.x()) - contexts->popOverSize().width() / 2 + 13);
+        QCOMPARE(contexts->geometry().top(), m_window->y() + int(inArea.y()) + 66);
+        typeInto(contexts, "Errands");
+        QTest::keyClick(contexts, Qt::Key_Enter);
+        QVERIFY(!contexts->isVisible());
+        QCOMPARE(placeholderContexts(), QStringList{QStringLiteral("Errands")});
+
+        QQuickItem *note = formItem("CommentInput");
+        QVERIFY(note);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreOf(note));
+        typeInto(m_window.get(), "Ask about Friday");
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreOf(formItem("addButton")));
+        QCOMPARE(adds.size(), 1);
+        QCOMPARE(adds.first().at(1).toString(), QStringLiteral("Call Anna"));
+        const QString html = adds.first().at(2).toString();
+        QVERIFY2(html.contains(QLatin1String("<html>")) && html.contains(QLatin1String("Ask about Friday")),
+                 qPrintable(html));
+        QCOMPARE(formText("itemTextInput"), QString());
+        QCOMPARE(QTextDocumentFragment::fromHtml(formText("CommentInput")).toPlainText(), QString());
+
+        // The emptied editor still holds a document: it is sent as no note.
+        formItem("itemTextInput")->forceActiveFocus();
+        typeInto(m_window.get(), "Next");
+        QTest::keyClick(m_window.get(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(adds.size(), 2);
+        QCOMPARE(adds.last().at(2).toString(), QString());
+    }
+
     void secondClickClosesAndPopOversExcludeEachOther()
     {
         showWindow();
@@ -285,6 +336,16 @@ private:
 
     QString formText(const char *name) const { return formTextOf(m_window.get(), name); }
 
+    QQuickItem *formItem(const char *name) const
+    {
+        return m_window->rootObject()->findChild<QQuickItem *>(QString::fromLatin1(name));
+    }
+
+    static QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
     void callForm(const char *function, const QString &op)
     {
         QVariant result;
@@ -307,6 +368,7 @@ private:
 
     void openContexts() { m_window->displayContextPickerAt(QString(), 300, 40, false); }
 
+    XAGlobalsHandler m_globals;
     std::unique_ptr<ActionModel> m_model;
     std::unique_ptr<AIQuickAddInspector> m_window;
 };

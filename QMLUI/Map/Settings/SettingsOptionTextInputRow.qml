@@ -49,11 +49,11 @@ SettingsOptionRow {
         }
     }
 
+    // In the control strip, as the field: the line below it.
     Text {
         objectName: "settingsRowRefusal"
-        x: controlStrip.x
-        y: controlStrip.y + controlStrip.height
-        width: controlStrip.width
+        y: parent.height
+        width: parent.width
         height: compactLineHeight
         visible: refusal.length > 0
         color: "#d0021b"

@@ -103,6 +103,17 @@ void TestCloudServer::addAccount(const QString &token, const QString &accessUID)
     m_accounts.insert(token, accessUID);
 }
 
+void TestCloudServer::addUser(const QString &email, const QString &password, const QString &token,
+                              const QString &taskByMailAddress)
+{
+    m_users.insert(email.toLower(), {password, token, taskByMailAddress});
+}
+
+void TestCloudServer::addInvitation(const QString &token, const Invitation &invitation)
+{
+    m_invitations[token].append(invitation);
+}
+
 void TestCloudServer::failScript(const QString &scriptPath, Failure failure, int times, const QString &uid)
 {
     m_failures.append({scriptPath, failure, times, uid, QByteArray()});
@@ -306,11 +317,77 @@ void TestCloudServer::write(QTcpSocket *socket, const QByteArray &status, const 
     m_replyNanoseconds += m_clock.nsecsElapsed() - receivedAt;
 }
 
+bool TestCloudServer::handleAccountScript(const Request &request, QVariantMap *reply)
+{
+    const auto item = [&request](const char *name) {
+        return request.query.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+    };
+    const QString email = item("EMAIL").toLower();
+    if (request.path == QLatin1String("/skarnel4/loginuser.php")) {
+        const auto user = m_users.constFind(email);
+        if (user == m_users.constEnd() || user->password != item("PASSWORD"))
+            *reply = {{QStringLiteral("success"), false}, {QStringLiteral("token"), QString()},
+                      {QStringLiteral("error"), QStringLiteral("Wrong email or password.")}};
+        else
+            *reply = {{QStringLiteral("success"), true}, {QStringLiteral("token"), user->token}};
+        return true;
+    }
+    if (request.path == QLatin1String("/skarnel4/createuser.php")) {
+        if (m_users.contains(email)) {
+            *reply = {{QStringLiteral("success"), false}, {QStringLiteral("message"), QStringLiteral("User already exists.")}};
+        } else {
+            const QString token = QStringLiteral("signed-up-%1").arg(m_users.size() + 1);
+            m_users.insert(email, {item("PASSWORD"), token, QString()});
+            *reply = {{QStringLiteral("success"), true}, {QStringLiteral("message"), QStringLiteral("User created.")}};
+        }
+        return true;
+    }
+    if (request.path == QLatin1String("/manage/getTaskByMailAddress.php")) {
+        const auto user = m_users.constFind(email);
+        if (user == m_users.constEnd() || user->token != item("TOKEN"))
+            *reply = {{QStringLiteral("success"), false}, {QStringLiteral("message"), QStringLiteral("Unknown account.")}};
+        else
+            *reply = {{QStringLiteral("success"), true}, {QStringLiteral("taskbymail"), user->taskByMail}};
+        return true;
+    }
+    return false;
+}
+
+QVariantMap TestCloudServer::processInvitation(const QString &token, const QVariantMap &answer)
+{
+    const QString action = answer.value(QStringLiteral("actionType")).toString();
+    QList<Invitation> &invitations = m_invitations[token];
+    for (int i = 0; i < invitations.size(); ++i) {
+        Invitation &invitation = invitations[i];
+        if (invitation.aisyncmembers_uid != answer.value(QStringLiteral("actionUID")).toString()
+            || invitation.targetdbname != answer.value(QStringLiteral("actionDBName")).toString())
+            continue;
+        if (action == QLatin1String("REMOVE")) {
+            invitations.removeAt(i);
+        } else if (action == QLatin1String("DECLINE")) {
+            invitation.status = QStringLiteral("DECLINED");
+        } else if (action == QLatin1String("ACCEPT")) {
+            invitation.status = QStringLiteral("ACCEPTED");
+            for (const auto &record : qAsConst(invitation.records))
+                addChange(record.first, record.second.value(QStringLiteral("uid")).toString(), QStringLiteral("INSERT"),
+                          invitation.invitedby, record.second, -1, invitation.targetdbname);
+        } else {
+            return failed();
+        }
+        return {{QStringLiteral("success"), true}};
+    }
+    return failed();
+}
+
 QVariantMap TestCloudServer::handle(const Request &request)
 {
+    QVariantMap accountReply;
+    if (handleAccountScript(request, &accountReply))
+        return accountReply;
     const QString token = request.query.queryItemValue(QStringLiteral("TOKEN"), QUrl::FullyDecoded);
     const QString accessUID = request.query.queryItemValue(QStringLiteral("ACCESSUID"), QUrl::FullyDecoded);
-    if (!m_accounts.contains(token) || m_accounts.value(token) != accessUID)
+    // An account added without an access uid takes any device.
+    if (!m_accounts.contains(token) || (!m_accounts.value(token).isEmpty() && m_accounts.value(token) != accessUID))
         return failed();
     const qint64 lastId = request.query.queryItemValue(QStringLiteral("LASTID")).toLongLong();
 
@@ -352,6 +429,21 @@ QVariantMap TestCloudServer::handle(const Request &request)
         }
         return reply;
     }
+    if (request.path == QLatin1String("/skarnel4/invitationlist.php")) {
+        QVariantList list;
+        for (const Invitation &invitation : m_invitations.value(token)) {
+            list << QVariantMap{{QStringLiteral("invitedby"), invitation.invitedby},
+                                {QStringLiteral("name"), invitation.name},
+                                {QStringLiteral("invited"), invitation.invited},
+                                {QStringLiteral("status"), invitation.status},
+                                {QStringLiteral("accessuid"), invitation.accessuid},
+                                {QStringLiteral("targetdbname"), invitation.targetdbname},
+                                {QStringLiteral("aisyncmembers_uid"), invitation.aisyncmembers_uid}};
+        }
+        return {{QStringLiteral("success"), true}, {QStringLiteral("list"), list}};
+    }
+    if (request.path == QLatin1String("/skarnel4/invitation/process.php"))
+        return processInvitation(token, QJsonDocument::fromJson(request.body).object().toVariantMap());
     const auto script = pushScripts().constFind(request.path);
     if (script == pushScripts().constEnd())
         return failed();

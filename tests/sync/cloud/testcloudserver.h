@@ -55,7 +55,34 @@ public:
     // Host and port as the client's server setting holds them.
     QString address() const;
 
+    // An empty access uid lets every device of the account in.
     void addAccount(const QString &token, const QString &accessUID);
+
+    // The account scripts: a user who logs in with e-mail and password gets
+    // the token; the token "deactivated" stands for a closed account. A
+    // signed-up user gets a token of the server's making.
+    void addUser(const QString &email, const QString &password, const QString &token,
+                 const QString &taskByMailAddress = QString());
+    QString tokenOf(const QString &email) const { return m_users.value(email.toLower()).token; }
+    bool hasUser(const QString &email) const { return m_users.contains(email.toLower()); }
+
+    // An invitation for the account of the token. Accepting it makes the
+    // owner's project (and its other records) a shared change of the owner's
+    // database, which the next pull brings.
+    struct Invitation
+    {
+        QString invitedby;
+        QString name;
+        QString invited;
+        QString status = QStringLiteral("UNVERIFIED");
+        QString accessuid;
+        QString targetdbname;
+        QString aisyncmembers_uid;
+        // table -> records of the shared project
+        QList<QPair<QString, QVariantMap>> records;
+    };
+    void addInvitation(const QString &token, const Invitation &invitation);
+    QList<Invitation> invitations(const QString &token) const { return m_invitations.value(token); }
 
     // Makes requests of a script fail; with a uid only those naming it (the
     // UID query item or the body's "uid"); times < 0 means every request.
@@ -100,10 +127,21 @@ private:
     void answer(QTcpSocket *socket, const Request &request, qint64 receivedAt);
     bool applyFailure(QTcpSocket *socket, const Request &request, qint64 receivedAt);
     QVariantMap handle(const Request &request);
+    // An account script's answer; false when the request is none.
+    bool handleAccountScript(const Request &request, QVariantMap *reply);
+    QVariantMap processInvitation(const QString &token, const QVariantMap &answer);
     void write(QTcpSocket *socket, const QByteArray &status, const QByteArray &body, qint64 receivedAt);
 
     bool m_secure;
     QHash<QString, QString> m_accounts; // token to access uid
+    struct User
+    {
+        QString password;
+        QString token;
+        QString taskByMail;
+    };
+    QHash<QString, User> m_users; // by e-mail in lower case
+    QHash<QString, QList<Invitation>> m_invitations; // by token
     QList<FailureRule> m_failures;
     int m_replyDelay = 0;
     QHash<QString, QHash<QString, QVariantMap>> m_records;

@@ -1,0 +1,193 @@
+#include "actionmodel.h"
+#include "backgroundreader.h"
+#include "taskfixture.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "viewcase.h"
+
+#include <QSemaphore>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace TaskFixture;
+
+namespace {
+// Runs on the reader's thread after every read asked for before it: once it
+// has run, those reads are done (their answers may still be on their way).
+void waitForReadsAskedSoFar(BackgroundReader &reader)
+{
+    QSemaphore done;
+    QObject receiver;
+    reader.read<int>([&done](QSqlDatabase) {
+        done.release();
+        return 0;
+    }, &receiver, [](const int &) {});
+    done.acquire();
+}
+
+// Lets every answer already posted by the reader arrive.
+void deliverAnswers(BackgroundReader &reader)
+{
+    waitForReadsAskedSoFar(reader);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QString nameOf(const ActionModel &model, const QString &uid)
+{
+    const QModelIndex row = model.indexForUID(uid, QString());
+    return row.sibling(row.row(), ActionModel::NameColumn).data().toString();
+}
+} // namespace
+
+// A list's rows read on a connection of their own in a worker thread: the
+// same rows as a load on the program's connection, on both backends, and
+// never stale or late.
+class TestActionModelBackground : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+    void cleanup() { TestDatabase::closeMaster(); }
+
+    void listsWhatALoadNowLists_data();
+    void listsWhatALoadNowLists();
+    void aWriteOvertakingTheReadIsShown_data();
+    void aWriteOvertakingTheReadIsShown();
+    void aDroppedLoadNeverLands_data();
+    void aDroppedLoadNeverLands();
+};
+
+void TestActionModelBackground::listsWhatALoadNowLists_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<ViewCase>("view");
+
+    ViewCase projectTree;
+    projectTree.uid = QStringLiteral("P-ALPHA");
+    projectTree.inPlaceSubfolders = 1;
+    ViewCase flat = projectTree;
+    flat.inPlaceSubfolders = 0;
+    flat.structure = 1;
+    flat.sortOrder = 4;
+    ViewCase scoped = projectTree;
+    scoped.inPlaceSubfolders = 0;
+    scoped.scopeContext = QStringLiteral("C-OFFICE");
+    ViewCase context;
+    context.uid = QStringLiteral("C-OFFICE");
+    context.loadflag = 1;
+    context.inPlaceSubfolders = 2;
+    ViewCase projectPanel;
+    projectPanel.uid = QStringLiteral("P-ALPHA");
+    projectPanel.loadflag = 2;
+    projectPanel.inPlaceSubfolders = 1;
+    ViewCase nextSteps;
+    nextSteps.uid = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+    nextSteps.from = at(0, 0);
+    nextSteps.till = at(20, 23, 59);
+    nextSteps.reviewScope = 1;
+    const QList<QPair<const char *, ViewCase>> views = {
+        {"project tree with folders and completed", projectTree},
+        {"project flat by name", flat},
+        {"project scoped to a context", scoped},
+        {"context with subcontexts", context},
+        {"project panel with subprojects", projectPanel},
+        {"next steps with occurrences", nextSteps},
+    };
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const auto &view : views)
+            QTest::addRow("%s: %s", backend, view.first) << QString::fromLatin1(backend) << view.second;
+    }
+}
+
+void TestActionModelBackground::listsWhatALoadNowLists()
+{
+    QFETCH(QString, backend);
+    QFETCH(ViewCase, view);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    const QStringList now = describe(*view.build(TestDatabase::master()));
+    QVERIFY(!now.isEmpty());
+
+    BackgroundReader reader(TestDatabase::master().connectionName());
+    const auto model = view.build(TestDatabase::master(), ActionModel::LoadTime::Later);
+    QCOMPARE(model->rowCount(), 0);
+    QSignalSpy loaded(model.get(), &ActionModel::loaded);
+    QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    model->loadInBackground(reader);
+    QVERIFY(model->isLoading());
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(!model->isLoading());
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(describe(*model), now);
+}
+
+void TestActionModelBackground::aWriteOvertakingTheReadIsShown_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+// The rows were read before the program wrote, and arrive after it: they
+// are read again, so the write shows.
+void TestActionModelBackground::aWriteOvertakingTheReadIsShown()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    ViewCase project;
+    project.uid = QStringLiteral("P-ALPHA");
+
+    BackgroundReader reader(TestDatabase::master().connectionName());
+    const auto model = project.build(TestDatabase::master(), ActionModel::LoadTime::Later);
+    QSignalSpy loaded(model.get(), &ActionModel::loaded);
+    model->loadInBackground(reader);
+    waitForReadsAskedSoFar(reader);
+    const auto shown = project.build(TestDatabase::master());
+    QVERIFY(shown->setValueForUID(QStringLiteral("T-A2"), QStringLiteral("name"), QStringLiteral("Renamed meanwhile")));
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(nameOf(*model, QStringLiteral("T-A2")), QStringLiteral("Renamed meanwhile"));
+    QCOMPARE(describe(*model), describe(*project.build(TestDatabase::master())));
+}
+
+void TestActionModelBackground::aDroppedLoadNeverLands_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+// A reload on the program's connection, or the model's end, drops a load
+// still coming: its rows never replace the ones loaded since.
+void TestActionModelBackground::aDroppedLoadNeverLands()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    ViewCase project;
+    project.uid = QStringLiteral("P-ALPHA");
+    BackgroundReader reader(TestDatabase::master().connectionName());
+
+    const auto reloaded = project.build(TestDatabase::master(), ActionModel::LoadTime::Later);
+    QSignalSpy loaded(reloaded.get(), &ActionModel::loaded);
+    QSignalSpy reset(reloaded.get(), &QAbstractItemModel::modelReset);
+    reloaded->loadInBackground(reader);
+    reloaded->reloadItems();
+    QVERIFY(!reloaded->isLoading());
+    const QStringList afterReload = describe(*reloaded);
+    deliverAnswers(reader);
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(describe(*reloaded), afterReload);
+
+    auto freed = project.build(TestDatabase::master(), ActionModel::LoadTime::Later);
+    freed->loadInBackground(reader);
+    freed.reset();
+    deliverAnswers(reader);
+}
+
+QUORVANE_TEST_MAIN(TestActionModelBackground)
+#include "tst_actionmodel_background.moc"
