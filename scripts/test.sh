@@ -36,15 +36,15 @@ export QUORVANE_REQUIRE_PG=1
 
 cd "$BUILD_DIR"
 
-# Benchmarks run once on small sizes so that they keep working; their figures
-# are printed, not judged. They run before the tests so the test summary ends
-# the output.
+# Benchmarks run once (one round each) on small sizes so that they keep
+# working; their figures are printed, not judged. They run before the tests so
+# the test summary ends the output.
 run_bench() {
   local exe="$1"; shift
   [ -x "$exe" ] || return 0
   echo "== $(basename "$exe") $*"
   local home; home="$(mktemp -d)"
-  HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen "$exe" "$@"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen QUORVANE_BENCH_ROUNDS=1 "$exe" "$@"
   rm -rf "$home"
 }
 run_benchmarks() {

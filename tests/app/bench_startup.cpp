@@ -29,7 +29,7 @@
 #include <cstdio>
 
 namespace {
-constexpr int Rounds = 3;
+const int Rounds = BenchFigures::rounds(3);
 constexpr qint64 ShortWatchNs = 1500 * 1000000LL;
 constexpr qint64 LongWatchNs = 10000 * 1000000LL;
 constexpr double FirstFrameTarget = 2.0;

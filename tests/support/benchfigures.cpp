@@ -42,6 +42,13 @@ void printAgainstTarget(const QString &figure, const QVector<double> &values, do
     std::fflush(stdout);
 }
 
+int rounds(int usual)
+{
+    bool given = false;
+    const int asked = qEnvironmentVariableIntValue("QUORVANE_BENCH_ROUNDS", &given);
+    return given && asked > 0 ? asked : usual;
+}
+
 QString machineLoadText()
 {
     QFile file(QStringLiteral("/proc/loadavg"));

@@ -20,6 +20,10 @@ QString spreadText(const QVector<double> &values, const char *unit);
 void printAgainstTarget(const QString &figure, const QVector<double> &values, double target,
                         const char *unit = "x");
 
+// How many interleaved rounds a benchmark takes: the usual number, or the
+// one QUORVANE_BENCH_ROUNDS asks for (the test command's quick run takes one).
+int rounds(int usual);
+
 // The machine's load averages and its cores, for the header of a run: the
 // machine is shared, so a figure is read with the load it was taken under.
 QString machineLoadText();

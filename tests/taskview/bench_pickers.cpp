@@ -30,7 +30,7 @@
 
 namespace {
 constexpr int Keystrokes = 200;
-constexpr int Rounds = 3;
+const int Rounds = BenchFigures::rounds(3);
 constexpr int ScanRepeats = 20;
 constexpr int ContextLevels = 6;
 const QString Selector = QStringLiteral("extInspectorContextInPlacePickerSelector");
