@@ -192,9 +192,12 @@ function(quorvane_speed_up_tests folder)
     target_precompile_headers(${target} REUSE_FROM ${donor})
     # Most tests include their meta-object code in their own source: the
     # generated collection is then empty, and loading the headers would cost
-    # it more than compiling it.
-    get_target_property(binary_dir ${target} BINARY_DIR)
-    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
-      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    # it more than compiling it. A fixture's library holds its stand-ins'.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endforeach()
 endfunction()

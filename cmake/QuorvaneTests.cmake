@@ -47,6 +47,16 @@ function(quorvane_add_test)
   endif()
 endfunction()
 
+# quorvane_add_test_fixture(NAME fixture SOURCES scene.h [helper.cpp ...] LIBS lib ...)
+# A fixture several tests share (stand-ins with meta-object code, helpers),
+# compiled once into a library the tests link, instead of once per test.
+function(quorvane_add_test_fixture)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${ARG_NAME} PUBLIC quorvane_testsupport Qt5::Test ${ARG_LIBS})
+endfunction()
+
 # Registers every tst_*.cpp of the calling folder as one test of the area.
 function(quorvane_add_area_tests)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS;EXCLUDE" ${ARGN})

@@ -38,31 +38,65 @@ cd "$BUILD_DIR"
 
 # Benchmarks run once (one round each) on small sizes so that they keep
 # working; their figures are printed, not judged. They run before the tests so
-# the test summary ends the output.
+# the test summary ends the output. They run side by side, as many as there
+# are cores, each in a HOME of its own; each one's output is printed whole, in
+# the order of this list.
+BENCHMARKS=(
+  "tests/taskmodel/bench_taskmodel 1000"
+  "tests/library/bench_library 200 100 2000"
+  "tests/sync/local/bench_localsync 1000"
+  "tests/io/bench_import 1000"
+  "tests/io/bench_print 200"
+  "tests/taskview/bench_taskview 200"
+  "tests/taskview/bench_pickers 200 1000"
+  "tests/widgets/bench_popovers 100 500"
+  "tests/container/bench_inspector 10 100"
+  "tests/container/bench_dashboard 100 500"
+  "tests/app/bench_dock_add 20 20"
+  "tests/app/bench_startup 1000"
+  "tests/app/bench_myday 500 50 100"
+  "tests/containerbars/bench_scopebar 300 300"
+  "tests/backstage/bench_backstage"
+)
+# The start-up benchmark watches the program for half a minute: it starts
+# first, so that on a small machine it is not the last one left running.
+LONGEST_BENCHMARK=tests/app/bench_startup
 run_bench() {
   local exe="$1"; shift
   [ -x "$exe" ] || return 0
   echo "== $(basename "$exe") $*"
-  local home; home="$(mktemp -d)"
-  HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen QUORVANE_BENCH_ROUNDS=1 "$exe" "$@"
+  local home status=0; home="$(mktemp -d)"
+  mkdir -m 700 "$home/.config" "$home/.local-share" "$home/.cache" "$home/runtime"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local-share" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" \
+    QT_QPA_PLATFORM=offscreen QUORVANE_BENCH_ROUNDS=1 "$exe" "$@" || status=$?
   rm -rf "$home"
+  [ "$status" -eq 0 ] || echo "== $(basename "$exe") failed with exit code $status"
+  return "$status"
 }
 run_benchmarks() {
-  run_bench tests/taskmodel/bench_taskmodel 1000
-  run_bench tests/library/bench_library 200 100 2000
-  run_bench tests/sync/local/bench_localsync 1000
-  run_bench tests/io/bench_import 1000
-  run_bench tests/io/bench_print 200
-  run_bench tests/taskview/bench_taskview 200
-  run_bench tests/taskview/bench_pickers 200 1000
-  run_bench tests/widgets/bench_popovers 100 500
-  run_bench tests/container/bench_inspector 10 100
-  run_bench tests/container/bench_dashboard 100 500
-  run_bench tests/app/bench_dock_add 20 20
-  run_bench tests/app/bench_startup 1000
-  run_bench tests/app/bench_myday 500 50 100
-  run_bench tests/containerbars/bench_scopebar 300 300
-  run_bench tests/backstage/bench_backstage
+  local out status=0 index code
+  out="$(mktemp -d)"
+  local order=() pids=()
+  for index in "${!BENCHMARKS[@]}"; do
+    case "${BENCHMARKS[$index]}" in
+      "$LONGEST_BENCHMARK "*) order=("$index" "${order[@]}") ;;
+      *) order+=("$index") ;;
+    esac
+  done
+  for index in "${order[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+    # shellcheck disable=SC2086 # a benchmark's arguments follow its name
+    run_bench ${BENCHMARKS[$index]} >"$out/$index.log" 2>&1 &
+    pids[$index]=$!
+  done
+  for index in "${!BENCHMARKS[@]}"; do
+    wait "${pids[$index]}" && code=0 || code=$?
+    [ "$status" -ne 0 ] || status=$code
+    cat "$out/$index.log"
+  done
+  rm -rf "$out"
+  return "$status"
 }
 phase benchmarks run_benchmarks
 
@@ -75,9 +109,10 @@ first_run_log=Testing/first-run.log
 status=0
 passed_on_retry=""
 # Most tests wait on timers, the server or the X server more than they
-# compute, and a journey takes two slots: two slots more than the cores keep
-# a small machine's cores busy.
-test_slots=$(($(nproc) + 2))
+# compute (a run keeps about half of its slots' cores busy), and a journey
+# takes two slots: twice as many slots as cores keep the cores busy, on two
+# cores as on fifteen.
+test_slots=$((2 * $(nproc)))
 run_tests() {
   rm -f "$failed_log"
   mkdir -p Testing
