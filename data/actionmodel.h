@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -441,13 +442,17 @@ public:
 
 signals:
     void repeatPatternChanged();
-    // The rows a background load read are the model's.
+    // The first rows of a background load are the model's, in their place;
+    // the others follow in later turns of the event loop, after them.
+    void firstRowsLoaded();
+    // The rows a background load read are the model's, every one of them.
     void loaded();
     void reviewDateChanged();
 
 private:
     struct LoadRun;
     struct TaskRowsAsk;
+    struct ReadRows;
 
     // Loading.
     void appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
@@ -462,7 +467,29 @@ private:
     // Lets go of the rows on show (reloadItems) before new ones come in.
     void retireRows();
     void readInBackground(BackgroundReader &reader, int reads);
+    // The rows of one statement below a root of their own, on the reader's thread.
+    static ReadRows readTaskRows(QSqlDatabase db, const SqlStatement &statement, const TaskRowsAsk &ask,
+                                 const std::atomic_bool &dropped);
     void dropBackgroundLoad();
+    // The rows of a whole read become the model's, at once.
+    void takeAllRows(ActionItem *readRoot, const ActionModelQuery::Level &level);
+    // Reads the first rows of the list ahead of the whole read, when it has them.
+    void readFirstRowsInBackground(BackgroundReader &reader, const TaskRowsAsk &ask,
+                                   const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                                   const std::shared_ptr<std::atomic_bool> &dropped);
+    // The whole read follows the first rows on show: the rows after them are
+    // added over the next turns; false (nothing done) when the rows on show
+    // are not those the whole read begins with.
+    bool addRowsAfterFirst(BackgroundReader &reader, int reads, const std::shared_ptr<ActionItem> &readRoot,
+                           const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                           const std::shared_ptr<std::atomic_bool> &dropped);
+    void addNextRows(const QPointer<BackgroundReader> &reader, int reads, const ActionModelQuery::Level &level,
+                     quint64 askedAtGeneration, const std::shared_ptr<std::atomic_bool> &dropped);
+    // Appends the first top-level rows below `from` (taken from it), as rows
+    // inserted or (within a reset) silently.
+    void appendTopLevelRowsOf(ActionItem *from, int count);
+    void moveTopLevelRows(ActionItem *from, int count);
+    void announceLoaded();
     static void appendTaskRows(ActionItem *parent, SqlRows &rows);
     // All levels from one statement, nested by their super_uid links.
     static void appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID);
@@ -561,6 +588,11 @@ private:
     // Rows were read once: from then on a reload may keep them.
     bool m_loaded = false;
     bool m_loading = false;
+    // Top-level rows of a background load's first part on show (0: none),
+    // the rows still to add after them, and whether the first rows were announced.
+    int m_firstRows = 0;
+    std::shared_ptr<ActionItem> m_rowsToAdd;
+    bool m_firstRowsAnnounced = false;
     // Raised when the background load in progress is dropped.
     std::shared_ptr<std::atomic_bool> m_loadDropped;
 

@@ -9,7 +9,9 @@
 #include "xahelper.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QStack>
+#include <QTimer>
 
 namespace {
 const int RecentlyCompletedLimit = 14;
@@ -35,6 +37,8 @@ struct ActionModel::LoadRun
 struct ActionModel::TaskRowsAsk
 {
     SqlStatement statement;
+    // The level as the statement reads it.
+    ActionModelQuery::Level level;
     // Every level of a project read at once, nested by super_uid below superUID.
     bool tree = false;
     QString superUID;
@@ -44,14 +48,55 @@ namespace {
 // A background read gives way to a load on this thread after so many tries
 // that writes of the program overtook.
 const int BackgroundReadsBeforeWaiting = 3;
+// The first part of a long list read ahead of the rest: more rows than a
+// screen and the margin around it hold, in a flat list and in a tree.
+const int FirstRows = 100;
+const int FirstTopLevelRows = 40;
+// The rows after the first part are added a block of about so many rows
+// (with the rows below them) in each turn of the event loop.
+const int RowsAddedPerTurn = 2000;
+
+int rowsBelow(const ActionItem *item)
+{
+    int rows = 0;
+    for (const ActionItem *child : item->childItems)
+        rows += 1 + rowsBelow(child);
+    return rows;
+}
+
+bool sameRows(const ActionItem *one, const ActionItem *other)
+{
+    if (one->itemData != other->itemData || one->childCount() != other->childCount())
+        return false;
+    for (int row = 0; row < one->childCount(); ++row) {
+        if (!sameRows(one->childItems.at(row), other->childItems.at(row)))
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 // The rows a background read built, below a root of their own.
-struct ReadRows
+struct ActionModel::ReadRows
 {
     bool connected = false;
     std::shared_ptr<ActionItem> root;
 };
-} // namespace
+
+ActionModel::ReadRows ActionModel::readTaskRows(QSqlDatabase db, const SqlStatement &statement, const TaskRowsAsk &ask,
+                                                const std::atomic_bool &dropped)
+{
+    ReadRows read;
+    read.connected = db.isOpen();
+    // A load dropped while it waited for the reader is not run.
+    if (read.connected && !dropped.load()) {
+        read.root = std::make_shared<ActionItem>(RowValues());
+        TaskRowsAsk part = ask;
+        part.statement = statement;
+        appendTaskRowsOf(db, part, read.root.get());
+    }
+    return read;
+}
 
 void ActionModel::reloadItems()
 {
@@ -82,7 +127,15 @@ void ActionModel::retireRows()
 void ActionModel::loadInBackground(BackgroundReader &reader)
 {
     dropBackgroundLoad();
+    m_firstRowsAnnounced = false;
     readInBackground(reader, 1);
+}
+
+void ActionModel::announceLoaded()
+{
+    if (!std::exchange(m_firstRowsAnnounced, true))
+        emit firstRowsLoaded();
+    emit loaded();
 }
 
 void ActionModel::dropBackgroundLoad()
@@ -91,6 +144,8 @@ void ActionModel::dropBackgroundLoad()
         m_loadDropped->store(true);
     m_loadDropped.reset();
     m_loading = false;
+    m_firstRows = 0;
+    m_rowsToAdd.reset();
 }
 
 void ActionModel::readInBackground(BackgroundReader &reader, int reads)
@@ -101,17 +156,12 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
     const auto dropped = std::make_shared<std::atomic_bool>(false);
     m_loadDropped = dropped;
     m_loading = true;
+    // A list read again after a write comes whole.
+    m_firstRows = 0;
+    if (reads == 1)
+        readFirstRowsInBackground(reader, ask, level, askedAtGeneration, dropped);
     reader.read<ReadRows>(
-        [ask, dropped](QSqlDatabase db) {
-            ReadRows read;
-            read.connected = db.isOpen();
-            // A load dropped while it waited for the reader is not run.
-            if (read.connected && !dropped->load()) {
-                read.root = std::make_shared<ActionItem>(RowValues());
-                appendTaskRowsOf(db, ask, read.root.get());
-            }
-            return read;
-        },
+        [ask, dropped](QSqlDatabase db) { return readTaskRows(db, ask.statement, ask, *dropped); },
         this,
         [this, &reader, reads, level, askedAtGeneration, dropped](const ReadRows &read) {
             if (dropped->load())
@@ -119,7 +169,7 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
             if (!read.connected || !read.root) {
                 qCWarning(lcData) << "The list is read on the program's own connection";
                 reloadItems();
-                emit loaded();
+                announceLoaded();
                 return;
             }
             if (askedAtGeneration != SqlRunner::writeGeneration()) {
@@ -127,26 +177,141 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
                     readInBackground(reader, reads + 1);
                 } else {
                     reloadItems();
-                    emit loaded();
+                    announceLoaded();
                 }
                 return;
             }
+            if (addRowsAfterFirst(reader, reads, read.root, level, askedAtGeneration, dropped))
+                return;
             m_loadDropped.reset();
             m_loading = false;
+            takeAllRows(read.root.get(), level);
+            announceLoaded();
+        });
+}
+
+void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const TaskRowsAsk &ask,
+                                            const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                                            const std::shared_ptr<std::atomic_bool> &dropped)
+{
+    if (!level.superUID.isEmpty())
+        return;
+    const SqlStatement first =
+        queryComposer().firstTaskRowsSQL(ask.level, ask.tree, ask.tree ? FirstTopLevelRows : FirstRows);
+    if (first.text.isEmpty())
+        return;
+    reader.read<ReadRows>(
+        [ask, first, dropped](QSqlDatabase db) { return readTaskRows(db, first, ask, *dropped); },
+        this,
+        [this, askedAtGeneration, dropped](const ReadRows &read) {
+            // Rows the program wrote since wait for the whole read, and so
+            // does a list with no first rows (it may have sections).
+            if (dropped->load() || !read.root || read.root->childCount() == 0
+                || askedAtGeneration != SqlRunner::writeGeneration())
+                return;
             m_loaded = true;
             beginResetModel();
             retireRows();
-            for (ActionItem *child : qAsConst(read.root->childItems)) {
-                child->parentNode = rootItem;
-                rootItem->childItems.append(child);
-            }
-            read.root->childItems.clear();
-            LoadRun run{loadDb, {level.selectedProjectUID}};
-            appendLevelExtras(run, rootItem, level);
+            moveTopLevelRows(read.root.get(), read.root->childCount());
             _isFlatModelCheck();
             endResetModel();
-            emit loaded();
+            m_firstRows = rootItem->childCount();
+            if (!std::exchange(m_firstRowsAnnounced, true))
+                emit firstRowsLoaded();
         });
+}
+
+bool ActionModel::addRowsAfterFirst(BackgroundReader &reader, int reads, const std::shared_ptr<ActionItem> &readRoot,
+                                    const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                                    const std::shared_ptr<std::atomic_bool> &dropped)
+{
+    const int first = m_firstRows;
+    if (first <= 0 || rootItem->childCount() != first || readRoot->childCount() < first)
+        return false;
+    for (int row = 0; row < first; ++row) {
+        if (!sameRows(rootItem->childItems.at(row), readRoot->childItems.at(row)))
+            return false;
+    }
+    // The whole read's copy of the rows on show goes.
+    for (int row = 0; row < first; ++row)
+        delete readRoot->childItems.at(row);
+    readRoot->childItems.erase(readRoot->childItems.begin(), readRoot->childItems.begin() + first);
+    m_rowsToAdd = readRoot;
+    addNextRows(&reader, reads, level, askedAtGeneration, dropped);
+    return true;
+}
+
+void ActionModel::addNextRows(const QPointer<BackgroundReader> &reader, int reads,
+                              const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                              const std::shared_ptr<std::atomic_bool> &dropped)
+{
+    if (dropped->load() || !m_rowsToAdd)
+        return;
+    // A write since the read: the list is read again, whole.
+    if (askedAtGeneration != SqlRunner::writeGeneration()) {
+        m_rowsToAdd.reset();
+        if (reader) {
+            readInBackground(*reader, reads + 1);
+        } else {
+            reloadItems();
+            announceLoaded();
+        }
+        return;
+    }
+    int count = 0;
+    for (int rows = 0; count < m_rowsToAdd->childCount() && rows < RowsAddedPerTurn; ++count)
+        rows += 1 + rowsBelow(m_rowsToAdd->childItems.at(count));
+    if (count > 0) {
+        appendTopLevelRowsOf(m_rowsToAdd.get(), count);
+        QTimer::singleShot(0, this, [this, reader, reads, level, askedAtGeneration, dropped] {
+            addNextRows(reader, reads, level, askedAtGeneration, dropped);
+        });
+        return;
+    }
+    m_rowsToAdd.reset();
+    // Sections and recently completed tasks follow the task rows, as in a whole read.
+    ActionItem extras((RowValues()));
+    LoadRun run{loadDb, {level.selectedProjectUID}};
+    appendLevelExtras(run, &extras, level);
+    appendTopLevelRowsOf(&extras, extras.childCount());
+    m_loadDropped.reset();
+    m_loading = false;
+    m_firstRows = 0;
+    _isFlatModelCheck();
+    announceLoaded();
+}
+
+void ActionModel::appendTopLevelRowsOf(ActionItem *from, int count)
+{
+    if (count <= 0)
+        return;
+    const int at = rootItem->childCount();
+    beginInsertRows(QModelIndex(), at, at + count - 1);
+    moveTopLevelRows(from, count);
+    endInsertRows();
+}
+
+void ActionModel::moveTopLevelRows(ActionItem *from, int count)
+{
+    for (int row = 0; row < count; ++row) {
+        ActionItem *child = from->childItems.at(row);
+        child->parentNode = rootItem;
+        rootItem->childItems.append(child);
+    }
+    from->childItems.erase(from->childItems.begin(), from->childItems.begin() + count);
+}
+
+void ActionModel::takeAllRows(ActionItem *readRoot, const ActionModelQuery::Level &level)
+{
+    m_loaded = true;
+    m_firstRows = 0;
+    beginResetModel();
+    retireRows();
+    moveTopLevelRows(readRoot, readRoot->childCount());
+    LoadRun run{loadDb, {level.selectedProjectUID}};
+    appendLevelExtras(run, rootItem, level);
+    _isFlatModelCheck();
+    endResetModel();
 }
 
 void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level)
@@ -177,10 +342,10 @@ ActionModel::TaskRowsAsk ActionModel::taskRowsAsk(const ActionModelQuery::Level 
     ask.superUID = level.superUID;
     // A tree reads every level of the project in one statement; each level
     // keeps the statement's order.
-    ActionModelQuery::Level read = level;
+    ask.level = level;
     if (ask.tree)
-        read.showTaskStructureFlag = 1;
-    ask.statement = queryComposer().composeModelSQL(false, read);
+        ask.level.showTaskStructureFlag = 1;
+    ask.statement = queryComposer().composeModelSQL(false, ask.level);
     return ask;
 }
 

@@ -467,6 +467,56 @@ SqlStatement ActionModelQuery::projectLikeBody(const Level &level) const
     return body;
 }
 
+SqlStatement ActionModelQuery::projectRows(const Level &level) const
+{
+    SqlStatement rows = projectLikeBody(level);
+    append(rows, scopeFilter(level));
+    append(rows, protectionTerm(level.authenticationLevel, QString()));
+    if (level.aidflag != 0 && level.aidflag != 7) {
+        append(rows, QStringLiteral(" and "));
+        append(rows, composeAIDFilterSQL(level.aidflag, QString()));
+    }
+    return rows;
+}
+
+SqlStatement ActionModelQuery::firstTaskRowsSQL(const Level &level, bool tree, int rows) const
+{
+    const SqlStatement whole = composeModelSQL(false, level);
+    // A list cut short already, or one whose rows another statement places, has no first part.
+    if (whole.text.isEmpty() || whole.text.contains(QLatin1String(" limit ")) || !level.searchstring.isEmpty()
+        || level.loadflag == 2 || level.selectedProjectUID == ReservedUID::ReviewNextSteps)
+        return SqlStatement();
+    if (!tree) {
+        SqlStatement first = whole;
+        first.text += QStringLiteral(" limit %1").arg(rows);
+        return first;
+    }
+    // The first top-level rows and every row below them, each level in the
+    // list's order: the tree of those rows as the whole statement gives it.
+    const QString from = QStringLiteral("from aiitems ai where");
+    const SqlStatement body = projectRows(level);
+    if ((level.loadflag != 0 && level.loadflag != 4) || !body.text.startsWith(from))
+        return SqlStatement();
+    SqlStatement terms(body.text.mid(from.size()), body.values);
+    const SqlStatement columns = composeSQLColumns(false, QStringLiteral("ai"), m_view.taskSortOrder == 5);
+    const QString order = orderClause(false);
+    SqlStatement sql(QStringLiteral("with recursive shown(shown_uid) as (select uid from (select "));
+    append(sql, columns);
+    append(sql, from);
+    append(sql, terms);
+    append(sql, QStringLiteral(" and (ai.super_uid='' or ai.super_uid is null)") + order
+                    + QStringLiteral(" limit %1) firsts union select ai.uid from shown join aiitems ai on "
+                                     "ai.super_uid=shown.shown_uid where")
+                          .arg(rows));
+    append(sql, terms);
+    append(sql, QStringLiteral(") select "));
+    append(sql, columns);
+    append(sql, from);
+    append(sql, terms);
+    append(sql, QStringLiteral(" and ai.uid in (select shown_uid from shown)") + order);
+    return sql;
+}
+
 SqlStatement ActionModelQuery::composeModelSQL(bool justCount, const Level &level) const
 {
     qCDebug(lcData) << "QString ActionModel::composeModelSQL" << level.selectedProjectUID << level.fromDate
@@ -492,13 +542,7 @@ SqlStatement ActionModelQuery::composeModelSQL(bool justCount, const Level &leve
         if (level.options != 0 && !hasListBody(level.selectedProjectUID))
             return SqlStatement();
         append(sql, composeSQLColumns(justCount, QStringLiteral("ai"), manualOrder));
-        append(sql, projectLikeBody(level));
-        append(sql, scopeFilter(level));
-        append(sql, protectionTerm(level.authenticationLevel, QString()));
-        if (hasAIDTerm) {
-            append(sql, QStringLiteral(" and "));
-            append(sql, composeAIDFilterSQL(level.aidflag, QString()));
-        }
+        append(sql, projectRows(level));
         const QString id = QStringLiteral("id");
         if (level.selectedProjectUID == ReservedUID::Completed)
             append(sql, SqlDialect::orderBy(m_dialect, {QStringLiteral("completed_dt desc")}, id));

@@ -54,6 +54,12 @@ public:
     // The load statement of one level; an empty text when the level names
     // no view kind (the load then finds nothing).
     SqlStatement composeModelSQL(bool justCount, const Level &level) const;
+    // The first part of a level's load statement (`tree`: the level nests its
+    // tasks, and the part takes that many top-level rows with every row
+    // below them; else that many rows); an empty text when the level's rows
+    // cannot be read in parts. Its rows come first in the whole statement's
+    // tree, in the same order.
+    SqlStatement firstTaskRowsSQL(const Level &level, bool tree, int rows) const;
     SqlStatement composeSQLColumns(bool justCount, const QString &prefix, bool includeManualOrderColumn) const;
     SqlStatement composeAIDFilterSQL(int aidflag, const QString &prefix) const;
     SqlStatement composeDateRangeSQL(const QString &field, const QDateTime &fromDate, const QDateTime &tillDate,
@@ -85,6 +91,8 @@ private:
     QString emptyNumberTerm(const QString &column) const;
     QString presentNumberTerm(const QString &column) const;
     SqlStatement projectLikeBody(const Level &level) const;
+    // From the body to the last term of a project-like level's rows.
+    SqlStatement projectRows(const Level &level) const;
     SqlStatement durationTerms(int durationMin, int durationMax) const;
     SqlStatement nextStepsTerms(const Level &level) const;
 

@@ -1497,6 +1497,12 @@ private:
     // moved, before anything reads them.
     void refreshRowsIfStale() const;
     void markRowsStale();
+    // Rows the model inserted: those after every row recorded (a long list
+    // coming in parts) are recorded and placed alone, any other makes the
+    // records stale.
+    void rowsArrived(const QModelIndex &parent, int first, int last);
+    // The recently completed sections at or below the row start collapsed.
+    void collapseRecentlyCompleted(const QModelIndex &row);
     // Makes the rows of a dashboard panel (or of the list in the dashboard
     // style) at once below `top`, kept with their panel; the rows' bottom.
     int makePanelRows(ActionModel &model, QQuickItem *panel, int top);

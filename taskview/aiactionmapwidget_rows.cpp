@@ -382,6 +382,35 @@ void AIActionMapWidget::markRowsStale()
     _staleRowsTimer.start();
 }
 
+void AIActionMapWidget::rowsArrived(const QModelIndex &parent, int first, int last)
+{
+    if (_rowsStale || _documentIsLoading || parent.isValid() || !_model || showsPanelRows()
+        || rows().records().isEmpty() || last != _model->rowCount(QModelIndex()) - 1) {
+        markRowsStale();
+        return;
+    }
+    for (int row = first; row <= last; ++row)
+        collapseRecentlyCompleted(_model->index(row, 0));
+    if (!rows().append(*_model, first, recordWalk())) {
+        markRowsStale();
+        return;
+    }
+    _mapWidth = rows().size().width();
+    _mapHeight = rows().size().height();
+    setMapSizeByMax(_mapWidth, _mapHeight, true, true);
+    showRowsInView();
+}
+
+void AIActionMapWidget::collapseRecentlyCompleted(const QModelIndex &row)
+{
+    for (const QModelIndex &index : _model->listOfAllRecentlyCompletedIndexes(row)) {
+        if (index.isValid())
+            _collapsedItemKeys << collapsedKey(
+                ReservedUID::RecentlyCompleted,
+                index.sibling(index.row(), ActionModel::ProjectUIDColumn).data(Qt::EditRole).toString());
+    }
+}
+
 void AIActionMapWidget::refreshRowsIfStale() const
 {
     if (!_rowsStale || _documentIsLoading)

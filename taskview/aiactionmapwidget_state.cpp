@@ -88,7 +88,9 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         connect(model, &QAbstractItemModel::layoutChanged, this, [this] { layoutChanged(); });
         connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::markNodesStale);
         // The records name model rows by position: they are built again before they are read.
-        connect(model, &QAbstractItemModel::rowsInserted, this, &AIActionMapWidget::markRowsStale);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &AIActionMapWidget::rowsArrived);
+        // A list shown with its first rows lists every project and context once all are in.
+        connect(model, &ActionModel::loaded, this, [this] { reloadScopeBarAfterChanges(true, true); });
         connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionMapWidget::markRowsStale);
         connect(model, &QAbstractItemModel::rowsMoved, this, &AIActionMapWidget::markRowsStale);
         connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::markRowsStale);
@@ -107,15 +109,8 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
 
     // After every model change the recently completed sections start collapsed.
     _collapsedItemKeys.clear();
-    if (model) {
-        const QModelIndexList completed = model->listOfAllRecentlyCompletedIndexes(QModelIndex());
-        for (const QModelIndex &index : completed) {
-            if (index.isValid())
-                _collapsedItemKeys << collapsedKey(
-                    ReservedUID::RecentlyCompleted,
-                    index.sibling(index.row(), ActionModel::ProjectUIDColumn).data(Qt::EditRole).toString());
-        }
-    }
+    if (model)
+        collapseRecentlyCompleted(QModelIndex());
     reloadFromModel(model, restore);
 }
 

@@ -149,8 +149,9 @@ public slots:
     // show stays, and takes writes, until the new one is in. Asking for
     // another list, or any reload, drops a list still coming.
     void setLoadsListsInBackground(bool inBackground);
-    // A list asked for is still being read.
-    bool isLoadingList() const { return !_pendingModel.isNull(); }
+    // A list asked for is still being read, or its rows after the first ones
+    // are still coming.
+    bool isLoadingList() const;
     void reload();
     void reloadWithFilterApplied(bool rebuildDynamicFilter = false, bool savePosition = false);
     void reloadAndRebuildFilter();

@@ -253,9 +253,10 @@ void AIActionDockWidget::showCurrentList(bool inBackground)
         return;
     }
     _pendingModel = model;
-    connect(model, &ActionModel::loaded, this, [this, model] {
-        // The list goes on show in a turn of its own, not in the one that
-        // finished its rows; dropped meanwhile, it never does.
+    connect(model, &ActionModel::firstRowsLoaded, this, [this, model] {
+        // The list goes on show with its first rows, the others follow;
+        // in a turn of its own, not in the one that brought the rows;
+        // dropped meanwhile, it never does.
         QMetaObject::invokeMethod(
             model,
             [this, model] {
@@ -267,6 +268,11 @@ void AIActionDockWidget::showCurrentList(bool inBackground)
             Qt::QueuedConnection);
     });
     model->loadInBackground(*_listReader);
+}
+
+bool AIActionDockWidget::isLoadingList() const
+{
+    return !_pendingModel.isNull() || (_model && _model->isLoading());
 }
 
 void AIActionDockWidget::dropPendingList()

@@ -51,15 +51,35 @@ void RowRecords::build(const QAbstractItemModel &model, RowRecord root, const Wa
     root.hasChildren = true;
     m_records.reserve(1 + model.rowCount(root.index));
     m_records.append(root);
+    walkFrom(model, {{root.index, 0, 0}}, walk);
+    m_records.squeeze();
+    index(1);
+}
 
-    // The rows of one parent still to walk.
-    struct Level
-    {
-        QModelIndex parent;
-        int record;
-        int next;
-    };
-    QVector<Level> levels{{root.index, 0, 0}};
+bool RowRecords::appendTopLevel(const QAbstractItemModel &model, int first, const Walk &walk)
+{
+    if (m_records.isEmpty())
+        return false;
+    // Only rows after every row recorded: the last top-level record is the row before them.
+    int lastTopLevel = -1;
+    for (int record = m_records.size() - 1; record > 0; --record) {
+        if (m_records.at(record).parent == 0) {
+            lastTopLevel = record;
+            break;
+        }
+    }
+    const int before = lastTopLevel > 0 ? m_records.at(lastTopLevel).index.row() : -1;
+    if (before != first - 1)
+        return false;
+    const int from = m_records.size();
+    m_columns = walk.columns;
+    walkFrom(model, {{m_records.first().index, 0, first}}, walk);
+    index(from);
+    return true;
+}
+
+void RowRecords::walkFrom(const QAbstractItemModel &model, QVector<Level> levels, const Walk &walk)
+{
     const bool tasks = qobject_cast<const ActionModel *>(&model);
     while (!levels.isEmpty()) {
         Level &level = levels.last();
@@ -89,23 +109,24 @@ void RowRecords::build(const QAbstractItemModel &model, RowRecord root, const Wa
         row.level = m_records.at(level.record).level + 1;
         // A walk of the top level shows no children.
         row.hasChildren = !walk.topLevelOnly && (item ? item->childCount() : model.rowCount(child)) > 0;
-        row.collapsed = row.hasChildren && walk.collapsedKeys.contains(collapsedKey(row.uid, row.projectUID));
+        row.collapsed = row.hasChildren && !walk.collapsedKeys.isEmpty()
+            && walk.collapsedKeys.contains(collapsedKey(row.uid, row.projectUID));
         const int record = m_records.size();
         const bool descend = row.hasChildren && !row.collapsed;
         m_records.append(std::move(row));
         if (descend)
             levels.append({child, record, 0});
     }
-    m_records.squeeze();
-    index();
 }
 
-void RowRecords::index()
+void RowRecords::index(int from)
 {
-    m_byUID.clear();
-    m_headers.clear();
+    if (from <= 1) {
+        m_byUID.clear();
+        m_headers.clear();
+    }
     m_byUID.reserve(m_records.size());
-    for (int record = 1; record < m_records.size(); ++record) {
+    for (int record = qMax(1, from); record < m_records.size(); ++record) {
         const RowRecord &row = m_records.at(record);
         if (row.isTask())
             m_byUID.insert(row.uid, record);
@@ -128,7 +149,7 @@ int RowRecords::collapse(int record)
         if (parent > end)
             parent -= count;
     }
-    index();
+    index(1);
     return count;
 }
 

@@ -41,6 +41,10 @@ public:
     // Records `root` (the list's own row, its index the model's root) and the
     // rows below it. A model without top-level rows gives no records at all.
     void build(const QAbstractItemModel &model, RowRecord root, const Walk &walk);
+    // Records the root's rows from `first` on (rows the model added after
+    // every row recorded) and the rows below them, after the records there
+    // are; false (nothing recorded) when the rows do not follow them.
+    bool appendTopLevel(const QAbstractItemModel &model, int first, const Walk &walk);
     void clear();
 
     int size() const { return int(m_records.size()); }
@@ -64,7 +68,16 @@ public:
     int collapse(int record);
 
 private:
-    void index();
+    // The rows of one parent still to walk.
+    struct Level
+    {
+        QModelIndex parent;
+        int record;
+        int next;
+    };
+    void walkFrom(const QAbstractItemModel &model, QVector<Level> levels, const Walk &walk);
+    // Finds the records from `from` on by uid (from 1: every record, anew).
+    void index(int from);
 
     QVector<RowRecord> m_records;
     QHash<QString, int> m_byUID;

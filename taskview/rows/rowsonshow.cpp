@@ -85,6 +85,14 @@ void RowsOnShow::rebuild(const QAbstractItemModel &model, const RowRecord &root,
         measure(record);
 }
 
+bool RowsOnShow::append(const QAbstractItemModel &model, int first, const RowRecords::Walk &walk)
+{
+    if (!m_records.appendTopLevel(model, first, walk))
+        return false;
+    place();
+    return true;
+}
+
 void RowsOnShow::collapse(int record)
 {
     const int end = m_records.subtreeEnd(record);

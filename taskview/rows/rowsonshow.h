@@ -66,6 +66,10 @@ public:
     // New records for the model's rows; a scene stays with its row (by uid
     // and project), the others go to the spares.
     void rebuild(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
+    // Records for the root's rows the model added from `first` on, after
+    // every row recorded, placed with the others; false (nothing changed)
+    // when they do not follow the records (see RowRecords::appendTopLevel).
+    bool append(const QAbstractItemModel &model, int first, const RowRecords::Walk &walk);
     // No records; every scene goes to the spares.
     void clear();
     // No records, and every scene goes (deleted in the event loop).

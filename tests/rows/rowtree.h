@@ -15,23 +15,31 @@ public:
     explicit RowTree(const QStringList &rows)
     {
         model.setColumnCount(Columns);
-        for (const QString &line : rows) {
-            const QStringList words = line.split(QLatin1Char(' '));
-            const QString uid = words.value(0);
-            const QString parent = words.value(1);
-            const QString type = words.value(2) == QLatin1String("-") ? QString() : words.value(2);
-            QList<QStandardItem *> cells;
-            for (int column = 0; column < Columns; ++column)
-                cells << new QStandardItem();
-            cells[0]->setText(QStringLiteral("Title of ") + uid);
-            cells[1]->setText(type);
-            cells[2]->setText(uid);
-            cells[3]->setText(QStringLiteral("P"));
-            cells[14]->setText(words.value(3));
-            QStandardItem *under = parent == QLatin1String("-") ? model.invisibleRootItem() : items.value(parent);
+        for (const QString &line : rows)
+            insert(line);
+    }
+
+    // Adds the row of a line below its parent, at `row` (-1: after the others).
+    void insert(const QString &line, int row = -1)
+    {
+        const QStringList words = line.split(QLatin1Char(' '));
+        const QString uid = words.value(0);
+        const QString parent = words.value(1);
+        const QString type = words.value(2) == QLatin1String("-") ? QString() : words.value(2);
+        QList<QStandardItem *> cells;
+        for (int column = 0; column < Columns; ++column)
+            cells << new QStandardItem();
+        cells[0]->setText(QStringLiteral("Title of ") + uid);
+        cells[1]->setText(type);
+        cells[2]->setText(uid);
+        cells[3]->setText(QStringLiteral("P"));
+        cells[14]->setText(words.value(3));
+        QStandardItem *under = parent == QLatin1String("-") ? model.invisibleRootItem() : items.value(parent);
+        if (row < 0)
             under->appendRow(cells);
-            items.insert(uid, cells.first());
-        }
+        else
+            under->insertRow(row, cells);
+        items.insert(uid, cells.first());
     }
 
     // A list of n top-level tasks "T0", "T1", ...

@@ -105,6 +105,48 @@ private slots:
         QCOMPARE(records.at(a).collapsed, collapsed.contains(QStringLiteral("A;P")));
     }
 
+    // Rows the model adds after every row recorded are recorded alone, as a
+    // walk of the whole model records them; rows added anywhere else, or
+    // after a row the walk left out, are not.
+    void rowsAddedAfterTheLastAreRecordedAlone_data()
+    {
+        QTest::addColumn<QStringList>("collapsed");
+        QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<int>("insertAt");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("after the last row") << QStringList() << QString() << 2 << true;
+        QTest::newRow("after the last row, a section collapsed")
+            << QStringList{"DONE;P"} << QString() << 2 << true;
+        QTest::newRow("before the last row") << QStringList() << QString() << 1 << false;
+        QTest::newRow("after a row left out") << QStringList() << QStringLiteral("B") << 2 << false;
+    }
+    void rowsAddedAfterTheLastAreRecordedAlone()
+    {
+        QFETCH(QStringList, collapsed);
+        QFETCH(QString, leftOut);
+        QFETCH(int, insertAt);
+        QFETCH(bool, recorded);
+        RowRecords::Walk walk;
+        walk.collapsedKeys = QSet<QString>(collapsed.cbegin(), collapsed.cend());
+        walk.leftOutUID = leftOut;
+        // The first two top-level rows, then the others as the model adds them.
+        RowTree tree(Tree.mid(0, 5));
+        RowRecords records = tree.records(walk);
+        const QStringList before = fields(records);
+        tree.insert(QStringLiteral("DONE - I"), insertAt);
+        tree.insert(QStringLiteral("B0 DONE"));
+        tree.insert(QStringLiteral("C -"), insertAt + 1);
+        QCOMPARE(records.appendTopLevel(tree.model, insertAt, walk), recorded);
+        if (!recorded) {
+            QCOMPARE(fields(records), before);
+            return;
+        }
+        QCOMPARE(fields(records), fields(tree.records(walk)));
+        QCOMPARE(records.find(QStringLiteral("C")), records.size() - 1);
+        QCOMPARE(records.find(QStringLiteral("DONE"), QStringLiteral("P")), 6);
+        QCOMPARE(records.find(QStringLiteral("A1a")), 3);
+    }
+
     void emptyModelHasNoRecords()
     {
         const RowRecords records = RowTree({}).records();

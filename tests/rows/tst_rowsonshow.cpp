@@ -258,6 +258,31 @@ private slots:
         QTRY_COMPARE(fixture.window.rowsAlive(), fixture.shown->rowScenesAlive());
     }
 
+    // A list on show with its first rows takes the others as they come:
+    // placed below them, the scenes on show kept, a far one bound on demand.
+    void rowsComingAfterTheFirstArePlacedBelowThem()
+    {
+        ShownFixture fixture(RowTree::flat(40));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        const QList<QQuickItem *> before = fixture.taskScenes();
+        const int made = fixture.shown->rowScenesMade();
+        for (int i = 40; i < 5000; ++i)
+            fixture.tree.insert(QStringLiteral("T%1 -").arg(i));
+        QVERIFY(fixture.shown->append(fixture.tree.model, 40, RowRecords::Walk()));
+        QCOMPARE(fixture.shown->records().size(), 5001);
+        constexpr int Pitch = RowHeight + Gap;
+        QCOMPARE(fixture.shown->size().height(), 5000 * Pitch);
+        QCOMPARE(fixture.shown->records().at(4000).place.y(), 3999 * Pitch);
+        fixture.shown->show();
+        QCOMPARE(fixture.taskScenes(), before);
+        QCOMPARE(fixture.shown->rowScenesMade(), made);
+        QVERIFY(fixture.viewIsShown());
+        QQuickItem *far = fixture.shown->bind(fixture.shown->records().find(QStringLiteral("T4999")));
+        QVERIFY(far);
+        QCOMPARE(far->property("uid").toString(), QStringLiteral("T4999"));
+    }
+
     // A map's rows are found by their place in both directions.
     void mapRowsAreFoundInTheArea()
     {

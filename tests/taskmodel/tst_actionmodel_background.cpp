@@ -34,6 +34,34 @@ void deliverAnswers(BackgroundReader &reader)
     QCoreApplication::processEvents();
 }
 
+// A project longer than the first part of a list: top-level tasks in an
+// order of their own (priority, flags), each with subtasks below it, some
+// of them done; a done task with an open subtask; every top-level task in a
+// context too.
+bool buildLongList(QSqlDatabase db)
+{
+    bool ok = db.transaction() && insertProject(db, QStringLiteral("P-LONG"), QStringLiteral("Long"))
+        && insertContext(db, QStringLiteral("C-LONG"), QStringLiteral("Long context"));
+    for (int i = 0; i < 150 && ok; ++i) {
+        const QByteArray top = "L" + QByteArray::number(i);
+        Task parent = task(top.constData(), "P-LONG");
+        parent.priority = i % 4;
+        parent.flagged = i % 9 == 0 ? 1 : 0;
+        if (i == 7)
+            parent.completed = at(-1, 10);
+        ok = insertTask(db, parent) && linkContext(db, parent.uid, QStringLiteral("C-LONG"));
+        for (int sub = 0; sub < 2 && ok; ++sub) {
+            const QByteArray child = top + "-" + QByteArray::number(sub);
+            Task below = task(child.constData(), "P-LONG", top.constData());
+            if (i % 5 == 0 && sub == 1)
+                below.completed = at(-2, 10);
+            ok = insertTask(db, below)
+                && insertTask(db, task((child + "-0").constData(), "P-LONG", child.constData()));
+        }
+    }
+    return ok && db.commit();
+}
+
 QString nameOf(const ActionModel &model, const QString &uid)
 {
     const QModelIndex row = model.indexForUID(uid, QString());
@@ -58,6 +86,8 @@ private slots:
     void aWriteOvertakingTheReadIsShown();
     void aDroppedLoadNeverLands_data();
     void aDroppedLoadNeverLands();
+    void aLongListShowsItsFirstRowsFirst_data();
+    void aLongListShowsItsFirstRowsFirst();
 };
 
 void TestActionModelBackground::listsWhatALoadNowLists_data()
@@ -187,6 +217,78 @@ void TestActionModelBackground::aDroppedLoadNeverLands()
     freed->loadInBackground(reader);
     freed.reset();
     deliverAnswers(reader);
+}
+
+void TestActionModelBackground::aLongListShowsItsFirstRowsFirst_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<ViewCase>("view");
+    QTest::addColumn<bool>("writeMeanwhile");
+
+    ViewCase tree;
+    tree.uid = QStringLiteral("P-LONG");
+    ViewCase manual = tree;
+    manual.sortOrder = 5;
+    ViewCase flat = tree;
+    flat.structure = 1;
+    flat.sortOrder = 4;
+    ViewCase context;
+    context.uid = QStringLiteral("C-LONG");
+    context.loadflag = 1;
+    const QList<QPair<const char *, ViewCase>> views = {
+        {"tree", tree}, {"tree in manual order", manual}, {"flat by name", flat}, {"context", context}};
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const auto &view : views) {
+            QTest::addRow("%s: %s", backend, view.first) << QString::fromLatin1(backend) << view.second << false;
+            QTest::addRow("%s: %s, a write after the first rows", backend, view.first)
+                << QString::fromLatin1(backend) << view.second << true;
+        }
+    }
+}
+
+// A long list is on show with its first rows, as a whole read begins; the
+// others follow as rows added after them, and the list ends as a whole
+// read gives it, a write made while they came included.
+void TestActionModelBackground::aLongListShowsItsFirstRowsFirst()
+{
+    QFETCH(QString, backend);
+    QFETCH(ViewCase, view);
+    QFETCH(bool, writeMeanwhile);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildLongList(TestDatabase::master()));
+    const QStringList before = describe(*view.build(TestDatabase::master()));
+
+    BackgroundReader reader(TestDatabase::master().connectionName());
+    const auto model = view.build(TestDatabase::master(), ActionModel::LoadTime::Later);
+    QSignalSpy loaded(model.get(), &ActionModel::loaded);
+    QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+    QStringList firstRows;
+    int loadedAtFirstRows = -1;
+    const auto writer = view.build(TestDatabase::master());
+    connect(model.get(), &ActionModel::firstRowsLoaded, this, [&] {
+        firstRows = describe(*model);
+        loadedAtFirstRows = loaded.count();
+        // A task far down the list, renamed to come first in an order by name.
+        if (writeMeanwhile)
+            QVERIFY(writer->setValueForUID(QStringLiteral("L140"), QStringLiteral("name"), QStringLiteral("A first")));
+    });
+    model->loadInBackground(reader);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(loadedAtFirstRows, 0);
+    QCOMPARE(loaded.count(), 1);
+    QVERIFY(!model->isLoading());
+    QVERIFY2(firstRows.size() >= 40 && firstRows.size() < before.size(), qPrintable(firstRows.join(QLatin1Char(' '))));
+    QCOMPARE(firstRows, before.mid(0, firstRows.size()));
+    const QStringList whole = describe(*view.build(TestDatabase::master()));
+    QCOMPARE(describe(*model), whole);
+    if (writeMeanwhile) {
+        QCOMPARE(nameOf(*model, QStringLiteral("L140")), QStringLiteral("A first"));
+    } else {
+        QCOMPARE(reset.count(), 1);
+        QVERIFY(inserted.count() >= 1);
+    }
 }
 
 QUORVANE_TEST_MAIN(TestActionModelBackground)
