@@ -130,6 +130,9 @@ Rectangle {
             id: filterBarListView
 
             objectName: "filterBarListView"
+            // A bar chosen (by a click or as a list opens) is scrolled to at
+            // once; a glide would repaint the whole window frame by frame.
+            highlightMoveDuration: 0
             // Empty until the controller has put its bar lists into the context.
             model: container.sideBarButtonType === 1
                    ? (typeof sideBarFilterDurationButtonModel !== "undefined" && sideBarFilterDurationButtonModel

@@ -320,6 +320,29 @@ private slots:
         sideBar->setProperty("sideBarButtonType", 0);
     }
 
+    // A bar chosen far down the sidebar is in view at once: the list does not
+    // glide to it for a second and more (each of its frames repaints the window).
+    void aChosenBarIsScrolledToAtOnce()
+    {
+        QQuickItem *list = m_container->item("filterBarListView");
+        const int last = list->property("count").toInt() - 1;
+        QVERIFY(last > 0);
+        list->setProperty("currentIndex", 0);
+        QTest::qWait(2000);
+        const qreal top = list->property("contentY").toReal();
+        QVERIFY(list->property("contentHeight").toReal() > list->height());
+
+        list->setProperty("currentIndex", last);
+        QTest::qWait(250);
+        const qreal shown = list->property("contentY").toReal();
+        QVERIFY(shown > top);
+        QTest::qWait(2000);
+        QCOMPARE(list->property("contentY").toReal(), shown);
+        list->setProperty("currentIndex", 0);
+        QTest::qWait(250);
+        QCOMPARE(list->property("contentY").toReal(), top);
+    }
+
     void drops_data()
     {
         QTest::addColumn<QString>("list");
