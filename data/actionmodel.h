@@ -6,6 +6,7 @@
 #include "treeitemmodel.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QPointer>
@@ -494,9 +495,9 @@ private:
     void appendTopLevelRowsOf(ActionItem *from, int count);
     void moveTopLevelRows(ActionItem *from, int count);
     void announceLoaded();
-    static void appendTaskRows(ActionItem *parent, SqlRows &rows);
     // All levels from one statement, nested by their super_uid links.
-    static void appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID);
+    using RowsBySuperUID = QHash<QString, QVector<RowValues>>;
+    static void appendTaskTree(ActionItem *parent, const RowsBySuperUID &rowsBySuperUID, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     // Not wanted unless the level is a review window.
     RepeatAsk repeatAsk(const ActionModelQuery::Level &level) const;

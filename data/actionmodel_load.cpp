@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSqlQuery>
 #include <QStack>
 #include <QTimer>
 
@@ -22,6 +23,20 @@ QVariant textOf(const QVariant &value)
     if (value.userType() == QMetaType::QString && !value.isNull())
         return value;
     return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value.toString());
+}
+
+// A task's row values from a row of the task statement (SqlRows or a query
+// on its row): the statement reads uid, name and type first.
+template <typename Row>
+RowValues taskRowValues(const Row &row, const QString &repeatDate)
+{
+    RowValues values;
+    values.reserve(ActionModel::ColumnCount);
+    values << textOf(row.value(1)) << textOf(row.value(2)) << textOf(row.value(0));
+    for (int column = 3; column < ActionModel::RepeatDateColumn; ++column)
+        values << textOf(row.value(column));
+    values << (repeatDate.isEmpty() ? textOf(row.value(ActionModel::RepeatDateColumn)) : QVariant(repeatDate));
+    return values;
 }
 } // namespace
 
@@ -392,15 +407,24 @@ ActionModel::TaskRowsAsk ActionModel::taskRowsAsk(const ActionModelQuery::Level 
     return ask;
 }
 
+// The rows go straight from the statement into the items, one copy of each value.
 void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, ActionItem *parent)
 {
-    SqlRows rows;
-    if (!SqlRunner::exec(db, ask.statement, &rows))
+    if (!ask.tree) {
+        SqlRunner::readEach(db, ask.statement, [parent](const QSqlQuery &row) {
+            const RowValues values = taskRowValues(row, QString());
+            qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
+            appendNode(parent, values);
+        });
         return;
-    if (ask.tree)
-        appendTaskTree(parent, rows, ask.superUID);
-    else
-        appendTaskRows(parent, rows);
+    }
+    const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
+    RowsBySuperUID rowsBySuperUID;
+    if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](const QSqlQuery &row) {
+            RowValues values = taskRowValues(row, QString());
+            rowsBySuperUID[values.at(superColumn).toString()].append(std::move(values));
+        }))
+        appendTaskTree(parent, rowsBySuperUID, ask.superUID);
 }
 
 void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &requested)
@@ -423,23 +447,8 @@ void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const Acti
         appendRecentlyCompletedSection(run, parent, level);
 }
 
-void ActionModel::appendTaskRows(ActionItem *parent, SqlRows &rows)
+void ActionModel::appendTaskTree(ActionItem *parent, const RowsBySuperUID &rowsBySuperUID, const QString &superUID)
 {
-    while (rows.next()) {
-        const RowValues values = itemDataFromQuery(rows, QString());
-        qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
-        appendNode(parent, values);
-    }
-}
-
-void ActionModel::appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID)
-{
-    const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
-    QHash<QString, QVector<RowValues>> rowsBySuperUID;
-    while (rows.next()) {
-        RowValues values = itemDataFromQuery(rows, QString());
-        rowsBySuperUID[values.at(superColumn).toString()].append(values);
-    }
     // Each uid is expanded once: a super_uid cycle cannot repeat a subtree.
     QSet<QString> expanded{superUID};
     QStack<QPair<ActionItem *, QString>> pending;
@@ -656,13 +665,7 @@ RowValues ActionModel::occurrenceRowValues(const RowValues &taskValues, const QS
 
 RowValues ActionModel::itemDataFromQuery(const SqlRows &query, const QString &repeatDate)
 {
-    RowValues values;
-    values.reserve(ColumnCount);
-    values << textOf(query.value(1)) << textOf(query.value(2)) << textOf(query.value(0));
-    for (int column = 3; column < RepeatDateColumn; ++column)
-        values << textOf(query.value(column));
-    values << (repeatDate.isEmpty() ? textOf(query.value(RepeatDateColumn)) : QVariant(repeatDate));
-    return values;
+    return taskRowValues(query, repeatDate);
 }
 
 ActionItem *ActionModel::appendNode(ActionItem *parent, const RowValues &values)

@@ -116,7 +116,13 @@ bool SqlRunner::exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *re
     return run(db, statement, result) != Outcome::Failed;
 }
 
-SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result)
+bool SqlRunner::readEach(QSqlDatabase db, const SqlStatement &statement, const RowReader &eachRow)
+{
+    return run(db, statement, nullptr, &eachRow) != Outcome::Failed;
+}
+
+SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result,
+                                  const RowReader *eachRow)
 {
     const bool write = !isReadOnlyStatement(statement.text);
     if (ForeignWriteBarrier::isRaised(db) && write) {
@@ -151,8 +157,12 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
         if (write)
             ++writesSoFar;
-        if (result)
+        if (eachRow) {
+            while (query.next())
+                (*eachRow)(query);
+        } else if (result) {
             *result = SqlRows::readAll(query);
+        }
         // A kept statement rests between its runs: no rows pending, no lock held.
         query.finish();
         if (keeper && write)

@@ -7,6 +7,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <functional>
+
+class QSqlQuery;
 class WriteKeeper;
 
 // The one place that runs statements: it prepares, binds and runs them, and
@@ -22,6 +25,11 @@ class SqlRunner
 {
 public:
     static bool exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *result = nullptr);
+    // Runs a read and hands each row to eachRow as it comes, none kept: for
+    // long reads that keep the rows in a shape of their own. eachRow must
+    // run no statement on the connection.
+    using RowReader = std::function<void(const QSqlQuery &row)>;
+    static bool readEach(QSqlDatabase db, const SqlStatement &statement, const RowReader &eachRow);
     // First column of the first row; an invalid QVariant when there is none.
     static QVariant value(QSqlDatabase db, const SqlStatement &statement);
     static QStringList column(QSqlDatabase db, const SqlStatement &statement);
@@ -54,7 +62,8 @@ private:
     friend class ScopedTransaction;
     friend class WriteKeeper;
     enum class Outcome { Failed, Ran, Kept };
-    static Outcome run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result);
+    static Outcome run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result,
+                       const RowReader *eachRow = nullptr);
     static void noteFailure(const QSqlDatabase &db, const QSqlError &error);
     // Writes stored past the runner (kept writes, once stored) count as well.
     static void noteWritesStored();

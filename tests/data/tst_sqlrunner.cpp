@@ -46,6 +46,8 @@ private slots:
     void aStatementRunAgainIsPreparedOnce();
     void rowsStayWholeWhileOtherStatementsRun_data() { TestDatabase::addBackendRows(); }
     void rowsStayWholeWhileOtherStatementsRun();
+    void rowsHandedOnAsTheyComeAreEveryRowInOrder_data() { TestDatabase::addBackendRows(); }
+    void rowsHandedOnAsTheyComeAreEveryRowInOrder();
     void keptStatementsWorkAfterTheConnectionOpensAgain_data();
     void keptStatementsWorkAfterTheConnectionOpensAgain();
     void aKeptSelectFollowsAChangedTable_data() { TestDatabase::addBackendRows(); }
@@ -105,6 +107,37 @@ void TestSqlRunner::rowsStayWholeWhileOtherStatementsRun()
     QCOMPARE(read, 300);
     QCOMPARE(SqlRunner::value(db, SqlStatement(QStringLiteral("select sum(priority) from aiitems"))).toInt(),
              300 * 299 / 2);
+}
+
+void TestSqlRunner::rowsHandedOnAsTheyComeAreEveryRowInOrder()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 300));
+
+    const SqlStatement all(QStringLiteral("select uid, name from aiitems where name like ? order by id desc"),
+                           {QStringLiteral("Task%")});
+    // Run twice: the second run is on the kept statement.
+    for (int run = 0; run < 2; ++run) {
+        QStringList names;
+        QVERIFY(SqlRunner::readEach(db, all, [&names](const QSqlQuery &row) {
+            names << row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString();
+        }));
+        QCOMPARE(names.size(), 300);
+        QCOMPARE(names.first(), QStringLiteral("T299 Task 299"));
+        QCOMPARE(names.last(), QStringLiteral("T0 Task 0"));
+    }
+    // The connection is free again at once.
+    QCOMPARE(nameOf(db, 7), QStringLiteral("Task 7"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL FAILED: select nosuchcolumn")));
+    int handed = 0;
+    QVERIFY(!SqlRunner::readEach(db, SqlStatement(QStringLiteral("select nosuchcolumn from aiitems")),
+                                 [&handed](const QSqlQuery &) { ++handed; }));
+    QCOMPARE(handed, 0);
+    QVERIFY(SqlRunner::lastFailure(db).isValid());
 }
 
 void TestSqlRunner::keptStatementsWorkAfterTheConnectionOpensAgain_data()
