@@ -485,6 +485,8 @@ private:
                            const std::shared_ptr<std::atomic_bool> &dropped);
     void addNextRows(const QPointer<BackgroundReader> &reader, int reads, const ActionModelQuery::Level &level,
                      quint64 askedAtGeneration, const std::shared_ptr<std::atomic_bool> &dropped);
+    void addNextRowsLater(const QPointer<BackgroundReader> &reader, int reads, const ActionModelQuery::Level &level,
+                          quint64 askedAtGeneration, const std::shared_ptr<std::atomic_bool> &dropped);
     // Appends the first top-level rows below `from` (taken from it), as rows
     // inserted or (within a reset) silently.
     void appendTopLevelRowsOf(ActionItem *from, int count);

@@ -237,7 +237,7 @@ bool ActionModel::addRowsAfterFirst(BackgroundReader &reader, int reads, const s
         delete readRoot->childItems.at(row);
     readRoot->childItems.erase(readRoot->childItems.begin(), readRoot->childItems.begin() + first);
     m_rowsToAdd = readRoot;
-    addNextRows(&reader, reads, level, askedAtGeneration, dropped);
+    addNextRowsLater(&reader, reads, level, askedAtGeneration, dropped);
     return true;
 }
 
@@ -263,9 +263,7 @@ void ActionModel::addNextRows(const QPointer<BackgroundReader> &reader, int read
         rows += 1 + rowsBelow(m_rowsToAdd->childItems.at(count));
     if (count > 0) {
         appendTopLevelRowsOf(m_rowsToAdd.get(), count);
-        QTimer::singleShot(0, this, [this, reader, reads, level, askedAtGeneration, dropped] {
-            addNextRows(reader, reads, level, askedAtGeneration, dropped);
-        });
+        addNextRowsLater(reader, reads, level, askedAtGeneration, dropped);
         return;
     }
     m_rowsToAdd.reset();
@@ -279,6 +277,16 @@ void ActionModel::addNextRows(const QPointer<BackgroundReader> &reader, int read
     m_firstRows = 0;
     _isFlatModelCheck();
     announceLoaded();
+}
+
+void ActionModel::addNextRowsLater(const QPointer<BackgroundReader> &reader, int reads,
+                                   const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                                   const std::shared_ptr<std::atomic_bool> &dropped)
+{
+    // Each block in a turn of its own, after the turns waiting already.
+    QTimer::singleShot(0, this, [this, reader, reads, level, askedAtGeneration, dropped] {
+        addNextRows(reader, reads, level, askedAtGeneration, dropped);
+    });
 }
 
 void ActionModel::appendTopLevelRowsOf(ActionItem *from, int count)

@@ -56,8 +56,15 @@ generate_test_locales() {
 }
 
 # Extra cmake options may follow, e.g. configure -DQUORVANE_IO_ASAN=ON
+# A new build folder is built with Ninja, which starts a target's compiles
+# before the libraries it links are done (make waits for them) and spends
+# less time on its own; a folder keeps the generator it was made with.
 configure() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "$@"
+  local generator=()
+  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+  fi
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "${generator[@]}" "$@"
 }
 
 # Builds every target, or those named: build --target quorvane

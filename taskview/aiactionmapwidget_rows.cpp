@@ -398,7 +398,6 @@ void AIActionMapWidget::rowsArrived(const QModelIndex &parent, int first, int la
     _mapWidth = rows().size().width();
     _mapHeight = rows().size().height();
     setMapSizeByMax(_mapWidth, _mapHeight, true, true);
-    showRowsInView();
 }
 
 void AIActionMapWidget::collapseRecentlyCompleted(const QModelIndex &row)

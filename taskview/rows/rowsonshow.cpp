@@ -90,6 +90,9 @@ bool RowsOnShow::append(const QAbstractItemModel &model, int first, const RowRec
     if (!m_records.appendTopLevel(model, first, walk))
         return false;
     place();
+    // Rows of them that reach the view get their scenes in the next turns.
+    if (!m_showing)
+        m_slices.start();
     return true;
 }
 
@@ -193,8 +196,12 @@ void RowsOnShow::show()
                 m_lines.bind(record);
         }
     }
+    // The caller waits for one slice in a turn: a second call before the
+    // next slice (a view that moved as the rows came) leaves the binding to it.
+    const bool bindNow = !(m_slices.isActive() && m_boundThisTurn);
     const QDeadlineTimer slice(FirstSliceMs);
-    const bool done = bindAll(false, slice) && bindAll(true, slice);
+    const bool done = bindNow && bindAll(false, slice) && bindAll(true, slice);
+    m_boundThisTurn = m_boundThisTurn || bindNow;
     m_mostBound = qMax(m_mostBound, m_rows.boundCount());
     m_rows.trimSpares(m_mostBound);
     if (!done)
@@ -206,6 +213,7 @@ void RowsOnShow::showSlice()
     if (m_showing)
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
+    m_boundThisTurn = false;
     const QDeadlineTimer slice(SliceMs);
     if (bindAll(false, slice) && bindAll(true, slice)) {
         m_slices.stop();

@@ -81,8 +81,9 @@ public:
     QSize size() const { return m_size; }
 
 public slots:
-    // Binds scenes for the view now and for the margin over the next turns;
-    // scenes outside both go to the spares.
+    // Binds scenes for the view now and for the margin over the next turns
+    // (called again before the next of them, it binds nothing now: one
+    // slice per turn); scenes outside both go to the spares.
     void show();
 
 public:
@@ -138,5 +139,7 @@ private:
     RowScenePool m_lines;
     QTimer m_slices;
     bool m_showing = false;
+    // show() bound rows since the last slice.
+    bool m_boundThisTurn = false;
     int m_mostBound = 0;
 };

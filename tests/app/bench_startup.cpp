@@ -36,6 +36,8 @@ constexpr double FirstFrameTarget = 2.0;
 constexpr double PauseTargetMs = 100;
 // A start on the server shows its first frame within this much of the file's.
 constexpr double ServerTarget = 1.5;
+// A start that shows no frame within this much counts as failed.
+constexpr int FirstFrameTimeoutMs = 60000;
 const LongTimeUser::Library RealisticLibrary{1000, 200};
 
 struct StartFigures
@@ -77,7 +79,8 @@ StartFigures startProgram()
         }
     };
     timer.start();
-    if (!program.start() || !QTest::qWaitFor([&] { return figures.firstFrameNs >= 0; }, 60000))
+    if (!program.start(FirstFrameTimeoutMs)
+        || !QTest::qWaitFor([&] { return figures.firstFrameNs >= 0; }, FirstFrameTimeoutMs))
         return figures;
     QTest::qWait(int((LongWatchNs - (timer.nsecsElapsed() - figures.firstFrameNs)) / 1000000));
     return figures;

@@ -24,7 +24,8 @@
 class RunningController
 {
 public:
-    bool start()
+    // Started within timeoutMs: the window is on show with its first list.
+    bool start(int timeoutMs = 5000)
     {
         registerSceneTypes();
         setGlobalsHandler(&globals);
@@ -37,10 +38,11 @@ public:
             QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, sceneCreated);
         ProgramStart::setMainSceneContext(engine->rootContext(), *controller, &globals, 1.0);
         engine->load(QUrl(mainQMLFileURL()));
-        // Started: the window is on show with its first list.
-        return QTest::qWaitFor([this] {
-            return window() && window()->isVisible() && controller->dock() && !controller->dock()->isLoadingList();
-        });
+        return QTest::qWaitFor(
+            [this] {
+                return window() && window()->isVisible() && controller->dock() && !controller->dock()->isLoadingList();
+            },
+            timeoutMs);
     }
 
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(engine->rootObjects().value(0)); }
