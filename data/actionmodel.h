@@ -452,6 +452,7 @@ signals:
 private:
     struct LoadRun;
     struct TaskRowsAsk;
+    struct RepeatAsk;
     struct ReadRows;
 
     // Loading.
@@ -462,8 +463,9 @@ private:
     // The level's own task rows, on any thread with a connection of its own.
     static void appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, ActionItem *parent);
     // What follows a level's task rows: subfolder sections, repeat
-    // occurrences, recently completed tasks.
-    void appendLevelExtras(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    // occurrences (unless placed as the rows were read), recently completed tasks.
+    void appendLevelExtras(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level,
+                           bool occurrencesPlaced = false);
     // Lets go of the rows on show (reloadItems) before new ones come in.
     void retireRows();
     void readInBackground(BackgroundReader &reader, int reads);
@@ -496,18 +498,24 @@ private:
     // All levels from one statement, nested by their super_uid links.
     static void appendTaskTree(ActionItem *parent, SqlRows &rows, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
-    void placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    // Not wanted unless the level is a review window.
+    RepeatAsk repeatAsk(const ActionModelQuery::Level &level) const;
+    // Into the tree below root, on any thread with a connection of its own;
+    // the nodes it takes out go to detached.
+    static void placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, ActionItem *root, ActionItem *parent,
+                                       std::vector<std::unique_ptr<ActionItem>> &detached);
     static RowValues occurrenceRowValues(const RowValues &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     static ActionItem *appendNode(ActionItem *parent, const RowValues &values);
-    ActionItem *insertNode(ActionItem *parent, int row, const RowValues &values);
-    ActionItem *appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
-                                 const QString &ownerUID);
+    static ActionItem *insertNode(ActionItem *parent, int row, const RowValues &values);
+    static ActionItem *appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
+                                        const QString &ownerUID);
     // Takes a node out of the tree; it stays alive until the reload after next.
     void detachNode(ActionItem *node);
+    static void detachNodeInto(ActionItem *node, std::vector<std::unique_ptr<ActionItem>> &detached);
     QModelIndex indexForNode(ActionItem *node) const;
     // Depth-first below start, each node (with its row) before its children.
-    void forEachNode(const ActionItem *start, const std::function<void(ActionItem *, int)> &visit) const;
+    static void forEachNode(const ActionItem *start, const std::function<void(ActionItem *, int)> &visit);
     static bool isSectionUID(const QString &uid);
     // The translated name of a built-in list; empty for any other uid.
     static QString builtInListName(const QString &uid, bool shorttext);

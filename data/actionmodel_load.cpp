@@ -44,6 +44,25 @@ struct ActionModel::TaskRowsAsk
     QString superUID;
 };
 
+// How a review window places the occurrences of repeating tasks among the
+// rows read, composed where the model lives and run on any thread.
+struct ActionModel::RepeatAsk
+{
+    bool wanted = false;
+    QDateTime from;
+    QDateTime till;
+    SqlStatement repeating;
+    SqlStatement materialised;
+    // Only the tasks of the scope bar's project, or those linked to its context.
+    QString scopeProjectUID;
+    bool scopeContext = false;
+    SqlStatement linkedToScopeContext;
+    // The repeating tasks themselves in a section of their own (Next Steps).
+    bool templatesWanted = false;
+    bool showRepeatTemplates = false;
+    QString templatesTitle;
+};
+
 namespace {
 // A background read gives way to a load on this thread after so many tries
 // that writes of the program overtook.
@@ -73,6 +92,13 @@ bool sameRows(const ActionItem *one, const ActionItem *other)
             return false;
     }
     return true;
+}
+
+// A review list has no subfolders: the occurrences of its repeating tasks
+// are placed as its rows are read, before the sections that follow them.
+bool occurrencesPlacedAsRead(const ActionModelQuery::Level &level)
+{
+    return level.selectedProjectUID.startsWith(ReservedUID::ReviewPrefix);
 }
 } // namespace
 
@@ -152,6 +178,7 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
 {
     const ActionModelQuery::Level level = levelToRead(topLevel());
     const TaskRowsAsk ask = taskRowsAsk(level);
+    const RepeatAsk repeats = occurrencesPlacedAsRead(level) ? repeatAsk(level) : RepeatAsk();
     const quint64 askedAtGeneration = SqlRunner::writeGeneration();
     const auto dropped = std::make_shared<std::atomic_bool>(false);
     m_loadDropped = dropped;
@@ -161,7 +188,15 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
     if (reads == 1)
         readFirstRowsInBackground(reader, ask, level, askedAtGeneration, dropped);
     reader.read<ReadRows>(
-        [ask, dropped](QSqlDatabase db) { return readTaskRows(db, ask.statement, ask, *dropped); },
+        [ask, repeats, dropped](QSqlDatabase db) {
+            ReadRows read = readTaskRows(db, ask.statement, ask, *dropped);
+            if (read.root) {
+                // No view knows the rows of this tree: those taken out go now.
+                std::vector<std::unique_ptr<ActionItem>> takenOut;
+                placeRepeatOccurrences(db, repeats, read.root.get(), read.root.get(), takenOut);
+            }
+            return read;
+        },
         this,
         [this, &reader, reads, level, askedAtGeneration, dropped](const ReadRows &read) {
             if (dropped->load())
@@ -270,7 +305,7 @@ void ActionModel::addNextRows(const QPointer<BackgroundReader> &reader, int read
     // Sections and recently completed tasks follow the task rows, as in a whole read.
     ActionItem extras((RowValues()));
     LoadRun run{loadDb, {level.selectedProjectUID}};
-    appendLevelExtras(run, &extras, level);
+    appendLevelExtras(run, &extras, level, occurrencesPlacedAsRead(level));
     appendTopLevelRowsOf(&extras, extras.childCount());
     m_loadDropped.reset();
     m_loading = false;
@@ -317,7 +352,7 @@ void ActionModel::takeAllRows(ActionItem *readRoot, const ActionModelQuery::Leve
     retireRows();
     moveTopLevelRows(readRoot, readRoot->childCount());
     LoadRun run{loadDb, {level.selectedProjectUID}};
-    appendLevelExtras(run, rootItem, level);
+    appendLevelExtras(run, rootItem, level, occurrencesPlacedAsRead(level));
     _isFlatModelCheck();
     endResetModel();
 }
@@ -375,13 +410,15 @@ void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionMode
     appendLevelExtras(run, parent, level);
 }
 
-void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level)
+void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level,
+                                    bool occurrencesPlaced)
 {
-    if (level.superUID.isEmpty() && level.searchstring.isEmpty()
+    if (level.superUID.isEmpty() && level.searchstring.isEmpty() && !occurrencesPlacedAsRead(level)
         && (((inPlaceSubfoldersFilter & 1) && (level.loadflag == 0 || level.loadflag == 4))
             || ((inPlaceSubfoldersFilter & 2) && level.loadflag == 1)))
         appendSubfolderSections(run, parent, level);
-    placeRepeatOccurrences(run, parent, level);
+    if (!occurrencesPlaced)
+        placeRepeatOccurrences(run.db, repeatAsk(level), rootItem, parent, m_detachedNodes);
     if (showRecentlyCompleted && level.loadflag != LoadDashboardList && level.superUID.isEmpty())
         appendRecentlyCompletedSection(run, parent, level);
 }
@@ -451,68 +488,85 @@ void ActionModel::appendSubfolderSections(LoadRun &run, ActionItem *parent, cons
     }
 }
 
-void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level)
+ActionModel::RepeatAsk ActionModel::repeatAsk(const ActionModelQuery::Level &level) const
 {
+    RepeatAsk ask;
     const QString uid = level.selectedProjectUID;
     const bool review = level.loadflag == LoadDashboardList && ActionModelQuery::isReviewWindowUID(uid);
-    QDateTime from = level.fromDate;
-    QDateTime till = level.tillDate;
+    ask.from = level.fromDate;
+    ask.till = level.tillDate;
     if (review) {
-        from = ActionModelQuery::reviewStartDateForReviewUID(uid);
-        till = ActionModelQuery::reviewEndDateForReviewUID(uid);
+        ask.from = ActionModelQuery::reviewStartDateForReviewUID(uid);
+        ask.till = ActionModelQuery::reviewEndDateForReviewUID(uid);
     }
-    if (!review && !(uid == ReservedUID::ReviewNextSteps && from.isValid() && till.isValid() && (m_reviewScope & 1)))
-        return;
+    if (!review
+        && !(uid == ReservedUID::ReviewNextSteps && ask.from.isValid() && ask.till.isValid() && (m_reviewScope & 1)))
+        return ask;
 
+    ask.wanted = true;
     const ActionModelQuery composer = queryComposer();
-    const SqlStatement repeating =
-        composer.repeatingTasksSQL(from, till, level.completedflag, level.authenticationLevel, level.searchstring);
-    qCDebug(lcData).noquote() << ReservedUID::ReviewNextSteps << ": " << repeating.text;
+    ask.repeating =
+        composer.repeatingTasksSQL(ask.from, ask.till, level.completedflag, level.authenticationLevel, level.searchstring);
+    qCDebug(lcData).noquote() << ReservedUID::ReviewNextSteps << ": " << ask.repeating.text;
+    // Occurrences that already exist as tasks, read once for the whole window.
+    ask.materialised = composer.materialisedOccurrencesSQL(ask.from, ask.till);
+    ask.scopeProjectUID = level.scopebarProjectUID;
+    ask.scopeContext = level.scopebarProjectUID.isEmpty() && !level.scopebarContextUID.isEmpty();
+    if (ask.scopeContext)
+        ask.linkedToScopeContext = composer.tasksLinkedToContextSQL(level.scopebarContextUID);
+    ask.templatesWanted = uid == ReservedUID::ReviewNextSteps && showRepeatTemplates != 0;
+    ask.showRepeatTemplates = showRepeatTemplates != 0;
+    ask.templatesTitle = tr("Repeat Templates");
+    return ask;
+}
+
+void ActionModel::placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, ActionItem *root, ActionItem *parent,
+                                         std::vector<std::unique_ptr<ActionItem>> &detached)
+{
+    if (!ask.wanted)
+        return;
     SqlRows query;
-    if (!SqlRunner::exec(run.db, repeating, &query))
+    if (!SqlRunner::exec(db, ask.repeating, &query))
         return;
 
-    // Occurrences that already exist as tasks, read once for the whole window.
     QSet<QString> materialised;
     SqlRows stored;
-    if (SqlRunner::exec(run.db, composer.materialisedOccurrencesSQL(from, till), &stored)) {
+    if (SqlRunner::exec(db, ask.materialised, &stored)) {
         while (stored.next())
             materialised.insert(stored.value(0).toString() + QLatin1Char('\n') + stored.value(1).toString());
     }
     QSet<QString> linkedToScopeContext;
-    if (level.scopebarProjectUID.isEmpty() && !level.scopebarContextUID.isEmpty()) {
-        const QStringList linked =
-            SqlRunner::column(run.db, composer.tasksLinkedToContextSQL(level.scopebarContextUID));
+    if (ask.scopeContext) {
+        const QStringList linked = SqlRunner::column(db, ask.linkedToScopeContext);
         linkedToScopeContext = QSet<QString>(linked.begin(), linked.end());
     }
     // The first node of each uid in the tree as loaded so far.
     QHash<QString, ActionItem *> loadedNodes;
-    forEachNode(rootItem, [&](ActionItem *node, int) {
+    forEachNode(root, [&](ActionItem *node, int) {
         const QString nodeUID = node->data(UIDColumn).toString();
         if (!loadedNodes.contains(nodeUID))
             loadedNodes.insert(nodeUID, node);
     });
 
     // Compared in UTC: comparing local times converts both sides on every call.
-    const QDateTime fromUtc = from.toUTC();
-    const QDateTime tillUtc = till.toUTC();
-    const bool templatesWanted = uid == ReservedUID::ReviewNextSteps && showRepeatTemplates != 0;
-    RepeatWindow window(from, till);
+    const QDateTime fromUtc = ask.from.toUTC();
+    const QDateTime tillUtc = ask.till.toUTC();
+    RepeatWindow window(ask.from, ask.till);
     ActionItem *templatesSection = nullptr;
     while (query.next()) {
         const RowValues values = itemDataFromQuery(query, QString());
         const QString taskUID = values.at(UIDColumn).toString();
         qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn);
-        if (!level.scopebarProjectUID.isEmpty()) {
-            if (values.at(ProjectUIDColumn).toString() != level.scopebarProjectUID)
+        if (!ask.scopeProjectUID.isEmpty()) {
+            if (values.at(ProjectUIDColumn).toString() != ask.scopeProjectUID)
                 continue;
-        } else if (!level.scopebarContextUID.isEmpty() && !linkedToScopeContext.contains(taskUID)) {
+        } else if (ask.scopeContext && !linkedToScopeContext.contains(taskUID)) {
             continue;
         }
         ActionItem *ownNode = loadedNodes.take(taskUID);
         auto takeOwnNodeOut = [&]() {
             if (ownNode) {
-                detachNode(ownNode);
+                detachNodeInto(ownNode, detached);
                 ownNode = nullptr;
             }
         };
@@ -524,9 +578,9 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
         QSet<QDate> occurrenceDays;
         if (window.occurrences(values.at(StartColumn).toString(), values.at(EndColumn).toString(), repeat,
                                &occurrences)) {
-            if (templatesWanted) {
+            if (ask.templatesWanted) {
                 if (!templatesSection)
-                    templatesSection = appendSectionRow(parent, tr("Repeat Templates"), ReservedUID::RepeatingTasks,
+                    templatesSection = appendSectionRow(parent, ask.templatesTitle, ReservedUID::RepeatingTasks,
                                                         QStringLiteral("NOPROJECTUID"));
                 takeOwnNodeOut();
                 appendNode(templatesSection, values);
@@ -543,7 +597,7 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
                                 << " calc repeat on:" << occurrenceText << "FOUND INSTANCES: " << int(exists);
                 if (!exists) {
                     takeOwnNodeOut();
-                    insertNode(rootItem, 0, occurrenceRowValues(values, occurrenceText));
+                    insertNode(root, 0, occurrenceRowValues(values, occurrenceText));
                 }
             }
         }
@@ -558,8 +612,8 @@ void ActionModel::placeRepeatOccurrences(LoadRun &run, ActionItem *parent, const
                 takeOwnNodeOut();
             } else if (fromUtc <= reviewDate && reviewDate <= tillUtc) {
                 takeOwnNodeOut();
-                insertNode(rootItem, 0, values);
-                if (showRepeatTemplates != 0) {
+                insertNode(root, 0, values);
+                if (ask.showRepeatTemplates) {
                     if (templatesSection)
                         insertNode(parent, templatesSection->row(), values);
                     else
@@ -637,9 +691,14 @@ ActionItem *ActionModel::appendSectionRow(ActionItem *parent, const QString &tit
 
 void ActionModel::detachNode(ActionItem *node)
 {
+    detachNodeInto(node, m_detachedNodes);
+}
+
+void ActionModel::detachNodeInto(ActionItem *node, std::vector<std::unique_ptr<ActionItem>> &detached)
+{
     if (ActionItem *parent = node->parentItem())
         parent->childItems.removeOne(node);
-    m_detachedNodes.emplace_back(node);
+    detached.emplace_back(node);
 }
 
 bool ActionModel::isSectionUID(const QString &uid)

@@ -23,7 +23,7 @@ QStringList withoutDuplicates(const QStringList &values)
 }
 } // namespace
 
-void ActionModel::forEachNode(const ActionItem *start, const std::function<void(ActionItem *, int)> &visit) const
+void ActionModel::forEachNode(const ActionItem *start, const std::function<void(ActionItem *, int)> &visit)
 {
     for (int row = 0; row < start->childItems.size(); ++row) {
         ActionItem *child = start->childItems.at(row);

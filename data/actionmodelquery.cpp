@@ -498,10 +498,13 @@ SqlStatement ActionModelQuery::firstTaskRowsSQL(const Level &level, bool tree, i
     if ((level.loadflag != 0 && level.loadflag != 4) || !body.text.startsWith(from))
         return SqlStatement();
     SqlStatement terms(body.text.mid(from.size()), body.values);
-    const SqlStatement columns = composeSQLColumns(false, QStringLiteral("ai"), m_view.taskSortOrder == 5);
+    const bool manualOrder = m_view.taskSortOrder == 5;
+    const SqlStatement columns = composeSQLColumns(false, QStringLiteral("ai"), manualOrder);
     const QString order = orderClause(false);
     SqlStatement sql(QStringLiteral("with recursive shown(shown_uid) as (select uid from (select "));
-    append(sql, columns);
+    // The top-level rows are sorted with their uids alone; a manual position
+    // is a value of the select list, so that order takes the whole list.
+    append(sql, manualOrder ? columns : SqlStatement(QStringLiteral("ai.uid ")));
     append(sql, from);
     append(sql, terms);
     append(sql, QStringLiteral(" and (ai.super_uid='' or ai.super_uid is null)") + order

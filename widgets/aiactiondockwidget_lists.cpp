@@ -284,7 +284,9 @@ void AIActionDockWidget::dropPendingList()
 
 void AIActionDockWidget::reloadAndRebuildFilter()
 {
-    reloadWithFilterApplied(true, false);
+    // The list of a segment picked in the date or duration bar: a list asked
+    // for, read as one from the library is.
+    showCurrentList(_listReader != nullptr);
 }
 
 void AIActionDockWidget::reloadWithFilterAppliedSavePosition()

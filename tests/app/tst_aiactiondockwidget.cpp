@@ -929,6 +929,104 @@ private slots:
         dock()->setLoadsListsInBackground(false);
     }
 
+    // A review list, and each segment picked in its bar, is read in the
+    // background as a library list is: the list on show stays, selected and
+    // taking writes; another ask or a reload drops the one still coming.
+    void reviewListsAreReadInTheBackground()
+    {
+        TaskFixture::Task today = TaskFixture::task("N-TODAY", "P-DOCK");
+        today.review = TaskFixture::at(0, 10);
+        TaskFixture::Task overdue = TaskFixture::task("N-OVERDUE", "P-DOCK");
+        overdue.review = TaskFixture::at(-3, 10);
+        TaskFixture::Task repeating = TaskFixture::task("N-DAILY", "P-DOCK");
+        repeating.repeat = QStringLiteral("d01");
+        repeating.start = TaskFixture::at(-10, 8);
+        TaskFixture::Task quick = TaskFixture::task("N-QUICK", "P-DOCK");
+        quick.duration = 5;
+        for (const TaskFixture::Task &task : {today, overdue, repeating, quick})
+            QVERIFY(TaskFixture::insertTask(TestDatabase::master(), task));
+        ActionModel *shown = dock()->actionModel();
+        m_app.select({QStringLiteral("A1")});
+        dock()->setLoadsListsInBackground(true);
+        QSignalSpy changed(dock(), &AIActionDockWidget::actionModelChanged);
+        const auto keepsTheListOnShow = [&](ActionModel *model) {
+            QCOMPARE(dock()->actionModel(), model);
+            QCOMPARE(taskView()->model(), model);
+        };
+
+        // Next Steps on its Today segment.
+        dock()->reloadItemsBySelection(NextSteps, true, 0, 0, 0, QString());
+        QVERIFY(readStarts());
+        keepsTheListOnShow(shown);
+        QCOMPARE(dock()->selectedUIDs(), QStringList{QStringLiteral("A1")});
+        QVERIFY(shown->setValueForUID(QStringLiteral("N-TODAY"), QStringLiteral("name"), QStringLiteral("Renamed")));
+        QTRY_VERIFY(!dock()->isLoadingList());
+        QCOMPARE(changed.count(), 1);
+        ActionModel *nextSteps = dock()->actionModel();
+        QCOMPARE(taskView()->model(), nextSteps);
+        QCOMPARE(nextSteps->selectedProjectUID(), NextSteps);
+        QCOMPARE(nextSteps->fromDate(), TaskFixture::at(0, 0));
+        QCOMPARE(taskView()->pickerbarSelectionIndex(), 6);
+        const QModelIndex renamed = nextSteps->indexForUID(QStringLiteral("N-TODAY"), QString());
+        QCOMPARE(renamed.sibling(renamed.row(), ActionModel::NameColumn).data().toString(), QStringLiteral("Renamed"));
+        // Today's occurrence of the daily task.
+        QVERIFY(nextSteps->indexForUID(QStringLiteral("N-DAILY"), QString()).isValid());
+        QVERIFY(!nextSteps->indexForUID(QStringLiteral("N-OVERDUE"), QString()).isValid());
+
+        // The Week segment.
+        m_app.select({QStringLiteral("N-TODAY")});
+        taskView()->setPickerbarSelection(2);
+        taskView()->pickerbarSelectionChanged(QStringLiteral("WEEK"), 2);
+        QVERIFY(readStarts());
+        keepsTheListOnShow(nextSteps);
+        QCOMPARE(dock()->selectedUIDs(), QStringList{QStringLiteral("N-TODAY")});
+        QTRY_VERIFY(!dock()->isLoadingList());
+        QCOMPARE(changed.count(), 2);
+        ActionModel *week = dock()->actionModel();
+        QCOMPARE(taskView()->model(), week);
+        QCOMPARE(week->fromDate(), dock()->reviewRangeStart());
+        QVERIFY(week->fromDate() < TaskFixture::at(0, 0).addSecs(1));
+        QCOMPARE(taskView()->pickerbarSelectionIndex(), 2);
+
+        // The Overdue segment, dropped by a list asked for while it is read.
+        taskView()->setPickerbarSelection(3);
+        taskView()->pickerbarSelectionChanged(QStringLiteral("OVERDUE"), 3);
+        QVERIFY(readStarts());
+        keepsTheListOnShow(week);
+        show(Project);
+        QTRY_VERIFY(!dock()->isLoadingList());
+        QTest::qWait(SegmentReloadMs + 20);
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(dock()->actionModel()->selectedProjectUID(), Project);
+
+        // Overdue, and a reload of the view state while it is read.
+        dock()->reloadItemsBySelection(ReservedUID::ReviewOverdue, true, 0, 0, 0, QString());
+        QVERIFY(readStarts());
+        dock()->reloadWithFilterApplied();
+        QVERIFY(!dock()->isLoadingList());
+        ActionModel *reloaded = dock()->actionModel();
+        QCOMPARE(reloaded->fromDate(), QDateTime(QDate(1901, 1, 1), QTime(0, 0)));
+        QCOMPARE(reloaded->tillDate(), TaskFixture::at(0, 0));
+        QVERIFY(reloaded->indexForUID(QStringLiteral("N-OVERDUE"), QString()).isValid());
+        QTest::qWait(200);
+        QCOMPARE(dock()->actionModel(), reloaded);
+        QCOMPARE(changed.count(), 4);
+
+        // The duration list, on its stored segment.
+        dock()->reloadItemsBySelection(ReservedUID::ReviewDuration, true, 0, 0, 0, QString());
+        QVERIFY(readStarts());
+        keepsTheListOnShow(reloaded);
+        QTRY_VERIFY(!dock()->isLoadingList());
+        ActionModel *durations = dock()->actionModel();
+        QCOMPARE(durations->selectedProjectUID(), QString(ReservedUID::ReviewDuration));
+        QCOMPARE(taskView()->model(), durations);
+        QCOMPARE(changed.count(), 5);
+        const int segment = taskView()->pickerbarSelectionIndex();
+        QVERIFY(segment >= 0);
+        QCOMPARE(durations->indexForUID(QStringLiteral("N-QUICK"), QString()).isValid(), segment == 1);
+        dock()->setLoadsListsInBackground(false);
+    }
+
     void currentIndexOfAnEmptyView()
     {
         show(EmptyProject);
@@ -1031,6 +1129,21 @@ private:
     {
         dock()->reloadItemsBySelection(uid, true, loadFlag, 0, 0, QString());
         return dock()->actionModel();
+    }
+
+    // The event loop's turns one at a time until a list asked for is being
+    // read: its answer comes in a later turn than the one that asked.
+    bool readStarts() const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+            if (dock()->isLoadingList())
+                return true;
+            QThread::msleep(1);
+        }
+        return false;
     }
 
     // A review list reloads once its segment bar has been read.

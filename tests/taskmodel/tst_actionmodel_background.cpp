@@ -1,5 +1,7 @@
 #include "actionmodel.h"
 #include "backgroundreader.h"
+#include "calendarbarlist.h"
+#include "reserveduids.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -32,6 +34,60 @@ void deliverAnswers(BackgroundReader &reader)
     waitForReadsAskedSoFar(reader);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+// Every row in pre-order with its depth and every value it holds.
+QStringList everyValue(const ActionModel &model, const QModelIndex &parent = QModelIndex(), int depth = 0)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        QStringList values;
+        for (int column = 0; column < ActionModel::ColumnCount; ++column)
+            values << model.data(index.sibling(row, column)).toString();
+        rows << QString(depth, QLatin1Char('>')) + values.join(QLatin1Char('|'));
+        rows += everyValue(model, index, depth + 1);
+    }
+    return rows;
+}
+
+// Repeating tasks of every kind around today, some stored occurrences and
+// review dates among them, and tasks of every duration segment.
+bool addReviewFixture(QSqlDatabase db)
+{
+    QList<Task> tasks;
+    auto add = [&](const char *uid, const char *project, const QString &repeat, const QDateTime &start,
+                   const QDateTime &review = {}) {
+        Task t = task(uid, project);
+        t.repeat = repeat;
+        t.start = start;
+        t.review = review;
+        tasks << t;
+        return &tasks.last();
+    };
+    add("T-RD", "P-ALPHA", QStringLiteral("d01"), at(-20, 8));
+    Task done = task("T-RD-M", "P-ALPHA");
+    done.repeatSuperUID = QStringLiteral("T-RD");
+    done.repeatDate = at(0, 8);
+    done.review = at(0, 8);
+    tasks << done;
+    add("T-R2", "P-ALPHA", QStringLiteral("d02"), at(-3, 7, 30), at(2, 9));
+    add("T-RW", "P-BETA", QStringLiteral("w01:0111110"), at(-40, 18))->end = at(5, 18);
+    add("T-RM", "P-BETA", QStringLiteral("m01:0:15"), at(-100, 12));
+    add("T-RR", "P-DELTA", QStringLiteral("w01:0000001"), at(-30, 6), at(1, 10));
+    add("T-ROLD", "P-DELTA", QStringLiteral("d01"), at(-30, 6))->end = at(-10, 6);
+    const QList<QPair<const char *, int>> durations = {
+        {"T-D5", 5}, {"T-D20", 20}, {"T-D45", 45}, {"T-D200", 200}, {"T-D300", 300}, {"T-D1500", 1500}, {"T-D3000", 3000}};
+    for (const auto &duration : durations) {
+        Task t = task(duration.first, "P-GAMMA");
+        t.duration = duration.second;
+        t.review = at(duration.second % 4, 9);
+        tasks << t;
+    }
+    bool ok = true;
+    for (const Task &each : qAsConst(tasks))
+        ok = ok && insertTask(db, each);
+    return ok && linkContext(db, QStringLiteral("T-RW"), QStringLiteral("C-OFFICE"));
 }
 
 // A project longer than the first part of a list: top-level tasks in an
@@ -82,6 +138,8 @@ private slots:
 
     void listsWhatALoadNowLists_data();
     void listsWhatALoadNowLists();
+    void reviewListsWhatALoadNowLists_data();
+    void reviewListsWhatALoadNowLists();
     void aWriteOvertakingTheReadIsShown_data();
     void aWriteOvertakingTheReadIsShown();
     void aDroppedLoadNeverLands_data();
@@ -153,6 +211,86 @@ void TestActionModelBackground::listsWhatALoadNowLists()
     QVERIFY(!model->isLoading());
     QCOMPARE(reset.count(), 1);
     QCOMPARE(describe(*model), now);
+}
+
+void TestActionModelBackground::reviewListsWhatALoadNowLists_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<ViewCase>("view");
+
+    // Every segment of the date bar, as the dock asks for it: Next Steps over
+    // the segment's range, the tasks without a review date for Someday.
+    QList<QPair<QString, ViewCase>> views;
+    const CalendarBarList dateBar(CalendarBarList::DateRanges);
+    for (const CalendarBarObject *bar : dateBar.bars()) {
+        ViewCase nextSteps;
+        const bool someday = bar->start().isNull() && bar->end().isNull();
+        nextSteps.uid = someday ? QString(ReservedUID::ReviewSomeday) : QString(ReservedUID::ReviewNextSteps);
+        nextSteps.from = bar->start();
+        nextSteps.till = bar->end();
+        nextSteps.reviewScope = 1;
+        views << qMakePair(QStringLiteral("next steps, %1 %2").arg(bar->title()).arg(bar->number()), nextSteps);
+    }
+    const CalendarBarList weeks(CalendarBarList::DateRanges);
+    ViewCase upcoming;
+    upcoming.uid = ReservedUID::ReviewNextSteps;
+    upcoming.from = weeks.bars().at(4)->start();
+    upcoming.till = weeks.bars().at(4)->end();
+    upcoming.reviewScope = 7;
+    views << qMakePair(QStringLiteral("next steps, upcoming by every date"), upcoming);
+    upcoming.showRepeatTemplates = 1;
+    views << qMakePair(QStringLiteral("next steps, upcoming with repeat templates"), upcoming);
+    upcoming.showRepeatTemplates = 0;
+    upcoming.scopeContext = QStringLiteral("C-OFFICE");
+    views << qMakePair(QStringLiteral("next steps, upcoming scoped to a context"), upcoming);
+    upcoming.scopeContext.clear();
+    upcoming.scopeProject = QStringLiteral("P-ALPHA");
+    views << qMakePair(QStringLiteral("next steps, upcoming scoped to a project"), upcoming);
+    upcoming.scopeProject.clear();
+    upcoming.completedflag = 3;
+    views << qMakePair(QStringLiteral("next steps, upcoming with completed"), upcoming);
+
+    const CalendarBarList durationBar(CalendarBarList::DurationRanges);
+    for (const CalendarBarObject *bar : durationBar.bars()) {
+        ViewCase duration;
+        duration.uid = ReservedUID::ReviewDuration;
+        duration.durationMin = bar->duration();
+        duration.durationMax = bar->durationEnd();
+        views << qMakePair(QStringLiteral("duration, %1 to %2").arg(bar->duration()).arg(bar->durationEnd()),
+                           duration);
+    }
+    ViewCase today;
+    today.uid = ReservedUID::ReviewToday;
+    today.loadflag = ActionModel::LoadDashboardList;
+    views << qMakePair(QStringLiteral("dashboard today"), today);
+
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const auto &view : qAsConst(views))
+            QTest::addRow("%s: %s", backend, qPrintable(view.first)) << QString::fromLatin1(backend) << view.second;
+    }
+}
+
+// A review list read in the background ends as a load now does: every value
+// of every row, occurrences of repeating tasks, repeat templates and the
+// recently completed section included.
+void TestActionModelBackground::reviewListsWhatALoadNowLists()
+{
+    QFETCH(QString, backend);
+    QFETCH(ViewCase, view);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    QVERIFY(addReviewFixture(TestDatabase::master()));
+    const QStringList now = everyValue(*view.build(TestDatabase::master()));
+
+    BackgroundReader reader(TestDatabase::master().connectionName());
+    const auto model = view.build(TestDatabase::master(), ActionModel::LoadTime::Later);
+    QSignalSpy loaded(model.get(), &ActionModel::loaded);
+    QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    model->loadInBackground(reader);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(everyValue(*model), now);
 }
 
 void TestActionModelBackground::aWriteOvertakingTheReadIsShown_data()

@@ -11,6 +11,10 @@
 //    loop meanwhile, and the row scenes made; the list's model is also loaded
 //    alone, so the data's part of the wait can be read beside it;
 //  - the rebuild of the list on show (after an edit);
+//  - Next Steps as Ctrl+2 asks for it, on its Upcoming segment (every fifth
+//    task of the project is reviewed in the next days, and one task in
+//    twenty of the database repeats, in a project of its own), from the
+//    moment it is asked for, measured as the first open;
 //  - memory: resident before the list is asked for and after its first
 //    open; and per task added to the list on show (tasks written by another
 //    connection in rounds, the list asked for again after each, as a sync
@@ -23,9 +27,11 @@
 // Sizes on the command line (default 20 2000 20000; the first is the
 // reference); never fails on time.
 #include "../app/runningcontroller.h"
+#include "../taskmodel/longtimeuser.h"
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
 #include "benchfigures.h"
+#include "preferencestore.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
 #include "testenvironment.h"
@@ -60,6 +66,10 @@ constexpr int TurnProbeMs = 5;
 // out of the figure.
 constexpr int AddedTasks = 250;
 constexpr int AddingRounds = 5;
+// The date bar's Upcoming segment (today and the next two weeks), the one
+// Next Steps opens on here; one task in so many repeats.
+constexpr int UpcomingSegment = 4;
+constexpr int TasksPerRepeatingTask = 20;
 
 // The targets.
 constexpr double FirstRowsTargetMs = 150;
@@ -114,6 +124,25 @@ bool generate(QSqlDatabase db, const QString &project, int n, int first = 0)
         ok = insertTask(db, task);
         if (ok && i % 7 == 0)
             ok = linkContext(db, task.uid, project + QStringLiteral("-C"));
+    }
+    return ok && db.commit();
+}
+
+// One task in twenty of the database repeats, in a project of its own:
+// rules of every kind a user keeps, started a year ago.
+bool generateRepeating(QSqlDatabase db, int tasks)
+{
+    using namespace TaskFixture;
+    const QString project = QStringLiteral("REPEATS");
+    bool ok = db.transaction() && insertProject(db, project, project);
+    for (int k = 0; k < qMax(1, tasks / TasksPerRepeatingTask) && ok; ++k) {
+        Task task;
+        task.uid = QStringLiteral("R%1").arg(k);
+        task.name = QStringLiteral("Repeating task %1").arg(k);
+        task.project = project;
+        task.repeat = LongTimeUser::ruleOf(k);
+        task.start = at(-365 - k % 30, 7 + k % 12);
+        ok = insertTask(db, task);
     }
     return ok && db.commit();
 }
@@ -298,6 +327,7 @@ struct Figures
     Wait firstOpen;
     Wait reopen;
     Wait rebuild;
+    Wait nextSteps;
     long beforeKB = 0;
     long residentKB = 0;
     long peakKB = 0;
@@ -331,7 +361,7 @@ Figures measure(int tasks)
     Figures figures;
     figures.tasks = tasks;
     if (!generate(TestDatabase::master(), project, tasks) || !generate(TestDatabase::master(), other, OtherListTasks)
-        || !fillInbox(TestDatabase::master())) {
+        || !generateRepeating(TestDatabase::master(), tasks) || !fillInbox(TestDatabase::master())) {
         std::fprintf(stderr, "could not build %d tasks\n", tasks);
         return figures;
     }
@@ -343,6 +373,7 @@ Figures measure(int tasks)
         figures.modelLoadMs = double(clock.nsecsElapsed()) / 1e6;
     }
 
+    PreferenceStore::setValue(QStringLiteral("reviewPreSelection"), UpcomingSegment);
     Program program;
     if (!program.running.start() || !program.running.showAtDesktopSize()) {
         std::fprintf(stderr, "the program did not start\n");
@@ -357,20 +388,22 @@ Figures measure(int tasks)
     }
     program.dock().setAuthenticationLevel(3, true);
 
-    // A list is asked for as a selection in the library asks for it; its
-    // rows are on show once the task view shows its model.
-    const auto show = [&](const QString &uid) {
+    // A list is asked for; its rows are on show once the task view shows its model.
+    const auto ask = [&](const std::function<void()> &asking, bool withSelection = true) {
         // The user has a task of the list before selected, as after working in it.
         const RowRecords &records = program.view().rowRecords();
-        if (records.size() > 1)
+        if (withSelection && records.size() > 1)
             program.running.select({records.at(1).uid});
         const ActionModel *before = program.dock().actionModel();
-        return waitFor(
-            program,
-            [&] {
-                program.dock().reloadItemsBySelection(uid, true, 0, 0, program.view().itemSortOrder(), QString());
-            },
-            [&] { return program.dock().actionModel() != before && program.view().model() == program.dock().actionModel(); });
+        return waitFor(program, asking, [&] {
+            return program.dock().actionModel() != before && program.view().model() == program.dock().actionModel();
+        });
+    };
+    // As a selection in the library asks for it.
+    const auto show = [&](const QString &uid) {
+        return ask([&] {
+            program.dock().reloadItemsBySelection(uid, true, 0, 0, program.view().itemSortOrder(), QString());
+        });
     };
 
     // The program is idle on its first list before the list is asked for, as after its start.
@@ -386,6 +419,10 @@ Figures measure(int tasks)
     show(other);
     figures.reopen = show(project);
     figures.rebuild = waitFor(program, [&] { program.view().reload(true); });
+    // The command clears the selection in its own turn: no hand-over is seen.
+    figures.nextSteps = ask(
+        [&] { program.running.controller->menuAction(MainWindowQMLIntegrated::ActionGoReviewNextSteps)->trigger(); },
+        false);
 
     // Tasks that arrive while the list shows, written by another connection
     // in rounds; the list is asked for again after each.
@@ -410,6 +447,7 @@ Figures measure(int tasks)
 }
 
 // The figures of a size's process, in the line "values ..." of its output.
+// The view's part of the first open and the reopen (View...) in their order.
 enum Value {
     FirstOpenRows,
     FirstOpenCpu,
@@ -417,6 +455,9 @@ enum Value {
     ReopenRows,
     ReopenCpu,
     ReopenPause,
+    NextStepsRows,
+    NextStepsCpu,
+    NextStepsPause,
     ViewFirstOpenRows,
     ViewFirstOpenCpu,
     ViewFirstOpenPause,
@@ -444,6 +485,9 @@ QVector<double> values(const Figures &f)
     v[ViewReopenRows] = f.reopen.viewFirstRowsMs;
     v[ViewReopenCpu] = f.reopen.viewCpuUntilIdleMs;
     v[ViewReopenPause] = f.reopen.viewLongestPauseMs;
+    v[NextStepsRows] = f.nextSteps.firstRowsMs;
+    v[NextStepsCpu] = f.nextSteps.cpuUntilIdleMs;
+    v[NextStepsPause] = f.nextSteps.longestPauseMs;
     v[ModelLoad] = f.modelLoadMs;
     v[Resident] = double(f.residentKB);
     v[PerAddedTask] = f.perAddedTaskKB;
@@ -461,6 +505,7 @@ int measureOneSize(int size)
     std::printf("  first open: %s\n", qPrintable(describe(f.firstOpen)));
     std::printf("  reopen after another list: %s\n", qPrintable(describe(f.reopen)));
     std::printf("  rebuild of the list on show: %s\n", qPrintable(describe(f.rebuild)));
+    std::printf("  Next Steps (Ctrl+2, Upcoming): %s\n", qPrintable(describe(f.nextSteps)));
     std::printf("  memory: resident %ld kB before the list, %ld kB after its first open (peak %ld kB); %.1f kB "
                 "per task added to the list on show\n",
                 f.beforeKB, f.residentKB, f.peakKB, f.perAddedTaskKB);
@@ -556,7 +601,10 @@ int main(int argc, char *argv[])
     {
         const char *wait;
         int offset;
-    } waits[] = {{"first open", 0}, {"reopen", ReopenRows - FirstOpenRows}};
+        bool viewPart;
+    } waits[] = {{"first open", 0, true},
+                 {"reopen", ReopenRows - FirstOpenRows, true},
+                 {"Next Steps (Ctrl+2)", NextStepsRows - FirstOpenRows, false}};
     std::printf("against the targets (medians of the rounds):\n");
     for (int s = 0; s < sizes.size(); ++s) {
         const QVector<QVector<double>> &size = figures.at(s);
@@ -565,6 +613,8 @@ int main(int argc, char *argv[])
                     qPrintable(BenchFigures::spreadText(overRounds(size, ModelLoad), "ms")));
         for (const auto &part : parts) {
             for (const auto &wait : waits) {
+                if (part.rows == ViewFirstOpenRows && !wait.viewPart)
+                    continue;
                 const QString name = QStringLiteral("%1, %2 (%3)").arg(tasks, QLatin1String(wait.wait),
                                                                         QLatin1String(part.part));
                 BenchFigures::printAgainstTarget(name + QStringLiteral(", first rows"),
@@ -582,6 +632,8 @@ int main(int argc, char *argv[])
         const QString against = QStringLiteral("%1 against %2 tasks").arg(sizes.at(s)).arg(sizes.first());
         for (const auto &part : parts) {
             for (const auto &wait : waits) {
+                if (part.rows == ViewFirstOpenRows && !wait.viewPart)
+                    continue;
                 const QString name = QStringLiteral("%1, %2 (%3)").arg(against, QLatin1String(wait.wait),
                                                                         QLatin1String(part.part));
                 BenchFigures::printAgainstTarget(
