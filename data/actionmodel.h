@@ -486,6 +486,14 @@ private:
     bool addRowsAfterFirst(BackgroundReader &reader, int reads, const std::shared_ptr<ActionItem> &readRoot,
                            const ActionModelQuery::Level &level, quint64 askedAtGeneration,
                            const std::shared_ptr<std::atomic_bool> &dropped);
+    // A long list read whole, none of it on show yet (no first part was read
+    // ahead): its first rows go on show, the others follow as after a first
+    // part; false (nothing done) for a short list.
+    bool showWholeReadInParts(BackgroundReader &reader, int reads, const std::shared_ptr<ActionItem> &readRoot,
+                              int firstRows, const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                              const std::shared_ptr<std::atomic_bool> &dropped);
+    // The first rows (taken from `from`) replace the rows on show, announced once.
+    void showFirstRows(ActionItem *from, int count);
     void addNextRows(const QPointer<BackgroundReader> &reader, int reads, const ActionModelQuery::Level &level,
                      quint64 askedAtGeneration, const std::shared_ptr<std::atomic_bool> &dropped);
     void addNextRowsLater(const QPointer<BackgroundReader> &reader, int reads, const ActionModelQuery::Level &level,

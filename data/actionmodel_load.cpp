@@ -213,7 +213,8 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
             return read;
         },
         this,
-        [this, &reader, reads, level, askedAtGeneration, dropped](const ReadRows &read) {
+        [this, &reader, reads, level, firstRows = ask.tree ? FirstTopLevelRows : FirstRows, askedAtGeneration,
+         dropped](const ReadRows &read) {
             if (dropped->load())
                 return;
             if (!read.connected || !read.root) {
@@ -231,7 +232,8 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
                 }
                 return;
             }
-            if (addRowsAfterFirst(reader, reads, read.root, level, askedAtGeneration, dropped))
+            if (addRowsAfterFirst(reader, reads, read.root, level, askedAtGeneration, dropped)
+                || showWholeReadInParts(reader, reads, read.root, firstRows, level, askedAtGeneration, dropped))
                 return;
             m_loadDropped.reset();
             m_loading = false;
@@ -259,16 +261,33 @@ void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const Task
             if (dropped->load() || !read.root || read.root->childCount() == 0
                 || askedAtGeneration != SqlRunner::writeGeneration())
                 return;
-            m_loaded = true;
-            beginResetModel();
-            retireRows();
-            moveTopLevelRows(read.root.get(), read.root->childCount());
-            _isFlatModelCheck();
-            endResetModel();
-            m_firstRows = rootItem->childCount();
-            if (!std::exchange(m_firstRowsAnnounced, true))
-                emit firstRowsLoaded();
+            showFirstRows(read.root.get(), read.root->childCount());
         });
+}
+
+void ActionModel::showFirstRows(ActionItem *from, int count)
+{
+    m_loaded = true;
+    beginResetModel();
+    retireRows();
+    moveTopLevelRows(from, count);
+    _isFlatModelCheck();
+    endResetModel();
+    m_firstRows = rootItem->childCount();
+    if (!std::exchange(m_firstRowsAnnounced, true))
+        emit firstRowsLoaded();
+}
+
+bool ActionModel::showWholeReadInParts(BackgroundReader &reader, int reads, const std::shared_ptr<ActionItem> &readRoot,
+                                       int firstRows, const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                                       const std::shared_ptr<std::atomic_bool> &dropped)
+{
+    if (m_firstRowsAnnounced || readRoot->childCount() <= firstRows)
+        return false;
+    showFirstRows(readRoot.get(), firstRows);
+    m_rowsToAdd = readRoot;
+    addNextRowsLater(&reader, reads, level, askedAtGeneration, dropped);
+    return true;
 }
 
 bool ActionModel::addRowsAfterFirst(BackgroundReader &reader, int reads, const std::shared_ptr<ActionItem> &readRoot,

@@ -103,10 +103,11 @@ QStringList ActionModel::getUIDListForModel() const
 
 QStringList ActionModel::getProjectUIDListForModel() const
 {
+    // Rows of one project mostly follow each other: a run of them is listed once.
     QStringList uids;
     forEachNode(rootItem, [&](ActionItem *node, int) {
         const QString uid = node->data(ProjectUIDColumn).toString();
-        if (!uid.isEmpty())
+        if (!uid.isEmpty() && (uids.isEmpty() || uids.constLast() != uid))
             uids << uid;
     });
     return withoutDuplicates(uids);

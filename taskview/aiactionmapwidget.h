@@ -1031,6 +1031,8 @@ private:
     // Scene lookups (aiactionmapwidget_scene.cpp): below _sceneRoot, or null.
     QQuickItem *sceneItem(const QString &objectName) const;
     QObject *sceneObject(const QString &objectName) const;
+    // The action bar's button of that kind, or null.
+    QObject *actionBarButton(AIActionBarButton button) const;
     // A scene function called by name; an invalid answer when it did not run.
     static QVariant callScene(QObject *target, const char *function, const QVariantList &arguments = {});
     static int callSceneInt(QObject *target, const char *function, const QVariantList &arguments = {});

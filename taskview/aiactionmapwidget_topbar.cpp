@@ -36,17 +36,25 @@ QString AIActionMapWidget::objectNameForActionBarButton(AIActionBarButton button
     return QString::fromLatin1(names[button]);
 }
 
+QObject *AIActionMapWidget::actionBarButton(AIActionBarButton button) const
+{
+    // Looked for in the action bar alone: other parts of the scene have
+    // buttons of the same names, and a button the bar does not have is
+    // missed without a walk through every row of the list.
+    const QString name = objectNameForActionBarButton(button);
+    QObject *bar = name.isEmpty() ? nullptr : sceneObject(QStringLiteral("mapExtActionBar"));
+    return bar ? bar->findChild<QObject *>(name) : nullptr;
+}
+
 void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
 {
-    const QString name = objectNameForActionBarButton(button);
-    if (QObject *object = name.isEmpty() ? nullptr : sceneObject(name))
+    if (QObject *object = actionBarButton(button))
         object->setProperty("enabled", enabled);
 }
 
 void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
 {
-    const QString name = objectNameForActionBarButton(button);
-    if (QObject *object = name.isEmpty() ? nullptr : sceneObject(name))
+    if (QObject *object = actionBarButton(button))
         object->setProperty("checked", checked);
 }
 

@@ -111,10 +111,10 @@ private slots:
         // checks the program's way.
         dock()->setLoadsListsInBackground(false);
         // The main scene's action bar has no show-completed button yet: a
-        // probe of that name takes what the task view writes to the button.
+        // probe of that name in the bar takes what the task view writes to the button.
         QVERIFY(taskView()->sceneRoot());
         if (!sceneObject("showCompletedToggleButton")) {
-            auto *probe = new QObject(taskView()->sceneRoot());
+            auto *probe = new QObject(sceneObject("mapExtActionBar"));
             probe->setObjectName(QStringLiteral("showCompletedToggleButton"));
             probe->setProperty("enabled", true);
             probe->setProperty("checked", false);

@@ -281,16 +281,27 @@ void TestActionModelBackground::reviewListsWhatALoadNowLists()
     QVERIFY(TestDatabase::openFreshMaster(backend));
     QVERIFY(buildViewFixture(TestDatabase::master()));
     QVERIFY(addReviewFixture(TestDatabase::master()));
+    // A list longer than its first part on most segments: goes on show with
+    // its first rows, occurrences first.
+    QVERIFY(buildLongList(TestDatabase::master()));
+    QVERIFY(exec(TestDatabase::master(),
+                 QStringLiteral("update aiitems set review_dt=?, duration=? where aiprojects_uid='P-LONG' "
+                                "and super_uid is null"),
+                 {dateValue(at(0, 11)), 25}));
     const QStringList now = everyValue(*view.build(TestDatabase::master()));
 
     BackgroundReader reader(TestDatabase::master().connectionName());
     const auto model = view.build(TestDatabase::master(), ActionModel::LoadTime::Later);
     QSignalSpy loaded(model.get(), &ActionModel::loaded);
     QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    QStringList firstRows;
+    connect(model.get(), &ActionModel::firstRowsLoaded, this, [&] { firstRows = everyValue(*model); });
     model->loadInBackground(reader);
     QVERIFY(loaded.wait(10000));
     QCOMPARE(reset.count(), 1);
     QCOMPARE(everyValue(*model), now);
+    QCOMPARE(firstRows, now.mid(0, firstRows.size()));
+    QCOMPARE(firstRows.size() < now.size(), now.size() > 100);
 }
 
 void TestActionModelBackground::aWriteOvertakingTheReadIsShown_data()

@@ -140,10 +140,18 @@ private slots:
                  QStringLiteral("uiStylePickerButton"));
         QCOMPARE(Controller::objectNameForActionBarButton(Controller::AIActionBarButton(6)), QString());
         QObject *toggle = m_scene->item("showCompletedToggleButton");
+        // A part of the scene outside the action bar with a button of the same name keeps it.
+        auto *namesake = new QObject(m_scene->container());
+        namesake->setObjectName(QStringLiteral("showCompletedToggleButton"));
+        namesake->setProperty("enabled", true);
+        namesake->setProperty("checked", false);
         controller.setEnabled(Controller::ShowCompletedToggleButton, false);
         controller.setChecked(Controller::ShowCompletedToggleButton, true);
         QVERIFY(!toggle->property("enabled").toBool());
         QVERIFY(toggle->property("checked").toBool());
+        QVERIFY(namesake->property("enabled").toBool());
+        QVERIFY(!namesake->property("checked").toBool());
+        delete namesake;
         // A button the scene does not have is skipped.
         controller.setEnabled(Controller::DeleteButton, false);
         QCOMPARE(controller.actionBarTop(), 650);
