@@ -306,7 +306,7 @@ bool ActionModel::addRowsAfterFirst(BackgroundReader &reader, int reads, const s
         delete readRoot->childItems.at(row);
     readRoot->childItems.erase(readRoot->childItems.begin(), readRoot->childItems.begin() + first);
     m_rowsToAdd = readRoot;
-    addNextRowsLater(&reader, reads, level, askedAtGeneration, dropped);
+    addNextRows(&reader, reads, level, askedAtGeneration, dropped);
     return true;
 }
 
