@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 
 #include "logging.h"
+#include "offthreaddisposal.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
 
@@ -63,6 +64,10 @@ ActionModel::ActionModel(QSqlDatabase database, const QString &selectedProjectUI
 ActionModel::~ActionModel()
 {
     dropBackgroundLoad();
+    // A long list has tens of thousands of items: they hold values only and
+    // no one reaches them once the model goes, so they are freed elsewhere.
+    OffThreadDisposal::dispose(std::unique_ptr<ActionItem>(std::exchange(rootItem, nullptr)),
+                               std::move(m_detachedNodes), std::move(m_retiredNodes));
 }
 
 ActionModel *ActionModel::cloneForPrint(bool showRecentlyCompleted) const

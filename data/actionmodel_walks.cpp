@@ -72,10 +72,15 @@ QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex
 {
     qCDebug(lcData) << "QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex &index)";
     QModelIndexList sections;
-    if (index.isValid() && itemForIndex(index)->data(UIDColumn).toString() == ReservedUID::RecentlyCompleted)
-        sections << index;
     // Sections hang at the top level or below other sections, never below a
     // task: only sections are walked into, and an index is made only for them.
+    if (index.isValid()) {
+        const QString uid = itemForIndex(index)->data(UIDColumn).toString();
+        if (uid == ReservedUID::RecentlyCompleted)
+            sections << index;
+        if (!isSectionUID(uid))
+            return sections;
+    }
     const std::function<void(const ActionItem *)> walk = [&](const ActionItem *parent) {
         for (int row = 0; row < parent->childItems.size(); ++row) {
             ActionItem *node = parent->childItems.at(row);

@@ -1457,8 +1457,16 @@ private:
         int notesFontSize = 0;
         int notesFontFlag = 0;
         bool operator==(const NodeSetup &other) const;
+        // All but what the list decides (a flat list or a tree): the style,
+        // the fonts and the scale.
+        bool looksLike(const NodeSetup &other) const;
     };
     NodeSetup currentNodeSetup() const;
+    // Makes the current setup the one new row scenes take. A setup met again
+    // with the same look takes its generation again: the spare scenes made
+    // for it fit; a new look leaves no use for them.
+    enum class SetupChange { None, List, Look };
+    SetupChange adoptNodeSetup();
     // Edit, drag and drop switched off at a scene's creation, by row.
     enum RowLock : quint64 { EditLocked = 1, DragLocked = 2, DropLocked = 4 };
     quint64 rowLocks(const QString &nodeType, const QString &projectUID) const;
@@ -1519,6 +1527,9 @@ private:
     QPointer<QQmlContext> _rowContext;
     NodeSetup _rowSetup;
     quint64 _rowSetupGeneration = 0;
+    // The setups met last, with their generations (the latest last).
+    QVector<QPair<NodeSetup, quint64>> _knownRowSetups;
+    quint64 _rowSetupGenerationsMade = 0;
     // Set while a row scene is bound: it may take what prepareRows read.
     bool _bindingRow = false;
     // The model's rows moved since the records were built.

@@ -203,10 +203,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
                                              const QString &nodeType, const QString &title, int x, int y)
 {
     // A node made on its own has the setup of the list on show.
-    if (_rowSetupGeneration == 0 || !(currentNodeSetup() == _rowSetup)) {
-        _rowSetup = currentNodeSetup();
-        ++_rowSetupGeneration;
-    }
+    adoptNodeSetup();
     updateRowContext();
     QQuickItem *node = createRowScene(rowLocks(nodeType, projectUID));
     if (!node)

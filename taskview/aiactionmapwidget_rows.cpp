@@ -45,11 +45,16 @@ void resetState(QQuickItem *node, const char *name, const QVariant &value)
 
 bool AIActionMapWidget::NodeSetup::operator==(const NodeSetup &other) const
 {
+    return flatModel == other.flatModel && looksLike(other);
+}
+
+bool AIActionMapWidget::NodeSetup::looksLike(const NodeSetup &other) const
+{
     return componentPath == other.componentPath && mapStyle == other.mapStyle && nodeStyle == other.nodeStyle
            && colorMarkerStyle == other.colorMarkerStyle && notePreviewLines == other.notePreviewLines
-           && flatModel == other.flatModel && qFuzzyCompare(pixelScale, other.pixelScale)
-           && fontRenderType == other.fontRenderType && notesFontName == other.notesFontName
-           && notesFontSize == other.notesFontSize && notesFontFlag == other.notesFontFlag;
+           && qFuzzyCompare(pixelScale, other.pixelScale) && fontRenderType == other.fontRenderType
+           && notesFontName == other.notesFontName && notesFontSize == other.notesFontSize
+           && notesFontFlag == other.notesFontFlag;
 }
 
 AIActionMapWidget::NodeSetup AIActionMapWidget::currentNodeSetup() const
@@ -67,6 +72,31 @@ AIActionMapWidget::NodeSetup AIActionMapWidget::currentNodeSetup() const
     setup.notesFontSize = XAHelper::taskNotesFontSize();
     setup.notesFontFlag = XAHelper::taskNotesFontFlag();
     return setup;
+}
+
+AIActionMapWidget::SetupChange AIActionMapWidget::adoptNodeSetup()
+{
+    const NodeSetup setup = currentNodeSetup();
+    if (_rowSetupGeneration != 0 && setup == _rowSetup)
+        return SetupChange::None;
+    const SetupChange change =
+        _rowSetupGeneration != 0 && setup.looksLike(_rowSetup) ? SetupChange::List : SetupChange::Look;
+    if (change == SetupChange::Look)
+        _knownRowSetups.clear();
+    _rowSetup = setup;
+    int known = -1;
+    for (int entry = 0; entry < _knownRowSetups.size(); ++entry) {
+        if (_knownRowSetups.at(entry).first == setup)
+            known = entry;
+    }
+    if (known >= 0) {
+        _rowSetupGeneration = _knownRowSetups.takeAt(known).second;
+    } else {
+        // A generation is never given to another setup.
+        _rowSetupGeneration = ++_rowSetupGenerationsMade;
+    }
+    _knownRowSetups.append({setup, _rowSetupGeneration});
+    return change;
 }
 
 quint64 AIActionMapWidget::rowLocks(const QString &nodeType, const QString &projectUID) const
@@ -351,14 +381,13 @@ RowMetrics AIActionMapWidget::rowMetrics() const
 bool AIActionMapWidget::buildRows(int rootX, int rootY)
 {
     _rowsStale = false;
-    const NodeSetup setup = currentNodeSetup();
-    const bool newSetup = _rowSetupGeneration == 0 || !(setup == _rowSetup);
-    if (newSetup) {
-        _rowSetup = setup;
-        ++_rowSetupGeneration;
-    }
+    const SetupChange change = adoptNodeSetup();
+    const bool newSetup = change != SetupChange::None;
     updateRowContext();
     rows().rebuild(*_model, rootRecord(rootX, rootY), recordWalk());
+    // Scenes of another look would never be taken again.
+    if (change == SetupChange::Look)
+        rows().letSparesGo();
     if (rows().records().isEmpty())
         return false;
     // The list's own node gives the size the layout places the others by.

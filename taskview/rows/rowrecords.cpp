@@ -1,8 +1,10 @@
 #include "rowrecords.h"
 
 #include "actionmodel.h"
+#include "offthreaddisposal.h"
 
 #include <QAbstractItemModel>
+#include <utility>
 
 namespace {
 QString cell(const QModelIndex &index, int column)
@@ -35,6 +37,10 @@ QString RowRecords::collapsedKey(const QString &uid, const QString &projectUID)
 
 void RowRecords::clear()
 {
+    // A long list's records are freed elsewhere while the next list is built.
+    if (!m_records.isEmpty())
+        OffThreadDisposal::dispose(std::exchange(m_records, {}), std::exchange(m_byUID, {}),
+                                   std::exchange(m_headers, {}));
     m_records.clear();
     m_byUID.clear();
     m_headers.clear();

@@ -116,11 +116,14 @@ void RowScenePool::remap(const std::function<int(int record)> &map, bool rebind)
 
 void RowScenePool::trimSpares(int keep)
 {
-    // Spares of the kind asked for last are the ones worth keeping.
-    QVector<QPointer<QQuickItem>> others;
     QVector<QPointer<QQuickItem>> sameKind;
-    for (auto it = m_spares.constBegin(); it != m_spares.constEnd(); ++it)
-        (it.key() == m_lastKind ? sameKind : others).append(it.value());
+    QVector<QPair<quint64, QPointer<QQuickItem>>> others;
+    for (auto it = m_spares.constBegin(); it != m_spares.constEnd(); ++it) {
+        if (it.key() == m_lastKind)
+            sameKind.append(it.value());
+        else
+            others.append({it.key(), it.value()});
+    }
     m_spares.clear();
     for (const QPointer<QQuickItem> &scene : qAsConst(sameKind)) {
         if (scene && m_spares.size() < keep)
@@ -128,8 +131,12 @@ void RowScenePool::trimSpares(int keep)
         else
             letGo(scene);
     }
-    for (const QPointer<QQuickItem> &scene : qAsConst(others))
-        letGo(scene);
+    for (const auto &other : qAsConst(others)) {
+        if (other.second && m_spares.size() < keep)
+            m_spares.insert(other.first, other.second);
+        else
+            letGo(other.second);
+    }
 }
 
 void RowScenePool::letGo(QQuickItem *scene)

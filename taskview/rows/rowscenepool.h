@@ -50,8 +50,9 @@ public:
     // gone is let go when it is done). A moved scene is bound again when the
     // records' values may have changed (`rebind`).
     void remap(const std::function<int(int record)> &map, bool rebind = true);
-    // Lets the spares of other kinds than the one asked for last go, and
-    // those beyond `keep` of it.
+    // Keeps `keep` spares at most and lets the others go: those of the kind
+    // asked for last first, then those of other kinds (the list shown before
+    // finds its scenes again when it comes back).
     void trimSpares(int keep);
     // Every scene goes, bound or spare (they are deleted later, in the event loop).
     void clear();

@@ -55,6 +55,11 @@ void RowsOnShow::letScenesGo()
     m_lines.clear();
 }
 
+void RowsOnShow::letSparesGo()
+{
+    m_rows.trimSpares(0);
+}
+
 void RowsOnShow::setLayout(Layout layout, Arrangement arrangement, const RowMetrics &metrics)
 {
     m_layout = layout;

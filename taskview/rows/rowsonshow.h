@@ -74,6 +74,8 @@ public:
     void clear();
     // No records, and every scene goes (deleted in the event loop).
     void letScenesGo();
+    // The spare scenes go (deleted in the event loop): they are of no use any more.
+    void letSparesGo();
     // Takes the rows below `record` out of the list and places the rest.
     void collapse(int record);
     // Lays out the records and moves the bound scenes; the laid-out size.

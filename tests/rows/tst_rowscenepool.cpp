@@ -173,6 +173,37 @@ private slots:
         QCOMPARE(m_fixture->window.rowsAlive(), 0);
     }
 
+    // A trim keeps spares of another kind within the number kept, after
+    // those of the kind asked for last: the list shown before finds its
+    // scenes again.
+    void sparesOfTheListBeforeAreKept()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        m_fixture->kinds = {{4, 2}, {5, 2}};
+        const auto releaseAll = [&pool] { pool.releaseWhere([](int) { return false; }); };
+        for (int record = 0; record < 4; ++record)
+            pool.bind(record);
+        releaseAll();
+        for (int record = 4; record < 6; ++record)
+            pool.bind(record);
+        pool.trimSpares(4);
+        QCOMPARE(pool.spareCount(), 4);
+        QCOMPARE(pool.madeCount(), 6);
+        releaseAll();
+        for (int record = 0; record < 4; ++record)
+            QVERIFY(pool.bind(record));
+        QCOMPARE(pool.madeCount(), 6);
+        // Past the number kept, the spares of the kind asked for last stay.
+        releaseAll();
+        QCOMPARE(pool.spareCount(), 6);
+        pool.trimSpares(4);
+        QCOMPARE(pool.spareCount(), 4);
+        QCOMPARE(m_fixture->window.rowsAlive(), 4);
+        for (int record = 0; record < 4; ++record)
+            QVERIFY(pool.bind(record));
+        QCOMPARE(pool.madeCount(), 6);
+    }
+
 private:
     std::unique_ptr<PoolFixture> m_fixture;
 };

@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "actionmodelquery.h"
+#include "offthreaddisposal.h"
 #include "schemainspector.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
@@ -7,6 +8,9 @@
 #include "viewcase.h"
 
 #include <QSettings>
+#include <QThread>
+#include <atomic>
+#include <memory>
 
 using namespace TaskFixture;
 
@@ -35,6 +39,7 @@ private slots:
     void columnCountCoversEveryLoadedField();
     void namedColumnsHoldTheirFields_data();
     void namedColumnsHoldTheirFields();
+    void aModelGoneFreesItsRowsOffItsThread();
 };
 
 void TestActionModelViews::init()
@@ -447,6 +452,41 @@ void TestActionModelViews::namedColumnsHoldTheirFields()
     QFETCH(QString, field);
     QCOMPARE(ActionModel::fieldNameForColumn(column), field);
     QCOMPARE(ActionModel::columnForFieldName(field), column);
+}
+
+namespace {
+// A value that notes the thread it is freed on.
+struct FreedOn
+{
+    explicit FreedOn(std::atomic<QThread *> &thread)
+        : thread(thread)
+    {
+    }
+    ~FreedOn() { thread = QThread::currentThread(); }
+    std::atomic<QThread *> &thread;
+};
+} // namespace
+Q_DECLARE_METATYPE(std::shared_ptr<FreedOn>)
+
+// A long list's rows go with their model, but not on the thread that drops
+// it: that thread goes on at once, and the rows are freed all the same.
+void TestActionModelViews::aModelGoneFreesItsRowsOffItsThread()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    ViewCase view;
+    view.uid = QStringLiteral("P-ALPHA");
+    auto model = view.build(TestDatabase::master());
+    QVERIFY(model->rowCount() > 0);
+    const QModelIndex child = model->index(0, 0, model->index(0, 0));
+    QVERIFY(child.isValid());
+    std::atomic<QThread *> freedOn{nullptr};
+    TreeItemModel::itemForIndex(child)->setData(ActionModel::NameColumn,
+                                                QVariant::fromValue(std::make_shared<FreedOn>(freedOn)));
+    model.reset();
+    OffThreadDisposal::waitForDone();
+    QVERIFY(freedOn.load() != nullptr);
+    QVERIFY(freedOn.load() != QThread::currentThread());
 }
 
 QUORVANE_TEST_MAIN(TestActionModelViews)

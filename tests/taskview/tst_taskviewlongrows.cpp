@@ -213,6 +213,25 @@ private slots:
         QCOMPARE(m_scene->item("mapContainer")->childItems().size(), children);
     }
 
+    // Back from a list of another kind (a flat list after a tree), a list
+    // takes the scenes it had again: its return makes none.
+    void aListShownAgainTakesItsScenesAgain()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        const QString tree = listProject(ShortList, true);
+        show(tree, Styles::XA_MapStyleList);
+        const QStringList positions = m_scene->nodePositions();
+        const int madeForTheTree = controller.rowScenesMade();
+        show(listProject(ShortList, false), Styles::XA_MapStyleList);
+        const int made = controller.rowScenesMade();
+        QVERIFY(made > madeForTheTree);
+        show(tree, Styles::XA_MapStyleList);
+        QCOMPARE(controller.rowScenesMade(), made);
+        QCOMPARE(m_scene->nodePositions(), positions);
+        for (QQuickItem *node : controller.nodeList())
+            QVERIFY(node->isVisible() || node == controller.nodeList().first());
+    }
+
     // While the margin's rows come, no scene shows over another: a task
     // renamed to the top of the list moves every row down.
     void rowsOnShowNeverOverlap()
