@@ -10,7 +10,6 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QSqlQuery>
 #include <QStack>
 #include <QTimer>
 
@@ -21,25 +20,28 @@
 namespace {
 const int RecentlyCompletedLimit = 14;
 
-// A stored text is taken as it is; any other value as its text, none as "".
-QVariant textOf(const QVariant &value)
+// Each value of a row of the task statement as its text (see SqlTextRow).
+QVariant textAt(const SqlRows &row, int column)
 {
-    if (value.userType() == QMetaType::QString && !value.isNull())
-        return value;
-    return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value.toString());
+    return SqlTextRow::textOf(row.value(column));
 }
 
-// A task's row values from a row of the task statement (SqlRows or a query
-// on its row): the statement reads uid, name and type first.
+const QVariant &textAt(const SqlTextRow &row, int column)
+{
+    return row.text(column);
+}
+
+// A task's row values from a row of the task statement: the statement reads
+// uid, name and type first.
 template <typename Row>
 RowValues taskRowValues(const Row &row, const QString &repeatDate)
 {
     RowValues values;
     values.reserve(ActionModel::ColumnCount);
-    values << textOf(row.value(1)) << textOf(row.value(2)) << textOf(row.value(0));
+    values << textAt(row, 1) << textAt(row, 2) << textAt(row, 0);
     for (int column = 3; column < ActionModel::RepeatDateColumn; ++column)
-        values << textOf(row.value(column));
-    values << (repeatDate.isEmpty() ? textOf(row.value(ActionModel::RepeatDateColumn)) : QVariant(repeatDate));
+        values << textAt(row, column);
+    values << (repeatDate.isEmpty() ? textAt(row, ActionModel::RepeatDateColumn) : QVariant(repeatDate));
     return values;
 }
 } // namespace
@@ -483,7 +485,7 @@ ActionModel::TaskRowsAsk ActionModel::taskRowsAsk(const ActionModelQuery::Level 
 void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, ActionItem *parent)
 {
     if (!ask.tree) {
-        SqlRunner::readEach(db, ask.statement, [parent](const QSqlQuery &row) {
+        SqlRunner::readEach(db, ask.statement, [parent](const SqlTextRow &row) {
             const RowValues values = taskRowValues(row, QString());
             qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
             appendNode(parent, values);
@@ -492,7 +494,7 @@ void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, Acti
     }
     const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
     RowsBySuperUID rowsBySuperUID;
-    if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](const QSqlQuery &row) {
+    if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](const SqlTextRow &row) {
             RowValues values = taskRowValues(row, QString());
             rowsBySuperUID[values.at(superColumn).toString()].append(std::move(values));
         }))

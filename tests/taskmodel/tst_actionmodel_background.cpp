@@ -118,6 +118,32 @@ bool buildLongList(QSqlDatabase db)
     return ok && db.commit();
 }
 
+// Every value of every row in pre-order, with its type.
+QStringList typedValues(const ActionModel &model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        QStringList values;
+        for (int column = 0; column < ActionModel::ColumnCount; ++column) {
+            const QVariant value = model.data(index.sibling(row, column));
+            values << QString::fromLatin1(value.typeName()) + QLatin1Char(':') + value.toString();
+        }
+        rows << values.join(QLatin1Char('|'));
+        rows += typedValues(model, index);
+    }
+    return rows;
+}
+
+void reloadEachRow(ActionModel &model, const QModelIndex &parent = QModelIndex())
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        model.reloadItemAtIndex(index);
+        reloadEachRow(model, index);
+    }
+}
+
 QString nameOf(const ActionModel &model, const QString &uid)
 {
     const QModelIndex row = model.indexForUID(uid, QString());
@@ -146,6 +172,8 @@ private slots:
     void aDroppedLoadNeverLands();
     void aLongListShowsItsFirstRowsFirst_data();
     void aLongListShowsItsFirstRowsFirst();
+    void rowsHoldWhatTheDriverGivesForThem_data();
+    void rowsHoldWhatTheDriverGivesForThem();
 };
 
 void TestActionModelBackground::listsWhatALoadNowLists_data()
@@ -469,6 +497,55 @@ void TestActionModelBackground::aLongListShowsItsFirstRowsFirst()
         QCOMPARE(reset.count(), 1);
         QVERIFY(inserted.count() >= 1);
     }
+}
+
+void TestActionModelBackground::rowsHoldWhatTheDriverGivesForThem_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<ViewCase>("view");
+    ViewCase tree;
+    tree.uid = QStringLiteral("P-ALPHA");
+    tree.inPlaceSubfolders = 1;
+    ViewCase flat = tree;
+    flat.structure = 1;
+    ViewCase context;
+    context.uid = QStringLiteral("C-OFFICE");
+    context.loadflag = 1;
+    context.inPlaceSubfolders = 2;
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        QTest::addRow("%s: project tree", backend) << QString::fromLatin1(backend) << tree;
+        QTest::addRow("%s: project flat", backend) << QString::fromLatin1(backend) << flat;
+        QTest::addRow("%s: context", backend) << QString::fromLatin1(backend) << context;
+    }
+}
+
+// A list's rows come from a read of their own; a row read again alone comes
+// through the driver's values: both hold the same values of the same types,
+// for texts beyond ASCII, numbers, dates and empty columns alike.
+void TestActionModelBackground::rowsHoldWhatTheDriverGivesForThem()
+{
+    QFETCH(QString, backend);
+    QFETCH(ViewCase, view);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(buildViewFixture(db));
+    Task varied = task("T-VARIED", "P-ALPHA", "", "Gr\u00fc\u00dfe \u2713 \u65e5\u672c");
+    varied.duration = 45;
+    varied.protection = 2;
+    varied.comment = QStringLiteral("<p>\u00e9t\u00e9</p>");
+    varied.location = QStringLiteral("");
+    varied.review = at(2, 8, 30);
+    QVERIFY(insertTask(db, varied) && linkContext(db, varied.uid, QStringLiteral("C-OFFICE")));
+    QVERIFY(exec(db, QStringLiteral("update aiitems set progresspercent=?, url=?, task_owner=? where uid=?"),
+                 {37, QStringLiteral("https://example.org/\u00fc"), QStringLiteral(""), varied.uid}));
+
+    const auto model = view.build(db);
+    const QStringList read = typedValues(*model);
+    QVERIFY(read.size() > 1);
+    QVERIFY(read.filter(QStringLiteral("T-VARIED")).size() == 1);
+    reloadEachRow(*model);
+    QCOMPARE(typedValues(*model), read);
 }
 
 QUORVANE_TEST_MAIN(TestActionModelBackground)
