@@ -3,12 +3,14 @@
 #include "logging.h"
 #include "preparedstatements.h"
 #include "sqldialect.h"
+#include "sqlitetextreader.h"
 #include "writekeeper.h"
 
 #include <QAtomicInteger>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <atomic>
 
@@ -151,16 +153,23 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
         }
     }
     ++s_statementsRun;
+    if (eachRow) {
+        QSqlError error;
+        if (readTexts(db, statement, *eachRow, &error))
+            return Outcome::Ran;
+        qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << error.text();
+        noteFailure(db, error);
+        if (keeper)
+            keeper->afterFailedRead(error);
+        return Outcome::Failed;
+    }
     QSqlQuery query;
     const bool ok = execute(db, statement, &query);
     if (ok) {
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
         if (write)
             ++writesSoFar;
-        if (eachRow) {
-            while (query.next())
-                (*eachRow)(query);
-        } else if (result) {
+        if (result) {
             *result = SqlRows::readAll(query);
         }
         // A kept statement rests between its runs: no rows pending, no lock held.
@@ -183,6 +192,34 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
     if (result)
         *result = SqlRows::failed(error);
     return Outcome::Failed;
+}
+
+bool SqlRunner::readTexts(QSqlDatabase db, const SqlStatement &statement, const RowReader &eachRow, QSqlError *error)
+{
+    if (SQLiteTextReader::canRead(db, statement)) {
+        ++s_statementsPrepared;
+        const bool ok = SQLiteTextReader::read(db, statement, eachRow, error);
+        if (ok)
+            qCDebug(lcData).noquote() << "SQL:" << statement.text;
+        return ok;
+    }
+    QSqlQuery query;
+    if (!execute(db, statement, &query)) {
+        *error = query.lastError();
+        query.finish();
+        return false;
+    }
+    qCDebug(lcData).noquote() << "SQL:" << statement.text;
+    SqlTextRow row;
+    row.m_texts.resize(query.record().count());
+    while (query.next()) {
+        for (int column = 0; column < row.m_texts.size(); ++column)
+            row.m_texts[column] = SqlTextRow::textOf(query.value(column));
+        eachRow(row);
+    }
+    // A kept statement rests between its runs: no rows pending, no lock held.
+    query.finish();
+    return true;
 }
 
 void SqlRunner::noteFailure(const QSqlDatabase &db, const QSqlError &error)

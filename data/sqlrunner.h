@@ -2,6 +2,7 @@
 
 #include "sqlrows.h"
 #include "sqlstatement.h"
+#include "sqltextrow.h"
 
 #include <QPointer>
 #include <QSqlDatabase>
@@ -25,10 +26,12 @@ class SqlRunner
 {
 public:
     static bool exec(QSqlDatabase db, const SqlStatement &statement, SqlRows *result = nullptr);
-    // Runs a read and hands each row to eachRow as it comes, none kept: for
-    // long reads that keep the rows in a shape of their own. eachRow must
-    // run no statement on the connection.
-    using RowReader = std::function<void(const QSqlQuery &row)>;
+    // Runs a read and hands each row to eachRow as it comes, its values as
+    // texts (see SqlTextRow), none kept: for long reads that keep the rows
+    // in a shape of their own. eachRow must run no statement on the
+    // connection. An SQLite connection's rows are read past the driver's
+    // value objects (see SQLiteTextReader).
+    using RowReader = std::function<void(const SqlTextRow &row)>;
     static bool readEach(QSqlDatabase db, const SqlStatement &statement, const RowReader &eachRow);
     // First column of the first row; an invalid QVariant when there is none.
     static QVariant value(QSqlDatabase db, const SqlStatement &statement);
@@ -64,6 +67,8 @@ private:
     enum class Outcome { Failed, Ran, Kept };
     static Outcome run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result,
                        const RowReader *eachRow = nullptr);
+    static bool readTexts(QSqlDatabase db, const SqlStatement &statement, const RowReader &eachRow,
+                          QSqlError *error);
     static void noteFailure(const QSqlDatabase &db, const QSqlError &error);
     // Writes stored past the runner (kept writes, once stored) count as well.
     static void noteWritesStored();

@@ -48,6 +48,8 @@ private slots:
     void rowsStayWholeWhileOtherStatementsRun();
     void rowsHandedOnAsTheyComeAreEveryRowInOrder_data() { TestDatabase::addBackendRows(); }
     void rowsHandedOnAsTheyComeAreEveryRowInOrder();
+    void rowsHandedOnAsTextsAreTheDriversValuesAsTexts_data() { TestDatabase::addBackendRows(); }
+    void rowsHandedOnAsTextsAreTheDriversValuesAsTexts();
     void keptStatementsWorkAfterTheConnectionOpensAgain_data();
     void keptStatementsWorkAfterTheConnectionOpensAgain();
     void aKeptSelectFollowsAChangedTable_data() { TestDatabase::addBackendRows(); }
@@ -119,11 +121,11 @@ void TestSqlRunner::rowsHandedOnAsTheyComeAreEveryRowInOrder()
 
     const SqlStatement all(QStringLiteral("select uid, name from aiitems where name like ? order by id desc"),
                            {QStringLiteral("Task%")});
-    // Run twice: the second run is on the kept statement.
+    // Run twice: the statement rests between its runs.
     for (int run = 0; run < 2; ++run) {
         QStringList names;
-        QVERIFY(SqlRunner::readEach(db, all, [&names](const QSqlQuery &row) {
-            names << row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString();
+        QVERIFY(SqlRunner::readEach(db, all, [&names](const SqlTextRow &row) {
+            names << row.text(0).toString() + QLatin1Char(' ') + row.text(1).toString();
         }));
         QCOMPARE(names.size(), 300);
         QCOMPARE(names.first(), QStringLiteral("T299 Task 299"));
@@ -135,9 +137,78 @@ void TestSqlRunner::rowsHandedOnAsTheyComeAreEveryRowInOrder()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL FAILED: select nosuchcolumn")));
     int handed = 0;
     QVERIFY(!SqlRunner::readEach(db, SqlStatement(QStringLiteral("select nosuchcolumn from aiitems")),
-                                 [&handed](const QSqlQuery &) { ++handed; }));
+                                 [&handed](const SqlTextRow &) { ++handed; }));
     QCOMPARE(handed, 0);
     QVERIFY(SqlRunner::lastFailure(db).isValid());
+}
+
+// Values of every kind a column can hold, stored and bound: a row handed on
+// as texts holds what the driver's values read as texts hold, type and
+// all, also where a column repeats its value (one text shared) or changes
+// its kind from row to row.
+void TestSqlRunner::rowsHandedOnAsTextsAreTheDriversValuesAsTexts()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    const bool sqlite = SqlDialect::of(db) == SqlDialect::SQLite;
+    QVERIFY(SqlRunner::exec(db, SqlStatement(sqlite ? QStringLiteral("create table kinds (id integer, t text, "
+                                                                     "i integer, r real, b blob, m)")
+                                                    : QStringLiteral("create table kinds (id integer, t text, "
+                                                                     "i bigint, r double precision, b bytea, m text)"))));
+    const QVariant none(QVariant::String);
+    const QList<QVariantList> stored = {
+        {none, QVariant(QVariant::LongLong), QVariant(QVariant::Double), QVariant(QVariant::ByteArray), none},
+        {QString(QLatin1String("")), 0, 0.0, QByteArray(""), 5},
+        {QStringLiteral("plain"), -42, 0.1 + 0.2, QByteArray("A\0B", 3), QStringLiteral("5")},
+        {QStringLiteral("Gr\u00fc\u00dfe \u2713 \u65e5\u672c"), qlonglong(9007199254740993LL), 1e20,
+         QByteArray("\xc3\xa9"), 5.0},
+        {QStringLiteral("plain"), -42, 0.1 + 0.2, QByteArray("A\0B", 3), 5.5},
+        {QStringLiteral("tab\there"), 7, 2.5, QByteArray("xy"), none},
+        {QStringLiteral("plain"), 7, -0.0, QByteArray("xy"), QStringLiteral("plain")},
+    };
+    for (int row = 0; row < stored.size(); ++row) {
+        QVariantList values = {row};
+        values += stored.at(row);
+        if (!sqlite)
+            values.last() = values.last().isNull() ? none : QVariant(values.last().toString());
+        QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into kinds (id, t, i, r, b, m) "
+                                                                "values (?, ?, ?, ?, ?, ?)"),
+                                                 values)));
+    }
+    if (sqlite) {
+        // A text that is no valid UTF-8, as another program may store one,
+        // and one with a zero inside.
+        QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into kinds (id, t, m) values "
+                                                                "(99, cast(x'ff41c3' as text), cast(x'80' as text))"))));
+        QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into kinds (id, t) values (100, ?)"),
+                                                 {QStringLiteral("a") + QChar(0) + QStringLiteral("b")})));
+    }
+    const SqlStatement read(QStringLiteral("select t, i, r, b, m, ?, ?, ?, ?, ?, ?, ?, t, i from kinds order by id"),
+                            {none, QString(QLatin1String("")), 3, true, 0.25, qlonglong(1) << 40,
+                             QStringLiteral("bound \u00e9")});
+    SqlRows expected;
+    QVERIFY(SqlRunner::exec(db, read, &expected));
+    QVector<QVariantList> handed;
+    QVERIFY(SqlRunner::readEach(db, read, [&handed](const SqlTextRow &row) {
+        QVariantList texts;
+        for (int column = 0; column < row.count(); ++column)
+            texts << row.text(column);
+        handed << texts;
+    }));
+    QCOMPARE(handed.size(), expected.size());
+    for (int row = 0; expected.next(); ++row) {
+        QCOMPARE(handed.at(row).size(), expected.columnNames().size());
+        for (int column = 0; column < handed.at(row).size(); ++column) {
+            const QVariant want = SqlTextRow::textOf(expected.value(column));
+            const QVariant got = handed.at(row).at(column);
+            QCOMPARE(got.userType(), int(QMetaType::QString));
+            QCOMPARE(got.isNull(), false);
+            QCOMPARE(got.toString(), want.toString());
+            QCOMPARE(got.toString().size(), want.toString().size());
+        }
+    }
 }
 
 void TestSqlRunner::keptStatementsWorkAfterTheConnectionOpensAgain_data()

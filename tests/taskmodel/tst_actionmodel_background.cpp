@@ -118,6 +118,32 @@ bool buildLongList(QSqlDatabase db)
     return ok && db.commit();
 }
 
+// Every value of every row in pre-order, with its type.
+QStringList typedValues(const ActionModel &model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        QStringList values;
+        for (int column = 0; column < ActionModel::ColumnCount; ++column) {
+            const QVariant value = model.data(index.sibling(row, column));
+            values << QString::fromLatin1(value.typeName()) + QLatin1Char(':') + value.toString();
+        }
+        rows << values.join(QLatin1Char('|'));
+        rows += typedValues(model, index);
+    }
+    return rows;
+}
+
+void reloadEachRow(ActionModel &model, const QModelIndex &parent = QModelIndex())
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        model.reloadItemAtIndex(index);
+        reloadEachRow(model, index);
+    }
+}
+
 QString nameOf(const ActionModel &model, const QString &uid)
 {
     const QModelIndex row = model.indexForUID(uid, QString());
@@ -146,6 +172,8 @@ private slots:
     void aDroppedLoadNeverLands();
     void aLongListShowsItsFirstRowsFirst_data();
     void aLongListShowsItsFirstRowsFirst();
+    void rowsHoldWhatTheDriverGivesForThem_data();
+    void rowsHoldWhatTheDriverGivesForThem();
 };
 
 void TestActionModelBackground::listsWhatALoadNowLists_data()
@@ -217,6 +245,7 @@ void TestActionModelBackground::reviewListsWhatALoadNowLists_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<ViewCase>("view");
+    QTest::addColumn<int>("dailyTasks");
 
     // Every segment of the date bar, as the dock asks for it: Next Steps over
     // the segment's range, the tasks without a review date for Someday.
@@ -249,6 +278,13 @@ void TestActionModelBackground::reviewListsWhatALoadNowLists_data()
     upcoming.scopeProject.clear();
     upcoming.completedflag = 3;
     views << qMakePair(QStringLiteral("next steps, upcoming with completed"), upcoming);
+    upcoming.completedflag = 1;
+    // Occurrences enough to fill the first rows on their own.
+    const QString filledByOccurrences = QStringLiteral("next steps, upcoming with occurrences before every other row");
+    views << qMakePair(filledByOccurrences, upcoming);
+    upcoming.showRepeatTemplates = 1;
+    const QString filledWithTemplates = QStringLiteral("next steps, upcoming with occurrences and repeat templates");
+    views << qMakePair(filledWithTemplates, upcoming);
 
     const CalendarBarList durationBar(CalendarBarList::DurationRanges);
     for (const CalendarBarObject *bar : durationBar.bars()) {
@@ -265,22 +301,35 @@ void TestActionModelBackground::reviewListsWhatALoadNowLists_data()
     views << qMakePair(QStringLiteral("dashboard today"), today);
 
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
-        for (const auto &view : qAsConst(views))
-            QTest::addRow("%s: %s", backend, qPrintable(view.first)) << QString::fromLatin1(backend) << view.second;
+        for (const auto &view : qAsConst(views)) {
+            const bool filled = view.first == filledByOccurrences || view.first == filledWithTemplates;
+            QTest::addRow("%s: %s", backend, qPrintable(view.first))
+                << QString::fromLatin1(backend) << view.second << (filled ? 12 : 0);
+        }
     }
 }
 
 // A review list read in the background ends as a load now does: every value
 // of every row, occurrences of repeating tasks, repeat templates and the
-// recently completed section included.
+// recently completed section included. Its first rows go on show while the
+// rest is still read (the dashboard's lists excepted), and they are the
+// rows the whole list begins with.
 void TestActionModelBackground::reviewListsWhatALoadNowLists()
 {
     QFETCH(QString, backend);
     QFETCH(ViewCase, view);
+    QFETCH(int, dailyTasks);
     QUORVANE_REQUIRE_BACKEND(backend);
     QVERIFY(TestDatabase::openFreshMaster(backend));
     QVERIFY(buildViewFixture(TestDatabase::master()));
     QVERIFY(addReviewFixture(TestDatabase::master()));
+    for (int i = 0; i < dailyTasks; ++i) {
+        const QByteArray uid = "T-DAILY" + QByteArray::number(i);
+        Task daily = task(uid.constData(), "P-BETA");
+        daily.repeat = QStringLiteral("d01");
+        daily.start = at(-5, 6 + i);
+        QVERIFY(insertTask(TestDatabase::master(), daily));
+    }
     // A list longer than its first part on most segments: goes on show with
     // its first rows, occurrences first.
     QVERIFY(buildLongList(TestDatabase::master()));
@@ -295,13 +344,23 @@ void TestActionModelBackground::reviewListsWhatALoadNowLists()
     QSignalSpy loaded(model.get(), &ActionModel::loaded);
     QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
     QStringList firstRows;
-    connect(model.get(), &ActionModel::firstRowsLoaded, this, [&] { firstRows = everyValue(*model); });
+    bool readingAtFirstRows = false;
+    connect(model.get(), &ActionModel::firstRowsLoaded, this, [&] {
+        firstRows = everyValue(*model);
+        readingAtFirstRows = model->isLoading();
+    });
     model->loadInBackground(reader);
     QVERIFY(loaded.wait(10000));
     QCOMPARE(reset.count(), 1);
     QCOMPARE(everyValue(*model), now);
     QCOMPARE(firstRows, now.mid(0, firstRows.size()));
     QCOMPARE(firstRows.size() < now.size(), now.size() > 100);
+    QCOMPARE(readingAtFirstRows, view.loadflag != ActionModel::LoadDashboardList);
+    if (dailyTasks > 0) {
+        QCOMPARE(firstRows.size(), 100);
+        for (const QString &row : qAsConst(firstRows))
+            QVERIFY2(row.contains(QLatin1String("T-DAILY")), qPrintable(row));
+    }
 }
 
 void TestActionModelBackground::aWriteOvertakingTheReadIsShown_data()
@@ -438,6 +497,55 @@ void TestActionModelBackground::aLongListShowsItsFirstRowsFirst()
         QCOMPARE(reset.count(), 1);
         QVERIFY(inserted.count() >= 1);
     }
+}
+
+void TestActionModelBackground::rowsHoldWhatTheDriverGivesForThem_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<ViewCase>("view");
+    ViewCase tree;
+    tree.uid = QStringLiteral("P-ALPHA");
+    tree.inPlaceSubfolders = 1;
+    ViewCase flat = tree;
+    flat.structure = 1;
+    ViewCase context;
+    context.uid = QStringLiteral("C-OFFICE");
+    context.loadflag = 1;
+    context.inPlaceSubfolders = 2;
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        QTest::addRow("%s: project tree", backend) << QString::fromLatin1(backend) << tree;
+        QTest::addRow("%s: project flat", backend) << QString::fromLatin1(backend) << flat;
+        QTest::addRow("%s: context", backend) << QString::fromLatin1(backend) << context;
+    }
+}
+
+// A list's rows come from a read of their own; a row read again alone comes
+// through the driver's values: both hold the same values of the same types,
+// for texts beyond ASCII, numbers, dates and empty columns alike.
+void TestActionModelBackground::rowsHoldWhatTheDriverGivesForThem()
+{
+    QFETCH(QString, backend);
+    QFETCH(ViewCase, view);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(buildViewFixture(db));
+    Task varied = task("T-VARIED", "P-ALPHA", "", "Gr\u00fc\u00dfe \u2713 \u65e5\u672c");
+    varied.duration = 45;
+    varied.protection = 2;
+    varied.comment = QStringLiteral("<p>\u00e9t\u00e9</p>");
+    varied.location = QStringLiteral("");
+    varied.review = at(2, 8, 30);
+    QVERIFY(insertTask(db, varied) && linkContext(db, varied.uid, QStringLiteral("C-OFFICE")));
+    QVERIFY(exec(db, QStringLiteral("update aiitems set progresspercent=?, url=?, task_owner=? where uid=?"),
+                 {37, QStringLiteral("https://example.org/\u00fc"), QStringLiteral(""), varied.uid}));
+
+    const auto model = view.build(db);
+    const QStringList read = typedValues(*model);
+    QVERIFY(read.size() > 1);
+    QVERIFY(read.filter(QStringLiteral("T-VARIED")).size() == 1);
+    reloadEachRow(*model);
+    QCOMPARE(typedValues(*model), read);
 }
 
 QUORVANE_TEST_MAIN(TestActionModelBackground)
