@@ -13,31 +13,36 @@
 #include <QStack>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 const int RecentlyCompletedLimit = 14;
 
-// Each value of a row of the task statement as its text (see SqlTextRow).
-QVariant textAt(const SqlRows &row, int column)
-{
-    return SqlTextRow::textOf(row.value(column));
-}
-
-const QVariant &textAt(const SqlTextRow &row, int column)
-{
-    return row.text(column);
-}
-
-// A task's row values from a row of the task statement: the statement reads
-// uid, name and type first.
-template <typename Row>
-RowValues taskRowValues(const Row &row, const QString &repeatDate)
+// A task's row values from a row of the task statement, each value as its
+// text (see SqlTextRow): the statement reads uid, name and type first.
+RowValues taskRowValues(const SqlRows &row, const QString &repeatDate)
 {
     RowValues values;
     values.reserve(ActionModel::ColumnCount);
-    values << textAt(row, 1) << textAt(row, 2) << textAt(row, 0);
+    values << SqlTextRow::textOf(row.value(1)) << SqlTextRow::textOf(row.value(2))
+           << SqlTextRow::textOf(row.value(0));
     for (int column = 3; column < ActionModel::RepeatDateColumn; ++column)
-        values << textAt(row, column);
-    values << (repeatDate.isEmpty() ? textAt(row, ActionModel::RepeatDateColumn) : QVariant(repeatDate));
+        values << SqlTextRow::textOf(row.value(column));
+    values << (repeatDate.isEmpty() ? SqlTextRow::textOf(row.value(ActionModel::RepeatDateColumn))
+                                    : QVariant(repeatDate));
+    return values;
+}
+
+// The same of a row read as texts, taken over whole; columns the statement
+// reads beyond the task's (a manual position) go.
+RowValues taskRowValues(SqlTextRow &row)
+{
+    RowValues values = row.takeTexts();
+    const int read = values.size();
+    values.resize(ActionModel::ColumnCount);
+    for (int column = read; column < ActionModel::ColumnCount; ++column)
+        values[column] = SqlTextRow::textOf(QVariant());
+    std::rotate(values.begin(), values.begin() + 1, values.begin() + 3);
     return values;
 }
 } // namespace
@@ -432,8 +437,8 @@ ActionModel::TaskRowsAsk ActionModel::taskRowsAsk(const ActionModelQuery::Level 
 void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, ActionItem *parent)
 {
     if (!ask.tree) {
-        SqlRunner::readEach(db, ask.statement, [parent](const SqlTextRow &row) {
-            const RowValues values = taskRowValues(row, QString());
+        SqlRunner::readEach(db, ask.statement, [parent](SqlTextRow &row) {
+            const RowValues values = taskRowValues(row);
             qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
             appendNode(parent, values);
         });
@@ -441,8 +446,8 @@ void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, Acti
     }
     const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
     RowsBySuperUID rowsBySuperUID;
-    if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](const SqlTextRow &row) {
-            RowValues values = taskRowValues(row, QString());
+    if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](SqlTextRow &row) {
+            RowValues values = taskRowValues(row);
             rowsBySuperUID[values.at(superColumn).toString()].append(std::move(values));
         }))
         appendTaskTree(parent, rowsBySuperUID, ask.superUID);
