@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BackgroundReader;
@@ -454,6 +455,7 @@ private:
     struct LoadRun;
     struct TaskRowsAsk;
     struct RepeatAsk;
+    struct RepeatPlacement;
     struct ReadRows;
 
     // Loading.
@@ -477,7 +479,10 @@ private:
     // The rows of a whole read become the model's, at once.
     void takeAllRows(ActionItem *readRoot, const ActionModelQuery::Level &level);
     // Reads the first rows of the list ahead of the whole read, when it has them.
-    void readFirstRowsInBackground(BackgroundReader &reader, const TaskRowsAsk &ask,
+    // A review window's first part has its occurrences placed, worked out
+    // into placement for the whole read after it.
+    void readFirstRowsInBackground(BackgroundReader &reader, const TaskRowsAsk &ask, const RepeatAsk &repeats,
+                                   const std::shared_ptr<std::optional<RepeatPlacement>> &placement,
                                    const ActionModelQuery::Level &level, quint64 askedAtGeneration,
                                    const std::shared_ptr<std::atomic_bool> &dropped);
     // The whole read follows the first rows on show: the rows after them are
@@ -513,6 +518,13 @@ private:
     // the nodes it takes out go to detached.
     static void placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, ActionItem *root, ActionItem *parent,
                                        std::vector<std::unique_ptr<ActionItem>> &detached);
+    static RepeatPlacement repeatPlacement(QSqlDatabase db, const RepeatAsk &ask);
+    // The rows before the others: the tasks' own rows read below root go
+    // (to detached) and the occurrences come on top.
+    static void placeRepeatRowsFirst(const RepeatPlacement &placement, ActionItem *root,
+                                     std::vector<std::unique_ptr<ActionItem>> &detached);
+    // The rows after the others, below parent.
+    static void placeRepeatRowsAfter(const RepeatPlacement &placement, ActionItem *parent);
     static RowValues occurrenceRowValues(const RowValues &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     static ActionItem *appendNode(ActionItem *parent, const RowValues &values);

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 const int RecentlyCompletedLimit = 14;
@@ -85,6 +87,22 @@ struct ActionModel::RepeatAsk
     QString templatesTitle;
 };
 
+// Where a review window puts the rows of its repeating tasks, worked out from
+// those tasks alone: the same over the window's whole rows or its first ones.
+struct ActionModel::RepeatPlacement
+{
+    // The tasks whose own rows go, in the order found.
+    QStringList ownRowsOut;
+    // The rows before every other row, in the order shown.
+    QVector<RowValues> onTop;
+    // The rows after the others (a task on its review day, when the repeat
+    // templates show), then the templates section with its tasks.
+    QVector<RowValues> after;
+    bool templatesSection = false;
+    QString templatesTitle;
+    QVector<RowValues> templates;
+};
+
 namespace {
 // A background read gives way to a load on this thread after so many tries
 // that writes of the program overtook.
@@ -129,6 +147,9 @@ struct ActionModel::ReadRows
 {
     bool connected = false;
     std::shared_ptr<ActionItem> root;
+    // A first part: so many of its rows come first in the whole read too
+    // (every row when negative).
+    int leadingRows = -1;
 };
 
 ActionModel::ReadRows ActionModel::readTaskRows(QSqlDatabase db, const SqlStatement &statement, const TaskRowsAsk &ask,
@@ -207,15 +228,21 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
     m_loading = true;
     // A list read again after a write comes whole.
     m_firstRows = 0;
+    // Worked out by the read of the first rows, when there is one, and used
+    // again by the whole read after it on the same thread.
+    const auto placement = std::make_shared<std::optional<RepeatPlacement>>();
     if (reads == 1)
-        readFirstRowsInBackground(reader, ask, level, askedAtGeneration, dropped);
+        readFirstRowsInBackground(reader, ask, repeats, placement, level, askedAtGeneration, dropped);
     reader.read<ReadRows>(
-        [ask, repeats, dropped](QSqlDatabase db) {
+        [ask, repeats, placement, dropped](QSqlDatabase db) {
             ReadRows read = readTaskRows(db, ask.statement, ask, *dropped);
-            if (read.root) {
+            if (read.root && repeats.wanted) {
+                if (!*placement)
+                    *placement = repeatPlacement(db, repeats);
                 // No view knows the rows of this tree: those taken out go now.
                 std::vector<std::unique_ptr<ActionItem>> takenOut;
-                placeRepeatOccurrences(db, repeats, read.root.get(), read.root.get(), takenOut);
+                placeRepeatRowsFirst(**placement, read.root.get(), takenOut);
+                placeRepeatRowsAfter(**placement, read.root.get());
             }
             return read;
         },
@@ -250,17 +277,41 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
 }
 
 void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const TaskRowsAsk &ask,
+                                            const RepeatAsk &repeats,
+                                            const std::shared_ptr<std::optional<RepeatPlacement>> &placement,
                                             const ActionModelQuery::Level &level, quint64 askedAtGeneration,
                                             const std::shared_ptr<std::atomic_bool> &dropped)
 {
     if (!level.superUID.isEmpty())
         return;
-    const SqlStatement first =
-        queryComposer().firstTaskRowsSQL(ask.level, ask.tree, ask.tree ? FirstTopLevelRows : FirstRows);
+    const int rows = ask.tree ? FirstTopLevelRows : FirstRows;
+    const SqlStatement first = queryComposer().firstTaskRowsSQL(ask.level, ask.tree, rows);
     if (first.text.isEmpty())
         return;
     reader.read<ReadRows>(
-        [ask, first, dropped](QSqlDatabase db) { return readTaskRows(db, first, ask, *dropped); },
+        [ask, first, rows, repeats, placement, dropped](QSqlDatabase db) {
+            if (!repeats.wanted)
+                return readTaskRows(db, first, ask, *dropped);
+            ReadRows read;
+            read.connected = db.isOpen();
+            if (!read.connected || dropped->load())
+                return read;
+            // The occurrences come first: when they fill the first part, no
+            // other row is read for it.
+            *placement = repeatPlacement(db, repeats);
+            const RepeatPlacement &placed = **placement;
+            if (placed.onTop.size() < rows)
+                read = readTaskRows(db, first, ask, *dropped);
+            else
+                read.root = std::make_shared<ActionItem>(RowValues());
+            if (read.root) {
+                std::vector<std::unique_ptr<ActionItem>> takenOut;
+                placeRepeatRowsFirst(placed, read.root.get(), takenOut);
+                // The rows after the others come with the whole read.
+                read.leadingRows = std::min(read.root->childCount(), rows);
+            }
+            return read;
+        },
         this,
         [this, askedAtGeneration, dropped](const ReadRows &read) {
             // Rows the program wrote since wait for the whole read, and so
@@ -268,7 +319,7 @@ void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const Task
             if (dropped->load() || !read.root || read.root->childCount() == 0
                 || askedAtGeneration != SqlRunner::writeGeneration())
                 return;
-            showFirstRows(read.root.get(), read.root->childCount());
+            showFirstRows(read.root.get(), read.leadingRows < 0 ? read.root->childCount() : read.leadingRows);
         });
 }
 
@@ -560,9 +611,18 @@ void ActionModel::placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, 
 {
     if (!ask.wanted)
         return;
+    const RepeatPlacement placement = repeatPlacement(db, ask);
+    placeRepeatRowsFirst(placement, root, detached);
+    placeRepeatRowsAfter(placement, parent);
+}
+
+ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const RepeatAsk &ask)
+{
+    RepeatPlacement placement;
+    placement.templatesTitle = ask.templatesTitle;
     SqlRows query;
-    if (!SqlRunner::exec(db, ask.repeating, &query))
-        return;
+    if (!ask.wanted || !SqlRunner::exec(db, ask.repeating, &query))
+        return placement;
 
     QSet<QString> materialised;
     SqlRows stored;
@@ -575,19 +635,13 @@ void ActionModel::placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, 
         const QStringList linked = SqlRunner::column(db, ask.linkedToScopeContext);
         linkedToScopeContext = QSet<QString>(linked.begin(), linked.end());
     }
-    // The first node of each uid in the tree as loaded so far.
-    QHash<QString, ActionItem *> loadedNodes;
-    forEachNode(root, [&](ActionItem *node, int) {
-        const QString nodeUID = node->data(UIDColumn).toString();
-        if (!loadedNodes.contains(nodeUID))
-            loadedNodes.insert(nodeUID, node);
-    });
 
     // Compared in UTC: comparing local times converts both sides on every call.
     const QDateTime fromUtc = ask.from.toUTC();
     const QDateTime tillUtc = ask.till.toUTC();
     RepeatWindow window(ask.from, ask.till);
-    ActionItem *templatesSection = nullptr;
+    // Each row found goes on top of those found before it.
+    QVector<RowValues> onTopAsFound;
     while (query.next()) {
         const RowValues values = itemDataFromQuery(query, QString());
         const QString taskUID = values.at(UIDColumn).toString();
@@ -598,14 +652,7 @@ void ActionModel::placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, 
         } else if (ask.scopeContext && !linkedToScopeContext.contains(taskUID)) {
             continue;
         }
-        ActionItem *ownNode = loadedNodes.take(taskUID);
-        auto takeOwnNodeOut = [&]() {
-            if (ownNode) {
-                detachNodeInto(ownNode, detached);
-                ownNode = nullptr;
-            }
-        };
-
+        bool ownRowOut = false;
         const QString repeat = values.at(RepeatColumn).toString();
         bool movedToTemplates = false;
         QStringList occurrences;
@@ -614,11 +661,9 @@ void ActionModel::placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, 
         if (window.occurrences(values.at(StartColumn).toString(), values.at(EndColumn).toString(), repeat,
                                &occurrences)) {
             if (ask.templatesWanted) {
-                if (!templatesSection)
-                    templatesSection = appendSectionRow(parent, ask.templatesTitle, ReservedUID::RepeatingTasks,
-                                                        QStringLiteral("NOPROJECTUID"));
-                takeOwnNodeOut();
-                appendNode(templatesSection, values);
+                placement.templatesSection = true;
+                placement.templates << values;
+                ownRowOut = true;
                 movedToTemplates = true;
             }
             qCDebug(lcData) << "LOOPING FOR REPETITIONS:" << values.at(NameColumn);
@@ -631,8 +676,8 @@ void ActionModel::placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, 
                 qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn)
                                 << " calc repeat on:" << occurrenceText << "FOUND INSTANCES: " << int(exists);
                 if (!exists) {
-                    takeOwnNodeOut();
-                    insertNode(root, 0, occurrenceRowValues(values, occurrenceText));
+                    ownRowOut = true;
+                    onTopAsFound << occurrenceRowValues(values, occurrenceText);
                 }
             }
         }
@@ -642,22 +687,54 @@ void ActionModel::placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, 
             const QDateTime reviewDate = XAHelper::utcDateTimeFromSQLString(reviewText);
             // One row per task and day: an occurrence on the review's day,
             // stored or not, stands for the task there.
-            const bool dayHasOccurrence = occurrenceDays.contains(reviewDate.toLocalTime().date());
-            if (fromUtc <= reviewDate && reviewDate <= tillUtc && dayHasOccurrence) {
-                takeOwnNodeOut();
-            } else if (fromUtc <= reviewDate && reviewDate <= tillUtc) {
-                takeOwnNodeOut();
-                insertNode(root, 0, values);
-                if (ask.showRepeatTemplates) {
-                    if (templatesSection)
-                        insertNode(parent, templatesSection->row(), values);
-                    else
-                        appendNode(parent, values);
+            if (fromUtc <= reviewDate && reviewDate <= tillUtc) {
+                ownRowOut = true;
+                if (!occurrenceDays.contains(reviewDate.toLocalTime().date())) {
+                    onTopAsFound << values;
+                    if (ask.showRepeatTemplates)
+                        placement.after << values;
+                    qCDebug(lcData) << "ADDED REPEATING ENTRY FOR REVIEW " << reviewDate;
                 }
-                qCDebug(lcData) << "ADDED REPEATING ENTRY FOR REVIEW " << reviewDate;
             }
         }
+        if (ownRowOut)
+            placement.ownRowsOut << taskUID;
     }
+    placement.onTop.reserve(onTopAsFound.size());
+    std::copy(onTopAsFound.crbegin(), onTopAsFound.crend(), std::back_inserter(placement.onTop));
+    return placement;
+}
+
+void ActionModel::placeRepeatRowsFirst(const RepeatPlacement &placement, ActionItem *root,
+                                       std::vector<std::unique_ptr<ActionItem>> &detached)
+{
+    if (!placement.ownRowsOut.isEmpty()) {
+        // The first node of each uid in the tree as read.
+        QHash<QString, ActionItem *> readNodes;
+        forEachNode(root, [&](ActionItem *node, int) {
+            const QString nodeUID = node->data(UIDColumn).toString();
+            if (!readNodes.contains(nodeUID))
+                readNodes.insert(nodeUID, node);
+        });
+        for (const QString &uid : placement.ownRowsOut) {
+            if (ActionItem *ownNode = readNodes.take(uid))
+                detachNodeInto(ownNode, detached);
+        }
+    }
+    for (auto values = placement.onTop.crbegin(); values != placement.onTop.crend(); ++values)
+        insertNode(root, 0, *values);
+}
+
+void ActionModel::placeRepeatRowsAfter(const RepeatPlacement &placement, ActionItem *parent)
+{
+    for (const RowValues &values : placement.after)
+        appendNode(parent, values);
+    if (!placement.templatesSection)
+        return;
+    ActionItem *section =
+        appendSectionRow(parent, placement.templatesTitle, ReservedUID::RepeatingTasks, QStringLiteral("NOPROJECTUID"));
+    for (const RowValues &values : placement.templates)
+        appendNode(section, values);
 }
 
 void ActionModel::appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent,

@@ -482,9 +482,9 @@ SqlStatement ActionModelQuery::projectRows(const Level &level) const
 SqlStatement ActionModelQuery::firstTaskRowsSQL(const Level &level, bool tree, int rows) const
 {
     const SqlStatement whole = composeModelSQL(false, level);
-    // A list cut short already, or one whose rows another statement places, has no first part.
+    // A list cut short already has no first part.
     if (whole.text.isEmpty() || whole.text.contains(QLatin1String(" limit ")) || !level.searchstring.isEmpty()
-        || level.loadflag == 2 || level.selectedProjectUID == ReservedUID::ReviewNextSteps)
+        || level.loadflag == 2)
         return SqlStatement();
     if (!tree) {
         SqlStatement first = whole;

@@ -27,6 +27,11 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     _mapWidget = new AIActionMapWidget(parent);
     _rescheduleDisplayBarType = PreferenceStore::intValue(QStringLiteral("rescheduleReview"), 0);
     _dashboardScope = PreferenceStore::intValue(QStringLiteral("dashboardScopeSelection"), 0);
+    _segmentReload.setSingleShot(true);
+    connect(&_segmentReload, &QTimer::timeout, this, [this] {
+        _lastSegmentReload.start();
+        reloadAndRebuildFilter();
+    });
 
     // The first model shows no list until the main controller loads one.
     _model = new ActionModel(database, QString(), 0, QString(), QDateTime(), QDateTime(), AllAIDTypes, 1, 0, QString(),

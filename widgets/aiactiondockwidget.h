@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QItemSelection>
 #include <QList>
 #include <QModelIndex>
@@ -9,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -280,6 +282,11 @@ private:
     // The list of the view state, read now or in the background.
     void showCurrentList(bool inBackground);
     void dropPendingList();
+    // Reloads the list for the segment picked in its bar: in the next turn,
+    // once the scene's click or the library selection that picked it is
+    // done; segments picked one after the other within 100 ms of the last
+    // reload are read together, after those 100 ms.
+    void scheduleSegmentReload();
     // Makes model the shown one; the one it replaces is freed once every
     // holder has been told.
     void replaceModel(ActionModel *model);
@@ -328,6 +335,10 @@ private:
     QDateTime _reviewEnd;
     int _durationLower = -1;
     int _durationUpper = -1;
+    // The reload of a segment picked in the date or duration bar, and when
+    // the last one ran.
+    QTimer _segmentReload;
+    QElapsedTimer _lastSegmentReload;
     AIActionMapWidget *_mapWidget = nullptr;
     QPointer<ActionModel> _model;
     // The list asked for while it is read; null once it is shown.

@@ -10,7 +10,8 @@
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QItemSelectionModel>
-#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int MaxHistoryEntries = 11;
@@ -242,6 +243,8 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
 
 void AIActionDockWidget::showCurrentList(bool inBackground)
 {
+    // This reload reads the segment picked last: one still due is done.
+    _segmentReload.stop();
     dropPendingList();
     // Next Steps without any date range shows the tasks without a review date.
     const bool someday = _currentListUID == ReservedUID::ReviewNextSteps && _reviewStart.isNull() && _reviewEnd.isNull();
@@ -402,7 +405,7 @@ void AIActionDockWidget::updateDateSegment(int newseg)
     qCDebug(lcWidgets) << "updateDateSegment" << newseg;
     _reviewStart = _mapWidget->getStartDateFilter();
     _reviewEnd = _mapWidget->getEndDateFilter();
-    QTimer::singleShot(SegmentReloadDelayMs, this, &AIActionDockWidget::reloadAndRebuildFilter);
+    scheduleSegmentReload();
 }
 
 void AIActionDockWidget::updateDurationSegment(int newseg)
@@ -410,7 +413,15 @@ void AIActionDockWidget::updateDurationSegment(int newseg)
     qCDebug(lcWidgets) << "updateDurationSegment" << newseg;
     _durationLower = _mapWidget->getStartDurationFilter();
     _durationUpper = _mapWidget->getEndDurationFilter();
-    QTimer::singleShot(SegmentReloadDelayMs, this, &AIActionDockWidget::reloadAndRebuildFilter);
+    scheduleSegmentReload();
+}
+
+void AIActionDockWidget::scheduleSegmentReload()
+{
+    if (_segmentReload.isActive())
+        return;
+    const qint64 sinceLast = _lastSegmentReload.isValid() ? _lastSegmentReload.elapsed() : SegmentReloadDelayMs;
+    _segmentReload.start(int(std::max<qint64>(0, SegmentReloadDelayMs - sinceLast)));
 }
 
 // The list header.

@@ -23,7 +23,7 @@ const QString EmptyProject = QStringLiteral("P-EMPTY");
 const QString Context = QStringLiteral("C-DOCK");
 const QString NextSteps = ReservedUID::ReviewNextSteps;
 const QString StoredDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss +0000");
-// A segment bar reloads this long after the selection.
+// Segments picked one after the other are read at most this often.
 constexpr int SegmentReloadMs = 100;
 // Coarse timers may fire up to 5 % early.
 constexpr int SegmentReloadEarliestMs = 90;
@@ -438,17 +438,14 @@ private slots:
         QFETCH(int, fromDays);
         QFETCH(int, tillDays);
         ActionModel *before = dock()->actionModel();
-        QElapsedTimer clock;
-        clock.start();
 
         dock()->reloadItemsBySelection(alias, true, 0, 0, 0, QString());
 
         QCOMPARE(dock()->currentListUID(), NextSteps);
         QCOMPARE(taskView()->pickerbarSelectionIndex(), entry);
-        // The reload comes with the segment bar's delay.
+        // The reload comes in a turn of its own, once the selection is done.
         QCOMPARE(dock()->actionModel(), before);
         QTRY_VERIFY(dock()->actionModel() != before);
-        QVERIFY2(clock.elapsed() >= SegmentReloadEarliestMs, qPrintable(QString::number(clock.elapsed())));
         ActionModel *shown = taskView()->model();
         QCOMPARE(shown, dock()->actionModel());
         QCOMPARE(shown->selectedProjectUID(), NextSteps);
@@ -457,6 +454,37 @@ private slots:
         QCOMPARE(dock()->reviewRangeStart(), shown->fromDate());
         QCOMPARE(dock()->reviewRangeEnd(), shown->tillDate());
         QCOMPARE(taskView()->pickerbarSelectionIndex(), entry);
+    }
+
+    // A segment picked in the bar is read in the next turn; segments picked
+    // one after the other within 100 ms of that read wait for the rest of
+    // those 100 ms and are read together: the last one picked shows.
+    void segmentsPickedInARowAreReadTogether()
+    {
+        showReviewList(NextSteps);
+        QSignalSpy changed(dock(), &AIActionDockWidget::actionModelChanged);
+        taskView()->setPickerbarSelection(2);
+        taskView()->pickerbarSelectionChanged(QStringLiteral("WEEK"), 2);
+        QCOMPARE(changed.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 1);
+        QElapsedTimer sinceRead;
+        sinceRead.start();
+        const QDateTime week = dock()->actionModel()->fromDate();
+        QCOMPARE(week, dock()->reviewRangeStart());
+
+        taskView()->setPickerbarSelection(3);
+        taskView()->pickerbarSelectionChanged(QStringLiteral("OVERDUE"), 3);
+        taskView()->setPickerbarSelection(7);
+        taskView()->pickerbarSelectionChanged(QStringLiteral("TOMORROW"), 7);
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 1);
+        QTRY_COMPARE(changed.count(), 2);
+        QVERIFY2(sinceRead.elapsed() >= SegmentReloadEarliestMs, qPrintable(QString::number(sinceRead.elapsed())));
+        QCOMPARE(dock()->actionModel()->fromDate(), TaskFixture::at(1, 0));
+        QCOMPARE(dock()->actionModel()->tillDate(), TaskFixture::at(1, 23, 59));
+        QTest::qWait(SegmentReloadMs + 20);
+        QCOMPARE(changed.count(), 2);
     }
 
     void nextStepsDateText_data()

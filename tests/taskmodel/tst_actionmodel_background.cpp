@@ -245,6 +245,7 @@ void TestActionModelBackground::reviewListsWhatALoadNowLists_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<ViewCase>("view");
+    QTest::addColumn<int>("dailyTasks");
 
     // Every segment of the date bar, as the dock asks for it: Next Steps over
     // the segment's range, the tasks without a review date for Someday.
@@ -277,6 +278,13 @@ void TestActionModelBackground::reviewListsWhatALoadNowLists_data()
     upcoming.scopeProject.clear();
     upcoming.completedflag = 3;
     views << qMakePair(QStringLiteral("next steps, upcoming with completed"), upcoming);
+    upcoming.completedflag = 1;
+    // Occurrences enough to fill the first rows on their own.
+    const QString filledByOccurrences = QStringLiteral("next steps, upcoming with occurrences before every other row");
+    views << qMakePair(filledByOccurrences, upcoming);
+    upcoming.showRepeatTemplates = 1;
+    const QString filledWithTemplates = QStringLiteral("next steps, upcoming with occurrences and repeat templates");
+    views << qMakePair(filledWithTemplates, upcoming);
 
     const CalendarBarList durationBar(CalendarBarList::DurationRanges);
     for (const CalendarBarObject *bar : durationBar.bars()) {
@@ -293,22 +301,35 @@ void TestActionModelBackground::reviewListsWhatALoadNowLists_data()
     views << qMakePair(QStringLiteral("dashboard today"), today);
 
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
-        for (const auto &view : qAsConst(views))
-            QTest::addRow("%s: %s", backend, qPrintable(view.first)) << QString::fromLatin1(backend) << view.second;
+        for (const auto &view : qAsConst(views)) {
+            const bool filled = view.first == filledByOccurrences || view.first == filledWithTemplates;
+            QTest::addRow("%s: %s", backend, qPrintable(view.first))
+                << QString::fromLatin1(backend) << view.second << (filled ? 12 : 0);
+        }
     }
 }
 
 // A review list read in the background ends as a load now does: every value
 // of every row, occurrences of repeating tasks, repeat templates and the
-// recently completed section included.
+// recently completed section included. Its first rows go on show while the
+// rest is still read (the dashboard's lists excepted), and they are the
+// rows the whole list begins with.
 void TestActionModelBackground::reviewListsWhatALoadNowLists()
 {
     QFETCH(QString, backend);
     QFETCH(ViewCase, view);
+    QFETCH(int, dailyTasks);
     QUORVANE_REQUIRE_BACKEND(backend);
     QVERIFY(TestDatabase::openFreshMaster(backend));
     QVERIFY(buildViewFixture(TestDatabase::master()));
     QVERIFY(addReviewFixture(TestDatabase::master()));
+    for (int i = 0; i < dailyTasks; ++i) {
+        const QByteArray uid = "T-DAILY" + QByteArray::number(i);
+        Task daily = task(uid.constData(), "P-BETA");
+        daily.repeat = QStringLiteral("d01");
+        daily.start = at(-5, 6 + i);
+        QVERIFY(insertTask(TestDatabase::master(), daily));
+    }
     // A list longer than its first part on most segments: goes on show with
     // its first rows, occurrences first.
     QVERIFY(buildLongList(TestDatabase::master()));
@@ -323,13 +344,23 @@ void TestActionModelBackground::reviewListsWhatALoadNowLists()
     QSignalSpy loaded(model.get(), &ActionModel::loaded);
     QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
     QStringList firstRows;
-    connect(model.get(), &ActionModel::firstRowsLoaded, this, [&] { firstRows = everyValue(*model); });
+    bool readingAtFirstRows = false;
+    connect(model.get(), &ActionModel::firstRowsLoaded, this, [&] {
+        firstRows = everyValue(*model);
+        readingAtFirstRows = model->isLoading();
+    });
     model->loadInBackground(reader);
     QVERIFY(loaded.wait(10000));
     QCOMPARE(reset.count(), 1);
     QCOMPARE(everyValue(*model), now);
     QCOMPARE(firstRows, now.mid(0, firstRows.size()));
     QCOMPARE(firstRows.size() < now.size(), now.size() > 100);
+    QCOMPARE(readingAtFirstRows, view.loadflag != ActionModel::LoadDashboardList);
+    if (dailyTasks > 0) {
+        QCOMPARE(firstRows.size(), 100);
+        for (const QString &row : qAsConst(firstRows))
+            QVERIFY2(row.contains(QLatin1String("T-DAILY")), qPrintable(row));
+    }
 }
 
 void TestActionModelBackground::aWriteOvertakingTheReadIsShown_data()
