@@ -499,7 +499,7 @@ void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, Acti
     RowsBySuperUID rowsBySuperUID;
     if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](SqlTextRow &row) {
             RowValues values = taskRowValues(row);
-            rowsBySuperUID[values.at(superColumn).toString()].append(std::move(values));
+            rowsBySuperUID[values.at(superColumn).toString()].rows.append(std::move(values));
         }))
         appendTaskTree(parent, rowsBySuperUID, ask.superUID);
 }
@@ -524,21 +524,28 @@ void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const Acti
         appendRecentlyCompletedSection(run, parent, level);
 }
 
-void ActionModel::appendTaskTree(ActionItem *parent, const RowsBySuperUID &rowsBySuperUID, const QString &superUID)
+void ActionModel::appendTaskTree(ActionItem *parent, RowsBySuperUID &rowsBySuperUID, const QString &superUID)
 {
-    // Each uid is expanded once: a super_uid cycle cannot repeat a subtree.
-    QSet<QString> expanded{superUID};
-    QStack<QPair<ActionItem *, QString>> pending;
-    pending.push({parent, superUID});
+    // Each uid is expanded once: a super_uid cycle cannot repeat a subtree,
+    // and each row goes into one item.
+    const auto top = rowsBySuperUID.find(superUID);
+    if (top == rowsBySuperUID.end())
+        return;
+    top->expanded = true;
+    QStack<QPair<ActionItem *, QVector<RowValues> *>> pending;
+    pending.push({parent, &top->rows});
     while (!pending.isEmpty()) {
         const auto next = pending.pop();
-        for (const RowValues &values : rowsBySuperUID.value(next.second)) {
+        for (RowValues &values : *next.second) {
             const QString uid = values.at(UIDColumn).toString();
             qCDebug(lcData) << "FOUND: " << uid << values.at(NameColumn);
-            ActionItem *node = appendNode(next.first, values);
-            if (!uid.isEmpty() && !expanded.contains(uid) && rowsBySuperUID.contains(uid)) {
-                expanded.insert(uid);
-                pending.push({node, uid});
+            ActionItem *node = appendNode(next.first, std::move(values));
+            if (uid.isEmpty())
+                continue;
+            const auto below = rowsBySuperUID.find(uid);
+            if (below != rowsBySuperUID.end() && !below->expanded) {
+                below->expanded = true;
+                pending.push({node, &below->rows});
             }
         }
     }
@@ -771,9 +778,9 @@ RowValues ActionModel::itemDataFromQuery(const SqlRows &query, const QString &re
     return taskRowValues(query, repeatDate);
 }
 
-ActionItem *ActionModel::appendNode(ActionItem *parent, const RowValues &values)
+ActionItem *ActionModel::appendNode(ActionItem *parent, RowValues values)
 {
-    auto *node = new ActionItem(values, parent);
+    auto *node = new ActionItem(std::move(values), parent);
     parent->appendChild(node);
     return node;
 }
