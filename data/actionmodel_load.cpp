@@ -627,16 +627,13 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
 {
     RepeatPlacement placement;
     placement.templatesTitle = ask.templatesTitle;
-    SqlRows query;
-    if (!ask.wanted || !SqlRunner::exec(db, ask.repeating, &query))
+    if (!ask.wanted)
         return placement;
 
     QSet<QString> materialised;
-    SqlRows stored;
-    if (SqlRunner::exec(db, ask.materialised, &stored)) {
-        while (stored.next())
-            materialised.insert(stored.value(0).toString() + QLatin1Char('\n') + stored.value(1).toString());
-    }
+    SqlRunner::readEach(db, ask.materialised, [&materialised](const SqlTextRow &row) {
+        materialised.insert(row.text(0).toString() + QLatin1Char('\n') + row.text(1).toString());
+    });
     QSet<QString> linkedToScopeContext;
     if (ask.scopeContext) {
         const QStringList linked = SqlRunner::column(db, ask.linkedToScopeContext);
@@ -649,15 +646,15 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
     RepeatWindow window(ask.from, ask.till);
     // Each row found goes on top of those found before it.
     QVector<RowValues> onTopAsFound;
-    while (query.next()) {
-        const RowValues values = itemDataFromQuery(query, QString());
+    SqlRunner::readEach(db, ask.repeating, [&](const SqlTextRow &row) {
+        const RowValues values = taskRowValues(row, QString());
         const QString taskUID = values.at(UIDColumn).toString();
         qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn);
         if (!ask.scopeProjectUID.isEmpty()) {
             if (values.at(ProjectUIDColumn).toString() != ask.scopeProjectUID)
-                continue;
+                return;
         } else if (ask.scopeContext && !linkedToScopeContext.contains(taskUID)) {
-            continue;
+            return;
         }
         bool ownRowOut = false;
         const QString repeat = values.at(RepeatColumn).toString();
@@ -706,7 +703,7 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
         }
         if (ownRowOut)
             placement.ownRowsOut << taskUID;
-    }
+    });
     placement.onTop.reserve(onTopAsFound.size());
     std::copy(onTopAsFound.crbegin(), onTopAsFound.crend(), std::back_inserter(placement.onTop));
     return placement;

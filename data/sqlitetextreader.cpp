@@ -1,6 +1,6 @@
 #include "sqlitetextreader.h"
 
-#include <QCoreApplication>
+#include <QString>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
@@ -62,10 +62,10 @@ int bind(sqlite3_stmt *statement, int index, const QVariant &value)
     }
 }
 
-// The error as the driver words it.
+// The error in the driver's (untranslated) words.
 QSqlError errorOf(sqlite3 *handle, const char *what, QSqlError::ErrorType type, int code)
 {
-    return QSqlError(QCoreApplication::translate("QSQLiteResult", what),
+    return QSqlError(QString::fromLatin1(what),
                      QString(reinterpret_cast<const QChar *>(sqlite3_errmsg16(handle))), type, QString::number(code));
 }
 
@@ -197,7 +197,7 @@ bool SQLiteTextReader::read(const QSqlDatabase &db, const SqlStatement &statemen
     if (!prepared)
         return true;
     if (sqlite3_bind_parameter_count(prepared) != statement.values.size()) {
-        *error = QSqlError(QCoreApplication::translate("QSQLiteResult", "Parameter count mismatch"), QString(),
+        *error = QSqlError(QStringLiteral("Parameter count mismatch"), QString(),
                            QSqlError::StatementError);
         return false;
     }
