@@ -646,8 +646,8 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
     RepeatWindow window(ask.from, ask.till);
     // Each row found goes on top of those found before it.
     QVector<RowValues> onTopAsFound;
-    SqlRunner::readEach(db, ask.repeating, [&](const SqlTextRow &row) {
-        const RowValues values = taskRowValues(row, QString());
+    SqlRunner::readEach(db, ask.repeating, [&](SqlTextRow &row) {
+        const RowValues values = taskRowValues(row);
         const QString taskUID = values.at(UIDColumn).toString();
         qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn);
         if (!ask.scopeProjectUID.isEmpty()) {
