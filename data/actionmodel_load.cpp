@@ -296,20 +296,22 @@ void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const Task
             read.connected = db.isOpen();
             if (!read.connected || dropped->load())
                 return read;
-            // The occurrences come first: when they fill the first part, no
-            // other row is read for it.
             *placement = repeatPlacement(db, repeats);
             const RepeatPlacement &placed = **placement;
-            if (placed.onTop.size() < rows)
-                read = readTaskRows(db, first, ask, *dropped);
-            else
+            if (placed.onTop.size() >= rows) {
+                // The occurrences fill the first part: no other row is read for it.
                 read.root = std::make_shared<ActionItem>(RowValues());
-            if (read.root) {
+                for (int row = 0; row < rows; ++row)
+                    appendNode(read.root.get(), placed.onTop.at(row));
+            } else {
+                read = readTaskRows(db, first, ask, *dropped);
                 std::vector<std::unique_ptr<ActionItem>> takenOut;
-                placeRepeatRowsFirst(placed, read.root.get(), takenOut);
-                // The rows after the others come with the whole read.
-                read.leadingRows = std::min(read.root->childCount(), rows);
+                if (read.root)
+                    placeRepeatRowsFirst(placed, read.root.get(), takenOut);
             }
+            // The rows after the others come with the whole read.
+            if (read.root)
+                read.leadingRows = std::min(read.root->childCount(), rows);
             return read;
         },
         this,
