@@ -508,9 +508,15 @@ private:
     void appendTopLevelRowsOf(ActionItem *from, int count);
     void moveTopLevelRows(ActionItem *from, int count);
     void announceLoaded();
-    // All levels from one statement, nested by their super_uid links.
-    using RowsBySuperUID = QHash<QString, QVector<RowValues>>;
-    static void appendTaskTree(ActionItem *parent, const RowsBySuperUID &rowsBySuperUID, const QString &superUID);
+    // All levels from one statement, nested by their super_uid links; the
+    // rows go into the items.
+    struct RowsBelow
+    {
+        QVector<RowValues> rows;
+        bool expanded = false;
+    };
+    using RowsBySuperUID = QHash<QString, RowsBelow>;
+    static void appendTaskTree(ActionItem *parent, RowsBySuperUID &rowsBySuperUID, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     // Not wanted unless the level is a review window.
     RepeatAsk repeatAsk(const ActionModelQuery::Level &level) const;
@@ -527,7 +533,7 @@ private:
     static void placeRepeatRowsAfter(const RepeatPlacement &placement, ActionItem *parent);
     static RowValues occurrenceRowValues(const RowValues &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
-    static ActionItem *appendNode(ActionItem *parent, const RowValues &values);
+    static ActionItem *appendNode(ActionItem *parent, RowValues values);
     static ActionItem *insertNode(ActionItem *parent, int row, const RowValues &values);
     static ActionItem *appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
                                         const QString &ownerUID);

@@ -20,28 +20,31 @@
 namespace {
 const int RecentlyCompletedLimit = 14;
 
-// Each value of a row of the task statement as its text (see SqlTextRow).
-QVariant textAt(const SqlRows &row, int column)
-{
-    return SqlTextRow::textOf(row.value(column));
-}
-
-const QVariant &textAt(const SqlTextRow &row, int column)
-{
-    return row.text(column);
-}
-
-// A task's row values from a row of the task statement: the statement reads
-// uid, name and type first.
-template <typename Row>
-RowValues taskRowValues(const Row &row, const QString &repeatDate)
+// A task's row values from a row of the task statement, each value as its
+// text (see SqlTextRow): the statement reads uid, name and type first.
+RowValues taskRowValues(const SqlRows &row, const QString &repeatDate)
 {
     RowValues values;
     values.reserve(ActionModel::ColumnCount);
-    values << textAt(row, 1) << textAt(row, 2) << textAt(row, 0);
+    values << SqlTextRow::textOf(row.value(1)) << SqlTextRow::textOf(row.value(2))
+           << SqlTextRow::textOf(row.value(0));
     for (int column = 3; column < ActionModel::RepeatDateColumn; ++column)
-        values << textAt(row, column);
-    values << (repeatDate.isEmpty() ? textAt(row, ActionModel::RepeatDateColumn) : QVariant(repeatDate));
+        values << SqlTextRow::textOf(row.value(column));
+    values << (repeatDate.isEmpty() ? SqlTextRow::textOf(row.value(ActionModel::RepeatDateColumn))
+                                    : QVariant(repeatDate));
+    return values;
+}
+
+// The same of a row read as texts, taken over whole; columns the statement
+// reads beyond the task's (a manual position) go.
+RowValues taskRowValues(SqlTextRow &row)
+{
+    RowValues values = row.takeTexts();
+    const int read = values.size();
+    values.resize(ActionModel::ColumnCount);
+    for (int column = read; column < ActionModel::ColumnCount; ++column)
+        values[column] = SqlTextRow::textOf(QVariant());
+    std::rotate(values.begin(), values.begin() + 1, values.begin() + 3);
     return values;
 }
 } // namespace
@@ -487,8 +490,8 @@ ActionModel::TaskRowsAsk ActionModel::taskRowsAsk(const ActionModelQuery::Level 
 void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, ActionItem *parent)
 {
     if (!ask.tree) {
-        SqlRunner::readEach(db, ask.statement, [parent](const SqlTextRow &row) {
-            const RowValues values = taskRowValues(row, QString());
+        SqlRunner::readEach(db, ask.statement, [parent](SqlTextRow &row) {
+            const RowValues values = taskRowValues(row);
             qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
             appendNode(parent, values);
         });
@@ -496,9 +499,9 @@ void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, Acti
     }
     const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
     RowsBySuperUID rowsBySuperUID;
-    if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](const SqlTextRow &row) {
-            RowValues values = taskRowValues(row, QString());
-            rowsBySuperUID[values.at(superColumn).toString()].append(std::move(values));
+    if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](SqlTextRow &row) {
+            RowValues values = taskRowValues(row);
+            rowsBySuperUID[values.at(superColumn).toString()].rows.append(std::move(values));
         }))
         appendTaskTree(parent, rowsBySuperUID, ask.superUID);
 }
@@ -523,21 +526,28 @@ void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const Acti
         appendRecentlyCompletedSection(run, parent, level);
 }
 
-void ActionModel::appendTaskTree(ActionItem *parent, const RowsBySuperUID &rowsBySuperUID, const QString &superUID)
+void ActionModel::appendTaskTree(ActionItem *parent, RowsBySuperUID &rowsBySuperUID, const QString &superUID)
 {
-    // Each uid is expanded once: a super_uid cycle cannot repeat a subtree.
-    QSet<QString> expanded{superUID};
-    QStack<QPair<ActionItem *, QString>> pending;
-    pending.push({parent, superUID});
+    // Each uid is expanded once: a super_uid cycle cannot repeat a subtree,
+    // and each row goes into one item.
+    const auto top = rowsBySuperUID.find(superUID);
+    if (top == rowsBySuperUID.end())
+        return;
+    top->expanded = true;
+    QStack<QPair<ActionItem *, QVector<RowValues> *>> pending;
+    pending.push({parent, &top->rows});
     while (!pending.isEmpty()) {
         const auto next = pending.pop();
-        for (const RowValues &values : rowsBySuperUID.value(next.second)) {
+        for (RowValues &values : *next.second) {
             const QString uid = values.at(UIDColumn).toString();
             qCDebug(lcData) << "FOUND: " << uid << values.at(NameColumn);
-            ActionItem *node = appendNode(next.first, values);
-            if (!uid.isEmpty() && !expanded.contains(uid) && rowsBySuperUID.contains(uid)) {
-                expanded.insert(uid);
-                pending.push({node, uid});
+            ActionItem *node = appendNode(next.first, std::move(values));
+            if (uid.isEmpty())
+                continue;
+            const auto below = rowsBySuperUID.find(uid);
+            if (below != rowsBySuperUID.end() && !below->expanded) {
+                below->expanded = true;
+                pending.push({node, &below->rows});
             }
         }
     }
@@ -638,8 +648,8 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
     RepeatWindow window(ask.from, ask.till);
     // Each row found goes on top of those found before it.
     QVector<RowValues> onTopAsFound;
-    SqlRunner::readEach(db, ask.repeating, [&](const SqlTextRow &row) {
-        const RowValues values = taskRowValues(row, QString());
+    SqlRunner::readEach(db, ask.repeating, [&](SqlTextRow &row) {
+        const RowValues values = taskRowValues(row);
         const QString taskUID = values.at(UIDColumn).toString();
         qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn);
         if (!ask.scopeProjectUID.isEmpty()) {
@@ -767,9 +777,9 @@ RowValues ActionModel::itemDataFromQuery(const SqlRows &query, const QString &re
     return taskRowValues(query, repeatDate);
 }
 
-ActionItem *ActionModel::appendNode(ActionItem *parent, const RowValues &values)
+ActionItem *ActionModel::appendNode(ActionItem *parent, RowValues values)
 {
-    auto *node = new ActionItem(values, parent);
+    auto *node = new ActionItem(std::move(values), parent);
     parent->appendChild(node);
     return node;
 }

@@ -514,7 +514,9 @@ SqlStatement ActionModelQuery::firstTaskRowsSQL(const Level &level, bool tree, i
     append(sql, terms);
     append(sql, QStringLiteral(") select "));
     append(sql, columns);
-    append(sql, from);
+    // The rows picked are looked up by their uids: SQLite would rather walk
+    // every row of the project and keep those picked.
+    append(sql, m_dialect == SqlDialect::SQLite ? QStringLiteral("from aiitems ai indexed by aiitems_uid where") : from);
     append(sql, terms);
     append(sql, QStringLiteral(" and ai.uid in (select shown_uid from shown)") + order);
     return sql;

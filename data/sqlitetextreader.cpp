@@ -101,6 +101,9 @@ struct ColumnText
 
 void readRow(sqlite3_stmt *statement, QVector<ColumnText> &columns, const QVariant &none, QVector<QVariant> &texts)
 {
+    // The texts of the row before may have been taken.
+    if (texts.size() != columns.size())
+        texts.resize(columns.size());
     for (int column = 0; column < columns.size(); ++column) {
         ColumnText &last = columns[column];
         switch (sqlite3_column_type(statement, column)) {
@@ -206,9 +209,7 @@ bool SQLiteTextReader::read(const QSqlDatabase &db, const SqlStatement &statemen
         }
     }
     SqlTextRow row;
-    const int columnCount = sqlite3_column_count(prepared);
-    row.m_texts.resize(columnCount);
-    QVector<ColumnText> columns(columnCount);
+    QVector<ColumnText> columns(sqlite3_column_count(prepared));
     const QVariant none = SqlTextRow::textOf(QVariant(QVariant::String));
     while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
         readRow(prepared, columns, none, row.m_texts);

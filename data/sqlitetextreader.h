@@ -17,7 +17,7 @@
 class SQLiteTextReader
 {
 public:
-    using RowReader = std::function<void(const SqlTextRow &row)>;
+    using RowReader = std::function<void(SqlTextRow &row)>;
 
     // An open SQLite connection, and values of kinds this reader binds.
     static bool canRead(const QSqlDatabase &db, const SqlStatement &statement);

@@ -211,9 +211,11 @@ bool SqlRunner::readTexts(QSqlDatabase db, const SqlStatement &statement, const 
     }
     qCDebug(lcData).noquote() << "SQL:" << statement.text;
     SqlTextRow row;
-    row.m_texts.resize(query.record().count());
+    const int columns = query.record().count();
     while (query.next()) {
-        for (int column = 0; column < row.m_texts.size(); ++column)
+        // The texts of the row before may have been taken.
+        row.m_texts.resize(columns);
+        for (int column = 0; column < columns; ++column)
             row.m_texts[column] = SqlTextRow::textOf(query.value(column));
         eachRow(row);
     }

@@ -31,7 +31,7 @@ public:
     // in a shape of their own. eachRow must run no statement on the
     // connection. An SQLite connection's rows are read past the driver's
     // value objects (see SQLiteTextReader).
-    using RowReader = std::function<void(const SqlTextRow &row)>;
+    using RowReader = std::function<void(SqlTextRow &row)>;
     static bool readEach(QSqlDatabase db, const SqlStatement &statement, const RowReader &eachRow);
     // First column of the first row; an invalid QVariant when there is none.
     static QVariant value(QSqlDatabase db, const SqlStatement &statement);

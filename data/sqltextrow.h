@@ -12,6 +12,8 @@ class SqlTextRow
 public:
     int count() const { return m_texts.size(); }
     const QVariant &text(int column) const { return m_texts.at(column); }
+    // The row's texts, taken over whole: the row is empty then.
+    QVector<QVariant> takeTexts() { return std::move(m_texts); }
 
     // The text of a value as a driver gives it.
     static QVariant textOf(const QVariant &value);

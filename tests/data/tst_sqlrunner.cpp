@@ -124,7 +124,7 @@ void TestSqlRunner::rowsHandedOnAsTheyComeAreEveryRowInOrder()
     // Run twice: the statement rests between its runs.
     for (int run = 0; run < 2; ++run) {
         QStringList names;
-        QVERIFY(SqlRunner::readEach(db, all, [&names](const SqlTextRow &row) {
+        QVERIFY(SqlRunner::readEach(db, all, [&names](SqlTextRow &row) {
             names << row.text(0).toString() + QLatin1Char(' ') + row.text(1).toString();
         }));
         QCOMPARE(names.size(), 300);
@@ -137,7 +137,7 @@ void TestSqlRunner::rowsHandedOnAsTheyComeAreEveryRowInOrder()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL FAILED: select nosuchcolumn")));
     int handed = 0;
     QVERIFY(!SqlRunner::readEach(db, SqlStatement(QStringLiteral("select nosuchcolumn from aiitems")),
-                                 [&handed](const SqlTextRow &) { ++handed; }));
+                                 [&handed](SqlTextRow &) { ++handed; }));
     QCOMPARE(handed, 0);
     QVERIFY(SqlRunner::lastFailure(db).isValid());
 }
@@ -191,7 +191,7 @@ void TestSqlRunner::rowsHandedOnAsTextsAreTheDriversValuesAsTexts()
     SqlRows expected;
     QVERIFY(SqlRunner::exec(db, read, &expected));
     QVector<QVariantList> handed;
-    QVERIFY(SqlRunner::readEach(db, read, [&handed](const SqlTextRow &row) {
+    QVERIFY(SqlRunner::readEach(db, read, [&handed](SqlTextRow &row) {
         QVariantList texts;
         for (int column = 0; column < row.count(); ++column)
             texts << row.text(column);
