@@ -499,6 +499,10 @@ private:
                               const std::shared_ptr<std::atomic_bool> &dropped);
     // The first rows (taken from `from`) replace the rows on show, announced once.
     void showFirstRows(ActionItem *from, int count);
+    void takeWholeRead(BackgroundReader &reader, int reads, const ReadRows &read, int firstRows,
+                       const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                       const std::shared_ptr<std::atomic_bool> &dropped);
+    void takeWholeReadAfterFirstRows(quint64 shown);
     void addNextRows(const QPointer<BackgroundReader> &reader, int reads, const ActionModelQuery::Level &level,
                      quint64 askedAtGeneration, const std::shared_ptr<std::atomic_bool> &dropped);
     void addNextRowsLater(const QPointer<BackgroundReader> &reader, int reads, const ActionModelQuery::Level &level,
@@ -630,6 +634,12 @@ private:
     int m_firstRows = 0;
     std::shared_ptr<ActionItem> m_rowsToAdd;
     bool m_firstRowsAnnounced = false;
+    // The whole read waits for the turn after its first rows went on show,
+    // so that whoever shows them has taken them before the rest comes,
+    // however soon the worker was done.
+    quint64 m_firstRowsShown = 0;
+    bool m_firstRowsTaken = true;
+    std::function<void()> m_wholeReadAfterFirstRows;
     // Raised when the background load in progress is dropped.
     std::shared_ptr<std::atomic_bool> m_loadDropped;
 

@@ -215,6 +215,8 @@ void ActionModel::dropBackgroundLoad()
     m_loading = false;
     m_firstRows = 0;
     m_rowsToAdd.reset();
+    m_firstRowsTaken = true;
+    m_wholeReadAfterFirstRows = {};
 }
 
 void ActionModel::readInBackground(BackgroundReader &reader, int reads)
@@ -249,31 +251,46 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
         this,
         [this, &reader, reads, level, firstRows = ask.tree ? FirstTopLevelRows : FirstRows, askedAtGeneration,
          dropped](const ReadRows &read) {
-            if (dropped->load())
-                return;
-            if (!read.connected || !read.root) {
-                qCWarning(lcData) << "The list is read on the program's own connection";
-                reloadItems();
-                announceLoaded();
-                return;
-            }
-            if (askedAtGeneration != SqlRunner::writeGeneration()) {
-                if (reads < BackgroundReadsBeforeWaiting) {
-                    readInBackground(reader, reads + 1);
-                } else {
-                    reloadItems();
-                    announceLoaded();
-                }
-                return;
-            }
-            if (addRowsAfterFirst(reader, reads, read.root, level, askedAtGeneration, dropped)
-                || showWholeReadInParts(reader, reads, read.root, firstRows, level, askedAtGeneration, dropped))
-                return;
-            m_loadDropped.reset();
-            m_loading = false;
-            takeAllRows(read.root.get(), level);
-            announceLoaded();
+            const auto take = [this, reader = QPointer<BackgroundReader>(&reader), reads, read, firstRows, level,
+                               askedAtGeneration, dropped] {
+                if (reader)
+                    takeWholeRead(*reader, reads, read, firstRows, level, askedAtGeneration, dropped);
+            };
+            if (m_firstRowsTaken)
+                take();
+            else
+                m_wholeReadAfterFirstRows = take;
         });
+}
+
+void ActionModel::takeWholeRead(BackgroundReader &reader, int reads, const ReadRows &read, int firstRows,
+                                const ActionModelQuery::Level &level, quint64 askedAtGeneration,
+                                const std::shared_ptr<std::atomic_bool> &dropped)
+{
+    if (dropped->load())
+        return;
+    if (!read.connected || !read.root) {
+        qCWarning(lcData) << "The list is read on the program's own connection";
+        reloadItems();
+        announceLoaded();
+        return;
+    }
+    if (askedAtGeneration != SqlRunner::writeGeneration()) {
+        if (reads < BackgroundReadsBeforeWaiting) {
+            readInBackground(reader, reads + 1);
+        } else {
+            reloadItems();
+            announceLoaded();
+        }
+        return;
+    }
+    if (addRowsAfterFirst(reader, reads, read.root, level, askedAtGeneration, dropped)
+        || showWholeReadInParts(reader, reads, read.root, firstRows, level, askedAtGeneration, dropped))
+        return;
+    m_loadDropped.reset();
+    m_loading = false;
+    takeAllRows(read.root.get(), level);
+    announceLoaded();
 }
 
 void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const TaskRowsAsk &ask,
@@ -334,8 +351,22 @@ void ActionModel::showFirstRows(ActionItem *from, int count)
     _isFlatModelCheck();
     endResetModel();
     m_firstRows = rootItem->childCount();
-    if (!std::exchange(m_firstRowsAnnounced, true))
-        emit firstRowsLoaded();
+    if (std::exchange(m_firstRowsAnnounced, true))
+        return;
+    m_firstRowsTaken = false;
+    emit firstRowsLoaded();
+    // Posted after what the signal's receivers posted to take the rows.
+    QMetaObject::invokeMethod(this, [this, shown = ++m_firstRowsShown] { takeWholeReadAfterFirstRows(shown); },
+                              Qt::QueuedConnection);
+}
+
+void ActionModel::takeWholeReadAfterFirstRows(quint64 shown)
+{
+    if (shown != m_firstRowsShown || m_firstRowsTaken)
+        return;
+    m_firstRowsTaken = true;
+    if (const auto take = std::exchange(m_wholeReadAfterFirstRows, {}))
+        take();
 }
 
 bool ActionModel::showWholeReadInParts(BackgroundReader &reader, int reads, const std::shared_ptr<ActionItem> &readRoot,

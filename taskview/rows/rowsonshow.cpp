@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QScopedValueRollback>
-#include <QSet>
 #include <utility>
 
 namespace {
@@ -16,7 +15,7 @@ constexpr qint64 SliceMs = 12;
 constexpr double AreaWithoutView = 1000;
 // What rows about to be bound need is read for whole blocks of records: the
 // reads for a view then follow the rows it ends up showing, not the steps in
-// which it grew or scrolled to them.
+// which it grew or scrolled to them, nor when the records came.
 constexpr int PrepareBlock = 64;
 } // namespace
 
@@ -80,6 +79,7 @@ void RowsOnShow::rebuild(const QAbstractItemModel &model, const RowRecord &root,
     for (const int record : m_rows.boundRecords())
         shown.insert(record, {m_records.at(record).uid, m_records.at(record).projectUID});
     m_records.build(model, root, walk);
+    m_preparedEnd.clear();
     m_rows.remap([this, &shown](int record) {
         const QPair<QString, QString> row = shown.value(record);
         return m_records.find(row.first, row.second);
@@ -105,6 +105,7 @@ void RowsOnShow::collapse(int record)
 {
     const int end = m_records.subtreeEnd(record);
     const int count = m_records.collapse(record);
+    m_preparedEnd.clear();
     const auto moved = [record, end, count](int old) {
         return old <= record ? old : old <= end ? -1 : old - count;
     };
@@ -119,6 +120,7 @@ void RowsOnShow::clear()
 {
     m_slices.stop();
     m_records.clear();
+    m_preparedEnd.clear();
     m_size = QSize();
     m_rows.remap([](int) { return -1; });
     m_lines.releaseWhere([](int) { return false; });
@@ -240,8 +242,6 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
         const QRectF shown = view();
         QVector<int> wanted{0};
         wanted << recordsWithin(withMargin ? reach(shown) : shown);
-        if (m_owner.prepareRows)
-            prepareBlocksOf(wanted);
         bool relayout = false;
         bool allBound = true;
         for (const int record : qAsConst(wanted)) {
@@ -251,6 +251,10 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
                 allBound = false;
                 break;
             }
+            // Records that came after their block was read are read when a
+            // row of them is bound, not with a row read before them.
+            if (record >= m_preparedEnd.value(record / PrepareBlock))
+                prepareBlock(record / PrepareBlock);
             if (!m_rows.bind(record))
                 continue;
             if (measure(record)) {
@@ -267,21 +271,17 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
     }
 }
 
-void RowsOnShow::prepareBlocksOf(const QVector<int> &wanted)
+void RowsOnShow::prepareBlock(int block)
 {
-    QSet<int> blocks;
-    for (const int record : wanted) {
-        if (record < m_records.size() && !m_rows.sceneOf(record))
-            blocks.insert(record / PrepareBlock);
-    }
-    if (blocks.isEmpty())
+    if (!m_owner.prepareRows)
         return;
+    if (m_preparedEnd.size() <= block)
+        m_preparedEnd.resize(block + 1);
+    const int end = qMin(int(m_records.size()), (block + 1) * PrepareBlock);
     QVector<const RowRecord *> coming;
-    for (const int block : qAsConst(blocks)) {
-        const int end = qMin(int(m_records.size()), (block + 1) * PrepareBlock);
-        for (int record = block * PrepareBlock; record < end; ++record)
-            coming.append(&m_records.at(record));
-    }
+    for (int record = qMax(block * PrepareBlock, m_preparedEnd.at(block)); record < end; ++record)
+        coming.append(&m_records.at(record));
+    m_preparedEnd[block] = end;
     m_owner.prepareRows(coming);
 }
 

@@ -120,8 +120,9 @@ private:
     // Binds the root and the records of the view (with the margin when
     // asked) until the deadline; true when all are bound.
     bool bindAll(bool withMargin, const QDeadlineTimer &deadline);
-    // Hands the owner the blocks of records around the wanted ones not yet bound.
-    void prepareBlocksOf(const QVector<int> &wanted);
+    // Hands the owner the records of a block it was not handed yet, as a
+    // row of them is bound.
+    void prepareBlock(int block);
     // After a bind: remembers the scene's height; true when the layout must change.
     bool measure(int record);
     void placeKeepingTheTopRow();
@@ -144,4 +145,7 @@ private:
     // show() bound rows since the last slice.
     bool m_boundThisTurn = false;
     int m_mostBound = 0;
+    // Per block of records, the end of those handed to the owner: records
+    // added to a block later are handed over when a row of them is bound.
+    QVector<int> m_preparedEnd;
 };

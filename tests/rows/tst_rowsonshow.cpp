@@ -336,6 +336,36 @@ private slots:
             QVERIFY(fixture.prepared.contains(scene->property("uid").toString()));
     }
 
+    // Rows that come after the others are read when one of them is bound, not
+    // with a row that came before them: what a list reads does not depend on
+    // whether its last rows came before or after a row further up was bound.
+    void rowsThatCameLaterAreReadWhenTheyAreBound()
+    {
+        ShownFixture fixture(RowTree::flat(40));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        QCOMPARE(fixture.reads, 1);
+        for (int i = 40; i < 60; ++i)
+            fixture.tree.insert(QStringLiteral("T%1 -").arg(i));
+        QVERIFY(fixture.shown->append(fixture.tree.model, 40, RowRecords::Walk()));
+        QTRY_VERIFY(!fixture.shown->pending());
+
+        // Rows further down the first ones come on show; the later rows are
+        // still out of reach.
+        fixture.window.scrollTo(ViewHeight);
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.viewIsShown());
+        QCOMPARE(fixture.reads, 1);
+        QVERIFY(!fixture.prepared.contains(QStringLiteral("T40")));
+
+        fixture.window.scrollTo(fixture.window.content->height() - ViewHeight);
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.viewIsShown());
+        QCOMPARE(fixture.reads, 2);
+        for (const QQuickItem *scene : fixture.taskScenes())
+            QVERIFY(fixture.prepared.contains(scene->property("uid").toString()));
+    }
+
     // A view squeezed to a sliver (side bars in a small window) still shows
     // a row's worth of the map and its margin: the next column is ready.
     void squeezedViewShowsARowsWorth()

@@ -10,6 +10,7 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 using namespace TaskFixture;
@@ -172,6 +173,8 @@ private slots:
     void aDroppedLoadNeverLands();
     void aLongListShowsItsFirstRowsFirst_data();
     void aLongListShowsItsFirstRowsFirst();
+    void whoeverTakesTheFirstRowsHasThemBeforeTheRest_data();
+    void whoeverTakesTheFirstRowsHasThemBeforeTheRest();
     void rowsHoldWhatTheDriverGivesForThem_data();
     void rowsHoldWhatTheDriverGivesForThem();
 };
@@ -497,6 +500,44 @@ void TestActionModelBackground::aLongListShowsItsFirstRowsFirst()
         QCOMPARE(reset.count(), 1);
         QVERIFY(inserted.count() >= 1);
     }
+}
+
+void TestActionModelBackground::whoeverTakesTheFirstRowsHasThemBeforeTheRest_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL})
+        QTest::newRow(backend) << QString::fromLatin1(backend);
+}
+
+// A view takes the first rows in a turn of its own after they came. However
+// soon the worker has the whole list by then, the rest comes after that
+// turn: the view shows the same first rows whatever the worker's speed.
+void TestActionModelBackground::whoeverTakesTheFirstRowsHasThemBeforeTheRest()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildLongList(TestDatabase::master()));
+    ViewCase view;
+    view.uid = QStringLiteral("P-LONG");
+
+    BackgroundReader reader(TestDatabase::master().connectionName());
+    const auto model = view.build(TestDatabase::master(), ActionModel::LoadTime::Later);
+    QSignalSpy loaded(model.get(), &ActionModel::loaded);
+    QStringList firstRows;
+    QStringList taken;
+    connect(model.get(), &ActionModel::firstRowsLoaded, this, [&] {
+        firstRows = describe(*model);
+        // The worker reads the whole list meanwhile and hands it over.
+        QThread::msleep(500);
+        QMetaObject::invokeMethod(
+            model.get(), [&] { taken = describe(*model); }, Qt::QueuedConnection);
+    });
+    model->loadInBackground(reader);
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(!firstRows.isEmpty());
+    QCOMPARE(taken, firstRows);
+    QVERIFY(describe(*model).size() > firstRows.size());
 }
 
 void TestActionModelBackground::rowsHoldWhatTheDriverGivesForThem_data()
