@@ -20,23 +20,9 @@
 namespace {
 const int RecentlyCompletedLimit = 14;
 
-// A task's row values from a row of the task statement, each value as its
-// text (see SqlTextRow): the statement reads uid, name and type first.
-RowValues taskRowValues(const SqlRows &row, const QString &repeatDate)
-{
-    RowValues values;
-    values.reserve(ActionModel::ColumnCount);
-    values << SqlTextRow::textOf(row.value(1)) << SqlTextRow::textOf(row.value(2))
-           << SqlTextRow::textOf(row.value(0));
-    for (int column = 3; column < ActionModel::RepeatDateColumn; ++column)
-        values << SqlTextRow::textOf(row.value(column));
-    values << (repeatDate.isEmpty() ? SqlTextRow::textOf(row.value(ActionModel::RepeatDateColumn))
-                                    : QVariant(repeatDate));
-    return values;
-}
-
-// The same of a row read as texts, taken over whole; columns the statement
-// reads beyond the task's (a manual position) go.
+// A task's row values from a row of the task statement read as texts (see
+// SqlTextRow), taken over whole: the statement reads uid, name and type
+// first; columns it reads beyond the task's (a manual position) go.
 RowValues taskRowValues(SqlTextRow &row)
 {
     RowValues values = row.takeTexts();
@@ -522,9 +508,9 @@ void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, Acti
 {
     if (!ask.tree) {
         SqlRunner::readEach(db, ask.statement, [parent](SqlTextRow &row) {
-            const RowValues values = taskRowValues(row);
+            RowValues values = taskRowValues(row);
             qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
-            appendNode(parent, values);
+            appendNode(parent, std::move(values));
         });
         return;
     }
@@ -805,7 +791,15 @@ RowValues ActionModel::occurrenceRowValues(const RowValues &taskValues, const QS
 
 RowValues ActionModel::itemDataFromQuery(const SqlRows &query, const QString &repeatDate)
 {
-    return taskRowValues(query, repeatDate);
+    RowValues values;
+    values.reserve(ColumnCount);
+    // The statement reads uid, name and type first.
+    values << SqlTextRow::textOf(query.value(1)) << SqlTextRow::textOf(query.value(2))
+           << SqlTextRow::textOf(query.value(0));
+    for (int column = 3; column < RepeatDateColumn; ++column)
+        values << SqlTextRow::textOf(query.value(column));
+    values << (repeatDate.isEmpty() ? SqlTextRow::textOf(query.value(RepeatDateColumn)) : QVariant(repeatDate));
+    return values;
 }
 
 ActionItem *ActionModel::appendNode(ActionItem *parent, RowValues values)

@@ -169,9 +169,8 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
         if (write)
             ++writesSoFar;
-        if (result) {
+        if (result)
             *result = SqlRows::readAll(query);
-        }
         // A kept statement rests between its runs: no rows pending, no lock held.
         query.finish();
         if (keeper && write)
