@@ -1511,6 +1511,8 @@ private:
     // coming in parts) are recorded and placed alone, any other makes the
     // records stale.
     void rowsArrived(const QModelIndex &parent, int first, int last);
+    // The map's size after the last block of a list read in parts.
+    void publishAwaitedMapSize();
     // The recently completed sections at or below the row start collapsed.
     void collapseRecentlyCompleted(const QModelIndex &row);
     // Makes the rows of a dashboard panel (or of the list in the dashboard
@@ -1534,6 +1536,8 @@ private:
     bool _bindingRow = false;
     // The model's rows moved since the records were built.
     bool _rowsStale = false;
+    // Blocks of a list read in parts came in since the map's size was set.
+    bool _mapSizeAwaited = false;
     // The records the selection marked at its last showing.
     QSet<int> _markedRecords;
     QTimer _staleRowsTimer;

@@ -20,6 +20,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace {
 // Model columns a record is read from.
@@ -426,6 +427,20 @@ void AIActionMapWidget::rowsArrived(const QModelIndex &parent, int first, int la
     }
     _mapWidth = rows().size().width();
     _mapHeight = rows().size().height();
+    // Each new size draws the scroll bar and the window again: the blocks
+    // of a list still coming in share one, set when the last is in.
+    if (_model->isLoading()) {
+        _mapSizeAwaited = true;
+        return;
+    }
+    setMapSizeByMax(_mapWidth, _mapHeight, true, true);
+}
+
+void AIActionMapWidget::publishAwaitedMapSize()
+{
+    // Records made stale meanwhile set the size when they are built again.
+    if (!std::exchange(_mapSizeAwaited, false) || _rowsStale)
+        return;
     setMapSizeByMax(_mapWidth, _mapHeight, true, true);
 }
 

@@ -90,12 +90,16 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         // The records name model rows by position: they are built again before they are read.
         connect(model, &QAbstractItemModel::rowsInserted, this, &AIActionMapWidget::rowsArrived);
         // A list shown with its first rows lists every project and context once all are in.
-        connect(model, &ActionModel::loaded, this, [this] { reloadScopeBarAfterChanges(true, true); });
+        connect(model, &ActionModel::loaded, this, [this] {
+            publishAwaitedMapSize();
+            reloadScopeBarAfterChanges(true, true);
+        });
         connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionMapWidget::markRowsStale);
         connect(model, &QAbstractItemModel::rowsMoved, this, &AIActionMapWidget::markRowsStale);
         connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::markRowsStale);
     }
     _model = model;
+    _mapSizeAwaited = false;
     if (_cloudShareHandler) {
         _cloudShareHandler->setModel(model);
         _cloudActivityHandler->setModel(model);

@@ -1,3 +1,4 @@
+#include "backgroundreader.h"
 #include "taskviewactions.h"
 #include "taskviewscene.h"
 #include "testenvironment.h"
@@ -234,6 +235,50 @@ private slots:
 
     // While the margin's rows come, no scene shows over another: a task
     // renamed to the top of the list moves every row down.
+    // A long list read in the background goes on show with its first rows,
+    // the others following in blocks: the map takes its whole size once,
+    // when the last block is in, since each new size draws the window again.
+    void aListComingInBlocksTakesItsSizeOnce()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        const QString project = listProject(LongList, false);
+        controller.setCurrentProjectUID(project, 0);
+        controller.setMapStyle(Styles::XA_MapStyleList);
+        BackgroundReader reader(TestDatabase::master().connectionName());
+        m_scene->models.push_back(projectList(project).build(TestDatabase::master(), ActionModel::LoadTime::Later));
+        ActionModel *model = m_scene->models.back().get();
+        QSignalSpy heights(m_scene->item("mapContainer"), SIGNAL(heightChanged()));
+        QSignalSpy loaded(model, &ActionModel::loaded);
+        int recordsWhenShown = 0;
+        // As the dock does: on show in a turn of its own.
+        connect(model, &ActionModel::firstRowsLoaded, this, [&] {
+            QMetaObject::invokeMethod(
+                this,
+                [&] {
+                    controller.setModel(model);
+                    recordsWhenShown = controller.rowRecords().size();
+                },
+                Qt::QueuedConnection);
+        });
+        model->loadInBackground(reader);
+        QVERIFY(loaded.wait(20000));
+        QTRY_VERIFY(!controller.rowsPending());
+
+        QVERIFY2(recordsWhenShown > 1 && recordsWhenShown < LongList / 10, qPrintable(QString::number(recordsWhenShown)));
+        QCOMPARE(controller.rowRecords().size(), 1 + LongList);
+        QVERIFY2(heights.count() <= 2, qPrintable(QString::number(heights.count())));
+        const QString lastUID = controller.rowRecords().at(LongList).uid;
+        QVERIFY(controller.showNodeForUID(lastUID));
+        QVERIFY(onScreen(controller.nodeForUID(lastUID)));
+
+        // The size a build of the whole list gives.
+        const QSize grown(controller.mapWidth(), controller.mapHeight());
+        const qreal containerHeight = m_scene->item("mapContainer")->height();
+        show(project, Styles::XA_MapStyleList);
+        QCOMPARE(QSize(controller.mapWidth(), controller.mapHeight()), grown);
+        QCOMPARE(m_scene->item("mapContainer")->height(), containerHeight);
+    }
+
     void rowsOnShowNeverOverlap()
     {
         AIActionMapWidget &controller = m_scene->controller;
