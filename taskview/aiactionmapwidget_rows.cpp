@@ -463,8 +463,8 @@ void AIActionMapWidget::refreshRowsIfStale() const
     self->_rowsStale = false;
     if (!_model || rows().records().isEmpty() || showsPanelRows())
         return;
-    const QRect root = rows().records().at(0).place;
-    if (!self->buildRows(root.x(), root.y())) {
+    const QPoint origin = rows().records().origin();
+    if (!self->buildRows(origin.x(), origin.y())) {
         rows().clear();
         return;
     }

@@ -72,7 +72,8 @@ QSize placeWBS(RowRecords &records, const RowMetrics &metrics, const RowHeightOf
     root.place.setSize(QSize(w, h));
     const int firstRowY = metrics.itemSpacingY + root.place.y() + h;
     int cursorY = root.place.y();
-    int columnX = root.place.x();
+    // From the origin: the root itself moved to the centre the last time.
+    int columnX = records.origin().x();
     QSize size;
     for (int record = 1; record < records.size(); ++record) {
         RowRecord &row = records[record];

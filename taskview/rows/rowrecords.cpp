@@ -55,6 +55,7 @@ void RowRecords::build(const QAbstractItemModel &model, RowRecord root, const Wa
     root.level = 0;
     root.parent = -1;
     root.hasChildren = true;
+    m_origin = root.place.topLeft();
     m_records.reserve(1 + model.rowCount(root.index));
     m_records.append(root);
     walkFrom(model, {{root.index, 0, 0}}, walk);

@@ -52,6 +52,9 @@ public:
     const RowRecord &at(int record) const { return m_records.at(record); }
     RowRecord &operator[](int record) { return m_records[record]; }
     const QVector<RowRecord> &all() const { return m_records; }
+    // Where the root was placed when the records were built: the corner the
+    // layouts place every row from, whatever place a layout gave the root.
+    QPoint origin() const { return m_origin; }
 
     // The record of a task, or of a header of a project (a header's uid
     // names several rows, one per project); -1 when the list has none.
@@ -80,6 +83,7 @@ private:
     void index(int from);
 
     QVector<RowRecord> m_records;
+    QPoint m_origin;
     QHash<QString, int> m_byUID;
     // Headers by uid and project uid.
     QHash<QString, int> m_headers;

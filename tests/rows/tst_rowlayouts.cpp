@@ -22,9 +22,10 @@ RowMetrics mapMetrics()
     return metrics;
 }
 
+using Layout = QSize (*)(RowRecords &, const RowMetrics &, const RowHeightOf &);
+
 // The records of a tree, its root at (12, 12), placed by a layout; its size in `size`.
-RowRecords placed(const QStringList &tree, const RowMetrics &metrics,
-                  QSize (*layout)(RowRecords &, const RowMetrics &, const RowHeightOf &), QSize *size,
+RowRecords placed(const QStringList &tree, const RowMetrics &metrics, Layout layout, QSize *size,
                   const RowHeightOf &heightOf = [](const RowRecord &) { return 30; })
 {
     RowRecord root = RowTree::root();
@@ -59,6 +60,8 @@ QStringList lines(const RowRecords &records)
     return shown;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(Layout)
 
 class TestRowLayouts : public QObject
 {
@@ -110,6 +113,30 @@ private slots:
         QCOMPARE(lines(records), (QStringList{"270,62 112,82 1", "28,132 44,177 2", "60,202 76,247 2",
                                               "28,132 44,317 2", "270,62 408,82 1"}));
         QCOMPARE(size, QSize(540, 362));
+    }
+
+    // Records placed again (rows added, a row measured) keep their places:
+    // the WBS root, centred the first time, is not where the columns start.
+    void placingAgainKeepsThePlaces_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::newRow("list") << Layout(&RowLayouts::placeList);
+        QTest::newRow("mind map") << Layout(&RowLayouts::placeMindMap);
+        QTest::newRow("wbs") << Layout(&RowLayouts::placeWBS);
+    }
+
+    void placingAgainKeepsThePlaces()
+    {
+        QFETCH(Layout, layout);
+        QSize size;
+        RowRecords records = placed(MapTree, mapMetrics(), layout, &size);
+        const QStringList first = positions(records);
+        const QStringList firstLines = lines(records);
+        const auto heightOf = [](const RowRecord &) { return 30; };
+        QCOMPARE(layout(records, mapMetrics(), heightOf), size);
+        QCOMPARE(layout(records, mapMetrics(), heightOf), size);
+        QCOMPARE(positions(records), first);
+        QCOMPARE(lines(records), firstLines);
     }
 
     // The scale multiplies the gaps once more, truncated.

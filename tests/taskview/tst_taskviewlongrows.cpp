@@ -237,17 +237,32 @@ private slots:
     // renamed to the top of the list moves every row down.
     // A long list read in the background goes on show with its first rows,
     // the others following in blocks: the map takes its whole size once,
-    // when the last block is in, since each new size draws the window again.
+    // when the last block is in, since each new size draws the window again;
+    // the rows sit where a build of the whole list places them.
+    void aListComingInBlocksTakesItsSizeOnce_data()
+    {
+        QTest::addColumn<Styles>("style");
+        QTest::addColumn<bool>("tree");
+        QTest::newRow("list") << Styles::XA_MapStyleList << false;
+        QTest::newRow("tree") << Styles::XA_MapStyleList << true;
+        QTest::newRow("mind map") << Styles::XA_MapStyleMindMap << true;
+        QTest::newRow("wbs") << Styles::XA_MapStyleWBS << true;
+    }
+
     void aListComingInBlocksTakesItsSizeOnce()
     {
+        QFETCH(Styles, style);
+        QFETCH(bool, tree);
         AIActionMapWidget &controller = m_scene->controller;
-        const QString project = listProject(LongList, false);
+        const QString project = listProject(LongList, tree);
         controller.setCurrentProjectUID(project, 0);
-        controller.setMapStyle(Styles::XA_MapStyleList);
+        controller.setMapStyle(style);
         BackgroundReader reader(TestDatabase::master().connectionName());
         m_scene->models.push_back(projectList(project).build(TestDatabase::master(), ActionModel::LoadTime::Later));
         ActionModel *model = m_scene->models.back().get();
-        QSignalSpy heights(m_scene->item("mapContainer"), SIGNAL(heightChanged()));
+        QQuickItem *container = m_scene->item("mapContainer");
+        QSignalSpy heights(container, SIGNAL(heightChanged()));
+        QSignalSpy widths(container, SIGNAL(widthChanged()));
         QSignalSpy loaded(model, &ActionModel::loaded);
         int recordsWhenShown = 0;
         // As the dock does: on show in a turn of its own.
@@ -257,6 +272,8 @@ private slots:
                 [&] {
                     controller.setModel(model);
                     recordsWhenShown = controller.rowRecords().size();
+                    heights.clear();
+                    widths.clear();
                 },
                 Qt::QueuedConnection);
         });
@@ -266,17 +283,21 @@ private slots:
 
         QVERIFY2(recordsWhenShown > 1 && recordsWhenShown < LongList / 10, qPrintable(QString::number(recordsWhenShown)));
         QCOMPARE(controller.rowRecords().size(), 1 + LongList);
-        QVERIFY2(heights.count() <= 2, qPrintable(QString::number(heights.count())));
+        // Once the first rows are on show: the whole size, and nothing between.
+        QVERIFY2(heights.count() <= 1 && widths.count() <= 2,
+                 qPrintable(QStringLiteral("%1 heights, %2 widths").arg(heights.count()).arg(widths.count())));
         const QString lastUID = controller.rowRecords().at(LongList).uid;
         QVERIFY(controller.showNodeForUID(lastUID));
         QVERIFY(onScreen(controller.nodeForUID(lastUID)));
 
-        // The size a build of the whole list gives.
+        // The places and the size a build of the whole list gives.
+        const QStringList places = recordPlaces();
         const QSize grown(controller.mapWidth(), controller.mapHeight());
-        const qreal containerHeight = m_scene->item("mapContainer")->height();
-        show(project, Styles::XA_MapStyleList);
+        const QSizeF containerSize = container->size();
+        show(project, style);
+        QCOMPARE(recordPlaces(), places);
         QCOMPARE(QSize(controller.mapWidth(), controller.mapHeight()), grown);
-        QCOMPARE(m_scene->item("mapContainer")->height(), containerHeight);
+        QCOMPARE(container->size(), containerSize);
     }
 
     void rowsOnShowNeverOverlap()
@@ -368,11 +389,14 @@ private slots:
         QCOMPARE(recordPlaces(), records);
     }
 
-    // Deleting an early row: the records follow the model at once, none left out, none twice.
+    // Deleting an early row: the records follow the model at once, none
+    // left out, none twice, placed where a build of the list places them.
+    void deletingARowLeavesNoRowOut_data() { styleRows(); }
     void deletingARowLeavesNoRowOut()
     {
+        QFETCH(Styles, style);
         AIActionMapWidget &controller = m_scene->controller;
-        ActionModel *model = show(LongProject, Styles::XA_MapStyleList);
+        ActionModel *model = show(LongProject, style);
         controller.deleteItemAtIndex(model->indexForUID(QStringLiteral("P-LONG-T3"), QString()));
         QVERIFY(!model->indexForUID(QStringLiteral("P-LONG-T3"), QString()).isValid());
         QTRY_VERIFY(!controller.rowsPending());
@@ -385,7 +409,25 @@ private slots:
             QVERIFY2(recorded.contains(uid), qPrintable(uid));
         QVERIFY(!recorded.contains(QStringLiteral("P-LONG-T3")));
         QCOMPARE(recorded.removeDuplicates(), 0);
-        QCOMPARE(overlappingRows(), QString());
+        if (style == Styles::XA_MapStyleList)
+            QCOMPARE(overlappingRows(), QString());
+        const QStringList places = recordPlaces();
+        show(LongProject, style);
+        QCOMPARE(recordPlaces(), places);
+    }
+
+    // Records built again after the model's rows moved, when something
+    // looks them up before the view is rebuilt, keep the rows' places.
+    void recordsBuiltAgainKeepTheirPlaces_data() { styleRows(); }
+    void recordsBuiltAgainKeepTheirPlaces()
+    {
+        QFETCH(Styles, style);
+        ActionModel *model = show(LongProject, style);
+        const QStringList places = recordPlaces();
+        emit model->layoutChanged();
+        QCOMPARE(recordPlaces(), places);
+        QTRY_VERIFY(!m_scene->controller.rowsPending());
+        QCOMPARE(recordPlaces(), places);
     }
 
     // Focusing a row far down scrolls to it.
