@@ -1513,6 +1513,8 @@ private:
     void rowsArrived(const QModelIndex &parent, int first, int last);
     // The map's size after the last block of a list read in parts.
     void publishAwaitedMapSize();
+    // The map takes the size of the records placed.
+    void takeRecordedMapSize();
     // The recently completed sections at or below the row start collapsed.
     void collapseRecentlyCompleted(const QModelIndex &row);
     // Makes the rows of a dashboard panel (or of the list in the dashboard

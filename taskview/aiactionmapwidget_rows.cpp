@@ -425,15 +425,14 @@ void AIActionMapWidget::rowsArrived(const QModelIndex &parent, int first, int la
         markRowsStale();
         return;
     }
-    _mapWidth = rows().size().width();
-    _mapHeight = rows().size().height();
     // Each new size draws the scroll bar and the window again: the blocks
-    // of a list still coming in share one, set when the last is in.
+    // of a list still coming in share one, set when the last is in. Until
+    // then the rows on show keep the width they were fitted to.
     if (_model->isLoading()) {
         _mapSizeAwaited = true;
         return;
     }
-    setMapSizeByMax(_mapWidth, _mapHeight, true, true);
+    takeRecordedMapSize();
 }
 
 void AIActionMapWidget::publishAwaitedMapSize()
@@ -441,6 +440,13 @@ void AIActionMapWidget::publishAwaitedMapSize()
     // Records made stale meanwhile set the size when they are built again.
     if (!std::exchange(_mapSizeAwaited, false) || _rowsStale)
         return;
+    takeRecordedMapSize();
+}
+
+void AIActionMapWidget::takeRecordedMapSize()
+{
+    _mapWidth = rows().size().width();
+    _mapHeight = rows().size().height();
     setMapSizeByMax(_mapWidth, _mapHeight, true, true);
 }
 

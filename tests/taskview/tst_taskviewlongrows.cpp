@@ -265,6 +265,7 @@ private slots:
         QSignalSpy widths(container, SIGNAL(widthChanged()));
         QSignalSpy loaded(model, &ActionModel::loaded);
         int recordsWhenShown = 0;
+        std::unique_ptr<QSignalSpy> firstRowWidths;
         // As the dock does: on show in a turn of its own.
         connect(model, &ActionModel::firstRowsLoaded, this, [&] {
             QMetaObject::invokeMethod(
@@ -274,6 +275,8 @@ private slots:
                     recordsWhenShown = controller.rowRecords().size();
                     heights.clear();
                     widths.clear();
+                    firstRowWidths = std::make_unique<QSignalSpy>(
+                        controller.nodeForUID(controller.rowRecords().at(1).uid), SIGNAL(widthChanged()));
                 },
                 Qt::QueuedConnection);
         });
@@ -286,6 +289,9 @@ private slots:
         // Once the first rows are on show: the whole size, and nothing between.
         QVERIFY2(heights.count() <= 1 && widths.count() <= 2,
                  qPrintable(QStringLiteral("%1 heights, %2 widths").arg(heights.count()).arg(widths.count())));
+        // The rows on show keep their width meanwhile.
+        QVERIFY(firstRowWidths && firstRowWidths->isValid());
+        QCOMPARE(firstRowWidths->count(), 0);
         const QString lastUID = controller.rowRecords().at(LongList).uid;
         QVERIFY(controller.showNodeForUID(lastUID));
         QVERIFY(onScreen(controller.nodeForUID(lastUID)));
