@@ -20,18 +20,22 @@
 namespace {
 const int RecentlyCompletedLimit = 14;
 
-// A task's row values from a row of the task statement read as texts (see
-// SqlTextRow), taken over whole: the statement reads uid, name and type
-// first; columns it reads beyond the task's (a manual position) go.
-RowValues taskRowValues(SqlTextRow &row)
+// A task's row values from the texts of a row of the task statement (see
+// SqlTextRow): the statement reads uid, name and type first; columns it
+// reads beyond the task's (a manual position) go.
+RowValues taskRowValues(RowValues values)
 {
-    RowValues values = row.takeTexts();
     const int read = values.size();
     values.resize(ActionModel::ColumnCount);
     for (int column = read; column < ActionModel::ColumnCount; ++column)
         values[column] = SqlTextRow::textOf(QVariant());
     std::rotate(values.begin(), values.begin() + 1, values.begin() + 3);
     return values;
+}
+
+RowValues taskRowValues(SqlTextRow &row)
+{
+    return taskRowValues(row.takeTexts());
 }
 } // namespace
 
@@ -791,14 +795,13 @@ RowValues ActionModel::occurrenceRowValues(const RowValues &taskValues, const QS
 
 RowValues ActionModel::itemDataFromQuery(const SqlRows &query, const QString &repeatDate)
 {
-    RowValues values;
-    values.reserve(ColumnCount);
-    // The statement reads uid, name and type first.
-    values << SqlTextRow::textOf(query.value(1)) << SqlTextRow::textOf(query.value(2))
-           << SqlTextRow::textOf(query.value(0));
-    for (int column = 3; column < RepeatDateColumn; ++column)
-        values << SqlTextRow::textOf(query.value(column));
-    values << (repeatDate.isEmpty() ? SqlTextRow::textOf(query.value(RepeatDateColumn)) : QVariant(repeatDate));
+    RowValues texts;
+    texts.reserve(query.columnNames().size());
+    for (int column = 0; column < query.columnNames().size(); ++column)
+        texts << SqlTextRow::textOf(query.value(column));
+    RowValues values = taskRowValues(std::move(texts));
+    if (!repeatDate.isEmpty())
+        values[RepeatDateColumn] = repeatDate;
     return values;
 }
 

@@ -41,9 +41,6 @@ void RowRecords::clear()
     if (!m_records.isEmpty())
         OffThreadDisposal::dispose(std::exchange(m_records, {}), std::exchange(m_byUID, {}),
                                    std::exchange(m_headers, {}));
-    m_records.clear();
-    m_byUID.clear();
-    m_headers.clear();
 }
 
 void RowRecords::build(const QAbstractItemModel &model, RowRecord root, const Walk &walk)
