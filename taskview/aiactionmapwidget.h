@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "namedobjectlookup.h"
+#include "rowfields.h"
 #include "rows/rowsonshow.h"
 
 class AICloudActivityInspectorHandler;
@@ -1047,7 +1048,8 @@ private:
     {
         bool readOnly = false;
         QString name;
-        QString category;
+        // 0 for a plain project (and the Inbox, which has none).
+        int category = 0;
     };
     ProjectFacts projectFacts(const QString &projectUID);
     // Attachment count and creation date of a task; what prepareRows read
@@ -1055,8 +1057,17 @@ private:
     int attachmentCountForTask(const QString &uid);
     QString createdDateForTask(const QString &uid);
     QQmlComponent *componentForPath(const QString &path);
-    void loadRootValuesInNode(QQuickItem *node, const QModelIndex &index);
-    void loadTaskValuesInNode(QQuickItem *node, const QModelIndex &index, bool loadInspector);
+    // Writes every value of RowFields the node shows (the inspector's less
+    // the row-only ones); a header's read-only state is that of
+    // `rowProjectUID` when given.
+    void writeValues(QQuickItem *node, const QString &nodetype, const QModelIndex &index, bool loadInspector,
+                     const QString &rowProjectUID);
+    // The values a header row or a task row shows, every field of RowFields.
+    RowFields::Values headerValues(const QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                                   const QString &rowProjectUID);
+    RowFields::Values taskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector);
+    // What the inspector shows beyond a row's values.
+    void loadInspectorOnlyValues(QQuickItem *node, const QString &uid, const QModelIndex &index);
     // Takes a node out of the scene; deleted once control returns to the event loop.
     static void retireNode(QQuickItem *node);
     // The note preview font of the settings, its weight 75 for bold notes, else 50.

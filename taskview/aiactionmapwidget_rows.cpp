@@ -298,7 +298,7 @@ void AIActionMapWidget::prepareRows(const QVector<const RowRecord *> &records)
         const QSet<QString> readOnly = XAHelper::readOnlyProjectsAmong(projects);
         const QHash<QString, ActionModel::ProjectLabel> labels = _model->getProjectLabelsForProjectUIDs(projects, true);
         for (auto label = labels.cbegin(); label != labels.cend(); ++label)
-            _projectFacts.insert(label.key(), {readOnly.contains(label.key()), label->name, label->category});
+            _projectFacts.insert(label.key(), {readOnly.contains(label.key()), label->name, label->category.toInt()});
     }
     if (uids.isEmpty())
         return;

@@ -967,10 +967,13 @@ Rectangle {
                             color: "#6d7783"
                             font: itemView.layoutTimeFont
                             renderType: itemView._globalFontRenderType
-                            // Hidden when it would come closer than 20 to the context pills.
-                            visible: text !== "" && (!contextPillRect.visible
-                                                     || contextPillRect.x + contextPillRect.implicitWidth
-                                                        <= x - 20 * itemView.pixelScaleFactor)
+                            // Hidden when it would come closer than 20 to the pills before
+                            // it (the context pills, else the project and date pills): a
+                            // narrow row keeps the line inside its own space.
+                            visible: text !== "" && (contextPillRect.visible
+                                                     ? contextPillRect.x + contextPillRect.implicitWidth
+                                                     : infoPillRow.x + infoPillRow.width)
+                                                    <= x - 20 * itemView.pixelScaleFactor
                         }
 
                         Image {

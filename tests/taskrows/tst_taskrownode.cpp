@@ -749,8 +749,9 @@ private slots:
         QFETCH(double, scale);
         m_host->globals.setPlatformName(QStringLiteral("windows"));
         QQuickItem *row = m_host->createRow();
-        row->setWidth(600 * scale);
+        // The scale first: it sizes the row anew.
         row->setProperty("pixelScaleFactor", scale);
+        row->setWidth(600 * scale);
         row->setProperty("itemRepeatReviewDTS", QStringLiteral("Tue 22 Dec 2026"));
         row->setProperty("itemRepeatReviewIcon", 2);
         QQuickItem *caption = TaskRowHost::part(row, "itemRepeatReviewLabel");
@@ -774,6 +775,45 @@ private slots:
 
         TaskRowHost::call(row, "deselect");
         QCOMPARE(inRow(caption), unselected);
+    }
+
+    // A repeat line finds room right of the pills before it, or hides (its
+    // icon stays at the right edge): in a narrow row it never runs over the
+    // project and date pills or out of the row at its left.
+    void repeatCaptionKeepsClearOfThePills_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("contexts");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("wide row") << 700 << false << true;
+        QTest::newRow("narrow row") << 260 << false << false;
+        QTest::newRow("narrow row with contexts") << 260 << true << false;
+    }
+    void repeatCaptionKeepsClearOfThePills()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, contexts);
+        QFETCH(bool, shown);
+        QQuickItem *row = m_host->createRow();
+        row->setWidth(width);
+        row->setProperty("itemProjectName", QStringLiteral("Folder of the garden works"));
+        row->setProperty("itemReviewDTS", QStringLiteral("28 Dec 2026 09:23:01"));
+        row->setProperty("itemRepeatReviewDTS", QStringLiteral("Every week on Monday Tuesday Wednesday Thursday Friday"));
+        row->setProperty("itemRepeatReviewIcon", 2);
+        if (contexts)
+            row->setProperty("contextPillCount", 1);
+        QQuickItem *caption = TaskRowHost::part(row, "itemRepeatReviewLabel");
+        QQuickItem *icon = TaskRowHost::part(row, "itemRepeatReviewIcon");
+        QQuickItem *pills = TaskRowHost::part(row, "infoPillRow");
+        QVERIFY(caption && icon && pills);
+        const auto inRow = [row](QQuickItem *item) {
+            return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+        };
+        QTRY_COMPARE(caption->isVisible(), shown);
+        QVERIFY(icon->isVisible());
+        if (shown)
+            QVERIFY(inRow(caption).left() >= inRow(pills).right() + 20);
+        QVERIFY(inRow(icon).left() >= 0 && inRow(icon).right() <= width);
     }
 
     void caret_data()
