@@ -1664,6 +1664,16 @@ Wählen Sie „Tabellen hinzufügen“, um Ihre Aufgaben darin neben den Daten d
         <source>Add Tables</source>
         <translation>Tabellen hinzufügen</translation>
     </message>
+    <message>
+        <source>Database Driver Missing</source>
+        <translation>Datenbanktreiber fehlt</translation>
+    </message>
+    <message>
+        <source>The database chosen in the preferences needs a database driver of Qt that is not installed, so it cannot be opened. Nothing has been changed.
+Please install the package &quot;%1&quot; (for example with &quot;sudo apt install %1&quot;) and start the program again; or select a database file or create a new one.</source>
+        <translation>Die in den Einstellungen gewählte Datenbank braucht einen Datenbanktreiber von Qt, der nicht installiert ist, und kann daher nicht geöffnet werden. Es wurde nichts geändert.
+Bitte installieren Sie das Paket &quot;%1&quot; (zum Beispiel mit &quot;sudo apt install %1&quot;) und starten Sie das Programm neu, oder wählen Sie eine Datenbankdatei oder erstellen Sie eine neue.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>

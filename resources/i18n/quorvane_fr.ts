@@ -1664,6 +1664,16 @@ Choisissez « Ajouter les tables » pour y garder vos tâches à côté des donn
         <source>Add Tables</source>
         <translation>Ajouter les tables</translation>
     </message>
+    <message>
+        <source>Database Driver Missing</source>
+        <translation>Pilote de base de données manquant</translation>
+    </message>
+    <message>
+        <source>The database chosen in the preferences needs a database driver of Qt that is not installed, so it cannot be opened. Nothing has been changed.
+Please install the package &quot;%1&quot; (for example with &quot;sudo apt install %1&quot;) and start the program again; or select a database file or create a new one.</source>
+        <translation>La base de données choisie dans les préférences a besoin d&apos;un pilote de base de données de Qt qui n&apos;est pas installé ; elle ne peut donc pas être ouverte. Rien n&apos;a été modifié.
+Veuillez installer le paquet &quot;%1&quot; (par exemple avec &quot;sudo apt install %1&quot;) et redémarrer le programme, ou sélectionner un fichier de base de données ou en créer un nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>
