@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "namedobjectlookup.h"
 #include "rowfields.h"
@@ -29,6 +30,7 @@ class AICloudActivityInspectorHandler;
 class AICloudLoginInspectorHandler;
 class AICloudShareInspectorHandler;
 class ActionModel;
+class BackgroundReader;
 class CalendarBarList;
 class CalendarBarObject;
 class LibraryCounter;
@@ -1439,7 +1441,8 @@ private:
     // of the shown list, a scene for those in view and its margin.
 public:
     const RowRecords &rowRecords() const;
-    // Rows of the view or of its margin still wait for their scenes.
+    // Rows of the view or of its margin still wait for their scenes (or,
+    // on the dashboard, for the panels' lists to be read).
     bool rowsPending() const;
     // Row scenes made since the view began, and those alive (on show or spare).
     int rowScenesMade() const;
@@ -1555,7 +1558,29 @@ private:
     // The records the selection marked at its last showing.
     QSet<int> _markedRecords;
     QTimer _staleRowsTimer;
+    // The rows of a list shown in panels by reloadTaskmap, made at once.
     QList<QPointer<QQuickItem>> _panelRows;
+    // A task panel of the dashboard: its list, read in the background, and
+    // its rows, with scenes for those inside the panel only.
+    struct DashboardPanel
+    {
+        // Its list goes with it, and with the list a read still under way.
+        ~DashboardPanel();
+
+        QPointer<QQuickItem> frame;
+        QPointer<QQuickItem> content;
+        QPointer<ActionModel> model;
+        std::unique_ptr<RowsOnShow> rows;
+    };
+    std::vector<std::unique_ptr<DashboardPanel>> _dashboardPanels;
+    // Reads the dashboard panels' lists.
+    std::unique_ptr<BackgroundReader> _dashboardReader;
+    RowsOnShow::Owner panelRowOwner(DashboardPanel &panel);
+    RowMetrics panelRowMetrics() const;
+    // Records for the panel's rows from its model, and scenes for those it shows.
+    void showPanelRows(DashboardPanel &panel);
+    // The scenes of every row shown in panels (reloadTaskmap's and the dashboard's).
+    QList<QQuickItem *> panelRowScenes() const;
     // What the rows on show need of the database, read for them at once.
     struct TaskFacts
     {

@@ -291,7 +291,7 @@ QQuickItem *AIActionMapWidget::pillContainer(QQuickItem *node, const QString &na
     // A node gone takes its containers along, so a known one belongs to this node.
     if (!known) {
         known = node->findChild<QQuickItem *>(name);
-        if (_pillContainers.size() > 2 * (rowScenesAlive() + _panelRows.size()) + 64) {
+        if (_pillContainers.size() > 2 * (rowScenesAlive() + int(panelRowScenes().size())) + 64) {
             for (auto it = _pillContainers.begin(); it != _pillContainers.end();)
                 it = it.value() ? std::next(it) : _pillContainers.erase(it);
         }

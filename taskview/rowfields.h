@@ -58,11 +58,11 @@ enum Field {
     RepeatReviewIcon,
     CompletedDTS,
     CreatedDTS,
-    // A header's (a project's, a context's, a section's).
+    // Shown by rows and nodes only, not by the inspector: a header's (a
+    // project's, a context's, a section's), then a task's.
     Status,
     Runstatus,
     IconPathSelected,
-    // Shown by rows and nodes only, not by the inspector.
     CurrentListUID,
     NotePreview,
     ProjectType,
@@ -73,7 +73,7 @@ enum Field {
 };
 
 // The first field only rows show.
-constexpr Field FirstRowOnlyField = CurrentListUID;
+constexpr Field FirstRowOnlyField = Status;
 
 // The scene property of a field.
 const char *propertyName(Field field);
