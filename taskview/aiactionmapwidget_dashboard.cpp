@@ -361,23 +361,17 @@ void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &pa
     panel->rows->resetHeights(_nodeHeight);
     DashboardPanel *shown = panel.get();
     _dashboardPanels.push_back(std::move(panel));
-    // The rows come whole, or in parts after the first. The panel's rows are
-    // the receiver: a panel let go hears nothing of its list, which goes a
-    // moment later with the frame.
+    // The panel shows the list's first rows as soon as they are in, and
+    // takes its records once more when the whole list is: the parts that
+    // come between lie below what the panel shows. The panel's rows are the
+    // receiver: a panel let go hears nothing of its list.
     QObject *receiver = shown->rows.get();
     connect(model, &ActionModel::firstRowsLoaded, receiver, [this, shown] { showPanelRows(*shown); });
+    connect(model, &ActionModel::loaded, receiver, [this, shown] { showPanelRows(*shown); });
     connect(model, &QAbstractItemModel::modelReset, receiver, [this, shown] {
         if (!shown->model->isLoading())
             showPanelRows(*shown);
     });
-    connect(model, &QAbstractItemModel::rowsInserted, receiver,
-            [this, shown](const QModelIndex &parent, int first, int) {
-                RowRecords::Walk walk = recordWalk();
-                walk.topLevelOnly = true;
-                if (parent.isValid() || shown->rows->records().isEmpty()
-                    || !shown->rows->append(*shown->model, first, walk))
-                    showPanelRows(*shown);
-            });
     if (!_dashboardReader)
         _dashboardReader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
     model->loadInBackground(*_dashboardReader);

@@ -218,18 +218,32 @@ QStringList rowMarks(const ShownTask &row)
             marks << QStringLiteral("outside its row: %1 \"%2\"")
                          .arg(QString::fromLatin1(item->metaObject()->className()), item->property("text").toString());
     }
-    // No text is drawn over another.
-    QList<QPair<QRectF, QString>> drawnTexts;
+    // No text is drawn over another (a pill's hover action over its own
+    // text excepted).
+    struct DrawnText
+    {
+        QRectF rect;
+        QString text;
+        const QQuickItem *pill;
+    };
+    const auto pillOf = [](const QQuickItem *item) -> const QQuickItem * {
+        for (; item; item = item->parentItem()) {
+            if (isA(item, "ItemContextPill"))
+                return item;
+        }
+        return nullptr;
+    };
+    QList<DrawnText> drawnTexts;
     for (QQuickItem *item : qAsConst(items)) {
         const QString text = item->property("text").toString();
         if (!item->inherits("QQuickText") || text.isEmpty())
             continue;
-        const QRectF drawn = drawnRect(item, row.node);
-        for (const auto &other : qAsConst(drawnTexts)) {
-            if (drawn.intersects(other.first))
-                marks << QStringLiteral("outside its row: \"%1\" over \"%2\"").arg(text, other.second);
+        const DrawnText drawn{drawnRect(item, row.node), text, pillOf(item)};
+        for (const DrawnText &other : qAsConst(drawnTexts)) {
+            if (drawn.rect.intersects(other.rect) && !(drawn.pill && drawn.pill == other.pill))
+                marks << QStringLiteral("outside its row: \"%1\" over \"%2\"").arg(text, other.text);
         }
-        drawnTexts.append({drawn, text});
+        drawnTexts.append(drawn);
     }
     marks << texts;
     return marks;
@@ -524,17 +538,27 @@ private:
         QStringList seen;
         for (int turn = 0; turn < 20; ++turn) {
             SEEN(!m_journey->controller()->mapWidget()->rowsPending());
-            const QList<ShownTask> tasks = m_journey->screen().tasks();
+            QList<ShownTask> tasks;
+            // What the screen comes to rest on counts: a pill whose part
+            // loads later is still being laid out.
+            QStringList screenProblems;
+            const auto rowsRight = [&] {
+                tasks = m_journey->screen().tasks();
+                screenProblems.clear();
+                for (const ShownTask &row : qAsConst(tasks)) {
+                    const auto task = byTitle.constFind(row.title);
+                    if (task == byTitle.constEnd() || !row.node->isVisible())
+                        continue;
+                    seen << row.title;
+                    const QString wrong = wrongMarks(row, *task, foreignTexts, listRows);
+                    if (!wrong.isEmpty())
+                        screenProblems << wrong;
+                }
+                return screenProblems.isEmpty();
+            };
+            QTest::qWaitFor(rowsRight, StepTimeoutMs);
+            problems << screenProblems;
             QVERIFY(!tasks.isEmpty());
-            for (const ShownTask &row : tasks) {
-                const auto task = byTitle.constFind(row.title);
-                if (task == byTitle.constEnd() || !row.node->isVisible())
-                    continue;
-                seen << row.title;
-                const QString wrong = wrongMarks(row, *task, foreignTexts, listRows);
-                if (!wrong.isEmpty())
-                    problems << wrong;
-            }
             if (!listRows || !scrolling)
                 break;
             // At the list's end the wheel moves nothing.

@@ -777,23 +777,25 @@ private slots:
         QCOMPARE(inRow(caption), unselected);
     }
 
-    // A repeat line finds room right of the pills before it, or hides (its
-    // icon stays at the right edge): in a narrow row it never runs over the
-    // project and date pills or out of the row at its left.
+    // A repeat line keeps 20 clear of the pills before it: a narrow row cuts
+    // it short, and beside context pills it hides (its icon stays at the
+    // right edge); it never runs over the pills or out of the row.
     void repeatCaptionKeepsClearOfThePills_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("contexts");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("wide row") << 700 << false << true;
-        QTest::newRow("narrow row") << 260 << false << false;
-        QTest::newRow("narrow row with contexts") << 260 << true << false;
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("wide row") << 700 << false << true << true;
+        QTest::newRow("narrow row") << 300 << false << true << false;
+        QTest::newRow("narrow row with contexts") << 300 << true << false << false;
     }
     void repeatCaptionKeepsClearOfThePills()
     {
         QFETCH(int, width);
         QFETCH(bool, contexts);
         QFETCH(bool, shown);
+        QFETCH(bool, whole);
         QQuickItem *row = m_host->createRow();
         row->setWidth(width);
         row->setProperty("itemProjectName", QStringLiteral("Folder of the garden works"));
@@ -811,8 +813,10 @@ private slots:
         };
         QTRY_COMPARE(caption->isVisible(), shown);
         QVERIFY(icon->isVisible());
-        if (shown)
+        if (shown) {
             QVERIFY(inRow(caption).left() >= inRow(pills).right() + 20);
+            QCOMPARE(caption->width() >= caption->property("implicitWidth").toReal(), whole);
+        }
         QVERIFY(inRow(icon).left() >= 0 && inRow(icon).right() <= width);
     }
 
