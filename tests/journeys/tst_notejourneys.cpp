@@ -89,14 +89,9 @@ private slots:
     // next, as in any rich-text editor; pressed again, the words after are plain.
     void boldAndItalicForTheWordsTypedNext()
     {
-        const QString title = QStringLiteral("Groceries");
-        STEP(m_journey->start());
-        THEN(addAndSelect(title));
-        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
-        THEN(openNoteWindow(uid));
+        QString uid;
+        THEN(typeIntoANewTaskNote(QStringLiteral("Groceries"), QStringLiteral("Buy "), &uid));
         QQuickWindow *window = noteWindowOf(uid);
-        STEP(m_journey->click(notePart(window, "textArea")));
-        STEP(m_journey->type(QStringLiteral("Buy ")));
         STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
         STEP(m_journey->click(notePart(window, "ribbonButtonBold")));
         SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
@@ -125,14 +120,9 @@ private slots:
     // with what was typed before.
     void aLargeFormattedPasteIsAskedForAndTheProgramAnswers()
     {
-        const QString title = QStringLiteral("Quarterly report");
-        STEP(m_journey->start());
-        THEN(addAndSelect(title));
-        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
-        THEN(openNoteWindow(uid));
+        QString uid;
+        THEN(typeIntoANewTaskNote(QStringLiteral("Quarterly report"), QStringLiteral("Agenda: "), &uid));
         QQuickWindow *window = noteWindowOf(uid);
-        STEP(m_journey->click(notePart(window, "textArea")));
-        STEP(m_journey->type(QStringLiteral("Agenda: ")));
         const QString line = QStringLiteral("Revenue grew in every region this quarter.\n");
         QString plain;
         while (plain.size() < 200000)
@@ -288,6 +278,18 @@ private:
         QVERIFY2(settled(settings), qPrintable(report()));
         STEP(m_journey->click(settings->findChild<QQuickItem *>(QStringLiteral("extInspectorNotePicker"))));
         SEEN(noteWindowOf(uid) && noteWindowOf(uid)->isActive());
+    }
+
+    // The program started, a new task selected, its note window opened and
+    // the words typed into it.
+    void typeIntoANewTaskNote(const QString &title, const QString &words, QString *uid)
+    {
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        *uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        THEN(openNoteWindow(*uid));
+        STEP(m_journey->click(notePart(noteWindowOf(*uid), "textArea")));
+        STEP(m_journey->type(words));
     }
 
     // Clicks the button of the paste question once it shows.

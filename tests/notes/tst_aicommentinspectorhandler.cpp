@@ -18,6 +18,8 @@
 #include <QQuickTextDocument>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QKeyEvent>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTextList>
 #include <QSqlQuery>
@@ -175,6 +177,50 @@ private slots:
         // Long text comes in piece by piece, with the event loop turning between.
         if (noteAfter.size() - end > NotePaste::PlainPieceCharacters)
             QVERIFY2(turns >= (noteAfter.size() - end) / NotePaste::PlainPieceCharacters, qPrintable(QString::number(turns)));
+    }
+
+    // The editor's own paste key and a large drop go through the same bounds;
+    // a small drop (a move of the note's own words too) stays the editor's.
+    void theEditorsKeysAndDropsAreGuarded_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("htmlCharacters");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("Ctrl+V, small") << true << 100 << QStringList();
+        QTest::newRow("Ctrl+V, large") << true << NotePaste::MaxRichHtmlCharacters + 1
+                                       << QStringList{QStringLiteral("Paste as plain text?")};
+        QTest::newRow("drop, small") << false << 100 << QStringList();
+        QTest::newRow("drop, large") << false << NotePaste::MaxRichHtmlCharacters + 1
+                                     << QStringList{QStringLiteral("Paste as plain text?")};
+    }
+
+    void theEditorsKeysAndDropsAreGuarded()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(int, htmlCharacters);
+        QFETCH(QStringList, asked);
+        NoteDocument note(m_engine, QStringLiteral("<p>Note</p>"));
+        AICommentInspectorHandler handler;
+        handler.guardPastes(note.qqtext);
+        auto *edit = qobject_cast<QQuickItem *>(note.qqtext->parent());
+        QVERIFY(edit);
+        auto *data = new QMimeData;
+        data->setHtml(QStringLiteral("<b>") + QString(htmlCharacters - 3, QLatin1Char('m')));
+        data->setText(QStringLiteral("plain"));
+        FakeDialogPresenter dialogs;
+        if (byKey) {
+            QGuiApplication::clipboard()->setMimeData(data);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::sendEvent(edit, &press);
+        } else {
+            QDropEvent drop(QPointF(1, 1), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &drop);
+            delete data;
+        }
+        QCOMPARE(dialogs.askedTitles, asked);
+        // Cancelled, the large one left the note as it was.
+        if (!asked.isEmpty())
+            QCOMPARE(note.document()->toPlainText(), QStringLiteral("Note"));
     }
 
     // A note's length is a bound the paste meets exactly.
