@@ -1,5 +1,7 @@
 #pragma once
 
+#include "databasefilelock.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -76,6 +78,7 @@ private:
         InUse,
         Damaged,
         OtherProgram, // holds tables, none of them ours: asked before ours are added
+        OpenInAnotherProgram, // the file is another Quorvane's database now
     };
     // What the user chose to do after a refusal.
     enum class NextStep { Quit, SelectFile, CreateFile, Retry, AddTables };
@@ -86,6 +89,7 @@ private:
         QString databaseName;
         QStringList missingParts;
         QString storedVersion;
+        DatabaseFileLock::Holder holder; // of the file, when it is open in another program
     };
 
     // adoptedDatabase: a database of another program that the user agreed
