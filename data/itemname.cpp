@@ -34,11 +34,21 @@ ItemName ItemName::clean(const QString &raw)
             text += c;
     }
     text = text.trimmed();
+    // Empty, not null: a name is never NULL.
     if (std::all_of(text.cbegin(), text.cend(), showsNothing))
-        return ItemName(QString(), Verdict::Blank);
+        return ItemName(QStringLiteral(""), Verdict::Blank);
     if (text.size() > MaxLength)
         return ItemName(text, Verdict::TooLong);
     return ItemName(text, Verdict::Usable);
+}
+
+bool ItemName::isNameColumn(const QString &table, const QString &column)
+{
+    if (table.compare(QLatin1String("aicontexts"), Qt::CaseInsensitive) == 0)
+        return column.compare(QLatin1String("subject"), Qt::CaseInsensitive) == 0;
+    return (table.compare(QLatin1String("aiitems"), Qt::CaseInsensitive) == 0
+            || table.compare(QLatin1String("aiprojects"), Qt::CaseInsensitive) == 0)
+           && column.compare(QLatin1String("name"), Qt::CaseInsensitive) == 0;
 }
 
 QString ItemName::refusalText() const

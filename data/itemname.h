@@ -19,8 +19,10 @@ public:
 
     static constexpr int MaxLength = 4096;
 
-    // The cleaned name; empty when blank.
+    // The cleaned name; empty (never null) when blank.
     static ItemName clean(const QString &raw);
+    // The column that holds the name of a task, project or context.
+    static bool isNameColumn(const QString &table, const QString &column);
 
     const QString &text() const { return m_text; }
     Verdict verdict() const { return m_verdict; }

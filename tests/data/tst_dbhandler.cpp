@@ -301,7 +301,6 @@ void TestDBHandler::fileOfAnotherRunningProgramIsLeftAlone()
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
     QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
     TestDatabase::closeMaster();
-    DatabaseFileLock::release();
     const QByteArray before = fileDigest(path);
 
     QProcess otherProgram;
