@@ -79,6 +79,7 @@ private:
         Damaged,
         OtherProgram, // holds tables, none of them ours: asked before ours are added
         OpenInAnotherProgram, // the file is another Quorvane's database now
+        DriverMissing, // Qt's driver for the chosen kind of database is not installed
     };
     // What the user chose to do after a refusal.
     enum class NextStep { Quit, SelectFile, CreateFile, Retry, AddTables };
@@ -89,6 +90,7 @@ private:
         QString databaseName;
         QStringList missingParts;
         QString storedVersion;
+        QString missingPackage; // the Debian package of a missing driver
         DatabaseFileLock::Holder holder; // of the file, when it is open in another program
     };
 

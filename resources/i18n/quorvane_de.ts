@@ -974,6 +974,13 @@
     </message>
 </context>
 <context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source>No item selected</source>
+        <translation>Kein Element ausgewählt</translation>
+    </message>
+</context>
+<context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>No reply on login request. Check your network connection and Proxy setup.</source>
@@ -1144,6 +1151,25 @@
     <message>
         <source>Properties...</source>
         <translation>Eigenschaften...</translation>
+    </message>
+</context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Quick Add Window</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Empty Task Title</source>
+        <translation>Leerer Aufgabentitel</translation>
+    </message>
+    <message>
+        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
+        <translation>Bitte geben Sie einen Aufgabentitel ein. Schnell hinzufügen erstellt keine Aufgaben ohne Titel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1365,6 +1391,151 @@
     </message>
 </context>
 <context>
+    <name>CloudPage</name>
+    <message>
+        <source>Instant Sign Up</source>
+        <translation>Sofort registrieren</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Forgot...</source>
+        <translation>Vergessen...</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Info...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Direct Connect (Ignore Proxy Settings)</source>
+        <translation>Direkt verbinden (Proxy-Einstellungen ignorieren)</translation>
+    </message>
+    <message>
+        <source>Secure Connection</source>
+        <translation>Sichere Verbindung</translation>
+    </message>
+    <message>
+        <source>Expert:</source>
+        <translation>Experte:</translation>
+    </message>
+    <message>
+        <source>Reset Sync ID</source>
+        <translation>Sync-ID zurücksetzen</translation>
+    </message>
+    <message>
+        <source>About Zanderwick SKARNEL4</source>
+        <translation>Über Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source> logged in.</source>
+        <translation> angemeldet.</translation>
+    </message>
+    <message>
+        <source>Enter Email and Password to Login or Sign Up.</source>
+        <translation>E-Mail und Passwort eingeben, um sich anzumelden oder zu registrieren.</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Enter valid email address and a password with at least 6 characters.</source>
+        <translation>Geben Sie eine gültige E-Mail-Adresse und ein Passwort mit mindestens 6 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Von der Cloud abmelden</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Please check your email inbox and verify your login credentials.</source>
+        <translation>Bitte sehen Sie in Ihrem E-Mail-Eingang nach und prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Cloud-Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
+    </message>
+    <message>
+        <source>Replace Local</source>
+        <translation>Lokale Daten ersetzen</translation>
+    </message>
+    <message>
+        <source>Merge with Cloud</source>
+        <translation>Mit der Cloud zusammenführen</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>Benutzer existiert bereits.</translation>
+    </message>
+    <message>
+        <source>User creation failed.</source>
+        <translation>Benutzer konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error signing up: </source>
+        <translation>Fehler bei der Registrierung: </translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/skarnel4/</source>
+        <translation>https://www.zanderwick.example/de/skarnel4/</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldValues</name>
+    <message numerus="yes">
+        <source>At most %n characters fit here.</source>
+        <translation>
+            <numerusform>Hier passt höchstens %n Zeichen hinein.</numerusform>
+            <numerusform>Hier passen höchstens %n Zeichen hinein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter a latitude between -90 and 90, such as 48.13.</source>
+        <translation>Geben Sie einen Breitengrad zwischen -90 und 90 ein, etwa 48.13.</translation>
+    </message>
+    <message>
+        <source>Enter a longitude between -180 and 180, such as 11.58.</source>
+        <translation>Geben Sie einen Längengrad zwischen -180 und 180 ein, etwa 11.58.</translation>
+    </message>
+</context>
+<context>
     <name>ContextModel</name>
     <message>
         <source>untitled</source>
@@ -1494,6 +1665,16 @@ Wählen Sie „Tabellen hinzufügen“, um Ihre Aufgaben darin neben den Daten d
         <translation>Tabellen hinzufügen</translation>
     </message>
     <message>
+        <source>Database Driver Missing</source>
+        <translation>Datenbanktreiber fehlt</translation>
+    </message>
+    <message>
+        <source>The database chosen in the preferences needs a database driver of Qt that is not installed, so it cannot be opened. Nothing has been changed.
+Please install the package &quot;%1&quot; (for example with &quot;sudo apt install %1&quot;) and start the program again; or select a database file or create a new one.</source>
+        <translation>Die in den Einstellungen gewählte Datenbank braucht einen Datenbanktreiber von Qt, der nicht installiert ist, und kann daher nicht geöffnet werden. Es wurde nichts geändert.
+Bitte installieren Sie das Paket &quot;%1&quot; (zum Beispiel mit &quot;sudo apt install %1&quot;) und starten Sie das Programm neu, oder wählen Sie eine Datenbankdatei oder erstellen Sie eine neue.</translation>
+    </message>
+    <message>
         <source>Database Open in Another Quorvane</source>
         <translation>Datenbank in einem anderen Quorvane geöffnet</translation>
     </message>
@@ -1513,6 +1694,378 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPage</name>
+    <message>
+        <source>Default View Options for Library</source>
+        <translation>Standardansicht der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Show with Runstatus:</source>
+        <translation>Mit Status anzeigen:</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Display Date:</source>
+        <translation>Angezeigtes Datum:</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Nächste Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Note Preview:</source>
+        <translation>Notizvorschau:</translation>
+    </message>
+    <message>
+        <source>1 Line</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>2 Lines</source>
+        <translation>2 Zeilen</translation>
+    </message>
+    <message>
+        <source>3 Lines</source>
+        <translation>3 Zeilen</translation>
+    </message>
+    <message>
+        <source>4 Lines</source>
+        <translation>4 Zeilen</translation>
+    </message>
+    <message>
+        <source>5 Lines</source>
+        <translation>5 Zeilen</translation>
+    </message>
+    <message>
+        <source>In-Place Subfolders:</source>
+        <translation>Unterordner an Ort und Stelle:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Kontexte</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>In-Place Completed:</source>
+        <translation>Erledigte an Ort und Stelle:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Sort Order:</source>
+        <translation>Sortierung:</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Nach Priorität</translation>
+    </message>
+    <message>
+        <source>Most Recent Entries</source>
+        <translation>Neueste Einträge</translation>
+    </message>
+    <message>
+        <source>Due Next</source>
+        <translation>Als Nächstes fällig</translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Default Editor:</source>
+        <translation>Standard-Editor:</translation>
+    </message>
+    <message>
+        <source>In Line Editor</source>
+        <translation>Editor in der Zeile</translation>
+    </message>
+    <message>
+        <source>Task Inspector</source>
+        <translation>Aufgabeninspektor</translation>
+    </message>
+    <message>
+        <source>Default View Options for Task List</source>
+        <translation>Standardansicht der Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Task Inspector Behaviour</source>
+        <translation>Verhalten des Aufgabeninspektors</translation>
+    </message>
+    <message>
+        <source>Picker:</source>
+        <translation>Auswahl:</translation>
+    </message>
+    <message>
+        <source>Inplace</source>
+        <translation>An Ort und Stelle</translation>
+    </message>
+    <message>
+        <source>Popover</source>
+        <translation>Popover</translation>
+    </message>
+</context>
+<context>
+    <name>GenericPage</name>
+    <message>
+        <source>Icon Badge</source>
+        <translation>Symbol-Badge</translation>
+    </message>
+    <message>
+        <source>Icon Badge:</source>
+        <translation>Symbol-Badge:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Next Review Today</source>
+        <translation>Wiedervorlage heute</translation>
+    </message>
+    <message>
+        <source>Next Review Overdue</source>
+        <translation>Wiedervorlage überfällig</translation>
+    </message>
+    <message>
+        <source>Items in Inbox</source>
+        <translation>Einträge im Eingang</translation>
+    </message>
+    <message>
+        <source>Global Hotkey</source>
+        <translation>Globales Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Quick Add Hotkey:</source>
+        <translation>Tastenkürzel für Schnell hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Enable Global Shortcut</source>
+        <translation>Globales Tastenkürzel aktivieren</translation>
+    </message>
+    <message>
+        <source>CTRL</source>
+        <translation>STRG</translation>
+    </message>
+    <message>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+    <message>
+        <source>Windows Key</source>
+        <translation>Windows-Taste</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>UMSCHALT</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Display Notification for:</source>
+        <translation>Benachrichtigung anzeigen für:</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Nächste Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Show on screen for:</source>
+        <translation>Anzeigedauer:</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 Min.</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 Min.</translation>
+    </message>
+    <message>
+        <source>30 secs</source>
+        <translation>30 Sek.</translation>
+    </message>
+    <message>
+        <source>10 secs</source>
+        <translation>10 Sek.</translation>
+    </message>
+    <message>
+        <source>5 secs</source>
+        <translation>5 Sek.</translation>
+    </message>
+    <message>
+        <source>Drop Window</source>
+        <translation>Ablagefenster</translation>
+    </message>
+    <message>
+        <source>Show Drop Window:</source>
+        <translation>Ablagefenster anzeigen:</translation>
+    </message>
+    <message>
+        <source>Show Left</source>
+        <translation>Links anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Right</source>
+        <translation>Rechts anzeigen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show</source>
+        <translation>Nicht anzeigen</translation>
+    </message>
+    <message>
+        <source>+1 hour</source>
+        <translation>+1 Stunde</translation>
+    </message>
+    <message>
+        <source>+2 hours</source>
+        <translation>+2 Stunden</translation>
+    </message>
+    <message>
+        <source>+3 hours</source>
+        <translation>+3 Stunden</translation>
+    </message>
+    <message>
+        <source>+4 hours</source>
+        <translation>+4 Stunden</translation>
+    </message>
+    <message>
+        <source>Time for Review Today:</source>
+        <translation>Uhrzeit für Wiedervorlage heute:</translation>
+    </message>
+    <message>
+        <source>Immediately</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>Time for Review Tomorrow:</source>
+        <translation>Uhrzeit für Wiedervorlage morgen:</translation>
+    </message>
+    <message>
+        <source>Time of drop</source>
+        <translation>Zeitpunkt der Ablage</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Restart for changes to take effect</source>
+        <translation>Neustart erforderlich, damit die Änderung wirkt</translation>
+    </message>
+</context>
+<context>
+    <name>HandedOverLinks</name>
+    <message>
+        <source>The link does not add a task, and Quorvane has nothing else to do with it.</source>
+        <translation>Der Link fügt keine Aufgabe hinzu, und Quorvane kann nichts anderes damit anfangen.</translation>
+    </message>
+    <message>
+        <source>The task was not added: %1</source>
+        <translation>Die Aufgabe wurde nicht hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
+        <translation>Quorvane startet noch und konnte den Link nicht für später aufbewahren (%1). Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemName</name>
+    <message>
+        <source>The name is empty or shows no visible character.</source>
+        <translation>Der Name ist leer oder enthält kein sichtbares Zeichen.</translation>
+    </message>
+    <message>
+        <source>The name has %1 characters; a name may have at most %2.</source>
+        <translation>Der Name hat %1 Zeichen; ein Name darf höchstens %2 Zeichen haben.</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +2182,7 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     </message>
     <message>
         <source>https://www.zanderwick.example/quorvane/update/</source>
-        <translation>https://www.zanderwick.example/quorvane/update/</translation>
+        <translation type="vanished">https://www.zanderwick.example/quorvane/update/</translation>
     </message>
     <message>
         <source>https://www.zanderwick.example/quorvane/manual/</source>
@@ -3099,6 +3652,85 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
+    <name>NetworkPage</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>HTTP/HTTPS</source>
+        <translation>HTTP/HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Requires Login</source>
+        <translation>Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Network Access</source>
+        <translation>Netzwerkzugang</translation>
+    </message>
+    <message>
+        <source>Proxy Server:</source>
+        <translation>Proxy-Server:</translation>
+    </message>
+    <message>
+        <source>Proxy Type:</source>
+        <translation>Proxy-Typ:</translation>
+    </message>
+    <message>
+        <source>Proxy Address:</source>
+        <translation>Proxy-Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Proxy User:</source>
+        <translation>Proxy-Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the secret store.</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Requesting Test Page...</source>
+        <translation>Testseite wird angefordert...</translation>
+    </message>
+    <message>
+        <source>Test successful.</source>
+        <translation>Test erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Test failed.</source>
+        <translation>Test fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>PreferenceStore</name>
     <message>
         <source>Password Stored Without Protection</source>
@@ -3207,6 +3839,480 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
+    <name>ReportComposer</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>View Options for Review Next Steps</source>
+        <translation>Ansicht für Wiedervorlage nächste Schritte</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Irgendwann</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Preselection:</source>
+        <translation>Vorauswahl:</translation>
+    </message>
+    <message>
+        <source>Include for:</source>
+        <translation>Einbeziehen für:</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Nächste Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Repeat Templates Section</source>
+        <translation>Bereich der Wiederholungsvorlagen</translation>
+    </message>
+    <message>
+        <source>View Options for Review by Duration</source>
+        <translation>Ansicht für Wiedervorlage nach Dauer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>10 mins</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>30 mins</source>
+        <translation>30 Min.</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation>4 Stunden</translation>
+    </message>
+    <message>
+        <source>1 days</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <translation>2 Tage</translation>
+    </message>
+    <message>
+        <source>Longer</source>
+        <translation>Länger</translation>
+    </message>
+    <message>
+        <source>Calendar Integration</source>
+        <translation>Kalenderintegration</translation>
+    </message>
+    <message>
+        <source>Calendar Access:</source>
+        <translation>Kalenderzugriff:</translation>
+    </message>
+    <message>
+        <source>Enable Outlook Calendar Access</source>
+        <translation>Zugriff auf den Outlook-Kalender erlauben</translation>
+    </message>
+    <message>
+        <source>No Outlook Calendar Access</source>
+        <translation>Kein Zugriff auf den Outlook-Kalender</translation>
+    </message>
+    <message>
+        <source>Preview Period:</source>
+        <translation>Vorschauzeitraum:</translation>
+    </message>
+    <message>
+        <source>5 days</source>
+        <translation>5 Tage</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 Wochen</translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation>3 Wochen</translation>
+    </message>
+    <message>
+        <source>4 weeks</source>
+        <translation>4 Wochen</translation>
+    </message>
+    <message>
+        <source>Project Dashboard</source>
+        <translation>Projekt-Dashboard</translation>
+    </message>
+    <message>
+        <source>Dashboard Scope:</source>
+        <translation>Dashboard-Umfang:</translation>
+    </message>
+    <message>
+        <source>Current Project</source>
+        <translation>Aktuelles Projekt</translation>
+    </message>
+    <message>
+        <source>Include Subprojects</source>
+        <translation>Unterprojekte einbeziehen</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityPage</name>
+    <message>
+        <source>Universal Password</source>
+        <translation>Universalpasswort</translation>
+    </message>
+    <message>
+        <source>Set the same password for L1-L5. No password for L0.</source>
+        <translation>Dasselbe Passwort für L1–L5. Kein Passwort für L0.</translation>
+    </message>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0: Nicht klassifiziert</translation>
+    </message>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1: Kontrolliert nicht klassifiziert</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2: Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3: Vertraulich</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4: Geheim</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5: Streng geheim</translation>
+    </message>
+    <message>
+        <source>Without classification. No damage if publicly available.</source>
+        <translation>Ohne Klassifizierung. Kein Schaden, wenn öffentlich.</translation>
+    </message>
+    <message>
+        <source>Without classification. Only shared in controlled environments.</source>
+        <translation>Ohne Klassifizierung. Nur in kontrollierten Umgebungen geteilt.</translation>
+    </message>
+    <message>
+        <source>Material that could cause &apos;undesirable effects&apos; if it were public.</source>
+        <translation>Material, das öffentlich „unerwünschte Folgen“ haben könnte.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;damage&apos; if it were public.</source>
+        <translation>Material, das öffentlich „Schaden“ verursachen würde.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;grave damage&apos; if it were public.</source>
+        <translation>Material, das öffentlich „schweren Schaden“ verursachen würde.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;exceptionally grave damage&apos; if it were public.</source>
+        <translation>Material, das öffentlich „außergewöhnlich schweren Schaden“ verursachen würde.</translation>
+    </message>
+    <message>
+        <source>Classification Level Password</source>
+        <translation>Passwort der Klassifizierungsstufe</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter the new password and its confirmation.</source>
+        <translation>Bitte geben Sie das neue Passwort und seine Bestätigung ein.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Password could not be saved.</source>
+        <translation>Das Passwort konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written. The password is unchanged.</source>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden. Das Passwort bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <source>Set...</source>
+        <translation>Festlegen...</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The link is %1 bytes long; Quorvane takes links of at most %2 bytes. Nothing was added.</source>
+        <translation>Der Link ist %1 Byte lang; Quorvane nimmt Links von höchstens %2 Byte an. Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>StoragePage</name>
+    <message>
+        <source>Storage configuration</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Local (SQLite)</source>
+        <translation>Lokal (SQLite)</translation>
+    </message>
+    <message>
+        <source>Server (PostgreSQL)</source>
+        <translation>Server (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>Cloud (Online)</source>
+        <translation>Cloud (online)</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Neu erstellen...</translation>
+    </message>
+    <message>
+        <source>Backup configuration</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>On Shutdown</source>
+        <translation>Beim Beenden</translation>
+    </message>
+    <message>
+        <source>Backup:</source>
+        <translation>Sicherung:</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Last Backup: </source>
+        <translation>Letzte Sicherung: </translation>
+    </message>
+</context>
+<context>
+    <name>StylePage</name>
+    <message>
+        <source>Library Style</source>
+        <translation>Stil der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Task List Style</source>
+        <translation>Stil der Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Font Style Set:</source>
+        <translation>Schriftstil-Satz:</translation>
+    </message>
+    <message>
+        <source>Simple List</source>
+        <translation>Einfache Liste</translation>
+    </message>
+    <message>
+        <source>Structured List</source>
+        <translation>Gegliederte Liste</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Handschrift</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Schreibmaschine</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Section Header:</source>
+        <translation>Abschnittsüberschrift:</translation>
+    </message>
+    <message>
+        <source>Top Level Task:</source>
+        <translation>Aufgabe oberster Ebene:</translation>
+    </message>
+    <message>
+        <source>2nd Level Task:</source>
+        <translation>Aufgabe 2. Ebene:</translation>
+    </message>
+    <message>
+        <source>3rd Level Task:</source>
+        <translation>Aufgabe 3. Ebene:</translation>
+    </message>
+    <message>
+        <source>Task Map Style</source>
+        <translation>Stil der Aufgabenkarte</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Note Preview</source>
+        <translation>Notizvorschau</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+</context>
+<context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>
@@ -3253,6 +4359,41 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
+    <name>UpdatePage</name>
+    <message>
+        <source>Auto Update</source>
+        <translation>Automatische Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Check for updates:</source>
+        <translation>Nach Aktualisierungen suchen:</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Check for Update...</source>
+        <translation>Nach Aktualisierung suchen...</translation>
+    </message>
+    <message>
+        <source>Last check for Updates: </source>
+        <translation>Letzte Suche nach Aktualisierungen: </translation>
+    </message>
+</context>
+<context>
     <name>WiFiPage</name>
     <message>
         <source>WiFi Sync Server</source>
@@ -3277,6 +4418,49 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>WiFi Sync Server active on: </source>
         <translation>WLAN-Sync-Server aktiv auf: </translation>
+    </message>
+</context>
+<context>
+    <name>WriteKeeper</name>
+    <message>
+        <source>a change to your data</source>
+        <translation>eine Änderung an Ihren Daten</translation>
+    </message>
+    <message>
+        <source>a new task</source>
+        <translation>eine neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>a change to the task &quot;%1&quot;</source>
+        <translation>eine Änderung an der Aufgabe „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a task</source>
+        <translation>eine Änderung an einer Aufgabe</translation>
+    </message>
+    <message>
+        <source>a new project</source>
+        <translation>ein neues Projekt</translation>
+    </message>
+    <message>
+        <source>a change to the project &quot;%1&quot;</source>
+        <translation>eine Änderung am Projekt „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a project</source>
+        <translation>eine Änderung an einem Projekt</translation>
+    </message>
+    <message>
+        <source>a new context</source>
+        <translation>ein neuer Kontext</translation>
+    </message>
+    <message>
+        <source>a change to the context &quot;%1&quot;</source>
+        <translation>eine Änderung am Kontext „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a context</source>
+        <translation>eine Änderung an einem Kontext</translation>
     </message>
 </context>
 <context>
@@ -3328,6 +4512,49 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <source>All Day</source>
         <comment>Calendar View</comment>
         <translation>Ganztägig</translation>
+    </message>
+</context>
+<context>
+    <name>XAChangePasswordDialog</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Neues Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Aktuelles Passwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Set new Password</source>
+        <translation>Neues Passwort &amp;festlegen</translation>
+    </message>
+    <message>
+        <source>Set new Password for Classification L</source>
+        <translation>Neues Passwort festlegen für Klassifizierung L</translation>
+    </message>
+    <message>
+        <source>Set new Universal Password</source>
+        <translation>Neues Universalpasswort festlegen</translation>
+    </message>
+    <message>
+        <source>New Password and Confirmation do not match. Pleasy verify.</source>
+        <translation>Neues Passwort und Bestätigung stimmen nicht überein. Bitte prüfen.</translation>
+    </message>
+    <message>
+        <source>Input for Current Password is wrong. Please verify.</source>
+        <translation>Die Eingabe für das aktuelle Passwort ist falsch. Bitte prüfen.</translation>
     </message>
 </context>
 <context>
@@ -3419,6 +4646,207 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
         <translation>Der ausgewählte Sicherungsordner existiert nicht. Er wird bei der nächsten Sicherung automatisch angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>XADropTargetWindow</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Review Today</source>
+        <translation>Heute prüfen</translation>
+    </message>
+    <message>
+        <source>Review Tomorrow</source>
+        <translation>Morgen prüfen</translation>
+    </message>
+    <message>
+        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
+        <translation>- Ziehen Sie eine URL aus Ihrem Webbrowser hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Ziehen Sie eine Datei hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Klicken Sie, um Quorvane zu öffnen&lt;/nobr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>XAExportManager</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Report Path:</source>
+        <translation>Berichtspfad:</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Benutzerdefinierte Vorlage...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Report Manager</source>
+        <translation>Berichtsverwaltung</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Berichtsvorlage existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Report Template file not found</source>
+        <translation>Datei der Berichtsvorlage nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
+        <translation>Die Datei der ausgewählten Berichtsvorlage wurde nicht gefunden. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Choose User Defined Template</source>
+        <translation>Benutzerdefinierte Vorlage wählen</translation>
+    </message>
+    <message>
+        <source>User defined file does not contain template</source>
+        <translation>Benutzerdefinierte Datei enthält keine Vorlage</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
+        <translation>Die ausgewählte Datei kann nicht als Berichtsvorlage verwendet werden. Bitte überprüfen Sie die gewählte Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Report Folder does not exist</source>
+        <translation>Berichtsordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
+        <translation>Der ausgewählte Ordner für Ihre Berichte existiert nicht. Er wird automatisch angelegt, wenn Sie einen Bericht erstellen.</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>No program is set up to show folders. The reports are saved in %1.</source>
+        <translation>Kein Programm ist zum Anzeigen von Ordnern eingerichtet. Die Berichte werden in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>XAGoogleTasksImportManager</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>You are signed in. You can close this page and return to Quorvane.</source>
+        <translation>Sie sind angemeldet. Sie können diese Seite schließen und zu Quorvane zurückkehren.</translation>
+    </message>
+    <message>
+        <source>The sign-in did not succeed. Nothing was imported.</source>
+        <translation>Die Anmeldung ist nicht gelungen. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Google sent an answer the import cannot read.</source>
+        <translation>Google hat eine Antwort gesendet, die der Import nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>Google Tasks Import</source>
+        <translation>Google Tasks-Import</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
+        <translation>Der Google Tasks-Import benötigt die Client-ID, die Google für dieses Programm ausgestellt hat (Einstellung &quot;googleTasksClientID&quot;). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your web browser shows Google&apos;s sign-in page.&lt;br/&gt;Sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
+        <translation>Ihr Webbrowser zeigt die Anmeldeseite von Google.&lt;br/&gt;Melden Sie sich dort an und erlauben Sie den Zugriff auf Ihre Aufgaben; der Import beginnt, sobald Google Sie zurückschickt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
+        <translation>Die Antwort, die dieses Programm erreicht hat, stammt nicht von dieser Anmeldung. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Google sent no authorization code. Nothing was imported.</source>
+        <translation>Google hat keinen Autorisierungscode gesendet. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
+        <translation>Google hat den Zugriff auf Ihre Aufgaben nicht gewährt (%1). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import was cancelled. Nothing was imported.</source>
+        <translation>Der Google Tasks-Import wurde abgebrochen. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The sign-in at Google took too long. Nothing was imported.</source>
+        <translation>Die Anmeldung bei Google hat zu lange gedauert. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
+        <translation>Das Programm konnte nicht auf die Antwort von Google warten (%1). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
+        <translation>Für die Anmeldeseite von Google konnte kein Webbrowser geöffnet werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
+        <translation>Google hat die Anmeldung nicht angenommen (%1). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>no access token</source>
+        <translation>kein Zugriffstoken</translation>
+    </message>
+    <message>
+        <source>SSL error</source>
+        <translation>SSL-Fehler</translation>
+    </message>
+    <message>
+        <source>Starting Import.&lt;br/&gt;Please Wait</source>
+        <translation>Import wird gestartet.&lt;br/&gt;Bitte warten</translation>
+    </message>
+    <message>
+        <source>The tasks could not be read from Google (%1). Nothing was imported.</source>
+        <translation>Die Aufgaben konnten nicht von Google gelesen werden (%1). Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The Google tasks could not be stored. Nothing was imported.</source>
+        <translation>Die Google-Aufgaben konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
+        <translation>Import abgeschlossen.&lt;br/&gt;Ihre Google-Aufgaben wurden der Bibliothek hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -3686,6 +5114,49 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>%1th</source>
         <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>XAImportFromTemplateManager</name>
+    <message>
+        <source>New Project from Template</source>
+        <translation>Neues Projekt aus Vorlage</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Benutzerdefinierte Vorlage...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create Project</source>
+        <translation>Projekt erstellen</translation>
+    </message>
+    <message>
+        <source>Add Project from Template Manager</source>
+        <translation>Projekt aus Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Berichtsvorlage existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add Project from User Defined Template</source>
+        <translation>Projekt aus benutzerdefinierter Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zanderwick Template File (*.qvt)</source>
+        <translation>Zanderwick-Vorlagendatei (*.qvt)</translation>
     </message>
 </context>
 <context>
@@ -4004,1477 +5475,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
-    <message>
-        <source>Establishing Database Connections...</source>
-        <translation>Datenbankverbindungen werden hergestellt...</translation>
-    </message>
-    <message>
-        <source>Loading Resources...</source>
-        <translation>Ressourcen werden geladen...</translation>
-    </message>
-    <message>
-        <source>Loading Preferences...</source>
-        <translation>Einstellungen werden geladen...</translation>
-    </message>
-    <message>
-        <source>Setting up the main window...</source>
-        <translation>Hauptfenster wird eingerichtet...</translation>
-    </message>
-    <message>
-        <source>Database connection failed</source>
-        <translation>Datenbankverbindung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The program cannot work without its database and will close now.</source>
-        <translation>Das Programm kann ohne seine Datenbank nicht arbeiten und wird jetzt beendet.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Quorvane is running, but it did not answer within %1 seconds. Nothing was added; please try again once Quorvane answers.</source>
-        <translation>Quorvane läuft, hat aber nicht innerhalb von %1 Sekunden geantwortet. Es wurde nichts hinzugefügt; bitte versuchen Sie es erneut, sobald Quorvane antwortet.</translation>
-    </message>
-    <message>
-        <source>Link Not Added</source>
-        <translation>Link nicht hinzugefügt</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ReportComposer</name>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Entscheidung</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Aktion</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Markiert</translation>
-    </message>
-</context>
-<context>
-    <name>AIQuickAddInspector</name>
-    <message>
-        <source>Quick Add Window</source>
-        <translation>Schnell hinzufügen</translation>
-    </message>
-    <message>
-        <source>Empty Task Title</source>
-        <translation>Leerer Aufgabentitel</translation>
-    </message>
-    <message>
-        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
-        <translation>Bitte geben Sie einen Aufgabentitel ein. Schnell hinzufügen erstellt keine Aufgaben ohne Titel.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>XADropTargetWindow</name>
-    <message>
-        <source>Inbox</source>
-        <translation>Eingang</translation>
-    </message>
-    <message>
-        <source>Review Today</source>
-        <translation>Heute prüfen</translation>
-    </message>
-    <message>
-        <source>Review Tomorrow</source>
-        <translation>Morgen prüfen</translation>
-    </message>
-    <message>
-        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
-        <translation>- Ziehen Sie eine URL aus Ihrem Webbrowser hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Ziehen Sie eine Datei hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Klicken Sie, um Quorvane zu öffnen&lt;/nobr&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>XAChangePasswordDialog</name>
-    <message>
-        <source>Set new Password</source>
-        <translation>Neues Passwort festlegen</translation>
-    </message>
-    <message>
-        <source>Current Password:</source>
-        <translation>Aktuelles Passwort:</translation>
-    </message>
-    <message>
-        <source>New Password:</source>
-        <translation>Neues Passwort:</translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation>Passwort bestätigen:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abbre&amp;chen</translation>
-    </message>
-    <message>
-        <source>&amp;Set new Password</source>
-        <translation>Neues Passwort &amp;festlegen</translation>
-    </message>
-    <message>
-        <source>Set new Password for Classification L</source>
-        <translation>Neues Passwort festlegen für Klassifizierung L</translation>
-    </message>
-    <message>
-        <source>Set new Universal Password</source>
-        <translation>Neues Universalpasswort festlegen</translation>
-    </message>
-    <message>
-        <source>New Password and Confirmation do not match. Pleasy verify.</source>
-        <translation>Neues Passwort und Bestätigung stimmen nicht überein. Bitte prüfen.</translation>
-    </message>
-    <message>
-        <source>Input for Current Password is wrong. Please verify.</source>
-        <translation>Die Eingabe für das aktuelle Passwort ist falsch. Bitte prüfen.</translation>
-    </message>
-</context>
-<context>
-    <name>AIAttachmentsPreview</name>
-    <message>
-        <source>No item selected</source>
-        <translation>Kein Element ausgewählt</translation>
-    </message>
-</context>
-<context>
-    <name>XAExportManager</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Create Report</source>
-        <translation>Bericht erstellen</translation>
-    </message>
-    <message>
-        <source>Report Path:</source>
-        <translation>Berichtspfad:</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Auswählen...</translation>
-    </message>
-    <message>
-        <source>User Defined Template...</source>
-        <translation>Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Report Manager</source>
-        <translation>Berichtsverwaltung</translation>
-    </message>
-    <message>
-        <source>Report Template does not exist</source>
-        <translation>Berichtsvorlage existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
-    </message>
-    <message>
-        <source>Report Template file not found</source>
-        <translation>Datei der Berichtsvorlage nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
-        <translation>Die Datei der ausgewählten Berichtsvorlage wurde nicht gefunden. Bitte überprüfen Sie Ihre Installation.</translation>
-    </message>
-    <message>
-        <source>Choose User Defined Template</source>
-        <translation>Benutzerdefinierte Vorlage wählen</translation>
-    </message>
-    <message>
-        <source>User defined file does not contain template</source>
-        <translation>Benutzerdefinierte Datei enthält keine Vorlage</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
-        <translation>Die ausgewählte Datei kann nicht als Berichtsvorlage verwendet werden. Bitte überprüfen Sie die gewählte Vorlagendatei.</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Report Folder does not exist</source>
-        <translation>Berichtsordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
-        <translation>Der ausgewählte Ordner für Ihre Berichte existiert nicht. Er wird automatisch angelegt, wenn Sie einen Bericht erstellen.</translation>
-    </message>
-    <message>
-        <source>Report Folder</source>
-        <translation>Berichtsordner</translation>
-    </message>
-    <message>
-        <source>No program is set up to show folders. The reports are saved in %1.</source>
-        <translation>Kein Programm ist zum Anzeigen von Ordnern eingerichtet. Die Berichte werden in %1 gespeichert.</translation>
-    </message>
-</context>
-<context>
-    <name>WriteKeeper</name>
-    <message>
-        <source>a change to your data</source>
-        <translation>eine Änderung an Ihren Daten</translation>
-    </message>
-    <message>
-        <source>a new task</source>
-        <translation>eine neue Aufgabe</translation>
-    </message>
-    <message>
-        <source>a change to the task &quot;%1&quot;</source>
-        <translation>eine Änderung an der Aufgabe „%1“</translation>
-    </message>
-    <message>
-        <source>a change to a task</source>
-        <translation>eine Änderung an einer Aufgabe</translation>
-    </message>
-    <message>
-        <source>a new project</source>
-        <translation>ein neues Projekt</translation>
-    </message>
-    <message>
-        <source>a change to the project &quot;%1&quot;</source>
-        <translation>eine Änderung am Projekt „%1“</translation>
-    </message>
-    <message>
-        <source>a change to a project</source>
-        <translation>eine Änderung an einem Projekt</translation>
-    </message>
-    <message>
-        <source>a new context</source>
-        <translation>ein neuer Kontext</translation>
-    </message>
-    <message>
-        <source>a change to the context &quot;%1&quot;</source>
-        <translation>eine Änderung am Kontext „%1“</translation>
-    </message>
-    <message>
-        <source>a change to a context</source>
-        <translation>eine Änderung an einem Kontext</translation>
-    </message>
-</context>
-<context>
-    <name>XAImportFromTemplateManager</name>
-    <message>
-        <source>New Project from Template</source>
-        <translation>Neues Projekt aus Vorlage</translation>
-    </message>
-    <message>
-        <source>User Defined Template...</source>
-        <translation>Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Create Project</source>
-        <translation>Projekt erstellen</translation>
-    </message>
-    <message>
-        <source>Add Project from Template Manager</source>
-        <translation>Projekt aus Vorlage hinzufügen</translation>
-    </message>
-    <message>
-        <source>Report Template does not exist</source>
-        <translation>Berichtsvorlage existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Add Project from User Defined Template</source>
-        <translation>Projekt aus benutzerdefinierter Vorlage hinzufügen</translation>
-    </message>
-    <message>
-        <source>Zanderwick Template File (*.qvt)</source>
-        <translation>Zanderwick-Vorlagendatei (*.qvt)</translation>
-    </message>
-</context>
-<context>
-    <name>ContextFieldValues</name>
-    <message numerus="yes">
-        <source>At most %n characters fit here.</source>
-        <translation>
-            <numerusform>Hier passt höchstens %n Zeichen hinein.</numerusform>
-            <numerusform>Hier passen höchstens %n Zeichen hinein.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter a latitude between -90 and 90, such as 48.13.</source>
-        <translation>Geben Sie einen Breitengrad zwischen -90 und 90 ein, etwa 48.13.</translation>
-    </message>
-    <message>
-        <source>Enter a longitude between -180 and 180, such as 11.58.</source>
-        <translation>Geben Sie einen Längengrad zwischen -180 und 180 ein, etwa 11.58.</translation>
-    </message>
-</context>
-<context>
-    <name>CloudPage</name>
-    <message>
-        <source>Instant Sign Up</source>
-        <translation>Sofort registrieren</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Forgot...</source>
-        <translation>Vergessen...</translation>
-    </message>
-    <message>
-        <source>Zanderwick SKARNEL4</source>
-        <translation>Zanderwick SKARNEL4</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-Mail:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>Info...</source>
-        <translation>Info...</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>Server:</translation>
-    </message>
-    <message>
-        <source>Direct Connect (Ignore Proxy Settings)</source>
-        <translation>Direkt verbinden (Proxy-Einstellungen ignorieren)</translation>
-    </message>
-    <message>
-        <source>Secure Connection</source>
-        <translation>Sichere Verbindung</translation>
-    </message>
-    <message>
-        <source>Expert:</source>
-        <translation>Experte:</translation>
-    </message>
-    <message>
-        <source>Reset Sync ID</source>
-        <translation>Sync-ID zurücksetzen</translation>
-    </message>
-    <message>
-        <source>About Zanderwick SKARNEL4</source>
-        <translation>Über Zanderwick SKARNEL4</translation>
-    </message>
-    <message>
-        <source> logged in.</source>
-        <translation> angemeldet.</translation>
-    </message>
-    <message>
-        <source>Enter Email and Password to Login or Sign Up.</source>
-        <translation>E-Mail und Passwort eingeben, um sich anzumelden oder zu registrieren.</translation>
-    </message>
-    <message>
-        <source>Log Out</source>
-        <translation>Abmelden</translation>
-    </message>
-    <message>
-        <source>Enter valid email address and a password with at least 6 characters.</source>
-        <translation>Geben Sie eine gültige E-Mail-Adresse und ein Passwort mit mindestens 6 Zeichen ein.</translation>
-    </message>
-    <message>
-        <source>Logout from Cloud</source>
-        <translation>Von der Cloud abmelden</translation>
-    </message>
-    <message>
-        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Please check your email inbox and verify your login credentials.</source>
-        <translation>Bitte sehen Sie in Ihrem E-Mail-Eingang nach und prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Cloud-Anmeldung erfolgreich</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
-    </message>
-    <message>
-        <source>Replace Local</source>
-        <translation>Lokale Daten ersetzen</translation>
-    </message>
-    <message>
-        <source>Merge with Cloud</source>
-        <translation>Mit der Cloud zusammenführen</translation>
-    </message>
-    <message>
-        <source>User already exists.</source>
-        <translation>Benutzer existiert bereits.</translation>
-    </message>
-    <message>
-        <source>User creation failed.</source>
-        <translation>Benutzer konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Error signing up: </source>
-        <translation>Fehler bei der Registrierung: </translation>
-    </message>
-    <message>
-        <source>https://www.zanderwick.example/skarnel4/</source>
-        <translation>https://www.zanderwick.example/de/skarnel4/</translation>
-    </message>
-</context>
-<context>
-    <name>DisplayPage</name>
-    <message>
-        <source>Default View Options for Library</source>
-        <translation>Standardansicht der Bibliothek</translation>
-    </message>
-    <message>
-        <source>Show with Runstatus:</source>
-        <translation>Mit Status anzeigen:</translation>
-    </message>
-    <message>
-        <source>On Hold</source>
-        <translation>Angehalten</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>Erledigt</translation>
-    </message>
-    <message>
-        <source>Display Date:</source>
-        <translation>Angezeigtes Datum:</translation>
-    </message>
-    <message>
-        <source>Next Review Date</source>
-        <translation>Nächste Wiedervorlage</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Startdatum</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
-    </message>
-    <message>
-        <source>Note Preview:</source>
-        <translation>Notizvorschau:</translation>
-    </message>
-    <message>
-        <source>1 Line</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message>
-        <source>2 Lines</source>
-        <translation>2 Zeilen</translation>
-    </message>
-    <message>
-        <source>3 Lines</source>
-        <translation>3 Zeilen</translation>
-    </message>
-    <message>
-        <source>4 Lines</source>
-        <translation>4 Zeilen</translation>
-    </message>
-    <message>
-        <source>5 Lines</source>
-        <translation>5 Zeilen</translation>
-    </message>
-    <message>
-        <source>In-Place Subfolders:</source>
-        <translation>Unterordner an Ort und Stelle:</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Projects</source>
-        <translation>Projekte</translation>
-    </message>
-    <message>
-        <source>Contexts</source>
-        <translation>Kontexte</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Beide</translation>
-    </message>
-    <message>
-        <source>In-Place Completed:</source>
-        <translation>Erledigte an Ort und Stelle:</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Sort Order:</source>
-        <translation>Sortierung:</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Markiert</translation>
-    </message>
-    <message>
-        <source>Prioritized</source>
-        <translation>Nach Priorität</translation>
-    </message>
-    <message>
-        <source>Most Recent Entries</source>
-        <translation>Neueste Einträge</translation>
-    </message>
-    <message>
-        <source>Due Next</source>
-        <translation>Als Nächstes fällig</translation>
-    </message>
-    <message>
-        <source>Alphabetically</source>
-        <translation>Alphabetisch</translation>
-    </message>
-    <message>
-        <source>Manually</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>Default Editor:</source>
-        <translation>Standard-Editor:</translation>
-    </message>
-    <message>
-        <source>In Line Editor</source>
-        <translation>Editor in der Zeile</translation>
-    </message>
-    <message>
-        <source>Task Inspector</source>
-        <translation>Aufgabeninspektor</translation>
-    </message>
-    <message>
-        <source>Default View Options for Task List</source>
-        <translation>Standardansicht der Aufgabenliste</translation>
-    </message>
-    <message>
-        <source>Task Inspector Behaviour</source>
-        <translation>Verhalten des Aufgabeninspektors</translation>
-    </message>
-    <message>
-        <source>Picker:</source>
-        <translation>Auswahl:</translation>
-    </message>
-    <message>
-        <source>Inplace</source>
-        <translation>An Ort und Stelle</translation>
-    </message>
-    <message>
-        <source>Popover</source>
-        <translation>Popover</translation>
-    </message>
-</context>
-<context>
-    <name>GenericPage</name>
-    <message>
-        <source>Icon Badge</source>
-        <translation>Symbol-Badge</translation>
-    </message>
-    <message>
-        <source>Icon Badge:</source>
-        <translation>Symbol-Badge:</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Next Review Today</source>
-        <translation>Wiedervorlage heute</translation>
-    </message>
-    <message>
-        <source>Next Review Overdue</source>
-        <translation>Wiedervorlage überfällig</translation>
-    </message>
-    <message>
-        <source>Items in Inbox</source>
-        <translation>Einträge im Eingang</translation>
-    </message>
-    <message>
-        <source>Global Hotkey</source>
-        <translation>Globales Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>Quick Add Hotkey:</source>
-        <translation>Tastenkürzel für Schnell hinzufügen:</translation>
-    </message>
-    <message>
-        <source>Enable Global Shortcut</source>
-        <translation>Globales Tastenkürzel aktivieren</translation>
-    </message>
-    <message>
-        <source>CTRL</source>
-        <translation>STRG</translation>
-    </message>
-    <message>
-        <source>ALT</source>
-        <translation>ALT</translation>
-    </message>
-    <message>
-        <source>Windows Key</source>
-        <translation>Windows-Taste</translation>
-    </message>
-    <message>
-        <source>SHIFT</source>
-        <translation>UMSCHALT</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Benachrichtigungen</translation>
-    </message>
-    <message>
-        <source>Display Notification for:</source>
-        <translation>Benachrichtigung anzeigen für:</translation>
-    </message>
-    <message>
-        <source>Next Review Date</source>
-        <translation>Nächste Wiedervorlage</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Startdatum</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
-    </message>
-    <message>
-        <source>Show on screen for:</source>
-        <translation>Anzeigedauer:</translation>
-    </message>
-    <message>
-        <source>Unlimited</source>
-        <translation>Unbegrenzt</translation>
-    </message>
-    <message>
-        <source>10 min</source>
-        <translation>10 Min.</translation>
-    </message>
-    <message>
-        <source>5 min</source>
-        <translation>5 Min.</translation>
-    </message>
-    <message>
-        <source>2 min</source>
-        <translation>2 Min.</translation>
-    </message>
-    <message>
-        <source>1 min</source>
-        <translation>1 Min.</translation>
-    </message>
-    <message>
-        <source>30 secs</source>
-        <translation>30 Sek.</translation>
-    </message>
-    <message>
-        <source>10 secs</source>
-        <translation>10 Sek.</translation>
-    </message>
-    <message>
-        <source>5 secs</source>
-        <translation>5 Sek.</translation>
-    </message>
-    <message>
-        <source>Drop Window</source>
-        <translation>Ablagefenster</translation>
-    </message>
-    <message>
-        <source>Show Drop Window:</source>
-        <translation>Ablagefenster anzeigen:</translation>
-    </message>
-    <message>
-        <source>Show Left</source>
-        <translation>Links anzeigen</translation>
-    </message>
-    <message>
-        <source>Show Right</source>
-        <translation>Rechts anzeigen</translation>
-    </message>
-    <message>
-        <source>Don&apos;t show</source>
-        <translation>Nicht anzeigen</translation>
-    </message>
-    <message>
-        <source>+1 hour</source>
-        <translation>+1 Stunde</translation>
-    </message>
-    <message>
-        <source>+2 hours</source>
-        <translation>+2 Stunden</translation>
-    </message>
-    <message>
-        <source>+3 hours</source>
-        <translation>+3 Stunden</translation>
-    </message>
-    <message>
-        <source>+4 hours</source>
-        <translation>+4 Stunden</translation>
-    </message>
-    <message>
-        <source>Time for Review Today:</source>
-        <translation>Uhrzeit für Wiedervorlage heute:</translation>
-    </message>
-    <message>
-        <source>Immediately</source>
-        <translation>Sofort</translation>
-    </message>
-    <message>
-        <source>Time for Review Tomorrow:</source>
-        <translation>Uhrzeit für Wiedervorlage morgen:</translation>
-    </message>
-    <message>
-        <source>Time of drop</source>
-        <translation>Zeitpunkt der Ablage</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation>Sprache:</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Französisch</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Leertaste</translation>
-    </message>
-    <message>
-        <source>Restart for changes to take effect</source>
-        <translation>Neustart erforderlich, damit die Änderung wirkt</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkPage</name>
-    <message>
-        <source>Disabled</source>
-        <translation>Deaktiviert</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>HTTP/HTTPS</source>
-        <translation>HTTP/HTTPS</translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation>SOCKS5</translation>
-    </message>
-    <message>
-        <source>Requires Login</source>
-        <translation>Anmeldung erforderlich</translation>
-    </message>
-    <message>
-        <source>Test Connection</source>
-        <translation>Verbindung testen</translation>
-    </message>
-    <message>
-        <source>Network Access</source>
-        <translation>Netzwerkzugang</translation>
-    </message>
-    <message>
-        <source>Proxy Server:</source>
-        <translation>Proxy-Server:</translation>
-    </message>
-    <message>
-        <source>Proxy Type:</source>
-        <translation>Proxy-Typ:</translation>
-    </message>
-    <message>
-        <source>Proxy Address:</source>
-        <translation>Proxy-Adresse:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Proxy User:</source>
-        <translation>Proxy-Benutzer:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>The port must be a number from 1 to 65535.</source>
-        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
-    </message>
-    <message>
-        <source>The password could not be stored in the secret store.</source>
-        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Requesting Test Page...</source>
-        <translation>Testseite wird angefordert...</translation>
-    </message>
-    <message>
-        <source>Test successful.</source>
-        <translation>Test erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Test failed.</source>
-        <translation>Test fehlgeschlagen.</translation>
-    </message>
-</context>
-<context>
-    <name>ReviewPage</name>
-    <message>
-        <source>View Options for Review Next Steps</source>
-        <translation>Ansicht für Wiedervorlage nächste Schritte</translation>
-    </message>
-    <message>
-        <source>Someday</source>
-        <translation>Irgendwann</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Woche</translation>
-    </message>
-    <message>
-        <source>Overdue</source>
-        <translation>Überfällig</translation>
-    </message>
-    <message>
-        <source>Upcoming</source>
-        <translation>Demnächst</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Gestern</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Morgen</translation>
-    </message>
-    <message>
-        <source>Preselection:</source>
-        <translation>Vorauswahl:</translation>
-    </message>
-    <message>
-        <source>Include for:</source>
-        <translation>Einbeziehen für:</translation>
-    </message>
-    <message>
-        <source>Next Review Date</source>
-        <translation>Nächste Wiedervorlage</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Startdatum</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
-    </message>
-    <message>
-        <source>Repeat Templates Section</source>
-        <translation>Bereich der Wiederholungsvorlagen</translation>
-    </message>
-    <message>
-        <source>View Options for Review by Duration</source>
-        <translation>Ansicht für Wiedervorlage nach Dauer</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Offen</translation>
-    </message>
-    <message>
-        <source>10 mins</source>
-        <translation>10 Min.</translation>
-    </message>
-    <message>
-        <source>30 mins</source>
-        <translation>30 Min.</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 Stunde</translation>
-    </message>
-    <message>
-        <source>2 hours</source>
-        <translation>2 Stunden</translation>
-    </message>
-    <message>
-        <source>4 hours</source>
-        <translation>4 Stunden</translation>
-    </message>
-    <message>
-        <source>1 days</source>
-        <translation>1 Tag</translation>
-    </message>
-    <message>
-        <source>2 days</source>
-        <translation>2 Tage</translation>
-    </message>
-    <message>
-        <source>Longer</source>
-        <translation>Länger</translation>
-    </message>
-    <message>
-        <source>Calendar Integration</source>
-        <translation>Kalenderintegration</translation>
-    </message>
-    <message>
-        <source>Calendar Access:</source>
-        <translation>Kalenderzugriff:</translation>
-    </message>
-    <message>
-        <source>Enable Outlook Calendar Access</source>
-        <translation>Zugriff auf den Outlook-Kalender erlauben</translation>
-    </message>
-    <message>
-        <source>No Outlook Calendar Access</source>
-        <translation>Kein Zugriff auf den Outlook-Kalender</translation>
-    </message>
-    <message>
-        <source>Preview Period:</source>
-        <translation>Vorschauzeitraum:</translation>
-    </message>
-    <message>
-        <source>5 days</source>
-        <translation>5 Tage</translation>
-    </message>
-    <message>
-        <source>1 week</source>
-        <translation>1 Woche</translation>
-    </message>
-    <message>
-        <source>2 weeks</source>
-        <translation>2 Wochen</translation>
-    </message>
-    <message>
-        <source>3 weeks</source>
-        <translation>3 Wochen</translation>
-    </message>
-    <message>
-        <source>4 weeks</source>
-        <translation>4 Wochen</translation>
-    </message>
-    <message>
-        <source>Project Dashboard</source>
-        <translation>Projekt-Dashboard</translation>
-    </message>
-    <message>
-        <source>Dashboard Scope:</source>
-        <translation>Dashboard-Umfang:</translation>
-    </message>
-    <message>
-        <source>Current Project</source>
-        <translation>Aktuelles Projekt</translation>
-    </message>
-    <message>
-        <source>Include Subprojects</source>
-        <translation>Unterprojekte einbeziehen</translation>
-    </message>
-</context>
-<context>
-    <name>SecurityPage</name>
-    <message>
-        <source>Universal Password</source>
-        <translation>Universalpasswort</translation>
-    </message>
-    <message>
-        <source>Set the same password for L1-L5. No password for L0.</source>
-        <translation>Dasselbe Passwort für L1–L5. Kein Passwort für L0.</translation>
-    </message>
-    <message>
-        <source>L0: Unclassified</source>
-        <translation>L0: Nicht klassifiziert</translation>
-    </message>
-    <message>
-        <source>L1: Controlled Unclassified</source>
-        <translation>L1: Kontrolliert nicht klassifiziert</translation>
-    </message>
-    <message>
-        <source>L2: Restricted</source>
-        <translation>L2: Eingeschränkt</translation>
-    </message>
-    <message>
-        <source>L3: Confidential</source>
-        <translation>L3: Vertraulich</translation>
-    </message>
-    <message>
-        <source>L4: Secret</source>
-        <translation>L4: Geheim</translation>
-    </message>
-    <message>
-        <source>L5: Top Secret</source>
-        <translation>L5: Streng geheim</translation>
-    </message>
-    <message>
-        <source>Without classification. No damage if publicly available.</source>
-        <translation>Ohne Klassifizierung. Kein Schaden, wenn öffentlich.</translation>
-    </message>
-    <message>
-        <source>Without classification. Only shared in controlled environments.</source>
-        <translation>Ohne Klassifizierung. Nur in kontrollierten Umgebungen geteilt.</translation>
-    </message>
-    <message>
-        <source>Material that could cause &apos;undesirable effects&apos; if it were public.</source>
-        <translation>Material, das öffentlich „unerwünschte Folgen“ haben könnte.</translation>
-    </message>
-    <message>
-        <source>Material that would cause &apos;damage&apos; if it were public.</source>
-        <translation>Material, das öffentlich „Schaden“ verursachen würde.</translation>
-    </message>
-    <message>
-        <source>Material that would cause &apos;grave damage&apos; if it were public.</source>
-        <translation>Material, das öffentlich „schweren Schaden“ verursachen würde.</translation>
-    </message>
-    <message>
-        <source>Material that would cause &apos;exceptionally grave damage&apos; if it were public.</source>
-        <translation>Material, das öffentlich „außergewöhnlich schweren Schaden“ verursachen würde.</translation>
-    </message>
-    <message>
-        <source>Classification Level Password</source>
-        <translation>Passwort der Klassifizierungsstufe</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Passwort eingeben</translation>
-    </message>
-    <message>
-        <source>Please enter the new password and its confirmation.</source>
-        <translation>Bitte geben Sie das neue Passwort und seine Bestätigung ein.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Password could not be saved.</source>
-        <translation>Das Passwort konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The settings file could not be written. The password is unchanged.</source>
-        <translation>Die Einstellungsdatei konnte nicht geschrieben werden. Das Passwort bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>Change...</source>
-        <translation>Ändern...</translation>
-    </message>
-    <message>
-        <source>Set...</source>
-        <translation>Festlegen...</translation>
-    </message>
-</context>
-<context>
-    <name>StoragePage</name>
-    <message>
-        <source>Storage configuration</source>
-        <translation>Speicherort</translation>
-    </message>
-    <message>
-        <source>Local (SQLite)</source>
-        <translation>Lokal (SQLite)</translation>
-    </message>
-    <message>
-        <source>Server (PostgreSQL)</source>
-        <translation>Server (PostgreSQL)</translation>
-    </message>
-    <message>
-        <source>Cloud (Online)</source>
-        <translation>Cloud (online)</translation>
-    </message>
-    <message>
-        <source>Database:</source>
-        <translation>Datenbank:</translation>
-    </message>
-    <message>
-        <source>Path:</source>
-        <translation>Pfad:</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Auswählen...</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>Create new...</source>
-        <translation>Neu erstellen...</translation>
-    </message>
-    <message>
-        <source>Backup configuration</source>
-        <translation>Sicherung</translation>
-    </message>
-    <message>
-        <source>Manually</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>On Shutdown</source>
-        <translation>Beim Beenden</translation>
-    </message>
-    <message>
-        <source>Backup:</source>
-        <translation>Sicherung:</translation>
-    </message>
-    <message>
-        <source>Backup Now</source>
-        <translation>Jetzt sichern</translation>
-    </message>
-    <message>
-        <source>Backup Failed</source>
-        <translation>Sicherung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Last Backup: </source>
-        <translation>Letzte Sicherung: </translation>
-    </message>
-</context>
-<context>
-    <name>StylePage</name>
-    <message>
-        <source>Library Style</source>
-        <translation>Stil der Bibliothek</translation>
-    </message>
-    <message>
-        <source>Style:</source>
-        <translation>Stil:</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Hell</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Dunkel</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Klassisch</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
-    </message>
-    <message>
-        <source>Font Size:</source>
-        <translation>Schriftgröße:</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Groß</translation>
-    </message>
-    <message>
-        <source>Task List Style</source>
-        <translation>Stil der Aufgabenliste</translation>
-    </message>
-    <message>
-        <source>Font Style Set:</source>
-        <translation>Schriftstil-Satz:</translation>
-    </message>
-    <message>
-        <source>Simple List</source>
-        <translation>Einfache Liste</translation>
-    </message>
-    <message>
-        <source>Structured List</source>
-        <translation>Gegliederte Liste</translation>
-    </message>
-    <message>
-        <source>Script</source>
-        <translation>Handschrift</translation>
-    </message>
-    <message>
-        <source>Writer</source>
-        <translation>Schreibmaschine</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Auswählen...</translation>
-    </message>
-    <message>
-        <source>Section Header:</source>
-        <translation>Abschnittsüberschrift:</translation>
-    </message>
-    <message>
-        <source>Top Level Task:</source>
-        <translation>Aufgabe oberster Ebene:</translation>
-    </message>
-    <message>
-        <source>2nd Level Task:</source>
-        <translation>Aufgabe 2. Ebene:</translation>
-    </message>
-    <message>
-        <source>3rd Level Task:</source>
-        <translation>Aufgabe 3. Ebene:</translation>
-    </message>
-    <message>
-        <source>Task Map Style</source>
-        <translation>Stil der Aufgabenkarte</translation>
-    </message>
-    <message>
-        <source>Title:</source>
-        <translation>Titel:</translation>
-    </message>
-    <message>
-        <source>Note Preview</source>
-        <translation>Notizvorschau</translation>
-    </message>
-    <message>
-        <source>Notes:</source>
-        <translation>Notizen:</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePage</name>
-    <message>
-        <source>Auto Update</source>
-        <translation>Automatische Aktualisierung</translation>
-    </message>
-    <message>
-        <source>Check for updates:</source>
-        <translation>Nach Aktualisierungen suchen:</translation>
-    </message>
-    <message>
-        <source>Manually</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wöchentlich</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>Check for Update...</source>
-        <translation>Nach Aktualisierung suchen...</translation>
-    </message>
-    <message>
-        <source>Last check for Updates: </source>
-        <translation>Letzte Suche nach Aktualisierungen: </translation>
-    </message>
-</context>
-<context>
-    <name>XAGoogleTasksImportManager</name>
-    <message>
-        <source>HTTP status %1</source>
-        <translation>HTTP-Status %1</translation>
-    </message>
-    <message>
-        <source>You are signed in. You can close this page and return to Quorvane.</source>
-        <translation>Sie sind angemeldet. Sie können diese Seite schließen und zu Quorvane zurückkehren.</translation>
-    </message>
-    <message>
-        <source>The sign-in did not succeed. Nothing was imported.</source>
-        <translation>Die Anmeldung ist nicht gelungen. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>Google sent an answer the import cannot read.</source>
-        <translation>Google hat eine Antwort gesendet, die der Import nicht lesen kann.</translation>
-    </message>
-    <message>
-        <source>Google Tasks Import</source>
-        <translation>Google Tasks-Import</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
-        <translation>Der Google Tasks-Import benötigt die Client-ID, die Google für dieses Programm ausgestellt hat (Einstellung &quot;googleTasksClientID&quot;). Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your web browser shows Google&apos;s sign-in page.&lt;br/&gt;Sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
-        <translation>Ihr Webbrowser zeigt die Anmeldeseite von Google.&lt;br/&gt;Melden Sie sich dort an und erlauben Sie den Zugriff auf Ihre Aufgaben; der Import beginnt, sobald Google Sie zurückschickt.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
-        <translation>Die Antwort, die dieses Programm erreicht hat, stammt nicht von dieser Anmeldung. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>Google sent no authorization code. Nothing was imported.</source>
-        <translation>Google hat keinen Autorisierungscode gesendet. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
-        <translation>Google hat den Zugriff auf Ihre Aufgaben nicht gewährt (%1). Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The Google Tasks import was cancelled. Nothing was imported.</source>
-        <translation>Der Google Tasks-Import wurde abgebrochen. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The sign-in at Google took too long. Nothing was imported.</source>
-        <translation>Die Anmeldung bei Google hat zu lange gedauert. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
-        <translation>Das Programm konnte nicht auf die Antwort von Google warten (%1). Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
-        <translation>Für die Anmeldeseite von Google konnte kein Webbrowser geöffnet werden. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
-        <translation>Google hat die Anmeldung nicht angenommen (%1). Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>no access token</source>
-        <translation>kein Zugriffstoken</translation>
-    </message>
-    <message>
-        <source>SSL error</source>
-        <translation>SSL-Fehler</translation>
-    </message>
-    <message>
-        <source>Starting Import.&lt;br/&gt;Please Wait</source>
-        <translation>Import wird gestartet.&lt;br/&gt;Bitte warten</translation>
-    </message>
-    <message>
-        <source>The tasks could not be read from Google (%1). Nothing was imported.</source>
-        <translation>Die Aufgaben konnten nicht von Google gelesen werden (%1). Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>The Google tasks could not be stored. Nothing was imported.</source>
-        <translation>Die Google-Aufgaben konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
-        <translation>Import abgeschlossen.&lt;br/&gt;Ihre Google-Aufgaben wurden der Bibliothek hinzugefügt.</translation>
-    </message>
-</context>
-<context>
     <name>XAUpdateManager</name>
     <message>
         <source>Quorvane Update Check</source>
@@ -5518,36 +5518,46 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
 </context>
 <context>
-    <name>HandedOverLinks</name>
+    <name>main</name>
     <message>
-        <source>The link does not add a task, and Quorvane has nothing else to do with it.</source>
-        <translation>Der Link fügt keine Aufgabe hinzu, und Quorvane kann nichts anderes damit anfangen.</translation>
+        <source>Establishing Database Connections...</source>
+        <translation>Datenbankverbindungen werden hergestellt...</translation>
     </message>
     <message>
-        <source>The task was not added: %1</source>
-        <translation>Die Aufgabe wurde nicht hinzugefügt: %1</translation>
+        <source>Loading Resources...</source>
+        <translation>Ressourcen werden geladen...</translation>
     </message>
     <message>
-        <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
-        <translation>Quorvane startet noch und konnte den Link nicht für später aufbewahren (%1). Es wurde nichts hinzugefügt.</translation>
-    </message>
-</context>
-<context>
-    <name>ItemName</name>
-    <message>
-        <source>The name is empty or shows no visible character.</source>
-        <translation>Der Name ist leer oder enthält kein sichtbares Zeichen.</translation>
+        <source>Loading Preferences...</source>
+        <translation>Einstellungen werden geladen...</translation>
     </message>
     <message>
-        <source>The name has %1 characters; a name may have at most %2.</source>
-        <translation>Der Name hat %1 Zeichen; ein Name darf höchstens %2 Zeichen haben.</translation>
+        <source>Setting up the main window...</source>
+        <translation>Hauptfenster wird eingerichtet...</translation>
     </message>
-</context>
-<context>
-    <name>SingleInstance</name>
     <message>
-        <source>The link is %1 bytes long; Quorvane takes links of at most %2 bytes. Nothing was added.</source>
-        <translation>Der Link ist %1 Byte lang; Quorvane nimmt Links von höchstens %2 Byte an. Es wurde nichts hinzugefügt.</translation>
+        <source>Database connection failed</source>
+        <translation>Datenbankverbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The program cannot work without its database and will close now.</source>
+        <translation>Das Programm kann ohne seine Datenbank nicht arbeiten und wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Quorvane is running, but it did not answer within %1 seconds. Nothing was added; please try again once Quorvane answers.</source>
+        <translation>Quorvane läuft, hat aber nicht innerhalb von %1 Sekunden geantwortet. Es wurde nichts hinzugefügt; bitte versuchen Sie es erneut, sobald Quorvane antwortet.</translation>
+    </message>
+    <message>
+        <source>Link Not Added</source>
+        <translation>Link nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
