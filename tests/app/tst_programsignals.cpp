@@ -73,13 +73,9 @@ private slots:
         program.start();
         QTRY_VERIFY_WITH_TIMEOUT(program.output().contains("DB open error"), StartTimeoutMs);
 
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QCOMPARE(::kill(pid_t(program.process().processId()), SIGTERM), 0);
-        QVERIFY(program.process().waitForFinished(EndTimeoutMs));
-        QVERIFY2(elapsed.elapsed() < EndWithinMs, qPrintable(QString::number(elapsed.elapsed())));
-        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.process().exitCode(), 0);
+        endWithSigterm(program);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(program.output().contains("Start ended on the system's request"));
         QCOMPARE(fileContents(program.databaseFile()), before);
     }
@@ -110,6 +106,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(program.output().contains("busy from now"), EndTimeoutMs);
         QVERIFY(!QSettings(program.settingsFile(), QSettings::IniFormat).contains(QStringLiteral("MainWindow/width")));
 
+        endWithSigterm(program);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(program.output().contains(endedBy), program.output().right(2000).constData());
+        const QSettings settings(program.settingsFile(), QSettings::IniFormat);
+        QVERIFY(settings.value(QStringLiteral("MainWindow/width")).toInt() > 0);
+        QVERIFY(settings.value(QStringLiteral("MainWindow/height")).toInt() > 0);
+    }
+
+private:
+    // SIGTERM, and the program ends with 0 within the time the system waits.
+    static void endWithSigterm(ProgramProcess &program)
+    {
         QElapsedTimer elapsed;
         elapsed.start();
         QCOMPARE(::kill(pid_t(program.process().processId()), SIGTERM), 0);
@@ -117,10 +126,6 @@ private slots:
         QVERIFY2(elapsed.elapsed() < EndWithinMs, qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process().exitCode(), 0);
-        QVERIFY2(program.output().contains(endedBy), program.output().right(2000).constData());
-        const QSettings settings(program.settingsFile(), QSettings::IniFormat);
-        QVERIFY(settings.value(QStringLiteral("MainWindow/width")).toInt() > 0);
-        QVERIFY(settings.value(QStringLiteral("MainWindow/height")).toInt() > 0);
     }
 };
 
