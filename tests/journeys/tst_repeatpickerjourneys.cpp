@@ -2,6 +2,7 @@
 #include "aifieldpopovers.h"
 #include "journeytest.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "sceneitems.h"
 #include "xahelper.h"
 
@@ -87,6 +88,38 @@ private slots:
         STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
         SEEN(!shownRepeatPopOver());
         THEN(ruleShown(title, QStringLiteral("y01:0:11:24")));
+    }
+
+    // A daily rule given in the pop-over to a task with no date at all: Next
+    // Actions shows the task today, while only its rule is stored.
+    void aDailyTaskWithoutDatesIsInNextActions()
+    {
+        const QString title = QStringLiteral("Feed the cat");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
+        SEEN(shownRepeatPopOver());
+        QQuickItem *picker = descendantNamed(shownRepeatPopOver()->contentItem(), QStringLiteral("xaqmlrepeatdatepicker"));
+        SEEN(picker && picker->isVisible());
+        THEN(clickCell(picker, "segmentGrid", QStringLiteral("Daily")));
+        SEEN(m_journey->rows().task(uid).repeatRule == QLatin1String("d01"));
+        STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
+        SEEN(!shownRepeatPopOver());
+
+        STEP(m_journey->press(QStringLiteral("ctrl+2")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::ReviewNextSteps);
+        // Today's occurrence, at the day's beginning.
+        const QString today = XAHelper::localeStringFromSQLString(
+            XAHelper::sqlStringFromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0))), false, false);
+        SEEN(occurrenceDates(title) == QStringList{today});
+        m_journey->picture(QStringLiteral("next-actions-daily-without-dates"));
+        const StoredTask stored = m_journey->rows().task(uid);
+        QCOMPARE(stored.repeatRule, QStringLiteral("d01"));
+        QCOMPARE(stored.startDate, QString());
+        QCOMPARE(stored.reviewDate, QString());
+        QCOMPARE(m_journey->rows().tasksNamed(title).size(), 1);
     }
 
     void weeklyThenMonthlyThenClearedInPlace()
