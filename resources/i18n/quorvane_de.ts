@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>Next Actions</source>
-        <translation>Nächste Aktionen</translation>
+        <translation>Nächste Schritte</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1210,7 +1210,7 @@
     </message>
     <message>
         <source>Review by Duration</source>
-        <translation>Überprüfen nach Dauer</translation>
+        <translation>Nach Dauer</translation>
     </message>
     <message>
         <source>Flagged</source>
@@ -1218,7 +1218,7 @@
     </message>
     <message>
         <source>Review Flagged</source>
-        <translation>Markierte überprüfen</translation>
+        <translation>Markierte</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Review by Priority</source>
-        <translation>Überprüfen nach Priorität</translation>
+        <translation>Nach Priorität</translation>
     </message>
     <message>
         <source>Repeating</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>Review Repeating</source>
-        <translation>Wiederkehrende überprüfen</translation>
+        <translation>Wiederkehrende</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Review Someday</source>
-        <translation>Irgendwann überprüfen</translation>
+        <translation>Irgendwann</translation>
     </message>
     <message>
         <source>Everything</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>Review Everything</source>
-        <translation>Alles überprüfen</translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Filtered by Context</source>
@@ -3111,7 +3111,7 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
     <message>
         <source>Review</source>
-        <translation>Wiedervorlage</translation>
+        <translation>Überprüfung</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -4558,7 +4558,7 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>In Line Editor</source>
-        <translation>Editor in der Zeile</translation>
+        <translation>In der Liste</translation>
     </message>
     <message>
         <source>Task Inspector</source>
@@ -4863,7 +4863,7 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <name>ReviewPage</name>
     <message>
         <source>View Options for Review Next Steps</source>
-        <translation>Ansicht für Wiedervorlage nächste Schritte</translation>
+        <translation>Ansicht für „Nächste Schritte“</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -4923,7 +4923,7 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>View Options for Review by Duration</source>
-        <translation>Ansicht für Wiedervorlage nach Dauer</translation>
+        <translation>Ansicht für „Nach Dauer“</translation>
     </message>
     <message>
         <source>Open</source>

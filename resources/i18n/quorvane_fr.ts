@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>Next Steps</source>
-        <translation>Prochaines étapes</translation>
+        <translation>Prochaines actions</translation>
     </message>
     <message>
         <source>Next Actions</source>
@@ -1210,7 +1210,7 @@
     </message>
     <message>
         <source>Review by Duration</source>
-        <translation>Réviser par durée</translation>
+        <translation>Par durée</translation>
     </message>
     <message>
         <source>Flagged</source>
@@ -1218,7 +1218,7 @@
     </message>
     <message>
         <source>Review Flagged</source>
-        <translation>Réviser les éléments marqués</translation>
+        <translation>Marqués</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>Review by Priority</source>
-        <translation>Réviser par priorité</translation>
+        <translation>Par priorité</translation>
     </message>
     <message>
         <source>Repeating</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>Review Repeating</source>
-        <translation>Réviser les éléments récurrents</translation>
+        <translation>Récurrents</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>Review Someday</source>
-        <translation>Réviser « Un jour »</translation>
+        <translation>Un jour</translation>
     </message>
     <message>
         <source>Everything</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>Review Everything</source>
-        <translation>Tout réviser</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Filtered by Context</source>
@@ -2147,11 +2147,11 @@ Disponible sur </translation>
     </message>
     <message>
         <source>&amp;Review Next Steps</source>
-        <translation>&amp;Réviser les prochaines étapes</translation>
+        <translation>&amp;Réviser les prochaines actions</translation>
     </message>
     <message>
         <source>Show Review Next Steps in Quorvane window</source>
-        <translation>Afficher « Réviser les prochaines étapes » dans la fenêtre Quorvane</translation>
+        <translation>Afficher « Réviser les prochaines actions » dans la fenêtre Quorvane</translation>
     </message>
     <message>
         <source>&amp;Project Dashboard</source>
@@ -2163,11 +2163,11 @@ Disponible sur </translation>
     </message>
     <message>
         <source>&amp;Review Next Steps for Today</source>
-        <translation>Réviser les prochaines étapes d&apos;&amp;aujourd&apos;hui</translation>
+        <translation>Réviser les prochaines actions d'&amp;aujourd'hui</translation>
     </message>
     <message>
         <source>Show Today in Review Next Steps view in Quorvane window</source>
-        <translation>Afficher aujourd&apos;hui dans la vue « Réviser les prochaines étapes » de la fenêtre Quorvane</translation>
+        <translation>Afficher aujourd'hui dans la vue « Réviser les prochaines actions » de la fenêtre Quorvane</translation>
     </message>
     <message>
         <source>&amp;Review by Duration</source>
@@ -4558,7 +4558,7 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>In Line Editor</source>
-        <translation>Éditeur en ligne</translation>
+        <translation>Dans la liste</translation>
     </message>
     <message>
         <source>Task Inspector</source>
@@ -4863,7 +4863,7 @@ La base de données utilisée reste inchangée.</translation>
     <name>ReviewPage</name>
     <message>
         <source>View Options for Review Next Steps</source>
-        <translation>Options d'affichage de la revue des prochaines étapes</translation>
+        <translation>Options d'affichage des prochaines actions</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -4923,7 +4923,7 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>View Options for Review by Duration</source>
-        <translation>Options d'affichage de la revue par durée</translation>
+        <translation>Options d'affichage de « Par durée »</translation>
     </message>
     <message>
         <source>Open</source>
@@ -5003,7 +5003,7 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>Project Dashboard</source>
-        <translation>Tableau de bord du projet</translation>
+        <translation>Tableau de bord des projets</translation>
     </message>
     <message>
         <source>Dashboard Scope:</source>
