@@ -2690,11 +2690,11 @@ Disponible sur </translation>
     </message>
     <message>
         <source>&amp;Review Next Steps for Today</source>
-        <translation>Réviser les prochaines actions d'&amp;aujourd'hui</translation>
+        <translation>Réviser les prochaines actions d&apos;&amp;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Show Today in Review Next Steps view in Quorvane window</source>
-        <translation>Afficher aujourd'hui dans la vue « Réviser les prochaines actions » de la fenêtre Quorvane</translation>
+        <translation>Afficher aujourd&apos;hui dans la vue « Réviser les prochaines actions » de la fenêtre Quorvane</translation>
     </message>
     <message>
         <source>&amp;Review by Duration</source>
@@ -3833,7 +3833,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <name>ReviewPage</name>
     <message>
         <source>View Options for Review Next Steps</source>
-        <translation>Options d'affichage des prochaines actions</translation>
+        <translation>Options d&apos;affichage des prochaines actions</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -3893,7 +3893,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
     <message>
         <source>View Options for Review by Duration</source>
-        <translation>Options d'affichage de « Par durée »</translation>
+        <translation>Options d&apos;affichage de « Par durée »</translation>
     </message>
     <message>
         <source>Open</source>
