@@ -66,10 +66,8 @@ private slots:
         THEN(addAndSelect(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
-        STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
-        SEEN(shownRepeatPopOver());
-        QQuickItem *picker = descendantNamed(shownRepeatPopOver()->contentItem(), QStringLiteral("xaqmlrepeatdatepicker"));
-        SEEN(picker && picker->isVisible());
+        QQuickItem *picker = nullptr;
+        THEN(openRepeatPopOver(&picker));
 
         // Every click stores the rule it builds at once.
         THEN(clickCell(picker, "segmentGrid", QStringLiteral("Yearly")));
@@ -99,10 +97,8 @@ private slots:
         THEN(addAndSelect(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
-        STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
-        SEEN(shownRepeatPopOver());
-        QQuickItem *picker = descendantNamed(shownRepeatPopOver()->contentItem(), QStringLiteral("xaqmlrepeatdatepicker"));
-        SEEN(picker && picker->isVisible());
+        QQuickItem *picker = nullptr;
+        THEN(openRepeatPopOver(&picker));
         THEN(clickCell(picker, "segmentGrid", QStringLiteral("Daily")));
         SEEN(m_journey->rows().task(uid).repeatRule == QLatin1String("d01"));
         STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
@@ -185,6 +181,15 @@ private:
         return QStringLiteral("The screen shows list %1 with tasks %2; the repeat pop-over is %3")
             .arg(m_journey->screen().list().uid, m_journey->screen().titles().join(QStringLiteral(", ")),
                  shownRepeatPopOver() ? QStringLiteral("open") : QStringLiteral("closed"));
+    }
+
+    // The inspector's repeat button opens the pop-over with its picker.
+    void openRepeatPopOver(QQuickItem **picker)
+    {
+        STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
+        SEEN(shownRepeatPopOver());
+        *picker = descendantNamed(shownRepeatPopOver()->contentItem(), QStringLiteral("xaqmlrepeatdatepicker"));
+        SEEN(*picker && (*picker)->isVisible());
     }
 
     // A cell of one of the picker's strips, by its label.

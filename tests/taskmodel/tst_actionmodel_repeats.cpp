@@ -64,6 +64,18 @@ Task undatedTask(const QString &uid, const QString &rule)
     return task;
 }
 
+// An occurrence the user changed: a task of its own below its series,
+// reviewed on the occurrence's date, without dates or a rule of its own.
+Task storedOccurrence(const QString &uid, const QString &series, const QDateTime &occurrence)
+{
+    Task stored = undatedTask(uid, QString());
+    stored.repeatSuperUID = series;
+    stored.repeatDate = occurrence;
+    stored.review = occurrence;
+    stored.superUID = series;
+    return stored;
+}
+
 ViewCase reviewList(const char *uid)
 {
     ViewCase view;
@@ -244,14 +256,8 @@ void TestActionModelRepeats::oneRowPerTaskAndDay()
     Task repeating = repeatingTask(QStringLiteral("D"), rule, -14);
     repeating.review = at(reviewDay, 9);
     QVERIFY(insertTask(db, repeating));
-    if (storedToday) {
-        Task stored = repeatingTask(QStringLiteral("D-0"), QString(), 0);
-        stored.repeatSuperUID = QStringLiteral("D");
-        stored.repeatDate = at(0, 9);
-        stored.review = at(0, 9);
-        stored.superUID = QStringLiteral("D");
-        QVERIFY(insertTask(db, stored));
-    }
+    if (storedToday)
+        QVERIFY(insertTask(db, storedOccurrence(QStringLiteral("D-0"), QStringLiteral("D"), at(0, 9))));
     const auto model = nextSteps(3).build(db);
     QCOMPARE(describe(*model), expected);
 }
@@ -300,15 +306,8 @@ void TestActionModelRepeats::anUndatedTaskRepeatsFromToday()
     QVERIFY(TestDatabase::openFreshMaster(backend));
     QSqlDatabase db = TestDatabase::master();
     QVERIFY(insertTask(db, task));
-    if (storedToday) {
-        Task stored = repeatingTask(QStringLiteral("U-0"), QString(), 0);
-        stored.start = QDateTime();
-        stored.repeatSuperUID = task.uid;
-        stored.repeatDate = at(0, 0);
-        stored.review = at(0, 0);
-        stored.superUID = task.uid;
-        QVERIFY(insertTask(db, stored));
-    }
+    if (storedToday)
+        QVERIFY(insertTask(db, storedOccurrence(QStringLiteral("U-0"), task.uid, at(0, 0))));
     const auto model = view.build(db);
     QCOMPARE(describe(*model), expected);
     for (const QModelIndex &index : model->flatListOfAllIndexes(QModelIndex())) {
