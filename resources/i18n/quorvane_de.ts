@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>Next Actions</source>
-        <translation>Nächste Aktionen</translation>
+        <translation>Nächste Schritte</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Review by Duration</source>
-        <translation>Überprüfen nach Dauer</translation>
+        <translation>Nach Dauer</translation>
     </message>
     <message>
         <source>Flagged</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Review Flagged</source>
-        <translation>Markierte überprüfen</translation>
+        <translation>Markierte</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Review by Priority</source>
-        <translation>Überprüfen nach Priorität</translation>
+        <translation>Nach Priorität</translation>
     </message>
     <message>
         <source>Repeating</source>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Review Repeating</source>
-        <translation>Wiederkehrende überprüfen</translation>
+        <translation>Wiederkehrende</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Review Someday</source>
-        <translation>Irgendwann überprüfen</translation>
+        <translation>Irgendwann</translation>
     </message>
     <message>
         <source>Everything</source>
@@ -1276,7 +1276,7 @@
     </message>
     <message>
         <source>Review Everything</source>
-        <translation>Alles überprüfen</translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Filtered by Context</source>
@@ -1820,7 +1820,7 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     </message>
     <message>
         <source>In Line Editor</source>
-        <translation>Editor in der Zeile</translation>
+        <translation>In der Liste</translation>
     </message>
     <message>
         <source>Task Inspector</source>
@@ -3761,7 +3761,7 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
     <message>
         <source>Review</source>
-        <translation>Wiedervorlage</translation>
+        <translation>Überprüfung</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -3877,7 +3877,7 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <name>ReviewPage</name>
     <message>
         <source>View Options for Review Next Steps</source>
-        <translation>Ansicht für Wiedervorlage nächste Schritte</translation>
+        <translation>Ansicht für „Nächste Schritte“</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -3937,7 +3937,7 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
     <message>
         <source>View Options for Review by Duration</source>
-        <translation>Ansicht für Wiedervorlage nach Dauer</translation>
+        <translation>Ansicht für „Nach Dauer“</translation>
     </message>
     <message>
         <source>Open</source>

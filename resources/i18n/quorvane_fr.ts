@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>Next Steps</source>
-        <translation>Prochaines étapes</translation>
+        <translation>Prochaines actions</translation>
     </message>
     <message>
         <source>Next Actions</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Review by Duration</source>
-        <translation>Réviser par durée</translation>
+        <translation>Par durée</translation>
     </message>
     <message>
         <source>Flagged</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Review Flagged</source>
-        <translation>Réviser les éléments marqués</translation>
+        <translation>Marqués</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Review by Priority</source>
-        <translation>Réviser par priorité</translation>
+        <translation>Par priorité</translation>
     </message>
     <message>
         <source>Repeating</source>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Review Repeating</source>
-        <translation>Réviser les éléments récurrents</translation>
+        <translation>Récurrents</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Review Someday</source>
-        <translation>Réviser « Un jour »</translation>
+        <translation>Un jour</translation>
     </message>
     <message>
         <source>Everything</source>
@@ -1276,7 +1276,7 @@
     </message>
     <message>
         <source>Review Everything</source>
-        <translation>Tout réviser</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Filtered by Context</source>
@@ -1820,7 +1820,7 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     </message>
     <message>
         <source>In Line Editor</source>
-        <translation>Éditeur en ligne</translation>
+        <translation>Dans la liste</translation>
     </message>
     <message>
         <source>Task Inspector</source>
@@ -2710,11 +2710,11 @@ Disponible sur </translation>
     </message>
     <message>
         <source>&amp;Review Next Steps</source>
-        <translation>&amp;Réviser les prochaines étapes</translation>
+        <translation>&amp;Réviser les prochaines actions</translation>
     </message>
     <message>
         <source>Show Review Next Steps in Quorvane window</source>
-        <translation>Afficher « Réviser les prochaines étapes » dans la fenêtre Quorvane</translation>
+        <translation>Afficher « Réviser les prochaines actions » dans la fenêtre Quorvane</translation>
     </message>
     <message>
         <source>&amp;Project Dashboard</source>
@@ -2726,11 +2726,11 @@ Disponible sur </translation>
     </message>
     <message>
         <source>&amp;Review Next Steps for Today</source>
-        <translation>Réviser les prochaines étapes d&apos;&amp;aujourd&apos;hui</translation>
+        <translation>Réviser les prochaines actions d&apos;&amp;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Show Today in Review Next Steps view in Quorvane window</source>
-        <translation>Afficher aujourd&apos;hui dans la vue « Réviser les prochaines étapes » de la fenêtre Quorvane</translation>
+        <translation>Afficher aujourd&apos;hui dans la vue « Réviser les prochaines actions » de la fenêtre Quorvane</translation>
     </message>
     <message>
         <source>&amp;Review by Duration</source>
@@ -3877,7 +3877,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <name>ReviewPage</name>
     <message>
         <source>View Options for Review Next Steps</source>
-        <translation>Options d&apos;affichage de la revue des prochaines étapes</translation>
+        <translation>Options d&apos;affichage des prochaines actions</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -3937,7 +3937,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
     <message>
         <source>View Options for Review by Duration</source>
-        <translation>Options d&apos;affichage de la revue par durée</translation>
+        <translation>Options d&apos;affichage de « Par durée »</translation>
     </message>
     <message>
         <source>Open</source>
@@ -4017,7 +4017,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
     <message>
         <source>Project Dashboard</source>
-        <translation>Tableau de bord du projet</translation>
+        <translation>Tableau de bord des projets</translation>
     </message>
     <message>
         <source>Dashboard Scope:</source>
