@@ -3442,7 +3442,7 @@
     </message>
     <message>
         <source>Details Inspector</source>
-        <translation>Detailinspektor</translation>
+        <translation>Aufgabeninspektor</translation>
     </message>
 </context>
 <context>

@@ -2715,7 +2715,7 @@
     </message>
     <message>
         <source>Review</source>
-        <translation>Révision</translation>
+        <translation>Revue</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -3442,7 +3442,7 @@
     </message>
     <message>
         <source>Details Inspector</source>
-        <translation>Inspecteur des détails</translation>
+        <translation>Inspecteur de tâche</translation>
     </message>
 </context>
 <context>
