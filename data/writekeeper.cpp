@@ -345,13 +345,12 @@ bool WriteKeeper::storeUnit(const KeptUnit &unit, QSqlError *error)
         return false;
     for (const SqlStatement &statement : unit.statements) {
         if (!runDirectly(db, statement, error)) {
-            db.rollback();
+            SqlDialect::rollbackTransaction(db);
             return false;
         }
     }
-    if (!db.commit()) {
-        *error = db.lastError();
-        db.rollback();
+    if (!SqlDialect::commitTransaction(db, error)) {
+        SqlDialect::rollbackTransaction(db);
         return false;
     }
     SqlRunner::noteWritesStored();
