@@ -75,6 +75,8 @@ private:
         Incomplete,
         InUse,
         Damaged,
+        NotADatabase, // another kind of file, or one damaged beyond its header
+        DiskFull,
         OtherProgram, // holds tables, none of them ours: asked before ours are added
     };
     // What the user chose to do after a refusal.

@@ -239,7 +239,7 @@ void TestDBHandler::nonDatabaseFileIsRefusedAndLeftAlone()
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
 
     QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
-    QCOMPARE(dialogs.askedTitles, QStringList({"Database Not Accessible"}));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Not a Database"}));
     QCOMPARE(fileDigest(path), before);
 }
 

@@ -464,7 +464,7 @@ void TestWriteKeeper::peerWritesFailWhileLockedOrBehindKeptWrites()
     {
         LockHolder holder(db.databaseName(), QStringLiteral("begin immediate"), SqlDialect::BusyTimeoutMs + 2000);
         holder.hold();
-        const WriteKeeper::PeerWrites peer(db);
+        const WriteKeeper::UnkeptWrites peer(db);
         ScopedTransaction transaction(db);
         QVERIFY(!(transaction.isActive() && SqlRunner::exec(db, push) && transaction.commit()));
         QCOMPARE(SqlDialect::troubleOf(SqlDialect::SQLite, SqlRunner::lastFailure(db)), SqlDialect::Trouble::InUse);
@@ -477,14 +477,14 @@ void TestWriteKeeper::peerWritesFailWhileLockedOrBehindKeptWrites()
     QVERIFY(m_keeper->isKeeping());
     freeStorage();
     {
-        const WriteKeeper::PeerWrites peer(db);
+        const WriteKeeper::UnkeptWrites peer(db);
         QVERIFY(!SqlRunner::exec(db, push));
         ScopedTransaction transaction(db);
         QVERIFY(!transaction.isActive());
     }
     QVERIFY(m_keeper->storeKeptWrites());
     {
-        const WriteKeeper::PeerWrites peer(db);
+        const WriteKeeper::UnkeptWrites peer(db);
         QVERIFY(SqlRunner::exec(db, push));
     }
 }
