@@ -78,6 +78,7 @@ private:
         NotADatabase, // another kind of file, or one damaged beyond its header
         DiskFull,
         OtherProgram, // holds tables, none of them ours: asked before ours are added
+        DriverMissing, // Qt's driver for the chosen kind of database is not installed
     };
     // What the user chose to do after a refusal.
     enum class NextStep { Quit, SelectFile, CreateFile, Retry, AddTables };
@@ -88,6 +89,7 @@ private:
         QString databaseName;
         QStringList missingParts;
         QString storedVersion;
+        QString missingPackage; // the Debian package of a missing driver
     };
 
     // adoptedDatabase: a database of another program that the user agreed
