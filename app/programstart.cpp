@@ -123,6 +123,7 @@ bool ProgramStart::start(const QStringList &parameters)
         qCDebug(lcApp) << "++ Parameter " << i + 1 << ": " << parameters.at(i).size() << "characters";
 
     setApplicationIdentity();
+    quietUncategorizedSceneTraces();
     const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
     setActiveLanguageCode(languageCodeForSetting(appLanguage, systemInterfaceLanguage()));
     installTranslators(activeLanguageCode());
