@@ -428,7 +428,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
     values.set(F::AIDType, cellText(index, AIDType).toInt());
     values.set(F::AttachmentCount, attachmentCountForTask(uid));
     values.set(F::HasNote, !note.isEmpty());
-    values.set(F::Note, loadInspector ? noteWithOwnPicturesOnly(note) : note);
+    values.set(F::Note, loadInspector ? noteWithOwnPicturesOnly(notePreviewHead(note)) : note);
     values.set(F::BackgroundColor, cellText(index, ColorMarker).toInt());
     values.set(F::Progress, cellText(index, Progress).toInt());
     values.set(F::Duration, XAHelper::durationText(duration, true));
@@ -480,7 +480,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
     values.set(F::CurrentListUID, _currentProjectUID);
     const bool notePreviewShown = SceneProperties::read(node, "itemNote").toString() == note;
     values.set(F::NotePreview, notePreviewShown ? SceneProperties::read(node, "itemNotePreview")
-                                             : QVariant(XADBHelper::htmlToPlainText(note, true)));
+                                             : QVariant(XADBHelper::htmlToPlainText(notePreviewHead(note), true)));
     values.set(F::ProjectType, project.category);
     values.set(F::StartDTSIsOverdue, XAHelper::dateStateForSQLDates(start, QString()));
     values.set(F::EndDTSIsOverdue, XAHelper::dateStateForSQLDates(end, QString()));
