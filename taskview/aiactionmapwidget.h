@@ -1567,6 +1567,7 @@ private:
     // A write of the settings inspectors; on success the library entry is told.
     bool editProject(const QString &uid, const std::function<bool()> &write);
     bool editContext(const QString &uid, const std::function<bool()> &write);
+    void showNewListName();
     void editProjectDefaults(const QString &uid, const std::function<bool()> &write);
     void loadDashboardTilesFromSettings();
     void saveDashboardTilesToSettings();
