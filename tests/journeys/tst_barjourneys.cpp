@@ -142,11 +142,8 @@ private slots:
     {
         const QString renamed = QStringLiteral("Garden plans");
         STEP(m_journey->start());
-        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
-        const QString garden = library->appendProject(QStringLiteral("Garden"));
-        library->reloadProjects();
-        STEP(m_journey->press(QStringLiteral("ctrl+5")));
-        SEEN(m_journey->screen().list().uid == garden);
+        QString garden;
+        THEN(showKeptProject(QStringLiteral("Garden"), &garden));
 
         STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
         SEEN(shown("mapExtPSInspectorDetails"));
@@ -238,11 +235,8 @@ private slots:
         const QString renamed = QStringLiteral("Garden plans");
         const QString seeds = QStringLiteral("Buy seeds");
         STEP(m_journey->start());
-        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
-        const QString garden = library->appendProject(QStringLiteral("Garden"));
-        library->reloadProjects();
-        STEP(m_journey->press(QStringLiteral("ctrl+5")));
-        SEEN(m_journey->screen().list().uid == garden);
+        QString garden;
+        THEN(showKeptProject(QStringLiteral("Garden"), &garden));
         THEN(addTaskWithButton(seeds));
         SEEN(pillTexts(seeds).contains(QStringLiteral("Garden")));
         SEEN(scopeBarNames().contains(QStringLiteral("Garden")));
@@ -440,6 +434,16 @@ private:
             return false;
         const QRectF place = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
         return place.top() >= 0 && place.bottom() <= view->height();
+    }
+
+    // A project kept from earlier work, shown as the first project (Ctrl+5).
+    void showKeptProject(const QString &name, QString *uid)
+    {
+        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
+        *uid = library->appendProject(name);
+        library->reloadProjects();
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == *uid);
     }
 
     // The texts the project pill of the task's row shows.

@@ -119,13 +119,8 @@ private slots:
         const QString hotel = QStringLiteral("Book hotel");
         const QString bags = QStringLiteral("Pack bags");
         STEP(m_journey->start());
-        THEN(addTaskWithButton(trip));
+        THEN(addTaskAndSubtask(trip, hotel));
         const QString tripUID = storedTask(trip).uid;
-
-        STEP(m_journey->click(m_journey->screen().task(trip).titleItem));
-        STEP(m_journey->press(QStringLiteral("ctrl+n")));
-        THEN(typeTitle(hotel));
-        SEEN(storedTask(hotel).superUID == tripUID);
         SEEN(isShownUnder(hotel, trip));
 
         THEN(addTaskWithButton(bags));
@@ -181,12 +176,8 @@ private slots:
         const QString hotel = QStringLiteral("Book hotel");
         const QString bags = QStringLiteral("Pack bags");
         STEP(m_journey->start());
-        THEN(addTaskWithButton(trip));
+        THEN(addTaskAndSubtask(trip, hotel));
         const QString tripUID = storedTask(trip).uid;
-        STEP(m_journey->click(m_journey->screen().task(trip).titleItem));
-        STEP(m_journey->press(QStringLiteral("ctrl+n")));
-        THEN(typeTitle(hotel));
-        SEEN(storedTask(hotel).superUID == tripUID);
         THEN(addTaskWithButton(bags));
         const QString bagsUID = storedTask(bags).uid;
 
@@ -480,6 +471,16 @@ private:
     StoredTask storedTask(const QString &name) const
     {
         return m_journey->rows().tasksNamed(name).value(0);
+    }
+
+    // A new task of the Inbox, and a subtask added under it with Ctrl+N.
+    void addTaskAndSubtask(const QString &parent, const QString &child)
+    {
+        THEN(addTaskWithButton(parent));
+        STEP(m_journey->click(m_journey->screen().task(parent).titleItem));
+        STEP(m_journey->press(QStringLiteral("ctrl+n")));
+        THEN(typeTitle(child));
+        SEEN(storedTask(child).superUID == storedTask(parent).uid);
     }
 
     // Stored once, in that list, and the node showing the title stands for that row.

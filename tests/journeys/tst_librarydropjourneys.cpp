@@ -65,10 +65,7 @@ private slots:
         STEP(m_journey->start());
         const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
         const QString house = keptProject(m_journey->controller(), QStringLiteral("House"));
-        STEP(m_journey->click(tab(m_journey->window(), "project")));
-        SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
-        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
-        SEEN(m_journey->screen().list().uid == garden);
+        THEN(showProject(QStringLiteral("Garden"), garden));
         THEN(addTaskWithButton(seeds));
         const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
         QCOMPARE(m_journey->rows().task(uid).projectUID, garden);
@@ -183,6 +180,15 @@ private slots:
     }
 
 private:
+    // The project's tasks, shown by a click on its row of the library.
+    void showProject(const QString &title, const QString &uid)
+    {
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), title));
+        STEP(m_journey->click(libraryRow(m_journey->window(), title)));
+        SEEN(m_journey->screen().list().uid == uid);
+    }
+
     // The map shown in that style, its task's card is seen over the library
     // all the way to the project row; Ctrl+Z brings the task back.
     void dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::MenuAction command, ViewStyle style)
@@ -194,10 +200,7 @@ private:
         // Room for the map beside the inspector.
         ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), MapRoom));
         SEEN(m_journey->window()->width() == MapRoom.width());
-        STEP(m_journey->click(tab(m_journey->window(), "project")));
-        SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
-        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
-        SEEN(m_journey->screen().list().uid == garden);
+        THEN(showProject(QStringLiteral("Garden"), garden));
         THEN(addTaskWithButton(seeds));
         const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
         STEP(m_journey->runCommand(command));
