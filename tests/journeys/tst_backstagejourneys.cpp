@@ -357,7 +357,7 @@ private slots:
         SEEN(m_journey->screen().texts().contains(QStringLiteral("Password updated.")));
         SEEN(setOrChange->property("segmentTitle").toString() == QLatin1String("Change Password"));
         m_journey->picture(QStringLiteral("backstage-security-set"));
-        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel99")).toByteArray().size(), 20);
+        QVERIFY(PreferenceStore::stringValue(QStringLiteral("PWLevel99")).startsWith(QLatin1String("pbkdf2-sha256$")));
 
         // Out of the backstage, the password opens the level-5 task.
         STEP(m_journey->click(m_journey->screen().addButton()));
