@@ -818,6 +818,7 @@ private slots:
             QCOMPARE(caption->width() >= caption->property("implicitWidth").toReal(), whole);
         }
         QVERIFY(inRow(icon).left() >= 0 && inRow(icon).right() <= width);
+    }
 
     // A selected row's strips never cover a pill: the pill line is cut where
     // they begin, and has its whole length back when the row is deselected.
