@@ -976,36 +976,8 @@
 <context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Please verify your login credentials.</source>
-        <translation>Bitte prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Cloud-Anmeldung erfolgreich</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -1362,6 +1334,45 @@
     <message>
         <source>Upcoming</source>
         <translation>Demnächst</translation>
+    </message>
+</context>
+<context>
+    <name>CloudAccountLogin</name>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Please check your email inbox and verify your login credentials.</source>
+        <translation>Bitte sehen Sie in Ihrem E-Mail-Eingang nach und prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Login failed: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token.</source>
+        <translation>Anmeldung fehlgeschlagen: Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der das Zugangs-Token aufbewahren könnte.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Cloud-Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
     </message>
 </context>
 <context>
@@ -4388,34 +4399,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Please check your email inbox and verify your login credentials.</source>
-        <translation>Bitte sehen Sie in Ihrem E-Mail-Eingang nach und prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Cloud-Anmeldung erfolgreich</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
-    </message>
-    <message>
-        <source>Replace Local</source>
-        <translation>Lokale Daten ersetzen</translation>
-    </message>
-    <message>
-        <source>Merge with Cloud</source>
-        <translation>Mit der Cloud zusammenführen</translation>
     </message>
     <message>
         <source>User already exists.</source>

@@ -976,36 +976,8 @@
 <context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et la configuration du proxy.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Please verify your login credentials.</source>
-        <translation>Veuillez vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Connexion au cloud réussie</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Que voulez-vous faire de vos données locales ?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -1362,6 +1334,45 @@
     <message>
         <source>Upcoming</source>
         <translation>À venir</translation>
+    </message>
+</context>
+<context>
+    <name>CloudAccountLogin</name>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et la configuration du proxy.</translation>
+    </message>
+    <message>
+        <source>Please check your email inbox and verify your login credentials.</source>
+        <translation>Veuillez consulter votre boîte de réception et vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Login failed: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token.</source>
+        <translation>Échec de la connexion : aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé pour conserver le jeton d’accès.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Connexion au cloud réussie</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Que voulez-vous faire de vos données locales ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
     </message>
 </context>
 <context>
@@ -4388,34 +4399,6 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et les réglages du proxy.</translation>
-    </message>
-    <message>
-        <source>Please check your email inbox and verify your login credentials.</source>
-        <translation>Veuillez consulter votre boîte de réception et vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Connexion au cloud réussie</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Que voulez-vous faire de vos données locales ?</translation>
-    </message>
-    <message>
-        <source>Replace Local</source>
-        <translation>Remplacer les données locales</translation>
-    </message>
-    <message>
-        <source>Merge with Cloud</source>
-        <translation>Fusionner avec le cloud</translation>
     </message>
     <message>
         <source>User already exists.</source>
