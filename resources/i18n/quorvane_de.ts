@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>Login failed: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token.</source>
-        <translation>Anmeldung fehlgeschlagen: Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der das Zugangs-Token aufbewahren könnte.</translation>
+        <translation>Anmeldung fehlgeschlagen: Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der das Zugangstoken aufbewahren könnte.</translation>
     </message>
     <message>
         <source>Cloud Login Successful</source>
@@ -3094,16 +3094,32 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
 <context>
     <name>PreferenceStore</name>
     <message>
-        <source>Password Stored Without Protection</source>
-        <translation>Passwort ungeschützt gespeichert</translation>
-    </message>
-    <message>
-        <source>A password or access token saved by an earlier version is still stored unprotected in the settings file, because no secret service (such as GNOME Keyring or KWallet) is running. It is used as before. As soon as a secret service is available, it is moved there and removed from the settings file.</source>
-        <translation>Ein von einer früheren Version gespeichertes Passwort oder Zugangstoken liegt noch ungeschützt in der Einstellungsdatei, weil kein Schlüsseldienst (etwa GNOME Keyring oder KWallet) läuft. Es wird weiterhin verwendet. Sobald ein Schlüsseldienst verfügbar ist, wird es dorthin verschoben und aus der Einstellungsdatei entfernt.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Secrets Kept Without Protection</source>
+        <translation>Geheimnisse ohne Schutz aufbewahrt</translation>
+    </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running, so these stay unprotected in the settings file, where they were found: %1. They are used from there. At the first start with a secret service they are moved into it and removed from the settings file.</source>
+        <translation>Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet). Deshalb bleiben diese ungeschützt in der Einstellungsdatei, in der sie gefunden wurden: %1. Sie werden von dort verwendet. Beim ersten Start mit einem Schlüsseldienst werden sie in diesen verschoben und aus der Einstellungsdatei entfernt.</translation>
+    </message>
+    <message>
+        <source>the database server password</source>
+        <translation>das Passwort des Datenbankservers</translation>
+    </message>
+    <message>
+        <source>the proxy password</source>
+        <translation>das Proxy-Passwort</translation>
+    </message>
+    <message>
+        <source>the cloud access token</source>
+        <translation>das Zugangstoken für die Cloud</translation>
+    </message>
+    <message>
+        <source>the Google Tasks client secret</source>
+        <translation>das Client-Geheimnis für Google Tasks</translation>
     </message>
 </context>
 <context>

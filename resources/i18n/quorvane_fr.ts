@@ -3094,16 +3094,32 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
 <context>
     <name>PreferenceStore</name>
     <message>
-        <source>Password Stored Without Protection</source>
-        <translation>Mot de passe enregistré sans protection</translation>
-    </message>
-    <message>
-        <source>A password or access token saved by an earlier version is still stored unprotected in the settings file, because no secret service (such as GNOME Keyring or KWallet) is running. It is used as before. As soon as a secret service is available, it is moved there and removed from the settings file.</source>
-        <translation>Un mot de passe ou jeton d&apos;accès enregistré par une version antérieure est encore stocké sans protection dans le fichier de paramètres, car aucun service de secrets (comme GNOME Keyring ou KWallet) n&apos;est en cours d&apos;exécution. Il reste utilisé. Dès qu&apos;un service de secrets est disponible, il y est déplacé et retiré du fichier de paramètres.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Secrets Kept Without Protection</source>
+        <translation>Secrets conservés sans protection</translation>
+    </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running, so these stay unprotected in the settings file, where they were found: %1. They are used from there. At the first start with a secret service they are moved into it and removed from the settings file.</source>
+        <translation>Aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé : ces éléments restent donc sans protection dans le fichier de réglages, où ils ont été trouvés : %1. Ils sont utilisés depuis cet endroit. Au premier démarrage avec un service de secrets, ils y sont déplacés et retirés du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>the database server password</source>
+        <translation>le mot de passe du serveur de base de données</translation>
+    </message>
+    <message>
+        <source>the proxy password</source>
+        <translation>le mot de passe du proxy</translation>
+    </message>
+    <message>
+        <source>the cloud access token</source>
+        <translation>le jeton d’accès au cloud</translation>
+    </message>
+    <message>
+        <source>the Google Tasks client secret</source>
+        <translation>le secret client de Google Tasks</translation>
     </message>
 </context>
 <context>
