@@ -5352,10 +5352,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
-        <translation>Der Google Tasks-Import benötigt die Client-ID, die Google für dieses Programm ausgestellt hat (Einstellung &quot;googleTasksClientID&quot;). Es wurde nichts importiert.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -5392,10 +5388,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
         <translation>Das Programm konnte nicht auf die Antwort von Google warten (%1). Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
-        <translation>Für die Anmeldeseite von Google konnte kein Webbrowser geöffnet werden. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
         <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
         <translation>Google hat die Anmeldung nicht angenommen (%1). Es wurde nichts importiert.</translation>
     </message>
@@ -5420,8 +5412,24 @@ Die verwendete Datenbank bleibt unverändert.</translation>
         <translation>Die Google-Aufgaben konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
-        <translation>Import abgeschlossen.&lt;br/&gt;Ihre Google-Aufgaben wurden der Bibliothek hinzugefügt.</translation>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Import Completed.&lt;br/&gt;Tasks added to the Library from your Google Tasks: %1.</source>
+        <translation>Import abgeschlossen.&lt;br/&gt;Aus Ihren Google-Aufgaben der Bibliothek hinzugefügte Aufgaben: %1.</translation>
+    </message>
+    <message>
+        <source>No tasks were added: your Google Tasks lists hold none.</source>
+        <translation>Es wurden keine Aufgaben hinzugefügt: Ihre Google-Aufgabenlisten enthalten keine.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for Google&apos;s sign-in page.&lt;br/&gt;Copy this address into a web browser on this computer, sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
+        <translation>Für die Anmeldeseite von Google konnte kein Webbrowser geöffnet werden.&lt;br/&gt;Kopieren Sie diese Adresse in einen Webbrowser auf diesem Computer, melden Sie sich dort an und erlauben Sie den Zugriff auf Ihre Aufgaben; der Import beginnt, sobald Google Sie zurückschickt.</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import is not set up on this computer: the client id that Google issues for this program is missing from the program&apos;s settings. Nothing was imported.</source>
+        <translation>Der Import aus Google Tasks ist auf diesem Computer nicht eingerichtet: In den Einstellungen des Programms fehlt die Client-ID, die Google für dieses Programm vergibt. Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>

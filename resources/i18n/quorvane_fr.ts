@@ -5352,10 +5352,6 @@ La base de données utilisée reste inchangée.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
-        <translation>L&apos;importation Google Tasks a besoin de l&apos;identifiant client que Google a délivré pour ce programme (réglage &quot;googleTasksClientID&quot;). Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -5392,10 +5388,6 @@ La base de données utilisée reste inchangée.</translation>
         <translation>Le programme n&apos;a pas pu attendre la réponse de Google (%1). Rien n&apos;a été importé.</translation>
     </message>
     <message>
-        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
-        <translation>Aucun navigateur web n&apos;a pu être ouvert pour la page de connexion de Google. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
         <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
         <translation>Google n&apos;a pas accepté la connexion (%1). Rien n&apos;a été importé.</translation>
     </message>
@@ -5420,8 +5412,24 @@ La base de données utilisée reste inchangée.</translation>
         <translation>Les tâches Google n&apos;ont pas pu être enregistrées. Rien n&apos;a été importé.</translation>
     </message>
     <message>
-        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
-        <translation>Importation terminée.&lt;br/&gt;Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
+        <source>Copy Address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Import Completed.&lt;br/&gt;Tasks added to the Library from your Google Tasks: %1.</source>
+        <translation>Importation terminée.&lt;br/&gt;Tâches ajoutées à la bibliothèque depuis vos tâches Google : %1.</translation>
+    </message>
+    <message>
+        <source>No tasks were added: your Google Tasks lists hold none.</source>
+        <translation>Aucune tâche n&apos;a été ajoutée : vos listes Google Tasks n&apos;en contiennent aucune.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for Google&apos;s sign-in page.&lt;br/&gt;Copy this address into a web browser on this computer, sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert pour la page de connexion de Google.&lt;br/&gt;Copiez cette adresse dans un navigateur web de cet ordinateur, connectez-vous et autorisez l&apos;accès à vos tâches ; l&apos;importation commence dès que Google vous renvoie ici.</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import is not set up on this computer: the client id that Google issues for this program is missing from the program&apos;s settings. Nothing was imported.</source>
+        <translation>L&apos;importation depuis Google Tasks n&apos;est pas configurée sur cet ordinateur : l&apos;identifiant client que Google attribue à ce programme manque dans ses réglages. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
