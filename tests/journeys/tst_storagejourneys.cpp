@@ -1,4 +1,5 @@
 #include "dbhandler.h"
+#include "filedialoganswer.h"
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "privatepostgres.h"
@@ -134,7 +135,7 @@ private slots:
                 if (create)
                     m_journey->input().click(create->mapToGlobal(create->rect().center()));
             } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                if (!asked || created || !files->isVisible())
+                if (!asked || created || !FileDialogAnswer::takesTyping(files))
                     return;
                 created = m_journey->input().key(QStringLiteral("ctrl+a")) && m_journey->input().type(fresh)
                           && m_journey->input().key(QStringLiteral("Return"));
