@@ -229,7 +229,8 @@ public:
 
     // Edit gate and title edits (aiactionmapwidget_editing.cpp).
     Q_INVOKABLE bool makeEditable(const QModelIndex &index);
-    // makeEditable for a change the user asked for; a refusal is shown.
+    // makeEditable for a change the user asked for; a refusal is shown in a
+    // dialog of its own event loop, after which index may name no row.
     bool userMayChange(const QModelIndex &index);
     bool userMayChangeTask(const QString &uid);
     Q_INVOKABLE QString selectedText() const;

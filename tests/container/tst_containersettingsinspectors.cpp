@@ -536,6 +536,7 @@ private slots:
         QCOMPARE(part("extInspectorTrafficLightPicker")->property("itemTrafficLight").toInt(), 2);
         // The note: its miniature and the clear button.
         QVERIFY(part("extInspectorNoteClearPicker")->isVisible());
+        QVERIFY(noteButtonsInPlace());
         QVERIFY(part("extInspectorNotePreview")->property("text").toString().contains(QLatin1String("Kick-off notes")));
         QCOMPARE(labelColour("extInspectorNoteLabel"), QColor("black"));
         // Review, start and end, 14 apart.
@@ -574,6 +575,7 @@ private slots:
         for (const char *label : {"extInspectorNoteLabel", "extInspectorTimelineLabel", "extInspectorRACILabel"})
             QCOMPARE(labelColour(label), QColor("#9a9a9a"));
         QVERIFY(!part("extInspectorNoteClearPicker")->isVisible());
+        QVERIFY(noteButtonsInPlace());
         QCOMPARE(part("extInspectorTimeline")->property("timelineEntries").toInt(), 0);
         QCOMPARE(part("extInspectorRACI")->property("raciLines").toInt(), 0);
         for (const char *hidden : {"extInspectorDefaultsPriority", "extInspectorDefaultsAID", "extInspectorDefaultsContext",
@@ -1113,6 +1115,19 @@ private:
         QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier,
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         return true;
+    }
+
+    // The open button keeps its place at the row's right edge; the clear
+    // button, while there is a note, sits left of it.
+    bool noteButtonsInPlace() const
+    {
+        QQuickItem *opener = part("extInspectorNotePicker");
+        QQuickItem *clear = part("extInspectorNoteClearPicker");
+        if (!opener || !clear)
+            return false;
+        const qreal rowWidth = opener->parentItem()->width();
+        return qFuzzyCompare(opener->x() + opener->width() + 8, rowWidth)
+               && (!clear->isVisible() || qFuzzyCompare(clear->x() + clear->width() + 2, opener->x()));
     }
 
     QColor labelColour(const char *name) const

@@ -4,6 +4,7 @@
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "productidentity.h"
+#include "quorvaneversion.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
 #include "storedrows.h"
@@ -356,7 +357,7 @@ private slots:
         SEEN(m_journey->screen().texts().contains(QStringLiteral("Password updated.")));
         SEEN(setOrChange->property("segmentTitle").toString() == QLatin1String("Change Password"));
         m_journey->picture(QStringLiteral("backstage-security-set"));
-        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel99")).toByteArray().size(), 20);
+        QVERIFY(PreferenceStore::stringValue(QStringLiteral("PWLevel99")).startsWith(QLatin1String("pbkdf2-sha256$")));
 
         // Out of the backstage, the password opens the level-5 task.
         STEP(m_journey->click(m_journey->screen().addButton()));
@@ -520,6 +521,9 @@ private slots:
         THEN(choose(QStringLiteral("About this App")));
         SEEN(shownPanel() && isOfType(shownPanel(), "InfoPanelAbout"));
         SEEN(m_journey->screen().text(ProductIdentity::fullVersionString()));
+        // The version of the project, as the package and its AppStream data give it.
+        QVERIFY2(ProductIdentity::fullVersionString().endsWith(QStringLiteral(" " QUORVANE_VERSION)),
+                 qPrintable(ProductIdentity::fullVersionString()));
         QVERIFY(m_journey->screen().text(ProductIdentity::fullProductLabel()));
         QVERIFY(m_journey->screen().text(QStringLiteral("Zanderwick Ltd")));
         QVERIFY(m_journey->screen().text(QStringLiteral("About this Device")));

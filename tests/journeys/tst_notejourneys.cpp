@@ -61,6 +61,40 @@ private slots:
         SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
     }
 
+    // Bold and Italic pressed with nothing selected act on the words typed
+    // next, as in any rich-text editor; pressed again, the words after are plain.
+    void boldAndItalicForTheWordsTypedNext()
+    {
+        const QString title = QStringLiteral("Groceries");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        THEN(openNoteWindow(uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        STEP(m_journey->click(notePart(window, "textArea")));
+        STEP(m_journey->type(QStringLiteral("Buy ")));
+        STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
+        STEP(m_journey->click(notePart(window, "ribbonButtonBold")));
+        SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
+        STEP(m_journey->type(QStringLiteral("milk")));
+        STEP(m_journey->click(notePart(window, "ribbonButtonBold")));
+        SEEN(!notePart(window, "ribbonButtonBold")->property("selected").toBool());
+        STEP(m_journey->click(notePart(window, "ribbonButtonItalic")));
+        SEEN(notePart(window, "ribbonButtonItalic")->property("selected").toBool());
+        STEP(m_journey->type(QStringLiteral(" today")));
+        SEEN(notePart(window, "textArea")->property("length").toInt() == 14);
+        m_journey->screenPicture(QStringLiteral("note-typed-bold-italic"));
+
+        STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        const QString note = m_journey->rows().task(uid).note;
+        QVERIFY2(showsBold(note, QStringLiteral("milk")), qPrintable(note));
+        QVERIFY2(!showsBold(note, QStringLiteral("Buy")), qPrintable(note));
+        QVERIFY2(!showsBold(note, QStringLiteral("today")), qPrintable(note));
+        QVERIFY2(note.contains(QRegularExpression(QStringLiteral("font-style:italic;\">[^<]*today"))), qPrintable(note));
+        QVERIFY2(!note.contains(QRegularExpression(QStringLiteral("font-style:italic;\">[^<]*milk"))), qPrintable(note));
+    }
+
     void boldWordInAProjectNote()
     {
         STEP(m_journey->start());
