@@ -1,5 +1,6 @@
 #include "dbhandler.h"
 
+#include "databasefilelock.h"
 #include "dialogpresenter.h"
 #include "logging.h"
 #include "preferencestore.h"
@@ -162,6 +163,16 @@ DBHandler::NextStep DBHandler::askAfterFailedOpen(const OpenResult &result)
         confirm = {NextStep::Retry, tr("Retry")};
         info = select;
         break;
+    case DatabaseState::OpenInAnotherProgram:
+        title = tr("Database Open in Another Quorvane");
+        text = tr("The database \"%1\" is open in another Quorvane program (process %2 on %3). Two programs "
+                  "writing one database would undo each other's changes, so this one leaves it alone. Nothing "
+                  "has been changed.\nPlease close the other program and choose \"Retry\", or select another "
+                  "database file.")
+                   .arg(result.databaseName, QString::number(result.holder.processId), result.holder.hostName);
+        confirm = {NextStep::Retry, tr("Retry")};
+        info = select;
+        break;
     case DatabaseState::Damaged:
         title = tr("Database Is Damaged");
         text = tr("The database \"%1\" is damaged: parts of it cannot be read. It has been left exactly as it "
@@ -239,6 +250,16 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
     SqlRunner::clearLastFailure(db);
 
     OpenResult result{DatabaseState::NotAccessible, db.databaseName(), {}, {}};
+    // Two programs writing one file would undo each other's changes.
+    if (kind == SqlDialect::SQLite
+        && DatabaseFileLock::holdFor(db.databaseName(), &result.holder)
+               == DatabaseFileLock::Result::HeldByAnotherProgram) {
+        qCWarning(lcData) << "DB open error: the file is open in another program";
+        result.state = DatabaseState::OpenInAnotherProgram;
+        return result;
+    }
+    if (kind != SqlDialect::SQLite)
+        DatabaseFileLock::release();
     const SqliteFileCheck::Verdict file = kind == SqlDialect::SQLite ? SqliteFileCheck::of(db.databaseName())
                                                                      : SqliteFileCheck::Verdict::Missing;
     if (file == SqliteFileCheck::Verdict::Truncated)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csvrecordreader.h"
 #include "importrefusal.h"
 
 #include <QObject>
@@ -87,7 +88,8 @@ private:
     // How the rows of an import ended: committed, or rolled back and why.
     static Ending committed(ImportRowWriter &rows);
     Ending importOmniFocusExport(QFile &file, const QString &fileName, ImportProgress &progress,
-                                 QString *topProject);
+                                 QString *topProject, CSVRecordReader::Windows1252Records *windows1252);
+    static void reportWindows1252Records(const QString &fileName, const CSVRecordReader::Windows1252Records &records);
     QString processMindMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,
                                ImportRowWriter &rows);
     QString processMindManagerMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,

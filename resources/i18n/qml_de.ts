@@ -3410,7 +3410,7 @@
     </message>
     <message>
         <source>Details Inspector</source>
-        <translation>Detailinspektor</translation>
+        <translation>Aufgabeninspektor</translation>
     </message>
 </context>
 <context>

@@ -2683,7 +2683,7 @@
     </message>
     <message>
         <source>Review</source>
-        <translation>Révision</translation>
+        <translation>Revue</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -3410,7 +3410,7 @@
     </message>
     <message>
         <source>Details Inspector</source>
-        <translation>Inspecteur des détails</translation>
+        <translation>Inspecteur de tâche</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,11 @@ private slots:
         const QString lastBackup = PreferenceStore::stringValue(QStringLiteral("lastBackup"));
         QVERIFY(!lastBackup.isEmpty());
         SEEN(m_journey->screen().texts().contains(QStringLiteral("Last Backup: ") + lastBackup));
+        // The whole line inside the backstage, neither side cut off.
+        const QQuickItem *line = m_journey->screen().text(QStringLiteral("Last Backup: ") + lastBackup);
+        QVERIFY2(line->property("contentWidth").toReal() <= line->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(line->property("contentWidth").toReal()).arg(line->width())));
+        m_journey->picture(QStringLiteral("backstage-storage-backed-up"));
         StoredRows copy;
         QVERIFY(copy.open(QDir(backups).filePath(QDir(backups).entryList(QDir::Files).constFirst())));
         QCOMPARE(copy.tasksNamed(title).size(), 1);

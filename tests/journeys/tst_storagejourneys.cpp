@@ -1,7 +1,9 @@
+#include "databasefilelock.h"
 #include "dbhandler.h"
 #include "filedialoganswer.h"
 #include "journeytest.h"
 #include "preferencestore.h"
+#include "xadbhelper.h"
 #include "privatepostgres.h"
 #include "xamessagebox.h"
 
@@ -9,16 +11,19 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
 
 namespace {
 constexpr int AnswerPollMs = 100;
+constexpr int ProgramEndMs = 15000;
 constexpr int FocusWithinMs = 3000;
 // Back within a retry of the keeper, and the server's own start.
 constexpr int ServerBackMs = 20000;
@@ -160,6 +165,49 @@ private slots:
         QCOMPARE(fileDigest(damaged), before);
         QWindow *splash = splashWindow();
         QVERIFY(!splash || !splash->isVisible());
+    }
+
+    // A second program on the same database, which the single-instance
+    // hand-over does not reach (here: its own runtime folder): it refuses the
+    // database with a clear question, and the first program goes on alone.
+    void secondProgramOnTheSameDatabaseRefusesIt()
+    {
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(QStringLiteral("Written by the first")));
+        QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(QStringLiteral(QUORVANE_BINARY), QStringList());
+        QVERIFY2(second.waitForStarted(), qPrintable(second.errorString()));
+        XInput &input = m_journey->input();
+        const WId question = input.findWindow(second.processId(), QStringLiteral("^Database Open in Another Quorvane$"));
+        ON_WINDOW(question);
+        ON_WINDOW(!input.waitForStillPicture(question).isNull());
+        qInfo().noquote() << "picture of the question:" << m_journey->screenPicture(QStringLiteral("second-program-question"));
+        // Escape answers "Quit"; the notice that follows is closed with Return.
+        ON_WINDOW(input.activate(question));
+        ON_WINDOW(input.key(QStringLiteral("Escape")));
+        const WId notice = input.findWindow(second.processId(), QStringLiteral("^Database connection failed$"));
+        ON_WINDOW(notice);
+        ON_WINDOW(input.activate(notice));
+        ON_WINDOW(input.key(QStringLiteral("Return")));
+        QVERIFY2(QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, ProgramEndMs),
+                 "the second program did not end");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY(second.exitCode() != 0);
+        const QByteArray log = second.readAllStandardError();
+        QVERIFY2(log.contains("is in use by process " + QByteArray::number(QCoreApplication::applicationPid())),
+                 log.right(2000).constData());
+
+        // The database stays the first program's, which goes on writing.
+        QFile lock(DatabaseFileLock::lockFileFor(XADBHelper::defaultDatabaseFilePath(false)));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+        QCOMPARE(m_journey->rows().tasksNamed(QStringLiteral("Written by the first")).size(), 1);
+        THEN(addTaskWithButton(QStringLiteral("Written after the refusal")));
+        SEEN(m_journey->rows().tasksNamed(QStringLiteral("Written after the refusal")).size() == 1);
     }
 
     void editWhileTheServerIsAwayIsStoredWhenItIsBack()
