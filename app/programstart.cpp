@@ -189,6 +189,7 @@ void ProgramStart::setApplicationIdentity()
 bool ProgramStart::start(const QStringList &parameters)
 {
     setApplicationIdentity();
+    quietUncategorizedSceneTraces();
     const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
     setActiveLanguageCode(languageCodeForSetting(appLanguage, systemInterfaceLanguage()));
     installTranslators(activeLanguageCode());
