@@ -77,6 +77,8 @@ private:
         Incomplete,
         InUse,
         Damaged,
+        NotADatabase, // another kind of file, or one damaged beyond its header
+        DiskFull,
         OtherProgram, // holds tables, none of them ours: asked before ours are added
         OpenInAnotherProgram, // the file is another Quorvane's database now
         DriverMissing, // Qt's driver for the chosen kind of database is not installed

@@ -62,7 +62,7 @@ SyncServer::PushResult SyncServer::processPushedMessage(const QString &partner, 
     bool applied = false;
     {
         // A refused write answers the phone with a failure, and it sends the push again.
-        WriteKeeper::PeerWrites peer(_database);
+        WriteKeeper::UnkeptWrites peer(_database);
         ScopedTransaction transaction(_database);
         applied = transaction.isActive() && applyDocumentElements(root)
                   && updateSyncStatusForPartner(partner, syncTime) && transaction.commit();

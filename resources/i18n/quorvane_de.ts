@@ -1658,6 +1658,26 @@ Please install the package &quot;%1&quot; (for example with &quot;sudo apt insta
 Bitte installieren Sie das Paket &quot;%1&quot; (zum Beispiel mit &quot;sudo apt install %1&quot;) und starten Sie das Programm neu, oder wählen Sie eine Datenbankdatei oder erstellen Sie eine neue.</translation>
     </message>
     <message>
+        <source>Not a Database</source>
+        <translation>Keine Datenbank</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a database that this program can read: it holds other data, or it is damaged. It has been left exactly as it was.
+Please select your database file or a backup, or create a new database file.</source>
+        <translation>Die Datei &quot;%1&quot; ist keine Datenbank, die dieses Programm lesen kann: Sie enthält andere Daten oder ist beschädigt. Sie wurde genau so belassen, wie sie war.
+Bitte wählen Sie Ihre Datenbankdatei oder eine Sicherung aus, oder erstellen Sie eine neue Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>The disk that holds the database &quot;%1&quot; is full: there is no room for what opening it has to write. Nothing has been changed.
+Please free some space on the disk and choose &quot;Retry&quot;, or select a database file on another disk.</source>
+        <translation>Der Datenträger mit der Datenbank &quot;%1&quot; ist voll: Es ist kein Platz für das, was beim Öffnen geschrieben werden muss. Es wurde nichts geändert.
+Bitte schaffen Sie Platz auf dem Datenträger und wählen Sie &quot;Erneut versuchen&quot;, oder wählen Sie eine Datenbankdatei auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
         <source>Database Open in Another Quorvane</source>
         <translation>Datenbank in einem anderen Quorvane geöffnet</translation>
     </message>

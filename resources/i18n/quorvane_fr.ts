@@ -1658,6 +1658,26 @@ Please install the package &quot;%1&quot; (for example with &quot;sudo apt insta
 Veuillez installer le paquet &quot;%1&quot; (par exemple avec &quot;sudo apt install %1&quot;) et redémarrer le programme, ou sélectionner un fichier de base de données ou en créer un nouveau.</translation>
     </message>
     <message>
+        <source>Not a Database</source>
+        <translation>Pas une base de données</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a database that this program can read: it holds other data, or it is damaged. It has been left exactly as it was.
+Please select your database file or a backup, or create a new database file.</source>
+        <translation>Le fichier &quot;%1&quot; n’est pas une base de données que ce programme peut lire : il contient d’autres données, ou il est endommagé. Il a été laissé exactement tel quel.
+Veuillez sélectionner votre fichier de base de données ou une sauvegarde, ou créer un nouveau fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>The disk that holds the database &quot;%1&quot; is full: there is no room for what opening it has to write. Nothing has been changed.
+Please free some space on the disk and choose &quot;Retry&quot;, or select a database file on another disk.</source>
+        <translation>Le disque qui contient la base de données &quot;%1&quot; est plein : il n’y a pas de place pour ce que son ouverture doit écrire. Rien n’a été modifié.
+Veuillez libérer de l’espace sur le disque et choisir &quot;Réessayer&quot;, ou sélectionner un fichier de base de données sur un autre disque.</translation>
+    </message>
+    <message>
         <source>Database Open in Another Quorvane</source>
         <translation>Base de données ouverte dans un autre Quorvane</translation>
     </message>

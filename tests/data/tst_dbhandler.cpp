@@ -245,7 +245,7 @@ void TestDBHandler::nonDatabaseFileIsRefusedAndLeftAlone()
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
 
     QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
-    QCOMPARE(dialogs.askedTitles, QStringList({"Database Not Accessible"}));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Not a Database"}));
     QCOMPARE(fileDigest(path), before);
 }
 
