@@ -2,6 +2,7 @@
 
 #include "csvrecordreader.h"
 #include "importrefusal.h"
+#include "notelimits.h"
 
 #include <QObject>
 #include <QString>
@@ -42,9 +43,9 @@ public:
     // memory; a larger map file, or map inside a MindManager archive, is not
     // read.
     static constexpr qint64 MaxImportFileBytes = 64 << 20;
-    // Characters of one CSV field, one map attribute or one map text (and of
-    // a note made from a map).
-    static constexpr int MaxFieldLength = 1 << 20;
+    // Characters of one CSV field, one map attribute or one map text: the
+    // characters a note may hold, as a note may be made of any of them.
+    static constexpr int MaxFieldLength = NoteLimits::MaxCharacters;
     // An OmniFocus export has 11 columns; its largest databases hold tens of
     // thousands of items. Exports are read in pieces, so their limits are
     // set by the time a user would wait and by what the import keeps of each

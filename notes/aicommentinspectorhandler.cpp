@@ -5,11 +5,17 @@
 #include "linkgate.h"
 #include "noteslogging.h"
 
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QLocale>
 #include <QPalette>
+#include <QQuickItem>
 #include <QQuickTextDocument>
+#include <QQuickWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -431,6 +437,60 @@ void AICommentInspectorHandler::formatSetAlignment(QQuickTextDocument *qqtext, i
     format.setAlignment(Qt::Alignment(alignment));
     selectionCursor(document, selectionStart, selectionEnd).mergeBlockFormat(format);
     emit formatChanged();
+}
+
+void AICommentInspectorHandler::paste(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return;
+    const QPointer<QQuickItem> editor = qobject_cast<QQuickItem *>(qqtext->parent());
+    if (_paste.insert(document, selectionStart, selectionEnd, QGuiApplication::clipboard()->mimeData()))
+        emit formatChanged();
+    // A question about the paste took the keyboard to the main window: the
+    // note's window takes it back, for the typing that follows.
+    if (editor && editor->window() && !editor->window()->isActive())
+        editor->window()->requestActivate();
+}
+
+void AICommentInspectorHandler::guardPastes(QQuickTextDocument *qqtext)
+{
+    // The document belongs to its editor item.
+    if (QObject *editor = qqtext ? qqtext->parent() : nullptr)
+        editor->installEventFilter(this);
+}
+
+bool AICommentInspectorHandler::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool pasteKey = event->type() == QEvent::KeyPress
+                          && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste);
+    const bool drop = event->type() == QEvent::Drop;
+    if ((!pasteKey && !drop) || watched->property("readOnly").toBool())
+        return QObject::eventFilter(watched, event);
+    auto *qqtext = watched->property("textDocument").value<QQuickTextDocument *>();
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return QObject::eventFilter(watched, event);
+    if (pasteKey) {
+        paste(qqtext, watched->property("selectionStart").toInt(), watched->property("selectionEnd").toInt());
+        return true;
+    }
+    // A drop the editor takes quickly (a move of its own text too) stays the editor's.
+    auto *dropped = static_cast<QDropEvent *>(event);
+    const QMimeData *data = dropped->mimeData();
+    if (!data || (data->html().size() <= NotePaste::MaxRichHtmlCharacters
+                  && data->text().size() <= NotePaste::PlainPieceCharacters))
+        return QObject::eventFilter(watched, event);
+    int position = 0;
+    QMetaObject::invokeMethod(watched, "positionAt", Q_RETURN_ARG(int, position),
+                              Q_ARG(qreal, dropped->posF().x()), Q_ARG(qreal, dropped->posF().y()));
+    dropped->acceptProposedAction();
+    // The editor forgets the drag it was showing.
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(watched, &leave);
+    if (_paste.insert(document, position, position, data))
+        emit formatChanged();
+    return true;
 }
 
 int AICommentInspectorHandler::formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)

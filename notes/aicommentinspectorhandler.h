@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notepaste.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -73,6 +75,10 @@ public:
     Q_INVOKABLE bool formatIsNumberedList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
     Q_INVOKABLE void formatSetAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
                                         int alignment);
+    // Pastes into the note through NotePaste: the ribbon's, and with
+    // guardPastes the editor's own keys and drops of large data.
+    Q_INVOKABLE void paste(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    Q_INVOKABLE void guardPastes(QQuickTextDocument *qqtext);
     Q_INVOKABLE int formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
 
 public slots:
@@ -84,6 +90,9 @@ public slots:
 
 signals:
     void formatChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The document of qqtext, tracing whether there is one.
@@ -117,6 +126,7 @@ private:
 
     QPointer<QObject> _editorSceneObject;
     FormatForTypedText _typedTextFormat;
+    NotePaste _paste;
     QPointer<ActionModel> _model;
     QStringList _fontFamilyList;
     QStringList _fontSizeList;

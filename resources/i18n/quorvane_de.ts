@@ -3734,6 +3734,45 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
+    <name>NotePaste</name>
+    <message>
+        <source>Paste as plain text?</source>
+        <translation>Als reinen Text einfügen?</translation>
+    </message>
+    <message>
+        <source>The copied text is too large to paste with its formatting (%1 characters of formatted text). It can be pasted as plain text, without its formatting.</source>
+        <translation>Der kopierte Text ist zu groß, um ihn mit seiner Formatierung einzufügen (%1 Zeichen formatierter Text). Er kann als reiner Text ohne Formatierung eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text</source>
+        <translation>Als reinen Text einfügen</translation>
+    </message>
+    <message>
+        <source>Nothing to paste</source>
+        <translation>Nichts einzufügen</translation>
+    </message>
+    <message>
+        <source>The copied text has no plain text form. Nothing was pasted.</source>
+        <translation>Der kopierte Text liegt nicht als reiner Text vor. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Too long for a note</source>
+        <translation>Zu lang für eine Notiz</translation>
+    </message>
+    <message>
+        <source>A note holds up to %1 characters. With the copied text this note would have %2. Nothing was pasted.</source>
+        <translation>Eine Notiz fasst bis zu %1 Zeichen. Mit dem kopierten Text hätte diese Notiz %2. Es wurde nichts eingefügt.</translation>
+    </message>
+</context>
+<context>
     <name>PreferenceStore</name>
     <message>
         <source>OK</source>

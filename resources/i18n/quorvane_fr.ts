@@ -3734,6 +3734,45 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
 </context>
 <context>
+    <name>NotePaste</name>
+    <message>
+        <source>Paste as plain text?</source>
+        <translation>Coller en texte brut ?</translation>
+    </message>
+    <message>
+        <source>The copied text is too large to paste with its formatting (%1 characters of formatted text). It can be pasted as plain text, without its formatting.</source>
+        <translation>Le texte copié est trop volumineux pour être collé avec sa mise en forme (%1 caractères de texte mis en forme). Il peut être collé en texte brut, sans sa mise en forme.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text</source>
+        <translation>Coller en texte brut</translation>
+    </message>
+    <message>
+        <source>Nothing to paste</source>
+        <translation>Rien à coller</translation>
+    </message>
+    <message>
+        <source>The copied text has no plain text form. Nothing was pasted.</source>
+        <translation>Le texte copié n’existe pas en texte brut. Rien n’a été collé.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Too long for a note</source>
+        <translation>Trop long pour une note</translation>
+    </message>
+    <message>
+        <source>A note holds up to %1 characters. With the copied text this note would have %2. Nothing was pasted.</source>
+        <translation>Une note contient au plus %1 caractères. Avec le texte copié, cette note en aurait %2. Rien n’a été collé.</translation>
+    </message>
+</context>
+<context>
     <name>PreferenceStore</name>
     <message>
         <source>OK</source>
