@@ -223,15 +223,24 @@ void AIActionMapWidget::editProjectDefaults(const QString &uid, const std::funct
 void AIActionMapWidget::setNameForProject(const QString &projectuid, const QString &name)
 {
     if (editProject(projectuid, [&] { return _model->setProjectNameForProjectUID(projectuid, name); }))
-        initTopBar();
+        showNewListName();
 }
 
 bool AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
 {
     if (!editContext(contextuid, [&] { return _model->setContextNameForContextUID(contextuid, name); }))
         return false;
-    initTopBar();
+    showNewListName();
     return true;
+}
+
+// The rows on show name projects and contexts in their pills, the scope bar
+// lists them: both are built again with the new name, as after a rename in
+// the library.
+void AIActionMapWidget::showNewListName()
+{
+    initTopBar();
+    reload();
 }
 
 bool AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &name)
