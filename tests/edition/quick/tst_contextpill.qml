@@ -1,4 +1,5 @@
 import QtQuick 2.7
+import QtQuick.Window 2.2
 import QtTest 1.2
 import "qrc:/Zan/Zanwick/Container/Map"
 
@@ -7,23 +8,40 @@ TestCase {
     id: testCase
 
     property var removed: null
+    property var stage: null
 
+    // The pills sit in a window of their own: the test case itself is not shown.
     function makePill(subject, type) {
-        var pill = createTemporaryObject(pillComponent, testCase,
+        var pill = createTemporaryObject(pillComponent, stage.contentItem,
                                          {"pillSubject": subject, "pillType": type, "pillUID": "ctx-1",
                                           "itemUID": "task-1"})
         verify(pill)
         return pill
     }
 
+    function init() {
+        stage = stageComponent.createObject(null)
+        waitForRendering(stage.contentItem)
+    }
+
     function cleanup() {
+        stage.destroy()
+        stage = null
         compare(testHost.takeWarnings(), [])
     }
 
     name: "ContextPill"
-    width: 300
-    height: 100
     when: windowShown
+
+    Component {
+        id: stageComponent
+
+        Window {
+            width: 300
+            height: 100
+            visible: true
+        }
+    }
 
     Component {
         id: pillComponent
@@ -56,13 +74,13 @@ TestCase {
         verify(!mark.visible)
         mouseMove(pill, 5, 5)
         tryCompare(mark, "visible", true)
-        mouseMove(testCase, 250, 80)
+        mouseMove(stage.contentItem, 250, 80)
         tryCompare(mark, "visible", false)
         compare(String(findChild(pill, "pillText").color), "#000000")
     }
 
     function test_removeHidesAtOnceAndDeletesLater() {
-        removed = pillComponent.createObject(testCase, {"pillSubject": "Gone"})
+        removed = pillComponent.createObject(stage.contentItem, {"pillSubject": "Gone"})
         removed.remove()
         verify(removed !== null)
         verify(!removed.visible)

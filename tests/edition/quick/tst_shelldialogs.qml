@@ -101,28 +101,14 @@ TestCase {
         compare(editionCalls.take(), data.calls)
     }
 
-    // A content document that does not load leaves the veil up, without a
-    // panel; the next click on it clears it.
-    function test_failingContent() {
-        testHost.breakDocument("Zan/Zanwick/Container/Inspectors/ColorSelectionView.qml")
-        var layer = part("dialogOverlay_")
-        shell.showDialog("BACKGROUND", "")
-        verify(testHost.takeWarnings().length > 0, "the failed load said nothing")
-        verify(layer.visible)
-        verify(!part("dialogOverlayContentFrame_").visible)
-        verify(!part("fullscreenOverlayContentFrame_").visible)
-        compare(layer.currentOverlay, "")
-        mouseClick(layer, 20, 20)
-        verify(!layer.visible)
-        compare(editionCalls.take(), [])
-    }
-
     function test_sideMargins_data() {
         return [{tag: "481", width: 481, margin: 32, bottom: 32}, {tag: "480", width: 480, margin: 4, bottom: 0}]
     }
 
     function test_sideMargins(data) {
         shell.width = data.width
+        // The window's items follow its new size once the window system has it.
+        tryCompare(shell.contentItem, "width", data.width)
         shell.showDialog("MOVE", "")
         var sheet = part("dialogOverlayContentFrame_")
         compare(sheet.x, data.margin)

@@ -157,7 +157,12 @@ TestCase {
         // Hidden, the corner still tells the map of a new size.
         editionCalls.take()
         shell.width = 500
-        compare(editionCalls.take().length > 0, true)
+        var calls = []
+        tryVerify(function() {
+            calls = calls.concat(editionCalls.take())
+            return calls.length > 0
+        }, 2000, "the map learnt nothing of the new width")
+        verify(calls[0].indexOf("setMapSizeByMax(") === 0, calls[0])
     }
 
     function test_deckWidths_data() {
