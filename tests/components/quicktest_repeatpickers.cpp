@@ -99,8 +99,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    RepeatPickersSetup setup;
-    return QuickTestHost::run(argc, argv, "tst_repeatpickers", QUICK_TEST_SOURCE_DIR, &setup);
+    return QuickTestHost::run<RepeatPickersSetup>(argc, argv, "tst_repeatpickers", QUICK_TEST_SOURCE_DIR);
 }
 
 #include "quicktest_repeatpickers.moc"

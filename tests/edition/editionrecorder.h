@@ -1,35 +1,11 @@
 #pragma once
 
+#include "scenecalllog.h"
+
 #include <QObject>
-#include <QStringList>
-#include <QVariant>
 
-// The calls the edition's scenes made, in order, each as "name(arg, ...)":
-// a context object of its own ("editionCalls"), so that the recorder offers
-// the scenes only what the real controller offers.
-class EditionCallLog : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE QStringList take()
-    {
-        QStringList taken;
-        taken.swap(m_calls);
-        return taken;
-    }
-
-    void add(const char *name, const QVariantList &arguments = {})
-    {
-        QStringList shown;
-        for (const QVariant &argument : arguments)
-            shown << argument.toString();
-        m_calls << QStringLiteral("%1(%2)").arg(QLatin1String(name), shown.join(QStringLiteral(", ")));
-    }
-
-private:
-    QStringList m_calls;
-};
+// The calls the edition's scenes made ("editionCalls").
+using EditionCallLog = SceneCallLog;
 
 // Stands in for EditionController as the scenes' "QtHandler": every call
 // the shell makes is recorded, nothing happens.
@@ -44,17 +20,17 @@ public:
     }
 
 public slots:
-    void closeWindow() { m_log->add("closeWindow"); }
-    void minimizeWindow() { m_log->add("minimizeWindow"); }
-    void zoomWindow() { m_log->add("zoomWindow"); }
+    void closeWindow() { m_log->add("closeWindow", {}); }
+    void minimizeWindow() { m_log->add("minimizeWindow", {}); }
+    void zoomWindow() { m_log->add("zoomWindow", {}); }
     void setWindowPosition(double x, double y) { m_log->add("setWindowPosition", {x, y}); }
     void setWindowSize(double width, double height) { m_log->add("setWindowSize", {width, height}); }
-    void addFocus() { m_log->add("addFocus"); }
-    void addProject() { m_log->add("addProject"); }
-    void addContext() { m_log->add("addContext"); }
-    void addTask() { m_log->add("addTask"); }
-    void titleClicked() { m_log->add("titleClicked"); }
-    void showSettings() { m_log->add("showSettings"); }
+    void addFocus() { m_log->add("addFocus", {}); }
+    void addProject() { m_log->add("addProject", {}); }
+    void addContext() { m_log->add("addContext", {}); }
+    void addTask() { m_log->add("addTask", {}); }
+    void titleClicked() { m_log->add("titleClicked", {}); }
+    void showSettings() { m_log->add("showSettings", {}); }
     void projectSelectionChanged(const QString &uid) { m_log->add("projectSelectionChanged", {uid}); }
     void setMapSizeByMax(double width, double height) { m_log->add("setMapSizeByMax", {width, height}); }
     void tapAction(double x, double y, bool doubleTap = false)
@@ -64,15 +40,15 @@ public slots:
     void addPinchAction(double x, double y) { m_log->add("addPinchAction", {x, y}); }
     void flagOrAddPinchAction(double x, double y, int level) { m_log->add("flagOrAddPinchAction", {x, y, level}); }
     void completePinchAction(double x, double y) { m_log->add("completePinchAction", {x, y}); }
-    void deselectAll() { m_log->add("deselectAll"); }
-    void keysUpPressed() { m_log->add("keysUpPressed"); }
-    void keysDownPressed() { m_log->add("keysDownPressed"); }
-    void keysEditPressed() { m_log->add("keysEditPressed"); }
-    void keysDeletePressed() { m_log->add("keysDeletePressed"); }
-    void keysEscapePressed() { m_log->add("keysEscapePressed"); }
-    void keysToggleQuickLook() { m_log->add("keysToggleQuickLook"); }
-    void keysExpandPressed() { m_log->add("keysExpandPressed"); }
-    void keysCollapsePressed() { m_log->add("keysCollapsePressed"); }
+    void deselectAll() { m_log->add("deselectAll", {}); }
+    void keysUpPressed() { m_log->add("keysUpPressed", {}); }
+    void keysDownPressed() { m_log->add("keysDownPressed", {}); }
+    void keysEditPressed() { m_log->add("keysEditPressed", {}); }
+    void keysDeletePressed() { m_log->add("keysDeletePressed", {}); }
+    void keysEscapePressed() { m_log->add("keysEscapePressed", {}); }
+    void keysToggleQuickLook() { m_log->add("keysToggleQuickLook", {}); }
+    void keysExpandPressed() { m_log->add("keysExpandPressed", {}); }
+    void keysCollapsePressed() { m_log->add("keysCollapsePressed", {}); }
     void dataChanged(const QString &type, const QString &uid, const QString &field, const QString &value)
     {
         m_log->add("dataChanged", {type, uid, field, value});
@@ -82,7 +58,7 @@ public slots:
     {
         m_log->add("removeContextForTypeFromItem", {pillUID, pillType, itemUID});
     }
-    void debugScreen() { m_log->add("debugScreen"); }
+    void debugScreen() { m_log->add("debugScreen", {}); }
 
 private:
     EditionCallLog *m_log;

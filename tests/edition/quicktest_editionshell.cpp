@@ -48,8 +48,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    EditionShellSetup setup;
-    return QuickTestHost::run(argc, argv, "tst_editionshell", QUICK_TEST_SOURCE_DIR, &setup);
+    return QuickTestHost::run<EditionShellSetup>(argc, argv, "tst_editionshell", QUICK_TEST_SOURCE_DIR);
 }
 
 #include "quicktest_editionshell.moc"

@@ -35,8 +35,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    NotesEditorSetup setup;
-    return QuickTestHost::run(argc, argv, "tst_noteseditor", QUICK_TEST_SOURCE_DIR, &setup);
+    return QuickTestHost::run<NotesEditorSetup>(argc, argv, "tst_noteseditor", QUICK_TEST_SOURCE_DIR);
 }
 
 #include "quicktest_noteseditor.moc"

@@ -38,9 +38,8 @@ public:
     QSet<QString> paths;
 };
 
-QuickTestHost::QuickTestHost(QObject *areaSetup)
-    : m_areaSetup(areaSetup)
-    , m_clock(QDateTime::fromMSecsSinceEpoch(StartMSecs))
+QuickTestHost::QuickTestHost()
+    : m_clock(QDateTime::fromMSecsSinceEpoch(StartMSecs))
 {
     Clock::install(&m_clock);
     setGlobalsHandler(&m_globals);
@@ -54,7 +53,8 @@ QuickTestHost::~QuickTestHost()
     delete m_broken;
 }
 
-int QuickTestHost::run(int argc, char **argv, const char *name, const char *sourceDir, QObject *areaSetup)
+int QuickTestHost::runWith(int argc, char **argv, const char *name, const char *sourceDir,
+                           const std::function<std::unique_ptr<QObject>()> &makeAreaSetup)
 {
     TestEnvironment environment;
     QApplication application(argc, argv);
@@ -62,7 +62,9 @@ int QuickTestHost::run(int argc, char **argv, const char *name, const char *sour
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     registerSceneTypes();
     SceneWarnings::install();
-    QuickTestHost host(areaSetup);
+    QuickTestHost host;
+    const std::unique_ptr<QObject> areaSetup = makeAreaSetup ? makeAreaSetup() : nullptr;
+    host.m_areaSetup = areaSetup.get();
     const int failures = quick_test_main_with_setup(argc, argv, name, sourceDir, &host);
     const QStringList warnings = SceneWarnings::take();
     if (!warnings.isEmpty()) {

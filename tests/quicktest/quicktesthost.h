@@ -7,6 +7,9 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QQmlEngine;
 
 // The main of a Qt Quick Test executable: a run drawn by the software
@@ -24,12 +27,21 @@ public:
     // The clock's reading when a run begins.
     static constexpr qint64 StartMSecs = 1700000000000;
 
-    explicit QuickTestHost(QObject *areaSetup = nullptr);
+    QuickTestHost();
     ~QuickTestHost() override;
 
     // Runs the tests of `name` in `sourceDir`; the number of failures, one
-    // more when any warning came.
-    static int run(int argc, char **argv, const char *name, const char *sourceDir, QObject *areaSetup = nullptr);
+    // more when any warning came. The area's setup object is made once the
+    // application object exists.
+    template <typename AreaSetup>
+    static int run(int argc, char **argv, const char *name, const char *sourceDir)
+    {
+        return runWith(argc, argv, name, sourceDir, [] { return std::unique_ptr<QObject>(new AreaSetup); });
+    }
+    static int run(int argc, char **argv, const char *name, const char *sourceDir)
+    {
+        return runWith(argc, argv, name, sourceDir, {});
+    }
 
     // The platform name the scenes branch on; "windows", the desktop's, at first.
     Q_INVOKABLE void setPlatformName(const QString &name);
@@ -49,7 +61,10 @@ public slots:
 private:
     class BrokenDocuments;
 
-    QObject *m_areaSetup;
+    static int runWith(int argc, char **argv, const char *name, const char *sourceDir,
+                       const std::function<std::unique_ptr<QObject>()> &makeAreaSetup);
+
+    QObject *m_areaSetup = nullptr;
     XAGlobalsHandler m_globals;
     ManualClock m_clock;
     BrokenDocuments *m_broken = nullptr;

@@ -25,8 +25,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    RibbonSetup setup;
-    return QuickTestHost::run(argc, argv, "tst_ribbonbar", QUICK_TEST_SOURCE_DIR, &setup);
+    return QuickTestHost::run<RibbonSetup>(argc, argv, "tst_ribbonbar", QUICK_TEST_SOURCE_DIR);
 }
 
 #include "quicktest_ribbonbar.moc"
