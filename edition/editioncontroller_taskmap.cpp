@@ -122,15 +122,20 @@ void EditionController::dropItemOnPos(int ordinal, const QString &uid, int posit
 {
     qCDebug(lcEdition) << "dropItemOnPos" << ordinal << uid << position;
     const int target = m_taskList.dropTarget();
-    const QString targetUID = target >= 0 ? m_taskList.records().at(target).uid : QString();
-    const bool ontoTask = target >= 0 && m_taskList.records().at(target).isTask();
-    const QString targetProject = ontoTask ? m_taskList.records().at(target).projectUID : QString();
+    const int source = m_taskList.recordOfTask(uid);
     m_taskList.markDropTarget(-1);
     const bool dragged = !uid.isEmpty() && uid == std::exchange(m_draggedUID, QString());
-    // The held node goes back to its row unless the list is read anew.
+    // The held node goes back to its row, or follows it below its new parent.
     m_taskList.placeRows();
-    if (!dragged || !ontoTask || targetUID == uid || !mayChange(uid) || !mayChange(targetUID))
+    if (!dragged || source < 0 || target < 0 || target == source || !m_taskList.records().at(target).isTask())
         return;
-    // The model refuses a parent below the task itself; it reads the list anew after the move.
-    m_taskList.model()->setSuperUIDForUID(targetUID, uid, targetProject, false);
+    const RowRecord onto = m_taskList.records().at(target);
+    const QModelIndex row = m_taskList.records().at(source).index;
+    if (!mayChange(uid) || !mayChange(onto.uid))
+        return;
+    // The model refuses a parent below the task itself; the rows on show
+    // follow the stored move without a read of the whole list.
+    ActionModel *model = m_taskList.model();
+    if (model->setSuperUIDForUID(onto.uid, uid, onto.projectUID, true) && !model->showRowBelow(row, onto.index))
+        model->reloadItems();
 }

@@ -93,7 +93,11 @@ void EditionTaskList::showList(const QString &listUID)
     m_sectionsSeen.clear();
     const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
     std::unique_ptr<ActionModel> model = listModel(db, listUID);
-    connect(model.get(), &QAbstractItemModel::modelReset, this, &EditionTaskList::rebuild);
+    // Rows read anew may bring a section of recently completed tasks.
+    connect(model.get(), &QAbstractItemModel::modelReset, this, [this] {
+        collapseNewSections(QModelIndex());
+        rebuild();
+    });
     connect(model.get(), &QAbstractItemModel::rowsInserted, this, &EditionTaskList::rowsArrived);
     connect(model.get(), &QAbstractItemModel::rowsRemoved, this, &EditionTaskList::rebuild);
     connect(model.get(), &QAbstractItemModel::rowsMoved, this, &EditionTaskList::rebuild);
@@ -153,9 +157,9 @@ void EditionTaskList::rebuild()
 {
     if (!m_model)
         return;
-    collapseNewSections(QModelIndex());
     m_dropTarget = -1;
     m_rows->rebuild(*m_model, rootRecord(), walk());
+    markSelected();
     placeRows();
     emit recordsChanged();
 }
@@ -172,6 +176,7 @@ void EditionTaskList::rowsArrived(const QModelIndex &parent, int first, int last
         rebuild();
         return;
     }
+    markSelected();
     placeRows();
     emit recordsChanged();
 }
@@ -299,6 +304,7 @@ void EditionTaskList::applySelection(const QVector<RowKey> &keys)
         const int record = records().find(key.first, key.second);
         if (record < FirstRow)
             continue;
+        m_rows->records()[record].selected = m_selectedKeys.contains(key);
         if (m_rows->sceneOf(record)) {
             // The node is told and measured; the rows below move with it.
             m_rows->refresh(record);
@@ -310,6 +316,15 @@ void EditionTaskList::applySelection(const QVector<RowKey> &keys)
     }
     if (estimated)
         m_map.setContentSize(layOut(m_nodes.columnWidth()));
+}
+
+void EditionTaskList::markSelected()
+{
+    for (const RowKey &key : qAsConst(m_selected)) {
+        const int record = records().find(key.first, key.second);
+        if (record >= FirstRow)
+            m_rows->records()[record].selected = true;
+    }
 }
 
 int EditionTaskList::currentRecord() const
@@ -364,6 +379,7 @@ void EditionTaskList::collapse(int record)
     m_collapsedKeys.insert(RowRecords::collapsedKey(row.uid, row.projectUID));
     m_dropTarget = -1;
     m_rows->collapse(record);
+    renumberNodes();
     placeRows();
 }
 
@@ -373,7 +389,18 @@ void EditionTaskList::expand(int record)
         return;
     const RowRecord &row = records().at(record);
     m_collapsedKeys.remove(RowRecords::collapsedKey(row.uid, row.projectUID));
-    rebuild();
+    m_dropTarget = -1;
+    m_rows->expand(record, *m_model, walk());
+    markSelected();
+    renumberNodes();
+    placeRows();
+}
+
+void EditionTaskList::renumberNodes()
+{
+    // The rows below the folded one moved in the list: their nodes' ordinals follow.
+    for (QQuickItem *node : m_rows->rowScenes())
+        m_nodes.renumber(node, m_rows->recordOf(node));
 }
 
 void EditionTaskList::measureSoon()

@@ -91,7 +91,10 @@ private:
     RowKey keyOf(int record) const;
     // The records of the selected keys marked, the nodes on show told.
     void applySelection(const QVector<RowKey> &keys);
+    // The records of the selected rows marked, after the records were made anew.
+    void markSelected();
     void measureShown();
+    void renumberNodes();
 
     EditionTaskMap &m_map;
     std::unique_ptr<BackgroundReader> m_reader;

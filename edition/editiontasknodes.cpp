@@ -192,7 +192,8 @@ bool EditionTaskNodes::isSelected(const RowRecord &record) const
 
 bool EditionTaskNodes::stripExpected(const RowRecord &record) const
 {
-    return isSelected(record) && record.isTask() && cellText(record, ActionModel::CompletedColumn).isEmpty();
+    // The record's own mark: read for every record the list lays out.
+    return record.selected && record.isTask() && cellText(record, ActionModel::CompletedColumn).isEmpty();
 }
 
 QQuickItem *EditionTaskNodes::create()
@@ -231,7 +232,7 @@ void EditionTaskNodes::bind(QQuickItem *node, const RowRecord &record, bool fres
     setIfChanged(node, "itemUID", record.uid);
     setIfChanged(node, "itemProjectUID", record.projectUID);
     if (m_rows)
-        setIfChanged(node, "ordinalInList", int(&record - m_rows->records().all().constData()));
+        renumber(node, int(&record - m_rows->records().all().constData()));
     setIfChanged(node, "itemHasChildren", record.hasChildren);
     setIfChanged(node, "itemIsCollapsed", record.collapsed);
     setIfChanged(node, "showDragOverMarker", record.dropMarker != RowRecord::NoDropMarker);
@@ -257,6 +258,11 @@ void EditionTaskNodes::bind(QQuickItem *node, const RowRecord &record, bool fres
     }
     // The list's own row is not shown.
     node->setVisible(!root);
+}
+
+void EditionTaskNodes::renumber(QQuickItem *node, int record)
+{
+    SceneProperties::setIfChanged(node, "ordinalInList", record);
 }
 
 void EditionTaskNodes::bindTask(QQuickItem *node, const RowRecord &record)

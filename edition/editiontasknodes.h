@@ -43,7 +43,8 @@ public:
     void setModel(ActionModel *model);
     // The records the nodes show (their place in the list is a node's ordinal).
     void setRows(const RowsOnShow *rows) { m_rows = rows; }
-    // Whether a record's row is selected.
+    // Whether a record's row is selected, as the node is to show it (the
+    // records' own marks may still be those of an earlier build).
     void setSelection(std::function<bool(const RowRecord &)> selected) { m_selected = std::move(selected); }
     void setColumnWidth(int width) { m_columnWidth = width; }
     int columnWidth() const { return m_columnWidth; }
@@ -54,6 +55,8 @@ public:
     RowMetrics metrics(int columnWidth) const;
     int rowHeight() const;
 
+    // The node shows a record at another place in the list.
+    static void renumber(QQuickItem *node, int record);
     // What the task's row shows besides its cells is read again when its node is bound next.
     void forget(const QString &uid);
     // The node's pills, read again now.

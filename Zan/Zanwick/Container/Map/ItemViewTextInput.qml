@@ -175,7 +175,7 @@ Item {
                 elide: Text.ElideRight
                 style: Text.Raised
                 styleColor: "#444444"
-                visible: !textField.visible
+                visible: !rectangle.isActive
             }
 
             MouseArea {

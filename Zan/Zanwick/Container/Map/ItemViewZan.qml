@@ -99,9 +99,19 @@ Item {
     property color backgroundColorCC7: "#e9d3f6"
 
     property alias mouseAreaVisible: itemTitleInput.mouseAreaVisible
-    property alias itemMouseAreaVisible: itemMouseArea.visible
+    // The gesture and right-button areas show for a task row; the controller may say otherwise.
+    property bool itemMouseAreaVisible: isTask_
 
     readonly property bool isTask_: itemType === ""
+    // What the elements below show, worked out from the node's own values
+    // only: an element being destroyed is never read.
+    readonly property bool stripShown_: stripState_ === "displayed"
+    property string stripState_: "hidden"
+    property bool titleActive_: false
+    readonly property bool attachmentShown_: itemAttachmentCount > 0
+    readonly property bool noteIconShown_: itemHasNote && !titleActive_ && version > 1
+    readonly property bool dateLabelShown_: NodeLogic.dateShown(itemCompleted, itemDisplayDateSetting, itemStartDTS,
+                                                                 itemEndDTS, itemReviewDTS, version)
     // The uid the controller knows the row by: a task's own, else its project's.
     readonly property string rowUID_: isTask_ ? itemUID : itemProjectUID
 
@@ -263,7 +273,7 @@ Item {
 
     onItemBackgroundColorChanged: loadBackgroundColor()
     onIsSelectedChanged: {
-        taskActionPickerBackground.state = showsActionStrip_() ? "displayed" : "hidden"
+        stripState_ = showsActionStrip_() ? "displayed" : "hidden"
         height = selectionHeight_()
         QtHandler.adjustNodemapToActualNodeHeight()
     }
@@ -300,7 +310,7 @@ Item {
                 objectName: "itemMouseArea"
                 anchors.fill: background
                 acceptedButtons: Qt.LeftButton
-                visible: itemView.isTask_
+                visible: itemView.itemMouseAreaVisible
                 enabled: visible
                 drag.target: itemView.itemIsHeld ? itemView : null
                 drag.axis: Drag.YAxis
@@ -366,7 +376,7 @@ Item {
                 objectName: "itemRightMouseArea"
                 anchors.fill: background
                 acceptedButtons: Qt.RightButton
-                visible: itemMouseArea.visible
+                visible: itemView.itemMouseAreaVisible
                 enabled: visible
 
                 onClicked: {
@@ -505,7 +515,7 @@ Item {
                 anchors.verticalCenter: background.verticalCenter
                 source: "qrc:/ICD/icons2/AIDelegate/PreviewAttachmentIconMono14px.png"
                 smooth: false
-                visible: itemView.itemAttachmentCount > 0
+                visible: itemView.attachmentShown_
 
                 MouseArea {
                     id: itemAttachmentMouseArea
@@ -531,7 +541,7 @@ Item {
                 source: "pics/PreviewNoteIconWhite14px.png"
                 smooth: false
                 opacity: 0.6
-                visible: itemView.itemHasNote && !itemTitleInput.isActive && itemView.version > 1
+                visible: itemView.noteIconShown_
 
                 MouseArea {
                     id: itemNoteMouseArea
@@ -552,8 +562,8 @@ Item {
                 objectName: "itemNextReviewLabel"
                 anchors.bottom: background.bottom
                 anchors.bottomMargin: 2 * itemView.pixelScaleFactor
-                anchors.left: itemNoteImage.visible ? itemNoteImage.right : background.left
-                anchors.leftMargin: (itemNoteImage.visible ? 4 : 15) * itemView.pixelScaleFactor
+                anchors.left: itemView.noteIconShown_ ? itemNoteImage.right : background.left
+                anchors.leftMargin: (itemView.noteIconShown_ ? 4 : 15) * itemView.pixelScaleFactor
                 height: 14 * itemView.pixelScaleFactor
                 verticalAlignment: Text.AlignVCenter
                 font.family: "Open Sans"
@@ -562,9 +572,7 @@ Item {
                       : NodeLogic.shownDate(itemView.itemDisplayDateSetting, itemView.itemStartDTS,
                                             itemView.itemEndDTS, itemView.itemReviewDTS)
                 color: NodeLogic.dateColor(itemView.itemCompleted, itemView.itemReviewDTSIsOverdue)
-                visible: NodeLogic.dateShown(itemView.itemCompleted, itemView.itemDisplayDateSetting,
-                                             itemView.itemStartDTS, itemView.itemEndDTS, itemView.itemReviewDTS,
-                                             itemView.version)
+                visible: itemView.dateLabelShown_
             }
 
             // The task's contexts and people, as pills the controller puts here.
@@ -574,8 +582,8 @@ Item {
                 objectName: "itemContextPills"
                 anchors.bottom: background.bottom
                 anchors.bottomMargin: 2 * itemView.pixelScaleFactor
-                anchors.left: itemNextReviewLabel.visible ? itemNextReviewLabel.right : background.left
-                anchors.leftMargin: (itemNextReviewLabel.visible ? 6 : 15) * itemView.pixelScaleFactor
+                anchors.left: itemView.dateLabelShown_ ? itemNextReviewLabel.right : background.left
+                anchors.leftMargin: (itemView.dateLabelShown_ ? 6 : 15) * itemView.pixelScaleFactor
                 anchors.right: itemTitleInput.right
                 height: 14 * itemView.pixelScaleFactor
                 spacing: 3
@@ -591,7 +599,7 @@ Item {
                 anchors.top: background.top
                 anchors.left: background.left
                 anchors.leftMargin: 8 * itemView.pixelScaleFactor
-                anchors.right: itemAttachmentImage.visible ? itemAttachmentImage.left : itemFlaggedSegmentLine.left
+                anchors.right: itemView.attachmentShown_ ? itemAttachmentImage.left : itemFlaggedSegmentLine.left
                 anchors.rightMargin: 4 * itemView.pixelScaleFactor
                 anchors.bottom: background.bottom
                 anchors.bottomMargin: 2 * itemView.pixelScaleFactor
@@ -610,6 +618,7 @@ Item {
                 activatedColor: "#60ffffff"
 
                 onInputTextChanged: itemView.isModified = true
+                onIsActiveChanged: itemView.titleActive_ = isActive
                 onEscapePressed: itemView.endEdit(false)
                 onReturnPressed: {
                     itemView.endEdit(true)
@@ -667,7 +676,7 @@ Item {
         anchors.bottom: itemView.bottom
         color: widgetFrame.color
         clip: true
-        state: "hidden"
+        state: itemView.stripState_
 
         Rectangle {
             id: taskActionPickerTopLine
@@ -686,7 +695,7 @@ Item {
             objectName: "taskActionPickerLoader"
             anchors.bottom: taskActionPickerBackground.bottom
             anchors.horizontalCenter: taskActionPickerBackground.horizontalCenter
-            active: taskActionPickerBackground.visible
+            active: itemView.stripShown_
             sourceComponent: ItemViewZanActionStrip {
                 id: taskActionPicker
 
