@@ -8,6 +8,7 @@
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -65,6 +66,12 @@ void EditionController::attachWindow(QQuickWindow *window, double scale)
     m_taskList.setEngine(qmlEngine(window), scale);
     m_taskList.showList(ReservedUID::Inbox);
     m_taskMap.takeFocus();
+}
+
+void EditionController::releaseTaskMap()
+{
+    m_taskList.setEngine(nullptr, 1.0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void EditionController::callWindow(const char *function, const QVariantList &arguments)

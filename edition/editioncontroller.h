@@ -46,6 +46,8 @@ public:
     // The scene's window, once made: the controller sets its scale, mode,
     // account and the title of the list on show.
     void attachWindow(QQuickWindow *window, double scale);
+    // The task nodes and what makes them go before their engine does.
+    void releaseTaskMap();
     QQuickWindow *window() const { return m_window; }
     EditionTaskMap &taskMap() { return m_taskMap; }
     EditionTaskList &taskList() { return m_taskList; }
