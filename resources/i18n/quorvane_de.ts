@@ -4418,6 +4418,17 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
+    <name>TemplateCatalogueDialog</name>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Benutzerdefinierte Vorlage...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePage</name>
     <message>
         <source>Auto Update</source>
@@ -4750,11 +4761,11 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>User Defined Template...</source>
-        <translation>Benutzerdefinierte Vorlage...</translation>
+        <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Report Manager</source>
@@ -5183,11 +5194,11 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>User Defined Template...</source>
-        <translation>Benutzerdefinierte Vorlage...</translation>
+        <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Create Project</source>
