@@ -38,37 +38,15 @@ QVariantMap takeReply(QNetworkReply *pReply, bool *answered)
 } // namespace
 
 AICloudLoginInspectorHandler::AICloudLoginInspectorHandler(QObject *parent)
-    : QObject(parent)
+    : CloudPopOverHandler(parent)
     , _server(CloudAccountSettings::accountHost())
 {
-}
-
-QString AICloudLoginInspectorHandler::baseToken() const
-{
-    return CloudAccountSettings::sceneToken();
 }
 
 void AICloudLoginInspectorHandler::setBaseToken(const QString &token)
 {
     CloudAccountSettings::storeOrRemove(TokenKey, token);
     emit baseTokenChanged();
-}
-
-QString AICloudLoginInspectorHandler::baseEmail() const
-{
-    return PreferenceStore::stringValue(EmailKey);
-}
-
-void AICloudLoginInspectorHandler::setBaseEmail(const QString &email)
-{
-    CloudAccountSettings::storeOrRemove(EmailKey, email);
-    emit baseEmailChanged();
-}
-
-void AICloudLoginInspectorHandler::setBaseLoginMessage(const QString &message)
-{
-    _loginMessage = message;
-    emit baseLoginMessageChanged();
 }
 
 QString AICloudLoginInspectorHandler::taskByMailAddress() const
