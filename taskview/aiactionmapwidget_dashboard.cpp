@@ -4,12 +4,14 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "backgroundreader.h"
 #include "clock.h"
 #include "dashboardtiles.h"
 #include "dbhandler.h"
 #include "pixelscale.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "sceneproperties.h"
 #include "taskviewlogging.h"
 
 #include <QItemSelectionModel>
@@ -18,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <climits>
 #include <memory>
@@ -32,6 +35,8 @@ constexpr int DashboardReloadDelayMs = 50;
 constexpr int PanelInset = 12;
 constexpr int PanelHeight = 339;
 constexpr int PanelPitch = 363;
+// A panel's rows are as wide as the panel less this, from 1 in.
+constexpr int PanelRowInset = 28;
 
 // Bars of the completion charts: the newest is the last one.
 constexpr int StatisticsPeriods = 7;
@@ -236,17 +241,37 @@ void AIActionMapWidget::reloadDashboard()
     _mapWidth = _dashboardPanelWidth;
     _mapHeight = 0;
     const double psf = pixelScaleFactor();
+    // The panels' rows are made with the dashboard's setup.
+    adoptNodeSetup();
+    updateRowContext();
     loadDashboardTilesFromSettings();
+    // The document takes its whole size at once; the panels come one a
+    // turn, the first now: a key or a frame waits for one panel at most.
+    _dashboardPanelsToMake.clear();
     for (const QString &uid : qAsConst(_dashboardTiles)) {
-        addDashboardPanel(uid, _mapHeight);
+        _dashboardPanelsToMake.append({uid, _mapHeight});
         _mapHeight = int(PanelPitch * psf + _mapHeight);
     }
     _documentIsLoading = false;
+    setMapSizeByMax(_mapWidth, _mapHeight, false, false);
+    makeNextDashboardPanel();
+}
+
+void AIActionMapWidget::makeNextDashboardPanel()
+{
+    if (_dashboardPanelsToMake.isEmpty())
+        return;
+    const QPair<QString, int> panel = _dashboardPanelsToMake.takeFirst();
+    {
+        const QScopedValueRollback<bool> loading(_documentIsLoading, true);
+        addDashboardPanel(panel.first, panel.second);
+    }
     if (_sceneRoot) {
         _sceneRoot->update();
         _sceneRoot->polish();
     }
-    setMapSizeByMax(_mapWidth, _mapHeight, false, false);
+    if (!_dashboardPanelsToMake.isEmpty())
+        _dashboardPanelTimer.start();
 }
 
 void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
@@ -304,47 +329,191 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
     chart->setProperty("pixelScaleFactor", psf);
     callScene(chart, "reanchor");
 
-    chart->setProperty("openTasks", _projectModel->countOpenTasks(QDateTime(), QDateTime()));
-    chart->setProperty("completedTasks", _projectModel->countCompletedTasks(QDateTime(), QDateTime(), false));
-    chart->setProperty("deletedTasks", _projectModel->countDeletedTasks());
-
     const QDate today = Clock::current()->now().date();
     const bool weekly = paneluid == ReservedUID::ReviewCompletedWeekly;
     const bool daily = paneluid == ReservedUID::ReviewCompletedDaily;
+    // The periods, newest last; the newest week runs from the Sunday before
+    // today to the Saturday after it. Both ends belong to the period; stored
+    // times count to the second.
+    QVector<QPair<QDateTime, QDateTime>> periods;
     if (weekly || daily) {
         frame->setProperty("label", weekly ? tr("Weekly Statistics") : tr("Daily Statistics"));
-        // The newest week runs from the Sunday before today to the Saturday after it.
         const QDate firstDay = weekly ? today.addDays(-today.dayOfWeek()) : today;
         const int step = weekly ? DaysPerWeek : 1;
-        // Both ends belong to the period; stored times count to the second.
-        QDateTime start(firstDay, QTime(0, 0));
-        QDateTime end(firstDay.addDays(step - 1), QTime(23, 59, 59));
-        for (int i = StatisticsPeriods - 1; i >= 0; --i) {
+        for (int i = 0; i < StatisticsPeriods; ++i) {
+            const QDate from = firstDay.addDays(-step * (StatisticsPeriods - 1 - i));
+            periods.append({QDateTime(from, QTime(0, 0)), QDateTime(from.addDays(step - 1), QTime(23, 59, 59))});
+        }
+        for (int i = 0; i < periods.size(); ++i) {
+            const QDateTime &start = periods.at(i).first;
+            const QDateTime &end = periods.at(i).second;
             const QString label = weekly ? start.toString(BarLabelFormat) + QLatin1Char('-') + end.toString(BarLabelFormat)
                                          : end.toString(BarLabelFormat);
             chart->setProperty(qPrintable(QStringLiteral("wLabel%1").arg(i)), label);
-            chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)),
-                               _projectModel->countDueTasks(start, end, false, true));
-            chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)),
-                               _projectModel->countCompletedTasks(start, end, true));
-            start = start.addDays(-step);
-            end = end.addDays(-step);
         }
     }
-    callScene(chart, "reloadBarChart");
+    // The counts go through every task: they are read on the dashboard's
+    // worker, and the chart shows them when they are in.
+    struct Counts
+    {
+        int open = 0;
+        int completed = 0;
+        int deleted = 0;
+        QVector<int> due;
+        QVector<int> done;
+    };
+    ++_dashboardReadsPending;
+    const int generation = _dashboardGeneration;
+    dashboardReader().read<Counts>(
+        [periods](QSqlDatabase db) {
+            Counts counts;
+            counts.open = ProjectListModel::countOpenTasks(db, QDateTime(), QDateTime());
+            counts.completed = ProjectListModel::countCompletedTasks(db, QDateTime(), QDateTime(), false);
+            counts.deleted = ProjectListModel::countDeletedTasks(db);
+            for (const auto &period : periods) {
+                counts.due << ProjectListModel::countDueTasks(db, period.first, period.second, false, true);
+                counts.done << ProjectListModel::countCompletedTasks(db, period.first, period.second, true);
+            }
+            return counts;
+        },
+        chart,
+        [this, chart, generation](const Counts &counts) {
+            // Counts for panels let go since are of no use.
+            if (generation != _dashboardGeneration)
+                return;
+            --_dashboardReadsPending;
+            chart->setProperty("openTasks", counts.open);
+            chart->setProperty("completedTasks", counts.completed);
+            chart->setProperty("deletedTasks", counts.deleted);
+            for (int i = 0; i < counts.due.size(); ++i) {
+                chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)), counts.due.at(i));
+                chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)), counts.done.at(i));
+            }
+            callScene(chart, "reloadBarChart");
+        });
+}
+
+BackgroundReader &AIActionMapWidget::dashboardReader()
+{
+    if (!_dashboardReader)
+        _dashboardReader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
+    return *_dashboardReader;
 }
 
 void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &paneluid)
 {
-    // The panel's own list; it lives as long as the panel that shows its rows.
+    // The panel's own list, read in the background; it lives as long as the panel.
     auto *model = new ActionModel(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)),
                                   paneluid, ActionModel::LoadDashboardList, QString(), QDateTime(), QDateTime(), 7, 1,
-                                  0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true, frame);
+                                  0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true, frame,
+                                  ActionModel::LoadTime::Later);
     frame->setProperty("label", model->getProjectNameForProjectUID(paneluid, true));
     auto *content = frame->findChild<QQuickItem *>(PanelContent);
     if (!content)
         return;
-    // The rows are laid out from the panel's model, inside the panel. A
-    // panel is small: its rows are made at once and kept with it.
-    _mapHeight = qMax(_mapHeight, makePanelRows(*model, content, 1));
+    auto panel = std::make_unique<DashboardPanel>();
+    panel->frame = frame;
+    panel->content = content;
+    panel->model = model;
+    panel->rows = std::make_unique<RowsOnShow>(panelRowOwner(*panel));
+    panel->rows->setLayout(&RowLayouts::placePanelRows, RowsOnShow::Arrangement::List, panelRowMetrics());
+    panel->rows->resetHeights(_nodeHeight);
+    DashboardPanel *shown = panel.get();
+    _dashboardPanels.push_back(std::move(panel));
+    // The panel shows the list's first rows as soon as they are in, and
+    // takes its records once more when the whole list is: the parts that
+    // come between lie below what the panel shows. The panel's rows are the
+    // receiver: a panel let go hears nothing of its list.
+    QObject *receiver = shown->rows.get();
+    connect(model, &ActionModel::firstRowsLoaded, receiver, [this, shown] { showPanelRows(*shown); });
+    connect(model, &ActionModel::loaded, receiver, [this, shown] { showPanelRows(*shown); });
+    connect(model, &QAbstractItemModel::modelReset, receiver, [this, shown] {
+        if (!shown->model->isLoading())
+            showPanelRows(*shown);
+    });
+    model->loadInBackground(dashboardReader());
+}
+
+AIActionMapWidget::DashboardPanel::~DashboardPanel()
+{
+    rows.reset();
+    delete model.data();
+}
+
+void AIActionMapWidget::showPanelRows(DashboardPanel &panel)
+{
+    if (!panel.model || !panel.content)
+        return;
+    RowRecords::Walk walk = recordWalk();
+    walk.topLevelOnly = true;
+    // The panel's own row has no scene of its own to show.
+    RowRecord root;
+    root.uid = panel.model->selectedProjectUID();
+    root.projectUID = root.uid;
+    root.type = QStringLiteral("C");
+    root.index = panel.model->index(-1, 0);
+    root.place = QRect(0, 1, 0, 0);
+    panel.rows->rebuild(*panel.model, root, walk);
+    panel.rows->place();
+    panel.rows->show();
+}
+
+RowMetrics AIActionMapWidget::panelRowMetrics() const
+{
+    RowMetrics metrics = rowMetrics();
+    metrics.nodeWidth = int(_dashboardPanelWidth - pixelScaleFactor() * PanelRowInset);
+    return metrics;
+}
+
+RowsOnShow::Owner AIActionMapWidget::panelRowOwner(DashboardPanel &panel)
+{
+    RowsOnShow::Owner owner = rowOwner();
+    QPointer<QQuickItem> content = panel.content;
+    owner.createRow = [this, content](quint64 kind) -> QQuickItem * {
+        QQuickItem *scene = content ? createRowScene(kind) : nullptr;
+        if (scene) {
+            scene->setParent(content);
+            scene->setParentItem(content);
+        }
+        return scene;
+    };
+    owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool fresh) {
+        // A panel shows no subtasks.
+        RowRecord shown = record;
+        shown.hasChildren = false;
+        shown.collapsed = false;
+        bindRowScene(scene, shown, fresh);
+        scene->setVisible(record.parent >= 0);
+    };
+    owner.placeRow = [this](QQuickItem *scene, const RowRecord &record) {
+        const double psf = pixelScaleFactor();
+        scene->setX(psf);
+        scene->setY(record.place.y());
+        scene->setWidth(_dashboardPanelWidth - psf * PanelRowInset);
+    };
+    // The rows a panel shows lie inside it: the panel does not scroll.
+    owner.viewport = [content] {
+        return content ? QRectF(0, 0, content->width(), content->height()) : QRectF();
+    };
+    owner.createLine = nullptr;
+    owner.placeLine = nullptr;
+    owner.scrollToTop = nullptr;
+    owner.sizeChanged = nullptr;
+    return owner;
+}
+
+QList<QQuickItem *> AIActionMapWidget::panelRowScenes() const
+{
+    QList<QQuickItem *> scenes;
+    for (const QPointer<QQuickItem> &node : _panelRows) {
+        if (node)
+            scenes << node;
+    }
+    for (const auto &panel : _dashboardPanels) {
+        for (QQuickItem *scene : panel->rows->rowScenes()) {
+            if (scene->isVisible())
+                scenes << scene;
+        }
+    }
+    return scenes;
 }

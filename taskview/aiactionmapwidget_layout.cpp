@@ -186,6 +186,12 @@ void AIActionMapWidget::retireDashboardPanels()
     for (const QPointer<QQuickItem> &node : qAsConst(_panelRows))
         retireNode(node);
     _panelRows.clear();
+    // Each panel's scenes go with it; its list, the panel's child, too.
+    _dashboardPanels.clear();
+    _dashboardPanelsToMake.clear();
+    _dashboardPanelTimer.stop();
+    _dashboardReadsPending = 0;
+    ++_dashboardGeneration;
     for (QQuickItem *panel : qAsConst(_dashboardPanelList))
         retireNode(panel);
     _dashboardPanelList.clear();

@@ -2,6 +2,8 @@
 // deferred reload requests and the view-style switches.
 #include "aiactionmapwidget.h"
 
+#include "backgroundreader.h"
+
 #include "aicloudinspectorhandlers.h"
 
 #include "actionmodel.h"
@@ -44,6 +46,9 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
     _rows = std::make_unique<RowsOnShow>(rowOwner());
+    _dashboardPanelTimer.setSingleShot(true);
+    _dashboardPanelTimer.setInterval(0);
+    connect(&_dashboardPanelTimer, &QTimer::timeout, this, &AIActionMapWidget::makeNextDashboardPanel);
     // Rows inserted, removed or moved: the records follow before the next turn.
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);
@@ -53,6 +58,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 AIActionMapWidget::~AIActionMapWidget()
 {
     // The row scenes outlive this controller in their scene: they stop calling it.
+    _dashboardPanels.clear();
     _rows.reset();
     if (_rowContext)
         _rowContext->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(nullptr));
@@ -186,7 +192,7 @@ void AIActionMapWidget::markNodesStale()
         node->setProperty("itemIsLoading", true);
     if (!rows().records().isEmpty())
         _rowsStale = true;
-    if (!shown.isEmpty() || !_panelRows.isEmpty())
+    if (!shown.isEmpty() || !panelRowScenes().isEmpty())
         _staleRebuildTimer.start();
 }
 

@@ -183,6 +183,7 @@ private slots:
 
         m_controller->setSceneComponentFolder(QStringLiteral("qrc:/QMLUI/Map/"));
         m_controller->reloadDashboard();
+        QTRY_VERIFY(!m_controller->rowsPending());
         QCOMPARE(panelUIDs(), (QStringList{Daily, Today, Garden}));
     }
 
@@ -342,6 +343,7 @@ private slots:
         const QStringList expected{Today, ThisWeek, Garden};
         QCOMPARE(DashboardTiles::stored(), expected);
         QTest::qWait(150);
+        QTRY_VERIFY(!m_controller->rowsPending());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(panelUIDs(), expected);
     }
@@ -385,6 +387,37 @@ private slots:
         QCOMPARE(m_controller->selectionModel()->model(), index.model());
         QCOMPARE(m_controller->selectedItemUIDs(), QStringList{TodayTask});
         QCOMPARE(m_controller->currentUID(), TodayTask);
+    }
+
+    // A panel of a list full of occurrences (2,100 this week) has scenes for
+    // the rows it shows and half a panel below at most, read for them in one go.
+    void aPanelOfOccurrencesMakesScenesForItsShownRowsOnly()
+    {
+        // Daily tasks: a row for each of their days this week.
+        constexpr int DailyTasks = 300;
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(db.transaction());
+        for (int i = 0; i < DailyTasks; ++i) {
+            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
+            task.uid = PeriodTaskPrefix + QStringLiteral("-DAILY-%1").arg(i);
+            task.name = QStringLiteral("Daily task %1").arg(i);
+            task.repeat = QStringLiteral("d01");
+            task.start = TaskFixture::at(-30, 6 + i % 12);
+            QVERIFY(TaskFixture::insertTask(db, task));
+        }
+        QVERIFY(db.commit());
+        DashboardTiles::store({ThisWeek});
+        StatementCounter statements;
+        showDashboard();
+        const QList<QQuickItem *> rows = m_controller->nodeList();
+        QQuickItem *shown = panel(ThisWeek);
+        QVERIFY(shown);
+        const double rowPitch = rows.value(0) ? rows.value(0)->height() + 1 : 1;
+        QVERIFY2(rows.size() > 3 && rows.size() <= 1.5 * shown->height() / rowPitch + 1,
+                 qPrintable(QString::number(rows.size())));
+        QVERIFY2(statements.count() < 100, qPrintable(QString::number(statements.count())));
+        for (const QQuickItem *row : rows)
+            QVERIFY(row->isVisible() && shown->mapRectFromItem(row, QRectF(0, 0, 1, 1)).top() < 1.5 * shown->height());
     }
 
     void tileChanges_data()
@@ -472,6 +505,8 @@ private slots:
         showDashboard();
         StatementCounter statements;
         m_controller->addDashboardPanel(uid, 0);
+        // The counts are read in the background.
+        QTRY_VERIFY(!m_controller->rowsPending());
         QCOMPARE(statements.count(), StatementsPerStatisticsPanel);
 
         QQuickItem *chart = chartIn(uid);
@@ -635,6 +670,8 @@ private:
         m_model = view.build(TestDatabase::master());
         m_controller->setReadOnly(false);
         m_controller->setModel(m_model.get());
+        // The panels' lists are read in the background.
+        QTRY_VERIFY(!m_controller->rowsPending());
     }
 
     // The panels shown, top to bottom.

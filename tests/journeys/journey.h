@@ -45,6 +45,9 @@ public:
     // The platform name the scenes of the next start branch on, so that a
     // journey reaches another platform's scenes; the desktop's by default.
     void setPlatformName(const QString &name) { m_platformName = name; }
+    // The main scene of the next start, as "--main-scene NAME" names it:
+    // the start then waits for that scene's window, not for a list.
+    void setMainScene(const QString &name) { m_mainScene = name; }
     // Ends the program as quitting does and starts it again over the same
     // HOME, settings and database file.
     bool restart();
@@ -54,6 +57,8 @@ public:
     // own scene) showing this text; null when none does.
     QQuickWindow *windowShowing(const QString &text) const;
     MainWindowQMLIntegrated *controller() const { return m_program ? m_program->controller() : nullptr; }
+    EditionController *editionController() const { return m_program ? m_program->editionController() : nullptr; }
+    QQmlApplicationEngine *engine() const { return m_program ? m_program->engine() : nullptr; }
     ShownScreen screen() const { return ShownScreen(window()); }
     const StoredRows &rows() const { return m_rows; }
     // Every message of the program since the journey began.
@@ -93,6 +98,7 @@ private:
     XInput m_input;
     QStringList m_problems;
     QString m_platformName;
+    QString m_mainScene;
     QTimer m_loopWatch;
     int m_nestedTicks = 0;
 };

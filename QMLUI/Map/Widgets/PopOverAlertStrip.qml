@@ -4,8 +4,9 @@ import QtQuick 2.7
 // centred, on "#B12B2E" with a white border of one plain pixel; the text is
 // shown as it is, never as markup. It stands 9 in from the frame's right
 // edge and bottomInset up from its bottom, and either spans the frame (9 in
-// at the left too, its text wrapped) or grows leftwards with its one line of
-// text. It is one line high and hidden until the pop-over says otherwise.
+// at the left too, its text wrapped, growing upwards to hold every line) or
+// grows leftwards with its one line of text. It is one line high and hidden
+// until the pop-over says otherwise.
 // Scale, render type and the text's font (messageFont) are the pop-over's
 // (popOver).
 Rectangle {
@@ -24,7 +25,8 @@ Rectangle {
     anchors.bottom: parent ? parent.bottom : undefined
     anchors.bottomMargin: bottomInset * pixelScaleFactor
     implicitWidth: spans ? 0 : inputAlertRectText.paintedWidth + 10 * pixelScaleFactor
-    height: 20 * pixelScaleFactor
+    height: inputAlertRectText.lineCount > 1 ? inputAlertRectText.implicitHeight + 6 * pixelScaleFactor
+                                             : 20 * pixelScaleFactor
     visible: false
     color: "#B12B2E"
     border.width: 1
