@@ -392,14 +392,43 @@ Item {
     // Bindings, so that later changes of the share handler reach the open
     // pop-over; its message is passed on by assignment (cloudHandlerMessages_),
     // since the pop-overs clear their own copy. The page is asked for anew: the
-    // account may have changed since the project was chosen.
+    // account may have changed since the project was chosen. Asked for by the
+    // ribbon or the menu, the pop-over hangs below the ribbon's Share button
+    // (the SHARE tab while another panel shows), or stands over the action
+    // bar's button when the ribbon is hidden.
     function showShareOnCloudPicker() {
+        showSharePicker_(false)
+    }
+    // Asked for by the action bar's button, it stands on the bar above it.
+    function showSharePicker_(fromActionBar) {
         log_.trace("MapExtContainer showShareOnCloudPicker")
         cloudSharePicker.baseEmail = Qt.binding(function() { return QtCloudShareHandler.baseEmail })
         cloudSharePicker.baseLoginMessage = QtCloudShareHandler.baseLoginMessage
         cloudSharePicker.memberModel = Qt.binding(function() { return QtCloudShareHandler.memberModel })
         QtCloudShareHandler.refreshMemberModel()
+        if (fromActionBar === true || !ribbonBarVisible)
+            pointPickerAboveActionBar_(cloudSharePicker, mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset
+                                                         + mapExtActionBar.cloudShareButtonWidth / 2)
+        else
+            pointPickerBelowRibbon_(cloudSharePicker, mapExtRibbonBar.ribbonShareInset
+                                                      + mapExtRibbonBar.ribbonShareWidth / 2)
         cloudSharePicker.visible = true
+    }
+
+    // A pop-over at the control that opened it, x being the control's centre:
+    // hanging below the ribbon with its pointer on top, or standing on the
+    // action bar with its pointer at the bottom.
+    function pointPickerBelowRibbon_(picker, x) {
+        picker.direction = 0
+        picker.pointToX = x
+        picker.pointToY = Qt.binding(function() { return mapExtRibbonBar.y + mapExtRibbonBar.height })
+        picker.y = Qt.binding(function() { return mapExtRibbonBar.y + mapExtRibbonBar.height })
+    }
+    function pointPickerAboveActionBar_(picker, x) {
+        picker.direction = 1
+        picker.pointToX = x
+        picker.pointToY = Qt.binding(function() { return mapExtActionBar.y - picker.height })
+        picker.y = Qt.binding(function() { return mapExtActionBar.y - picker.height })
     }
 
     // A list the controller offers, read once; 0 without the controller.
@@ -588,10 +617,8 @@ Item {
                 onShowAutomatePicker: ribbonAutomatePicker.visible = true
                 onShowImportPicker: ribbonImportPicker.visible = true
                 onShowAuthorizePicker: {
-                    authorizePicker.pointToX = menu_content_.slideInAdjustX + ribbonAuthorizeInset + ribbonAuthorizeWidth / 2
-                    authorizePicker.pointToY = y + height
-                    authorizePicker.direction = 0
-                    authorizePicker.y = y + height
+                    pointPickerBelowRibbon_(authorizePicker,
+                                            menu_content_.slideInAdjustX + ribbonAuthorizeInset + ribbonAuthorizeWidth / 2)
                     authorizePicker.message = ""
                     authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
                     authorizePicker.visible = true
@@ -871,6 +898,7 @@ Item {
                 }
                 // The login handler shows the scene the token's state, never the token.
                 onShowCloudLoginPicker: {
+                    pointPickerAboveActionBar_(cloudLoginPicker, x + cloudLoginOpenerCentre)
                     cloudLoginPicker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
                     cloudLoginPicker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
                     cloudLoginPicker.baseLoginMessage = QtCloudLoginHandler.baseLoginMessage
@@ -878,7 +906,7 @@ Item {
                     cloudLoginPicker.showPage("LOGIN")
                     cloudLoginPicker.visible = true
                 }
-                onShowCloudSharePicker: showShareOnCloudPicker()
+                onShowCloudSharePicker: showSharePicker_(true)
                 onShowCloudActivityPicker: {
                     cloudActivityPicker.baseEmail = Qt.binding(function() { return QtCloudActivityHandler.baseEmail })
                     cloudActivityPicker.baseLoginMessage = QtCloudActivityHandler.baseLoginMessage
@@ -887,10 +915,8 @@ Item {
                     QtCloudActivityHandler.setInvitationModelNeedsRefresh()
                 }
                 onShowAuthorizePicker: {
-                    authorizePicker.pointToX = menu_content_.slideInAdjustX + x + authorizeButtonInset + authorizeButtonWidth / 2
-                    authorizePicker.pointToY = y - authorizePicker.height
-                    authorizePicker.direction = 1
-                    authorizePicker.y = y - authorizePicker.height
+                    pointPickerAboveActionBar_(authorizePicker, menu_content_.slideInAdjustX + x + authorizeButtonInset
+                                                                + authorizeButtonWidth / 2)
                     authorizePicker.message = ""
                     authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
                     authorizePicker.visible = true
