@@ -9,6 +9,7 @@
 #include "mydaywindow.h"
 #include "pixelscale.h"
 #include "quorvanemain.h"
+#include "quorvaneversion.h"
 #include "scenegraphbackend.h"
 #include "singleinstance.h"
 #include "splashasidedialogs.h"
@@ -32,7 +33,7 @@
 #endif
 
 namespace {
-const QString ApplicationVersion = QStringLiteral("4.0.6.0");
+const QString ApplicationVersion = QStringLiteral(QUORVANE_VERSION);
 constexpr int HandOverTimeoutMs = 5000;
 // Loader.Loading, the status of a scene part still being built.
 constexpr int LoaderStillLoading = 2;

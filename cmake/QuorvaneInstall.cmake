@@ -32,13 +32,41 @@ foreach(size 16 24 32 48 64 128 256)
     VERBATIM)
   list(APPEND quorvane_icon_files ${icon})
 endforeach()
-add_custom_target(quorvane_desktop_icons ALL DEPENDS ${quorvane_icon_files})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/desktop/icons DESTINATION share)
+
+# The texts a Debian system expects beside a program: its copyright, its
+# change log, its manual page and the AppStream data software centres list,
+# those that name the version made from the project's one version.
+set(quorvane_desktop_sources ${PROJECT_SOURCE_DIR}/resources/desktop)
+set(quorvane_desktop_output ${PROJECT_BINARY_DIR}/desktop)
+set(QUORVANE_APP_ID com.zanderwick.quorvane)
+set(QUORVANE_DOCUMENT_TYPE application/x-quorvane-document)
+set(quorvane_metainfo ${quorvane_desktop_output}/${QUORVANE_APP_ID}.metainfo.xml)
+configure_file(${quorvane_desktop_sources}/quorvane.metainfo.xml.in ${quorvane_metainfo} @ONLY)
+configure_file(${quorvane_desktop_sources}/changelog.in ${quorvane_desktop_output}/changelog @ONLY)
+configure_file(${quorvane_desktop_sources}/quorvane.1.in ${quorvane_desktop_output}/quorvane.1 @ONLY)
+# Debian keeps both compressed, without a time stamp in the header.
+set(quorvane_compressed_texts)
+foreach(text changelog quorvane.1)
+  add_custom_command(OUTPUT ${quorvane_desktop_output}/${text}.gz
+    COMMAND gzip -9nkf ${quorvane_desktop_output}/${text}
+    DEPENDS ${quorvane_desktop_output}/${text}
+    VERBATIM)
+  list(APPEND quorvane_compressed_texts ${quorvane_desktop_output}/${text}.gz)
+endforeach()
+install(FILES ${quorvane_desktop_sources}/copyright ${quorvane_desktop_output}/changelog.gz
+  DESTINATION share/doc/quorvane)
+install(FILES ${quorvane_desktop_output}/quorvane.1.gz DESTINATION share/man/man1)
+install(FILES ${quorvane_metainfo} DESTINATION share/metainfo)
 
 # The desktop entry and MIME package name the program where it is installed,
 # which is known only at install time (cpack installs below /usr).
 add_executable(desktopfiles resources/tools/desktopfiles.cpp)
 target_link_libraries(desktopfiles PRIVATE quorvane_windows)
+# Building the program builds what its installation copies, so that the
+# install rules work after any build that includes it.
+add_custom_target(quorvane_desktop_files ALL DEPENDS ${quorvane_icon_files} ${quorvane_compressed_texts})
+add_dependencies(quorvane quorvane_desktop_files desktopfiles)
 install(CODE "
   set(share \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share\")
   execute_process(COMMAND \"$<TARGET_FILE:desktopfiles>\" \"\${CMAKE_INSTALL_PREFIX}/bin/quorvane\" \"\${share}\"
@@ -76,25 +104,38 @@ install(CODE "
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
-set(CPACK_PACKAGE_VENDOR "Zanderwick")
-set(CPACK_PACKAGE_CONTACT "Zanderwick <support@zanderwick.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Task and project manager for one user")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Zanderwick Ltd")
+set(CPACK_PACKAGE_CONTACT "Zanderwick Ltd <support@zanderwick.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "task and project manager for one user")
+# cpack puts the summary first: this is the extended description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvane arranges tasks by projects and contexts and shows them as a
+list, a mind map or a work-breakdown tree, with an inspector, pickers, a plan
+of the day and reminders. It imports FreeMind, MindManager, OmniFocus and
+Google Tasks lists, exports HTML reports and prints task lists, and syncs with
+phones on the local network and with a private cloud. Its tasks are kept in
+one SQLite file, or on a PostgreSQL server with the recommended Qt driver.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.zanderwick.example/quorvane/")
 # The package installs below /usr, and its install rules see /usr as their
 # prefix (not the folder the package is made in): its desktop entry names
 # /usr/bin/quorvane.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# What the program loads at run time: Qt's libraries, the SQL drivers, the
-# QML modules of its scenes and the fonts they name.
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# What the program loads at run time: Qt's libraries, the SQLite driver, the
+# QML modules of its scenes and the fonts they name. The PostgreSQL driver
+# serves only a server database; without it the program names the package.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libx11-6, libxcb1, \
 libqt5core5a, libqt5gui5, libqt5widgets5, libqt5network5, libqt5sql5, libqt5xml5, libqt5printsupport5, \
 libqt5dbus5, libqt5x11extras5, libqt5qml5, libqt5qmlmodels5, libqt5quick5, libqt5svg5, \
-libqt5sql5-sqlite, libqt5sql5-psql, libqt5keychain1, libavahi-compat-libdnssd1, \
+libqt5sql5-sqlite, libqt5keychain1, libavahi-compat-libdnssd1, \
 qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, qml-module-qtquick-controls, \
 qml-module-qtquick-controls2, qml-module-qtquick-dialogs, qml-module-qtquick-extras, \
 qml-module-qtgraphicaleffects, qml-module-qt-labs-folderlistmodel, qml-module-qt-labs-calendar, \
 qml-module-qtqml-models2, qml-module-qtcharts, fonts-open-sans, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt5sql5-psql")
 include(CPack)

@@ -169,6 +169,14 @@ DBHandler::NextStep DBHandler::askAfterFailedOpen(const OpenResult &result)
                   "or create a new one.")
                    .arg(result.databaseName);
         break;
+    case DatabaseState::DriverMissing:
+        title = tr("Database Driver Missing");
+        text = tr("The database chosen in the preferences needs a database driver of Qt that is not installed, "
+                  "so it cannot be opened. Nothing has been changed.\nPlease install the package \"%1\" (for "
+                  "example with \"sudo apt install %1\") and start the program again; or select a database "
+                  "file or create a new one.")
+                   .arg(result.missingPackage);
+        break;
     case DatabaseState::OtherProgram:
         title = tr("Database of Another Program");
         text = tr("The database \"%1\" holds tables of another program and none of this program's. Nothing has "
@@ -209,6 +217,10 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
         return {DatabaseState::NotAccessible, QString(), {}, {}};
     }
     const SqlDialect::Kind kind = selection == 1 ? SqlDialect::PostgreSQL : SqlDialect::SQLite;
+    if (!QSqlDatabase::isDriverAvailable(SqlDialect::driverName(kind))) {
+        qCWarning(lcData) << "DB open error: no Qt driver" << SqlDialect::driverName(kind);
+        return {DatabaseState::DriverMissing, QString(), {}, {}, SqlDialect::driverPackage(kind)};
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(SqlDialect::driverName(kind), masterName());
     db.setConnectOptions(SqlDialect::connectOptions(kind));
     if (kind == SqlDialect::PostgreSQL) {

@@ -76,6 +76,7 @@ private:
         InUse,
         Damaged,
         OtherProgram, // holds tables, none of them ours: asked before ours are added
+        DriverMissing, // Qt's driver for the chosen kind of database is not installed
     };
     // What the user chose to do after a refusal.
     enum class NextStep { Quit, SelectFile, CreateFile, Retry, AddTables };
@@ -86,6 +87,7 @@ private:
         QString databaseName;
         QStringList missingParts;
         QString storedVersion;
+        QString missingPackage; // the Debian package of a missing driver
     };
 
     // adoptedDatabase: a database of another program that the user agreed

@@ -18,6 +18,11 @@ QString SqlDialect::driverName(Kind kind)
     return kind == PostgreSQL ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
 }
 
+QString SqlDialect::driverPackage(Kind kind)
+{
+    return kind == PostgreSQL ? QStringLiteral("libqt5sql5-psql") : QStringLiteral("libqt5sql5-sqlite");
+}
+
 QString SqlDialect::connectOptions(Kind kind)
 {
     return kind == SQLite ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs) : QString();

@@ -18,6 +18,8 @@ public:
 
     static Kind of(const QSqlDatabase &db);
     static QString driverName(Kind kind);
+    // The Debian package that installs that driver.
+    static QString driverPackage(Kind kind);
 
     // How long a statement waits for another program's lock on an SQLite
     // file before it fails: a backup or sync tool holds one for a moment.

@@ -117,9 +117,20 @@ QStringList mimeTypesOfEntry(const QByteArray &entry)
 
 QByteArray desktopEntry(const QString &program, const QStringList &mimeTypes)
 {
+    // The descriptive keys in every language the program speaks; desktops
+    // pick the one of the user's language.
     QString entry = QStringLiteral("[Desktop Entry]\n"
                                    "Type=Application\n"
                                    "Name=Quorvane\n"
+                                   "GenericName=Task Manager\n"
+                                   "GenericName[de]=Aufgabenverwaltung\n"
+                                   "GenericName[fr]=Gestionnaire de tâches\n"
+                                   "Comment=Tasks and projects as a list, a mind map or a work-breakdown tree\n"
+                                   "Comment[de]=Aufgaben und Projekte als Liste, Mindmap oder Projektstrukturplan\n"
+                                   "Comment[fr]=Tâches et projets en liste, en carte mentale ou en organigramme des tâches\n"
+                                   "Keywords=task;todo;project;context;mind map;planner;GTD;\n"
+                                   "Keywords[de]=Aufgabe;Aufgaben;Projekt;Kontext;Mindmap;Planer;GTD;\n"
+                                   "Keywords[fr]=tâche;tâches;projet;contexte;carte mentale;planificateur;GTD;\n"
                                    "Icon=%1\n"
                                    "Exec=%2 %u\n"
                                    "Terminal=false\n"

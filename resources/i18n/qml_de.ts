@@ -17,6 +17,219 @@
     </message>
 </context>
 <context>
+    <name>AIAboutDialog</name>
+    <message>
+        <source>About this App</source>
+        <translation>Über diese App</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsAIDInput</name>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsLineInput</name>
+    <message>
+        <source>Click to select date</source>
+        <translation>Klicken, um ein Datum zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to select context</source>
+        <translation>Klicken, um einen Kontext zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to select security level</source>
+        <translation>Klicken, um eine Schutzstufe zu wählen</translation>
+    </message>
+    <message>
+        <source>Click to select repetition</source>
+        <translation>Klicken, um eine Wiederholung zu wählen</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsBrowserDelegate</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AICalendarPicker</name>
+    <message>
+        <source>Next Review</source>
+        <translation>Nächste Überprüfung</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+</context>
+<context>
+    <name>AICalendarPickerJS</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Next Review not set</source>
+        <translation>Nächste Überprüfung nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Next Review on </source>
+        <translation>Nächste Überprüfung am </translation>
+    </message>
+    <message>
+        <source>Start Date not set</source>
+        <translation>Startdatum nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Start on </source>
+        <translation>Beginn am </translation>
+    </message>
+    <message>
+        <source>Due Date not set</source>
+        <translation>Fälligkeitsdatum nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Due on </source>
+        <translation>Fällig am </translation>
+    </message>
+</context>
+<context>
+    <name>AICloudActivityMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PL</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Confirm Remove</source>
+        <translation>Entfernen bestätigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>AICommentInspector</name>
     <message>
         <source>Note</source>
@@ -29,6 +242,45 @@
     <message>
         <source>PIN</source>
         <translation>ANHEFTEN</translation>
+    </message>
+</context>
+<context>
+    <name>AIContextPicker</name>
+    <message>
+        <source>Responsible</source>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Accountable</source>
+        <translation>Rechenschaftspflichtig</translation>
+    </message>
+    <message>
+        <source>Consulted</source>
+        <translation>Konsultiert</translation>
+    </message>
+    <message>
+        <source>Informed</source>
+        <translation>Informiert</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Gremium</translation>
+    </message>
+    <message>
+        <source>Project Manager</source>
+        <translation>Projektleiter</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>Teammitglied</translation>
+    </message>
+    <message>
+        <source>Search or create...</source>
+        <translation>Suchen oder erstellen …</translation>
     </message>
 </context>
 <context>
@@ -56,6 +308,29 @@
     <message>
         <source>Set Duration</source>
         <translation>Dauer setzen</translation>
+    </message>
+</context>
+<context>
+    <name>AIInspectorContextPicker</name>
+    <message>
+        <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
+        <translation>&lt;b&gt;RACI: Verantwortlich&lt;/b&gt;&lt;br/&gt;Legt die Verantwortlichen dieser Aufgabe fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Accountable&lt;/b&gt;&lt;br/&gt;Set the accountable for this task.</source>
+        <translation>&lt;b&gt;RACI: Rechenschaftspflichtig&lt;/b&gt;&lt;br/&gt;Legt die Rechenschaftspflichtigen dieser Aufgabe fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Consulted&lt;/b&gt;&lt;br/&gt;Set the consulted for this task.</source>
+        <translation>&lt;b&gt;RACI: Konsultiert&lt;/b&gt;&lt;br/&gt;Legt fest, wer zu dieser Aufgabe konsultiert wird.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Informed&lt;/b&gt;&lt;br/&gt;Set the informed for this task.</source>
+        <translation>&lt;b&gt;RACI: Informiert&lt;/b&gt;&lt;br/&gt;Legt fest, wer über diese Aufgabe informiert wird.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Kontext&lt;/b&gt;&lt;br/&gt;Einen oder mehrere Kontexte zuweisen (Personen, Orte, Ereignisse).</translation>
     </message>
 </context>
 <context>
@@ -145,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>AIProjectPicker</name>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+</context>
+<context>
     <name>AIProtectionLevelPicker</name>
     <message>
         <source>L0: Unclassified</source>
@@ -196,6 +478,99 @@
     </message>
 </context>
 <context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Add to: </source>
+        <translation>Hinzufügen zu: </translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Task Title</source>
+        <translation>Aufgabentitel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review Date&lt;/b&gt;&lt;br/&gt;Set a reminder date and time to review this task.</source>
+        <translation>&lt;b&gt;Überprüfungsdatum&lt;/b&gt;&lt;br/&gt;Legen Sie Datum und Uhrzeit fest, zu der Sie diese Aufgabe überprüfen möchten.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>AIShareOnCloudMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PL</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ActionBar</name>
+    <message>
+        <source>Add Task</source>
+        <translation>Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Subtask</source>
+        <translation>Unteraufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Freischalten</translation>
+    </message>
+    <message>
+        <source>SKARNEL4 Activities</source>
+        <translation>SKARNEL4-Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Share with Workgroup</source>
+        <translation>Mit Arbeitsgruppe teilen</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Change UI Theme</source>
+        <translation>Design ändern</translation>
+    </message>
+</context>
+<context>
     <name>AlertViewer</name>
     <message>
         <source>Deny</source>
@@ -207,18 +582,39 @@
     </message>
 </context>
 <context>
-    <name>HTMLEditorItem</name>
+    <name>BackstagePanel</name>
     <message>
-        <source>Link</source>
-        <translation>Link</translation>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+</context>
+<context>
+    <name>BackstageSectionFrame</name>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarGridView</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
     </message>
     <message>
-        <source>Create Link</source>
-        <translation>Link erstellen</translation>
+        <source>Calendar integration disabled. Click to change settings.</source>
+        <translation>Kalenderintegration deaktiviert. Klicken, um die Einstellungen zu ändern.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Calendar integration disabled. Tap to change settings.</source>
+        <translation>Kalenderintegration deaktiviert. Tippen, um die Einstellungen zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldRow</name>
+    <message>
+        <source>The change could not be stored.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -257,6 +653,44 @@
     <message>
         <source>Deleted Tasks: </source>
         <translation>Gelöschte Aufgaben: </translation>
+    </message>
+</context>
+<context>
+    <name>HTMLEditorItem</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Create Link</source>
+        <translation>Link erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelAbout</name>
+    <message>
+        <source>About this Device</source>
+        <translation>Über dieses Gerät</translation>
+    </message>
+    <message>
+        <source>Screen Density </source>
+        <translation>Bildschirmdichte </translation>
+    </message>
+    <message>
+        <source> for scale factor </source>
+        <translation> für Skalierungsfaktor </translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>Geräteeigenschaften</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <translation>Sprache </translation>
     </message>
 </context>
 <context>
@@ -318,6 +752,96 @@
     <message>
         <source>D</source>
         <translation>E</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtButtonFilterBar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtCalendarPickerJS</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
     </message>
 </context>
 <context>
@@ -417,6 +941,117 @@
     <message>
         <source>Context Actions</source>
         <translation>Kontextaktionen</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtContextSettingsInspector</name>
+    <message>
+        <source>Generic</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Generic&lt;/b&gt;&lt;br/&gt;Use for context that are not people, locations or events.</source>
+        <translation>&lt;b&gt;Allgemein&lt;/b&gt;&lt;br/&gt;Für Kontexte, die keine Personen, Orte oder Ereignisse sind.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;People&lt;/b&gt;&lt;br/&gt;Use for individuals, teams, organisations.</source>
+        <translation>&lt;b&gt;Personen&lt;/b&gt;&lt;br/&gt;Für einzelne Personen, Teams und Organisationen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Location&lt;/b&gt;&lt;br/&gt;Use for specific locations (at home, at work) and unspecific locations (on the road).</source>
+        <translation>&lt;b&gt;Ort&lt;/b&gt;&lt;br/&gt;Für bestimmte Orte (zu Hause, im Büro) und unbestimmte Orte (unterwegs).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Event&lt;/b&gt;&lt;br/&gt;Use for events (annual meeting, board meeting).</source>
+        <translation>&lt;b&gt;Ereignis&lt;/b&gt;&lt;br/&gt;Für Ereignisse (Jahresversammlung, Vorstandssitzung).</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>ZIP</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context Type&lt;/b&gt;&lt;br/&gt;Choose the appropriate type for this context.</source>
+        <translation>&lt;b&gt;Kontextart&lt;/b&gt;&lt;br/&gt;Wählen Sie die passende Art für diesen Kontext.</translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Erstellt: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Color Marker&lt;/b&gt;&lt;br/&gt;Set a color marker for this task.</source>
+        <translation>&lt;b&gt;Farbmarkierung&lt;/b&gt;&lt;br/&gt;Eine Farbmarkierung für diese Aufgabe setzen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your context based on your assumption if the context is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
+        <translation>&lt;b&gt;Ampel&lt;/b&gt;&lt;br/&gt;Setzen Sie die Ampel Ihres Kontexts nach Ihrer Einschätzung: im Zeit- und Kostenrahmen (grün), ohne Gegenmaßnahmen bald in Schwierigkeiten (gelb) oder bereits in Schwierigkeiten (rot).</translation>
     </message>
 </context>
 <context>
@@ -554,643 +1189,6 @@
     </message>
 </context>
 <context>
-    <name>MapExtIntroTagFrame</name>
-    <message>
-        <source>CTRL-Click for Context Menu</source>
-        <translation>STRG-Klick für das Kontextmenü</translation>
-    </message>
-    <message>
-        <source>Quick access to task related actions and to set review dates</source>
-        <translation>Schneller Zugriff auf Aufgabenaktionen und zum Festlegen von Überprüfungsterminen</translation>
-    </message>
-</context>
-<context>
-    <name>MapExtLibraryHeader</name>
-    <message>
-        <source>QUORVANE</source>
-        <translation>QUORVANE</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>MapExtSideBarRight</name>
-    <message>
-        <source>Project is read-only.</source>
-        <translation>Projekt ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>No item selected.</source>
-        <translation>Kein Eintrag ausgewählt.</translation>
-    </message>
-    <message>
-        <source>Tap to hide.</source>
-        <translation>Zum Ausblenden tippen.</translation>
-    </message>
-    <message>
-        <source>Click to hide.</source>
-        <translation>Zum Ausblenden klicken.</translation>
-    </message>
-    <message>
-        <source>Multiple items selected.</source>
-        <translation>Mehrere Einträge ausgewählt.</translation>
-    </message>
-    <message>
-        <source>Task Details Inspector</source>
-        <translation>Aufgabendetails-Inspektor</translation>
-    </message>
-    <message>
-        <source>Task Details</source>
-        <translation>Aufgabendetails</translation>
-    </message>
-</context>
-<context>
-    <name>Project Templates</name>
-    <message>
-        <source>Included</source>
-        <translation>Mitgeliefert</translation>
-    </message>
-    <message>
-        <source>User Defined</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>Online</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectSettingsDefaultsContext</name>
-    <message>
-        <source>Context</source>
-        <translation>Kontext</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Default Values - Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
-        <translation>&lt;b&gt;Vorgaben - Kontext&lt;/b&gt;&lt;br/&gt;Einen oder mehrere Kontexte zuweisen (Personen, Orte, Ereignisse).</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectSettingsNote</name>
-    <message>
-        <source>Note</source>
-        <translation>Notiz</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Click to open the Note Editor for this project.</source>
-        <translation>&lt;b&gt;Notiz&lt;/b&gt;&lt;br/&gt;Klicken, um die Notiz dieses Projekts im Editor zu öffnen.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Clear Comment&lt;/b&gt;&lt;br/&gt;Clears the comment field for this project.</source>
-        <translation>&lt;b&gt;Notiz leeren&lt;/b&gt;&lt;br/&gt;Leert das Notizfeld dieses Projekts.</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectSettingsTimeline</name>
-    <message>
-        <source>Review: </source>
-        <translation>Überprüfung: </translation>
-    </message>
-    <message>
-        <source>Start: </source>
-        <translation>Beginn: </translation>
-    </message>
-    <message>
-        <source>End: </source>
-        <translation>Ende: </translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Zeitplan</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Timeline - Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
-        <translation>&lt;b&gt;Zeitplan - Beginn&lt;/b&gt;&lt;br/&gt;Legt das Beginndatum dieses Projekts fest.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
-        <translation>&lt;b&gt;Beginn&lt;/b&gt;&lt;br/&gt;Legt das Beginndatum dieses Projekts fest.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;End Date&lt;/b&gt;&lt;br/&gt;Set the planned end date for this project.</source>
-        <translation>&lt;b&gt;Ende&lt;/b&gt;&lt;br/&gt;Legt das geplante Enddatum dieses Projekts fest.</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBarForNotes</name>
-    <message>
-        <source>Font</source>
-        <translation>Schrift</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>SELECTION</source>
-        <translation>AUSWAHL</translation>
-    </message>
-    <message>
-        <source>TEXT</source>
-        <translation>TEXT</translation>
-    </message>
-    <message>
-        <source>INSERT</source>
-        <translation>EINFÜGEN</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Heading</source>
-        <translation>Überschrift</translation>
-    </message>
-    <message>
-        <source>Body</source>
-        <translation>Fließtext</translation>
-    </message>
-    <message>
-        <source>Bulleted List</source>
-        <translation>Aufzählung</translation>
-    </message>
-    <message>
-        <source>Numbered List</source>
-        <translation>Nummerierung</translation>
-    </message>
-    <message>
-        <source>Date &amp; Time</source>
-        <translation>Datum &amp; Uhrzeit</translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation>URL</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alles auswählen</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Fett</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
-    </message>
-    <message>
-        <source>Underlined</source>
-        <translation>Unterstrichen</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Zentriert</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Outdent</source>
-        <translation>Einzug verkleinern</translation>
-    </message>
-    <message>
-        <source>Indent</source>
-        <translation>Einzug vergrößern</translation>
-    </message>
-</context>
-<context>
-    <name>Splash</name>
-    <message>
-        <source>Loading Startup Files...</source>
-        <translation>Startdateien werden geladen...</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateBrowser</name>
-    <message>
-        <source>Select Template</source>
-        <translation>Vorlage auswählen</translation>
-    </message>
-    <message>
-        <source>No User Defined Templates available.</source>
-        <translation>Keine benutzerdefinierten Vorlagen verfügbar.</translation>
-    </message>
-    <message>
-        <source>No Online Templates available.</source>
-        <translation>Keine Online-Vorlagen verfügbar.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Erstellen</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateBrowserTabButton</name>
-    <message>
-        <source>Select Template</source>
-        <translation>Vorlage auswählen</translation>
-    </message>
-</context>
-<context>
-    <name>XADialog</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>XARatingInputDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Rate on AppStore</source>
-        <translation>Im AppStore bewerten</translation>
-    </message>
-    <message>
-        <source>Send Rating</source>
-        <translation>Bewertung senden</translation>
-    </message>
-</context>
-<context>
-    <name>XATextInputDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Erstellen</translation>
-    </message>
-</context>
-<context>
-    <name>XAWindowTitleBarNotepad</name>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-</context>
-<context>
-    <name>mainWindows</name>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Wird geladen...</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBar</name>
-    <message>
-        <source>FILE</source>
-        <translation>DATEI</translation>
-    </message>
-    <message>
-        <source>TASKS</source>
-        <translation>AUFGABEN</translation>
-    </message>
-    <message>
-        <source>LIBRARY</source>
-        <translation>BIBLIOTHEK</translation>
-    </message>
-    <message>
-        <source>SHARE</source>
-        <translation>TEILEN</translation>
-    </message>
-    <message>
-        <source>VIEW</source>
-        <translation>ANSICHT</translation>
-    </message>
-    <message>
-        <source>HELP</source>
-        <translation>HILFE</translation>
-    </message>
-    <message>
-        <source>DEBUG</source>
-        <translation>DEBUG</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Add Subtask</source>
-        <translation>Unteraufgabe</translation>
-    </message>
-    <message>
-        <source>Quick Add</source>
-        <translation>Schnell hinzufügen</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplizieren</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>Add Attachment</source>
-        <translation>Anhang</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Task Style</source>
-        <translation>Aufgabenstil</translation>
-    </message>
-    <message>
-        <source>Auto Sort</source>
-        <translation>Sortieren</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Automate</source>
-        <translation>Automatisieren</translation>
-    </message>
-    <message>
-        <source>Add Project</source>
-        <translation>Projekt hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Folder</source>
-        <translation>Ordner hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Meeting</source>
-        <translation>Besprechung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Context</source>
-        <translation>Kontext hinzufügen</translation>
-    </message>
-    <message>
-        <source>Expand all</source>
-        <translation>Alle aufklappen</translation>
-    </message>
-    <message>
-        <source>Expand active</source>
-        <translation>Aktive aufklappen</translation>
-    </message>
-    <message>
-        <source>Collapse all</source>
-        <translation>Alle zuklappen</translation>
-    </message>
-    <message>
-        <source>Add from Template</source>
-        <translation>Aus Vorlage hinzufügen</translation>
-    </message>
-    <message>
-        <source>Online Templates</source>
-        <translation>Online-Vorlagen</translation>
-    </message>
-    <message>
-        <source>https://www.zanderwick.example/templates.php</source>
-        <translation>https://www.zanderwick.example/de/templates.php</translation>
-    </message>
-    <message>
-        <source>Share Project</source>
-        <translation>Projekt teilen</translation>
-    </message>
-    <message>
-        <source>Save as Template</source>
-        <translation>Als Vorlage speichern</translation>
-    </message>
-    <message>
-        <source>Create Report</source>
-        <translation>Bericht erstellen</translation>
-    </message>
-    <message>
-        <source>Send by Email</source>
-        <translation>Per E-Mail senden</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Helicopter Perspective</source>
-        <translation>Helikopter-Perspektive</translation>
-    </message>
-    <message>
-        <source>Task Perspective</source>
-        <translation>Aufgaben-Perspektive</translation>
-    </message>
-    <message>
-        <source>Task List</source>
-        <translation>Aufgabenliste</translation>
-    </message>
-    <message>
-        <source>Mind Map</source>
-        <translation>Mindmap</translation>
-    </message>
-    <message>
-        <source>Work Breakdown Structure</source>
-        <translation>Projektstrukturplan</translation>
-    </message>
-    <message>
-        <source>Compact Style</source>
-        <translation>Kompakt</translation>
-    </message>
-    <message>
-        <source>Expanded Style</source>
-        <translation>Erweitert</translation>
-    </message>
-    <message>
-        <source>Authorize</source>
-        <translation>Autorisieren</translation>
-    </message>
-    <message>
-        <source>Calendar Sidebar</source>
-        <translation>Kalender-Seitenleiste</translation>
-    </message>
-    <message>
-        <source>Assistant</source>
-        <translation>Assistent</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>Online Manual</source>
-        <translation>Online-Handbuch</translation>
-    </message>
-    <message>
-        <source>Online Support</source>
-        <translation>Online-Support</translation>
-    </message>
-    <message>
-        <source>Rate</source>
-        <translation>Bewerten</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>Clear Rating</source>
-        <translation>Bewertung löschen</translation>
-    </message>
-    <message>
-        <source>Clear Sorting (Project)</source>
-        <translation>Sortierung löschen (Projekt)</translation>
-    </message>
-    <message>
-        <source>Clear Sorting (All)</source>
-        <translation>Sortierung löschen (alle)</translation>
-    </message>
-</context>
-<context>
-    <name>MapExtTopBar</name>
-    <message>
-        <source>Shared with Others</source>
-        <translation>Mit anderen geteilt</translation>
-    </message>
-    <message>
-        <source>Project Manager Access</source>
-        <translation>Zugriff als Projektleiter</translation>
-    </message>
-    <message>
-        <source>Team Member Access</source>
-        <translation>Zugriff als Teammitglied</translation>
-    </message>
-    <message>
-        <source> (Read Only)</source>
-        <translation> (schreibgeschützt)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;My Day&lt;/b&gt;&lt;br/&gt;Show My Day View</source>
-        <translation>&lt;b&gt;Mein Tag&lt;/b&gt;&lt;br/&gt;Ansicht „Mein Tag“ zeigen</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Back&lt;/b&gt;&lt;br/&gt;Go back to the previously displayed project, review panel or context</source>
-        <translation>&lt;b&gt;Zurück&lt;/b&gt;&lt;br/&gt;Zum zuvor angezeigten Projekt, Überblick oder Kontext zurückgehen</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Next&lt;/b&gt;&lt;br/&gt;Go forward to the next project, review panel or context in your history</source>
-        <translation>&lt;b&gt;Weiter&lt;/b&gt;&lt;br/&gt;Zum nächsten Projekt, Überblick oder Kontext im Verlauf gehen</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;List View&lt;/b&gt;&lt;br/&gt;Show tasks as list</source>
-        <translation>&lt;b&gt;Listenansicht&lt;/b&gt;&lt;br/&gt;Aufgaben als Liste zeigen</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Mind Map View&lt;/b&gt;&lt;br/&gt;Show tasks as Mind Map</source>
-        <translation>&lt;b&gt;Mindmap-Ansicht&lt;/b&gt;&lt;br/&gt;Aufgaben als Mindmap zeigen</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;WBS View&lt;/b&gt;&lt;br/&gt;Show tasks as Work Breakdown Structure (WBS)</source>
-        <translation>&lt;b&gt;PSP-Ansicht&lt;/b&gt;&lt;br/&gt;Aufgaben als Projektstrukturplan (PSP) zeigen</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Toggle Calendar&lt;/b&gt;&lt;br/&gt;Show/hide calendar preview sidebar</source>
-        <translation>&lt;b&gt;Kalender ein/aus&lt;/b&gt;&lt;br/&gt;Kalendervorschau in der Seitenleiste zeigen oder verbergen</translation>
-    </message>
-    <message>
-        <source>Read Only</source>
-        <translation>Schreibgeschützt</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Add Task</source>
-        <translation>Aufgabe hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Subtask</source>
-        <translation>Unteraufgabe hinzufügen</translation>
-    </message>
-    <message>
-        <source>Authorize</source>
-        <translation>Freischalten</translation>
-    </message>
-    <message>
-        <source>SKARNEL4 Activities</source>
-        <translation>SKARNEL4-Aktivitäten</translation>
-    </message>
-    <message>
-        <source>Share with Workgroup</source>
-        <translation>Mit Arbeitsgruppe teilen</translation>
-    </message>
-    <message>
-        <source>Zanderwick SKARNEL4</source>
-        <translation>Zanderwick SKARNEL4</translation>
-    </message>
-    <message>
-        <source>Change UI Theme</source>
-        <translation>Design ändern</translation>
-    </message>
-</context>
-<context>
     <name>MapExtInspector</name>
     <message>
         <source>Item deleted. </source>
@@ -1305,6 +1303,32 @@
     <message>
         <source>Red</source>
         <translation>Rot</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtIntroTagFrame</name>
+    <message>
+        <source>CTRL-Click for Context Menu</source>
+        <translation>STRG-Klick für das Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Quick access to task related actions and to set review dates</source>
+        <translation>Schneller Zugriff auf Aufgabenaktionen und zum Festlegen von Überprüfungsterminen</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtLibraryHeader</name>
+    <message>
+        <source>QUORVANE</source>
+        <translation>QUORVANE</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -1554,172 +1578,6 @@
     </message>
 </context>
 <context>
-    <name>PickerUIStyle</name>
-    <message>
-        <source>Classic</source>
-        <translation>Klassisch</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Papier</translation>
-    </message>
-    <message>
-        <source>Notepad</source>
-        <translation>Notizblock</translation>
-    </message>
-    <message>
-        <source>Vintage Steelblue</source>
-        <translation>Vintage-Stahlblau</translation>
-    </message>
-    <message>
-        <source>Basic</source>
-        <translation>Einfach</translation>
-    </message>
-    <message>
-        <source>Dark Wood</source>
-        <translation>Dunkles Holz</translation>
-    </message>
-    <message>
-        <source>Dark Chocolate</source>
-        <translation>Zartbitter</translation>
-    </message>
-    <message>
-        <source>Boat</source>
-        <translation>Boot</translation>
-    </message>
-    <message>
-        <source>Forest</source>
-        <translation>Wald</translation>
-    </message>
-    <message>
-        <source>London</source>
-        <translation>London</translation>
-    </message>
-    <message>
-        <source>Paisley</source>
-        <translation>Paisley</translation>
-    </message>
-    <message>
-        <source>Rock 1</source>
-        <translation>Fels 1</translation>
-    </message>
-    <message>
-        <source>Rock 2</source>
-        <translation>Fels 2</translation>
-    </message>
-    <message>
-        <source>Sphere</source>
-        <translation>Kugel</translation>
-    </message>
-    <message>
-        <source>Blur 1</source>
-        <translation>Unschärfe 1</translation>
-    </message>
-    <message>
-        <source>Blur 2</source>
-        <translation>Unschärfe 2</translation>
-    </message>
-    <message>
-        <source>Blur 3</source>
-        <translation>Unschärfe 3</translation>
-    </message>
-    <message>
-        <source>Blur 4</source>
-        <translation>Unschärfe 4</translation>
-    </message>
-    <message>
-        <source>Blur 5</source>
-        <translation>Unschärfe 5</translation>
-    </message>
-    <message>
-        <source>Cherry Trees</source>
-        <translation>Kirschbäume</translation>
-    </message>
-    <message>
-        <source>Desert</source>
-        <translation>Wüste</translation>
-    </message>
-    <message>
-        <source>Desk 1</source>
-        <translation>Schreibtisch 1</translation>
-    </message>
-    <message>
-        <source>Desk 2</source>
-        <translation>Schreibtisch 2</translation>
-    </message>
-    <message>
-        <source>Gold 1</source>
-        <translation>Gold 1</translation>
-    </message>
-    <message>
-        <source>Gold 2</source>
-        <translation>Gold 2</translation>
-    </message>
-    <message>
-        <source>Hong Kong</source>
-        <translation>Hongkong</translation>
-    </message>
-    <message>
-        <source>Lavender</source>
-        <translation>Lavendel</translation>
-    </message>
-    <message>
-        <source>Manhattan</source>
-        <translation>Manhattan</translation>
-    </message>
-    <message>
-        <source>Mountain</source>
-        <translation>Berge</translation>
-    </message>
-    <message>
-        <source>Office</source>
-        <translation>Büro</translation>
-    </message>
-    <message>
-        <source>Paris</source>
-        <translation>Paris</translation>
-    </message>
-    <message>
-        <source>Raindrops 1</source>
-        <translation>Regentropfen 1</translation>
-    </message>
-    <message>
-        <source>Raindrops 2</source>
-        <translation>Regentropfen 2</translation>
-    </message>
-    <message>
-        <source>Sea 1</source>
-        <translation>Meer 1</translation>
-    </message>
-    <message>
-        <source>Sea 2</source>
-        <translation>Meer 2</translation>
-    </message>
-    <message>
-        <source>Seoul</source>
-        <translation>Seoul</translation>
-    </message>
-    <message>
-        <source>Snow</source>
-        <translation>Schnee</translation>
-    </message>
-</context>
-<context>
-    <name>AIActionDetailsAIDInput</name>
-    <message>
-        <source>Action</source>
-        <translation>Aktion</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Entscheidung</translation>
-    </message>
-</context>
-<context>
     <name>MapExtScopeBar</name>
     <message>
         <source>Library</source>
@@ -1750,93 +1608,100 @@
     </message>
 </context>
 <context>
-    <name>MapExtButtonFilterBar</name>
+    <name>MapExtSideBarRight</name>
     <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
+        <source>Project is read-only.</source>
+        <translation>Projekt ist schreibgeschützt.</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
+        <source>No item selected.</source>
+        <translation>Kein Eintrag ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Tap to hide.</source>
+        <translation>Zum Ausblenden tippen.</translation>
+    </message>
+    <message>
+        <source>Click to hide.</source>
+        <translation>Zum Ausblenden klicken.</translation>
+    </message>
+    <message>
+        <source>Multiple items selected.</source>
+        <translation>Mehrere Einträge ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Task Details Inspector</source>
+        <translation>Aufgabendetails-Inspektor</translation>
+    </message>
+    <message>
+        <source>Task Details</source>
+        <translation>Aufgabendetails</translation>
     </message>
 </context>
 <context>
-    <name>MapExtCalendarPickerJS</name>
+    <name>MapExtTopBar</name>
     <message>
-        <source>January</source>
-        <translation>Januar</translation>
+        <source>Shared with Others</source>
+        <translation>Mit anderen geteilt</translation>
     </message>
     <message>
-        <source>February</source>
-        <translation>Februar</translation>
+        <source>Project Manager Access</source>
+        <translation>Zugriff als Projektleiter</translation>
     </message>
     <message>
-        <source>March</source>
-        <translation>März</translation>
+        <source>Team Member Access</source>
+        <translation>Zugriff als Teammitglied</translation>
     </message>
     <message>
-        <source>April</source>
-        <translation>April</translation>
+        <source> (Read Only)</source>
+        <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <source>May</source>
-        <translation>Mai</translation>
+        <source>&lt;b&gt;My Day&lt;/b&gt;&lt;br/&gt;Show My Day View</source>
+        <translation>&lt;b&gt;Mein Tag&lt;/b&gt;&lt;br/&gt;Ansicht „Mein Tag“ zeigen</translation>
     </message>
     <message>
-        <source>June</source>
-        <translation>Juni</translation>
+        <source>&lt;b&gt;Back&lt;/b&gt;&lt;br/&gt;Go back to the previously displayed project, review panel or context</source>
+        <translation>&lt;b&gt;Zurück&lt;/b&gt;&lt;br/&gt;Zum zuvor angezeigten Projekt, Überblick oder Kontext zurückgehen</translation>
     </message>
     <message>
-        <source>July</source>
-        <translation>Juli</translation>
+        <source>&lt;b&gt;Next&lt;/b&gt;&lt;br/&gt;Go forward to the next project, review panel or context in your history</source>
+        <translation>&lt;b&gt;Weiter&lt;/b&gt;&lt;br/&gt;Zum nächsten Projekt, Überblick oder Kontext im Verlauf gehen</translation>
     </message>
     <message>
-        <source>August</source>
-        <translation>August</translation>
+        <source>&lt;b&gt;List View&lt;/b&gt;&lt;br/&gt;Show tasks as list</source>
+        <translation>&lt;b&gt;Listenansicht&lt;/b&gt;&lt;br/&gt;Aufgaben als Liste zeigen</translation>
     </message>
     <message>
-        <source>September</source>
-        <translation>September</translation>
+        <source>&lt;b&gt;Mind Map View&lt;/b&gt;&lt;br/&gt;Show tasks as Mind Map</source>
+        <translation>&lt;b&gt;Mindmap-Ansicht&lt;/b&gt;&lt;br/&gt;Aufgaben als Mindmap zeigen</translation>
     </message>
     <message>
-        <source>October</source>
-        <translation>Oktober</translation>
+        <source>&lt;b&gt;WBS View&lt;/b&gt;&lt;br/&gt;Show tasks as Work Breakdown Structure (WBS)</source>
+        <translation>&lt;b&gt;PSP-Ansicht&lt;/b&gt;&lt;br/&gt;Aufgaben als Projektstrukturplan (PSP) zeigen</translation>
     </message>
     <message>
-        <source>November</source>
-        <translation>November</translation>
+        <source>&lt;b&gt;Toggle Calendar&lt;/b&gt;&lt;br/&gt;Show/hide calendar preview sidebar</source>
+        <translation>&lt;b&gt;Kalender ein/aus&lt;/b&gt;&lt;br/&gt;Kalendervorschau in der Seitenleiste zeigen oder verbergen</translation>
     </message>
     <message>
-        <source>December</source>
-        <translation>Dezember</translation>
+        <source>Read Only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>MenuGridItemView</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
     </message>
     <message>
-        <source>Su</source>
-        <translation>So</translation>
+        <source>PM</source>
+        <translation>PM</translation>
     </message>
     <message>
-        <source>Mo</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Tu</source>
-        <translation>Di</translation>
-    </message>
-    <message>
-        <source>We</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>Th</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>Fr</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>Sa</source>
-        <translation>Sa</translation>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1947,742 +1812,14 @@
     </message>
 </context>
 <context>
-    <name>MenuGridItemView</name>
+    <name>PickerAttachments</name>
     <message>
-        <source>TM</source>
-        <translation>TM</translation>
+        <source>Save all</source>
+        <translation>Alle speichern</translation>
     </message>
     <message>
-        <source>PM</source>
-        <translation>PM</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-</context>
-<context>
-    <name>AICalendarPickerJS</name>
-    <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
-        <source>Su</source>
-        <translation>So</translation>
-    </message>
-    <message>
-        <source>Mo</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Tu</source>
-        <translation>Di</translation>
-    </message>
-    <message>
-        <source>We</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>Th</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>Fr</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>Sa</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <source>Next Review not set</source>
-        <translation>Nächste Überprüfung nicht gesetzt</translation>
-    </message>
-    <message>
-        <source>Next Review on </source>
-        <translation>Nächste Überprüfung am </translation>
-    </message>
-    <message>
-        <source>Start Date not set</source>
-        <translation>Startdatum nicht gesetzt</translation>
-    </message>
-    <message>
-        <source>Start on </source>
-        <translation>Beginn am </translation>
-    </message>
-    <message>
-        <source>Due Date not set</source>
-        <translation>Fälligkeitsdatum nicht gesetzt</translation>
-    </message>
-    <message>
-        <source>Due on </source>
-        <translation>Fällig am </translation>
-    </message>
-</context>
-<context>
-    <name>AICalendarPicker</name>
-    <message>
-        <source>Next Review</source>
-        <translation>Nächste Überprüfung</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Startdatum</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
-    </message>
-    <message>
-        <source>AM</source>
-        <translation>AM</translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation>PM</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Min.</translation>
-    </message>
-</context>
-<context>
-    <name>AIContextPicker</name>
-    <message>
-        <source>Responsible</source>
-        <translation>Verantwortlich</translation>
-    </message>
-    <message>
-        <source>Accountable</source>
-        <translation>Rechenschaftspflichtig</translation>
-    </message>
-    <message>
-        <source>Consulted</source>
-        <translation>Konsultiert</translation>
-    </message>
-    <message>
-        <source>Informed</source>
-        <translation>Informiert</translation>
-    </message>
-    <message>
-        <source>Owner</source>
-        <translation>Eigentümer</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Gremium</translation>
-    </message>
-    <message>
-        <source>Project Manager</source>
-        <translation>Projektleiter</translation>
-    </message>
-    <message>
-        <source>Team Member</source>
-        <translation>Teammitglied</translation>
-    </message>
-    <message>
-        <source>Search or create...</source>
-        <translation>Suchen oder erstellen …</translation>
-    </message>
-</context>
-<context>
-    <name>AIProjectPicker</name>
-    <message>
-        <source>Project</source>
-        <translation>Projekt</translation>
-    </message>
-</context>
-<context>
-    <name>AIQuickAddInspector</name>
-    <message>
-        <source>Add to: </source>
-        <translation>Hinzufügen zu: </translation>
-    </message>
-    <message>
-        <source>Inbox</source>
-        <translation>Eingang</translation>
-    </message>
-    <message>
-        <source>Task</source>
-        <translation>Aufgabe</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Liste</translation>
-    </message>
-    <message>
-        <source>Title:</source>
-        <translation>Titel:</translation>
-    </message>
-    <message>
-        <source>Task Title</source>
-        <translation>Aufgabentitel</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Review Date&lt;/b&gt;&lt;br/&gt;Set a reminder date and time to review this task.</source>
-        <translation>&lt;b&gt;Überprüfungsdatum&lt;/b&gt;&lt;br/&gt;Legen Sie Datum und Uhrzeit fest, zu der Sie diese Aufgabe überprüfen möchten.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-</context>
-<context>
-    <name>AIAboutDialog</name>
-    <message>
-        <source>About this App</source>
-        <translation>Über diese App</translation>
-    </message>
-</context>
-<context>
-    <name>InfoPanelAbout</name>
-    <message>
-        <source>About this Device</source>
-        <translation>Über dieses Gerät</translation>
-    </message>
-    <message>
-        <source>Screen Density </source>
-        <translation>Bildschirmdichte </translation>
-    </message>
-    <message>
-        <source> for scale factor </source>
-        <translation> für Skalierungsfaktor </translation>
-    </message>
-    <message>
-        <source>Device Properties</source>
-        <translation>Geräteeigenschaften</translation>
-    </message>
-    <message>
-        <source>Language </source>
-        <translation>Sprache </translation>
-    </message>
-</context>
-<context>
-    <name>BackstagePanel</name>
-    <message>
-        <source>BACK</source>
-        <translation>ZURÜCK</translation>
-    </message>
-</context>
-<context>
-    <name>BackstageSectionFrame</name>
-    <message>
-        <source>BACK</source>
-        <translation>ZURÜCK</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBackstageSettingsMenu</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation>Bibliothek</translation>
-    </message>
-    <message>
-        <source>Task List</source>
-        <translation>Aufgabenliste</translation>
-    </message>
-    <message>
-        <source>Integration</source>
-        <translation>Integration</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Überprüfung</translation>
-    </message>
-    <message>
-        <source>Storage</source>
-        <translation>Speicher</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Netzwerk</translation>
-    </message>
-    <message>
-        <source>Security</source>
-        <translation>Sicherheit</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBackstagePrintMenu</name>
-    <message>
-        <source>Print and Export</source>
-        <translation>Drucken und Exportieren</translation>
-    </message>
-    <message>
-        <source>To Printer</source>
-        <translation>An Drucker</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBackstageInfoMenu</name>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>About this App</source>
-        <translation>Über diese App</translation>
-    </message>
-    <message>
-        <source>Rate this App</source>
-        <translation>Diese App bewerten</translation>
-    </message>
-    <message>
-        <source>External Links</source>
-        <translation>Externe Links</translation>
-    </message>
-    <message>
-        <source>Documentation</source>
-        <translation>Dokumentation</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Support</translation>
-    </message>
-    <message>
-        <source>Privacy</source>
-        <translation>Datenschutz</translation>
-    </message>
-    <message>
-        <source>http://%1/</source>
-        <translation>http://%1/</translation>
-    </message>
-    <message>
-        <source>http://%1/support.php</source>
-        <translation>http://%1/support.php</translation>
-    </message>
-    <message>
-        <source>https://%1/privacy.php</source>
-        <translation>https://%1/privacy.php</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBackstage</name>
-    <message>
-        <source>ZANDERWICK</source>
-        <translation>ZANDERWICK</translation>
-    </message>
-    <message>
-        <source>Made by Zanderwick</source>
-        <translation>Von Zanderwick</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPanelIntegration</name>
-    <message>
-        <source>Calendar Preview Options</source>
-        <translation>Optionen der Kalendervorschau</translation>
-    </message>
-    <message>
-        <source>Calendar Sidebar Behaviour</source>
-        <translation>Verhalten der Kalenderleiste</translation>
-    </message>
-</context>
-<context>
-    <name>PickerRepeat</name>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>1st</source>
-        <translation>1.</translation>
-    </message>
-    <message>
-        <source>2nd</source>
-        <translation>2.</translation>
-    </message>
-    <message>
-        <source>3rd</source>
-        <translation>3.</translation>
-    </message>
-    <message>
-        <source>4th</source>
-        <translation>4.</translation>
-    </message>
-    <message>
-        <source>5th</source>
-        <translation>5.</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <source>Weeks</source>
-        <translation>Wochen</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Monate</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Jahre</translation>
-    </message>
-    <message>
-        <source>Every</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Woche</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Setzen</translation>
-    </message>
-</context>
-<context>
-    <name>XAQMLRepeatDatePicker</name>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>1st</source>
-        <translation>1.</translation>
-    </message>
-    <message>
-        <source>2nd</source>
-        <translation>2.</translation>
-    </message>
-    <message>
-        <source>3rd</source>
-        <translation>3.</translation>
-    </message>
-    <message>
-        <source>4th</source>
-        <translation>4.</translation>
-    </message>
-    <message>
-        <source>5th</source>
-        <translation>5.</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <source>Weeks</source>
-        <translation>Wochen</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Monate</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Jahre</translation>
-    </message>
-    <message>
-        <source>Every</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Woche</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Jahr</translation>
-    </message>
-</context>
-<context>
-    <name>PickerButtonBar</name>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Festlegen</translation>
-    </message>
-</context>
-<context>
-    <name>PickerCalendarDate</name>
-    <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-</context>
-<context>
-    <name>PickerReviewDateTumbler</name>
-    <message>
-        <source>Now</source>
-        <translation>Jetzt</translation>
-    </message>
-</context>
-<context>
-    <name>PickerDurationTumbler</name>
-    <message>
-        <source> days</source>
-        <translation> Tage</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> Stunden</translation>
-    </message>
-    <message>
-        <source> mins</source>
-        <translation> Min.</translation>
+        <source>No Attachments</source>
+        <translation>Keine Anhänge</translation>
     </message>
 </context>
 <context>
@@ -2745,373 +1882,21 @@
     </message>
 </context>
 <context>
-    <name>PickerSecurityLevel</name>
+    <name>PickerButtonBar</name>
     <message>
-        <source>L0: Unclassified</source>
-        <translation>L0: Nicht eingestuft</translation>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
     <message>
-        <source>L1: Controlled Unclassified</source>
-        <translation>L1: Kontrolliert, nicht eingestuft</translation>
-    </message>
-    <message>
-        <source>L2: Restricted</source>
-        <translation>L2: Eingeschränkt</translation>
-    </message>
-    <message>
-        <source>L3: Confidential</source>
-        <translation>L3: Vertraulich</translation>
-    </message>
-    <message>
-        <source>L4: Secret</source>
-        <translation>L4: Geheim</translation>
-    </message>
-    <message>
-        <source>L5: Top Secret</source>
-        <translation>L5: Streng geheim</translation>
+        <source>Set</source>
+        <translation>Festlegen</translation>
     </message>
 </context>
 <context>
-    <name>PickerDuration</name>
+    <name>PickerCalendarDate</name>
     <message>
-        <source>Days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Stunden</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minuten</translation>
-    </message>
-</context>
-<context>
-    <name>PickerReviewDate</name>
-    <message>
-        <source>Now</source>
-        <translation>Jetzt</translation>
-    </message>
-    <message>
-        <source>AM</source>
-        <translation>AM</translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation>PM</translation>
-    </message>
-</context>
-<context>
-    <name>PickerValueList</name>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
-    </message>
-</context>
-<context>
-    <name>PickerAttachments</name>
-    <message>
-        <source>Save all</source>
-        <translation>Alle speichern</translation>
-    </message>
-    <message>
-        <source>No Attachments</source>
-        <translation>Keine Anhänge</translation>
-    </message>
-</context>
-<context>
-    <name>AIAttachmentsBrowserDelegate</name>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-</context>
-<context>
-    <name>PickerContext</name>
-    <message>
-        <source>Search or create...</source>
-        <translation>Suchen oder erstellen …</translation>
-    </message>
-    <message>
-        <source>No context available</source>
-        <translation>Kein Kontext vorhanden</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarGridView</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Calendar integration disabled. Click to change settings.</source>
-        <translation>Kalenderintegration deaktiviert. Klicken, um die Einstellungen zu ändern.</translation>
-    </message>
-    <message>
-        <source>Calendar integration disabled. Tap to change settings.</source>
-        <translation>Kalenderintegration deaktiviert. Tippen, um die Einstellungen zu ändern.</translation>
-    </message>
-</context>
-<context>
-    <name>PickerProject</name>
-    <message>
-        <source>Search or create...</source>
-        <translation>Suchen oder erstellen …</translation>
-    </message>
-    <message>
-        <source>No project available</source>
-        <translation>Kein Projekt verfügbar</translation>
-    </message>
-</context>
-<context>
-    <name>MapExtContextSettingsInspector</name>
-    <message>
-        <source>Generic</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>People</source>
-        <translation>Personen</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Ereignis</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Generic&lt;/b&gt;&lt;br/&gt;Use for context that are not people, locations or events.</source>
-        <translation>&lt;b&gt;Allgemein&lt;/b&gt;&lt;br/&gt;Für Kontexte, die keine Personen, Orte oder Ereignisse sind.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;People&lt;/b&gt;&lt;br/&gt;Use for individuals, teams, organisations.</source>
-        <translation>&lt;b&gt;Personen&lt;/b&gt;&lt;br/&gt;Für einzelne Personen, Teams und Organisationen.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Location&lt;/b&gt;&lt;br/&gt;Use for specific locations (at home, at work) and unspecific locations (on the road).</source>
-        <translation>&lt;b&gt;Ort&lt;/b&gt;&lt;br/&gt;Für bestimmte Orte (zu Hause, im Büro) und unbestimmte Orte (unterwegs).</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Event&lt;/b&gt;&lt;br/&gt;Use for events (annual meeting, board meeting).</source>
-        <translation>&lt;b&gt;Ereignis&lt;/b&gt;&lt;br/&gt;Für Ereignisse (Jahresversammlung, Vorstandssitzung).</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Alias</source>
-        <translation>Kürzel</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Company</source>
-        <translation>Firma</translation>
-    </message>
-    <message>
-        <source>Division</source>
-        <translation>Abteilung</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>Team</translation>
-    </message>
-    <message>
-        <source>Street</source>
-        <translation>Straße</translation>
-    </message>
-    <message>
-        <source>ZIP</source>
-        <translation>PLZ</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Stadt</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>Karte</translation>
-    </message>
-    <message>
-        <source>Latitude</source>
-        <translation>Breitengrad</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Längengrad</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Context Type&lt;/b&gt;&lt;br/&gt;Choose the appropriate type for this context.</source>
-        <translation>&lt;b&gt;Kontextart&lt;/b&gt;&lt;br/&gt;Wählen Sie die passende Art für diesen Kontext.</translation>
-    </message>
-    <message>
-        <source>Created: </source>
-        <translation>Erstellt: </translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Color Marker&lt;/b&gt;&lt;br/&gt;Set a color marker for this task.</source>
-        <translation>&lt;b&gt;Farbmarkierung&lt;/b&gt;&lt;br/&gt;Eine Farbmarkierung für diese Aufgabe setzen.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your context based on your assumption if the context is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
-        <translation>&lt;b&gt;Ampel&lt;/b&gt;&lt;br/&gt;Setzen Sie die Ampel Ihres Kontexts nach Ihrer Einschätzung: im Zeit- und Kostenrahmen (grün), ohne Gegenmaßnahmen bald in Schwierigkeiten (gelb) oder bereits in Schwierigkeiten (rot).</translation>
-    </message>
-</context>
-<context>
-    <name>ContextFieldRow</name>
-    <message>
-        <source>The change could not be stored.</source>
-        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsNoteSection</name>
-    <message>
-        <source>Note</source>
-        <translation>Notiz</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayOverlay</name>
-    <message>
-        <source>GO TO PLANNING &gt;</source>
-        <translation>ZUR PLANUNG &gt;</translation>
-    </message>
-    <message>
-        <source>LOADING</source>
-        <translation>WIRD GELADEN</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayQuickAddPanel</name>
-    <message>
-        <source>Tap to add task</source>
-        <translation>Tippen, um eine Aufgabe hinzuzufügen</translation>
-    </message>
-    <message>
-        <source>Click to add task</source>
-        <translation>Klicken, um eine Aufgabe hinzuzufügen</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>ADD</source>
-        <translation>HINZUFÜGEN</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayTaskPanel</name>
-    <message>
-        <source>TODAY</source>
-        <translation>HEUTE</translation>
-    </message>
-    <message>
-        <source>INBOX</source>
-        <translation>EINGANG</translation>
-    </message>
-    <message>
-        <source>OVERDUE</source>
-        <translation>ÜBERFÄLLIG</translation>
-    </message>
-    <message>
-        <source>No tasks</source>
-        <translation>Keine Aufgaben</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayQOTDPanel</name>
-    <message>
-        <source>Good Evening!</source>
-        <translation>Guten Abend!</translation>
-    </message>
-    <message>
-        <source>Good Afternoon!</source>
-        <translation>Guten Tag!</translation>
-    </message>
-    <message>
-        <source>Welcome!</source>
-        <translation>Willkommen!</translation>
-    </message>
-    <message>
-        <source>Good Morning!</source>
-        <translation>Guten Morgen!</translation>
-    </message>
-</context>
-<context>
-    <name>AICloudActivityMemberBrowserDelegate</name>
-    <message>
-        <source>TM</source>
-        <translation>TM</translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation>PL</translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation>Annehmen</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Ablehnen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Confirm Remove</source>
-        <translation>Entfernen bestätigen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>AIShareOnCloudMemberBrowserDelegate</name>
-    <message>
-        <source>TM</source>
-        <translation>TM</translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation>PL</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Confirm Delete</source>
-        <translation>Löschen bestätigen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Today</source>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
@@ -3312,116 +2097,934 @@
     </message>
 </context>
 <context>
-    <name>SettingsPanelGeneral</name>
+    <name>PickerContext</name>
     <message>
-        <source>Display Theme</source>
-        <translation>Darstellung</translation>
+        <source>Search or create...</source>
+        <translation>Suchen oder erstellen …</translation>
     </message>
     <message>
-        <source>Ribbon UI</source>
-        <translation>Menüband</translation>
-    </message>
-    <message>
-        <source>App Icon</source>
-        <translation>App-Symbol</translation>
+        <source>No context available</source>
+        <translation>Kein Kontext vorhanden</translation>
     </message>
 </context>
 <context>
-    <name>SettingsPanelLibrary</name>
+    <name>PickerDuration</name>
     <message>
-        <source>Display Theme Options</source>
-        <translation>Darstellungsoptionen</translation>
+        <source>Days</source>
+        <translation>Tage</translation>
     </message>
     <message>
-        <source>Library Sidebar Behaviour</source>
-        <translation>Verhalten der Bibliotheksleiste</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPanelTasklist</name>
-    <message>
-        <source>Task Display Options</source>
-        <translation>Anzeigeoptionen für Aufgaben</translation>
+        <source>Hours</source>
+        <translation>Stunden</translation>
     </message>
     <message>
-        <source>Task Edit Options</source>
-        <translation>Bearbeitungsoptionen für Aufgaben</translation>
-    </message>
-    <message>
-        <source>Task Inspector UI Style</source>
-        <translation>Darstellung des Aufgabeninspektors</translation>
-    </message>
-    <message>
-        <source>Task Inspector Behaviour</source>
-        <translation>Verhalten des Aufgabeninspektors</translation>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
-    <name>SettingsPanelReview</name>
+    <name>PickerDurationTumbler</name>
     <message>
-        <source>Next Actions</source>
-        <translation>Nächste Schritte</translation>
+        <source> days</source>
+        <translation> Tage</translation>
     </message>
     <message>
-        <source>By Duration</source>
-        <translation>Nach Dauer</translation>
+        <source> hours</source>
+        <translation> Stunden</translation>
+    </message>
+    <message>
+        <source> mins</source>
+        <translation> Min.</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionUIStyle</name>
+    <name>PickerProject</name>
     <message>
-        <source>UI Style</source>
-        <translation>Darstellung</translation>
+        <source>Search or create...</source>
+        <translation>Suchen oder erstellen …</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Hell</translation>
+        <source>No project available</source>
+        <translation>Kein Projekt verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>PickerRepeat</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
     </message>
     <message>
-        <source>Dark</source>
-        <translation>Dunkel</translation>
+        <source>Monday</source>
+        <translation>Montag</translation>
     </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5.</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+</context>
+<context>
+    <name>PickerReviewDate</name>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>PickerReviewDateTumbler</name>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSecurityLevel</name>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0: Nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1: Kontrolliert, nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2: Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3: Vertraulich</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4: Geheim</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5: Streng geheim</translation>
+    </message>
+</context>
+<context>
+    <name>PickerUIStyle</name>
     <message>
         <source>Classic</source>
         <translation>Klassisch</translation>
     </message>
     <message>
-        <source>Modern</source>
-        <translation>Modern</translation>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <translation>Notizblock</translation>
+    </message>
+    <message>
+        <source>Vintage Steelblue</source>
+        <translation>Vintage-Stahlblau</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Dark Wood</source>
+        <translation>Dunkles Holz</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate</source>
+        <translation>Zartbitter</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation>Wald</translation>
+    </message>
+    <message>
+        <source>London</source>
+        <translation>London</translation>
+    </message>
+    <message>
+        <source>Paisley</source>
+        <translation>Paisley</translation>
+    </message>
+    <message>
+        <source>Rock 1</source>
+        <translation>Fels 1</translation>
+    </message>
+    <message>
+        <source>Rock 2</source>
+        <translation>Fels 2</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Blur 1</source>
+        <translation>Unschärfe 1</translation>
+    </message>
+    <message>
+        <source>Blur 2</source>
+        <translation>Unschärfe 2</translation>
+    </message>
+    <message>
+        <source>Blur 3</source>
+        <translation>Unschärfe 3</translation>
+    </message>
+    <message>
+        <source>Blur 4</source>
+        <translation>Unschärfe 4</translation>
+    </message>
+    <message>
+        <source>Blur 5</source>
+        <translation>Unschärfe 5</translation>
+    </message>
+    <message>
+        <source>Cherry Trees</source>
+        <translation>Kirschbäume</translation>
+    </message>
+    <message>
+        <source>Desert</source>
+        <translation>Wüste</translation>
+    </message>
+    <message>
+        <source>Desk 1</source>
+        <translation>Schreibtisch 1</translation>
+    </message>
+    <message>
+        <source>Desk 2</source>
+        <translation>Schreibtisch 2</translation>
+    </message>
+    <message>
+        <source>Gold 1</source>
+        <translation>Gold 1</translation>
+    </message>
+    <message>
+        <source>Gold 2</source>
+        <translation>Gold 2</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hongkong</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavendel</translation>
+    </message>
+    <message>
+        <source>Manhattan</source>
+        <translation>Manhattan</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Büro</translation>
+    </message>
+    <message>
+        <source>Paris</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>Raindrops 1</source>
+        <translation>Regentropfen 1</translation>
+    </message>
+    <message>
+        <source>Raindrops 2</source>
+        <translation>Regentropfen 2</translation>
+    </message>
+    <message>
+        <source>Sea 1</source>
+        <translation>Meer 1</translation>
+    </message>
+    <message>
+        <source>Sea 2</source>
+        <translation>Meer 2</translation>
+    </message>
+    <message>
+        <source>Seoul</source>
+        <translation>Seoul</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Schnee</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionUIRibbonShowOnStartup</name>
+    <name>PickerValueList</name>
     <message>
-        <source>Show on Startup</source>
-        <translation>Beim Start zeigen</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Ausblenden</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Zeigen</translation>
-    </message>
-    <message>
-        <source>Remember</source>
-        <translation>Merken</translation>
+        <source>Select</source>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionUIRibbonAutoHideOnSmallScreen</name>
+    <name>Project Templates</name>
     <message>
-        <source>Hide on small screen</source>
-        <translation>Auf kleinem Bildschirm ausblenden</translation>
+        <source>Included</source>
+        <translation>Mitgeliefert</translation>
     </message>
     <message>
-        <source>Auto-Hide</source>
-        <translation>Automatisch ausblenden</translation>
+        <source>User Defined</source>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <source>Keep</source>
-        <translation>Behalten</translation>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsDefaultsContext</name>
+    <message>
+        <source>Context</source>
+        <translation>Kontext</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Values - Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Vorgaben - Kontext&lt;/b&gt;&lt;br/&gt;Einen oder mehrere Kontexte zuweisen (Personen, Orte, Ereignisse).</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsNote</name>
+    <message>
+        <source>Note</source>
+        <translation type="vanished">Notiz</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Click to open the Note Editor for this project.</source>
+        <translation type="vanished">&lt;b&gt;Notiz&lt;/b&gt;&lt;br/&gt;Klicken, um die Notiz dieses Projekts im Editor zu öffnen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear Comment&lt;/b&gt;&lt;br/&gt;Clears the comment field for this project.</source>
+        <translation type="vanished">&lt;b&gt;Notiz leeren&lt;/b&gt;&lt;br/&gt;Leert das Notizfeld dieses Projekts.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsTimeline</name>
+    <message>
+        <source>Review: </source>
+        <translation>Überprüfung: </translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <translation>Beginn: </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <translation>Ende: </translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Timeline - Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
+        <translation>&lt;b&gt;Zeitplan - Beginn&lt;/b&gt;&lt;br/&gt;Legt das Beginndatum dieses Projekts fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
+        <translation>&lt;b&gt;Beginn&lt;/b&gt;&lt;br/&gt;Legt das Beginndatum dieses Projekts fest.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;End Date&lt;/b&gt;&lt;br/&gt;Set the planned end date for this project.</source>
+        <translation>&lt;b&gt;Ende&lt;/b&gt;&lt;br/&gt;Legt das geplante Enddatum dieses Projekts fest.</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstage</name>
+    <message>
+        <source>ZANDERWICK</source>
+        <translation>ZANDERWICK</translation>
+    </message>
+    <message>
+        <source>Made by Zanderwick</source>
+        <translation>Von Zanderwick</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstageInfoMenu</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About this App</source>
+        <translation>Über diese App</translation>
+    </message>
+    <message>
+        <source>Rate this App</source>
+        <translation>Diese App bewerten</translation>
+    </message>
+    <message>
+        <source>External Links</source>
+        <translation>Externe Links</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>http://%1/</source>
+        <translation>http://%1/</translation>
+    </message>
+    <message>
+        <source>http://%1/support.php</source>
+        <translation>http://%1/support.php</translation>
+    </message>
+    <message>
+        <source>https://%1/privacy.php</source>
+        <translation>https://%1/privacy.php</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstagePrintMenu</name>
+    <message>
+        <source>Print and Export</source>
+        <translation>Drucken und Exportieren</translation>
+    </message>
+    <message>
+        <source>To Printer</source>
+        <translation>An Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstageSettingsMenu</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Integration</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Überprüfung</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBar</name>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>TASKS</source>
+        <translation>AUFGABEN</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>BIBLIOTHEK</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <translation>TEILEN</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>ANSICHT</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>DEBUG</source>
+        <translation>DEBUG</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Add Subtask</source>
+        <translation>Unteraufgabe</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Task Style</source>
+        <translation>Aufgabenstil</translation>
+    </message>
+    <message>
+        <source>Auto Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Automate</source>
+        <translation>Automatisieren</translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Projekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Meeting</source>
+        <translation>Besprechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Kontext hinzufügen</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>Expand active</source>
+        <translation>Aktive aufklappen</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alle zuklappen</translation>
+    </message>
+    <message>
+        <source>Add from Template</source>
+        <translation>Aus Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Online Templates</source>
+        <translation>Online-Vorlagen</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/templates.php</source>
+        <translation>https://www.zanderwick.example/de/templates.php</translation>
+    </message>
+    <message>
+        <source>Share Project</source>
+        <translation>Projekt teilen</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Send by Email</source>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Helicopter Perspective</source>
+        <translation>Helikopter-Perspektive</translation>
+    </message>
+    <message>
+        <source>Task Perspective</source>
+        <translation>Aufgaben-Perspektive</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Mind Map</source>
+        <translation>Mindmap</translation>
+    </message>
+    <message>
+        <source>Work Breakdown Structure</source>
+        <translation>Projektstrukturplan</translation>
+    </message>
+    <message>
+        <source>Compact Style</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Expanded Style</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autorisieren</translation>
+    </message>
+    <message>
+        <source>Calendar Sidebar</source>
+        <translation>Kalender-Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Online Manual</source>
+        <translation>Online-Handbuch</translation>
+    </message>
+    <message>
+        <source>Online Support</source>
+        <translation>Online-Support</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Bewerten</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Clear Rating</source>
+        <translation>Bewertung löschen</translation>
+    </message>
+    <message>
+        <source>Clear Sorting (Project)</source>
+        <translation>Sortierung löschen (Projekt)</translation>
+    </message>
+    <message>
+        <source>Clear Sorting (All)</source>
+        <translation>Sortierung löschen (alle)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBarForNotes</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>SELECTION</source>
+        <translation>AUSWAHL</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>EINFÜGEN</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Bulleted List</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>Numbered List</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Datum &amp; Uhrzeit</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Outdent</source>
+        <translation>Einzug verkleinern</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Einzug vergrößern</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNoteSection</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -3448,22 +3051,91 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionLibraryUIFontSize</name>
+    <name>SettingsOptionIntegrationCalSidebarShowOnStartup</name>
     <message>
-        <source>Library Font Size</source>
-        <translation>Schriftgröße der Bibliothek</translation>
+        <source>Show on Startup</source>
+        <translation>Beim Start zeigen</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Klein</translation>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
+        <source>Show</source>
+        <translation>Zeigen</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Groß</translation>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegratonCalPreviewEnabled</name>
+    <message>
+        <source>OSX Calendar</source>
+        <translation>OS-X-Kalender</translation>
+    </message>
+    <message>
+        <source>Outlook Calendar</source>
+        <translation>Outlook-Kalender</translation>
+    </message>
+    <message>
+        <source>iOS Calendar</source>
+        <translation>iOS-Kalender</translation>
+    </message>
+    <message>
+        <source>Android Calendar</source>
+        <translation>Android-Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar Preview</source>
+        <translation>Kalendervorschau</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegratonCalPreviewPeriode</name>
+    <message>
+        <source>Preview Period</source>
+        <translation>Vorschauzeitraum</translation>
+    </message>
+    <message>
+        <source>5 days</source>
+        <translation>5 Tage</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 Wochen</translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation>3 Wochen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionLibrarySidebarAutohide</name>
+    <message>
+        <source>Hide on Select</source>
+        <translation>Bei Auswahl ausblenden</translation>
+    </message>
+    <message>
+        <source>Manual Hide</source>
+        <translation>Manuell ausblenden</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Automatisch ausblenden</translation>
     </message>
 </context>
 <context>
@@ -3486,124 +3158,103 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionLibrarySidebarAutohide</name>
+    <name>SettingsOptionLibraryUIFontSize</name>
     <message>
-        <source>Hide on Select</source>
-        <translation>Bei Auswahl ausblenden</translation>
+        <source>Library Font Size</source>
+        <translation>Schriftgröße der Bibliothek</translation>
     </message>
     <message>
-        <source>Manual Hide</source>
-        <translation>Manuell ausblenden</translation>
+        <source>Small</source>
+        <translation>Klein</translation>
     </message>
     <message>
-        <source>Auto Hide</source>
-        <translation>Automatisch ausblenden</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionTasklistNotePreviewLines</name>
-    <message>
-        <source>Note Preview</source>
-        <translation>Notizvorschau</translation>
+        <source>Medium</source>
+        <translation>Mittel</translation>
     </message>
     <message>
-        <source>2 Lines</source>
-        <translation>2 Zeilen</translation>
-    </message>
-    <message>
-        <source>3 Lines</source>
-        <translation>3 Zeilen</translation>
-    </message>
-    <message>
-        <source>4 Lines</source>
-        <translation>4 Zeilen</translation>
-    </message>
-    <message>
-        <source>5 Lines</source>
-        <translation>5 Zeilen</translation>
+        <source>Large</source>
+        <translation>Groß</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistDefaultEditor</name>
+    <name>SettingsOptionNetworkProxyConfigIPAddress</name>
     <message>
-        <source>Default Editor</source>
-        <translation>Standard-Editor</translation>
-    </message>
-    <message>
-        <source>Inline Editor</source>
-        <translation>In der Liste</translation>
-    </message>
-    <message>
-        <source>Details Inspector</source>
-        <translation>Detailinspektor</translation>
+        <source>Proxy Address</source>
+        <translation>Proxy-Adresse</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistInspectorUIStyle</name>
+    <name>SettingsOptionNetworkProxyConfigIPPort</name>
     <message>
-        <source>UI Style</source>
-        <translation>Darstellung</translation>
+        <source>Proxy Port</source>
+        <translation>Proxy-Port</translation>
     </message>
     <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Hell</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Dunkel</translation>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistInspectorShowOnStartup</name>
+    <name>SettingsOptionNetworkProxyConfigLoginPassword</name>
     <message>
-        <source>Show on Startup</source>
-        <translation>Beim Start zeigen</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Ausblenden</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Zeigen</translation>
-    </message>
-    <message>
-        <source>Remember</source>
-        <translation>Merken</translation>
+        <source>Proxy Password</source>
+        <translation>Proxy-Passwort</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistInspectorAutoshow</name>
+    <name>SettingsOptionNetworkProxyConfigLoginSelector</name>
     <message>
-        <source>Show on Task select</source>
-        <translation>Bei Aufgabenauswahl zeigen</translation>
+        <source>Requires Login</source>
+        <translation>Anmeldung erforderlich</translation>
     </message>
     <message>
-        <source>Manual Show</source>
-        <translation>Manuell zeigen</translation>
+        <source>No Login</source>
+        <translation>Keine Anmeldung</translation>
     </message>
     <message>
-        <source>Auto Show</source>
-        <translation>Automatisch zeigen</translation>
+        <source>Login</source>
+        <translation>Anmeldung</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistInspectorAutohide</name>
+    <name>SettingsOptionNetworkProxyConfigLoginUser</name>
     <message>
-        <source>Hide on Task deselect</source>
-        <translation>Bei Abwahl ausblenden</translation>
+        <source>Proxy User</source>
+        <translation>Proxy-Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigType</name>
+    <message>
+        <source>Proxy Type</source>
+        <translation>Proxy-Typ</translation>
     </message>
     <message>
-        <source>Manual Hide</source>
-        <translation>Manuell ausblenden</translation>
+        <source>HTTP/HTTPS</source>
+        <translation>HTTP/HTTPS</translation>
     </message>
     <message>
-        <source>Auto Hide</source>
-        <translation>Automatisch ausblenden</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxySelector</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Proxy-Server</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
     </message>
 </context>
 <context>
@@ -3685,285 +3336,40 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionIntegratonCalPreviewEnabled</name>
+    <name>SettingsOptionSecuritySavePassword</name>
     <message>
-        <source>OSX Calendar</source>
-        <translation>OS-X-Kalender</translation>
-    </message>
-    <message>
-        <source>Outlook Calendar</source>
-        <translation>Outlook-Kalender</translation>
-    </message>
-    <message>
-        <source>iOS Calendar</source>
-        <translation>iOS-Kalender</translation>
-    </message>
-    <message>
-        <source>Android Calendar</source>
-        <translation>Android-Kalender</translation>
-    </message>
-    <message>
-        <source>Calendar Preview</source>
-        <translation>Kalendervorschau</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Aktiviert</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Deaktiviert</translation>
+        <source>Set new Password</source>
+        <translation>Neues Passwort festlegen</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionIntegratonCalPreviewPeriode</name>
+    <name>SettingsOptionSecuritySetOrChangePassword</name>
     <message>
-        <source>Preview Period</source>
-        <translation>Vorschauzeitraum</translation>
+        <source>Universal Password</source>
+        <translation>Universalpasswort</translation>
     </message>
     <message>
-        <source>5 days</source>
-        <translation>5 Tage</translation>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
-        <source>1 week</source>
-        <translation>1 Woche</translation>
-    </message>
-    <message>
-        <source>2 weeks</source>
-        <translation>2 Wochen</translation>
-    </message>
-    <message>
-        <source>3 weeks</source>
-        <translation>3 Wochen</translation>
+        <source>Set Password</source>
+        <translation>Passwort festlegen</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionIntegrationCalSidebarShowOnStartup</name>
+    <name>SettingsOptionStorageBackup</name>
     <message>
-        <source>Show on Startup</source>
-        <translation>Beim Start zeigen</translation>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
     </message>
     <message>
-        <source>Hide</source>
-        <translation>Ausblenden</translation>
-    </message>
-    <message>
-        <source>Show</source>
+        <source>Reveal</source>
         <translation>Zeigen</translation>
     </message>
     <message>
-        <source>Remember</source>
-        <translation>Merken</translation>
-    </message>
-</context>
-<context>
-    <name>ToPrinterOptionListTypeSelector</name>
-    <message>
-        <source>List Type</source>
-        <translation>Listentyp</translation>
-    </message>
-    <message>
-        <source>Checklist</source>
-        <translation>Checkliste</translation>
-    </message>
-    <message>
-        <source>Tasklist</source>
-        <translation>Aufgabenliste</translation>
-    </message>
-</context>
-<context>
-    <name>ToPrinterOptionFontSize</name>
-    <message>
-        <source>Font Size</source>
-        <translation>Schriftgröße</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Groß</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Klein</translation>
-    </message>
-</context>
-<context>
-    <name>ToPrinterOptionNoteSize</name>
-    <message>
-        <source>Note Size</source>
-        <translation>Notizlänge</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Lang</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Kurz</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-</context>
-<context>
-    <name>ToPrinterOptionPrintNow</name>
-    <message>
-        <source>Print Now</source>
-        <translation>Jetzt drucken</translation>
-    </message>
-</context>
-<context>
-    <name>AIActionDetailsLineInput</name>
-    <message>
-        <source>Click to select date</source>
-        <translation>Klicken, um ein Datum zu wählen</translation>
-    </message>
-    <message>
-        <source>Click to select context</source>
-        <translation>Klicken, um einen Kontext zu wählen</translation>
-    </message>
-    <message>
-        <source>Click to select security level</source>
-        <translation>Klicken, um eine Schutzstufe zu wählen</translation>
-    </message>
-    <message>
-        <source>Click to select repetition</source>
-        <translation>Klicken, um eine Wiederholung zu wählen</translation>
-    </message>
-</context>
-<context>
-    <name>AIInspectorContextPicker</name>
-    <message>
-        <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
-        <translation>&lt;b&gt;RACI: Verantwortlich&lt;/b&gt;&lt;br/&gt;Legt die Verantwortlichen dieser Aufgabe fest.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;RACI: Accountable&lt;/b&gt;&lt;br/&gt;Set the accountable for this task.</source>
-        <translation>&lt;b&gt;RACI: Rechenschaftspflichtig&lt;/b&gt;&lt;br/&gt;Legt die Rechenschaftspflichtigen dieser Aufgabe fest.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;RACI: Consulted&lt;/b&gt;&lt;br/&gt;Set the consulted for this task.</source>
-        <translation>&lt;b&gt;RACI: Konsultiert&lt;/b&gt;&lt;br/&gt;Legt fest, wer zu dieser Aufgabe konsultiert wird.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;RACI: Informed&lt;/b&gt;&lt;br/&gt;Set the informed for this task.</source>
-        <translation>&lt;b&gt;RACI: Informiert&lt;/b&gt;&lt;br/&gt;Legt fest, wer über diese Aufgabe informiert wird.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
-        <translation>&lt;b&gt;Kontext&lt;/b&gt;&lt;br/&gt;Einen oder mehrere Kontexte zuweisen (Personen, Orte, Ereignisse).</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPanelNetwork</name>
-    <message>
-        <source>Proxy Settings</source>
-        <translation>Proxy-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Manual Proxy Configuration</source>
-        <translation>Manuelle Proxy-Konfiguration</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxySelector</name>
-    <message>
-        <source>Proxy Server</source>
-        <translation>Proxy-Server</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Deaktiviert</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigLoginSelector</name>
-    <message>
-        <source>Requires Login</source>
-        <translation>Anmeldung erforderlich</translation>
-    </message>
-    <message>
-        <source>No Login</source>
-        <translation>Keine Anmeldung</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Anmeldung</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigType</name>
-    <message>
-        <source>Proxy Type</source>
-        <translation>Proxy-Typ</translation>
-    </message>
-    <message>
-        <source>HTTP/HTTPS</source>
-        <translation>HTTP/HTTPS</translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation>SOCKS5</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigIPAddress</name>
-    <message>
-        <source>Proxy Address</source>
-        <translation>Proxy-Adresse</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigIPPort</name>
-    <message>
-        <source>Proxy Port</source>
-        <translation>Proxy-Port</translation>
-    </message>
-    <message>
-        <source>The port must be a number from 1 to 65535.</source>
-        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigLoginUser</name>
-    <message>
-        <source>Proxy User</source>
-        <translation>Proxy-Benutzer</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigLoginPassword</name>
-    <message>
-        <source>Proxy Password</source>
-        <translation>Proxy-Passwort</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPanelStorage</name>
-    <message>
-        <source>Database</source>
-        <translation>Datenbank</translation>
-    </message>
-    <message>
-        <source>Backup Database</source>
-        <translation>Datenbank sichern</translation>
+        <source>Backup Now</source>
+        <translation>Jetzt sichern</translation>
     </message>
 </context>
 <context>
@@ -3986,25 +3392,232 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionStorageBackup</name>
-    <message>
-        <source>Backup</source>
-        <translation>Sicherung</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Zeigen</translation>
-    </message>
-    <message>
-        <source>Backup Now</source>
-        <translation>Jetzt sichern</translation>
-    </message>
-</context>
-<context>
     <name>SettingsOptionStorageLastBackup</name>
     <message>
         <source>Last Backup: </source>
         <translation>Letzte Sicherung: </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistDefaultEditor</name>
+    <message>
+        <source>Default Editor</source>
+        <translation>Standard-Editor</translation>
+    </message>
+    <message>
+        <source>Inline Editor</source>
+        <translation>In der Liste</translation>
+    </message>
+    <message>
+        <source>Details Inspector</source>
+        <translation>Detailinspektor</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorAutohide</name>
+    <message>
+        <source>Hide on Task deselect</source>
+        <translation>Bei Abwahl ausblenden</translation>
+    </message>
+    <message>
+        <source>Manual Hide</source>
+        <translation>Manuell ausblenden</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Automatisch ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorAutoshow</name>
+    <message>
+        <source>Show on Task select</source>
+        <translation>Bei Aufgabenauswahl zeigen</translation>
+    </message>
+    <message>
+        <source>Manual Show</source>
+        <translation>Manuell zeigen</translation>
+    </message>
+    <message>
+        <source>Auto Show</source>
+        <translation>Automatisch zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorUIStyle</name>
+    <message>
+        <source>UI Style</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistNotePreviewLines</name>
+    <message>
+        <source>Note Preview</source>
+        <translation>Notizvorschau</translation>
+    </message>
+    <message>
+        <source>2 Lines</source>
+        <translation>2 Zeilen</translation>
+    </message>
+    <message>
+        <source>3 Lines</source>
+        <translation>3 Zeilen</translation>
+    </message>
+    <message>
+        <source>4 Lines</source>
+        <translation>4 Zeilen</translation>
+    </message>
+    <message>
+        <source>5 Lines</source>
+        <translation>5 Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIRibbonAutoHideOnSmallScreen</name>
+    <message>
+        <source>Hide on small screen</source>
+        <translation>Auf kleinem Bildschirm ausblenden</translation>
+    </message>
+    <message>
+        <source>Auto-Hide</source>
+        <translation>Automatisch ausblenden</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIRibbonShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIStyle</name>
+    <message>
+        <source>UI Style</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelGeneral</name>
+    <message>
+        <source>Display Theme</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Ribbon UI</source>
+        <translation>Menüband</translation>
+    </message>
+    <message>
+        <source>App Icon</source>
+        <translation>App-Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelIntegration</name>
+    <message>
+        <source>Calendar Preview Options</source>
+        <translation>Optionen der Kalendervorschau</translation>
+    </message>
+    <message>
+        <source>Calendar Sidebar Behaviour</source>
+        <translation>Verhalten der Kalenderleiste</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelLibrary</name>
+    <message>
+        <source>Display Theme Options</source>
+        <translation>Darstellungsoptionen</translation>
+    </message>
+    <message>
+        <source>Library Sidebar Behaviour</source>
+        <translation>Verhalten der Bibliotheksleiste</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelNetwork</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Proxy-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Manual Proxy Configuration</source>
+        <translation>Manuelle Proxy-Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelReview</name>
+    <message>
+        <source>Next Actions</source>
+        <translation>Nächste Schritte</translation>
+    </message>
+    <message>
+        <source>By Duration</source>
+        <translation>Nach Dauer</translation>
     </message>
 </context>
 <context>
@@ -4047,25 +3660,412 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionSecuritySetOrChangePassword</name>
+    <name>SettingsPanelStorage</name>
     <message>
-        <source>Universal Password</source>
-        <translation>Universalpasswort</translation>
+        <source>Database</source>
+        <translation>Datenbank</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Passwort ändern</translation>
-    </message>
-    <message>
-        <source>Set Password</source>
-        <translation>Passwort festlegen</translation>
+        <source>Backup Database</source>
+        <translation>Datenbank sichern</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionSecuritySavePassword</name>
+    <name>SettingsPanelTasklist</name>
     <message>
-        <source>Set new Password</source>
-        <translation>Neues Passwort festlegen</translation>
+        <source>Task Display Options</source>
+        <translation>Anzeigeoptionen für Aufgaben</translation>
+    </message>
+    <message>
+        <source>Task Edit Options</source>
+        <translation>Bearbeitungsoptionen für Aufgaben</translation>
+    </message>
+    <message>
+        <source>Task Inspector UI Style</source>
+        <translation>Darstellung des Aufgabeninspektors</translation>
+    </message>
+    <message>
+        <source>Task Inspector Behaviour</source>
+        <translation>Verhalten des Aufgabeninspektors</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Loading Startup Files...</source>
+        <translation>Startdateien werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowser</name>
+    <message>
+        <source>Select Template</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>No User Defined Templates available.</source>
+        <translation>Keine benutzerdefinierten Vorlagen verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Online Templates available.</source>
+        <translation>Keine Online-Vorlagen verfügbar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowserTabButton</name>
+    <message>
+        <source>Select Template</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionFontSize</name>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionListTypeSelector</name>
+    <message>
+        <source>List Type</source>
+        <translation>Listentyp</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Tasklist</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionNoteSize</name>
+    <message>
+        <source>Note Size</source>
+        <translation>Notizlänge</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionPrintNow</name>
+    <message>
+        <source>Print Now</source>
+        <translation>Jetzt drucken</translation>
+    </message>
+</context>
+<context>
+    <name>XADialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayOverlay</name>
+    <message>
+        <source>GO TO PLANNING &gt;</source>
+        <translation>ZUR PLANUNG &gt;</translation>
+    </message>
+    <message>
+        <source>LOADING</source>
+        <translation>WIRD GELADEN</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayQOTDPanel</name>
+    <message>
+        <source>Good Evening!</source>
+        <translation>Guten Abend!</translation>
+    </message>
+    <message>
+        <source>Good Afternoon!</source>
+        <translation>Guten Tag!</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>Good Morning!</source>
+        <translation>Guten Morgen!</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayQuickAddPanel</name>
+    <message>
+        <source>Tap to add task</source>
+        <translation>Tippen, um eine Aufgabe hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Click to add task</source>
+        <translation>Klicken, um eine Aufgabe hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayTaskPanel</name>
+    <message>
+        <source>TODAY</source>
+        <translation>HEUTE</translation>
+    </message>
+    <message>
+        <source>INBOX</source>
+        <translation>EINGANG</translation>
+    </message>
+    <message>
+        <source>OVERDUE</source>
+        <translation>ÜBERFÄLLIG</translation>
+    </message>
+    <message>
+        <source>No tasks</source>
+        <translation>Keine Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>XAQMLRepeatDatePicker</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5.</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>XARatingInputDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Im AppStore bewerten</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Bewertung senden</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>XAWindowTitleBarNotepad</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindows</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,219 @@
     </message>
 </context>
 <context>
+    <name>AIAboutDialog</name>
+    <message>
+        <source>About this App</source>
+        <translation>À propos de cette application</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsAIDInput</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsLineInput</name>
+    <message>
+        <source>Click to select date</source>
+        <translation>Cliquez pour choisir une date</translation>
+    </message>
+    <message>
+        <source>Click to select context</source>
+        <translation>Cliquez pour choisir un contexte</translation>
+    </message>
+    <message>
+        <source>Click to select security level</source>
+        <translation>Cliquez pour choisir un niveau de protection</translation>
+    </message>
+    <message>
+        <source>Click to select repetition</source>
+        <translation>Cliquez pour choisir une répétition</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsBrowserDelegate</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>AICalendarPicker</name>
+    <message>
+        <source>Next Review</source>
+        <translation>Prochaine révision</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>AICalendarPickerJS</name>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>sa</translation>
+    </message>
+    <message>
+        <source>Next Review not set</source>
+        <translation>Prochaine révision non définie</translation>
+    </message>
+    <message>
+        <source>Next Review on </source>
+        <translation>Prochaine révision le </translation>
+    </message>
+    <message>
+        <source>Start Date not set</source>
+        <translation>Date de début non définie</translation>
+    </message>
+    <message>
+        <source>Start on </source>
+        <translation>Début le </translation>
+    </message>
+    <message>
+        <source>Due Date not set</source>
+        <translation>Échéance non définie</translation>
+    </message>
+    <message>
+        <source>Due on </source>
+        <translation>Échéance le </translation>
+    </message>
+</context>
+<context>
+    <name>AICloudActivityMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>MÉ</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Confirm Remove</source>
+        <translation>Confirmer le retrait</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>AICommentInspector</name>
     <message>
         <source>Note</source>
@@ -29,6 +242,45 @@
     <message>
         <source>PIN</source>
         <translation>ÉPINGLER</translation>
+    </message>
+</context>
+<context>
+    <name>AIContextPicker</name>
+    <message>
+        <source>Responsible</source>
+        <translation>Responsable</translation>
+    </message>
+    <message>
+        <source>Accountable</source>
+        <translation>Approbateur</translation>
+    </message>
+    <message>
+        <source>Consulted</source>
+        <translation>Consulté</translation>
+    </message>
+    <message>
+        <source>Informed</source>
+        <translation>Informé</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Comité</translation>
+    </message>
+    <message>
+        <source>Project Manager</source>
+        <translation>Chef de projet</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>Membre de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Search or create...</source>
+        <translation>Rechercher ou créer…</translation>
     </message>
 </context>
 <context>
@@ -56,6 +308,29 @@
     <message>
         <source>Set Duration</source>
         <translation>Définir la durée</translation>
+    </message>
+</context>
+<context>
+    <name>AIInspectorContextPicker</name>
+    <message>
+        <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
+        <translation>&lt;b&gt;RACI : Responsable&lt;/b&gt;&lt;br/&gt;Définit le responsable de cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Accountable&lt;/b&gt;&lt;br/&gt;Set the accountable for this task.</source>
+        <translation>&lt;b&gt;RACI : Approbateur&lt;/b&gt;&lt;br/&gt;Définit l&apos;approbateur de cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Consulted&lt;/b&gt;&lt;br/&gt;Set the consulted for this task.</source>
+        <translation>&lt;b&gt;RACI : Consulté&lt;/b&gt;&lt;br/&gt;Définit les personnes consultées pour cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;RACI: Informed&lt;/b&gt;&lt;br/&gt;Set the informed for this task.</source>
+        <translation>&lt;b&gt;RACI : Informé&lt;/b&gt;&lt;br/&gt;Définit les personnes informées de cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Contexte&lt;/b&gt;&lt;br/&gt;Attribuez un ou plusieurs contextes (personnes, lieux, événements).</translation>
     </message>
 </context>
 <context>
@@ -145,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>AIProjectPicker</name>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+</context>
+<context>
     <name>AIProtectionLevelPicker</name>
     <message>
         <source>L0: Unclassified</source>
@@ -196,6 +478,99 @@
     </message>
 </context>
 <context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Add to: </source>
+        <translation>Ajouter à : </translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Task Title</source>
+        <translation>Titre de la tâche</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review Date&lt;/b&gt;&lt;br/&gt;Set a reminder date and time to review this task.</source>
+        <translation>&lt;b&gt;Date de révision&lt;/b&gt;&lt;br/&gt;Définissez la date et l&apos;heure auxquelles revoir cette tâche.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>AIShareOnCloudMemberBrowserDelegate</name>
+    <message>
+        <source>TM</source>
+        <translation>MÉ</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ActionBar</name>
+    <message>
+        <source>Add Task</source>
+        <translation>Ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>Add Subtask</source>
+        <translation>Ajouter une sous-tâche</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>SKARNEL4 Activities</source>
+        <translation>Activités SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Share with Workgroup</source>
+        <translation>Partager avec le groupe de travail</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Change UI Theme</source>
+        <translation>Changer de thème</translation>
+    </message>
+</context>
+<context>
     <name>AlertViewer</name>
     <message>
         <source>Deny</source>
@@ -207,18 +582,39 @@
     </message>
 </context>
 <context>
-    <name>HTMLEditorItem</name>
+    <name>BackstagePanel</name>
     <message>
-        <source>Link</source>
-        <translation>Lien</translation>
+        <source>BACK</source>
+        <translation>RETOUR</translation>
+    </message>
+</context>
+<context>
+    <name>BackstageSectionFrame</name>
+    <message>
+        <source>BACK</source>
+        <translation>RETOUR</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarGridView</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
     </message>
     <message>
-        <source>Create Link</source>
-        <translation>Créer le lien</translation>
+        <source>Calendar integration disabled. Click to change settings.</source>
+        <translation>Intégration du calendrier désactivée. Cliquez pour modifier les réglages.</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Calendar integration disabled. Tap to change settings.</source>
+        <translation>Intégration du calendrier désactivée. Touchez pour modifier les réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldRow</name>
+    <message>
+        <source>The change could not be stored.</source>
+        <translation>La modification n’a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -257,6 +653,44 @@
     <message>
         <source>Deleted Tasks: </source>
         <translation>Tâches supprimées : </translation>
+    </message>
+</context>
+<context>
+    <name>HTMLEditorItem</name>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Create Link</source>
+        <translation>Créer le lien</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelAbout</name>
+    <message>
+        <source>About this Device</source>
+        <translation>À propos de cet appareil</translation>
+    </message>
+    <message>
+        <source>Screen Density </source>
+        <translation>Densité d&apos;écran </translation>
+    </message>
+    <message>
+        <source> for scale factor </source>
+        <translation> pour le facteur d&apos;échelle </translation>
+    </message>
+    <message>
+        <source>Device Properties</source>
+        <translation>Propriétés de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <translation>Langue </translation>
     </message>
 </context>
 <context>
@@ -318,6 +752,96 @@
     <message>
         <source>D</source>
         <translation>D</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtButtonFilterBar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtCalendarPickerJS</name>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>sa</translation>
     </message>
 </context>
 <context>
@@ -417,6 +941,117 @@
     <message>
         <source>Context Actions</source>
         <translation>Actions du contexte</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtContextSettingsInspector</name>
+    <message>
+        <source>Generic</source>
+        <translation>Générique</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Generic&lt;/b&gt;&lt;br/&gt;Use for context that are not people, locations or events.</source>
+        <translation>&lt;b&gt;Générique&lt;/b&gt;&lt;br/&gt;Pour les contextes qui ne sont ni des personnes, ni des lieux, ni des événements.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;People&lt;/b&gt;&lt;br/&gt;Use for individuals, teams, organisations.</source>
+        <translation>&lt;b&gt;Personnes&lt;/b&gt;&lt;br/&gt;Pour des individus, des équipes, des organisations.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Location&lt;/b&gt;&lt;br/&gt;Use for specific locations (at home, at work) and unspecific locations (on the road).</source>
+        <translation>&lt;b&gt;Lieu&lt;/b&gt;&lt;br/&gt;Pour des lieux précis (à la maison, au travail) et des lieux imprécis (en route).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Event&lt;/b&gt;&lt;br/&gt;Use for events (annual meeting, board meeting).</source>
+        <translation>&lt;b&gt;Événement&lt;/b&gt;&lt;br/&gt;Pour des événements (assemblée annuelle, réunion du conseil).</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>ZIP</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context Type&lt;/b&gt;&lt;br/&gt;Choose the appropriate type for this context.</source>
+        <translation>&lt;b&gt;Type de contexte&lt;/b&gt;&lt;br/&gt;Choisissez le type qui convient à ce contexte.</translation>
+    </message>
+    <message>
+        <source>Created: </source>
+        <translation>Créé : </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Color Marker&lt;/b&gt;&lt;br/&gt;Set a color marker for this task.</source>
+        <translation>&lt;b&gt;Marqueur de couleur&lt;/b&gt;&lt;br/&gt;Définir un marqueur de couleur pour cette tâche.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your context based on your assumption if the context is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
+        <translation>&lt;b&gt;Feux de signalisation&lt;/b&gt;&lt;br/&gt;Réglez le feu de votre contexte selon votre estimation : dans les délais et le budget (vert), en difficulté sans contre-mesures (jaune) ou déjà en difficulté (rouge).</translation>
     </message>
 </context>
 <context>
@@ -554,643 +1189,6 @@
     </message>
 </context>
 <context>
-    <name>MapExtIntroTagFrame</name>
-    <message>
-        <source>CTRL-Click for Context Menu</source>
-        <translation>CTRL-clic pour le menu contextuel</translation>
-    </message>
-    <message>
-        <source>Quick access to task related actions and to set review dates</source>
-        <translation>Accès rapide aux actions de la tâche et à la définition des dates de révision</translation>
-    </message>
-</context>
-<context>
-    <name>MapExtLibraryHeader</name>
-    <message>
-        <source>QUORVANE</source>
-        <translation>QUORVANE</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-</context>
-<context>
-    <name>MapExtSideBarRight</name>
-    <message>
-        <source>Project is read-only.</source>
-        <translation>Le projet est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>No item selected.</source>
-        <translation>Aucun élément sélectionné.</translation>
-    </message>
-    <message>
-        <source>Tap to hide.</source>
-        <translation>Touchez pour masquer.</translation>
-    </message>
-    <message>
-        <source>Click to hide.</source>
-        <translation>Cliquez pour masquer.</translation>
-    </message>
-    <message>
-        <source>Multiple items selected.</source>
-        <translation>Plusieurs éléments sélectionnés.</translation>
-    </message>
-    <message>
-        <source>Task Details Inspector</source>
-        <translation>Inspecteur des détails de la tâche</translation>
-    </message>
-    <message>
-        <source>Task Details</source>
-        <translation>Détails de la tâche</translation>
-    </message>
-</context>
-<context>
-    <name>Project Templates</name>
-    <message>
-        <source>Included</source>
-        <translation>Inclus</translation>
-    </message>
-    <message>
-        <source>User Defined</source>
-        <translation>Définis par l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Online</source>
-        <translation>En ligne</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectSettingsDefaultsContext</name>
-    <message>
-        <source>Context</source>
-        <translation>Contexte</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Default Values - Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
-        <translation>&lt;b&gt;Valeurs par défaut - Contexte&lt;/b&gt;&lt;br/&gt;Attribuez un ou plusieurs contextes (personnes, lieux, événements).</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectSettingsNote</name>
-    <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Click to open the Note Editor for this project.</source>
-        <translation>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Cliquez pour ouvrir la note de ce projet dans l’éditeur.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Clear Comment&lt;/b&gt;&lt;br/&gt;Clears the comment field for this project.</source>
-        <translation>&lt;b&gt;Effacer la note&lt;/b&gt;&lt;br/&gt;Vide le champ de note de ce projet.</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectSettingsTimeline</name>
-    <message>
-        <source>Review: </source>
-        <translation>Révision : </translation>
-    </message>
-    <message>
-        <source>Start: </source>
-        <translation>Début : </translation>
-    </message>
-    <message>
-        <source>End: </source>
-        <translation>Fin : </translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Calendrier</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Timeline - Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
-        <translation>&lt;b&gt;Calendrier - Date de début&lt;/b&gt;&lt;br/&gt;Définit la date de début de ce projet.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
-        <translation>&lt;b&gt;Date de début&lt;/b&gt;&lt;br/&gt;Définit la date de début de ce projet.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;End Date&lt;/b&gt;&lt;br/&gt;Set the planned end date for this project.</source>
-        <translation>&lt;b&gt;Date de fin&lt;/b&gt;&lt;br/&gt;Définit la date de fin prévue de ce projet.</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBarForNotes</name>
-    <message>
-        <source>Font</source>
-        <translation>Police</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>DÉBUT</translation>
-    </message>
-    <message>
-        <source>SELECTION</source>
-        <translation>SÉLECTION</translation>
-    </message>
-    <message>
-        <source>TEXT</source>
-        <translation>TEXTE</translation>
-    </message>
-    <message>
-        <source>INSERT</source>
-        <translation>INSERTION</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <source>Heading</source>
-        <translation>En-tête</translation>
-    </message>
-    <message>
-        <source>Body</source>
-        <translation>Corps</translation>
-    </message>
-    <message>
-        <source>Bulleted List</source>
-        <translation>Liste à puces</translation>
-    </message>
-    <message>
-        <source>Numbered List</source>
-        <translation>Liste numérotée</translation>
-    </message>
-    <message>
-        <source>Date &amp; Time</source>
-        <translation>Date et heure</translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation>URL</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Désélectionner</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Gras</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Italique</translation>
-    </message>
-    <message>
-        <source>Underlined</source>
-        <translation>Souligné</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centré</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Outdent</source>
-        <translation>Diminuer le retrait</translation>
-    </message>
-    <message>
-        <source>Indent</source>
-        <translation>Augmenter le retrait</translation>
-    </message>
-</context>
-<context>
-    <name>Splash</name>
-    <message>
-        <source>Loading Startup Files...</source>
-        <translation>Chargement des fichiers de démarrage...</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateBrowser</name>
-    <message>
-        <source>Select Template</source>
-        <translation>Sélectionner un modèle</translation>
-    </message>
-    <message>
-        <source>No User Defined Templates available.</source>
-        <translation>Aucun modèle défini par l&apos;utilisateur disponible.</translation>
-    </message>
-    <message>
-        <source>No Online Templates available.</source>
-        <translation>Aucun modèle en ligne disponible.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateBrowserTabButton</name>
-    <message>
-        <source>Select Template</source>
-        <translation>Sélectionner un modèle</translation>
-    </message>
-</context>
-<context>
-    <name>XADialog</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>XARatingInputDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Rate on AppStore</source>
-        <translation>Évaluer sur l&apos;AppStore</translation>
-    </message>
-    <message>
-        <source>Send Rating</source>
-        <translation>Envoyer l&apos;évaluation</translation>
-    </message>
-</context>
-<context>
-    <name>XATextInputDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mettre à jour</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-</context>
-<context>
-    <name>XAWindowTitleBarNotepad</name>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-</context>
-<context>
-    <name>mainWindows</name>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Chargement...</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBar</name>
-    <message>
-        <source>FILE</source>
-        <translation>FICHIER</translation>
-    </message>
-    <message>
-        <source>TASKS</source>
-        <translation>TÂCHES</translation>
-    </message>
-    <message>
-        <source>LIBRARY</source>
-        <translation>BIBLIOTHÈQUE</translation>
-    </message>
-    <message>
-        <source>SHARE</source>
-        <translation>PARTAGER</translation>
-    </message>
-    <message>
-        <source>VIEW</source>
-        <translation>AFFICHAGE</translation>
-    </message>
-    <message>
-        <source>HELP</source>
-        <translation>AIDE</translation>
-    </message>
-    <message>
-        <source>DEBUG</source>
-        <translation>DÉBOGAGE</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Add Subtask</source>
-        <translation>Sous-tâche</translation>
-    </message>
-    <message>
-        <source>Quick Add</source>
-        <translation>Ajout rapide</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Dupliquer</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Désélectionner</translation>
-    </message>
-    <message>
-        <source>Add Attachment</source>
-        <translation>Pièce jointe</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Task Style</source>
-        <translation>Style des tâches</translation>
-    </message>
-    <message>
-        <source>Auto Sort</source>
-        <translation>Tri automatique</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtre</translation>
-    </message>
-    <message>
-        <source>Automate</source>
-        <translation>Automatiser</translation>
-    </message>
-    <message>
-        <source>Add Project</source>
-        <translation>Ajouter un projet</translation>
-    </message>
-    <message>
-        <source>Add Folder</source>
-        <translation>Ajouter un dossier</translation>
-    </message>
-    <message>
-        <source>Add Meeting</source>
-        <translation>Ajouter une réunion</translation>
-    </message>
-    <message>
-        <source>Add Context</source>
-        <translation>Ajouter un contexte</translation>
-    </message>
-    <message>
-        <source>Expand all</source>
-        <translation>Tout déplier</translation>
-    </message>
-    <message>
-        <source>Expand active</source>
-        <translation>Déplier les actifs</translation>
-    </message>
-    <message>
-        <source>Collapse all</source>
-        <translation>Tout replier</translation>
-    </message>
-    <message>
-        <source>Add from Template</source>
-        <translation>Ajouter depuis un modèle</translation>
-    </message>
-    <message>
-        <source>Online Templates</source>
-        <translation>Modèles en ligne</translation>
-    </message>
-    <message>
-        <source>https://www.zanderwick.example/templates.php</source>
-        <translation>https://www.zanderwick.example/fr/templates.php</translation>
-    </message>
-    <message>
-        <source>Share Project</source>
-        <translation>Partager le projet</translation>
-    </message>
-    <message>
-        <source>Save as Template</source>
-        <translation>Enregistrer comme modèle</translation>
-    </message>
-    <message>
-        <source>Create Report</source>
-        <translation>Créer un rapport</translation>
-    </message>
-    <message>
-        <source>Send by Email</source>
-        <translation>Envoyer par e-mail</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Helicopter Perspective</source>
-        <translation>Vue d'ensemble</translation>
-    </message>
-    <message>
-        <source>Task Perspective</source>
-        <translation>Vue des tâches</translation>
-    </message>
-    <message>
-        <source>Task List</source>
-        <translation>Liste des tâches</translation>
-    </message>
-    <message>
-        <source>Mind Map</source>
-        <translation>Carte mentale</translation>
-    </message>
-    <message>
-        <source>Work Breakdown Structure</source>
-        <translation>Organigramme des tâches</translation>
-    </message>
-    <message>
-        <source>Compact Style</source>
-        <translation>Style compact</translation>
-    </message>
-    <message>
-        <source>Expanded Style</source>
-        <translation>Style étendu</translation>
-    </message>
-    <message>
-        <source>Authorize</source>
-        <translation>Autoriser</translation>
-    </message>
-    <message>
-        <source>Calendar Sidebar</source>
-        <translation>Barre latérale du calendrier</translation>
-    </message>
-    <message>
-        <source>Assistant</source>
-        <translation>Assistant</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Raccourcis</translation>
-    </message>
-    <message>
-        <source>Online Manual</source>
-        <translation>Manuel en ligne</translation>
-    </message>
-    <message>
-        <source>Online Support</source>
-        <translation>Assistance en ligne</translation>
-    </message>
-    <message>
-        <source>Rate</source>
-        <translation>Évaluer</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Clear Rating</source>
-        <translation>Effacer l'évaluation</translation>
-    </message>
-    <message>
-        <source>Clear Sorting (Project)</source>
-        <translation>Effacer le tri (projet)</translation>
-    </message>
-    <message>
-        <source>Clear Sorting (All)</source>
-        <translation>Effacer le tri (tout)</translation>
-    </message>
-</context>
-<context>
-    <name>MapExtTopBar</name>
-    <message>
-        <source>Shared with Others</source>
-        <translation>Partagé avec d'autres</translation>
-    </message>
-    <message>
-        <source>Project Manager Access</source>
-        <translation>Accès chef de projet</translation>
-    </message>
-    <message>
-        <source>Team Member Access</source>
-        <translation>Accès membre de l'équipe</translation>
-    </message>
-    <message>
-        <source> (Read Only)</source>
-        <translation> (lecture seule)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;My Day&lt;/b&gt;&lt;br/&gt;Show My Day View</source>
-        <translation>&lt;b&gt;Ma journée&lt;/b&gt;&lt;br/&gt;Afficher la vue Ma journée</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Back&lt;/b&gt;&lt;br/&gt;Go back to the previously displayed project, review panel or context</source>
-        <translation>&lt;b&gt;Précédent&lt;/b&gt;&lt;br/&gt;Revenir au projet, panneau de revue ou contexte affiché précédemment</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Next&lt;/b&gt;&lt;br/&gt;Go forward to the next project, review panel or context in your history</source>
-        <translation>&lt;b&gt;Suivant&lt;/b&gt;&lt;br/&gt;Aller au projet, panneau de revue ou contexte suivant de l'historique</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;List View&lt;/b&gt;&lt;br/&gt;Show tasks as list</source>
-        <translation>&lt;b&gt;Vue liste&lt;/b&gt;&lt;br/&gt;Afficher les tâches en liste</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Mind Map View&lt;/b&gt;&lt;br/&gt;Show tasks as Mind Map</source>
-        <translation>&lt;b&gt;Vue carte mentale&lt;/b&gt;&lt;br/&gt;Afficher les tâches en carte mentale</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;WBS View&lt;/b&gt;&lt;br/&gt;Show tasks as Work Breakdown Structure (WBS)</source>
-        <translation>&lt;b&gt;Vue OTP&lt;/b&gt;&lt;br/&gt;Afficher les tâches en organigramme des tâches du projet (OTP)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Toggle Calendar&lt;/b&gt;&lt;br/&gt;Show/hide calendar preview sidebar</source>
-        <translation>&lt;b&gt;Afficher/masquer le calendrier&lt;/b&gt;&lt;br/&gt;Afficher ou masquer l'aperçu du calendrier</translation>
-    </message>
-    <message>
-        <source>Read Only</source>
-        <translation>Lecture seule</translation>
-    </message>
-</context>
-<context>
-    <name>ActionBar</name>
-    <message>
-        <source>Add Task</source>
-        <translation>Ajouter une tâche</translation>
-    </message>
-    <message>
-        <source>Add Subtask</source>
-        <translation>Ajouter une sous-tâche</translation>
-    </message>
-    <message>
-        <source>Authorize</source>
-        <translation>Autoriser</translation>
-    </message>
-    <message>
-        <source>SKARNEL4 Activities</source>
-        <translation>Activités SKARNEL4</translation>
-    </message>
-    <message>
-        <source>Share with Workgroup</source>
-        <translation>Partager avec le groupe de travail</translation>
-    </message>
-    <message>
-        <source>Zanderwick SKARNEL4</source>
-        <translation>Zanderwick SKARNEL4</translation>
-    </message>
-    <message>
-        <source>Change UI Theme</source>
-        <translation>Changer de thème</translation>
-    </message>
-</context>
-<context>
     <name>MapExtInspector</name>
     <message>
         <source>Item deleted. </source>
@@ -1278,7 +1276,7 @@
     </message>
     <message>
         <source>Progress History</source>
-        <translation>Historique d'avancement</translation>
+        <translation>Historique d&apos;avancement</translation>
     </message>
     <message>
         <source>Add Attachment</source>
@@ -1305,6 +1303,32 @@
     <message>
         <source>Red</source>
         <translation>Rouge</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtIntroTagFrame</name>
+    <message>
+        <source>CTRL-Click for Context Menu</source>
+        <translation>CTRL-clic pour le menu contextuel</translation>
+    </message>
+    <message>
+        <source>Quick access to task related actions and to set review dates</source>
+        <translation>Accès rapide aux actions de la tâche et à la définition des dates de révision</translation>
+    </message>
+</context>
+<context>
+    <name>MapExtLibraryHeader</name>
+    <message>
+        <source>QUORVANE</source>
+        <translation>QUORVANE</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
@@ -1554,172 +1578,6 @@
     </message>
 </context>
 <context>
-    <name>PickerUIStyle</name>
-    <message>
-        <source>Classic</source>
-        <translation>Classique</translation>
-    </message>
-    <message>
-        <source>Paper</source>
-        <translation>Papier</translation>
-    </message>
-    <message>
-        <source>Notepad</source>
-        <translation>Bloc-notes</translation>
-    </message>
-    <message>
-        <source>Vintage Steelblue</source>
-        <translation>Bleu acier vintage</translation>
-    </message>
-    <message>
-        <source>Basic</source>
-        <translation>Simple</translation>
-    </message>
-    <message>
-        <source>Dark Wood</source>
-        <translation>Bois foncé</translation>
-    </message>
-    <message>
-        <source>Dark Chocolate</source>
-        <translation>Chocolat noir</translation>
-    </message>
-    <message>
-        <source>Boat</source>
-        <translation>Bateau</translation>
-    </message>
-    <message>
-        <source>Forest</source>
-        <translation>Forêt</translation>
-    </message>
-    <message>
-        <source>London</source>
-        <translation>Londres</translation>
-    </message>
-    <message>
-        <source>Paisley</source>
-        <translation>Cachemire</translation>
-    </message>
-    <message>
-        <source>Rock 1</source>
-        <translation>Roche 1</translation>
-    </message>
-    <message>
-        <source>Rock 2</source>
-        <translation>Roche 2</translation>
-    </message>
-    <message>
-        <source>Sphere</source>
-        <translation>Sphère</translation>
-    </message>
-    <message>
-        <source>Blur 1</source>
-        <translation>Flou 1</translation>
-    </message>
-    <message>
-        <source>Blur 2</source>
-        <translation>Flou 2</translation>
-    </message>
-    <message>
-        <source>Blur 3</source>
-        <translation>Flou 3</translation>
-    </message>
-    <message>
-        <source>Blur 4</source>
-        <translation>Flou 4</translation>
-    </message>
-    <message>
-        <source>Blur 5</source>
-        <translation>Flou 5</translation>
-    </message>
-    <message>
-        <source>Cherry Trees</source>
-        <translation>Cerisiers</translation>
-    </message>
-    <message>
-        <source>Desert</source>
-        <translation>Désert</translation>
-    </message>
-    <message>
-        <source>Desk 1</source>
-        <translation>Bureau 1</translation>
-    </message>
-    <message>
-        <source>Desk 2</source>
-        <translation>Bureau 2</translation>
-    </message>
-    <message>
-        <source>Gold 1</source>
-        <translation>Or 1</translation>
-    </message>
-    <message>
-        <source>Gold 2</source>
-        <translation>Or 2</translation>
-    </message>
-    <message>
-        <source>Hong Kong</source>
-        <translation>Hong Kong</translation>
-    </message>
-    <message>
-        <source>Lavender</source>
-        <translation>Lavande</translation>
-    </message>
-    <message>
-        <source>Manhattan</source>
-        <translation>Manhattan</translation>
-    </message>
-    <message>
-        <source>Mountain</source>
-        <translation>Montagne</translation>
-    </message>
-    <message>
-        <source>Office</source>
-        <translation>Bureau</translation>
-    </message>
-    <message>
-        <source>Paris</source>
-        <translation>Paris</translation>
-    </message>
-    <message>
-        <source>Raindrops 1</source>
-        <translation>Gouttes de pluie 1</translation>
-    </message>
-    <message>
-        <source>Raindrops 2</source>
-        <translation>Gouttes de pluie 2</translation>
-    </message>
-    <message>
-        <source>Sea 1</source>
-        <translation>Mer 1</translation>
-    </message>
-    <message>
-        <source>Sea 2</source>
-        <translation>Mer 2</translation>
-    </message>
-    <message>
-        <source>Seoul</source>
-        <translation>Séoul</translation>
-    </message>
-    <message>
-        <source>Snow</source>
-        <translation>Neige</translation>
-    </message>
-</context>
-<context>
-    <name>AIActionDetailsAIDInput</name>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Décision</translation>
-    </message>
-</context>
-<context>
     <name>MapExtScopeBar</name>
     <message>
         <source>Library</source>
@@ -1750,93 +1608,100 @@
     </message>
 </context>
 <context>
-    <name>MapExtButtonFilterBar</name>
+    <name>MapExtSideBarRight</name>
     <message>
-        <source>Calendar</source>
-        <translation>Calendrier</translation>
+        <source>Project is read-only.</source>
+        <translation>Le projet est en lecture seule.</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
+        <source>No item selected.</source>
+        <translation>Aucun élément sélectionné.</translation>
+    </message>
+    <message>
+        <source>Tap to hide.</source>
+        <translation>Touchez pour masquer.</translation>
+    </message>
+    <message>
+        <source>Click to hide.</source>
+        <translation>Cliquez pour masquer.</translation>
+    </message>
+    <message>
+        <source>Multiple items selected.</source>
+        <translation>Plusieurs éléments sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Task Details Inspector</source>
+        <translation>Inspecteur des détails de la tâche</translation>
+    </message>
+    <message>
+        <source>Task Details</source>
+        <translation>Détails de la tâche</translation>
     </message>
 </context>
 <context>
-    <name>MapExtCalendarPickerJS</name>
+    <name>MapExtTopBar</name>
     <message>
-        <source>January</source>
-        <translation>janvier</translation>
+        <source>Shared with Others</source>
+        <translation>Partagé avec d&apos;autres</translation>
     </message>
     <message>
-        <source>February</source>
-        <translation>février</translation>
+        <source>Project Manager Access</source>
+        <translation>Accès chef de projet</translation>
     </message>
     <message>
-        <source>March</source>
-        <translation>mars</translation>
+        <source>Team Member Access</source>
+        <translation>Accès membre de l&apos;équipe</translation>
     </message>
     <message>
-        <source>April</source>
-        <translation>avril</translation>
+        <source> (Read Only)</source>
+        <translation> (lecture seule)</translation>
     </message>
     <message>
-        <source>May</source>
-        <translation>mai</translation>
+        <source>&lt;b&gt;My Day&lt;/b&gt;&lt;br/&gt;Show My Day View</source>
+        <translation>&lt;b&gt;Ma journée&lt;/b&gt;&lt;br/&gt;Afficher la vue Ma journée</translation>
     </message>
     <message>
-        <source>June</source>
-        <translation>juin</translation>
+        <source>&lt;b&gt;Back&lt;/b&gt;&lt;br/&gt;Go back to the previously displayed project, review panel or context</source>
+        <translation>&lt;b&gt;Précédent&lt;/b&gt;&lt;br/&gt;Revenir au projet, panneau de revue ou contexte affiché précédemment</translation>
     </message>
     <message>
-        <source>July</source>
-        <translation>juillet</translation>
+        <source>&lt;b&gt;Next&lt;/b&gt;&lt;br/&gt;Go forward to the next project, review panel or context in your history</source>
+        <translation>&lt;b&gt;Suivant&lt;/b&gt;&lt;br/&gt;Aller au projet, panneau de revue ou contexte suivant de l&apos;historique</translation>
     </message>
     <message>
-        <source>August</source>
-        <translation>août</translation>
+        <source>&lt;b&gt;List View&lt;/b&gt;&lt;br/&gt;Show tasks as list</source>
+        <translation>&lt;b&gt;Vue liste&lt;/b&gt;&lt;br/&gt;Afficher les tâches en liste</translation>
     </message>
     <message>
-        <source>September</source>
-        <translation>septembre</translation>
+        <source>&lt;b&gt;Mind Map View&lt;/b&gt;&lt;br/&gt;Show tasks as Mind Map</source>
+        <translation>&lt;b&gt;Vue carte mentale&lt;/b&gt;&lt;br/&gt;Afficher les tâches en carte mentale</translation>
     </message>
     <message>
-        <source>October</source>
-        <translation>octobre</translation>
+        <source>&lt;b&gt;WBS View&lt;/b&gt;&lt;br/&gt;Show tasks as Work Breakdown Structure (WBS)</source>
+        <translation>&lt;b&gt;Vue OTP&lt;/b&gt;&lt;br/&gt;Afficher les tâches en organigramme des tâches du projet (OTP)</translation>
     </message>
     <message>
-        <source>November</source>
-        <translation>novembre</translation>
+        <source>&lt;b&gt;Toggle Calendar&lt;/b&gt;&lt;br/&gt;Show/hide calendar preview sidebar</source>
+        <translation>&lt;b&gt;Afficher/masquer le calendrier&lt;/b&gt;&lt;br/&gt;Afficher ou masquer l&apos;aperçu du calendrier</translation>
     </message>
     <message>
-        <source>December</source>
-        <translation>décembre</translation>
+        <source>Read Only</source>
+        <translation>Lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>MenuGridItemView</name>
+    <message>
+        <source>TM</source>
+        <translation>TM</translation>
     </message>
     <message>
-        <source>Su</source>
-        <translation>di</translation>
+        <source>PM</source>
+        <translation>PM</translation>
     </message>
     <message>
-        <source>Mo</source>
-        <translation>lu</translation>
-    </message>
-    <message>
-        <source>Tu</source>
-        <translation>ma</translation>
-    </message>
-    <message>
-        <source>We</source>
-        <translation>me</translation>
-    </message>
-    <message>
-        <source>Th</source>
-        <translation>je</translation>
-    </message>
-    <message>
-        <source>Fr</source>
-        <translation>ve</translation>
-    </message>
-    <message>
-        <source>Sa</source>
-        <translation>sa</translation>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1792,7 @@
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Date d'échéance</translation>
+        <translation>Date d&apos;échéance</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -1947,742 +1812,14 @@
     </message>
 </context>
 <context>
-    <name>MenuGridItemView</name>
+    <name>PickerAttachments</name>
     <message>
-        <source>TM</source>
-        <translation>TM</translation>
+        <source>Save all</source>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
-        <source>PM</source>
-        <translation>PM</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-</context>
-<context>
-    <name>AICalendarPickerJS</name>
-    <message>
-        <source>January</source>
-        <translation>janvier</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>février</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>avril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>juin</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>juillet</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>septembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>novembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>décembre</translation>
-    </message>
-    <message>
-        <source>Su</source>
-        <translation>di</translation>
-    </message>
-    <message>
-        <source>Mo</source>
-        <translation>lu</translation>
-    </message>
-    <message>
-        <source>Tu</source>
-        <translation>ma</translation>
-    </message>
-    <message>
-        <source>We</source>
-        <translation>me</translation>
-    </message>
-    <message>
-        <source>Th</source>
-        <translation>je</translation>
-    </message>
-    <message>
-        <source>Fr</source>
-        <translation>ve</translation>
-    </message>
-    <message>
-        <source>Sa</source>
-        <translation>sa</translation>
-    </message>
-    <message>
-        <source>Next Review not set</source>
-        <translation>Prochaine révision non définie</translation>
-    </message>
-    <message>
-        <source>Next Review on </source>
-        <translation>Prochaine révision le </translation>
-    </message>
-    <message>
-        <source>Start Date not set</source>
-        <translation>Date de début non définie</translation>
-    </message>
-    <message>
-        <source>Start on </source>
-        <translation>Début le </translation>
-    </message>
-    <message>
-        <source>Due Date not set</source>
-        <translation>Échéance non définie</translation>
-    </message>
-    <message>
-        <source>Due on </source>
-        <translation>Échéance le </translation>
-    </message>
-</context>
-<context>
-    <name>AICalendarPicker</name>
-    <message>
-        <source>Next Review</source>
-        <translation>Prochaine révision</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Date de début</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Échéance</translation>
-    </message>
-    <message>
-        <source>AM</source>
-        <translation>AM</translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation>PM</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>min</translation>
-    </message>
-</context>
-<context>
-    <name>AIContextPicker</name>
-    <message>
-        <source>Responsible</source>
-        <translation>Responsable</translation>
-    </message>
-    <message>
-        <source>Accountable</source>
-        <translation>Approbateur</translation>
-    </message>
-    <message>
-        <source>Consulted</source>
-        <translation>Consulté</translation>
-    </message>
-    <message>
-        <source>Informed</source>
-        <translation>Informé</translation>
-    </message>
-    <message>
-        <source>Owner</source>
-        <translation>Propriétaire</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Comité</translation>
-    </message>
-    <message>
-        <source>Project Manager</source>
-        <translation>Chef de projet</translation>
-    </message>
-    <message>
-        <source>Team Member</source>
-        <translation>Membre de l'équipe</translation>
-    </message>
-    <message>
-        <source>Search or create...</source>
-        <translation>Rechercher ou créer…</translation>
-    </message>
-</context>
-<context>
-    <name>AIProjectPicker</name>
-    <message>
-        <source>Project</source>
-        <translation>Projet</translation>
-    </message>
-</context>
-<context>
-    <name>AIQuickAddInspector</name>
-    <message>
-        <source>Add to: </source>
-        <translation>Ajouter à : </translation>
-    </message>
-    <message>
-        <source>Inbox</source>
-        <translation>Boîte de réception</translation>
-    </message>
-    <message>
-        <source>Task</source>
-        <translation>Tâche</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Liste</translation>
-    </message>
-    <message>
-        <source>Title:</source>
-        <translation>Titre :</translation>
-    </message>
-    <message>
-        <source>Task Title</source>
-        <translation>Titre de la tâche</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Review Date&lt;/b&gt;&lt;br/&gt;Set a reminder date and time to review this task.</source>
-        <translation>&lt;b&gt;Date de révision&lt;/b&gt;&lt;br/&gt;Définissez la date et l'heure auxquelles revoir cette tâche.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-</context>
-<context>
-    <name>AIAboutDialog</name>
-    <message>
-        <source>About this App</source>
-        <translation>À propos de cette application</translation>
-    </message>
-</context>
-<context>
-    <name>InfoPanelAbout</name>
-    <message>
-        <source>About this Device</source>
-        <translation>À propos de cet appareil</translation>
-    </message>
-    <message>
-        <source>Screen Density </source>
-        <translation>Densité d&apos;écran </translation>
-    </message>
-    <message>
-        <source> for scale factor </source>
-        <translation> pour le facteur d&apos;échelle </translation>
-    </message>
-    <message>
-        <source>Device Properties</source>
-        <translation>Propriétés de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Language </source>
-        <translation>Langue </translation>
-    </message>
-</context>
-<context>
-    <name>BackstagePanel</name>
-    <message>
-        <source>BACK</source>
-        <translation>RETOUR</translation>
-    </message>
-</context>
-<context>
-    <name>BackstageSectionFrame</name>
-    <message>
-        <source>BACK</source>
-        <translation>RETOUR</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBackstageSettingsMenu</name>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Général</translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation>Bibliothèque</translation>
-    </message>
-    <message>
-        <source>Task List</source>
-        <translation>Liste des tâches</translation>
-    </message>
-    <message>
-        <source>Integration</source>
-        <translation>Intégration</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Révision</translation>
-    </message>
-    <message>
-        <source>Storage</source>
-        <translation>Stockage</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Réseau</translation>
-    </message>
-    <message>
-        <source>Security</source>
-        <translation>Sécurité</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBackstagePrintMenu</name>
-    <message>
-        <source>Print and Export</source>
-        <translation>Imprimer et exporter</translation>
-    </message>
-    <message>
-        <source>To Printer</source>
-        <translation>Vers l'imprimante</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBackstageInfoMenu</name>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>About this App</source>
-        <translation>À propos de cette app</translation>
-    </message>
-    <message>
-        <source>Rate this App</source>
-        <translation>Évaluer cette app</translation>
-    </message>
-    <message>
-        <source>External Links</source>
-        <translation>Liens externes</translation>
-    </message>
-    <message>
-        <source>Documentation</source>
-        <translation>Documentation</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Assistance</translation>
-    </message>
-    <message>
-        <source>Privacy</source>
-        <translation>Confidentialité</translation>
-    </message>
-    <message>
-        <source>http://%1/</source>
-        <translation>http://%1/</translation>
-    </message>
-    <message>
-        <source>http://%1/support.php</source>
-        <translation>http://%1/support.php</translation>
-    </message>
-    <message>
-        <source>https://%1/privacy.php</source>
-        <translation>https://%1/privacy.php</translation>
-    </message>
-</context>
-<context>
-    <name>RibbonBackstage</name>
-    <message>
-        <source>ZANDERWICK</source>
-        <translation>ZANDERWICK</translation>
-    </message>
-    <message>
-        <source>Made by Zanderwick</source>
-        <translation>Par Zanderwick</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPanelIntegration</name>
-    <message>
-        <source>Calendar Preview Options</source>
-        <translation>Options de l&apos;aperçu du calendrier</translation>
-    </message>
-    <message>
-        <source>Calendar Sidebar Behaviour</source>
-        <translation>Comportement de la barre du calendrier</translation>
-    </message>
-</context>
-<context>
-    <name>PickerRepeat</name>
-    <message>
-        <source>Sunday</source>
-        <translation>Dimanche</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Lundi</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Mardi</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mercredi</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Jeudi</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Vendredi</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samedi</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>Janvier</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Février</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Avril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juin</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juillet</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Septembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Novembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Décembre</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Jour</translation>
-    </message>
-    <message>
-        <source>1st</source>
-        <translation>1er</translation>
-    </message>
-    <message>
-        <source>2nd</source>
-        <translation>2ème</translation>
-    </message>
-    <message>
-        <source>3rd</source>
-        <translation>3ème</translation>
-    </message>
-    <message>
-        <source>4th</source>
-        <translation>4ème</translation>
-    </message>
-    <message>
-        <source>5th</source>
-        <translation>5ème</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Jours</translation>
-    </message>
-    <message>
-        <source>Weeks</source>
-        <translation>Semaines</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Années</translation>
-    </message>
-    <message>
-        <source>Every</source>
-        <translation>Tous les</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Quotidien</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Hebdomadaire</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensuel</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Annuel</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Définir</translation>
-    </message>
-</context>
-<context>
-    <name>XAQMLRepeatDatePicker</name>
-    <message>
-        <source>Sunday</source>
-        <translation>Dimanche</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Lundi</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Mardi</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mercredi</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Jeudi</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Vendredi</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samedi</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>Janvier</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Février</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>Avril</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juin</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juillet</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>Août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>Septembre</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Novembre</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Décembre</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Jour</translation>
-    </message>
-    <message>
-        <source>1st</source>
-        <translation>1er</translation>
-    </message>
-    <message>
-        <source>2nd</source>
-        <translation>2ème</translation>
-    </message>
-    <message>
-        <source>3rd</source>
-        <translation>3ème</translation>
-    </message>
-    <message>
-        <source>4th</source>
-        <translation>4ème</translation>
-    </message>
-    <message>
-        <source>5th</source>
-        <translation>5ème</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Jours</translation>
-    </message>
-    <message>
-        <source>Weeks</source>
-        <translation>Semaines</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Années</translation>
-    </message>
-    <message>
-        <source>Every</source>
-        <translation>Tous les</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Jours</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semaines</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation>Années</translation>
-    </message>
-</context>
-<context>
-    <name>PickerButtonBar</name>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Définir</translation>
-    </message>
-</context>
-<context>
-    <name>PickerCalendarDate</name>
-    <message>
-        <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-</context>
-<context>
-    <name>PickerReviewDateTumbler</name>
-    <message>
-        <source>Now</source>
-        <translation>Maintenant</translation>
-    </message>
-</context>
-<context>
-    <name>PickerDurationTumbler</name>
-    <message>
-        <source> days</source>
-        <translation> jours</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> heures</translation>
-    </message>
-    <message>
-        <source> mins</source>
-        <translation> min</translation>
+        <source>No Attachments</source>
+        <translation>Aucune pièce jointe</translation>
     </message>
 </context>
 <context>
@@ -2745,373 +1882,21 @@
     </message>
 </context>
 <context>
-    <name>PickerSecurityLevel</name>
+    <name>PickerButtonBar</name>
     <message>
-        <source>L0: Unclassified</source>
-        <translation>L0 : Non classifié</translation>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
     <message>
-        <source>L1: Controlled Unclassified</source>
-        <translation>L1 : Non classifié contrôlé</translation>
-    </message>
-    <message>
-        <source>L2: Restricted</source>
-        <translation>L2 : Diffusion restreinte</translation>
-    </message>
-    <message>
-        <source>L3: Confidential</source>
-        <translation>L3 : Confidentiel</translation>
-    </message>
-    <message>
-        <source>L4: Secret</source>
-        <translation>L4 : Secret</translation>
-    </message>
-    <message>
-        <source>L5: Top Secret</source>
-        <translation>L5 : Très secret</translation>
+        <source>Set</source>
+        <translation>Définir</translation>
     </message>
 </context>
 <context>
-    <name>PickerDuration</name>
+    <name>PickerCalendarDate</name>
     <message>
-        <source>Days</source>
-        <translation>Jours</translation>
-    </message>
-    <message>
-        <source>Hours</source>
-        <translation>Heures</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutes</translation>
-    </message>
-</context>
-<context>
-    <name>PickerReviewDate</name>
-    <message>
-        <source>Now</source>
-        <translation>Maintenant</translation>
-    </message>
-    <message>
-        <source>AM</source>
-        <translation>AM</translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation>PM</translation>
-    </message>
-</context>
-<context>
-    <name>PickerValueList</name>
-    <message>
-        <source>Select</source>
-        <translation>Choisir</translation>
-    </message>
-</context>
-<context>
-    <name>PickerAttachments</name>
-    <message>
-        <source>Save all</source>
-        <translation>Tout enregistrer</translation>
-    </message>
-    <message>
-        <source>No Attachments</source>
-        <translation>Aucune pièce jointe</translation>
-    </message>
-</context>
-<context>
-    <name>AIAttachmentsBrowserDelegate</name>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-</context>
-<context>
-    <name>PickerContext</name>
-    <message>
-        <source>Search or create...</source>
-        <translation>Rechercher ou créer…</translation>
-    </message>
-    <message>
-        <source>No context available</source>
-        <translation>Aucun contexte disponible</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarGridView</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendrier</translation>
-    </message>
-    <message>
-        <source>Calendar integration disabled. Click to change settings.</source>
-        <translation>Intégration du calendrier désactivée. Cliquez pour modifier les réglages.</translation>
-    </message>
-    <message>
-        <source>Calendar integration disabled. Tap to change settings.</source>
-        <translation>Intégration du calendrier désactivée. Touchez pour modifier les réglages.</translation>
-    </message>
-</context>
-<context>
-    <name>PickerProject</name>
-    <message>
-        <source>Search or create...</source>
-        <translation>Rechercher ou créer…</translation>
-    </message>
-    <message>
-        <source>No project available</source>
-        <translation>Aucun projet disponible</translation>
-    </message>
-</context>
-<context>
-    <name>MapExtContextSettingsInspector</name>
-    <message>
-        <source>Generic</source>
-        <translation>Générique</translation>
-    </message>
-    <message>
-        <source>People</source>
-        <translation>Personnes</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Lieu</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Événement</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Generic&lt;/b&gt;&lt;br/&gt;Use for context that are not people, locations or events.</source>
-        <translation>&lt;b&gt;Générique&lt;/b&gt;&lt;br/&gt;Pour les contextes qui ne sont ni des personnes, ni des lieux, ni des événements.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;People&lt;/b&gt;&lt;br/&gt;Use for individuals, teams, organisations.</source>
-        <translation>&lt;b&gt;Personnes&lt;/b&gt;&lt;br/&gt;Pour des individus, des équipes, des organisations.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Location&lt;/b&gt;&lt;br/&gt;Use for specific locations (at home, at work) and unspecific locations (on the road).</source>
-        <translation>&lt;b&gt;Lieu&lt;/b&gt;&lt;br/&gt;Pour des lieux précis (à la maison, au travail) et des lieux imprécis (en route).</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Event&lt;/b&gt;&lt;br/&gt;Use for events (annual meeting, board meeting).</source>
-        <translation>&lt;b&gt;Événement&lt;/b&gt;&lt;br/&gt;Pour des événements (assemblée annuelle, réunion du conseil).</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Prénom</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Téléphone</translation>
-    </message>
-    <message>
-        <source>Company</source>
-        <translation>Société</translation>
-    </message>
-    <message>
-        <source>Division</source>
-        <translation>Division</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>Équipe</translation>
-    </message>
-    <message>
-        <source>Street</source>
-        <translation>Rue</translation>
-    </message>
-    <message>
-        <source>ZIP</source>
-        <translation>Code postal</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Ville</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Pays</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>Carte</translation>
-    </message>
-    <message>
-        <source>Latitude</source>
-        <translation>Latitude</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Longitude</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Context Type&lt;/b&gt;&lt;br/&gt;Choose the appropriate type for this context.</source>
-        <translation>&lt;b&gt;Type de contexte&lt;/b&gt;&lt;br/&gt;Choisissez le type qui convient à ce contexte.</translation>
-    </message>
-    <message>
-        <source>Created: </source>
-        <translation>Créé : </translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Color Marker&lt;/b&gt;&lt;br/&gt;Set a color marker for this task.</source>
-        <translation>&lt;b&gt;Marqueur de couleur&lt;/b&gt;&lt;br/&gt;Définir un marqueur de couleur pour cette tâche.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Traffic Lights&lt;/b&gt;&lt;br/&gt;Set the traffic light for your context based on your assumption if the context is in time/budget (green), will run into trouble without countermeasures (yellow) or is already in trouble (red).</source>
-        <translation>&lt;b&gt;Feux de signalisation&lt;/b&gt;&lt;br/&gt;Réglez le feu de votre contexte selon votre estimation : dans les délais et le budget (vert), en difficulté sans contre-mesures (jaune) ou déjà en difficulté (rouge).</translation>
-    </message>
-</context>
-<context>
-    <name>ContextFieldRow</name>
-    <message>
-        <source>The change could not be stored.</source>
-        <translation>La modification n’a pas pu être enregistrée.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsNoteSection</name>
-    <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayOverlay</name>
-    <message>
-        <source>GO TO PLANNING &gt;</source>
-        <translation>VERS LA PLANIFICATION &gt;</translation>
-    </message>
-    <message>
-        <source>LOADING</source>
-        <translation>CHARGEMENT</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayQuickAddPanel</name>
-    <message>
-        <source>Tap to add task</source>
-        <translation>Touchez pour ajouter une tâche</translation>
-    </message>
-    <message>
-        <source>Click to add task</source>
-        <translation>Cliquez pour ajouter une tâche</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>ADD</source>
-        <translation>AJOUTER</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayTaskPanel</name>
-    <message>
-        <source>TODAY</source>
-        <translation>AUJOURD&apos;HUI</translation>
-    </message>
-    <message>
-        <source>INBOX</source>
-        <translation>BOÎTE DE RÉCEPTION</translation>
-    </message>
-    <message>
-        <source>OVERDUE</source>
-        <translation>EN RETARD</translation>
-    </message>
-    <message>
-        <source>No tasks</source>
-        <translation>Aucune tâche</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayQOTDPanel</name>
-    <message>
-        <source>Good Evening!</source>
-        <translation>Bonsoir !</translation>
-    </message>
-    <message>
-        <source>Good Afternoon!</source>
-        <translation>Bon après-midi !</translation>
-    </message>
-    <message>
-        <source>Welcome!</source>
-        <translation>Bienvenue !</translation>
-    </message>
-    <message>
-        <source>Good Morning!</source>
-        <translation>Bonjour !</translation>
-    </message>
-</context>
-<context>
-    <name>AICloudActivityMemberBrowserDelegate</name>
-    <message>
-        <source>TM</source>
-        <translation>MÉ</translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation>CP</translation>
-    </message>
-    <message>
-        <source>Accept</source>
-        <translation>Accepter</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Refuser</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Confirm Remove</source>
-        <translation>Confirmer le retrait</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>AIShareOnCloudMemberBrowserDelegate</name>
-    <message>
-        <source>TM</source>
-        <translation>MÉ</translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation>CP</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Confirm Delete</source>
-        <translation>Confirmer la suppression</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
@@ -3312,116 +2097,934 @@
     </message>
 </context>
 <context>
-    <name>SettingsPanelGeneral</name>
+    <name>PickerContext</name>
     <message>
-        <source>Display Theme</source>
-        <translation>Thème d&apos;affichage</translation>
+        <source>Search or create...</source>
+        <translation>Rechercher ou créer…</translation>
     </message>
     <message>
-        <source>Ribbon UI</source>
-        <translation>Ruban</translation>
-    </message>
-    <message>
-        <source>App Icon</source>
-        <translation>Icône de l&apos;application</translation>
+        <source>No context available</source>
+        <translation>Aucun contexte disponible</translation>
     </message>
 </context>
 <context>
-    <name>SettingsPanelLibrary</name>
+    <name>PickerDuration</name>
     <message>
-        <source>Display Theme Options</source>
-        <translation>Options d&apos;affichage</translation>
+        <source>Days</source>
+        <translation>Jours</translation>
     </message>
     <message>
-        <source>Library Sidebar Behaviour</source>
-        <translation>Comportement de la barre de bibliothèque</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPanelTasklist</name>
-    <message>
-        <source>Task Display Options</source>
-        <translation>Options d&apos;affichage des tâches</translation>
+        <source>Hours</source>
+        <translation>Heures</translation>
     </message>
     <message>
-        <source>Task Edit Options</source>
-        <translation>Options de modification des tâches</translation>
-    </message>
-    <message>
-        <source>Task Inspector UI Style</source>
-        <translation>Style de l&apos;inspecteur de tâches</translation>
-    </message>
-    <message>
-        <source>Task Inspector Behaviour</source>
-        <translation>Comportement de l&apos;inspecteur de tâches</translation>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
     </message>
 </context>
 <context>
-    <name>SettingsPanelReview</name>
+    <name>PickerDurationTumbler</name>
     <message>
-        <source>Next Actions</source>
-        <translation>Prochaines actions</translation>
+        <source> days</source>
+        <translation> jours</translation>
     </message>
     <message>
-        <source>By Duration</source>
-        <translation>Par durée</translation>
+        <source> hours</source>
+        <translation> heures</translation>
+    </message>
+    <message>
+        <source> mins</source>
+        <translation> min</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionUIStyle</name>
+    <name>PickerProject</name>
     <message>
-        <source>UI Style</source>
-        <translation>Style</translation>
+        <source>Search or create...</source>
+        <translation>Rechercher ou créer…</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Clair</translation>
+        <source>No project available</source>
+        <translation>Aucun projet disponible</translation>
+    </message>
+</context>
+<context>
+    <name>PickerRepeat</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
     </message>
     <message>
-        <source>Dark</source>
-        <translation>Sombre</translation>
+        <source>Monday</source>
+        <translation>Lundi</translation>
     </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2ème</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3ème</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4ème</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5ème</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidien</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Annuel</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Définir</translation>
+    </message>
+</context>
+<context>
+    <name>PickerReviewDate</name>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>PickerReviewDateTumbler</name>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSecurityLevel</name>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0 : Non classifié</translation>
+    </message>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1 : Non classifié contrôlé</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2 : Diffusion restreinte</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3 : Confidentiel</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4 : Secret</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5 : Très secret</translation>
+    </message>
+</context>
+<context>
+    <name>PickerUIStyle</name>
     <message>
         <source>Classic</source>
         <translation>Classique</translation>
     </message>
     <message>
-        <source>Modern</source>
-        <translation>Moderne</translation>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <translation>Bloc-notes</translation>
+    </message>
+    <message>
+        <source>Vintage Steelblue</source>
+        <translation>Bleu acier vintage</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Dark Wood</source>
+        <translation>Bois foncé</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate</source>
+        <translation>Chocolat noir</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Bateau</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation>Forêt</translation>
+    </message>
+    <message>
+        <source>London</source>
+        <translation>Londres</translation>
+    </message>
+    <message>
+        <source>Paisley</source>
+        <translation>Cachemire</translation>
+    </message>
+    <message>
+        <source>Rock 1</source>
+        <translation>Roche 1</translation>
+    </message>
+    <message>
+        <source>Rock 2</source>
+        <translation>Roche 2</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Sphère</translation>
+    </message>
+    <message>
+        <source>Blur 1</source>
+        <translation>Flou 1</translation>
+    </message>
+    <message>
+        <source>Blur 2</source>
+        <translation>Flou 2</translation>
+    </message>
+    <message>
+        <source>Blur 3</source>
+        <translation>Flou 3</translation>
+    </message>
+    <message>
+        <source>Blur 4</source>
+        <translation>Flou 4</translation>
+    </message>
+    <message>
+        <source>Blur 5</source>
+        <translation>Flou 5</translation>
+    </message>
+    <message>
+        <source>Cherry Trees</source>
+        <translation>Cerisiers</translation>
+    </message>
+    <message>
+        <source>Desert</source>
+        <translation>Désert</translation>
+    </message>
+    <message>
+        <source>Desk 1</source>
+        <translation>Bureau 1</translation>
+    </message>
+    <message>
+        <source>Desk 2</source>
+        <translation>Bureau 2</translation>
+    </message>
+    <message>
+        <source>Gold 1</source>
+        <translation>Or 1</translation>
+    </message>
+    <message>
+        <source>Gold 2</source>
+        <translation>Or 2</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hong Kong</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavande</translation>
+    </message>
+    <message>
+        <source>Manhattan</source>
+        <translation>Manhattan</translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation>Montagne</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Paris</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>Raindrops 1</source>
+        <translation>Gouttes de pluie 1</translation>
+    </message>
+    <message>
+        <source>Raindrops 2</source>
+        <translation>Gouttes de pluie 2</translation>
+    </message>
+    <message>
+        <source>Sea 1</source>
+        <translation>Mer 1</translation>
+    </message>
+    <message>
+        <source>Sea 2</source>
+        <translation>Mer 2</translation>
+    </message>
+    <message>
+        <source>Seoul</source>
+        <translation>Séoul</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionUIRibbonShowOnStartup</name>
+    <name>PickerValueList</name>
     <message>
-        <source>Show on Startup</source>
-        <translation>Afficher au démarrage</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Masquer</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Remember</source>
-        <translation>Mémoriser</translation>
+        <source>Select</source>
+        <translation>Choisir</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionUIRibbonAutoHideOnSmallScreen</name>
+    <name>Project Templates</name>
     <message>
-        <source>Hide on small screen</source>
-        <translation>Masquer sur petit écran</translation>
+        <source>Included</source>
+        <translation>Inclus</translation>
     </message>
     <message>
-        <source>Auto-Hide</source>
-        <translation>Masquage automatique</translation>
+        <source>User Defined</source>
+        <translation>Définis par l&apos;utilisateur</translation>
     </message>
     <message>
-        <source>Keep</source>
-        <translation>Conserver</translation>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsDefaultsContext</name>
+    <message>
+        <source>Context</source>
+        <translation>Contexte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Values - Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
+        <translation>&lt;b&gt;Valeurs par défaut - Contexte&lt;/b&gt;&lt;br/&gt;Attribuez un ou plusieurs contextes (personnes, lieux, événements).</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsNote</name>
+    <message>
+        <source>Note</source>
+        <translation type="vanished">Note</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Click to open the Note Editor for this project.</source>
+        <translation type="vanished">&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;Cliquez pour ouvrir la note de ce projet dans l’éditeur.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear Comment&lt;/b&gt;&lt;br/&gt;Clears the comment field for this project.</source>
+        <translation type="vanished">&lt;b&gt;Effacer la note&lt;/b&gt;&lt;br/&gt;Vide le champ de note de ce projet.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSettingsTimeline</name>
+    <message>
+        <source>Review: </source>
+        <translation>Révision : </translation>
+    </message>
+    <message>
+        <source>Start: </source>
+        <translation>Début : </translation>
+    </message>
+    <message>
+        <source>End: </source>
+        <translation>Fin : </translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Timeline - Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
+        <translation>&lt;b&gt;Calendrier - Date de début&lt;/b&gt;&lt;br/&gt;Définit la date de début de ce projet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start Date&lt;/b&gt;&lt;br/&gt;Set the start date for this project.</source>
+        <translation>&lt;b&gt;Date de début&lt;/b&gt;&lt;br/&gt;Définit la date de début de ce projet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;End Date&lt;/b&gt;&lt;br/&gt;Set the planned end date for this project.</source>
+        <translation>&lt;b&gt;Date de fin&lt;/b&gt;&lt;br/&gt;Définit la date de fin prévue de ce projet.</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstage</name>
+    <message>
+        <source>ZANDERWICK</source>
+        <translation>ZANDERWICK</translation>
+    </message>
+    <message>
+        <source>Made by Zanderwick</source>
+        <translation>Par Zanderwick</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstageInfoMenu</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About this App</source>
+        <translation>À propos de cette app</translation>
+    </message>
+    <message>
+        <source>Rate this App</source>
+        <translation>Évaluer cette app</translation>
+    </message>
+    <message>
+        <source>External Links</source>
+        <translation>Liens externes</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>http://%1/</source>
+        <translation>http://%1/</translation>
+    </message>
+    <message>
+        <source>http://%1/support.php</source>
+        <translation>http://%1/support.php</translation>
+    </message>
+    <message>
+        <source>https://%1/privacy.php</source>
+        <translation>https://%1/privacy.php</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstagePrintMenu</name>
+    <message>
+        <source>Print and Export</source>
+        <translation>Imprimer et exporter</translation>
+    </message>
+    <message>
+        <source>To Printer</source>
+        <translation>Vers l&apos;imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBackstageSettingsMenu</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Liste des tâches</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Intégration</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBar</name>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>TASKS</source>
+        <translation>TÂCHES</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>BIBLIOTHÈQUE</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <translation>PARTAGER</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>AFFICHAGE</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>AIDE</translation>
+    </message>
+    <message>
+        <source>DEBUG</source>
+        <translation>DÉBOGAGE</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Add Subtask</source>
+        <translation>Sous-tâche</translation>
+    </message>
+    <message>
+        <source>Quick Add</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Task Style</source>
+        <translation>Style des tâches</translation>
+    </message>
+    <message>
+        <source>Auto Sort</source>
+        <translation>Tri automatique</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Automate</source>
+        <translation>Automatiser</translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation>Ajouter un projet</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Add Meeting</source>
+        <translation>Ajouter une réunion</translation>
+    </message>
+    <message>
+        <source>Add Context</source>
+        <translation>Ajouter un contexte</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Tout déplier</translation>
+    </message>
+    <message>
+        <source>Expand active</source>
+        <translation>Déplier les actifs</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Tout replier</translation>
+    </message>
+    <message>
+        <source>Add from Template</source>
+        <translation>Ajouter depuis un modèle</translation>
+    </message>
+    <message>
+        <source>Online Templates</source>
+        <translation>Modèles en ligne</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/templates.php</source>
+        <translation>https://www.zanderwick.example/fr/templates.php</translation>
+    </message>
+    <message>
+        <source>Share Project</source>
+        <translation>Partager le projet</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Enregistrer comme modèle</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Créer un rapport</translation>
+    </message>
+    <message>
+        <source>Send by Email</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Helicopter Perspective</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Task Perspective</source>
+        <translation>Vue des tâches</translation>
+    </message>
+    <message>
+        <source>Task List</source>
+        <translation>Liste des tâches</translation>
+    </message>
+    <message>
+        <source>Mind Map</source>
+        <translation>Carte mentale</translation>
+    </message>
+    <message>
+        <source>Work Breakdown Structure</source>
+        <translation>Organigramme des tâches</translation>
+    </message>
+    <message>
+        <source>Compact Style</source>
+        <translation>Style compact</translation>
+    </message>
+    <message>
+        <source>Expanded Style</source>
+        <translation>Style étendu</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Calendar Sidebar</source>
+        <translation>Barre latérale du calendrier</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Online Manual</source>
+        <translation>Manuel en ligne</translation>
+    </message>
+    <message>
+        <source>Online Support</source>
+        <translation>Assistance en ligne</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Évaluer</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Clear Rating</source>
+        <translation>Effacer l&apos;évaluation</translation>
+    </message>
+    <message>
+        <source>Clear Sorting (Project)</source>
+        <translation>Effacer le tri (projet)</translation>
+    </message>
+    <message>
+        <source>Clear Sorting (All)</source>
+        <translation>Effacer le tri (tout)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBarForNotes</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉBUT</translation>
+    </message>
+    <message>
+        <source>SELECTION</source>
+        <translation>SÉLECTION</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>INSERT</source>
+        <translation>INSERTION</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corps</translation>
+    </message>
+    <message>
+        <source>Bulleted List</source>
+        <translation>Liste à puces</translation>
+    </message>
+    <message>
+        <source>Numbered List</source>
+        <translation>Liste numérotée</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Outdent</source>
+        <translation>Diminuer le retrait</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Augmenter le retrait</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsNoteSection</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -3448,22 +3051,91 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionLibraryUIFontSize</name>
+    <name>SettingsOptionIntegrationCalSidebarShowOnStartup</name>
     <message>
-        <source>Library Font Size</source>
-        <translation>Taille de police de la bibliothèque</translation>
+        <source>Show on Startup</source>
+        <translation>Afficher au démarrage</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Petite</translation>
+        <source>Hide</source>
+        <translation>Masquer</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Grande</translation>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegratonCalPreviewEnabled</name>
+    <message>
+        <source>OSX Calendar</source>
+        <translation>Calendrier OS X</translation>
+    </message>
+    <message>
+        <source>Outlook Calendar</source>
+        <translation>Calendrier Outlook</translation>
+    </message>
+    <message>
+        <source>iOS Calendar</source>
+        <translation>Calendrier iOS</translation>
+    </message>
+    <message>
+        <source>Android Calendar</source>
+        <translation>Calendrier Android</translation>
+    </message>
+    <message>
+        <source>Calendar Preview</source>
+        <translation>Aperçu du calendrier</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionIntegratonCalPreviewPeriode</name>
+    <message>
+        <source>Preview Period</source>
+        <translation>Période d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>5 days</source>
+        <translation>5 jours</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semaines</translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation>3 semaines</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionLibrarySidebarAutohide</name>
+    <message>
+        <source>Hide on Select</source>
+        <translation>Masquer à la sélection</translation>
+    </message>
+    <message>
+        <source>Manual Hide</source>
+        <translation>Masquage manuel</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Masquage automatique</translation>
     </message>
 </context>
 <context>
@@ -3486,124 +3158,103 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionLibrarySidebarAutohide</name>
+    <name>SettingsOptionLibraryUIFontSize</name>
     <message>
-        <source>Hide on Select</source>
-        <translation>Masquer à la sélection</translation>
+        <source>Library Font Size</source>
+        <translation>Taille de police de la bibliothèque</translation>
     </message>
     <message>
-        <source>Manual Hide</source>
-        <translation>Masquage manuel</translation>
+        <source>Small</source>
+        <translation>Petite</translation>
     </message>
     <message>
-        <source>Auto Hide</source>
-        <translation>Masquage automatique</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionTasklistNotePreviewLines</name>
-    <message>
-        <source>Note Preview</source>
-        <translation>Aperçu des notes</translation>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
     </message>
     <message>
-        <source>2 Lines</source>
-        <translation>2 lignes</translation>
-    </message>
-    <message>
-        <source>3 Lines</source>
-        <translation>3 lignes</translation>
-    </message>
-    <message>
-        <source>4 Lines</source>
-        <translation>4 lignes</translation>
-    </message>
-    <message>
-        <source>5 Lines</source>
-        <translation>5 lignes</translation>
+        <source>Large</source>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistDefaultEditor</name>
+    <name>SettingsOptionNetworkProxyConfigIPAddress</name>
     <message>
-        <source>Default Editor</source>
-        <translation>Éditeur par défaut</translation>
-    </message>
-    <message>
-        <source>Inline Editor</source>
-        <translation>Dans la liste</translation>
-    </message>
-    <message>
-        <source>Details Inspector</source>
-        <translation>Inspecteur des détails</translation>
+        <source>Proxy Address</source>
+        <translation>Adresse du proxy</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistInspectorUIStyle</name>
+    <name>SettingsOptionNetworkProxyConfigIPPort</name>
     <message>
-        <source>UI Style</source>
-        <translation>Style</translation>
+        <source>Proxy Port</source>
+        <translation>Port du proxy</translation>
     </message>
     <message>
-        <source>Automatic</source>
-        <translation>Automatique</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Clair</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Sombre</translation>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistInspectorShowOnStartup</name>
+    <name>SettingsOptionNetworkProxyConfigLoginPassword</name>
     <message>
-        <source>Show on Startup</source>
-        <translation>Afficher au démarrage</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <translation>Masquer</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Remember</source>
-        <translation>Mémoriser</translation>
+        <source>Proxy Password</source>
+        <translation>Mot de passe du proxy</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistInspectorAutoshow</name>
+    <name>SettingsOptionNetworkProxyConfigLoginSelector</name>
     <message>
-        <source>Show on Task select</source>
-        <translation>Afficher à la sélection d&apos;une tâche</translation>
+        <source>Requires Login</source>
+        <translation>Connexion requise</translation>
     </message>
     <message>
-        <source>Manual Show</source>
-        <translation>Affichage manuel</translation>
+        <source>No Login</source>
+        <translation>Sans connexion</translation>
     </message>
     <message>
-        <source>Auto Show</source>
-        <translation>Affichage automatique</translation>
+        <source>Login</source>
+        <translation>Connexion</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionTasklistInspectorAutohide</name>
+    <name>SettingsOptionNetworkProxyConfigLoginUser</name>
     <message>
-        <source>Hide on Task deselect</source>
-        <translation>Masquer à la désélection</translation>
+        <source>Proxy User</source>
+        <translation>Utilisateur du proxy</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxyConfigType</name>
+    <message>
+        <source>Proxy Type</source>
+        <translation>Type de proxy</translation>
     </message>
     <message>
-        <source>Manual Hide</source>
-        <translation>Masquage manuel</translation>
+        <source>HTTP/HTTPS</source>
+        <translation>HTTP/HTTPS</translation>
     </message>
     <message>
-        <source>Auto Hide</source>
-        <translation>Masquage automatique</translation>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionNetworkProxySelector</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Serveur proxy</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
     </message>
 </context>
 <context>
@@ -3685,285 +3336,40 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionIntegratonCalPreviewEnabled</name>
+    <name>SettingsOptionSecuritySavePassword</name>
     <message>
-        <source>OSX Calendar</source>
-        <translation>Calendrier OS X</translation>
-    </message>
-    <message>
-        <source>Outlook Calendar</source>
-        <translation>Calendrier Outlook</translation>
-    </message>
-    <message>
-        <source>iOS Calendar</source>
-        <translation>Calendrier iOS</translation>
-    </message>
-    <message>
-        <source>Android Calendar</source>
-        <translation>Calendrier Android</translation>
-    </message>
-    <message>
-        <source>Calendar Preview</source>
-        <translation>Aperçu du calendrier</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Désactivé</translation>
+        <source>Set new Password</source>
+        <translation>Définir le nouveau mot de passe</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionIntegratonCalPreviewPeriode</name>
+    <name>SettingsOptionSecuritySetOrChangePassword</name>
     <message>
-        <source>Preview Period</source>
-        <translation>Période d&apos;aperçu</translation>
+        <source>Universal Password</source>
+        <translation>Mot de passe universel</translation>
     </message>
     <message>
-        <source>5 days</source>
-        <translation>5 jours</translation>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
-        <source>1 week</source>
-        <translation>1 semaine</translation>
-    </message>
-    <message>
-        <source>2 weeks</source>
-        <translation>2 semaines</translation>
-    </message>
-    <message>
-        <source>3 weeks</source>
-        <translation>3 semaines</translation>
+        <source>Set Password</source>
+        <translation>Définir le mot de passe</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionIntegrationCalSidebarShowOnStartup</name>
+    <name>SettingsOptionStorageBackup</name>
     <message>
-        <source>Show on Startup</source>
-        <translation>Afficher au démarrage</translation>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
-        <source>Hide</source>
-        <translation>Masquer</translation>
-    </message>
-    <message>
-        <source>Show</source>
+        <source>Reveal</source>
         <translation>Afficher</translation>
     </message>
     <message>
-        <source>Remember</source>
-        <translation>Mémoriser</translation>
-    </message>
-</context>
-<context>
-    <name>ToPrinterOptionListTypeSelector</name>
-    <message>
-        <source>List Type</source>
-        <translation>Type de liste</translation>
-    </message>
-    <message>
-        <source>Checklist</source>
-        <translation>Liste de contrôle</translation>
-    </message>
-    <message>
-        <source>Tasklist</source>
-        <translation>Liste de tâches</translation>
-    </message>
-</context>
-<context>
-    <name>ToPrinterOptionFontSize</name>
-    <message>
-        <source>Font Size</source>
-        <translation>Taille de police</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Petite</translation>
-    </message>
-</context>
-<context>
-    <name>ToPrinterOptionNoteSize</name>
-    <message>
-        <source>Note Size</source>
-        <translation>Longueur des notes</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Longue</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Courte</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-</context>
-<context>
-    <name>ToPrinterOptionPrintNow</name>
-    <message>
-        <source>Print Now</source>
-        <translation>Imprimer maintenant</translation>
-    </message>
-</context>
-<context>
-    <name>AIActionDetailsLineInput</name>
-    <message>
-        <source>Click to select date</source>
-        <translation>Cliquez pour choisir une date</translation>
-    </message>
-    <message>
-        <source>Click to select context</source>
-        <translation>Cliquez pour choisir un contexte</translation>
-    </message>
-    <message>
-        <source>Click to select security level</source>
-        <translation>Cliquez pour choisir un niveau de protection</translation>
-    </message>
-    <message>
-        <source>Click to select repetition</source>
-        <translation>Cliquez pour choisir une répétition</translation>
-    </message>
-</context>
-<context>
-    <name>AIInspectorContextPicker</name>
-    <message>
-        <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
-        <translation>&lt;b&gt;RACI : Responsable&lt;/b&gt;&lt;br/&gt;Définit le responsable de cette tâche.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;RACI: Accountable&lt;/b&gt;&lt;br/&gt;Set the accountable for this task.</source>
-        <translation>&lt;b&gt;RACI : Approbateur&lt;/b&gt;&lt;br/&gt;Définit l&apos;approbateur de cette tâche.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;RACI: Consulted&lt;/b&gt;&lt;br/&gt;Set the consulted for this task.</source>
-        <translation>&lt;b&gt;RACI : Consulté&lt;/b&gt;&lt;br/&gt;Définit les personnes consultées pour cette tâche.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;RACI: Informed&lt;/b&gt;&lt;br/&gt;Set the informed for this task.</source>
-        <translation>&lt;b&gt;RACI : Informé&lt;/b&gt;&lt;br/&gt;Définit les personnes informées de cette tâche.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Context&lt;/b&gt;&lt;br/&gt;Assign one or more contexts (people, locations, events).</source>
-        <translation>&lt;b&gt;Contexte&lt;/b&gt;&lt;br/&gt;Attribuez un ou plusieurs contextes (personnes, lieux, événements).</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPanelNetwork</name>
-    <message>
-        <source>Proxy Settings</source>
-        <translation>Paramètres du proxy</translation>
-    </message>
-    <message>
-        <source>Manual Proxy Configuration</source>
-        <translation>Configuration manuelle du proxy</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxySelector</name>
-    <message>
-        <source>Proxy Server</source>
-        <translation>Serveur proxy</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Système</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuel</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigLoginSelector</name>
-    <message>
-        <source>Requires Login</source>
-        <translation>Connexion requise</translation>
-    </message>
-    <message>
-        <source>No Login</source>
-        <translation>Sans connexion</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Connexion</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigType</name>
-    <message>
-        <source>Proxy Type</source>
-        <translation>Type de proxy</translation>
-    </message>
-    <message>
-        <source>HTTP/HTTPS</source>
-        <translation>HTTP/HTTPS</translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation>SOCKS5</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigIPAddress</name>
-    <message>
-        <source>Proxy Address</source>
-        <translation>Adresse du proxy</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigIPPort</name>
-    <message>
-        <source>Proxy Port</source>
-        <translation>Port du proxy</translation>
-    </message>
-    <message>
-        <source>The port must be a number from 1 to 65535.</source>
-        <translation>Le port doit être un nombre de 1 à 65535.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigLoginUser</name>
-    <message>
-        <source>Proxy User</source>
-        <translation>Utilisateur du proxy</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsOptionNetworkProxyConfigLoginPassword</name>
-    <message>
-        <source>Proxy Password</source>
-        <translation>Mot de passe du proxy</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPanelStorage</name>
-    <message>
-        <source>Database</source>
-        <translation>Base de données</translation>
-    </message>
-    <message>
-        <source>Backup Database</source>
-        <translation>Sauvegarde de la base de données</translation>
+        <source>Backup Now</source>
+        <translation>Sauvegarder</translation>
     </message>
 </context>
 <context>
@@ -3986,25 +3392,232 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionStorageBackup</name>
-    <message>
-        <source>Backup</source>
-        <translation>Sauvegarde</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Backup Now</source>
-        <translation>Sauvegarder</translation>
-    </message>
-</context>
-<context>
     <name>SettingsOptionStorageLastBackup</name>
     <message>
         <source>Last Backup: </source>
         <translation>Dernière sauvegarde : </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistDefaultEditor</name>
+    <message>
+        <source>Default Editor</source>
+        <translation>Éditeur par défaut</translation>
+    </message>
+    <message>
+        <source>Inline Editor</source>
+        <translation>Dans la liste</translation>
+    </message>
+    <message>
+        <source>Details Inspector</source>
+        <translation>Inspecteur des détails</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorAutohide</name>
+    <message>
+        <source>Hide on Task deselect</source>
+        <translation>Masquer à la désélection</translation>
+    </message>
+    <message>
+        <source>Manual Hide</source>
+        <translation>Masquage manuel</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Masquage automatique</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorAutoshow</name>
+    <message>
+        <source>Show on Task select</source>
+        <translation>Afficher à la sélection d&apos;une tâche</translation>
+    </message>
+    <message>
+        <source>Manual Show</source>
+        <translation>Affichage manuel</translation>
+    </message>
+    <message>
+        <source>Auto Show</source>
+        <translation>Affichage automatique</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Afficher au démarrage</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistInspectorUIStyle</name>
+    <message>
+        <source>UI Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionTasklistNotePreviewLines</name>
+    <message>
+        <source>Note Preview</source>
+        <translation>Aperçu des notes</translation>
+    </message>
+    <message>
+        <source>2 Lines</source>
+        <translation>2 lignes</translation>
+    </message>
+    <message>
+        <source>3 Lines</source>
+        <translation>3 lignes</translation>
+    </message>
+    <message>
+        <source>4 Lines</source>
+        <translation>4 lignes</translation>
+    </message>
+    <message>
+        <source>5 Lines</source>
+        <translation>5 lignes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIRibbonAutoHideOnSmallScreen</name>
+    <message>
+        <source>Hide on small screen</source>
+        <translation>Masquer sur petit écran</translation>
+    </message>
+    <message>
+        <source>Auto-Hide</source>
+        <translation>Masquage automatique</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIRibbonShowOnStartup</name>
+    <message>
+        <source>Show on Startup</source>
+        <translation>Afficher au démarrage</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionUIStyle</name>
+    <message>
+        <source>UI Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelGeneral</name>
+    <message>
+        <source>Display Theme</source>
+        <translation>Thème d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Ribbon UI</source>
+        <translation>Ruban</translation>
+    </message>
+    <message>
+        <source>App Icon</source>
+        <translation>Icône de l&apos;application</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelIntegration</name>
+    <message>
+        <source>Calendar Preview Options</source>
+        <translation>Options de l&apos;aperçu du calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar Sidebar Behaviour</source>
+        <translation>Comportement de la barre du calendrier</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelLibrary</name>
+    <message>
+        <source>Display Theme Options</source>
+        <translation>Options d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Library Sidebar Behaviour</source>
+        <translation>Comportement de la barre de bibliothèque</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelNetwork</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation>Paramètres du proxy</translation>
+    </message>
+    <message>
+        <source>Manual Proxy Configuration</source>
+        <translation>Configuration manuelle du proxy</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelReview</name>
+    <message>
+        <source>Next Actions</source>
+        <translation>Prochaines actions</translation>
+    </message>
+    <message>
+        <source>By Duration</source>
+        <translation>Par durée</translation>
     </message>
 </context>
 <context>
@@ -4047,25 +3660,412 @@
     </message>
 </context>
 <context>
-    <name>SettingsOptionSecuritySetOrChangePassword</name>
+    <name>SettingsPanelStorage</name>
     <message>
-        <source>Universal Password</source>
-        <translation>Mot de passe universel</translation>
+        <source>Database</source>
+        <translation>Base de données</translation>
     </message>
     <message>
-        <source>Change Password</source>
-        <translation>Changer le mot de passe</translation>
-    </message>
-    <message>
-        <source>Set Password</source>
-        <translation>Définir le mot de passe</translation>
+        <source>Backup Database</source>
+        <translation>Sauvegarde de la base de données</translation>
     </message>
 </context>
 <context>
-    <name>SettingsOptionSecuritySavePassword</name>
+    <name>SettingsPanelTasklist</name>
     <message>
-        <source>Set new Password</source>
-        <translation>Définir le nouveau mot de passe</translation>
+        <source>Task Display Options</source>
+        <translation>Options d&apos;affichage des tâches</translation>
+    </message>
+    <message>
+        <source>Task Edit Options</source>
+        <translation>Options de modification des tâches</translation>
+    </message>
+    <message>
+        <source>Task Inspector UI Style</source>
+        <translation>Style de l&apos;inspecteur de tâches</translation>
+    </message>
+    <message>
+        <source>Task Inspector Behaviour</source>
+        <translation>Comportement de l&apos;inspecteur de tâches</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Loading Startup Files...</source>
+        <translation>Chargement des fichiers de démarrage...</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowser</name>
+    <message>
+        <source>Select Template</source>
+        <translation>Sélectionner un modèle</translation>
+    </message>
+    <message>
+        <source>No User Defined Templates available.</source>
+        <translation>Aucun modèle défini par l&apos;utilisateur disponible.</translation>
+    </message>
+    <message>
+        <source>No Online Templates available.</source>
+        <translation>Aucun modèle en ligne disponible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowserTabButton</name>
+    <message>
+        <source>Select Template</source>
+        <translation>Sélectionner un modèle</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionFontSize</name>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionListTypeSelector</name>
+    <message>
+        <source>List Type</source>
+        <translation>Type de liste</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Tasklist</source>
+        <translation>Liste de tâches</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionNoteSize</name>
+    <message>
+        <source>Note Size</source>
+        <translation>Longueur des notes</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Longue</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Courte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>ToPrinterOptionPrintNow</name>
+    <message>
+        <source>Print Now</source>
+        <translation>Imprimer maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>XADialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayOverlay</name>
+    <message>
+        <source>GO TO PLANNING &gt;</source>
+        <translation>VERS LA PLANIFICATION &gt;</translation>
+    </message>
+    <message>
+        <source>LOADING</source>
+        <translation>CHARGEMENT</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayQOTDPanel</name>
+    <message>
+        <source>Good Evening!</source>
+        <translation>Bonsoir !</translation>
+    </message>
+    <message>
+        <source>Good Afternoon!</source>
+        <translation>Bon après-midi !</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Bienvenue !</translation>
+    </message>
+    <message>
+        <source>Good Morning!</source>
+        <translation>Bonjour !</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayQuickAddPanel</name>
+    <message>
+        <source>Tap to add task</source>
+        <translation>Touchez pour ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>Click to add task</source>
+        <translation>Cliquez pour ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>AJOUTER</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayTaskPanel</name>
+    <message>
+        <source>TODAY</source>
+        <translation>AUJOURD&apos;HUI</translation>
+    </message>
+    <message>
+        <source>INBOX</source>
+        <translation>BOÎTE DE RÉCEPTION</translation>
+    </message>
+    <message>
+        <source>OVERDUE</source>
+        <translation>EN RETARD</translation>
+    </message>
+    <message>
+        <source>No tasks</source>
+        <translation>Aucune tâche</translation>
+    </message>
+</context>
+<context>
+    <name>XAQMLRepeatDatePicker</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2ème</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3ème</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4ème</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5ème</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Années</translation>
+    </message>
+</context>
+<context>
+    <name>XARatingInputDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Évaluer sur l&apos;AppStore</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Envoyer l&apos;évaluation</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>XAWindowTitleBarNotepad</name>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindows</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Annuler</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 </TS>

@@ -974,6 +974,13 @@
     </message>
 </context>
 <context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source>No item selected</source>
+        <translation>Kein Element ausgewählt</translation>
+    </message>
+</context>
+<context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>No reply on login request. Check your network connection and Proxy setup.</source>
@@ -1144,6 +1151,25 @@
     <message>
         <source>Properties...</source>
         <translation>Eigenschaften...</translation>
+    </message>
+</context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Quick Add Window</source>
+        <translation>Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Empty Task Title</source>
+        <translation>Leerer Aufgabentitel</translation>
+    </message>
+    <message>
+        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
+        <translation>Bitte geben Sie einen Aufgabentitel ein. Schnell hinzufügen erstellt keine Aufgaben ohne Titel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1365,6 +1391,151 @@
     </message>
 </context>
 <context>
+    <name>CloudPage</name>
+    <message>
+        <source>Instant Sign Up</source>
+        <translation>Sofort registrieren</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Forgot...</source>
+        <translation>Vergessen...</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Info...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Direct Connect (Ignore Proxy Settings)</source>
+        <translation>Direkt verbinden (Proxy-Einstellungen ignorieren)</translation>
+    </message>
+    <message>
+        <source>Secure Connection</source>
+        <translation>Sichere Verbindung</translation>
+    </message>
+    <message>
+        <source>Expert:</source>
+        <translation>Experte:</translation>
+    </message>
+    <message>
+        <source>Reset Sync ID</source>
+        <translation>Sync-ID zurücksetzen</translation>
+    </message>
+    <message>
+        <source>About Zanderwick SKARNEL4</source>
+        <translation>Über Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source> logged in.</source>
+        <translation> angemeldet.</translation>
+    </message>
+    <message>
+        <source>Enter Email and Password to Login or Sign Up.</source>
+        <translation>E-Mail und Passwort eingeben, um sich anzumelden oder zu registrieren.</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Enter valid email address and a password with at least 6 characters.</source>
+        <translation>Geben Sie eine gültige E-Mail-Adresse und ein Passwort mit mindestens 6 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Von der Cloud abmelden</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Please check your email inbox and verify your login credentials.</source>
+        <translation>Bitte sehen Sie in Ihrem E-Mail-Eingang nach und prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Cloud-Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
+    </message>
+    <message>
+        <source>Replace Local</source>
+        <translation>Lokale Daten ersetzen</translation>
+    </message>
+    <message>
+        <source>Merge with Cloud</source>
+        <translation>Mit der Cloud zusammenführen</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>Benutzer existiert bereits.</translation>
+    </message>
+    <message>
+        <source>User creation failed.</source>
+        <translation>Benutzer konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error signing up: </source>
+        <translation>Fehler bei der Registrierung: </translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/skarnel4/</source>
+        <translation>https://www.zanderwick.example/de/skarnel4/</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldValues</name>
+    <message numerus="yes">
+        <source>At most %n characters fit here.</source>
+        <translation>
+            <numerusform>Hier passt höchstens %n Zeichen hinein.</numerusform>
+            <numerusform>Hier passen höchstens %n Zeichen hinein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter a latitude between -90 and 90, such as 48.13.</source>
+        <translation>Geben Sie einen Breitengrad zwischen -90 und 90 ein, etwa 48.13.</translation>
+    </message>
+    <message>
+        <source>Enter a longitude between -180 and 180, such as 11.58.</source>
+        <translation>Geben Sie einen Längengrad zwischen -180 und 180 ein, etwa 11.58.</translation>
+    </message>
+</context>
+<context>
     <name>ContextModel</name>
     <message>
         <source>untitled</source>
@@ -1493,6 +1664,16 @@ Wählen Sie „Tabellen hinzufügen“, um Ihre Aufgaben darin neben den Daten d
         <source>Add Tables</source>
         <translation>Tabellen hinzufügen</translation>
     </message>
+    <message>
+        <source>Database Driver Missing</source>
+        <translation>Datenbanktreiber fehlt</translation>
+    </message>
+    <message>
+        <source>The database chosen in the preferences needs a database driver of Qt that is not installed, so it cannot be opened. Nothing has been changed.
+Please install the package &quot;%1&quot; (for example with &quot;sudo apt install %1&quot;) and start the program again; or select a database file or create a new one.</source>
+        <translation>Die in den Einstellungen gewählte Datenbank braucht einen Datenbanktreiber von Qt, der nicht installiert ist, und kann daher nicht geöffnet werden. Es wurde nichts geändert.
+Bitte installieren Sie das Paket &quot;%1&quot; (zum Beispiel mit &quot;sudo apt install %1&quot;) und starten Sie das Programm neu, oder wählen Sie eine Datenbankdatei oder erstellen Sie eine neue.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>
@@ -1503,6 +1684,352 @@ Wählen Sie „Tabellen hinzufügen“, um Ihre Aufgaben darin neben den Daten d
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPage</name>
+    <message>
+        <source>Default View Options for Library</source>
+        <translation>Standardansicht der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Show with Runstatus:</source>
+        <translation>Mit Status anzeigen:</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Display Date:</source>
+        <translation>Angezeigtes Datum:</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Nächste Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Note Preview:</source>
+        <translation>Notizvorschau:</translation>
+    </message>
+    <message>
+        <source>1 Line</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>2 Lines</source>
+        <translation>2 Zeilen</translation>
+    </message>
+    <message>
+        <source>3 Lines</source>
+        <translation>3 Zeilen</translation>
+    </message>
+    <message>
+        <source>4 Lines</source>
+        <translation>4 Zeilen</translation>
+    </message>
+    <message>
+        <source>5 Lines</source>
+        <translation>5 Zeilen</translation>
+    </message>
+    <message>
+        <source>In-Place Subfolders:</source>
+        <translation>Unterordner an Ort und Stelle:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Kontexte</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>In-Place Completed:</source>
+        <translation>Erledigte an Ort und Stelle:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Sort Order:</source>
+        <translation>Sortierung:</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Nach Priorität</translation>
+    </message>
+    <message>
+        <source>Most Recent Entries</source>
+        <translation>Neueste Einträge</translation>
+    </message>
+    <message>
+        <source>Due Next</source>
+        <translation>Als Nächstes fällig</translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Default Editor:</source>
+        <translation>Standard-Editor:</translation>
+    </message>
+    <message>
+        <source>In Line Editor</source>
+        <translation>Editor in der Zeile</translation>
+    </message>
+    <message>
+        <source>Task Inspector</source>
+        <translation>Aufgabeninspektor</translation>
+    </message>
+    <message>
+        <source>Default View Options for Task List</source>
+        <translation>Standardansicht der Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>Task Inspector Behaviour</source>
+        <translation>Verhalten des Aufgabeninspektors</translation>
+    </message>
+    <message>
+        <source>Picker:</source>
+        <translation>Auswahl:</translation>
+    </message>
+    <message>
+        <source>Inplace</source>
+        <translation>An Ort und Stelle</translation>
+    </message>
+    <message>
+        <source>Popover</source>
+        <translation>Popover</translation>
+    </message>
+</context>
+<context>
+    <name>GenericPage</name>
+    <message>
+        <source>Icon Badge</source>
+        <translation>Symbol-Badge</translation>
+    </message>
+    <message>
+        <source>Icon Badge:</source>
+        <translation>Symbol-Badge:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Next Review Today</source>
+        <translation>Wiedervorlage heute</translation>
+    </message>
+    <message>
+        <source>Next Review Overdue</source>
+        <translation>Wiedervorlage überfällig</translation>
+    </message>
+    <message>
+        <source>Items in Inbox</source>
+        <translation>Einträge im Eingang</translation>
+    </message>
+    <message>
+        <source>Global Hotkey</source>
+        <translation>Globales Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Quick Add Hotkey:</source>
+        <translation>Tastenkürzel für Schnell hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Enable Global Shortcut</source>
+        <translation>Globales Tastenkürzel aktivieren</translation>
+    </message>
+    <message>
+        <source>CTRL</source>
+        <translation>STRG</translation>
+    </message>
+    <message>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+    <message>
+        <source>Windows Key</source>
+        <translation>Windows-Taste</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>UMSCHALT</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Display Notification for:</source>
+        <translation>Benachrichtigung anzeigen für:</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Nächste Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Show on screen for:</source>
+        <translation>Anzeigedauer:</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 Min.</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 Min.</translation>
+    </message>
+    <message>
+        <source>30 secs</source>
+        <translation>30 Sek.</translation>
+    </message>
+    <message>
+        <source>10 secs</source>
+        <translation>10 Sek.</translation>
+    </message>
+    <message>
+        <source>5 secs</source>
+        <translation>5 Sek.</translation>
+    </message>
+    <message>
+        <source>Drop Window</source>
+        <translation>Ablagefenster</translation>
+    </message>
+    <message>
+        <source>Show Drop Window:</source>
+        <translation>Ablagefenster anzeigen:</translation>
+    </message>
+    <message>
+        <source>Show Left</source>
+        <translation>Links anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Right</source>
+        <translation>Rechts anzeigen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show</source>
+        <translation>Nicht anzeigen</translation>
+    </message>
+    <message>
+        <source>+1 hour</source>
+        <translation>+1 Stunde</translation>
+    </message>
+    <message>
+        <source>+2 hours</source>
+        <translation>+2 Stunden</translation>
+    </message>
+    <message>
+        <source>+3 hours</source>
+        <translation>+3 Stunden</translation>
+    </message>
+    <message>
+        <source>+4 hours</source>
+        <translation>+4 Stunden</translation>
+    </message>
+    <message>
+        <source>Time for Review Today:</source>
+        <translation>Uhrzeit für Wiedervorlage heute:</translation>
+    </message>
+    <message>
+        <source>Immediately</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>Time for Review Tomorrow:</source>
+        <translation>Uhrzeit für Wiedervorlage morgen:</translation>
+    </message>
+    <message>
+        <source>Time of drop</source>
+        <translation>Zeitpunkt der Ablage</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Restart for changes to take effect</source>
+        <translation>Neustart erforderlich, damit die Änderung wirkt</translation>
     </message>
 </context>
 <context>
@@ -1619,7 +2146,7 @@ Wählen Sie „Tabellen hinzufügen“, um Ihre Aufgaben darin neben den Daten d
     </message>
     <message>
         <source>https://www.zanderwick.example/quorvane/update/</source>
-        <translation>https://www.zanderwick.example/quorvane/update/</translation>
+        <translation type="vanished">https://www.zanderwick.example/quorvane/update/</translation>
     </message>
     <message>
         <source>https://www.zanderwick.example/quorvane/manual/</source>
@@ -3081,6 +3608,85 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
+    <name>NetworkPage</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>HTTP/HTTPS</source>
+        <translation>HTTP/HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Requires Login</source>
+        <translation>Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Network Access</source>
+        <translation>Netzwerkzugang</translation>
+    </message>
+    <message>
+        <source>Proxy Server:</source>
+        <translation>Proxy-Server:</translation>
+    </message>
+    <message>
+        <source>Proxy Type:</source>
+        <translation>Proxy-Typ:</translation>
+    </message>
+    <message>
+        <source>Proxy Address:</source>
+        <translation>Proxy-Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Proxy User:</source>
+        <translation>Proxy-Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the secret store.</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Requesting Test Page...</source>
+        <translation>Testseite wird angefordert...</translation>
+    </message>
+    <message>
+        <source>Test successful.</source>
+        <translation>Test erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Test failed.</source>
+        <translation>Test fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>PreferenceStore</name>
     <message>
         <source>Password Stored Without Protection</source>
@@ -3189,815 +3795,6 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
-    <name>SyncServer</name>
-    <message>
-        <source>New Sync Partner</source>
-        <translation>Neuer Sync-Partner</translation>
-    </message>
-    <message>
-        <source>To authorize the new sync partner enter the confirmation code: %1</source>
-        <translation>Um den neuen Sync-Partner zu autorisieren, geben Sie den Bestätigungscode ein: %1</translation>
-    </message>
-    <message>
-        <source>Confirmation code: %1</source>
-        <translation>Bestätigungscode: %1</translation>
-    </message>
-    <message>
-        <source>Allow the device &quot;%1&quot; at %2 to exchange all tasks, projects and contexts with this database?</source>
-        <translation>Dem Gerät „%1“ unter %2 erlauben, alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
-    </message>
-    <message>
-        <source>The device &quot;%1&quot; now connects from %2. Allow it to exchange all tasks, projects and contexts with this database from there?</source>
-        <translation>Das Gerät „%1“ verbindet sich jetzt von %2. Ihm erlauben, von dort alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateBrowserHandler</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Add Project from included Template failed</source>
-        <translation>Projekt aus mitgelieferter Vorlage konnte nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>There was an issue opening the template. Please check your installation or select a different template.</source>
-        <translation>Die Vorlage konnte nicht geöffnet werden. Bitte prüfen Sie Ihre Installation oder wählen Sie eine andere Vorlage.</translation>
-    </message>
-    <message>
-        <source>Add Project from Template failed</source>
-        <translation>Projekt aus Vorlage konnte nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>The selected file does not seem to be a valid template. Please check your selection.</source>
-        <translation>Die ausgewählte Datei scheint keine gültige Vorlage zu sein. Bitte überprüfen Sie Ihre Auswahl.</translation>
-    </message>
-</context>
-<context>
-    <name>WiFiPage</name>
-    <message>
-        <source>WiFi Sync Server</source>
-        <translation>WLAN-Sync-Server</translation>
-    </message>
-    <message>
-        <source>WiFi Sync:</source>
-        <translation>WLAN-Sync:</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <translation>Deaktiviert</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Aktiviert</translation>
-    </message>
-    <message>
-        <source>WiFi Sync Server not active.</source>
-        <translation>WLAN-Sync-Server nicht aktiv.</translation>
-    </message>
-    <message>
-        <source>WiFi Sync Server active on: </source>
-        <translation>WLAN-Sync-Server aktiv auf: </translation>
-    </message>
-</context>
-<context>
-    <name>XAAuthenticateDialog</name>
-    <message>
-        <source>Enter Password to Authorize</source>
-        <translation>Passwort zur Anmeldung eingeben</translation>
-    </message>
-    <message>
-        <source>Authorize</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>&amp;De-Authorize</source>
-        <translation>&amp;Abmelden</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abbre&amp;chen</translation>
-    </message>
-    <message>
-        <source>&amp;Authorize</source>
-        <translation>A&amp;nmelden</translation>
-    </message>
-    <message>
-        <source>Password does not match any Authentication Level. Please verify.</source>
-        <translation>Das Passwort passt zu keiner Berechtigungsstufe. Bitte überprüfen Sie es.</translation>
-    </message>
-</context>
-<context>
-    <name>XACalendarModel</name>
-    <message>
-        <source>Calendar disabled.</source>
-        <translation>Kalender deaktiviert.</translation>
-    </message>
-    <message>
-        <source>TODAY</source>
-        <translation>HEUTE</translation>
-    </message>
-    <message>
-        <source>TOMORROW</source>
-        <translation>MORGEN</translation>
-    </message>
-    <message>
-        <source>All Day</source>
-        <comment>Calendar View</comment>
-        <translation>Ganztägig</translation>
-    </message>
-</context>
-<context>
-    <name>XADBHelper</name>
-    <message>
-        <source>Quorvane Database Files (*.qvd)</source>
-        <translation>Quorvane-Datenbankdateien (*.qvd)</translation>
-    </message>
-    <message>
-        <source>Create Quorvane Database</source>
-        <translation>Quorvane-Datenbank erstellen</translation>
-    </message>
-    <message>
-        <source>Open Quorvane Database</source>
-        <translation>Quorvane-Datenbank öffnen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>The database is kept on a server, which makes its own backups. Backups here are made of a local database file only.</source>
-        <translation>Die Datenbank liegt auf einem Server, der eigene Sicherungen anlegt. Hier werden nur lokale Datenbankdateien gesichert.</translation>
-    </message>
-    <message>
-        <source>The database file &quot;%1&quot; does not exist.</source>
-        <translation>Die Datenbankdatei „%1“ existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The backup file &quot;%1&quot; could not be written. Please check that the backup folder exists and can be written to.</source>
-        <translation>Die Sicherungsdatei „%1“ konnte nicht geschrieben werden. Bitte prüfen Sie, ob der Sicherungsordner existiert und beschreibbar ist.</translation>
-    </message>
-    <message>
-        <source>The file does not exist.</source>
-        <translation>Die Datei existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The file cannot be opened.</source>
-        <translation>Die Datei kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>The file is no Quorvane database.</source>
-        <translation>Die Datei ist keine Quorvane-Datenbank.</translation>
-    </message>
-    <message>
-        <source>The database was made by a newer version of Quorvane, which this version cannot read safely.</source>
-        <translation>Die Datenbank stammt von einer neueren Quorvane-Version, die diese Version nicht sicher lesen kann.</translation>
-    </message>
-    <message>
-        <source>The file cannot be created or opened, or it holds other data.</source>
-        <translation>Die Datei kann nicht erstellt oder geöffnet werden, oder sie enthält andere Daten.</translation>
-    </message>
-    <message>
-        <source>Database Not Created</source>
-        <translation>Datenbank nicht erstellt</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be made a Quorvane database: %2
-The database in use is unchanged.</source>
-        <translation>„%1“ konnte nicht zu einer Quorvane-Datenbank gemacht werden: %2
-Die verwendete Datenbank bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>Database Not Selected</source>
-        <translation>Datenbank nicht ausgewählt</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be used: %2
-The database in use is unchanged.</source>
-        <translation>„%1“ kann nicht verwendet werden: %2
-Die verwendete Datenbank bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>Database Folder does not exist</source>
-        <translation>Datenbankordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Quorvane. Please create a new database or select an existing database.</source>
-        <translation>Der ausgewählte Datenbankordner existiert nicht. Die Datenbankdatei oder ihr Ort wurde offenbar außerhalb von Quorvane geändert. Bitte erstellen Sie eine neue Datenbank oder wählen Sie eine vorhandene aus.</translation>
-    </message>
-    <message>
-        <source>Backup Folder does not exist</source>
-        <translation>Sicherungsordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
-        <translation>Der ausgewählte Sicherungsordner existiert nicht. Er wird bei der nächsten Sicherung automatisch angelegt.</translation>
-    </message>
-</context>
-<context>
-    <name>XAHelper</name>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation>Braun</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Rosa</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-    <message>
-        <source>Unclassified</source>
-        <translation>Nicht eingestuft</translation>
-    </message>
-    <message>
-        <source>Controlled Unclassified</source>
-        <translation>Nur für den Dienstgebrauch</translation>
-    </message>
-    <message>
-        <source>Restricted</source>
-        <translation>Eingeschränkt</translation>
-    </message>
-    <message>
-        <source>Confidential</source>
-        <translation>Vertraulich</translation>
-    </message>
-    <message>
-        <source>Secret</source>
-        <translation>Geheim</translation>
-    </message>
-    <message>
-        <source>Top Secret</source>
-        <translation>Streng geheim</translation>
-    </message>
-    <message>
-        <source>MON</source>
-        <translation>MO</translation>
-    </message>
-    <message>
-        <source>TUE</source>
-        <translation>DI</translation>
-    </message>
-    <message>
-        <source>WED</source>
-        <translation>MI</translation>
-    </message>
-    <message>
-        <source>THU</source>
-        <translation>DO</translation>
-    </message>
-    <message>
-        <source>FRI</source>
-        <translation>FR</translation>
-    </message>
-    <message>
-        <source>SAT</source>
-        <translation>SA</translation>
-    </message>
-    <message>
-        <source>SUN</source>
-        <translation>SO</translation>
-    </message>
-    <message>
-        <source>Read Only Access</source>
-        <translation>Nur Lesezugriff</translation>
-    </message>
-    <message>
-        <source>This is a Shared Project. The Project Owner has allowed you to read, but not update tasks directly. For task updates contact the Project Owner.</source>
-        <translation>Dies ist ein geteiltes Projekt. Der Projektinhaber erlaubt Ihnen, Aufgaben zu lesen, aber nicht direkt zu ändern. Wenden Sie sich für Änderungen an den Projektinhaber.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>January</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>first</source>
-        <translation>ersten</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>zweiten</translation>
-    </message>
-    <message>
-        <source>third</source>
-        <translation>dritten</translation>
-    </message>
-    <message>
-        <source>fourth</source>
-        <translation>vierten</translation>
-    </message>
-    <message>
-        <source>fifth</source>
-        <translation>fünften</translation>
-    </message>
-    <message>
-        <source>%1d </source>
-        <translation>%1 T. </translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 Tage</translation>
-    </message>
-    <message>
-        <source>%1:%2h</source>
-        <translation>%1:%2 Std.</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 Stunden</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
-    </message>
-    <message>
-        <source>Every %1 days</source>
-        <translation>Alle %1 Tage</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <translation>Jeden Tag</translation>
-    </message>
-    <message>
-        <source>Every %1 weeks on</source>
-        <translation>Alle %1 Wochen am</translation>
-    </message>
-    <message>
-        <source>Every week on</source>
-        <translation>Jede Woche am</translation>
-    </message>
-    <message>
-        <source>Every %1 months on the %2</source>
-        <translation>Alle %1 Monate am %2</translation>
-    </message>
-    <message>
-        <source>Every month on the %1</source>
-        <translation>Jeden Monat am %1</translation>
-    </message>
-    <message>
-        <source>Every %1 years on the %2</source>
-        <translation>Alle %1 Jahre am %2</translation>
-    </message>
-    <message>
-        <source>Every year on the %1</source>
-        <translation>Jedes Jahr am %1</translation>
-    </message>
-    <message>
-        <source> of %1</source>
-        <translation> im %1</translation>
-    </message>
-    <message>
-        <source>1st</source>
-        <translation>1.</translation>
-    </message>
-    <message>
-        <source>2nd</source>
-        <translation>2.</translation>
-    </message>
-    <message>
-        <source>3rd</source>
-        <translation>3.</translation>
-    </message>
-    <message>
-        <source>%1th</source>
-        <translation>%1.</translation>
-    </message>
-</context>
-<context>
-    <name>XAImportManager</name>
-    <message>
-        <source>Importing &quot;%1&quot;...</source>
-        <translation>„%1“ wird importiert...</translation>
-    </message>
-    <message>
-        <source>FreeMind map</source>
-        <translation>FreeMind-Map</translation>
-    </message>
-    <message>
-        <source>MindManager map</source>
-        <translation>MindManager-Map</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Import failed</source>
-        <translation>Import fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The import could not be written to the database. Nothing was imported.</source>
-        <translation>Der Import konnte nicht in die Datenbank geschrieben werden. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>Select MindMap (*.mm)</source>
-        <translation>MindMap auswählen (*.mm)</translation>
-    </message>
-    <message>
-        <source>MindMap (*.mm)</source>
-        <translation>MindMap (*.mm)</translation>
-    </message>
-    <message>
-        <source>Select MindMap (*.mmap)</source>
-        <translation>MindMap auswählen (*.mmap)</translation>
-    </message>
-    <message>
-        <source>MindMap (*.mmap)</source>
-        <translation>MindMap (*.mmap)</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>OmniFocus CSV Export (*.csv)</source>
-        <translation>OmniFocus-CSV-Export (*.csv)</translation>
-    </message>
-    <message>
-        <source>OmniFocus CSV export</source>
-        <translation>OmniFocus-CSV-Export</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is not a %2 that can be imported: %3. Nothing was imported.</source>
-        <translation>Die Datei „%1“ ist keine importierbare %2: %3. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
-        <source>it is empty</source>
-        <translation>sie ist leer</translation>
-    </message>
-    <message>
-        <source>it is larger than %L1 MB</source>
-        <translation>sie ist größer als %L1 MB</translation>
-    </message>
-    <message>
-        <source>it is not well-formed XML (line %L1)</source>
-        <translation>sie ist kein wohlgeformtes XML (Zeile %L1)</translation>
-    </message>
-    <message>
-        <source>it declares a document type of its own (line %L1), which is not read</source>
-        <translation>sie deklariert einen eigenen Dokumenttyp (Zeile %L1), der nicht gelesen wird</translation>
-    </message>
-    <message>
-        <source>a character reference in line %L1 is only one half of a character</source>
-        <translation>ein Zeichenverweis in Zeile %L1 ist nur die Hälfte eines Zeichens</translation>
-    </message>
-    <message>
-        <source>an element in line %L1 has more than %L2 attributes</source>
-        <translation>ein Element in Zeile %L1 hat mehr als %L2 Attribute</translation>
-    </message>
-    <message>
-        <source>its elements are nested more than %L2 levels deep (line %L1)</source>
-        <translation>ihre Elemente sind mehr als %L2 Ebenen tief verschachtelt (Zeile %L1)</translation>
-    </message>
-    <message>
-        <source>it has more than %L2 elements, attributes and texts (line %L1)</source>
-        <translation>sie hat mehr als %L2 Elemente, Attribute und Texte (Zeile %L1)</translation>
-    </message>
-    <message>
-        <source>a text or value in line %L1 is longer than %L2 characters</source>
-        <translation>ein Text oder Wert in Zeile %L1 ist länger als %L2 Zeichen</translation>
-    </message>
-    <message>
-        <source>a note is longer than %L1 characters</source>
-        <translation>eine Notiz ist länger als %L1 Zeichen</translation>
-    </message>
-    <message>
-        <source>it does not begin with a &quot;%1&quot; element</source>
-        <translation>sie beginnt nicht mit einem „%1“-Element</translation>
-    </message>
-    <message>
-        <source>it is not a zip archive</source>
-        <translation>sie ist kein ZIP-Archiv</translation>
-    </message>
-    <message>
-        <source>its archive holds no map (&quot;%1&quot;)</source>
-        <translation>ihr Archiv enthält keine Map („%1“)</translation>
-    </message>
-    <message>
-        <source>its map is larger than %L1 MB</source>
-        <translation>ihre Map ist größer als %L1 MB</translation>
-    </message>
-    <message>
-        <source>its archive is damaged</source>
-        <translation>ihr Archiv ist beschädigt</translation>
-    </message>
-    <message>
-        <source>its map is encrypted or compressed in a way that is not read</source>
-        <translation>ihre Map ist verschlüsselt oder auf eine Weise komprimiert, die nicht gelesen wird</translation>
-    </message>
-    <message>
-        <source>its first line is not the header of an OmniFocus export</source>
-        <translation>ihre erste Zeile ist nicht die Kopfzeile eines OmniFocus-Exports</translation>
-    </message>
-    <message>
-        <source>a quoted field that begins in line %L1 is never closed</source>
-        <translation>ein Feld in Anführungszeichen, das in Zeile %L1 beginnt, wird nie geschlossen</translation>
-    </message>
-    <message>
-        <source>a record in line %L1 has more than %L2 fields</source>
-        <translation>ein Datensatz in Zeile %L1 hat mehr als %L2 Felder</translation>
-    </message>
-    <message>
-        <source>a field in line %L1 is longer than %L2 characters</source>
-        <translation>ein Feld in Zeile %L1 ist länger als %L2 Zeichen</translation>
-    </message>
-    <message>
-        <source>a record in line %L1 is longer than %L2 characters</source>
-        <translation>ein Datensatz in Zeile %L1 ist länger als %L2 Zeichen</translation>
-    </message>
-    <message>
-        <source>it has more than %L1 records</source>
-        <translation>sie hat mehr als %L1 Datensätze</translation>
-    </message>
-</context>
-<context>
-    <name>XALoadRemindersFromDatabase</name>
-    <message>
-        <source>untitled</source>
-        <translation>unbenannt</translation>
-    </message>
-    <message>
-        <source>No project assigned.</source>
-        <translation>Kein Projekt zugeordnet.</translation>
-    </message>
-    <message>
-        <source>No description available.</source>
-        <translation>Keine Beschreibung verfügbar.</translation>
-    </message>
-</context>
-<context>
-    <name>XAPrintManager</name>
-    <message>
-        <source>Print Document</source>
-        <translation>Dokument drucken</translation>
-    </message>
-    <message>
-        <source>Checklist</source>
-        <translation>Checkliste</translation>
-    </message>
-    <message>
-        <source>Tasksheet</source>
-        <translation>Aufgabenblatt</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Groß</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>High Contrast</source>
-        <translation>Hoher Kontrast</translation>
-    </message>
-    <message>
-        <source>List Type:</source>
-        <translation>Listentyp:</translation>
-    </message>
-    <message>
-        <source>Font Size:</source>
-        <translation>Schriftgröße:</translation>
-    </message>
-    <message>
-        <source>Note Size:</source>
-        <translation>Notizgröße:</translation>
-    </message>
-    <message>
-        <source>Save as PDF...</source>
-        <translation>Als PDF speichern...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Quorvane Print Manager</source>
-        <translation>Quorvane Druckmanager</translation>
-    </message>
-    <message>
-        <source>Printing failed</source>
-        <translation>Drucken fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The list could not be printed. Please check the printer and try again.</source>
-        <translation>Die Liste konnte nicht gedruckt werden. Bitte prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF-Datei (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PDF not saved</source>
-        <translation>PDF nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The PDF file %1 could not be written. Please choose another folder.</source>
-        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden. Bitte wählen Sie einen anderen Ordner.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>XATutorialManager</name>
-    <message>
-        <source>Tutorial entries already exist</source>
-        <translation>Tutorial-Einträge sind bereits vorhanden</translation>
-    </message>
-    <message>
-        <source>The tutorial entries cannot be created in a database more than once. There are already entries in this database from the tutorial. To start it again you have to create a new database (Preferences &gt; Storage).</source>
-        <translation>Die Tutorial-Einträge können in einer Datenbank nur einmal erstellt werden. Diese Datenbank enthält bereits Einträge aus dem Tutorial. Um es erneut zu beginnen, müssen Sie eine neue Datenbank erstellen (Einstellungen &gt; Speicherort).</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Tutorial entries not created</source>
-        <translation>Tutorial-Einträge nicht erstellt</translation>
-    </message>
-    <message>
-        <source>The tutorial entries could not be created. Nothing was written to the Quorvane database.</source>
-        <translation>Die Tutorial-Einträge konnten nicht erstellt werden. Es wurde nichts in die Quorvane-Datenbank geschrieben.</translation>
-    </message>
-    <message>
-        <source>Tutorial entries created</source>
-        <translation>Tutorial-Einträge erstellt</translation>
-    </message>
-    <message>
-        <source>The tutorial entries have been created in the Quorvane database. To start the tutorial click on &apos;Tutorial&apos; below or select it from the Help menu at any time.</source>
-        <translation>Die Tutorial-Einträge wurden in der Quorvane-Datenbank erstellt. Um das Tutorial zu starten, klicken Sie unten auf „Tutorial“ oder wählen Sie es jederzeit im Menü „Hilfe“.</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Tutorial</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>https://www.zanderwick.example/quorvane/tutorial/desktop/</source>
-        <translation>https://www.zanderwick.example/quorvane/tutorial/desktop/</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Establishing Database Connections...</source>
-        <translation>Datenbankverbindungen werden hergestellt...</translation>
-    </message>
-    <message>
-        <source>Loading Resources...</source>
-        <translation>Ressourcen werden geladen...</translation>
-    </message>
-    <message>
-        <source>Loading Preferences...</source>
-        <translation>Einstellungen werden geladen...</translation>
-    </message>
-    <message>
-        <source>Setting up the main window...</source>
-        <translation>Hauptfenster wird eingerichtet...</translation>
-    </message>
-    <message>
-        <source>Database connection failed</source>
-        <translation>Datenbankverbindung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The program cannot work without its database and will close now.</source>
-        <translation>Das Programm kann ohne seine Datenbank nicht arbeiten und wird jetzt beendet.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
     <name>ReportComposer</name>
     <message>
         <source>Normal</source>
@@ -4030,833 +3827,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>Flagged</source>
         <translation>Markiert</translation>
-    </message>
-</context>
-<context>
-    <name>AIQuickAddInspector</name>
-    <message>
-        <source>Quick Add Window</source>
-        <translation>Schnell hinzufügen</translation>
-    </message>
-    <message>
-        <source>Empty Task Title</source>
-        <translation>Leerer Aufgabentitel</translation>
-    </message>
-    <message>
-        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
-        <translation>Bitte geben Sie einen Aufgabentitel ein. Schnell hinzufügen erstellt keine Aufgaben ohne Titel.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>XADropTargetWindow</name>
-    <message>
-        <source>Inbox</source>
-        <translation>Eingang</translation>
-    </message>
-    <message>
-        <source>Review Today</source>
-        <translation>Heute prüfen</translation>
-    </message>
-    <message>
-        <source>Review Tomorrow</source>
-        <translation>Morgen prüfen</translation>
-    </message>
-    <message>
-        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
-        <translation>- Ziehen Sie eine URL aus Ihrem Webbrowser hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Ziehen Sie eine Datei hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Klicken Sie, um Quorvane zu öffnen&lt;/nobr&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>XAChangePasswordDialog</name>
-    <message>
-        <source>Set new Password</source>
-        <translation>Neues Passwort festlegen</translation>
-    </message>
-    <message>
-        <source>Current Password:</source>
-        <translation>Aktuelles Passwort:</translation>
-    </message>
-    <message>
-        <source>New Password:</source>
-        <translation>Neues Passwort:</translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation>Passwort bestätigen:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abbre&amp;chen</translation>
-    </message>
-    <message>
-        <source>&amp;Set new Password</source>
-        <translation>Neues Passwort &amp;festlegen</translation>
-    </message>
-    <message>
-        <source>Set new Password for Classification L</source>
-        <translation>Neues Passwort festlegen für Klassifizierung L</translation>
-    </message>
-    <message>
-        <source>Set new Universal Password</source>
-        <translation>Neues Universalpasswort festlegen</translation>
-    </message>
-    <message>
-        <source>New Password and Confirmation do not match. Pleasy verify.</source>
-        <translation>Neues Passwort und Bestätigung stimmen nicht überein. Bitte prüfen.</translation>
-    </message>
-    <message>
-        <source>Input for Current Password is wrong. Please verify.</source>
-        <translation>Die Eingabe für das aktuelle Passwort ist falsch. Bitte prüfen.</translation>
-    </message>
-</context>
-<context>
-    <name>AIAttachmentsPreview</name>
-    <message>
-        <source>No item selected</source>
-        <translation>Kein Element ausgewählt</translation>
-    </message>
-</context>
-<context>
-    <name>XAExportManager</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Create Report</source>
-        <translation>Bericht erstellen</translation>
-    </message>
-    <message>
-        <source>Report Path:</source>
-        <translation>Berichtspfad:</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Auswählen...</translation>
-    </message>
-    <message>
-        <source>User Defined Template...</source>
-        <translation>Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Report Manager</source>
-        <translation>Berichtsverwaltung</translation>
-    </message>
-    <message>
-        <source>Report Template does not exist</source>
-        <translation>Berichtsvorlage existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
-    </message>
-    <message>
-        <source>Report Template file not found</source>
-        <translation>Datei der Berichtsvorlage nicht gefunden</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
-        <translation>Die Datei der ausgewählten Berichtsvorlage wurde nicht gefunden. Bitte überprüfen Sie Ihre Installation.</translation>
-    </message>
-    <message>
-        <source>Choose User Defined Template</source>
-        <translation>Benutzerdefinierte Vorlage wählen</translation>
-    </message>
-    <message>
-        <source>User defined file does not contain template</source>
-        <translation>Benutzerdefinierte Datei enthält keine Vorlage</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
-        <translation>Die ausgewählte Datei kann nicht als Berichtsvorlage verwendet werden. Bitte überprüfen Sie die gewählte Vorlagendatei.</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Report Folder does not exist</source>
-        <translation>Berichtsordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
-        <translation>Der ausgewählte Ordner für Ihre Berichte existiert nicht. Er wird automatisch angelegt, wenn Sie einen Bericht erstellen.</translation>
-    </message>
-    <message>
-        <source>Report Folder</source>
-        <translation>Berichtsordner</translation>
-    </message>
-    <message>
-        <source>No program is set up to show folders. The reports are saved in %1.</source>
-        <translation>Kein Programm ist zum Anzeigen von Ordnern eingerichtet. Die Berichte werden in %1 gespeichert.</translation>
-    </message>
-</context>
-<context>
-    <name>WriteKeeper</name>
-    <message>
-        <source>a change to your data</source>
-        <translation>eine Änderung an Ihren Daten</translation>
-    </message>
-    <message>
-        <source>a new task</source>
-        <translation>eine neue Aufgabe</translation>
-    </message>
-    <message>
-        <source>a change to the task &quot;%1&quot;</source>
-        <translation>eine Änderung an der Aufgabe „%1“</translation>
-    </message>
-    <message>
-        <source>a change to a task</source>
-        <translation>eine Änderung an einer Aufgabe</translation>
-    </message>
-    <message>
-        <source>a new project</source>
-        <translation>ein neues Projekt</translation>
-    </message>
-    <message>
-        <source>a change to the project &quot;%1&quot;</source>
-        <translation>eine Änderung am Projekt „%1“</translation>
-    </message>
-    <message>
-        <source>a change to a project</source>
-        <translation>eine Änderung an einem Projekt</translation>
-    </message>
-    <message>
-        <source>a new context</source>
-        <translation>ein neuer Kontext</translation>
-    </message>
-    <message>
-        <source>a change to the context &quot;%1&quot;</source>
-        <translation>eine Änderung am Kontext „%1“</translation>
-    </message>
-    <message>
-        <source>a change to a context</source>
-        <translation>eine Änderung an einem Kontext</translation>
-    </message>
-</context>
-<context>
-    <name>XAImportFromTemplateManager</name>
-    <message>
-        <source>New Project from Template</source>
-        <translation>Neues Projekt aus Vorlage</translation>
-    </message>
-    <message>
-        <source>User Defined Template...</source>
-        <translation>Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Create Project</source>
-        <translation>Projekt erstellen</translation>
-    </message>
-    <message>
-        <source>Add Project from Template Manager</source>
-        <translation>Projekt aus Vorlage hinzufügen</translation>
-    </message>
-    <message>
-        <source>Report Template does not exist</source>
-        <translation>Berichtsvorlage existiert nicht</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Add Project from User Defined Template</source>
-        <translation>Projekt aus benutzerdefinierter Vorlage hinzufügen</translation>
-    </message>
-    <message>
-        <source>Zanderwick Template File (*.qvt)</source>
-        <translation>Zanderwick-Vorlagendatei (*.qvt)</translation>
-    </message>
-</context>
-<context>
-    <name>ContextFieldValues</name>
-    <message numerus="yes">
-        <source>At most %n characters fit here.</source>
-        <translation>
-            <numerusform>Hier passt höchstens %n Zeichen hinein.</numerusform>
-            <numerusform>Hier passen höchstens %n Zeichen hinein.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter a latitude between -90 and 90, such as 48.13.</source>
-        <translation>Geben Sie einen Breitengrad zwischen -90 und 90 ein, etwa 48.13.</translation>
-    </message>
-    <message>
-        <source>Enter a longitude between -180 and 180, such as 11.58.</source>
-        <translation>Geben Sie einen Längengrad zwischen -180 und 180 ein, etwa 11.58.</translation>
-    </message>
-</context>
-<context>
-    <name>CloudPage</name>
-    <message>
-        <source>Instant Sign Up</source>
-        <translation>Sofort registrieren</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Forgot...</source>
-        <translation>Vergessen...</translation>
-    </message>
-    <message>
-        <source>Zanderwick SKARNEL4</source>
-        <translation>Zanderwick SKARNEL4</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-Mail:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>Info...</source>
-        <translation>Info...</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>Server:</translation>
-    </message>
-    <message>
-        <source>Direct Connect (Ignore Proxy Settings)</source>
-        <translation>Direkt verbinden (Proxy-Einstellungen ignorieren)</translation>
-    </message>
-    <message>
-        <source>Secure Connection</source>
-        <translation>Sichere Verbindung</translation>
-    </message>
-    <message>
-        <source>Expert:</source>
-        <translation>Experte:</translation>
-    </message>
-    <message>
-        <source>Reset Sync ID</source>
-        <translation>Sync-ID zurücksetzen</translation>
-    </message>
-    <message>
-        <source>About Zanderwick SKARNEL4</source>
-        <translation>Über Zanderwick SKARNEL4</translation>
-    </message>
-    <message>
-        <source> logged in.</source>
-        <translation> angemeldet.</translation>
-    </message>
-    <message>
-        <source>Enter Email and Password to Login or Sign Up.</source>
-        <translation>E-Mail und Passwort eingeben, um sich anzumelden oder zu registrieren.</translation>
-    </message>
-    <message>
-        <source>Log Out</source>
-        <translation>Abmelden</translation>
-    </message>
-    <message>
-        <source>Enter valid email address and a password with at least 6 characters.</source>
-        <translation>Geben Sie eine gültige E-Mail-Adresse und ein Passwort mit mindestens 6 Zeichen ein.</translation>
-    </message>
-    <message>
-        <source>Logout from Cloud</source>
-        <translation>Von der Cloud abmelden</translation>
-    </message>
-    <message>
-        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Please check your email inbox and verify your login credentials.</source>
-        <translation>Bitte sehen Sie in Ihrem E-Mail-Eingang nach und prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Cloud-Anmeldung erfolgreich</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
-    </message>
-    <message>
-        <source>Replace Local</source>
-        <translation>Lokale Daten ersetzen</translation>
-    </message>
-    <message>
-        <source>Merge with Cloud</source>
-        <translation>Mit der Cloud zusammenführen</translation>
-    </message>
-    <message>
-        <source>User already exists.</source>
-        <translation>Benutzer existiert bereits.</translation>
-    </message>
-    <message>
-        <source>User creation failed.</source>
-        <translation>Benutzer konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Error signing up: </source>
-        <translation>Fehler bei der Registrierung: </translation>
-    </message>
-    <message>
-        <source>https://www.zanderwick.example/skarnel4/</source>
-        <translation>https://www.zanderwick.example/de/skarnel4/</translation>
-    </message>
-</context>
-<context>
-    <name>DisplayPage</name>
-    <message>
-        <source>Default View Options for Library</source>
-        <translation>Standardansicht der Bibliothek</translation>
-    </message>
-    <message>
-        <source>Show with Runstatus:</source>
-        <translation>Mit Status anzeigen:</translation>
-    </message>
-    <message>
-        <source>On Hold</source>
-        <translation>Angehalten</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>Erledigt</translation>
-    </message>
-    <message>
-        <source>Display Date:</source>
-        <translation>Angezeigtes Datum:</translation>
-    </message>
-    <message>
-        <source>Next Review Date</source>
-        <translation>Nächste Wiedervorlage</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Startdatum</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
-    </message>
-    <message>
-        <source>Note Preview:</source>
-        <translation>Notizvorschau:</translation>
-    </message>
-    <message>
-        <source>1 Line</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message>
-        <source>2 Lines</source>
-        <translation>2 Zeilen</translation>
-    </message>
-    <message>
-        <source>3 Lines</source>
-        <translation>3 Zeilen</translation>
-    </message>
-    <message>
-        <source>4 Lines</source>
-        <translation>4 Zeilen</translation>
-    </message>
-    <message>
-        <source>5 Lines</source>
-        <translation>5 Zeilen</translation>
-    </message>
-    <message>
-        <source>In-Place Subfolders:</source>
-        <translation>Unterordner an Ort und Stelle:</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Projects</source>
-        <translation>Projekte</translation>
-    </message>
-    <message>
-        <source>Contexts</source>
-        <translation>Kontexte</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Beide</translation>
-    </message>
-    <message>
-        <source>In-Place Completed:</source>
-        <translation>Erledigte an Ort und Stelle:</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Sort Order:</source>
-        <translation>Sortierung:</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Markiert</translation>
-    </message>
-    <message>
-        <source>Prioritized</source>
-        <translation>Nach Priorität</translation>
-    </message>
-    <message>
-        <source>Most Recent Entries</source>
-        <translation>Neueste Einträge</translation>
-    </message>
-    <message>
-        <source>Due Next</source>
-        <translation>Als Nächstes fällig</translation>
-    </message>
-    <message>
-        <source>Alphabetically</source>
-        <translation>Alphabetisch</translation>
-    </message>
-    <message>
-        <source>Manually</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>Default Editor:</source>
-        <translation>Standard-Editor:</translation>
-    </message>
-    <message>
-        <source>In Line Editor</source>
-        <translation>Editor in der Zeile</translation>
-    </message>
-    <message>
-        <source>Task Inspector</source>
-        <translation>Aufgabeninspektor</translation>
-    </message>
-    <message>
-        <source>Default View Options for Task List</source>
-        <translation>Standardansicht der Aufgabenliste</translation>
-    </message>
-    <message>
-        <source>Task Inspector Behaviour</source>
-        <translation>Verhalten des Aufgabeninspektors</translation>
-    </message>
-    <message>
-        <source>Picker:</source>
-        <translation>Auswahl:</translation>
-    </message>
-    <message>
-        <source>Inplace</source>
-        <translation>An Ort und Stelle</translation>
-    </message>
-    <message>
-        <source>Popover</source>
-        <translation>Popover</translation>
-    </message>
-</context>
-<context>
-    <name>GenericPage</name>
-    <message>
-        <source>Icon Badge</source>
-        <translation>Symbol-Badge</translation>
-    </message>
-    <message>
-        <source>Icon Badge:</source>
-        <translation>Symbol-Badge:</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Next Review Today</source>
-        <translation>Wiedervorlage heute</translation>
-    </message>
-    <message>
-        <source>Next Review Overdue</source>
-        <translation>Wiedervorlage überfällig</translation>
-    </message>
-    <message>
-        <source>Items in Inbox</source>
-        <translation>Einträge im Eingang</translation>
-    </message>
-    <message>
-        <source>Global Hotkey</source>
-        <translation>Globales Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>Quick Add Hotkey:</source>
-        <translation>Tastenkürzel für Schnell hinzufügen:</translation>
-    </message>
-    <message>
-        <source>Enable Global Shortcut</source>
-        <translation>Globales Tastenkürzel aktivieren</translation>
-    </message>
-    <message>
-        <source>CTRL</source>
-        <translation>STRG</translation>
-    </message>
-    <message>
-        <source>ALT</source>
-        <translation>ALT</translation>
-    </message>
-    <message>
-        <source>Windows Key</source>
-        <translation>Windows-Taste</translation>
-    </message>
-    <message>
-        <source>SHIFT</source>
-        <translation>UMSCHALT</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Benachrichtigungen</translation>
-    </message>
-    <message>
-        <source>Display Notification for:</source>
-        <translation>Benachrichtigung anzeigen für:</translation>
-    </message>
-    <message>
-        <source>Next Review Date</source>
-        <translation>Nächste Wiedervorlage</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Startdatum</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
-    </message>
-    <message>
-        <source>Show on screen for:</source>
-        <translation>Anzeigedauer:</translation>
-    </message>
-    <message>
-        <source>Unlimited</source>
-        <translation>Unbegrenzt</translation>
-    </message>
-    <message>
-        <source>10 min</source>
-        <translation>10 Min.</translation>
-    </message>
-    <message>
-        <source>5 min</source>
-        <translation>5 Min.</translation>
-    </message>
-    <message>
-        <source>2 min</source>
-        <translation>2 Min.</translation>
-    </message>
-    <message>
-        <source>1 min</source>
-        <translation>1 Min.</translation>
-    </message>
-    <message>
-        <source>30 secs</source>
-        <translation>30 Sek.</translation>
-    </message>
-    <message>
-        <source>10 secs</source>
-        <translation>10 Sek.</translation>
-    </message>
-    <message>
-        <source>5 secs</source>
-        <translation>5 Sek.</translation>
-    </message>
-    <message>
-        <source>Drop Window</source>
-        <translation>Ablagefenster</translation>
-    </message>
-    <message>
-        <source>Show Drop Window:</source>
-        <translation>Ablagefenster anzeigen:</translation>
-    </message>
-    <message>
-        <source>Show Left</source>
-        <translation>Links anzeigen</translation>
-    </message>
-    <message>
-        <source>Show Right</source>
-        <translation>Rechts anzeigen</translation>
-    </message>
-    <message>
-        <source>Don&apos;t show</source>
-        <translation>Nicht anzeigen</translation>
-    </message>
-    <message>
-        <source>+1 hour</source>
-        <translation>+1 Stunde</translation>
-    </message>
-    <message>
-        <source>+2 hours</source>
-        <translation>+2 Stunden</translation>
-    </message>
-    <message>
-        <source>+3 hours</source>
-        <translation>+3 Stunden</translation>
-    </message>
-    <message>
-        <source>+4 hours</source>
-        <translation>+4 Stunden</translation>
-    </message>
-    <message>
-        <source>Time for Review Today:</source>
-        <translation>Uhrzeit für Wiedervorlage heute:</translation>
-    </message>
-    <message>
-        <source>Immediately</source>
-        <translation>Sofort</translation>
-    </message>
-    <message>
-        <source>Time for Review Tomorrow:</source>
-        <translation>Uhrzeit für Wiedervorlage morgen:</translation>
-    </message>
-    <message>
-        <source>Time of drop</source>
-        <translation>Zeitpunkt der Ablage</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation>Sprache:</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Französisch</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Leertaste</translation>
-    </message>
-    <message>
-        <source>Restart for changes to take effect</source>
-        <translation>Neustart erforderlich, damit die Änderung wirkt</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkPage</name>
-    <message>
-        <source>Disabled</source>
-        <translation>Deaktiviert</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>HTTP/HTTPS</source>
-        <translation>HTTP/HTTPS</translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation>SOCKS5</translation>
-    </message>
-    <message>
-        <source>Requires Login</source>
-        <translation>Anmeldung erforderlich</translation>
-    </message>
-    <message>
-        <source>Test Connection</source>
-        <translation>Verbindung testen</translation>
-    </message>
-    <message>
-        <source>Network Access</source>
-        <translation>Netzwerkzugang</translation>
-    </message>
-    <message>
-        <source>Proxy Server:</source>
-        <translation>Proxy-Server:</translation>
-    </message>
-    <message>
-        <source>Proxy Type:</source>
-        <translation>Proxy-Typ:</translation>
-    </message>
-    <message>
-        <source>Proxy Address:</source>
-        <translation>Proxy-Adresse:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Proxy User:</source>
-        <translation>Proxy-Benutzer:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>The port must be a number from 1 to 65535.</source>
-        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
-    </message>
-    <message>
-        <source>The password could not be stored in the secret store.</source>
-        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Requesting Test Page...</source>
-        <translation>Testseite wird angefordert...</translation>
-    </message>
-    <message>
-        <source>Test successful.</source>
-        <translation>Test erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Test failed.</source>
-        <translation>Test fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -5292,6 +4262,52 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>SyncServer</name>
+    <message>
+        <source>New Sync Partner</source>
+        <translation>Neuer Sync-Partner</translation>
+    </message>
+    <message>
+        <source>To authorize the new sync partner enter the confirmation code: %1</source>
+        <translation>Um den neuen Sync-Partner zu autorisieren, geben Sie den Bestätigungscode ein: %1</translation>
+    </message>
+    <message>
+        <source>Confirmation code: %1</source>
+        <translation>Bestätigungscode: %1</translation>
+    </message>
+    <message>
+        <source>Allow the device &quot;%1&quot; at %2 to exchange all tasks, projects and contexts with this database?</source>
+        <translation>Dem Gerät „%1“ unter %2 erlauben, alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
+    </message>
+    <message>
+        <source>The device &quot;%1&quot; now connects from %2. Allow it to exchange all tasks, projects and contexts with this database from there?</source>
+        <translation>Das Gerät „%1“ verbindet sich jetzt von %2. Ihm erlauben, von dort alle Aufgaben, Projekte und Kontexte mit dieser Datenbank auszutauschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateBrowserHandler</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add Project from included Template failed</source>
+        <translation>Projekt aus mitgelieferter Vorlage konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>There was an issue opening the template. Please check your installation or select a different template.</source>
+        <translation>Die Vorlage konnte nicht geöffnet werden. Bitte prüfen Sie Ihre Installation oder wählen Sie eine andere Vorlage.</translation>
+    </message>
+    <message>
+        <source>Add Project from Template failed</source>
+        <translation>Projekt aus Vorlage konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>The selected file does not seem to be a valid template. Please check your selection.</source>
+        <translation>Die ausgewählte Datei scheint keine gültige Vorlage zu sein. Bitte überprüfen Sie Ihre Auswahl.</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePage</name>
     <message>
         <source>Auto Update</source>
@@ -5324,6 +4340,363 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>Last check for Updates: </source>
         <translation>Letzte Suche nach Aktualisierungen: </translation>
+    </message>
+</context>
+<context>
+    <name>WiFiPage</name>
+    <message>
+        <source>WiFi Sync Server</source>
+        <translation>WLAN-Sync-Server</translation>
+    </message>
+    <message>
+        <source>WiFi Sync:</source>
+        <translation>WLAN-Sync:</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>WiFi Sync Server not active.</source>
+        <translation>WLAN-Sync-Server nicht aktiv.</translation>
+    </message>
+    <message>
+        <source>WiFi Sync Server active on: </source>
+        <translation>WLAN-Sync-Server aktiv auf: </translation>
+    </message>
+</context>
+<context>
+    <name>WriteKeeper</name>
+    <message>
+        <source>a change to your data</source>
+        <translation>eine Änderung an Ihren Daten</translation>
+    </message>
+    <message>
+        <source>a new task</source>
+        <translation>eine neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>a change to the task &quot;%1&quot;</source>
+        <translation>eine Änderung an der Aufgabe „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a task</source>
+        <translation>eine Änderung an einer Aufgabe</translation>
+    </message>
+    <message>
+        <source>a new project</source>
+        <translation>ein neues Projekt</translation>
+    </message>
+    <message>
+        <source>a change to the project &quot;%1&quot;</source>
+        <translation>eine Änderung am Projekt „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a project</source>
+        <translation>eine Änderung an einem Projekt</translation>
+    </message>
+    <message>
+        <source>a new context</source>
+        <translation>ein neuer Kontext</translation>
+    </message>
+    <message>
+        <source>a change to the context &quot;%1&quot;</source>
+        <translation>eine Änderung am Kontext „%1“</translation>
+    </message>
+    <message>
+        <source>a change to a context</source>
+        <translation>eine Änderung an einem Kontext</translation>
+    </message>
+</context>
+<context>
+    <name>XAAuthenticateDialog</name>
+    <message>
+        <source>Enter Password to Authorize</source>
+        <translation>Passwort zur Anmeldung eingeben</translation>
+    </message>
+    <message>
+        <source>Authorize</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;De-Authorize</source>
+        <translation>&amp;Abmelden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Authorize</source>
+        <translation>A&amp;nmelden</translation>
+    </message>
+    <message>
+        <source>Password does not match any Authentication Level. Please verify.</source>
+        <translation>Das Passwort passt zu keiner Berechtigungsstufe. Bitte überprüfen Sie es.</translation>
+    </message>
+</context>
+<context>
+    <name>XACalendarModel</name>
+    <message>
+        <source>Calendar disabled.</source>
+        <translation>Kalender deaktiviert.</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>HEUTE</translation>
+    </message>
+    <message>
+        <source>TOMORROW</source>
+        <translation>MORGEN</translation>
+    </message>
+    <message>
+        <source>All Day</source>
+        <comment>Calendar View</comment>
+        <translation>Ganztägig</translation>
+    </message>
+</context>
+<context>
+    <name>XAChangePasswordDialog</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Neues Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Aktuelles Passwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Set new Password</source>
+        <translation>Neues Passwort &amp;festlegen</translation>
+    </message>
+    <message>
+        <source>Set new Password for Classification L</source>
+        <translation>Neues Passwort festlegen für Klassifizierung L</translation>
+    </message>
+    <message>
+        <source>Set new Universal Password</source>
+        <translation>Neues Universalpasswort festlegen</translation>
+    </message>
+    <message>
+        <source>New Password and Confirmation do not match. Pleasy verify.</source>
+        <translation>Neues Passwort und Bestätigung stimmen nicht überein. Bitte prüfen.</translation>
+    </message>
+    <message>
+        <source>Input for Current Password is wrong. Please verify.</source>
+        <translation>Die Eingabe für das aktuelle Passwort ist falsch. Bitte prüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>XADBHelper</name>
+    <message>
+        <source>Quorvane Database Files (*.qvd)</source>
+        <translation>Quorvane-Datenbankdateien (*.qvd)</translation>
+    </message>
+    <message>
+        <source>Create Quorvane Database</source>
+        <translation>Quorvane-Datenbank erstellen</translation>
+    </message>
+    <message>
+        <source>Open Quorvane Database</source>
+        <translation>Quorvane-Datenbank öffnen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The database is kept on a server, which makes its own backups. Backups here are made of a local database file only.</source>
+        <translation>Die Datenbank liegt auf einem Server, der eigene Sicherungen anlegt. Hier werden nur lokale Datenbankdateien gesichert.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datenbankdatei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; could not be written. Please check that the backup folder exists and can be written to.</source>
+        <translation>Die Sicherungsdatei „%1“ konnte nicht geschrieben werden. Bitte prüfen Sie, ob der Sicherungsordner existiert und beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file is no Quorvane database.</source>
+        <translation>Die Datei ist keine Quorvane-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database was made by a newer version of Quorvane, which this version cannot read safely.</source>
+        <translation>Die Datenbank stammt von einer neueren Quorvane-Version, die diese Version nicht sicher lesen kann.</translation>
+    </message>
+    <message>
+        <source>The file cannot be created or opened, or it holds other data.</source>
+        <translation>Die Datei kann nicht erstellt oder geöffnet werden, oder sie enthält andere Daten.</translation>
+    </message>
+    <message>
+        <source>Database Not Created</source>
+        <translation>Datenbank nicht erstellt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be made a Quorvane database: %2
+The database in use is unchanged.</source>
+        <translation>„%1“ konnte nicht zu einer Quorvane-Datenbank gemacht werden: %2
+Die verwendete Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Database Not Selected</source>
+        <translation>Datenbank nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used: %2
+The database in use is unchanged.</source>
+        <translation>„%1“ kann nicht verwendet werden: %2
+Die verwendete Datenbank bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Database Folder does not exist</source>
+        <translation>Datenbankordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Quorvane. Please create a new database or select an existing database.</source>
+        <translation>Der ausgewählte Datenbankordner existiert nicht. Die Datenbankdatei oder ihr Ort wurde offenbar außerhalb von Quorvane geändert. Bitte erstellen Sie eine neue Datenbank oder wählen Sie eine vorhandene aus.</translation>
+    </message>
+    <message>
+        <source>Backup Folder does not exist</source>
+        <translation>Sicherungsordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
+        <translation>Der ausgewählte Sicherungsordner existiert nicht. Er wird bei der nächsten Sicherung automatisch angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>XADropTargetWindow</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Review Today</source>
+        <translation>Heute prüfen</translation>
+    </message>
+    <message>
+        <source>Review Tomorrow</source>
+        <translation>Morgen prüfen</translation>
+    </message>
+    <message>
+        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
+        <translation>- Ziehen Sie eine URL aus Ihrem Webbrowser hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Ziehen Sie eine Datei hierher, um sie als Aufgabe hinzuzufügen&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Klicken Sie, um Quorvane zu öffnen&lt;/nobr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>XAExportManager</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Report Path:</source>
+        <translation>Berichtspfad:</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Benutzerdefinierte Vorlage...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Report Manager</source>
+        <translation>Berichtsverwaltung</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Berichtsvorlage existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Report Template file not found</source>
+        <translation>Datei der Berichtsvorlage nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
+        <translation>Die Datei der ausgewählten Berichtsvorlage wurde nicht gefunden. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Choose User Defined Template</source>
+        <translation>Benutzerdefinierte Vorlage wählen</translation>
+    </message>
+    <message>
+        <source>User defined file does not contain template</source>
+        <translation>Benutzerdefinierte Datei enthält keine Vorlage</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
+        <translation>Die ausgewählte Datei kann nicht als Berichtsvorlage verwendet werden. Bitte überprüfen Sie die gewählte Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Report Folder does not exist</source>
+        <translation>Berichtsordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
+        <translation>Der ausgewählte Ordner für Ihre Berichte existiert nicht. Er wird automatisch angelegt, wenn Sie einen Bericht erstellen.</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>No program is set up to show folders. The reports are saved in %1.</source>
+        <translation>Kein Programm ist zum Anzeigen von Ordnern eingerichtet. Die Berichte werden in %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +4799,612 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>XAHelper</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>Controlled Unclassified</source>
+        <translation>Nur für den Dienstgebrauch</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Vertraulich</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Geheim</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Streng geheim</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MI</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>Read Only Access</source>
+        <translation>Nur Lesezugriff</translation>
+    </message>
+    <message>
+        <source>This is a Shared Project. The Project Owner has allowed you to read, but not update tasks directly. For task updates contact the Project Owner.</source>
+        <translation>Dies ist ein geteiltes Projekt. Der Projektinhaber erlaubt Ihnen, Aufgaben zu lesen, aber nicht direkt zu ändern. Wenden Sie sich für Änderungen an den Projektinhaber.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fünften</translation>
+    </message>
+    <message>
+        <source>%1d </source>
+        <translation>%1 T. </translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1:%2h</source>
+        <translation>%1:%2 Std.</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <translation>Alle %1 Tage</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks on</source>
+        <translation>Alle %1 Wochen am</translation>
+    </message>
+    <message>
+        <source>Every week on</source>
+        <translation>Jede Woche am</translation>
+    </message>
+    <message>
+        <source>Every %1 months on the %2</source>
+        <translation>Alle %1 Monate am %2</translation>
+    </message>
+    <message>
+        <source>Every month on the %1</source>
+        <translation>Jeden Monat am %1</translation>
+    </message>
+    <message>
+        <source>Every %1 years on the %2</source>
+        <translation>Alle %1 Jahre am %2</translation>
+    </message>
+    <message>
+        <source>Every year on the %1</source>
+        <translation>Jedes Jahr am %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> im %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>XAImportFromTemplateManager</name>
+    <message>
+        <source>New Project from Template</source>
+        <translation>Neues Projekt aus Vorlage</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Benutzerdefinierte Vorlage...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create Project</source>
+        <translation>Projekt erstellen</translation>
+    </message>
+    <message>
+        <source>Add Project from Template Manager</source>
+        <translation>Projekt aus Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Berichtsvorlage existiert nicht</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Die ausgewählte Berichtsvorlage existiert nicht. Bitte überprüfen Sie Ihre Installation.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add Project from User Defined Template</source>
+        <translation>Projekt aus benutzerdefinierter Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zanderwick Template File (*.qvt)</source>
+        <translation>Zanderwick-Vorlagendatei (*.qvt)</translation>
+    </message>
+</context>
+<context>
+    <name>XAImportManager</name>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>„%1“ wird importiert...</translation>
+    </message>
+    <message>
+        <source>FreeMind map</source>
+        <translation>FreeMind-Map</translation>
+    </message>
+    <message>
+        <source>MindManager map</source>
+        <translation>MindManager-Map</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The import could not be written to the database. Nothing was imported.</source>
+        <translation>Der Import konnte nicht in die Datenbank geschrieben werden. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Select MindMap (*.mm)</source>
+        <translation>MindMap auswählen (*.mm)</translation>
+    </message>
+    <message>
+        <source>MindMap (*.mm)</source>
+        <translation>MindMap (*.mm)</translation>
+    </message>
+    <message>
+        <source>Select MindMap (*.mmap)</source>
+        <translation>MindMap auswählen (*.mmap)</translation>
+    </message>
+    <message>
+        <source>MindMap (*.mmap)</source>
+        <translation>MindMap (*.mmap)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>OmniFocus CSV Export (*.csv)</source>
+        <translation>OmniFocus-CSV-Export (*.csv)</translation>
+    </message>
+    <message>
+        <source>OmniFocus CSV export</source>
+        <translation>OmniFocus-CSV-Export</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a %2 that can be imported: %3. Nothing was imported.</source>
+        <translation>Die Datei „%1“ ist keine importierbare %2: %3. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is larger than %L1 MB</source>
+        <translation>sie ist größer als %L1 MB</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %L1)</source>
+        <translation>sie ist kein wohlgeformtes XML (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>it declares a document type of its own (line %L1), which is not read</source>
+        <translation>sie deklariert einen eigenen Dokumenttyp (Zeile %L1), der nicht gelesen wird</translation>
+    </message>
+    <message>
+        <source>a character reference in line %L1 is only one half of a character</source>
+        <translation>ein Zeichenverweis in Zeile %L1 ist nur die Hälfte eines Zeichens</translation>
+    </message>
+    <message>
+        <source>an element in line %L1 has more than %L2 attributes</source>
+        <translation>ein Element in Zeile %L1 hat mehr als %L2 Attribute</translation>
+    </message>
+    <message>
+        <source>its elements are nested more than %L2 levels deep (line %L1)</source>
+        <translation>ihre Elemente sind mehr als %L2 Ebenen tief verschachtelt (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>it has more than %L2 elements, attributes and texts (line %L1)</source>
+        <translation>sie hat mehr als %L2 Elemente, Attribute und Texte (Zeile %L1)</translation>
+    </message>
+    <message>
+        <source>a text or value in line %L1 is longer than %L2 characters</source>
+        <translation>ein Text oder Wert in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>a note is longer than %L1 characters</source>
+        <translation>eine Notiz ist länger als %L1 Zeichen</translation>
+    </message>
+    <message>
+        <source>it does not begin with a &quot;%1&quot; element</source>
+        <translation>sie beginnt nicht mit einem „%1“-Element</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>sie ist kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>its archive holds no map (&quot;%1&quot;)</source>
+        <translation>ihr Archiv enthält keine Map („%1“)</translation>
+    </message>
+    <message>
+        <source>its map is larger than %L1 MB</source>
+        <translation>ihre Map ist größer als %L1 MB</translation>
+    </message>
+    <message>
+        <source>its archive is damaged</source>
+        <translation>ihr Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its map is encrypted or compressed in a way that is not read</source>
+        <translation>ihre Map ist verschlüsselt oder auf eine Weise komprimiert, die nicht gelesen wird</translation>
+    </message>
+    <message>
+        <source>its first line is not the header of an OmniFocus export</source>
+        <translation>ihre erste Zeile ist nicht die Kopfzeile eines OmniFocus-Exports</translation>
+    </message>
+    <message>
+        <source>a quoted field that begins in line %L1 is never closed</source>
+        <translation>ein Feld in Anführungszeichen, das in Zeile %L1 beginnt, wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 has more than %L2 fields</source>
+        <translation>ein Datensatz in Zeile %L1 hat mehr als %L2 Felder</translation>
+    </message>
+    <message>
+        <source>a field in line %L1 is longer than %L2 characters</source>
+        <translation>ein Feld in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>a record in line %L1 is longer than %L2 characters</source>
+        <translation>ein Datensatz in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>it has more than %L1 records</source>
+        <translation>sie hat mehr als %L1 Datensätze</translation>
+    </message>
+</context>
+<context>
+    <name>XALoadRemindersFromDatabase</name>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>No project assigned.</source>
+        <translation>Kein Projekt zugeordnet.</translation>
+    </message>
+    <message>
+        <source>No description available.</source>
+        <translation>Keine Beschreibung verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>XAPrintManager</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Tasksheet</source>
+        <translation>Aufgabenblatt</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>List Type:</source>
+        <translation>Listentyp:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Note Size:</source>
+        <translation>Notizgröße:</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Quorvane Print Manager</source>
+        <translation>Quorvane Druckmanager</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Drucken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The list could not be printed. Please check the printer and try again.</source>
+        <translation>Die Liste konnte nicht gedruckt werden. Bitte prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF not saved</source>
+        <translation>PDF nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written. Please choose another folder.</source>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>XATutorialManager</name>
+    <message>
+        <source>Tutorial entries already exist</source>
+        <translation>Tutorial-Einträge sind bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>The tutorial entries cannot be created in a database more than once. There are already entries in this database from the tutorial. To start it again you have to create a new database (Preferences &gt; Storage).</source>
+        <translation>Die Tutorial-Einträge können in einer Datenbank nur einmal erstellt werden. Diese Datenbank enthält bereits Einträge aus dem Tutorial. Um es erneut zu beginnen, müssen Sie eine neue Datenbank erstellen (Einstellungen &gt; Speicherort).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Tutorial entries not created</source>
+        <translation>Tutorial-Einträge nicht erstellt</translation>
+    </message>
+    <message>
+        <source>The tutorial entries could not be created. Nothing was written to the Quorvane database.</source>
+        <translation>Die Tutorial-Einträge konnten nicht erstellt werden. Es wurde nichts in die Quorvane-Datenbank geschrieben.</translation>
+    </message>
+    <message>
+        <source>Tutorial entries created</source>
+        <translation>Tutorial-Einträge erstellt</translation>
+    </message>
+    <message>
+        <source>The tutorial entries have been created in the Quorvane database. To start the tutorial click on &apos;Tutorial&apos; below or select it from the Help menu at any time.</source>
+        <translation>Die Tutorial-Einträge wurden in der Quorvane-Datenbank erstellt. Um das Tutorial zu starten, klicken Sie unten auf „Tutorial“ oder wählen Sie es jederzeit im Menü „Hilfe“.</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/quorvane/tutorial/desktop/</source>
+        <translation>https://www.zanderwick.example/quorvane/tutorial/desktop/</translation>
+    </message>
+</context>
+<context>
     <name>XAUpdateManager</name>
     <message>
         <source>Quorvane Update Check</source>
@@ -5466,6 +5445,37 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>Download</source>
         <translation>Herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Establishing Database Connections...</source>
+        <translation>Datenbankverbindungen werden hergestellt...</translation>
+    </message>
+    <message>
+        <source>Loading Resources...</source>
+        <translation>Ressourcen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Loading Preferences...</source>
+        <translation>Einstellungen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Setting up the main window...</source>
+        <translation>Hauptfenster wird eingerichtet...</translation>
+    </message>
+    <message>
+        <source>Database connection failed</source>
+        <translation>Datenbankverbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The program cannot work without its database and will close now.</source>
+        <translation>Das Programm kann ohne seine Datenbank nicht arbeiten und wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

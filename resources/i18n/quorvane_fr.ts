@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>The tasks could not be stored.</source>
-        <translation>Les tâches n'ont pas pu être enregistrées.</translation>
+        <translation>Les tâches n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>Report saved</source>
@@ -943,11 +943,11 @@
     </message>
     <message>
         <source>This time does not exist</source>
-        <translation>Cette heure n'existe pas</translation>
+        <translation>Cette heure n&apos;existe pas</translation>
     </message>
     <message>
         <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
-        <translation>Ce jour-là, les horloges avancent : %1 n'existe donc pas. Choisissez une autre heure.</translation>
+        <translation>Ce jour-là, les horloges avancent : %1 n&apos;existe donc pas. Choisissez une autre heure.</translation>
     </message>
     <message>
         <source>Daily Statistics</source>
@@ -971,6 +971,13 @@
     <message>
         <source>Alert</source>
         <translation>Alerte</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source>No item selected</source>
+        <translation>Aucun élément sélectionné</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1151,25 @@
     <message>
         <source>Properties...</source>
         <translation>Propriétés...</translation>
+    </message>
+</context>
+<context>
+    <name>AIQuickAddInspector</name>
+    <message>
+        <source>Quick Add Window</source>
+        <translation>Ajout rapide</translation>
+    </message>
+    <message>
+        <source>Empty Task Title</source>
+        <translation>Titre de tâche vide</translation>
+    </message>
+    <message>
+        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
+        <translation>Veuillez saisir un titre de tâche. L&apos;ajout rapide ne crée pas de tâches sans titre.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1365,6 +1391,151 @@
     </message>
 </context>
 <context>
+    <name>CloudPage</name>
+    <message>
+        <source>Instant Sign Up</source>
+        <translation>Inscription immédiate</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Forgot...</source>
+        <translation>Oublié...</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Info...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <source>Direct Connect (Ignore Proxy Settings)</source>
+        <translation>Connexion directe (ignorer les réglages du proxy)</translation>
+    </message>
+    <message>
+        <source>Secure Connection</source>
+        <translation>Connexion sécurisée</translation>
+    </message>
+    <message>
+        <source>Expert:</source>
+        <translation>Expert :</translation>
+    </message>
+    <message>
+        <source>Reset Sync ID</source>
+        <translation>Réinitialiser l&apos;ID de synchro</translation>
+    </message>
+    <message>
+        <source>About Zanderwick SKARNEL4</source>
+        <translation>À propos de Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source> logged in.</source>
+        <translation> connecté.</translation>
+    </message>
+    <message>
+        <source>Enter Email and Password to Login or Sign Up.</source>
+        <translation>Saisissez l&apos;e-mail et le mot de passe pour vous connecter ou vous inscrire.</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Enter valid email address and a password with at least 6 characters.</source>
+        <translation>Saisissez une adresse e-mail valide et un mot de passe d&apos;au moins 6 caractères.</translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Se déconnecter du cloud</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>La synchronisation avec le cloud s&apos;arrête. Les copies de vos données dans le cloud et sur cet ordinateur ne sont PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et les réglages du proxy.</translation>
+    </message>
+    <message>
+        <source>Please check your email inbox and verify your login credentials.</source>
+        <translation>Veuillez consulter votre boîte de réception et vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Connexion au cloud réussie</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Que voulez-vous faire de vos données locales ?</translation>
+    </message>
+    <message>
+        <source>Replace Local</source>
+        <translation>Remplacer les données locales</translation>
+    </message>
+    <message>
+        <source>Merge with Cloud</source>
+        <translation>Fusionner avec le cloud</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>L&apos;utilisateur existe déjà.</translation>
+    </message>
+    <message>
+        <source>User creation failed.</source>
+        <translation>La création de l&apos;utilisateur a échoué.</translation>
+    </message>
+    <message>
+        <source>Error signing up: </source>
+        <translation>Erreur lors de l&apos;inscription : </translation>
+    </message>
+    <message>
+        <source>https://www.zanderwick.example/skarnel4/</source>
+        <translation>https://www.zanderwick.example/fr/skarnel4/</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFieldValues</name>
+    <message numerus="yes">
+        <source>At most %n characters fit here.</source>
+        <translation>
+            <numerusform>Au plus %n caractère tient ici.</numerusform>
+            <numerusform>Au plus %n caractères tiennent ici.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter a latitude between -90 and 90, such as 48.13.</source>
+        <translation>Saisissez une latitude entre -90 et 90, par exemple 48.13.</translation>
+    </message>
+    <message>
+        <source>Enter a longitude between -180 and 180, such as 11.58.</source>
+        <translation>Saisissez une longitude entre -180 et 180, par exemple 11.58.</translation>
+    </message>
+</context>
+<context>
     <name>ContextModel</name>
     <message>
         <source>untitled</source>
@@ -1493,6 +1664,16 @@ Choisissez « Ajouter les tables » pour y garder vos tâches à côté des donn
         <source>Add Tables</source>
         <translation>Ajouter les tables</translation>
     </message>
+    <message>
+        <source>Database Driver Missing</source>
+        <translation>Pilote de base de données manquant</translation>
+    </message>
+    <message>
+        <source>The database chosen in the preferences needs a database driver of Qt that is not installed, so it cannot be opened. Nothing has been changed.
+Please install the package &quot;%1&quot; (for example with &quot;sudo apt install %1&quot;) and start the program again; or select a database file or create a new one.</source>
+        <translation>La base de données choisie dans les préférences a besoin d&apos;un pilote de base de données de Qt qui n&apos;est pas installé ; elle ne peut donc pas être ouverte. Rien n&apos;a été modifié.
+Veuillez installer le paquet &quot;%1&quot; (par exemple avec &quot;sudo apt install %1&quot;) et redémarrer le programme, ou sélectionner un fichier de base de données ou en créer un nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>
@@ -1503,6 +1684,352 @@ Choisissez « Ajouter les tables » pour y garder vos tâches à côté des donn
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPage</name>
+    <message>
+        <source>Default View Options for Library</source>
+        <translation>Options d&apos;affichage par défaut de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Show with Runstatus:</source>
+        <translation>Afficher avec l&apos;état :</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulés</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminés</translation>
+    </message>
+    <message>
+        <source>Display Date:</source>
+        <translation>Date affichée :</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Prochaine revue</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Note Preview:</source>
+        <translation>Aperçu des notes :</translation>
+    </message>
+    <message>
+        <source>1 Line</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>2 Lines</source>
+        <translation>2 lignes</translation>
+    </message>
+    <message>
+        <source>3 Lines</source>
+        <translation>3 lignes</translation>
+    </message>
+    <message>
+        <source>4 Lines</source>
+        <translation>4 lignes</translation>
+    </message>
+    <message>
+        <source>5 Lines</source>
+        <translation>5 lignes</translation>
+    </message>
+    <message>
+        <source>In-Place Subfolders:</source>
+        <translation>Sous-dossiers sur place :</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Contextes</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>In-Place Completed:</source>
+        <translation>Terminées sur place :</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Sort Order:</source>
+        <translation>Ordre de tri :</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marquées</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Par priorité</translation>
+    </message>
+    <message>
+        <source>Most Recent Entries</source>
+        <translation>Entrées les plus récentes</translation>
+    </message>
+    <message>
+        <source>Due Next</source>
+        <translation>Échéance la plus proche</translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation>Par ordre alphabétique</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuellement</translation>
+    </message>
+    <message>
+        <source>Default Editor:</source>
+        <translation>Éditeur par défaut :</translation>
+    </message>
+    <message>
+        <source>In Line Editor</source>
+        <translation>Éditeur en ligne</translation>
+    </message>
+    <message>
+        <source>Task Inspector</source>
+        <translation>Inspecteur de tâche</translation>
+    </message>
+    <message>
+        <source>Default View Options for Task List</source>
+        <translation>Options d&apos;affichage par défaut de la liste des tâches</translation>
+    </message>
+    <message>
+        <source>Task Inspector Behaviour</source>
+        <translation>Comportement de l&apos;inspecteur de tâche</translation>
+    </message>
+    <message>
+        <source>Picker:</source>
+        <translation>Sélecteur :</translation>
+    </message>
+    <message>
+        <source>Inplace</source>
+        <translation>Sur place</translation>
+    </message>
+    <message>
+        <source>Popover</source>
+        <translation>Fenêtre contextuelle</translation>
+    </message>
+</context>
+<context>
+    <name>GenericPage</name>
+    <message>
+        <source>Icon Badge</source>
+        <translation>Badge de l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Icon Badge:</source>
+        <translation>Badge de l&apos;icône :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Next Review Today</source>
+        <translation>Revue aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Next Review Overdue</source>
+        <translation>Revue en retard</translation>
+    </message>
+    <message>
+        <source>Items in Inbox</source>
+        <translation>Éléments dans la boîte de réception</translation>
+    </message>
+    <message>
+        <source>Global Hotkey</source>
+        <translation>Raccourci global</translation>
+    </message>
+    <message>
+        <source>Quick Add Hotkey:</source>
+        <translation>Raccourci d&apos;ajout rapide :</translation>
+    </message>
+    <message>
+        <source>Enable Global Shortcut</source>
+        <translation>Activer le raccourci global</translation>
+    </message>
+    <message>
+        <source>CTRL</source>
+        <translation>CTRL</translation>
+    </message>
+    <message>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+    <message>
+        <source>Windows Key</source>
+        <translation>Touche Windows</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Display Notification for:</source>
+        <translation>Afficher une notification pour :</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Prochaine revue</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Show on screen for:</source>
+        <translation>Afficher à l&apos;écran pendant :</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimité</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 min</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 secs</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>10 secs</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>5 secs</source>
+        <translation>5 s</translation>
+    </message>
+    <message>
+        <source>Drop Window</source>
+        <translation>Fenêtre de dépôt</translation>
+    </message>
+    <message>
+        <source>Show Drop Window:</source>
+        <translation>Afficher la fenêtre de dépôt :</translation>
+    </message>
+    <message>
+        <source>Show Left</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>Show Right</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show</source>
+        <translation>Ne pas afficher</translation>
+    </message>
+    <message>
+        <source>+1 hour</source>
+        <translation>+1 heure</translation>
+    </message>
+    <message>
+        <source>+2 hours</source>
+        <translation>+2 heures</translation>
+    </message>
+    <message>
+        <source>+3 hours</source>
+        <translation>+3 heures</translation>
+    </message>
+    <message>
+        <source>+4 hours</source>
+        <translation>+4 heures</translation>
+    </message>
+    <message>
+        <source>Time for Review Today:</source>
+        <translation>Heure de la revue d&apos;aujourd&apos;hui :</translation>
+    </message>
+    <message>
+        <source>Immediately</source>
+        <translation>Immédiatement</translation>
+    </message>
+    <message>
+        <source>Time for Review Tomorrow:</source>
+        <translation>Heure de la revue de demain :</translation>
+    </message>
+    <message>
+        <source>Time of drop</source>
+        <translation>Heure du dépôt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Restart for changes to take effect</source>
+        <translation>Redémarrez pour appliquer les modifications</translation>
     </message>
 </context>
 <context>
@@ -1619,7 +2146,7 @@ Choisissez « Ajouter les tables » pour y garder vos tâches à côté des donn
     </message>
     <message>
         <source>https://www.zanderwick.example/quorvane/update/</source>
-        <translation>https://www.zanderwick.example/quorvane/update/</translation>
+        <translation type="vanished">https://www.zanderwick.example/quorvane/update/</translation>
     </message>
     <message>
         <source>https://www.zanderwick.example/quorvane/manual/</source>
@@ -2939,7 +3466,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Inbox for review today</source>
-        <translation>Boîte de réception, à revoir aujourd'hui</translation>
+        <translation>Boîte de réception, à revoir aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Inbox for review tomorrow</source>
@@ -2951,7 +3478,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>Info Panel</source>
-        <translation>Panneau d'information</translation>
+        <translation>Panneau d&apos;information</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) to the open database are not saved yet. Quorvane keeps working with it until they are; please choose the other database again then.</source>
@@ -3049,7 +3576,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
     <message>
         <source>The note could not be saved</source>
-        <translation>La note n'a pas pu être enregistrée</translation>
+        <translation>La note n&apos;a pas pu être enregistrée</translation>
     </message>
     <message>
         <source>Your text stays in the note window. Close the window again to retry.</source>
@@ -3078,6 +3605,85 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>Outlook Tasks Import</source>
         <translation>Import des tâches Outlook</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPage</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>HTTP/HTTPS</source>
+        <translation>HTTP/HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Requires Login</source>
+        <translation>Connexion requise</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Network Access</source>
+        <translation>Accès au réseau</translation>
+    </message>
+    <message>
+        <source>Proxy Server:</source>
+        <translation>Serveur proxy :</translation>
+    </message>
+    <message>
+        <source>Proxy Type:</source>
+        <translation>Type de proxy :</translation>
+    </message>
+    <message>
+        <source>Proxy Address:</source>
+        <translation>Adresse du proxy :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Proxy User:</source>
+        <translation>Utilisateur du proxy :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored in the secret store.</source>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>Requesting Test Page...</source>
+        <translation>Demande de la page de test...</translation>
+    </message>
+    <message>
+        <source>Test successful.</source>
+        <translation>Test réussi.</translation>
+    </message>
+    <message>
+        <source>Test failed.</source>
+        <translation>Échec du test.</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +3795,473 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
 </context>
 <context>
+    <name>ReportComposer</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marquée</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewPage</name>
+    <message>
+        <source>View Options for Review Next Steps</source>
+        <translation>Options d&apos;affichage de la revue des prochaines étapes</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>Preselection:</source>
+        <translation>Présélection :</translation>
+    </message>
+    <message>
+        <source>Include for:</source>
+        <translation>Inclure pour :</translation>
+    </message>
+    <message>
+        <source>Next Review Date</source>
+        <translation>Prochaine revue</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Repeat Templates Section</source>
+        <translation>Section des modèles de répétition</translation>
+    </message>
+    <message>
+        <source>View Options for Review by Duration</source>
+        <translation>Options d&apos;affichage de la revue par durée</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvertes</translation>
+    </message>
+    <message>
+        <source>10 mins</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 mins</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 heures</translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation>4 heures</translation>
+    </message>
+    <message>
+        <source>1 days</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <translation>2 jours</translation>
+    </message>
+    <message>
+        <source>Longer</source>
+        <translation>Plus long</translation>
+    </message>
+    <message>
+        <source>Calendar Integration</source>
+        <translation>Intégration du calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar Access:</source>
+        <translation>Accès au calendrier :</translation>
+    </message>
+    <message>
+        <source>Enable Outlook Calendar Access</source>
+        <translation>Autoriser l&apos;accès au calendrier Outlook</translation>
+    </message>
+    <message>
+        <source>No Outlook Calendar Access</source>
+        <translation>Pas d&apos;accès au calendrier Outlook</translation>
+    </message>
+    <message>
+        <source>Preview Period:</source>
+        <translation>Période d&apos;aperçu :</translation>
+    </message>
+    <message>
+        <source>5 days</source>
+        <translation>5 jours</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semaines</translation>
+    </message>
+    <message>
+        <source>3 weeks</source>
+        <translation>3 semaines</translation>
+    </message>
+    <message>
+        <source>4 weeks</source>
+        <translation>4 semaines</translation>
+    </message>
+    <message>
+        <source>Project Dashboard</source>
+        <translation>Tableau de bord du projet</translation>
+    </message>
+    <message>
+        <source>Dashboard Scope:</source>
+        <translation>Portée du tableau de bord :</translation>
+    </message>
+    <message>
+        <source>Current Project</source>
+        <translation>Projet actuel</translation>
+    </message>
+    <message>
+        <source>Include Subprojects</source>
+        <translation>Inclure les sous-projets</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityPage</name>
+    <message>
+        <source>Universal Password</source>
+        <translation>Mot de passe universel</translation>
+    </message>
+    <message>
+        <source>Set the same password for L1-L5. No password for L0.</source>
+        <translation>Le même mot de passe pour L1 à L5. Aucun mot de passe pour L0.</translation>
+    </message>
+    <message>
+        <source>L0: Unclassified</source>
+        <translation>L0 : Non classifié</translation>
+    </message>
+    <message>
+        <source>L1: Controlled Unclassified</source>
+        <translation>L1 : Non classifié contrôlé</translation>
+    </message>
+    <message>
+        <source>L2: Restricted</source>
+        <translation>L2 : Diffusion restreinte</translation>
+    </message>
+    <message>
+        <source>L3: Confidential</source>
+        <translation>L3 : Confidentiel</translation>
+    </message>
+    <message>
+        <source>L4: Secret</source>
+        <translation>L4 : Secret</translation>
+    </message>
+    <message>
+        <source>L5: Top Secret</source>
+        <translation>L5 : Très secret</translation>
+    </message>
+    <message>
+        <source>Without classification. No damage if publicly available.</source>
+        <translation>Sans classification. Aucun préjudice si public.</translation>
+    </message>
+    <message>
+        <source>Without classification. Only shared in controlled environments.</source>
+        <translation>Sans classification. Partagé uniquement dans des environnements contrôlés.</translation>
+    </message>
+    <message>
+        <source>Material that could cause &apos;undesirable effects&apos; if it were public.</source>
+        <translation>Informations qui pourraient avoir des « effets indésirables » si elles étaient publiques.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;damage&apos; if it were public.</source>
+        <translation>Informations qui causeraient un « préjudice » si elles étaient publiques.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;grave damage&apos; if it were public.</source>
+        <translation>Informations qui causeraient un « préjudice grave » si elles étaient publiques.</translation>
+    </message>
+    <message>
+        <source>Material that would cause &apos;exceptionally grave damage&apos; if it were public.</source>
+        <translation>Informations qui causeraient un « préjudice exceptionnellement grave » si elles étaient publiques.</translation>
+    </message>
+    <message>
+        <source>Classification Level Password</source>
+        <translation>Mot de passe du niveau de classification</translation>
+    </message>
+    <message>
+        <source>Enter a password</source>
+        <translation>Saisissez un mot de passe</translation>
+    </message>
+    <message>
+        <source>Please enter the new password and its confirmation.</source>
+        <translation>Veuillez saisir le nouveau mot de passe et sa confirmation.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Password could not be saved.</source>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written. The password is unchanged.</source>
+        <translation>Le fichier des réglages n&apos;a pas pu être écrit. Le mot de passe reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Set...</source>
+        <translation>Définir...</translation>
+    </message>
+</context>
+<context>
+    <name>StoragePage</name>
+    <message>
+        <source>Storage configuration</source>
+        <translation>Configuration du stockage</translation>
+    </message>
+    <message>
+        <source>Local (SQLite)</source>
+        <translation>Locale (SQLite)</translation>
+    </message>
+    <message>
+        <source>Server (PostgreSQL)</source>
+        <translation>Serveur (PostgreSQL)</translation>
+    </message>
+    <message>
+        <source>Cloud (Online)</source>
+        <translation>Cloud (en ligne)</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <source>Backup configuration</source>
+        <translation>Configuration de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuellement</translation>
+    </message>
+    <message>
+        <source>On Shutdown</source>
+        <translation>À la fermeture</translation>
+    </message>
+    <message>
+        <source>Backup:</source>
+        <translation>Sauvegarde :</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <translation>Sauvegarder maintenant</translation>
+    </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Last Backup: </source>
+        <translation>Dernière sauvegarde : </translation>
+    </message>
+</context>
+<context>
+    <name>StylePage</name>
+    <message>
+        <source>Library Style</source>
+        <translation>Style de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Taille de police :</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Task List Style</source>
+        <translation>Style de la liste des tâches</translation>
+    </message>
+    <message>
+        <source>Font Style Set:</source>
+        <translation>Jeu de styles de police :</translation>
+    </message>
+    <message>
+        <source>Simple List</source>
+        <translation>Liste simple</translation>
+    </message>
+    <message>
+        <source>Structured List</source>
+        <translation>Liste structurée</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Manuscrit</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Machine à écrire</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>Section Header:</source>
+        <translation>En-tête de section :</translation>
+    </message>
+    <message>
+        <source>Top Level Task:</source>
+        <translation>Tâche de premier niveau :</translation>
+    </message>
+    <message>
+        <source>2nd Level Task:</source>
+        <translation>Tâche de 2e niveau :</translation>
+    </message>
+    <message>
+        <source>3rd Level Task:</source>
+        <translation>Tâche de 3e niveau :</translation>
+    </message>
+    <message>
+        <source>Task Map Style</source>
+        <translation>Style de la carte des tâches</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Note Preview</source>
+        <translation>Aperçu des notes</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+</context>
+<context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>
@@ -3235,6 +4308,41 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
 </context>
 <context>
+    <name>UpdatePage</name>
+    <message>
+        <source>Auto Update</source>
+        <translation>Mise à jour automatique</translation>
+    </message>
+    <message>
+        <source>Check for updates:</source>
+        <translation>Rechercher des mises à jour :</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuellement</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Toutes les semaines</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Tous les mois</translation>
+    </message>
+    <message>
+        <source>Check for Update...</source>
+        <translation>Rechercher une mise à jour...</translation>
+    </message>
+    <message>
+        <source>Last check for Updates: </source>
+        <translation>Dernière recherche de mises à jour : </translation>
+    </message>
+</context>
+<context>
     <name>WiFiPage</name>
     <message>
         <source>WiFi Sync Server</source>
@@ -3259,6 +4367,49 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>WiFi Sync Server active on: </source>
         <translation>Serveur de synchronisation Wi-Fi actif sur : </translation>
+    </message>
+</context>
+<context>
+    <name>WriteKeeper</name>
+    <message>
+        <source>a change to your data</source>
+        <translation>une modification de vos données</translation>
+    </message>
+    <message>
+        <source>a new task</source>
+        <translation>une nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>a change to the task &quot;%1&quot;</source>
+        <translation>une modification de la tâche « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a task</source>
+        <translation>une modification d’une tâche</translation>
+    </message>
+    <message>
+        <source>a new project</source>
+        <translation>un nouveau projet</translation>
+    </message>
+    <message>
+        <source>a change to the project &quot;%1&quot;</source>
+        <translation>une modification du projet « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a project</source>
+        <translation>une modification d’un projet</translation>
+    </message>
+    <message>
+        <source>a new context</source>
+        <translation>un nouveau contexte</translation>
+    </message>
+    <message>
+        <source>a change to the context &quot;%1&quot;</source>
+        <translation>une modification du contexte « %1 »</translation>
+    </message>
+    <message>
+        <source>a change to a context</source>
+        <translation>une modification d’un contexte</translation>
     </message>
 </context>
 <context>
@@ -3313,6 +4464,49 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
 </context>
 <context>
+    <name>XAChangePasswordDialog</name>
+    <message>
+        <source>Set new Password</source>
+        <translation>Définir un nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Mot de passe actuel :</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Set new Password</source>
+        <translation>&amp;Définir le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Set new Password for Classification L</source>
+        <translation>Définir un nouveau mot de passe pour la classification L</translation>
+    </message>
+    <message>
+        <source>Set new Universal Password</source>
+        <translation>Définir un nouveau mot de passe universel</translation>
+    </message>
+    <message>
+        <source>New Password and Confirmation do not match. Pleasy verify.</source>
+        <translation>Le nouveau mot de passe et la confirmation ne correspondent pas. Veuillez vérifier.</translation>
+    </message>
+    <message>
+        <source>Input for Current Password is wrong. Please verify.</source>
+        <translation>Le mot de passe actuel saisi est incorrect. Veuillez vérifier.</translation>
+    </message>
+</context>
+<context>
     <name>XADBHelper</name>
     <message>
         <source>Quorvane Database Files (*.qvd)</source>
@@ -3340,15 +4534,15 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
     <message>
         <source>The database file &quot;%1&quot; does not exist.</source>
-        <translation>Le fichier de base de données « %1 » n'existe pas.</translation>
+        <translation>Le fichier de base de données « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The backup file &quot;%1&quot; could not be written. Please check that the backup folder exists and can be written to.</source>
-        <translation>Le fichier de sauvegarde « %1 » n'a pas pu être écrit. Vérifiez que le dossier de sauvegarde existe et qu'il est accessible en écriture.</translation>
+        <translation>Le fichier de sauvegarde « %1 » n&apos;a pas pu être écrit. Vérifiez que le dossier de sauvegarde existe et qu&apos;il est accessible en écriture.</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation>Le fichier n'existe pas.</translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The file cannot be opened.</source>
@@ -3356,7 +4550,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
     <message>
         <source>The file is no Quorvane database.</source>
-        <translation>Le fichier n'est pas une base de données Quorvane.</translation>
+        <translation>Le fichier n&apos;est pas une base de données Quorvane.</translation>
     </message>
     <message>
         <source>The database was made by a newer version of Quorvane, which this version cannot read safely.</source>
@@ -3364,7 +4558,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
     <message>
         <source>The file cannot be created or opened, or it holds other data.</source>
-        <translation>Le fichier ne peut pas être créé ou ouvert, ou il contient d'autres données.</translation>
+        <translation>Le fichier ne peut pas être créé ou ouvert, ou il contient d&apos;autres données.</translation>
     </message>
     <message>
         <source>Database Not Created</source>
@@ -3373,7 +4567,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>&quot;%1&quot; could not be made a Quorvane database: %2
 The database in use is unchanged.</source>
-        <translation>« %1 » n'a pas pu devenir une base de données Quorvane : %2
+        <translation>« %1 » n&apos;a pas pu devenir une base de données Quorvane : %2
 La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
@@ -3388,19 +4582,220 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>Database Folder does not exist</source>
-        <translation>Le dossier de la base de données n'existe pas</translation>
+        <translation>Le dossier de la base de données n&apos;existe pas</translation>
     </message>
     <message>
         <source>The currently selected Database folder does not exist. It seems the database file or location has been modified outside Quorvane. Please create a new database or select an existing database.</source>
-        <translation>Le dossier de la base de données sélectionné n'existe pas. Le fichier ou son emplacement semble avoir été modifié en dehors de Quorvane. Veuillez créer une nouvelle base de données ou en sélectionner une existante.</translation>
+        <translation>Le dossier de la base de données sélectionné n&apos;existe pas. Le fichier ou son emplacement semble avoir été modifié en dehors de Quorvane. Veuillez créer une nouvelle base de données ou en sélectionner une existante.</translation>
     </message>
     <message>
         <source>Backup Folder does not exist</source>
-        <translation>Le dossier de sauvegarde n'existe pas</translation>
+        <translation>Le dossier de sauvegarde n&apos;existe pas</translation>
     </message>
     <message>
         <source>The currently selected Backup folder does not exist. It will be automatically created when you create a backup.</source>
-        <translation>Le dossier de sauvegarde sélectionné n'existe pas. Il sera créé automatiquement lors de la prochaine sauvegarde.</translation>
+        <translation>Le dossier de sauvegarde sélectionné n&apos;existe pas. Il sera créé automatiquement lors de la prochaine sauvegarde.</translation>
+    </message>
+</context>
+<context>
+    <name>XADropTargetWindow</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Review Today</source>
+        <translation>À revoir aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Review Tomorrow</source>
+        <translation>À revoir demain</translation>
+    </message>
+    <message>
+        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
+        <translation>- Déposez une URL de votre navigateur pour l&apos;ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Déposez un fichier pour l&apos;ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Cliquez pour ouvrir Quorvane&lt;/nobr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>XAExportManager</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Create Report</source>
+        <translation>Créer un rapport</translation>
+    </message>
+    <message>
+        <source>Report Path:</source>
+        <translation>Chemin du rapport :</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Sélectionner...</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Modèle personnalisé...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Report Manager</source>
+        <translation>Gestionnaire de rapports</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Le modèle de rapport n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Le modèle de rapport sélectionné n&apos;existe pas. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Report Template file not found</source>
+        <translation>Fichier du modèle de rapport introuvable</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
+        <translation>Le fichier du modèle de rapport sélectionné est introuvable. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Choose User Defined Template</source>
+        <translation>Choisir un modèle personnalisé</translation>
+    </message>
+    <message>
+        <source>User defined file does not contain template</source>
+        <translation>Le fichier personnalisé ne contient pas de modèle</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
+        <translation>Le fichier de modèle de rapport sélectionné ne peut pas être utilisé. Veuillez vérifier le fichier de modèle choisi.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Report Folder does not exist</source>
+        <translation>Le dossier des rapports n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
+        <translation>Le dossier choisi pour enregistrer vos rapports n&apos;existe pas. Il sera créé automatiquement lorsque vous créerez un rapport.</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Dossier des rapports</translation>
+    </message>
+    <message>
+        <source>No program is set up to show folders. The reports are saved in %1.</source>
+        <translation>Aucun programme n’est configuré pour afficher les dossiers. Les rapports sont enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>XAGoogleTasksImportManager</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>You are signed in. You can close this page and return to Quorvane.</source>
+        <translation>Vous êtes connecté. Vous pouvez fermer cette page et revenir à Quorvane.</translation>
+    </message>
+    <message>
+        <source>The sign-in did not succeed. Nothing was imported.</source>
+        <translation>La connexion n&apos;a pas abouti. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Google sent an answer the import cannot read.</source>
+        <translation>Google a envoyé une réponse que l&apos;importation ne peut pas lire.</translation>
+    </message>
+    <message>
+        <source>Google Tasks Import</source>
+        <translation>Importation Google Tasks</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
+        <translation>L&apos;importation Google Tasks a besoin de l&apos;identifiant client que Google a délivré pour ce programme (réglage &quot;googleTasksClientID&quot;). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your web browser shows Google&apos;s sign-in page.&lt;br/&gt;Sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
+        <translation>Votre navigateur web affiche la page de connexion de Google.&lt;br/&gt;Connectez-vous et autorisez l&apos;accès à vos tâches ; l&apos;importation commence dès que Google vous renvoie ici.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
+        <translation>La réponse reçue par ce programme ne provient pas de cette connexion. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Google sent no authorization code. Nothing was imported.</source>
+        <translation>Google n&apos;a envoyé aucun code d&apos;autorisation. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
+        <translation>Google n&apos;a pas accordé l&apos;accès à vos tâches (%1). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import was cancelled. Nothing was imported.</source>
+        <translation>L&apos;importation Google Tasks a été annulée. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The sign-in at Google took too long. Nothing was imported.</source>
+        <translation>La connexion à Google a pris trop de temps. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
+        <translation>Le programme n&apos;a pas pu attendre la réponse de Google (%1). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert pour la page de connexion de Google. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
+        <translation>Google n&apos;a pas accepté la connexion (%1). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>no access token</source>
+        <translation>aucun jeton d&apos;accès</translation>
+    </message>
+    <message>
+        <source>SSL error</source>
+        <translation>Erreur SSL</translation>
+    </message>
+    <message>
+        <source>Starting Import.&lt;br/&gt;Please Wait</source>
+        <translation>Démarrage de l&apos;importation.&lt;br/&gt;Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>The tasks could not be read from Google (%1). Nothing was imported.</source>
+        <translation>Les tâches n&apos;ont pas pu être lues depuis Google (%1). Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>The Google tasks could not be stored. Nothing was imported.</source>
+        <translation>Les tâches Google n&apos;ont pas pu être enregistrées. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
+        <translation>Importation terminée.&lt;br/&gt;Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     </message>
 </context>
 <context>
@@ -3671,6 +5066,49 @@ La base de données utilisée reste inchangée.</translation>
     </message>
 </context>
 <context>
+    <name>XAImportFromTemplateManager</name>
+    <message>
+        <source>New Project from Template</source>
+        <translation>Nouveau projet à partir d&apos;un modèle</translation>
+    </message>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Modèle personnalisé...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Create Project</source>
+        <translation>Créer le projet</translation>
+    </message>
+    <message>
+        <source>Add Project from Template Manager</source>
+        <translation>Ajouter un projet à partir d&apos;un modèle</translation>
+    </message>
+    <message>
+        <source>Report Template does not exist</source>
+        <translation>Le modèle de rapport n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The currently selected Report Template does not exist. Please check your installation.</source>
+        <translation>Le modèle de rapport sélectionné n&apos;existe pas. Veuillez vérifier votre installation.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Add Project from User Defined Template</source>
+        <translation>Ajouter un projet à partir d&apos;un modèle personnalisé</translation>
+    </message>
+    <message>
+        <source>Zanderwick Template File (*.qvt)</source>
+        <translation>Fichier modèle Zanderwick (*.qvt)</translation>
+    </message>
+</context>
+<context>
     <name>XAImportManager</name>
     <message>
         <source>Importing &quot;%1&quot;...</source>
@@ -3892,15 +5330,15 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>Quorvane Print Manager</source>
-        <translation>Gestionnaire d'impression Quorvane</translation>
+        <translation>Gestionnaire d&apos;impression Quorvane</translation>
     </message>
     <message>
         <source>Printing failed</source>
-        <translation>Échec de l'impression</translation>
+        <translation>Échec de l&apos;impression</translation>
     </message>
     <message>
         <source>The list could not be printed. Please check the printer and try again.</source>
-        <translation>La liste n'a pas pu être imprimée. Veuillez vérifier l'imprimante et réessayer.</translation>
+        <translation>La liste n&apos;a pas pu être imprimée. Veuillez vérifier l&apos;imprimante et réessayer.</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -3916,7 +5354,7 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>The PDF file %1 could not be written. Please choose another folder.</source>
-        <translation>Le fichier PDF %1 n'a pas pu être écrit. Veuillez choisir un autre dossier.</translation>
+        <translation>Le fichier PDF %1 n&apos;a pas pu être écrit. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3967,6 +5405,49 @@ La base de données utilisée reste inchangée.</translation>
     </message>
 </context>
 <context>
+    <name>XAUpdateManager</name>
+    <message>
+        <source>Quorvane Update Check</source>
+        <translation>Recherche de mise à jour de Quorvane</translation>
+    </message>
+    <message>
+        <source>Update Check Failed</source>
+        <translation>Échec de la recherche de mise à jour</translation>
+    </message>
+    <message>
+        <source>The update service could not be reached or gave no version information. Please check your network connection and proxy settings, and try again later.</source>
+        <translation>Le service de mise à jour est injoignable ou n&apos;a fourni aucune information de version. Vérifiez votre connexion réseau et les réglages du proxy, puis réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Latest release installed</source>
+        <translation>Dernière version installée</translation>
+    </message>
+    <message>
+        <source>You are already using the latest release of Quorvane. There is no update available.</source>
+        <translation>Vous utilisez déjà la dernière version de Quorvane. Aucune mise à jour n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>Newer release available</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>You are using release %1. The current release available is %2.&lt;br&gt;&lt;br&gt;Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
+        <translation>Vous utilisez la version %1. La version actuelle est la %2.&lt;br&gt;&lt;br&gt;Cliquez sur « Télécharger » pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés de cette version, cliquez sur « Info ».</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Establishing Database Connections...</source>
@@ -3995,1477 +5476,6 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>ReportComposer</name>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Haute</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Basse</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Décision</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Marquée</translation>
-    </message>
-</context>
-<context>
-    <name>AIQuickAddInspector</name>
-    <message>
-        <source>Quick Add Window</source>
-        <translation>Ajout rapide</translation>
-    </message>
-    <message>
-        <source>Empty Task Title</source>
-        <translation>Titre de tâche vide</translation>
-    </message>
-    <message>
-        <source>Please enter a task title. Quick Add will not create tasks with empty titles.</source>
-        <translation>Veuillez saisir un titre de tâche. L'ajout rapide ne crée pas de tâches sans titre.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>XADropTargetWindow</name>
-    <message>
-        <source>Inbox</source>
-        <translation>Boîte de réception</translation>
-    </message>
-    <message>
-        <source>Review Today</source>
-        <translation>À revoir aujourd'hui</translation>
-    </message>
-    <message>
-        <source>Review Tomorrow</source>
-        <translation>À revoir demain</translation>
-    </message>
-    <message>
-        <source>- Drop any URL from your web browser to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Drop any file to add it as task&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Click to open Quorvane&lt;/nobr&gt;</source>
-        <translation>- Déposez une URL de votre navigateur pour l'ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Déposez un fichier pour l'ajouter comme tâche&lt;/nobr&gt;&lt;br&gt;&lt;nobr&gt;- Cliquez pour ouvrir Quorvane&lt;/nobr&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>XAChangePasswordDialog</name>
-    <message>
-        <source>Set new Password</source>
-        <translation>Définir un nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>Current Password:</source>
-        <translation>Mot de passe actuel :</translation>
-    </message>
-    <message>
-        <source>New Password:</source>
-        <translation>Nouveau mot de passe :</translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation>Confirmer le mot de passe :</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
-    </message>
-    <message>
-        <source>&amp;Set new Password</source>
-        <translation>&amp;Définir le nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>Set new Password for Classification L</source>
-        <translation>Définir un nouveau mot de passe pour la classification L</translation>
-    </message>
-    <message>
-        <source>Set new Universal Password</source>
-        <translation>Définir un nouveau mot de passe universel</translation>
-    </message>
-    <message>
-        <source>New Password and Confirmation do not match. Pleasy verify.</source>
-        <translation>Le nouveau mot de passe et la confirmation ne correspondent pas. Veuillez vérifier.</translation>
-    </message>
-    <message>
-        <source>Input for Current Password is wrong. Please verify.</source>
-        <translation>Le mot de passe actuel saisi est incorrect. Veuillez vérifier.</translation>
-    </message>
-</context>
-<context>
-    <name>AIAttachmentsPreview</name>
-    <message>
-        <source>No item selected</source>
-        <translation>Aucun élément sélectionné</translation>
-    </message>
-</context>
-<context>
-    <name>XAExportManager</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Create Report</source>
-        <translation>Créer un rapport</translation>
-    </message>
-    <message>
-        <source>Report Path:</source>
-        <translation>Chemin du rapport :</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Sélectionner...</translation>
-    </message>
-    <message>
-        <source>User Defined Template...</source>
-        <translation>Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Report Manager</source>
-        <translation>Gestionnaire de rapports</translation>
-    </message>
-    <message>
-        <source>Report Template does not exist</source>
-        <translation>Le modèle de rapport n'existe pas</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation>Le modèle de rapport sélectionné n'existe pas. Veuillez vérifier votre installation.</translation>
-    </message>
-    <message>
-        <source>Report Template file not found</source>
-        <translation>Fichier du modèle de rapport introuvable</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be found. Please check your installation.</source>
-        <translation>Le fichier du modèle de rapport sélectionné est introuvable. Veuillez vérifier votre installation.</translation>
-    </message>
-    <message>
-        <source>Choose User Defined Template</source>
-        <translation>Choisir un modèle personnalisé</translation>
-    </message>
-    <message>
-        <source>User defined file does not contain template</source>
-        <translation>Le fichier personnalisé ne contient pas de modèle</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template file cannot be used. Please check the selected template file.</source>
-        <translation>Le fichier de modèle de rapport sélectionné ne peut pas être utilisé. Veuillez vérifier le fichier de modèle choisi.</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ouvrir un dossier</translation>
-    </message>
-    <message>
-        <source>Report Folder does not exist</source>
-        <translation>Le dossier des rapports n'existe pas</translation>
-    </message>
-    <message>
-        <source>The currently selected folder to save your reports does not exist. It will be automatically created when you create a report.</source>
-        <translation>Le dossier choisi pour enregistrer vos rapports n'existe pas. Il sera créé automatiquement lorsque vous créerez un rapport.</translation>
-    </message>
-    <message>
-        <source>Report Folder</source>
-        <translation>Dossier des rapports</translation>
-    </message>
-    <message>
-        <source>No program is set up to show folders. The reports are saved in %1.</source>
-        <translation>Aucun programme n’est configuré pour afficher les dossiers. Les rapports sont enregistrés dans %1.</translation>
-    </message>
-</context>
-<context>
-    <name>WriteKeeper</name>
-    <message>
-        <source>a change to your data</source>
-        <translation>une modification de vos données</translation>
-    </message>
-    <message>
-        <source>a new task</source>
-        <translation>une nouvelle tâche</translation>
-    </message>
-    <message>
-        <source>a change to the task &quot;%1&quot;</source>
-        <translation>une modification de la tâche « %1 »</translation>
-    </message>
-    <message>
-        <source>a change to a task</source>
-        <translation>une modification d’une tâche</translation>
-    </message>
-    <message>
-        <source>a new project</source>
-        <translation>un nouveau projet</translation>
-    </message>
-    <message>
-        <source>a change to the project &quot;%1&quot;</source>
-        <translation>une modification du projet « %1 »</translation>
-    </message>
-    <message>
-        <source>a change to a project</source>
-        <translation>une modification d’un projet</translation>
-    </message>
-    <message>
-        <source>a new context</source>
-        <translation>un nouveau contexte</translation>
-    </message>
-    <message>
-        <source>a change to the context &quot;%1&quot;</source>
-        <translation>une modification du contexte « %1 »</translation>
-    </message>
-    <message>
-        <source>a change to a context</source>
-        <translation>une modification d’un contexte</translation>
-    </message>
-</context>
-<context>
-    <name>XAImportFromTemplateManager</name>
-    <message>
-        <source>New Project from Template</source>
-        <translation>Nouveau projet à partir d'un modèle</translation>
-    </message>
-    <message>
-        <source>User Defined Template...</source>
-        <translation>Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Create Project</source>
-        <translation>Créer le projet</translation>
-    </message>
-    <message>
-        <source>Add Project from Template Manager</source>
-        <translation>Ajouter un projet à partir d'un modèle</translation>
-    </message>
-    <message>
-        <source>Report Template does not exist</source>
-        <translation>Le modèle de rapport n'existe pas</translation>
-    </message>
-    <message>
-        <source>The currently selected Report Template does not exist. Please check your installation.</source>
-        <translation>Le modèle de rapport sélectionné n'existe pas. Veuillez vérifier votre installation.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Add Project from User Defined Template</source>
-        <translation>Ajouter un projet à partir d'un modèle personnalisé</translation>
-    </message>
-    <message>
-        <source>Zanderwick Template File (*.qvt)</source>
-        <translation>Fichier modèle Zanderwick (*.qvt)</translation>
-    </message>
-</context>
-<context>
-    <name>ContextFieldValues</name>
-    <message numerus="yes">
-        <source>At most %n characters fit here.</source>
-        <translation>
-            <numerusform>Au plus %n caractère tient ici.</numerusform>
-            <numerusform>Au plus %n caractères tiennent ici.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Enter a latitude between -90 and 90, such as 48.13.</source>
-        <translation>Saisissez une latitude entre -90 et 90, par exemple 48.13.</translation>
-    </message>
-    <message>
-        <source>Enter a longitude between -180 and 180, such as 11.58.</source>
-        <translation>Saisissez une longitude entre -180 et 180, par exemple 11.58.</translation>
-    </message>
-</context>
-<context>
-    <name>CloudPage</name>
-    <message>
-        <source>Instant Sign Up</source>
-        <translation>Inscription immédiate</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Forgot...</source>
-        <translation>Oublié...</translation>
-    </message>
-    <message>
-        <source>Zanderwick SKARNEL4</source>
-        <translation>Zanderwick SKARNEL4</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail :</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
-    </message>
-    <message>
-        <source>Info...</source>
-        <translation>Info...</translation>
-    </message>
-    <message>
-        <source>Server:</source>
-        <translation>Serveur :</translation>
-    </message>
-    <message>
-        <source>Direct Connect (Ignore Proxy Settings)</source>
-        <translation>Connexion directe (ignorer les réglages du proxy)</translation>
-    </message>
-    <message>
-        <source>Secure Connection</source>
-        <translation>Connexion sécurisée</translation>
-    </message>
-    <message>
-        <source>Expert:</source>
-        <translation>Expert :</translation>
-    </message>
-    <message>
-        <source>Reset Sync ID</source>
-        <translation>Réinitialiser l'ID de synchro</translation>
-    </message>
-    <message>
-        <source>About Zanderwick SKARNEL4</source>
-        <translation>À propos de Zanderwick SKARNEL4</translation>
-    </message>
-    <message>
-        <source> logged in.</source>
-        <translation> connecté.</translation>
-    </message>
-    <message>
-        <source>Enter Email and Password to Login or Sign Up.</source>
-        <translation>Saisissez l'e-mail et le mot de passe pour vous connecter ou vous inscrire.</translation>
-    </message>
-    <message>
-        <source>Log Out</source>
-        <translation>Se déconnecter</translation>
-    </message>
-    <message>
-        <source>Enter valid email address and a password with at least 6 characters.</source>
-        <translation>Saisissez une adresse e-mail valide et un mot de passe d'au moins 6 caractères.</translation>
-    </message>
-    <message>
-        <source>Logout from Cloud</source>
-        <translation>Se déconnecter du cloud</translation>
-    </message>
-    <message>
-        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>La synchronisation avec le cloud s'arrête. Les copies de vos données dans le cloud et sur cet ordinateur ne sont PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et les réglages du proxy.</translation>
-    </message>
-    <message>
-        <source>Please check your email inbox and verify your login credentials.</source>
-        <translation>Veuillez consulter votre boîte de réception et vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Connexion au cloud réussie</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Que voulez-vous faire de vos données locales ?</translation>
-    </message>
-    <message>
-        <source>Replace Local</source>
-        <translation>Remplacer les données locales</translation>
-    </message>
-    <message>
-        <source>Merge with Cloud</source>
-        <translation>Fusionner avec le cloud</translation>
-    </message>
-    <message>
-        <source>User already exists.</source>
-        <translation>L'utilisateur existe déjà.</translation>
-    </message>
-    <message>
-        <source>User creation failed.</source>
-        <translation>La création de l'utilisateur a échoué.</translation>
-    </message>
-    <message>
-        <source>Error signing up: </source>
-        <translation>Erreur lors de l'inscription : </translation>
-    </message>
-    <message>
-        <source>https://www.zanderwick.example/skarnel4/</source>
-        <translation>https://www.zanderwick.example/fr/skarnel4/</translation>
-    </message>
-</context>
-<context>
-    <name>DisplayPage</name>
-    <message>
-        <source>Default View Options for Library</source>
-        <translation>Options d'affichage par défaut de la bibliothèque</translation>
-    </message>
-    <message>
-        <source>Show with Runstatus:</source>
-        <translation>Afficher avec l'état :</translation>
-    </message>
-    <message>
-        <source>On Hold</source>
-        <translation>En attente</translation>
-    </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Annulés</translation>
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation>Terminés</translation>
-    </message>
-    <message>
-        <source>Display Date:</source>
-        <translation>Date affichée :</translation>
-    </message>
-    <message>
-        <source>Next Review Date</source>
-        <translation>Prochaine revue</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Date de début</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Date d'échéance</translation>
-    </message>
-    <message>
-        <source>Note Preview:</source>
-        <translation>Aperçu des notes :</translation>
-    </message>
-    <message>
-        <source>1 Line</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message>
-        <source>2 Lines</source>
-        <translation>2 lignes</translation>
-    </message>
-    <message>
-        <source>3 Lines</source>
-        <translation>3 lignes</translation>
-    </message>
-    <message>
-        <source>4 Lines</source>
-        <translation>4 lignes</translation>
-    </message>
-    <message>
-        <source>5 Lines</source>
-        <translation>5 lignes</translation>
-    </message>
-    <message>
-        <source>In-Place Subfolders:</source>
-        <translation>Sous-dossiers sur place :</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>Projects</source>
-        <translation>Projets</translation>
-    </message>
-    <message>
-        <source>Contexts</source>
-        <translation>Contextes</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Les deux</translation>
-    </message>
-    <message>
-        <source>In-Place Completed:</source>
-        <translation>Terminées sur place :</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Sort Order:</source>
-        <translation>Ordre de tri :</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Marquées</translation>
-    </message>
-    <message>
-        <source>Prioritized</source>
-        <translation>Par priorité</translation>
-    </message>
-    <message>
-        <source>Most Recent Entries</source>
-        <translation>Entrées les plus récentes</translation>
-    </message>
-    <message>
-        <source>Due Next</source>
-        <translation>Échéance la plus proche</translation>
-    </message>
-    <message>
-        <source>Alphabetically</source>
-        <translation>Par ordre alphabétique</translation>
-    </message>
-    <message>
-        <source>Manually</source>
-        <translation>Manuellement</translation>
-    </message>
-    <message>
-        <source>Default Editor:</source>
-        <translation>Éditeur par défaut :</translation>
-    </message>
-    <message>
-        <source>In Line Editor</source>
-        <translation>Éditeur en ligne</translation>
-    </message>
-    <message>
-        <source>Task Inspector</source>
-        <translation>Inspecteur de tâche</translation>
-    </message>
-    <message>
-        <source>Default View Options for Task List</source>
-        <translation>Options d'affichage par défaut de la liste des tâches</translation>
-    </message>
-    <message>
-        <source>Task Inspector Behaviour</source>
-        <translation>Comportement de l'inspecteur de tâche</translation>
-    </message>
-    <message>
-        <source>Picker:</source>
-        <translation>Sélecteur :</translation>
-    </message>
-    <message>
-        <source>Inplace</source>
-        <translation>Sur place</translation>
-    </message>
-    <message>
-        <source>Popover</source>
-        <translation>Fenêtre contextuelle</translation>
-    </message>
-</context>
-<context>
-    <name>GenericPage</name>
-    <message>
-        <source>Icon Badge</source>
-        <translation>Badge de l'icône</translation>
-    </message>
-    <message>
-        <source>Icon Badge:</source>
-        <translation>Badge de l'icône :</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>Next Review Today</source>
-        <translation>Revue aujourd'hui</translation>
-    </message>
-    <message>
-        <source>Next Review Overdue</source>
-        <translation>Revue en retard</translation>
-    </message>
-    <message>
-        <source>Items in Inbox</source>
-        <translation>Éléments dans la boîte de réception</translation>
-    </message>
-    <message>
-        <source>Global Hotkey</source>
-        <translation>Raccourci global</translation>
-    </message>
-    <message>
-        <source>Quick Add Hotkey:</source>
-        <translation>Raccourci d'ajout rapide :</translation>
-    </message>
-    <message>
-        <source>Enable Global Shortcut</source>
-        <translation>Activer le raccourci global</translation>
-    </message>
-    <message>
-        <source>CTRL</source>
-        <translation>CTRL</translation>
-    </message>
-    <message>
-        <source>ALT</source>
-        <translation>ALT</translation>
-    </message>
-    <message>
-        <source>Windows Key</source>
-        <translation>Touche Windows</translation>
-    </message>
-    <message>
-        <source>SHIFT</source>
-        <translation>MAJ</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notifications</translation>
-    </message>
-    <message>
-        <source>Display Notification for:</source>
-        <translation>Afficher une notification pour :</translation>
-    </message>
-    <message>
-        <source>Next Review Date</source>
-        <translation>Prochaine revue</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Date de début</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Date d'échéance</translation>
-    </message>
-    <message>
-        <source>Show on screen for:</source>
-        <translation>Afficher à l'écran pendant :</translation>
-    </message>
-    <message>
-        <source>Unlimited</source>
-        <translation>Illimité</translation>
-    </message>
-    <message>
-        <source>10 min</source>
-        <translation>10 min</translation>
-    </message>
-    <message>
-        <source>5 min</source>
-        <translation>5 min</translation>
-    </message>
-    <message>
-        <source>2 min</source>
-        <translation>2 min</translation>
-    </message>
-    <message>
-        <source>1 min</source>
-        <translation>1 min</translation>
-    </message>
-    <message>
-        <source>30 secs</source>
-        <translation>30 s</translation>
-    </message>
-    <message>
-        <source>10 secs</source>
-        <translation>10 s</translation>
-    </message>
-    <message>
-        <source>5 secs</source>
-        <translation>5 s</translation>
-    </message>
-    <message>
-        <source>Drop Window</source>
-        <translation>Fenêtre de dépôt</translation>
-    </message>
-    <message>
-        <source>Show Drop Window:</source>
-        <translation>Afficher la fenêtre de dépôt :</translation>
-    </message>
-    <message>
-        <source>Show Left</source>
-        <translation>À gauche</translation>
-    </message>
-    <message>
-        <source>Show Right</source>
-        <translation>À droite</translation>
-    </message>
-    <message>
-        <source>Don&apos;t show</source>
-        <translation>Ne pas afficher</translation>
-    </message>
-    <message>
-        <source>+1 hour</source>
-        <translation>+1 heure</translation>
-    </message>
-    <message>
-        <source>+2 hours</source>
-        <translation>+2 heures</translation>
-    </message>
-    <message>
-        <source>+3 hours</source>
-        <translation>+3 heures</translation>
-    </message>
-    <message>
-        <source>+4 hours</source>
-        <translation>+4 heures</translation>
-    </message>
-    <message>
-        <source>Time for Review Today:</source>
-        <translation>Heure de la revue d'aujourd'hui :</translation>
-    </message>
-    <message>
-        <source>Immediately</source>
-        <translation>Immédiatement</translation>
-    </message>
-    <message>
-        <source>Time for Review Tomorrow:</source>
-        <translation>Heure de la revue de demain :</translation>
-    </message>
-    <message>
-        <source>Time of drop</source>
-        <translation>Heure du dépôt</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation>Langue :</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatique</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Espace</translation>
-    </message>
-    <message>
-        <source>Restart for changes to take effect</source>
-        <translation>Redémarrez pour appliquer les modifications</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkPage</name>
-    <message>
-        <source>Disabled</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Système</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuel</translation>
-    </message>
-    <message>
-        <source>HTTP/HTTPS</source>
-        <translation>HTTP/HTTPS</translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation>SOCKS5</translation>
-    </message>
-    <message>
-        <source>Requires Login</source>
-        <translation>Connexion requise</translation>
-    </message>
-    <message>
-        <source>Test Connection</source>
-        <translation>Tester la connexion</translation>
-    </message>
-    <message>
-        <source>Network Access</source>
-        <translation>Accès au réseau</translation>
-    </message>
-    <message>
-        <source>Proxy Server:</source>
-        <translation>Serveur proxy :</translation>
-    </message>
-    <message>
-        <source>Proxy Type:</source>
-        <translation>Type de proxy :</translation>
-    </message>
-    <message>
-        <source>Proxy Address:</source>
-        <translation>Adresse du proxy :</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port :</translation>
-    </message>
-    <message>
-        <source>Proxy User:</source>
-        <translation>Utilisateur du proxy :</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
-    </message>
-    <message>
-        <source>The port must be a number from 1 to 65535.</source>
-        <translation>Le port doit être un nombre de 1 à 65535.</translation>
-    </message>
-    <message>
-        <source>The password could not be stored in the secret store.</source>
-        <translation>Le mot de passe n'a pas pu être enregistré dans le trousseau.</translation>
-    </message>
-    <message>
-        <source>Requesting Test Page...</source>
-        <translation>Demande de la page de test...</translation>
-    </message>
-    <message>
-        <source>Test successful.</source>
-        <translation>Test réussi.</translation>
-    </message>
-    <message>
-        <source>Test failed.</source>
-        <translation>Échec du test.</translation>
-    </message>
-</context>
-<context>
-    <name>ReviewPage</name>
-    <message>
-        <source>View Options for Review Next Steps</source>
-        <translation>Options d'affichage de la revue des prochaines étapes</translation>
-    </message>
-    <message>
-        <source>Someday</source>
-        <translation>Un jour</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Semaine</translation>
-    </message>
-    <message>
-        <source>Overdue</source>
-        <translation>En retard</translation>
-    </message>
-    <message>
-        <source>Upcoming</source>
-        <translation>À venir</translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation>Hier</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Aujourd'hui</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Demain</translation>
-    </message>
-    <message>
-        <source>Preselection:</source>
-        <translation>Présélection :</translation>
-    </message>
-    <message>
-        <source>Include for:</source>
-        <translation>Inclure pour :</translation>
-    </message>
-    <message>
-        <source>Next Review Date</source>
-        <translation>Prochaine revue</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Date de début</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Date d'échéance</translation>
-    </message>
-    <message>
-        <source>Repeat Templates Section</source>
-        <translation>Section des modèles de répétition</translation>
-    </message>
-    <message>
-        <source>View Options for Review by Duration</source>
-        <translation>Options d'affichage de la revue par durée</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvertes</translation>
-    </message>
-    <message>
-        <source>10 mins</source>
-        <translation>10 min</translation>
-    </message>
-    <message>
-        <source>30 mins</source>
-        <translation>30 min</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 heure</translation>
-    </message>
-    <message>
-        <source>2 hours</source>
-        <translation>2 heures</translation>
-    </message>
-    <message>
-        <source>4 hours</source>
-        <translation>4 heures</translation>
-    </message>
-    <message>
-        <source>1 days</source>
-        <translation>1 jour</translation>
-    </message>
-    <message>
-        <source>2 days</source>
-        <translation>2 jours</translation>
-    </message>
-    <message>
-        <source>Longer</source>
-        <translation>Plus long</translation>
-    </message>
-    <message>
-        <source>Calendar Integration</source>
-        <translation>Intégration du calendrier</translation>
-    </message>
-    <message>
-        <source>Calendar Access:</source>
-        <translation>Accès au calendrier :</translation>
-    </message>
-    <message>
-        <source>Enable Outlook Calendar Access</source>
-        <translation>Autoriser l'accès au calendrier Outlook</translation>
-    </message>
-    <message>
-        <source>No Outlook Calendar Access</source>
-        <translation>Pas d'accès au calendrier Outlook</translation>
-    </message>
-    <message>
-        <source>Preview Period:</source>
-        <translation>Période d'aperçu :</translation>
-    </message>
-    <message>
-        <source>5 days</source>
-        <translation>5 jours</translation>
-    </message>
-    <message>
-        <source>1 week</source>
-        <translation>1 semaine</translation>
-    </message>
-    <message>
-        <source>2 weeks</source>
-        <translation>2 semaines</translation>
-    </message>
-    <message>
-        <source>3 weeks</source>
-        <translation>3 semaines</translation>
-    </message>
-    <message>
-        <source>4 weeks</source>
-        <translation>4 semaines</translation>
-    </message>
-    <message>
-        <source>Project Dashboard</source>
-        <translation>Tableau de bord du projet</translation>
-    </message>
-    <message>
-        <source>Dashboard Scope:</source>
-        <translation>Portée du tableau de bord :</translation>
-    </message>
-    <message>
-        <source>Current Project</source>
-        <translation>Projet actuel</translation>
-    </message>
-    <message>
-        <source>Include Subprojects</source>
-        <translation>Inclure les sous-projets</translation>
-    </message>
-</context>
-<context>
-    <name>SecurityPage</name>
-    <message>
-        <source>Universal Password</source>
-        <translation>Mot de passe universel</translation>
-    </message>
-    <message>
-        <source>Set the same password for L1-L5. No password for L0.</source>
-        <translation>Le même mot de passe pour L1 à L5. Aucun mot de passe pour L0.</translation>
-    </message>
-    <message>
-        <source>L0: Unclassified</source>
-        <translation>L0 : Non classifié</translation>
-    </message>
-    <message>
-        <source>L1: Controlled Unclassified</source>
-        <translation>L1 : Non classifié contrôlé</translation>
-    </message>
-    <message>
-        <source>L2: Restricted</source>
-        <translation>L2 : Diffusion restreinte</translation>
-    </message>
-    <message>
-        <source>L3: Confidential</source>
-        <translation>L3 : Confidentiel</translation>
-    </message>
-    <message>
-        <source>L4: Secret</source>
-        <translation>L4 : Secret</translation>
-    </message>
-    <message>
-        <source>L5: Top Secret</source>
-        <translation>L5 : Très secret</translation>
-    </message>
-    <message>
-        <source>Without classification. No damage if publicly available.</source>
-        <translation>Sans classification. Aucun préjudice si public.</translation>
-    </message>
-    <message>
-        <source>Without classification. Only shared in controlled environments.</source>
-        <translation>Sans classification. Partagé uniquement dans des environnements contrôlés.</translation>
-    </message>
-    <message>
-        <source>Material that could cause &apos;undesirable effects&apos; if it were public.</source>
-        <translation>Informations qui pourraient avoir des « effets indésirables » si elles étaient publiques.</translation>
-    </message>
-    <message>
-        <source>Material that would cause &apos;damage&apos; if it were public.</source>
-        <translation>Informations qui causeraient un « préjudice » si elles étaient publiques.</translation>
-    </message>
-    <message>
-        <source>Material that would cause &apos;grave damage&apos; if it were public.</source>
-        <translation>Informations qui causeraient un « préjudice grave » si elles étaient publiques.</translation>
-    </message>
-    <message>
-        <source>Material that would cause &apos;exceptionally grave damage&apos; if it were public.</source>
-        <translation>Informations qui causeraient un « préjudice exceptionnellement grave » si elles étaient publiques.</translation>
-    </message>
-    <message>
-        <source>Classification Level Password</source>
-        <translation>Mot de passe du niveau de classification</translation>
-    </message>
-    <message>
-        <source>Enter a password</source>
-        <translation>Saisissez un mot de passe</translation>
-    </message>
-    <message>
-        <source>Please enter the new password and its confirmation.</source>
-        <translation>Veuillez saisir le nouveau mot de passe et sa confirmation.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Password could not be saved.</source>
-        <translation>Le mot de passe n'a pas pu être enregistré.</translation>
-    </message>
-    <message>
-        <source>The settings file could not be written. The password is unchanged.</source>
-        <translation>Le fichier des réglages n'a pas pu être écrit. Le mot de passe reste inchangé.</translation>
-    </message>
-    <message>
-        <source>Change...</source>
-        <translation>Modifier...</translation>
-    </message>
-    <message>
-        <source>Set...</source>
-        <translation>Définir...</translation>
-    </message>
-</context>
-<context>
-    <name>StoragePage</name>
-    <message>
-        <source>Storage configuration</source>
-        <translation>Configuration du stockage</translation>
-    </message>
-    <message>
-        <source>Local (SQLite)</source>
-        <translation>Locale (SQLite)</translation>
-    </message>
-    <message>
-        <source>Server (PostgreSQL)</source>
-        <translation>Serveur (PostgreSQL)</translation>
-    </message>
-    <message>
-        <source>Cloud (Online)</source>
-        <translation>Cloud (en ligne)</translation>
-    </message>
-    <message>
-        <source>Database:</source>
-        <translation>Base de données :</translation>
-    </message>
-    <message>
-        <source>Path:</source>
-        <translation>Chemin :</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Sélectionner...</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Create new...</source>
-        <translation>Créer...</translation>
-    </message>
-    <message>
-        <source>Backup configuration</source>
-        <translation>Configuration de la sauvegarde</translation>
-    </message>
-    <message>
-        <source>Manually</source>
-        <translation>Manuellement</translation>
-    </message>
-    <message>
-        <source>On Shutdown</source>
-        <translation>À la fermeture</translation>
-    </message>
-    <message>
-        <source>Backup:</source>
-        <translation>Sauvegarde :</translation>
-    </message>
-    <message>
-        <source>Backup Now</source>
-        <translation>Sauvegarder maintenant</translation>
-    </message>
-    <message>
-        <source>Backup Failed</source>
-        <translation>Échec de la sauvegarde</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Ouvrir un dossier</translation>
-    </message>
-    <message>
-        <source>Last Backup: </source>
-        <translation>Dernière sauvegarde : </translation>
-    </message>
-</context>
-<context>
-    <name>StylePage</name>
-    <message>
-        <source>Library Style</source>
-        <translation>Style de la bibliothèque</translation>
-    </message>
-    <message>
-        <source>Style:</source>
-        <translation>Style :</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Clair</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Sombre</translation>
-    </message>
-    <message>
-        <source>Classic</source>
-        <translation>Classique</translation>
-    </message>
-    <message>
-        <source>Modern</source>
-        <translation>Moderne</translation>
-    </message>
-    <message>
-        <source>Font Size:</source>
-        <translation>Taille de police :</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Petite</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <source>Task List Style</source>
-        <translation>Style de la liste des tâches</translation>
-    </message>
-    <message>
-        <source>Font Style Set:</source>
-        <translation>Jeu de styles de police :</translation>
-    </message>
-    <message>
-        <source>Simple List</source>
-        <translation>Liste simple</translation>
-    </message>
-    <message>
-        <source>Structured List</source>
-        <translation>Liste structurée</translation>
-    </message>
-    <message>
-        <source>Script</source>
-        <translation>Manuscrit</translation>
-    </message>
-    <message>
-        <source>Writer</source>
-        <translation>Machine à écrire</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuel</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Sélectionner...</translation>
-    </message>
-    <message>
-        <source>Section Header:</source>
-        <translation>En-tête de section :</translation>
-    </message>
-    <message>
-        <source>Top Level Task:</source>
-        <translation>Tâche de premier niveau :</translation>
-    </message>
-    <message>
-        <source>2nd Level Task:</source>
-        <translation>Tâche de 2e niveau :</translation>
-    </message>
-    <message>
-        <source>3rd Level Task:</source>
-        <translation>Tâche de 3e niveau :</translation>
-    </message>
-    <message>
-        <source>Task Map Style</source>
-        <translation>Style de la carte des tâches</translation>
-    </message>
-    <message>
-        <source>Title:</source>
-        <translation>Titre :</translation>
-    </message>
-    <message>
-        <source>Note Preview</source>
-        <translation>Aperçu des notes</translation>
-    </message>
-    <message>
-        <source>Notes:</source>
-        <translation>Notes :</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePage</name>
-    <message>
-        <source>Auto Update</source>
-        <translation>Mise à jour automatique</translation>
-    </message>
-    <message>
-        <source>Check for updates:</source>
-        <translation>Rechercher des mises à jour :</translation>
-    </message>
-    <message>
-        <source>Manually</source>
-        <translation>Manuellement</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Tous les jours</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Toutes les semaines</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Tous les mois</translation>
-    </message>
-    <message>
-        <source>Check for Update...</source>
-        <translation>Rechercher une mise à jour...</translation>
-    </message>
-    <message>
-        <source>Last check for Updates: </source>
-        <translation>Dernière recherche de mises à jour : </translation>
-    </message>
-</context>
-<context>
-    <name>XAGoogleTasksImportManager</name>
-    <message>
-        <source>HTTP status %1</source>
-        <translation>Statut HTTP %1</translation>
-    </message>
-    <message>
-        <source>You are signed in. You can close this page and return to Quorvane.</source>
-        <translation>Vous êtes connecté. Vous pouvez fermer cette page et revenir à Quorvane.</translation>
-    </message>
-    <message>
-        <source>The sign-in did not succeed. Nothing was imported.</source>
-        <translation>La connexion n&apos;a pas abouti. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>Google sent an answer the import cannot read.</source>
-        <translation>Google a envoyé une réponse que l&apos;importation ne peut pas lire.</translation>
-    </message>
-    <message>
-        <source>Google Tasks Import</source>
-        <translation>Importation Google Tasks</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
-        <translation>L&apos;importation Google Tasks a besoin de l&apos;identifiant client que Google a délivré pour ce programme (réglage &quot;googleTasksClientID&quot;). Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your web browser shows Google&apos;s sign-in page.&lt;br/&gt;Sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
-        <translation>Votre navigateur web affiche la page de connexion de Google.&lt;br/&gt;Connectez-vous et autorisez l&apos;accès à vos tâches ; l&apos;importation commence dès que Google vous renvoie ici.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
-        <translation>La réponse reçue par ce programme ne provient pas de cette connexion. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>Google sent no authorization code. Nothing was imported.</source>
-        <translation>Google n&apos;a envoyé aucun code d&apos;autorisation. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
-        <translation>Google n&apos;a pas accordé l&apos;accès à vos tâches (%1). Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The Google Tasks import was cancelled. Nothing was imported.</source>
-        <translation>L&apos;importation Google Tasks a été annulée. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The sign-in at Google took too long. Nothing was imported.</source>
-        <translation>La connexion à Google a pris trop de temps. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
-        <translation>Le programme n&apos;a pas pu attendre la réponse de Google (%1). Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
-        <translation>Aucun navigateur web n&apos;a pu être ouvert pour la page de connexion de Google. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
-        <translation>Google n&apos;a pas accepté la connexion (%1). Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>no access token</source>
-        <translation>aucun jeton d&apos;accès</translation>
-    </message>
-    <message>
-        <source>SSL error</source>
-        <translation>Erreur SSL</translation>
-    </message>
-    <message>
-        <source>Starting Import.&lt;br/&gt;Please Wait</source>
-        <translation>Démarrage de l&apos;importation.&lt;br/&gt;Veuillez patienter</translation>
-    </message>
-    <message>
-        <source>The tasks could not be read from Google (%1). Nothing was imported.</source>
-        <translation>Les tâches n&apos;ont pas pu être lues depuis Google (%1). Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>The Google tasks could not be stored. Nothing was imported.</source>
-        <translation>Les tâches Google n&apos;ont pas pu être enregistrées. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
-        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
-        <translation>Importation terminée.&lt;br/&gt;Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
-    </message>
-</context>
-<context>
-    <name>XAUpdateManager</name>
-    <message>
-        <source>Quorvane Update Check</source>
-        <translation>Recherche de mise à jour de Quorvane</translation>
-    </message>
-    <message>
-        <source>Update Check Failed</source>
-        <translation>Échec de la recherche de mise à jour</translation>
-    </message>
-    <message>
-        <source>The update service could not be reached or gave no version information. Please check your network connection and proxy settings, and try again later.</source>
-        <translation>Le service de mise à jour est injoignable ou n'a fourni aucune information de version. Vérifiez votre connexion réseau et les réglages du proxy, puis réessayez plus tard.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Latest release installed</source>
-        <translation>Dernière version installée</translation>
-    </message>
-    <message>
-        <source>You are already using the latest release of Quorvane. There is no update available.</source>
-        <translation>Vous utilisez déjà la dernière version de Quorvane. Aucune mise à jour n'est disponible.</translation>
-    </message>
-    <message>
-        <source>Newer release available</source>
-        <translation>Nouvelle version disponible</translation>
-    </message>
-    <message>
-        <source>You are using release %1. The current release available is %2.&lt;br&gt;&lt;br&gt;Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
-        <translation>Vous utilisez la version %1. La version actuelle est la %2.&lt;br&gt;&lt;br&gt;Cliquez sur « Télécharger » pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés de cette version, cliquez sur « Info ».</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Télécharger</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 namespace {
 QByteArray fileDigest(const QString &path)
@@ -74,6 +75,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First: a driver that Qt loaded once stays available to the process.
+    void missingServerDriverNamesItsPackage();
     void newDatabaseHasTheWholeSchema_data();
     void newDatabaseHasTheWholeSchema();
     void newDatabaseAppliesColumnDefaults_data();
@@ -326,6 +329,24 @@ void TestDBHandler::wrongServerPasswordIsRefused()
 
     QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
     QCOMPARE(dialogs.askedTitles.size(), 1);
+}
+
+void TestDBHandler::missingServerDriverNamesItsPackage()
+{
+    // Qt finds its database drivers as plugins below its library paths.
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QTemporaryDir noPlugins;
+    QCoreApplication::setLibraryPaths({noPlugins.path()});
+    FakeDialogPresenter dialogs;
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 1);
+    const bool opened = DBHandler().createAndOpenMasterDBConnection(nullptr);
+    QCoreApplication::setLibraryPaths(libraryPaths);
+
+    QVERIFY(!opened);
+    QCOMPARE(dialogs.askedTitles, QStringList({"Database Driver Missing"}));
+    QVERIFY2(dialogs.askedTexts.constFirst().contains(QStringLiteral("\"libqt5sql5-psql\"")),
+             qPrintable(dialogs.askedTexts.constFirst()));
+    QCOMPARE(PreferenceStore::intValue(QStringLiteral("prefDBDatabaseSelection")), 1);
 }
 
 void TestDBHandler::passwordNeverReachesSettingsOrLog()

@@ -4,6 +4,7 @@
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "productidentity.h"
+#include "quorvaneversion.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
 #include "storedrows.h"
@@ -520,6 +521,9 @@ private slots:
         THEN(choose(QStringLiteral("About this App")));
         SEEN(shownPanel() && isOfType(shownPanel(), "InfoPanelAbout"));
         SEEN(m_journey->screen().text(ProductIdentity::fullVersionString()));
+        // The version of the project, as the package and its AppStream data give it.
+        QVERIFY2(ProductIdentity::fullVersionString().endsWith(QStringLiteral(" " QUORVANE_VERSION)),
+                 qPrintable(ProductIdentity::fullVersionString()));
         QVERIFY(m_journey->screen().text(ProductIdentity::fullProductLabel()));
         QVERIFY(m_journey->screen().text(QStringLiteral("Zanderwick Ltd")));
         QVERIFY(m_journey->screen().text(QStringLiteral("About this Device")));

@@ -1,6 +1,8 @@
 // The program installed as a Linux desktop program from this build: into a
 // staging folder (DESTDIR), into a prefix of its own and as a Debian package.
 #include "desktopentryfiles.h"
+#include "quorvaneversion.h"
+#include "xawinsupport.h"
 
 #include <QDir>
 #include <QProcess>
@@ -49,12 +51,24 @@ const QStringList &installedFiles()
                             QStringLiteral("lib/quorvane/libquorvane_app.so"),
                             QStringLiteral("lib/quorvane/QMLUI/Templates/en/Projects/Templates.plist"),
                             QStringLiteral("share/applications/quorvane.desktop"),
-                            QStringLiteral("share/mime/packages/quorvane.xml")};
+                            QStringLiteral("share/mime/packages/quorvane.xml"),
+                            QStringLiteral("share/metainfo/com.zanderwick.quorvane.metainfo.xml"),
+                            QStringLiteral("share/man/man1/quorvane.1.gz"),
+                            QStringLiteral("share/doc/quorvane/copyright"),
+                            QStringLiteral("share/doc/quorvane/changelog.gz")};
         for (int size : {16, 24, 32, 48, 64, 128, 256})
             list << QStringLiteral("share/icons/hicolor/%1x%1/apps/quorvane.png").arg(size);
         return list;
     }();
     return files;
+}
+const QString CheckScript = QStringLiteral(SOURCE_DIR "/scripts/check-package.sh");
+
+// The text between the first "<element" and its "</element>".
+QString elementText(const QString &xml, const QString &element)
+{
+    const int start = xml.indexOf(QLatin1Char('>'), xml.indexOf(QLatin1Char('<') + element)) + 1;
+    return xml.mid(start, xml.indexOf(QStringLiteral("</") + element, start) - start);
 }
 } // namespace
 
@@ -63,6 +77,24 @@ class TestInstallation : public QObject
     Q_OBJECT
 
 private:
+    QTemporaryDir m_packageFolder;
+    QString m_package;
+
+    // The Debian package of this build, made once for every case that reads it.
+    QString package()
+    {
+        if (!m_package.isEmpty())
+            return m_package;
+        const Outcome pack = run(QStringLiteral(CPACK_COMMAND), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), m_packageFolder.path()},
+                                 QProcessEnvironment::systemEnvironment(), QStringLiteral(BUILD_DIR));
+        if (!pack.ok)
+            qWarning("%s", qPrintable(pack.output));
+        const QStringList packages = QDir(m_packageFolder.path()).entryList({QStringLiteral("*.deb")});
+        if (packages.size() == 1)
+            m_package = m_packageFolder.filePath(packages.constFirst());
+        return m_package;
+    }
+
     // A fresh user: HOME and every XDG folder of its own, no session bus,
     // the installed data folder as the desktop's.
     static QProcessEnvironment freshUser(const QString &home, const QString &installedShare)
@@ -85,6 +117,27 @@ private:
     }
 
 private slots:
+    // The install rules copy only what building the program itself makes.
+    void installsAfterBuildingOnlyTheProgram()
+    {
+        // What the build makes for the installation, as before the program's first build.
+        QVERIFY(QDir(QStringLiteral(BUILD_DIR "/desktop/icons")).removeRecursively());
+        for (const QString &compressed : QDir(QStringLiteral(BUILD_DIR "/desktop")).entryList({QStringLiteral("*.gz")}))
+            QVERIFY(QFile::remove(QStringLiteral(BUILD_DIR "/desktop/") + compressed));
+        const Outcome build = run(QStringLiteral(CMAKE_COMMAND), {QStringLiteral("--build"), QStringLiteral(BUILD_DIR),
+                                                                 QStringLiteral("--target"), QStringLiteral("quorvane")},
+                                  QProcessEnvironment::systemEnvironment());
+        QVERIFY2(build.ok, qPrintable(build.output));
+        QTemporaryDir staging;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DESTDIR"), staging.path());
+        const Outcome install = run(QStringLiteral(CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(BUILD_DIR)},
+                                    environment);
+        QVERIFY2(install.ok, qPrintable(install.output));
+        for (const QString &file : installedFiles())
+            QVERIFY2(QFileInfo::exists(staging.path() + QStringLiteral(INSTALL_PREFIX "/") + file), qPrintable(file));
+    }
+
     void installsIntoAStagingFolder()
     {
         QTemporaryDir staging;
@@ -151,37 +204,102 @@ private slots:
 
     void theDebianPackageListsItsFilesAndDependencies()
     {
-        QTemporaryDir output;
         const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const Outcome pack = run(QStringLiteral(CPACK_COMMAND), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), output.path()},
-                                 environment, QStringLiteral(BUILD_DIR));
-        QVERIFY2(pack.ok, qPrintable(pack.output));
-        const QStringList packages = QDir(output.path()).entryList({QStringLiteral("*.deb")});
-        QCOMPARE(packages.size(), 1);
-        const QString package = output.filePath(packages.constFirst());
+        QVERIFY(!package().isEmpty());
+        QCOMPARE(QFileInfo(package()).fileName(), QStringLiteral("quorvane_" QUORVANE_VERSION "_amd64.deb"));
 
-        const Outcome contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), package}, environment);
+        const Outcome contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), package()}, environment);
         QVERIFY2(contents.ok, qPrintable(contents.output));
         for (const QString &file : installedFiles())
             QVERIFY2(contents.output.contains(QStringLiteral(" ./usr/") + file), qPrintable(file + QLatin1Char('\n') + contents.output));
         QVERIFY(contents.output.contains(QStringLiteral("./usr/bin/quorvane -> ../lib/quorvane/quorvane")));
 
-        const Outcome info = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-I"), package}, environment);
+        const Outcome info = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-I"), package()}, environment);
         QVERIFY2(info.ok, qPrintable(info.output));
         QVERIFY(info.output.contains(QStringLiteral("Package: quorvane")));
-        const QString depends = info.output.section(QStringLiteral("Depends: "), 1).section(QLatin1Char('\n'), 0, 0);
-        for (const char *dependency : {"libqt5quick5", "libqt5widgets5", "libqt5sql5-sqlite", "libqt5sql5-psql",
-                                       "libqt5keychain1", "qml-module-qtquick2", "qml-module-qtquick-controls2"})
-            QVERIFY2(depends.split(QStringLiteral(", ")).contains(QString::fromLatin1(dependency)),
-                     qPrintable(QString::fromLatin1(dependency) + QStringLiteral(" not in: ") + depends));
+        QVERIFY(info.output.contains(QStringLiteral("Version: " QUORVANE_VERSION "\n")));
+        const auto field = [&info](const QString &name) {
+            return info.output.section(QLatin1Char(' ') + name + QStringLiteral(": "), 1).section(QLatin1Char('\n'), 0, 0).split(QStringLiteral(", "));
+        };
+        for (const char *dependency : {"libqt5quick5", "libqt5widgets5", "libqt5sql5-sqlite", "libqt5keychain1",
+                                       "qml-module-qtquick2", "qml-module-qtquick-controls2"})
+            QVERIFY2(field(QStringLiteral("Depends")).contains(QString::fromLatin1(dependency)), dependency);
+        // A server database is the exception: its driver is recommended, not needed.
+        QVERIFY(!field(QStringLiteral("Depends")).contains(QStringLiteral("libqt5sql5-psql")));
+        QCOMPARE(field(QStringLiteral("Recommends")), QStringList({QStringLiteral("libqt5sql5-psql")}));
 
         // The packaged entry names the program where the package puts it.
         QTemporaryDir unpacked;
-        QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), package, unpacked.path()}, environment).ok);
+        QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), package(), unpacked.path()}, environment).ok);
         const QString entry = unpacked.path() + QStringLiteral("/usr/share/applications/quorvane.desktop");
         QCOMPARE(DesktopEntryFiles::programOfEntry(contentsOf(entry)), QStringLiteral("/usr/bin/quorvane"));
-        const Outcome validation = run(QStringLiteral("desktop-file-validate"), {entry}, environment);
-        QVERIFY2(validation.ok && validation.output.isEmpty(), qPrintable(validation.output));
+
+        // The AppStream data: this version, the entry and the document type.
+        const QString metainfo = QString::fromUtf8(
+            contentsOf(unpacked.path() + QStringLiteral("/usr/share/metainfo/com.zanderwick.quorvane.metainfo.xml")));
+        QVERIFY2(metainfo.contains(QStringLiteral("<release version=\"" QUORVANE_VERSION "\"")), qPrintable(metainfo));
+        QCOMPARE(elementText(metainfo, QStringLiteral("launchable")), QStringLiteral("quorvane.desktop"));
+        QCOMPARE(elementText(metainfo, QStringLiteral("mediatype")),
+                 DesktopEntryFiles::mimeTypeForDocument(XAWinSupport::documentId()));
+    }
+
+    void thePackagePassesDebiansChecks()
+    {
+        QVERIFY(!package().isEmpty());
+        const Outcome check = run(QStringLiteral("bash"), {CheckScript, package()}, QProcessEnvironment::systemEnvironment());
+        QVERIFY2(check.ok, qPrintable(check.output));
+    }
+
+    // Each check refuses a package that breaks what it checks.
+    void theChecksRefuseABrokenPackage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("refusedBy");
+        QTest::newRow("metainfo without its summary") << "usr/share/metainfo/com.zanderwick.quorvane.metainfo.xml"
+                                                      << "<summary>" << "<sumary>" << "appstreamcli";
+        QTest::newRow("entry without a type") << "usr/share/applications/quorvane.desktop" << "Type=Application\n" << ""
+                                              << "desktop-file-validate";
+        QTest::newRow("page with an unknown macro") << "usr/share/man/man1/quorvane.1.gz" << ".SH NAME" << ".ZZ\n.SH NAME"
+                                                    << "man";
+        QTest::newRow("no copyright") << "usr/share/doc/quorvane/copyright" << "" << "" << "lintian";
+    }
+
+    void theChecksRefuseABrokenPackage()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, refusedBy);
+        QVERIFY(!package().isEmpty());
+        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QTemporaryDir tree;
+        QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-R"), package(), tree.path()}, environment).ok);
+        const QString path = tree.filePath(file);
+        const bool compressed = path.endsWith(QLatin1String(".gz"));
+        const QString plain = compressed ? path.chopped(3) : path;
+        if (compressed)
+            QVERIFY(run(QStringLiteral("gunzip"), {path}, environment).ok);
+        if (from.isEmpty()) {
+            QVERIFY(QFile::remove(plain));
+        } else {
+            QString text = QString::fromUtf8(contentsOf(plain));
+            QVERIFY2(text.contains(from), qPrintable(file));
+            QFile out(plain);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(text.replace(from, to).toUtf8());
+        }
+        if (compressed)
+            QVERIFY(run(QStringLiteral("gzip"), {QStringLiteral("-9n"), plain}, environment).ok);
+        const QString broken = tree.filePath(QStringLiteral("broken.deb"));
+        const Outcome repack = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-b"), tree.path(), broken}, environment);
+        QVERIFY2(repack.ok, qPrintable(repack.output));
+
+        const Outcome check = run(QStringLiteral("bash"), {CheckScript, broken}, environment);
+        QVERIFY(!check.ok);
+        QVERIFY2(check.output.startsWith(QStringLiteral("check-package: ") + refusedBy + QStringLiteral(" refuses")),
+                 qPrintable(check.output));
     }
 };
 
