@@ -89,7 +89,9 @@ QPoint MyDayWindow::placement(const QRect &available, const QSize &size, qreal s
 
 void MyDayWindow::showInFrontOf(QQuickWindow *mainWindow)
 {
-    if (!mainWindow || !m_view->geometry().intersects(mainWindow->geometry()))
+    // Without a window system (an offscreen run) windows have no order.
+    if (!mainWindow || !m_view->geometry().intersects(mainWindow->geometry())
+        || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
     QQuickView *view = m_view.get();
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
