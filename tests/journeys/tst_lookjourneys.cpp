@@ -1,12 +1,46 @@
 #include "journeytest.h"
+#include "reserveduids.h"
 #include "sceneitems.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <cmath>
 
 namespace {
 // The rows' least width in view.
 constexpr int ListFloor = 240;
+
+double luminance(QRgb pixel)
+{
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+}
+
+// The contrast of a text on the screen: its strongest pixel against the
+// colour most of its box shows, the background.
+double shownContrast(const QImage &picture, const QRect &box)
+{
+    QHash<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    const double under = luminance(background);
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = luminance(it.key());
+        best = std::max(best, (std::max(l, under) + 0.05) / (std::min(l, under) + 0.05));
+    }
+    return best;
+}
 
 // The item's rectangle in its window; empty while it does not show.
 QRectF placed(const QQuickItem *item)
@@ -17,11 +51,12 @@ QRectF placed(const QQuickItem *item)
 }
 } // namespace
 
-// The task view in the window sizes a user gives it: a small window, the
-// smallest of a start and a large one. The rows stay in view beside the open
-// inspector, a click on a row reaches it, and the calendar gives way while
-// the window is small and comes back when it grows.
-class TestLayoutJourneys : public JourneyTest
+// The task view as a user sees it. In the window sizes a user gives it (a
+// small window, the smallest of a start and a large one) the rows stay in
+// view beside the open inspector, a click on a row reaches it, and the
+// calendar gives way while the window is small and comes back when it grows.
+// A task in the trash reads on its row.
+class TestLookJourneys : public JourneyTest
 {
     Q_OBJECT
 
@@ -70,6 +105,27 @@ private slots:
         m_journey->picture(QStringLiteral("layout-800x600-review"));
     }
 
+    void trashedTaskReads()
+    {
+        const QString receipt = QStringLiteral("Old receipt from the hardware store");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(receipt));
+        STEP(m_journey->click(m_journey->screen().task(receipt).titleItem));
+        STEP(m_journey->press(QStringLiteral("Delete")));
+        SEEN(!m_journey->screen().task(receipt).isShown());
+        STEP(m_journey->press(QStringLiteral("ctrl+8")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Deleted);
+        SEEN(m_journey->screen().task(receipt).isShown());
+        const ShownTask task = m_journey->screen().task(receipt);
+        QVERIFY(task.node->property("itemDeleted").toBool());
+        QQuickItem *title = task.titleItem;
+        const QRect box = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toAlignedRect()
+                          & QRect(QPoint(0, 0), m_journey->window()->size());
+        // The row is drawn before it is measured.
+        SEEN(shownContrast(m_journey->window()->grabWindow(), box) >= 4.5);
+        m_journey->picture(QStringLiteral("trash-row"));
+    }
+
 private:
     QQuickItem *named(const char *name) const
     {
@@ -99,5 +155,5 @@ private:
     }
 };
 
-JOURNEY_MAIN(TestLayoutJourneys)
-#include "tst_layoutjourneys.moc"
+JOURNEY_MAIN(TestLookJourneys)
+#include "tst_lookjourneys.moc"
