@@ -1,18 +1,23 @@
 #include "closerequests.h"
 
 #include "applogging.h"
+#include "preferencestore.h"
 
-#include <QSocketNotifier>
+#include <QJSEngine>
+#include <QMetaObject>
 
+#include <chrono>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 const int HandledSignals[] = {SIGTERM, SIGINT};
+// Not a signal's number: tells the watching thread to stop.
+constexpr unsigned char StopWatching = 0;
 
 // The handler writes the signal's number into one end of a socket pair; the
-// event loop reads it from the other. Nothing else is safe in a handler.
+// watching thread reads it from the other. Nothing else is safe in a handler.
 int s_signalSockets[2] = {-1, -1};
 
 void passSignalOn(int signalNumber)
@@ -32,8 +37,7 @@ CloseRequests::CloseRequests(QObject *parent)
         qCWarning(lcApp) << "No close on SIGTERM: no socket pair";
         return;
     }
-    m_notifier = new QSocketNotifier(s_signalSockets[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &CloseRequests::readSignal);
+    m_watcher = std::thread([this] { watchSignals(); });
     for (const int signalNumber : HandledSignals) {
         struct sigaction action = {};
         action.sa_handler = passSignalOn;
@@ -49,17 +53,77 @@ CloseRequests::~CloseRequests()
         std::signal(signalNumber, SIG_DFL);
     if (s_signalSockets[0] < 0)
         return;
-    delete m_notifier;
+    const unsigned char stop = StopWatching;
+    if (::write(s_signalSockets[0], &stop, sizeof(stop)) == sizeof(stop) && m_watcher.joinable())
+        m_watcher.join();
+    else if (m_watcher.joinable())
+        m_watcher.detach();
     ::close(s_signalSockets[0]);
     ::close(s_signalSockets[1]);
     s_signalSockets[0] = s_signalSockets[1] = -1;
 }
 
-void CloseRequests::readSignal()
+bool CloseRequests::closeBegun()
 {
-    unsigned char number = 0;
-    if (::read(s_signalSockets[1], &number, sizeof(number)) != sizeof(number))
-        return;
-    qCInfo(lcApp) << "Close requested by signal" << number;
-    emit closeRequested(number);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ending)
+        return false;
+    m_begun = true;
+    // The close runs scene code of its own.
+    for (QJSEngine *engine : m_engines)
+        engine->setInterrupted(false);
+    m_closeBegun.notify_all();
+    return true;
+}
+
+void CloseRequests::watchEngine(QJSEngine *engine)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_engines.push_back(engine);
+}
+
+void CloseRequests::keepSettingsForAnEnd(const QVariantMap &settings)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_settingsForAnEnd = settings;
+}
+
+void CloseRequests::watchSignals()
+{
+    for (;;) {
+        unsigned char number = StopWatching;
+        if (::read(s_signalSockets[1], &number, sizeof(number)) != sizeof(number) || number == StopWatching)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_begun = false;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, number] {
+                qCInfo(lcApp) << "Close requested by signal" << number;
+                emit closeRequested(number);
+            },
+            Qt::QueuedConnection);
+        const auto requested = std::chrono::steady_clock::now();
+        const auto begun = [this] { return m_begun; };
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_closeBegun.wait_until(lock, requested + std::chrono::milliseconds(InterruptScriptsAfterMs), begun))
+            continue;
+        for (QJSEngine *engine : m_engines)
+            engine->setInterrupted(true);
+        if (!m_closeBegun.wait_until(lock, requested + std::chrono::milliseconds(EndAfterMs), begun))
+            endWithoutTheGUIThread(lock);
+    }
+}
+
+void CloseRequests::endWithoutTheGUIThread(std::unique_lock<std::mutex> &lock)
+{
+    m_ending = true;
+    const QVariantMap settings = m_settingsForAnEnd;
+    lock.unlock();
+    qCWarning(lcApp) << "The window did not answer the request to close within" << EndAfterMs
+                     << "ms; ending without the orderly close";
+    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
+        PreferenceStore::setValue(it.key(), it.value());
+    ::_exit(0);
 }

@@ -18,6 +18,7 @@
 
 #include "aibonjourrecord.h"
 #include "reserveduids.h"
+#include "singleinstance.h"
 #include "sqldialect.h"
 
 #include <array>
@@ -149,6 +150,12 @@ public:
     Q_INVOKABLE bool hasFullScreenSupport() const;
     Q_INVOKABLE bool isWindows7OrLater() const;
     Q_INVOKABLE bool parseStartupParameter(const QString &parameter);
+    // A second start's first argument: an add link's task added to the Inbox
+    // and stored before the answer, or the reason why not. Anything else is
+    // taken and left alone.
+    SingleInstance::Answer addHandedOverLink(const QString &message);
+    // What writeSettings() stores at the close: the window's size.
+    QVariantMap closingSettings() const;
     Q_INVOKABLE int itemSorting() const;
     Q_INVOKABLE int onStartupShowCalendarStyle() const;
     Q_INVOKABLE int onStartupShowLibraryStyle() const;
@@ -194,6 +201,8 @@ signals:
     void requestUpdateAppBadgeOnUIThread();
     void propagateChangesToAllProjects();
     void propagateChangesToProject(QString modifiedProjectUID);
+    // The task view shows its first list: it takes handed-over links.
+    void startupFinished();
 
 public slots:
     // Start-up.

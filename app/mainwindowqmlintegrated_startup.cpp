@@ -379,6 +379,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
     globalEndLoadAnimation();
     _startingUp = false;
+    emit startupFinished();
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()

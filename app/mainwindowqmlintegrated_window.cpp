@@ -1,15 +1,18 @@
 // Window size, sidebars, window requests of the scenes and the orderly exit.
 #include "mainwindowqmlintegrated.h"
 
+#include "actionmodel.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
+#include "handedoverlinks.h"
 #include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencesdialog.h"
 #include "preferencestore.h"
 #include "startup.h"
+#include "writekeeper.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -80,10 +83,16 @@ void MainWindowQMLIntegrated::readWindowSettings()
 
 void MainWindowQMLIntegrated::writeSettings()
 {
+    const QVariantMap settings = closingSettings();
+    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
+        PreferenceStore::setValue(it.key(), it.value());
+}
+
+QVariantMap MainWindowQMLIntegrated::closingSettings() const
+{
     if (!_rootObject)
-        return;
-    PreferenceStore::setValue(WidthKey, _rootObject->property("width"));
-    PreferenceStore::setValue(HeightKey, _rootObject->property("height"));
+        return {};
+    return {{WidthKey, _rootObject->property("width")}, {HeightKey, _rootObject->property("height")}};
 }
 
 void MainWindowQMLIntegrated::readSidebarSettings()
@@ -185,6 +194,34 @@ bool MainWindowQMLIntegrated::parseStartupParameter(const QString &parameter)
     if (_dock)
         _dock->addNewItem(QUrl(parameter), QString());
     return true;
+}
+
+SingleInstance::Answer MainWindowQMLIntegrated::addHandedOverLink(const QString &message)
+{
+    const HandedOverLinks::Check check = HandedOverLinks::check(message);
+    if (check.kind == HandedOverLinks::Check::Kind::NotALink)
+        return SingleInstance::Answer::taken();
+    if (check.kind == HandedOverLinks::Check::Kind::Refused) {
+        qCInfo(lcApp) << "A handed-over link was refused";
+        return SingleInstance::Answer::refused(check.reason);
+    }
+    const QString uid =
+        _dock ? _dock->addItemWithNote(check.link.name, check.link.note, check.link.noteIsHTML) : QString();
+    if (uid.isEmpty()) {
+        return SingleInstance::Answer::refused(
+            tr("The task \"%1\" was not added: the Inbox does not take new tasks now, or the database refused it.")
+                .arg(check.link.name));
+    }
+    // A write the database refused for a while is kept in memory: not stored yet.
+    const WriteKeeper *keeper = WriteKeeper::of(_dock->actionModel()->database());
+    if (keeper && keeper->isKeeping()) {
+        return SingleInstance::Answer::refused(
+            tr("The task \"%1\" was added but is not saved yet: the database does not take changes at the "
+               "moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended "
+               "before then, the task is lost.")
+                .arg(check.link.name));
+    }
+    return SingleInstance::Answer::taken();
 }
 
 void MainWindowQMLIntegrated::quit()

@@ -3,8 +3,10 @@
 #include "aiactionmapwidget.h"
 #include "applogging.h"
 #include "closerequests.h"
+#include "databasefilelock.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
+#include "handedoverlinks.h"
 #include "mainwindowqmlintegrated.h"
 #include "mydaywindow.h"
 #include "pixelscale.h"
@@ -27,6 +29,7 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTextStream>
 
 #ifdef QT_QML_DEBUG
 #include <QQmlDebuggingEnabler>
@@ -43,6 +46,10 @@ ProgramStart::ProgramStart() = default;
 
 ProgramStart::~ProgramStart()
 {
+    // Signals take their default course again before the parts they would reach go.
+    m_closeRequests.reset();
+    if (m_instance)
+        m_instance->setMessageHandler(nullptr);
     releaseTaskViewNodes(m_controller.get());
     finishPendingBuilds(m_engine.get());
     m_engine.reset();
@@ -52,6 +59,8 @@ ProgramStart::~ProgramStart()
     m_myDayWindow.reset();
     if (globalsHandler() == m_globals.get())
         setGlobalsHandler(nullptr);
+    // Done with its database: another program may have it now.
+    DatabaseFileLock::release();
 }
 
 void ProgramStart::releaseTaskViewNodes(MainWindowQMLIntegrated *controller)
@@ -92,9 +101,75 @@ QQuickWindow *ProgramStart::mainWindow() const
 bool ProgramStart::handOverToRunningInstance(const QStringList &parameters)
 {
     m_instance = std::make_unique<SingleInstance>(XADBHelper::baseName());
-    if (!parameters.isEmpty())
-        return m_instance->sendMessage(parameters.constFirst(), HandOverTimeoutMs);
-    return m_instance->isRunning();
+    if (!m_instance->isRunning())
+        return false;
+    m_exitCode = 0;
+    if (parameters.isEmpty())
+        return true;
+    const SingleInstance::Answer answer = m_instance->sendMessage(parameters.constFirst(), HandOverTimeoutMs);
+    switch (answer.kind) {
+    case SingleInstance::Answer::Kind::Taken:
+        return true;
+    case SingleInstance::Answer::Kind::Refused:
+        tellWhyNothingWasDone(answer.reason);
+        break;
+    case SingleInstance::Answer::Kind::NoAnswer:
+        // Starting anyway would make a second program on the same database.
+        tellWhyNothingWasDone(QCoreApplication::translate(
+            "main", "Quorvane is running, but it did not answer within %1 seconds. Nothing was added; please "
+                    "try again once Quorvane answers.")
+                                  .arg(HandOverTimeoutMs / 1000));
+        break;
+    }
+    m_exitCode = 1;
+    return true;
+}
+
+void ProgramStart::tellWhyNothingWasDone(const QString &reason)
+{
+    QTextStream(stderr) << reason << '\n';
+    WidgetDialogPresenter().showMessage(QCoreApplication::translate("main", "Link Not Added"), reason,
+                                        QCoreApplication::translate("main", "OK"));
+}
+
+SingleInstance::Answer ProgramStart::takeHandedOverMessage(const QString &message)
+{
+    qCDebug(lcApp) << "+ Message from a second start of" << message.size() << "characters";
+    if (m_takesLinks)
+        return m_controller->addHandedOverLink(message);
+    return m_keptLinks->keep(message);
+}
+
+void ProgramStart::addKeptLinks()
+{
+    // Those kept so far first, in their order; from now on each goes straight in.
+    m_keptLinks->addKept([this](const QString &message) {
+        if (m_controller->addHandedOverLink(message).kind != SingleInstance::Answer::Kind::Taken)
+            qCWarning(lcApp) << "A kept link was not added";
+    });
+    m_takesLinks = true;
+}
+
+void ProgramStart::closeOnRequestOfTheSystem()
+{
+    if (!m_closeRequests->closeBegun())
+        return;
+    if (m_started) {
+        m_controller->closeOnRequestOfTheSystem();
+        return;
+    }
+    // Questions of the start end now, and the start ends at its next step.
+    m_closeRequested = true;
+    QCoreApplication::exit(0);
+}
+
+bool ProgramStart::endsOnRequest()
+{
+    if (m_closeRequested) {
+        qCInfo(lcApp) << "Start ended on the system's request";
+        m_exitCode = 0;
+    }
+    return m_closeRequested;
 }
 
 void ProgramStart::setApplicationIdentity()
@@ -113,19 +188,25 @@ void ProgramStart::setApplicationIdentity()
 
 bool ProgramStart::start(const QStringList &parameters)
 {
-    if (handOverToRunningInstance(parameters)) {
-        m_exitCode = 0;
+    setApplicationIdentity();
+    quietUncategorizedSceneTraces();
+    const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
+    setActiveLanguageCode(languageCodeForSetting(appLanguage, systemInterfaceLanguage()));
+    installTranslators(activeLanguageCode());
+    if (handOverToRunningInstance(parameters))
         return false;
-    }
     qCDebug(lcApp) << "+ With " << parameters.size() << " startup parameters";
     // A parameter can be a link from any web page: its size is traced, never its text.
     for (int i = 0; i < parameters.size(); ++i)
         qCDebug(lcApp) << "++ Parameter " << i + 1 << ": " << parameters.at(i).size() << "characters";
+    // From here on the end the system asks for ends the start, or the program in its orderly close.
+    m_closeRequests = std::make_unique<CloseRequests>();
+    QObject::connect(m_closeRequests.get(), &CloseRequests::closeRequested, [this] { closeOnRequestOfTheSystem(); });
+    // A second start hands over its first argument: an add link adds its task
+    // here, kept on disk until the task view is ready.
+    m_keptLinks = std::make_unique<HandedOverLinks>(HandedOverLinks::defaultFolder());
+    m_instance->setMessageHandler([this](const QString &message) { return takeHandedOverMessage(message); });
 
-    setApplicationIdentity();
-    const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
-    setActiveLanguageCode(languageCodeForSetting(appLanguage, systemInterfaceLanguage()));
-    installTranslators(activeLanguageCode());
     QLocale::setDefault(localeForLanguage(activeLanguageCode(), QLocale::system()));
     chooseDefaultFontFamily();
     // Before the splash, the first window of Qt Quick.
@@ -137,16 +218,14 @@ bool ProgramStart::start(const QStringList &parameters)
         m_globals->setPlatformName(m_platformName);
     setGlobalsHandler(m_globals.get());
     m_controller = std::make_unique<MainWindowQMLIntegrated>();
-    // A second start hands over its first argument: an add link adds its task here.
-    QObject::connect(m_instance.get(), &SingleInstance::messageReceived, m_controller.get(),
-                     [this](const QString &message) {
-                         qCDebug(lcApp) << "+ Message from a second start of" << message.size() << "characters";
-                         m_controller->parseStartupParameter(message);
-                     });
+    QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::startupFinished, [this] { addKeptLinks(); });
 
     const std::unique_ptr<QQuickView> splash(showSplash(m_controller.get(), scale));
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));
-    if (!openDatabase(splash.get())) {
+    const bool opened = openDatabase(splash.get());
+    if (endsOnRequest())
+        return false;
+    if (!opened) {
         m_exitCode = -1;
         return false;
     }
@@ -163,12 +242,14 @@ bool ProgramStart::start(const QStringList &parameters)
     updateLaunchCounters();
 
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Setting up the main window..."));
+    if (endsOnRequest())
+        return false;
     m_controller->setSplashView(splash.get());
     loadMainWindowScene(scale);
-    // From here on the end the system asks for runs the orderly close.
-    m_closeRequests = std::make_unique<CloseRequests>();
-    QObject::connect(m_closeRequests.get(), &CloseRequests::closeRequested, m_controller.get(),
-                     &MainWindowQMLIntegrated::closeOnRequestOfTheSystem);
+    // From here on a request to end runs the orderly close, also one that came meanwhile.
+    m_started = true;
+    if (m_closeRequested)
+        m_controller->closeOnRequestOfTheSystem();
     m_exitCode = 0;
     return true;
 }
@@ -179,6 +260,8 @@ bool ProgramStart::openDatabase(QWindow *splash)
     if (DBHandler().createAndOpenMasterDBConnection(nullptr))
         return true;
     qCDebug(lcApp) << "db connection failed.";
+    if (m_closeRequested)
+        return false;
     // Without this the program would vanish with no word to the user.
     DialogPresenter::current()->showMessage(
         QCoreApplication::translate("main", "Database connection failed"),
@@ -209,6 +292,15 @@ void ProgramStart::loadMainWindowScene(qreal scale)
 
     setMainSceneContext(m_engine->rootContext(), *m_controller, m_globals.get(), scale);
     m_engine->load(QUrl(mainQMLFileURL()));
+
+    // An end that cannot wait for a busy window still stores its size.
+    m_closeRequests->watchEngine(m_engine.get());
+    if (QQuickWindow *window = mainWindow()) {
+        const auto keepSize = [this] { m_closeRequests->keepSettingsForAnEnd(m_controller->closingSettings()); };
+        QObject::connect(window, &QWindow::widthChanged, m_controller.get(), keepSize);
+        QObject::connect(window, &QWindow::heightChanged, m_controller.get(), keepSize);
+        keepSize();
+    }
 }
 
 void ProgramStart::setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "singleinstance.h"
+
 #include <QStringList>
 
 #include <memory>
 
 class CloseRequests;
+class HandedOverLinks;
 class MainWindowQMLIntegrated;
 class MyDayWindow;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QQuickWindow;
 class QWindow;
-class SingleInstance;
 class XAGlobalsHandler;
 class XAMyDayHandler;
 
@@ -56,8 +58,17 @@ public:
                                     XAGlobalsHandler *globals, qreal scale);
 
 private:
-    // Returns true when another instance took the start over.
+    // True when another instance runs: it took the start's first argument
+    // over (exit code 0), or the user was told why not (exit code 1).
     bool handOverToRunningInstance(const QStringList &parameters);
+    static void tellWhyNothingWasDone(const QString &reason);
+    SingleInstance::Answer takeHandedOverMessage(const QString &message);
+    void addKeptLinks();
+    // During the start: ends its questions, and the start at its next step;
+    // once the main window scene is loaded, the orderly close.
+    void closeOnRequestOfTheSystem();
+    // True, with exit code 0, when the system asked the start to end.
+    bool endsOnRequest();
     // Opens "MASTER", asking the user in front of the splash; false when the
     // program cannot go on.
     bool openDatabase(QWindow *splash);
@@ -67,8 +78,13 @@ private:
 
     int m_exitCode = 0;
     QString m_platformName;
+    bool m_started = false;
+    bool m_closeRequested = false;
+    // Handed-over links go to the task view once it takes them; till then to m_keptLinks.
+    bool m_takesLinks = false;
     // Declared in the order of creation: the scenes go first, then what they use.
     std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<HandedOverLinks> m_keptLinks;
     std::unique_ptr<XAGlobalsHandler> m_globals;
     std::unique_ptr<MainWindowQMLIntegrated> m_controller;
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;

@@ -5,9 +5,12 @@
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
 #include <sys/socket.h>
@@ -16,8 +19,14 @@
 
 namespace {
 constexpr char Acknowledgement = '\x06';
-constexpr quint32 LargestMessage = 64 * 1024;
+constexpr char Refusal = '\x15';
+// A refusal's reason is a sentence or two.
+constexpr quint32 LargestReasonBytes = 4096;
 constexpr int RetryIntervalMs = 50;
+const char *const ReadingProperty = "quorvaneMessageRead";
+const char *const DiscardingProperty = "quorvaneMessageDropped";
+// How long a sender may go on writing a refused message.
+constexpr int DiscardForMs = 10000;
 
 QString privateFolder()
 {
@@ -34,6 +43,30 @@ bool peerIsSameUser(const QLocalSocket *socket)
     if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return false;
     return credentials.uid == getuid();
+}
+
+void writeAnswer(QLocalSocket *socket, const SingleInstance::Answer &answer)
+{
+    if (answer.kind == SingleInstance::Answer::Kind::Taken) {
+        socket->putChar(Acknowledgement);
+    } else {
+        const QByteArray reason = answer.reason.toUtf8().left(LargestReasonBytes);
+        QDataStream stream(socket);
+        stream << qint8(Refusal) << quint32(reason.size());
+        stream.writeRawData(reason.constData(), reason.size());
+    }
+    socket->flush();
+}
+
+// Waits until the socket holds bytes, or the time is up.
+bool waitForBytes(QLocalSocket &socket, qint64 bytes, const QElapsedTimer &elapsed, int timeoutMs)
+{
+    while (socket.bytesAvailable() < bytes) {
+        const int left = int(timeoutMs - elapsed.elapsed());
+        if (left <= 0 || !socket.waitForReadyRead(left))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -65,10 +98,21 @@ bool SingleInstance::isRunning() const
     return _otherInstanceRunning;
 }
 
-bool SingleInstance::sendMessage(const QString &message, int timeoutMs)
+QString SingleInstance::tooLongText(qint64 bytes)
+{
+    return QCoreApplication::translate("SingleInstance",
+                                       "The link is %1 bytes long; Quorvane takes links of at most %2 bytes. "
+                                       "Nothing was added.")
+        .arg(QLocale().toString(bytes), QLocale().toString(LargestMessageBytes));
+}
+
+SingleInstance::Answer SingleInstance::sendMessage(const QString &message, int timeoutMs)
 {
     if (!_otherInstanceRunning)
-        return false;
+        return {};
+    const QByteArray payload = message.toUtf8();
+    if (payload.size() > LargestMessageBytes)
+        return Answer::refused(tooLongText(payload.size()));
     QElapsedTimer elapsed;
     elapsed.start();
     QLocalSocket socket;
@@ -78,21 +122,38 @@ bool SingleInstance::sendMessage(const QString &message, int timeoutMs)
         if (socket.waitForConnected(qMax(1, int(timeoutMs - elapsed.elapsed()))))
             break;
         if (elapsed.elapsed() >= timeoutMs)
-            return false;
+            return {};
         QThread::msleep(RetryIntervalMs);
     }
-    const QByteArray payload = message.toUtf8();
     QDataStream stream(&socket);
     stream << quint32(payload.size());
     stream.writeRawData(payload.constData(), payload.size());
     if (!socket.waitForBytesWritten(qMax(1, int(timeoutMs - elapsed.elapsed()))))
-        return false;
-    while (socket.bytesAvailable() < 1) {
-        if (elapsed.elapsed() >= timeoutMs || !socket.waitForReadyRead(qMax(1, int(timeoutMs - elapsed.elapsed()))))
-            return false;
-    }
-    char answer = 0;
-    return socket.getChar(&answer) && answer == Acknowledgement;
+        return {};
+    if (!waitForBytes(socket, 1, elapsed, timeoutMs))
+        return {};
+    char kind = 0;
+    socket.getChar(&kind);
+    if (kind == Acknowledgement)
+        return Answer::taken();
+    quint32 size = 0;
+    if (kind != Refusal || !waitForBytes(socket, sizeof(size), elapsed, timeoutMs))
+        return {};
+    socket.read(reinterpret_cast<char *>(&size), sizeof(size));
+    size = qFromBigEndian(size);
+    if (size > LargestReasonBytes || !waitForBytes(socket, size, elapsed, timeoutMs))
+        return {};
+    return Answer::refused(QString::fromUtf8(socket.read(size)));
+}
+
+void SingleInstance::setMessageHandler(const Handler &handler)
+{
+    _handler = handler;
+    if (!_server)
+        return;
+    // Messages that came before the handler.
+    for (QLocalSocket *socket : _server->findChildren<QLocalSocket *>())
+        readMessage(socket);
 }
 
 void SingleInstance::acceptConnection()
@@ -110,20 +171,36 @@ void SingleInstance::acceptConnection()
 
 void SingleInstance::readMessage(QLocalSocket *socket)
 {
-    if (socket->bytesAvailable() < qint64(sizeof(quint32)))
+    // The rest of a message refused for its size is read and dropped, so
+    // that the sender is not cut off before it has read the answer.
+    if (socket->property(DiscardingProperty).toBool()) {
+        socket->readAll();
+        return;
+    }
+    // One message a connection; the sender waits for its answer.
+    if (!_handler || socket->property(ReadingProperty).toBool()
+        || socket->bytesAvailable() < qint64(sizeof(quint32)))
         return;
     quint32 size = 0;
     socket->peek(reinterpret_cast<char *>(&size), sizeof(size));
     size = qFromBigEndian(size);
-    if (size > LargestMessage) {
-        socket->abort();
+    if (size > quint32(LargestMessageBytes)) {
+        socket->setProperty(ReadingProperty, true);
+        socket->setProperty(DiscardingProperty, true);
+        socket->readAll();
+        writeAnswer(socket, Answer::refused(tooLongText(size)));
+        QTimer::singleShot(DiscardForMs, socket, &QLocalSocket::abort);
         return;
     }
     if (socket->bytesAvailable() < qint64(sizeof(quint32) + size))
         return;
+    socket->setProperty(ReadingProperty, true);
     socket->skip(sizeof(quint32));
     const QString message = QString::fromUtf8(socket->read(size));
-    socket->putChar(Acknowledgement);
-    socket->flush();
-    emit messageReceived(message);
+    // The handler may let the event loop turn (a question to the user);
+    // the sender may have gone meanwhile.
+    QPointer<QLocalSocket> guard(socket);
+    const Answer answer = _handler(message);
+    if (guard)
+        writeAnswer(socket, answer);
 }

@@ -600,9 +600,13 @@ SqlStatement ActionModelQuery::repeatingTasksSQL(const QDateTime &fromDate, cons
     const QString till = sqlDate(tillDate);
     SqlStatement sql(QStringLiteral("select "));
     append(sql, composeSQLColumns(false, QString(), false));
+    // A task with neither a start nor a review date repeats from now on.
     append(sql, QStringLiteral(" from aiitems where (( start_dt <= ? and (end_dt is null or end_dt = '' or end_dt >= ?) ) "
-                               " or ( review_dt >= ? and review_dt <=? )) and repeat is not null and repeat <> ''"),
-           {till, from, from, till});
+                               " or ( review_dt >= ? and review_dt <=? )"
+                               " or ( (start_dt is null or start_dt = '') and (review_dt is null or review_dt = '')"
+                               " and (end_dt is null or end_dt = '' or end_dt >= ?) ))"
+                               " and repeat is not null and repeat <> ''"),
+           {till, from, from, till, from});
     append(sql, completionTermC(completedflag) + QStringLiteral(" and (deleted_flag=0 or deleted_flag is null)"));
     if (!searchstring.isEmpty()) {
         append(sql, QStringLiteral(" and "));

@@ -1,5 +1,6 @@
 #include "dbhandler.h"
 
+#include "databasefilelock.h"
 #include "dialogpresenter.h"
 #include "logging.h"
 #include "preferencestore.h"
@@ -7,6 +8,7 @@
 #include "sqlitefilecheck.h"
 #include "sqlrunner.h"
 #include "storagenames.h"
+#include "writekeeper.h"
 #include "xadbhelper.h"
 
 #include <QSqlDriver>
@@ -162,12 +164,38 @@ DBHandler::NextStep DBHandler::askAfterFailedOpen(const OpenResult &result)
         confirm = {NextStep::Retry, tr("Retry")};
         info = select;
         break;
+    case DatabaseState::OpenInAnotherProgram:
+        title = tr("Database Open in Another Quorvane");
+        text = tr("The database \"%1\" is open in another Quorvane program (process %2 on %3). Two programs "
+                  "writing one database would undo each other's changes, so this one leaves it alone. Nothing "
+                  "has been changed.\nPlease close the other program and choose \"Retry\", or select another "
+                  "database file.")
+                   .arg(result.databaseName, QString::number(result.holder.processId), result.holder.hostName);
+        confirm = {NextStep::Retry, tr("Retry")};
+        info = select;
+        break;
     case DatabaseState::Damaged:
         title = tr("Database Is Damaged");
         text = tr("The database \"%1\" is damaged: parts of it cannot be read. It has been left exactly as it "
                   "was, so that its data can still be rescued.\nPlease select a backup or another database file, "
                   "or create a new one.")
                    .arg(result.databaseName);
+        break;
+    case DatabaseState::NotADatabase:
+        title = tr("Not a Database");
+        text = tr("The file \"%1\" is not a database that this program can read: it holds other data, or it is "
+                  "damaged. It has been left exactly as it was.\nPlease select your database file or a backup, or "
+                  "create a new database file.")
+                   .arg(result.databaseName);
+        break;
+    case DatabaseState::DiskFull:
+        title = tr("Disk Full");
+        text = tr("The disk that holds the database \"%1\" is full: there is no room for what opening it has to "
+                  "write. Nothing has been changed.\nPlease free some space on the disk and choose \"Retry\", or "
+                  "select a database file on another disk.")
+                   .arg(result.databaseName);
+        confirm = {NextStep::Retry, tr("Retry")};
+        info = select;
         break;
     case DatabaseState::DriverMissing:
         title = tr("Database Driver Missing");
@@ -200,6 +228,10 @@ DBHandler::NextStep DBHandler::askAfterFailedOpen(const OpenResult &result)
 
 DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedDatabase)
 {
+    // A write of the open that the database refuses fails it, and the user
+    // is asked: kept for later, it would leave the program on a database
+    // without its tables.
+    const WriteKeeper::UnkeptWrites openWrites(masterName());
     qCDebug(lcData) << "+ drivers available: " << QSqlDatabase::drivers();
     const QString defaultPath = XADBHelper::defaultDatabaseFilePath(true);
     qCDebug(lcData) << "DEFAULT PATH: " << defaultPath;
@@ -239,21 +271,41 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
     SqlRunner::clearLastFailure(db);
 
     OpenResult result{DatabaseState::NotAccessible, db.databaseName(), {}, {}};
+    // Two programs writing one file would undo each other's changes.
+    if (kind == SqlDialect::SQLite
+        && DatabaseFileLock::holdFor(db.databaseName(), &result.holder)
+               == DatabaseFileLock::Result::HeldByAnotherProgram) {
+        qCWarning(lcData) << "DB open error: the file is open in another program";
+        result.state = DatabaseState::OpenInAnotherProgram;
+        return result;
+    }
+    if (kind != SqlDialect::SQLite)
+        DatabaseFileLock::release();
     const SqliteFileCheck::Verdict file = kind == SqlDialect::SQLite ? SqliteFileCheck::of(db.databaseName())
                                                                      : SqliteFileCheck::Verdict::Missing;
     if (file == SqliteFileCheck::Verdict::Truncated)
         result.state = DatabaseState::Damaged;
     else if (db.open() && isUsableDatabase(db))
         result.state = prepareSchema(db, &result, adoptedDatabase == db.databaseName());
-    // A refusal that another program's lock or a broken file caused says so,
-    // whatever step met it. A file of another kind is no damaged database.
+    // A refusal that another program's lock, a broken file or a full disk
+    // caused says so, whatever step met it. A file of another kind is no
+    // damaged database.
     if (result.state == DatabaseState::NotAccessible || result.state == DatabaseState::ReadOnly
         || result.state == DatabaseState::Incomplete) {
-        const SqlDialect::Trouble trouble = SqlDialect::troubleOf(kind, SqlRunner::lastFailure(db));
-        if (trouble == SqlDialect::Trouble::InUse)
+        switch (SqlDialect::troubleOf(kind, SqlRunner::lastFailure(db))) {
+        case SqlDialect::Trouble::InUse:
             result.state = DatabaseState::InUse;
-        else if (trouble == SqlDialect::Trouble::Damaged && file != SqliteFileCheck::Verdict::NotSQLite)
-            result.state = DatabaseState::Damaged;
+            break;
+        case SqlDialect::Trouble::Damaged:
+            result.state = file == SqliteFileCheck::Verdict::NotSQLite ? DatabaseState::NotADatabase
+                                                                       : DatabaseState::Damaged;
+            break;
+        case SqlDialect::Trouble::DiskFull:
+            result.state = DatabaseState::DiskFull;
+            break;
+        default:
+            break;
+        }
     }
     if (result.state != DatabaseState::Usable) {
         qCWarning(lcData) << "DB open error:" << int(result.state) << result.missingParts << db.lastError().text()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "databasefilelock.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -75,7 +77,10 @@ private:
         Incomplete,
         InUse,
         Damaged,
+        NotADatabase, // another kind of file, or one damaged beyond its header
+        DiskFull,
         OtherProgram, // holds tables, none of them ours: asked before ours are added
+        OpenInAnotherProgram, // the file is another Quorvane's database now
         DriverMissing, // Qt's driver for the chosen kind of database is not installed
     };
     // What the user chose to do after a refusal.
@@ -88,6 +93,7 @@ private:
         QStringList missingParts;
         QString storedVersion;
         QString missingPackage; // the Debian package of a missing driver
+        DatabaseFileLock::Holder holder; // of the file, when it is open in another program
     };
 
     // adoptedDatabase: a database of another program that the user agreed

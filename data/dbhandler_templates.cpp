@@ -1,6 +1,7 @@
 #include "dbhandler.h"
 
 #include "dbschema.h"
+#include "itemname.h"
 #include "logging.h"
 #include "projectlistmodel.h"
 #include "sqlrunner.h"
@@ -79,6 +80,19 @@ QVariant importedValue(const QString &table, const QString &column, const QVaria
     if (isNumericColumn(table, column))
         return storedText(value).isEmpty() ? QVariant() : value;
     return storedText(value);
+}
+
+// A name from a template file, cleaned like every name from outside; false
+// for one beyond the bound, which fails the import.
+bool templateName(const QVariant &stored, QVariantList *values)
+{
+    const ItemName name = ItemName::clean(storedText(stored));
+    if (name.verdict() == ItemName::Verdict::TooLong) {
+        qCWarning(lcData) << "Template not imported: a name is longer than" << ItemName::MaxLength << "characters";
+        return false;
+    }
+    *values << name.text();
+    return true;
 }
 
 // A template database connection under its own name, replaced on every use
@@ -186,7 +200,9 @@ bool importTemplateProject(QSqlDatabase file, QSqlDatabase master, const QString
         return false;
     while (projectRows.next()) {
         const QString oldSuperUID = storedText(projectRows.value(ProjectColumns.size() - 1));
-        QVariantList values = {newProjectUID, storedText(projectRows.value(1))};
+        QVariantList values = {newProjectUID};
+        if (!templateName(projectRows.value(1), &values))
+            return false;
         for (int column = 2; column < ProjectColumns.size() - 1; ++column)
             values << importedValue(QStringLiteral("aiprojects"), ProjectColumns.at(column), projectRows.value(column));
         values << storedText(oldSuperUID.isEmpty() ? QString() : projectMap.value(oldSuperUID));
@@ -226,6 +242,9 @@ bool importTemplateProject(QSqlDatabase file, QSqlDatabase master, const QString
             const QVariant &value = task.values.at(column);
             if (name == QLatin1String("uid")) {
                 values << newUID;
+            } else if (name == QLatin1String("name")) {
+                if (!templateName(value, &values))
+                    return false;
             } else if (name == QLatin1String("aiprojects_uid")) {
                 values << newProjectUID;
             } else if (name == QLatin1String("deleted_flag")) {

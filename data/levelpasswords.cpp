@@ -1,8 +1,13 @@
 #include "levelpasswords.h"
 
+#include "logging.h"
 #include "preferencestore.h"
 
+#include <QByteArray>
 #include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QVector>
 
 namespace LevelPasswords {
 
@@ -10,9 +15,19 @@ namespace {
 // Levels in the order their passwords are tried: the universal one first.
 constexpr int LevelsByPrecedence[] = {99, 5, 4, 3, 2, 1, 0};
 
-QByteArray digest(const QString &password)
+const QString Scheme = QStringLiteral("pbkdf2-sha256");
+const QChar Separator = QLatin1Char('$');
+constexpr int SaltBytes = 16;
+constexpr int KeyBytes = 32;
+constexpr int LegacyDigestBytes = 20;
+// A count beyond this in a stored text is not ours: it would hold the
+// program for minutes on every entry.
+constexpr int MaxIterations = 10000000;
+
+QByteArray derivedKey(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              KeyBytes);
 }
 
 // Looks at every byte, so the time taken does not tell how much matched.
@@ -24,6 +39,38 @@ bool equalInConstantTime(const QByteArray &left, const QByteArray &right)
     for (int i = 0; i < left.size(); ++i)
         difference |= static_cast<unsigned char>(left.at(i) ^ right.at(i));
     return difference == 0;
+}
+
+QString storedForm(const QString &password)
+{
+    QVector<quint32> words(SaltBytes / int(sizeof(quint32)));
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    const QByteArray salt(reinterpret_cast<const char *>(words.constData()), SaltBytes);
+    return QStringList{Scheme, QString::number(Iterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(derivedKey(password, salt, Iterations).toBase64())}
+        .join(Separator);
+}
+
+enum class Verdict { NoMatch, Match, MatchOfOldDigest };
+
+// The stored value of a level against a typed password. Anything that is
+// neither form never matches.
+Verdict verify(const QVariant &stored, const QString &password)
+{
+    if (stored.type() == QVariant::ByteArray && stored.toByteArray().size() == LegacyDigestBytes) {
+        const QByteArray typed = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
+        return equalInConstantTime(typed, stored.toByteArray()) ? Verdict::MatchOfOldDigest : Verdict::NoMatch;
+    }
+    const QStringList parts = stored.toString().split(Separator);
+    if (parts.size() != 4 || parts.at(0) != Scheme)
+        return Verdict::NoMatch;
+    bool counted = false;
+    const int iterations = parts.at(1).toInt(&counted);
+    const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
+    const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());
+    if (!counted || iterations < 1 || iterations > MaxIterations || salt.isEmpty() || key.size() != KeyBytes)
+        return Verdict::NoMatch;
+    return equalInConstantTime(derivedKey(password, salt, iterations), key) ? Verdict::Match : Verdict::NoMatch;
 }
 } // namespace
 
@@ -39,23 +86,20 @@ bool hasPassword(int level)
 
 bool matches(int level, const QString &password)
 {
-    return matchesDigest(level, digest(password));
-}
-
-bool matchesDigest(int level, const QByteArray &passwordDigest)
-{
-    if (!hasPassword(level))
+    if (password.isEmpty() || !hasPassword(level))
         return false;
-    return equalInConstantTime(passwordDigest, PreferenceStore::value(key(level)).toByteArray());
+    const Verdict verdict = verify(PreferenceStore::value(key(level)), password);
+    if (verdict == Verdict::MatchOfOldDigest && !setPassword(level, password))
+        qCWarning(lcData) << "the password of level" << level << "could not be stored in its salted form";
+    return verdict != Verdict::NoMatch;
 }
 
 int levelFor(const QString &password)
 {
     if (password.isEmpty())
         return NoLevel;
-    const QByteArray typed = digest(password);
     for (int level : LevelsByPrecedence) {
-        if (matchesDigest(level, typed))
+        if (matches(level, password))
             return level;
     }
     return NoLevel;
@@ -65,7 +109,7 @@ bool setPassword(int level, const QString &password)
 {
     if (password.isEmpty())
         return PreferenceStore::remove(key(level));
-    return PreferenceStore::setValue(key(level), digest(password));
+    return PreferenceStore::setValue(key(level), storedForm(password));
 }
 
 } // namespace LevelPasswords

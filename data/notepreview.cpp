@@ -41,6 +41,16 @@ bool clearFrameBackgrounds(QTextFrame *frame)
 }
 } // namespace
 
+QString notePreviewHead(const QString &html)
+{
+    // Far more than a miniature shows, little enough to lay out at once.
+    constexpr int PreviewCharacters = 16384;
+    if (html.size() <= PreviewCharacters)
+        return html;
+    const int tag = html.lastIndexOf(QLatin1Char('<'), PreviewCharacters);
+    return html.left(tag > 0 ? tag : PreviewCharacters);
+}
+
 QString noteWithOwnPicturesOnly(const QString &html)
 {
     if (html.isEmpty())

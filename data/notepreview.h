@@ -8,4 +8,9 @@
 // ("qrc:"), so showing a note never reaches out of the program.
 QString noteWithOwnPicturesOnly(const QString &html);
 
+// The beginning of a note's HTML for its miniature, which shows a few lines:
+// a long note is cut before a tag, so the miniature lays out a bounded part
+// of it, whatever the note's length.
+QString notePreviewHead(const QString &html);
+
 #endif // NOTEPREVIEW_H

@@ -60,9 +60,12 @@ bool RepeatWindow::occurrences(const QString &startText, const QString &endText,
     if (!m_till.isValid() && !end.isValid())
         return true;
 
-    // Without a start the first moment (now) stands in for it.
+    // Without a start the first moment (now) stands in for it; the rule's
+    // occurrences then follow from the first one found, as if the task had
+    // started that day (at the day's beginning, XAHelper::occurrenceClockTime).
     Moment first = momentOf(startText);
-    if (!first.isValid())
+    const bool undated = !first.isValid();
+    if (undated)
         first = now();
 
     XAHelper::RepeatSearch search;
@@ -88,6 +91,10 @@ bool RepeatWindow::occurrences(const QString &startText, const QString &endText,
     QDate day = XAHelper::repeatDayInTimespan(repeat, search);
     if (!day.isValid())
         return false;
+    if (undated) {
+        search.firstDay = day;
+        search.clockTime = XAHelper::occurrenceClockTime(QDateTime());
+    }
     // Each search past the last find starts on the day after it.
     while (day.isValid()) {
         found->append(storedTextAt(day, search.clockTime));

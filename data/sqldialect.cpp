@@ -46,6 +46,31 @@ bool SqlDialect::beginWriteTransaction(QSqlDatabase db, QSqlError *error)
     return begun;
 }
 
+bool SqlDialect::commitTransaction(QSqlDatabase db, QSqlError *error)
+{
+    bool committed = false;
+    QSqlError refusal;
+    if (of(db) != SQLite) {
+        committed = db.commit();
+        refusal = db.lastError();
+    } else if (db.isOpen()) {
+        QSqlQuery commit(db);
+        committed = commit.exec(QStringLiteral("COMMIT"));
+        refusal = commit.lastError();
+    }
+    if (!committed && error)
+        *error = refusal;
+    return committed;
+}
+
+bool SqlDialect::rollbackTransaction(QSqlDatabase db)
+{
+    if (of(db) != SQLite)
+        return db.rollback();
+    // After a refused commit SQLite may have rolled back already; this one then fails, harmlessly.
+    return db.isOpen() && QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+}
+
 SqlDialect::Trouble SqlDialect::troubleOf(Kind kind, const QSqlError &error)
 {
     if (error.type() == QSqlError::NoError)

@@ -30,6 +30,14 @@ public:
     // write lock at once, while the busy wait still applies: a transaction
     // that has read first is refused another program's lock without waiting.
     static bool beginWriteTransaction(QSqlDatabase db, QSqlError *error = nullptr);
+    // End it. A refusal carries the database's own error code, as a refused
+    // statement does, so that a full disk at the commit reads as one: the
+    // SQLite driver's own commit drops the code, so SQLite's transactions end
+    // with a statement of their own. PostgreSQL's driver keeps the code, and
+    // tells a commit from the rollback that a failed transaction gets
+    // instead, which a plain "commit" statement reports as done.
+    static bool commitTransaction(QSqlDatabase db, QSqlError *error = nullptr);
+    static bool rollbackTransaction(QSqlDatabase db);
 
     // What a refused statement says about the database, as far as the
     // program's next step depends on it.

@@ -368,15 +368,15 @@ bool ScopedTransaction::commit()
     if (m_keeper && m_keeper->isTransactionKept()) {
         // What ran of it is kept with the rest; the database forgets it.
         if (m_begun)
-            m_db.rollback();
+            SqlDialect::rollbackTransaction(m_db);
         m_keeper->transactionKept();
         return true;
     }
-    if (!m_db.commit()) {
-        const QSqlError error = m_db.lastError();
+    QSqlError error;
+    if (!SqlDialect::commitTransaction(m_db, &error)) {
         qCWarning(lcData) << "COMMIT failed:" << error.text();
         SqlRunner::noteFailure(m_db, error);
-        m_db.rollback();
+        SqlDialect::rollbackTransaction(m_db);
         if (m_keeper && m_keeper->keepsAfterFailedCommit(error))
             return true;
         if (m_keeper)
@@ -408,7 +408,7 @@ void ScopedTransaction::rollback()
 void ScopedTransaction::abandon()
 {
     if (m_begun)
-        m_db.rollback();
+        SqlDialect::rollbackTransaction(m_db);
     if (m_keeper)
         m_keeper->transactionDropped();
 }

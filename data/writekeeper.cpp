@@ -86,17 +86,22 @@ void WriteKeeper::describe(const QSqlDatabase &db, const QString &what)
         keeper->m_openUnit.description = what;
 }
 
-WriteKeeper::PeerWrites::PeerWrites(const QSqlDatabase &db)
-    : m_keeper(of(db))
+WriteKeeper::UnkeptWrites::UnkeptWrites(const QSqlDatabase &db)
+    : UnkeptWrites(db.connectionName())
 {
-    if (m_keeper)
-        ++m_keeper->m_peerScopes;
 }
 
-WriteKeeper::PeerWrites::~PeerWrites()
+WriteKeeper::UnkeptWrites::UnkeptWrites(const QString &connectionName)
+    : m_keeper(registry().value(connectionName))
 {
     if (m_keeper)
-        --m_keeper->m_peerScopes;
+        ++m_keeper->m_unkeptScopes;
+}
+
+WriteKeeper::UnkeptWrites::~UnkeptWrites()
+{
+    if (m_keeper)
+        --m_keeper->m_unkeptScopes;
 }
 
 QSqlDatabase WriteKeeper::database() const
@@ -106,7 +111,7 @@ QSqlDatabase WriteKeeper::database() const
 
 WriteKeeper::Turn WriteKeeper::turnOfWrite(const SqlStatement &statement)
 {
-    if (inPeerScope() || (m_open && m_openForPeer))
+    if (inUnkeptScope() || (m_open && m_openUnkept))
         return isKeeping() ? Turn::Refused : Turn::Run;
     if (m_open && m_openKept) {
         m_openUnit.statements << statement;
@@ -121,7 +126,7 @@ WriteKeeper::Turn WriteKeeper::turnOfWrite(const SqlStatement &statement)
 
 bool WriteKeeper::afterWrite(const SqlStatement &statement, const QSqlError &error)
 {
-    if (inPeerScope() || (m_open && m_openForPeer))
+    if (inUnkeptScope() || (m_open && m_openUnkept))
         return false;
     if (error.type() == QSqlError::NoError) {
         // Journalled: a refusal later in the transaction keeps it whole.
@@ -146,10 +151,10 @@ void WriteKeeper::afterFailedRead(const QSqlError &error)
 WriteKeeper::Turn WriteKeeper::transactionBegins()
 {
     m_open = true;
-    m_openForPeer = inPeerScope();
+    m_openUnkept = inUnkeptScope();
     m_openKept = false;
     m_openUnit = KeptUnit();
-    if (m_openForPeer)
+    if (m_openUnkept)
         return isKeeping() ? Turn::Refused : Turn::Run;
     if (isKeeping() || m_connectionLost) {
         m_openKept = true;
@@ -161,7 +166,7 @@ WriteKeeper::Turn WriteKeeper::transactionBegins()
 
 bool WriteKeeper::keepsOpenTransaction(const QSqlError &error)
 {
-    const SqlDialect::Trouble trouble = m_openForPeer ? SqlDialect::Trouble::None : passingTrouble(error);
+    const SqlDialect::Trouble trouble = m_openUnkept ? SqlDialect::Trouble::None : passingTrouble(error);
     if (trouble == SqlDialect::Trouble::None)
         return false;
     m_openKept = true;
@@ -193,14 +198,14 @@ bool WriteKeeper::keepsAfterFailedCommit(const QSqlError &error)
 void WriteKeeper::transactionDropped()
 {
     m_open = false;
-    m_openForPeer = false;
+    m_openUnkept = false;
     m_openKept = false;
     m_openUnit = KeptUnit();
 }
 
 void WriteKeeper::noteChanges(const QList<RecordChange> &changes)
 {
-    if (m_open && !m_openForPeer)
+    if (m_open && !m_openUnkept)
         m_openUnit.changes += changes;
 }
 
@@ -345,13 +350,12 @@ bool WriteKeeper::storeUnit(const KeptUnit &unit, QSqlError *error)
         return false;
     for (const SqlStatement &statement : unit.statements) {
         if (!runDirectly(db, statement, error)) {
-            db.rollback();
+            SqlDialect::rollbackTransaction(db);
             return false;
         }
     }
-    if (!db.commit()) {
-        *error = db.lastError();
-        db.rollback();
+    if (!SqlDialect::commitTransaction(db, error)) {
+        SqlDialect::rollbackTransaction(db);
         return false;
     }
     SqlRunner::noteWritesStored();

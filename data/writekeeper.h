@@ -60,17 +60,20 @@ public:
     // task "Call Anna""); the first name given to a transaction holds.
     static void describe(const QSqlDatabase &db, const QString &what);
 
-    // Writes made for a peer (a phone's push, the cloud's records): a write
-    // refused in this scope fails at once, so that the peer is answered so
-    // and sends it again; while the user's writes are kept the peer's are
-    // refused too, as they may not overtake them.
-    class PeerWrites
+    // Writes that are not kept: a write refused in this scope fails at once,
+    // and while the user's writes are kept these are refused too, as they
+    // may not overtake them. A peer's (a phone's push) is answered so and
+    // sent again; the open's own (tables, upgrades, the write probe) make
+    // the open fail and the user is asked, as a database kept without them
+    // could not be read.
+    class UnkeptWrites
     {
     public:
-        explicit PeerWrites(const QSqlDatabase &db);
-        ~PeerWrites();
-        PeerWrites(const PeerWrites &) = delete;
-        PeerWrites &operator=(const PeerWrites &) = delete;
+        explicit UnkeptWrites(const QSqlDatabase &db);
+        explicit UnkeptWrites(const QString &connectionName);
+        ~UnkeptWrites();
+        UnkeptWrites(const UnkeptWrites &) = delete;
+        UnkeptWrites &operator=(const UnkeptWrites &) = delete;
 
     private:
         QPointer<WriteKeeper> m_keeper;
@@ -103,7 +106,7 @@ private:
     enum class Turn { Run, Kept, Refused };
 
     // SqlRunner, before a write runs: kept behind earlier kept writes, refused
-    // for a peer while those wait, or run.
+    // while those wait when it may not be kept, or run.
     Turn turnOfWrite(const SqlStatement &statement);
     // SqlRunner, after a write ran; on a passing refusal it is kept and true
     // is answered.
@@ -126,7 +129,7 @@ private:
     // when nothing else does.
     void noteChanges(const QList<RecordChange> &changes);
 
-    bool inPeerScope() const { return m_peerScopes > 0; }
+    bool inUnkeptScope() const { return m_unkeptScopes > 0; }
     SqlDialect::Trouble passingTrouble(const QSqlError &error);
     void keep(const SqlStatement &statement, SqlDialect::Trouble why);
     void startKeeping(const KeptUnit &unit);
@@ -143,13 +146,13 @@ private:
     bool m_told = false;
     bool m_connectionLost = false;
     bool m_reconnected = false;
-    // The outermost transaction open on the connection: made for a peer,
-    // kept instead of run.
+    // The outermost transaction open on the connection: one that may not be
+    // kept, kept instead of run.
     bool m_open = false;
-    bool m_openForPeer = false;
+    bool m_openUnkept = false;
     bool m_openKept = false;
     KeptUnit m_openUnit;
-    int m_peerScopes = 0;
+    int m_unkeptScopes = 0;
     int m_retryMs = FirstRetryMs;
     bool m_storing = false;
     QTimer m_retryTimer;

@@ -64,6 +64,10 @@ public:
     static QString getUDFTemplatePath();
     static QString getFileFromExportTemplateFolder(const QString &filename);
     static QString getFileFromProjectTemplateFolder(const QString &filename);
+    // The file in the interface language's own project template folder, with
+    // no English stand-in: one that cannot be read there shows the reader's
+    // "error" box and gives the empty text.
+    static QString getFileFromOwnProjectTemplateFolder(const QString &filename);
     static QString getFileFromTemplatePath(const QString &path);
     static QString htmlToPlainText(const QString &html, bool flattenLineBreaks);
     static QString plainTextToHTML(const QString &text);

@@ -26,6 +26,14 @@ QString existingOrFallback(const QString &folder, const QString &language, const
     return QFile::exists(fallback) ? fallback : path;
 }
 
+const QString ProjectsFolder = QStringLiteral("/Projects/");
+
+// Beside the program: the chosen file is opened as a database.
+QString projectTemplateFolder()
+{
+    return applicationDirectory() + QStringLiteral("/QMLUI/Templates/");
+}
+
 enum class Decoding { Utf8, Platform };
 
 // The file's text; an "error" notice and the empty text when it cannot be read.
@@ -82,8 +90,7 @@ QString XADBHelper::getPathFromImportTemplateFolder(const QString &filename)
 QString XADBHelper::getPathFromProjectTemplateFolder(const QString &filename)
 {
     qCDebug(lcData) << "QString XADBHelper::getPathFromProjectTemplateFolder(QString filename)" << filename;
-    const QString path = existingOrFallback(applicationDirectory() + QStringLiteral("/QMLUI/Templates/"),
-                                            templateLanguageCode(), QStringLiteral("/Projects/") + filename);
+    const QString path = existingOrFallback(projectTemplateFolder(), templateLanguageCode(), ProjectsFolder + filename);
     qCDebug(lcData) << "PATH: " << path;
     return path;
 }
@@ -91,7 +98,7 @@ QString XADBHelper::getPathFromProjectTemplateFolder(const QString &filename)
 QString XADBHelper::getURLFromProjectTemplateQRC(const QString &filename, bool qmlstyle)
 {
     qCDebug(lcData) << "QString XADBHelper::getURLFromProjectTemplateQRC(QString filename, bool qmlstyle)" << filename;
-    const QString path = existingOrFallback(ResourceTemplates, templateLanguageCode(), QStringLiteral("/Projects/") + filename);
+    const QString path = existingOrFallback(ResourceTemplates, templateLanguageCode(), ProjectsFolder + filename);
     const QString result = qmlstyle ? QStringLiteral("qrc") + path : path;
     qCDebug(lcData) << "PATH: " << result;
     return result;
@@ -120,6 +127,12 @@ QString XADBHelper::getFileFromProjectTemplateFolder(const QString &filename)
         return QString();
     }
     return readTemplate(path, Decoding::Utf8, QString());
+}
+
+QString XADBHelper::getFileFromOwnProjectTemplateFolder(const QString &filename)
+{
+    return readTemplate(projectTemplateFolder() + templateLanguageCode() + ProjectsFolder + filename, Decoding::Utf8,
+                        QString());
 }
 
 QString XADBHelper::getFileFromTemplatePath(const QString &path)

@@ -132,6 +132,10 @@ public:
     };
     // The day of the first occurrence the search finds, or an invalid date.
     static QDate repeatDayInTimespan(const QString &repeat, const RepeatSearch &search);
+    // The clock time of a rule's occurrences: the start's, or the day's
+    // beginning for a task without a start (the search itself begins now), so
+    // that one occurrence has one stored time all day long.
+    static QTime occurrenceClockTime(const QDateTime &start);
     // The local moment of an occurrence on a day at the rule's clock time.
     static QDateTime repeatOccurrenceAt(const QDate &day, const QTime &clockTime, Qt::TimeSpec spec = Qt::LocalTime);
 

@@ -79,7 +79,7 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     if (!day.isValid())
         return false;
     if (nextRepeatFoundAt) {
-        *nextRepeatFoundAt = repeatOccurrenceAt(day, first.time(), nextRepeatFoundAt->timeSpec());
+        *nextRepeatFoundAt = repeatOccurrenceAt(day, occurrenceClockTime(start), nextRepeatFoundAt->timeSpec());
         qCDebug(lcData) << "nextRepeatFoundAt: " << *nextRepeatFoundAt;
     }
     return true;
@@ -224,6 +224,11 @@ QDate XAHelper::repeatDayInTimespan(const QString &repeat, const RepeatSearch &s
             break;
     }
     return QDate();
+}
+
+QTime XAHelper::occurrenceClockTime(const QDateTime &start)
+{
+    return start.isValid() ? start.time() : QTime(0, 0);
 }
 
 // A clock time the day skips (the hour the clocks go forward) is taken as the

@@ -102,7 +102,11 @@ void XAMessageBox::setInformativeText(const QString &text)
 
 void XAMessageBox::fitHeight()
 {
-    setFixedHeight(qMax(_informativeLabel->heightForWidth(TextWidth) + HeightAroundText, MinimumHeight));
+    // The label's own size hint assumes a width of its choosing: a long text
+    // would get fewer lines than it needs at the width it has.
+    const int textHeight = _informativeLabel->heightForWidth(TextWidth);
+    _informativeLabel->setMinimumHeight(textHeight);
+    setFixedHeight(qMax(textHeight + HeightAroundText, MinimumHeight));
 }
 
 void XAMessageBox::setConfirmButtonText(const QString &text)

@@ -1,5 +1,7 @@
 #include "addlink.h"
 
+#include "itemname.h"
+
 #include <QUrlQuery>
 
 namespace {
@@ -24,7 +26,9 @@ AddLink AddLink::parse(const QUrl &url)
         return link;
     link.isAddLink = true;
     const QUrlQuery query(url);
-    link.name = queryValue(query, QStringLiteral("name"));
+    const ItemName name = ItemName::clean(queryValue(query, QStringLiteral("name")));
+    link.name = name.text();
+    link.nameRefusal = name.refusalText();
     link.note = queryValue(query, QStringLiteral("note"));
     link.noteIsHTML = queryValue(query, QStringLiteral("type")) == HTMLType;
     return link;

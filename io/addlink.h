@@ -11,7 +11,10 @@ struct AddLink
     // A link of the scheme adds a task only in the add form.
     bool isOwnScheme = false;
     bool isAddLink = false;
+    // The task's name, cleaned (see ItemName); why it cannot be used, when
+    // it cannot (a blank or too long name adds nothing).
     QString name;
+    QString nameRefusal;
     QString note;
     bool noteIsHTML = false;
 

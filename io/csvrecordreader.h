@@ -2,6 +2,8 @@
 
 #include "importrefusal.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,11 @@ class QTextDecoder;
 // the record being split and one piece are held, whatever the file's size.
 // Records are split by XAImportManager::parseCSVRecord, with the same
 // results as on the whole text.
+//
+// Without a byte-order mark of UTF-16 or UTF-32 the text is read as UTF-8,
+// record by record: a record that is not valid UTF-8 is read as
+// Windows-1252, the Latin-1 of Windows, and counted, while the records
+// around it stay UTF-8.
 class CSVRecordReader
 {
 public:
@@ -27,10 +34,20 @@ public:
     // tells why).
     bool next(QStringList *record);
     const ImportRefusal &refusal() const { return m_refusal; }
-    // True once text was met that is not valid in the encoding read.
-    bool hadInvalidText() const;
     // Bytes read from the device so far.
     qint64 bytesRead() const { return m_bytesRead; }
+    // The line the last record began in, counted from 1.
+    qint64 recordLine() const { return m_recordLine; }
+
+    // The records read as Windows-1252 so far: how many, and the lines
+    // where the first of them begin.
+    struct Windows1252Records
+    {
+        qint64 count = 0;
+        QList<qint64> firstLines;
+    };
+    const Windows1252Records &windows1252Records() const { return m_windows1252; }
+    static constexpr int LinesNamed = 5;
 
     // Characters a record may span, so that an open quote or an endless line
     // cannot make the reader hold the file.
@@ -39,13 +56,22 @@ public:
 private:
     // Reads the next piece; false at the end of the file.
     bool fill();
+    QString decodeUtf8(const QByteArray &piece, bool last);
+    // A record with bytes that are not UTF-8 read again as Windows-1252.
+    void readAsWindows1252(QStringList *fields);
 
     QIODevice &m_device;
+    // For UTF-16 and UTF-32; null for UTF-8.
     std::unique_ptr<QTextDecoder> m_decoder;
+    // The start of a UTF-8 sequence that the next piece completes.
+    QByteArray m_pendingBytes;
+    bool m_skipMark = true;
     QString m_text;
     int m_position = 0;
     qint64 m_line = 1;
+    qint64 m_recordLine = 1;
     qint64 m_bytesRead = 0;
     bool m_atEnd = false;
     ImportRefusal m_refusal;
+    Windows1252Records m_windows1252;
 };

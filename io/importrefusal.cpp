@@ -86,6 +86,12 @@ QString ImportRefusal::text() const
         return translated(QT_TRANSLATE_NOOP("XAImportManager", "a record in line %L1 is longer than %L2 characters"))
             .arg(line)
             .arg(limit);
+    case Reason::NameTooLong:
+        if (line == 0)
+            return translated(QT_TRANSLATE_NOOP("XAImportManager", "a name is longer than %L1 characters")).arg(limit);
+        return translated(QT_TRANSLATE_NOOP("XAImportManager", "a name in line %L1 is longer than %L2 characters"))
+            .arg(line)
+            .arg(limit);
     case Reason::TooManyRecords:
         return translated(QT_TRANSLATE_NOOP("XAImportManager", "it has more than %L1 records")).arg(limit);
     }

@@ -30,6 +30,7 @@ struct ImportRefusal
         FieldTooLong,
         RecordTooLong,
         TooManyRecords,
+        NameTooLong,
     };
 
     ImportRefusal() = default;

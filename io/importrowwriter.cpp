@@ -4,6 +4,7 @@
 #include "dbschema.h"
 #include "importprogress.h"
 #include "iologging.h"
+#include "itemname.h"
 #include "sqldialect.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -41,9 +42,10 @@ ImportRowWriter::ImportRowWriter(ImportProgress &progress, qint64 expectedWrites
     m_failed = !m_transaction.isActive();
 }
 
-QString ImportRowWriter::insertRow(const QString &table, const Columns &columns)
+QString ImportRowWriter::insertRow(const QString &table, const Columns &written)
 {
-    if (m_failed || !knownColumns(table, columns)) {
+    Columns columns = written;
+    if (m_failed || !knownColumns(table, columns) || !cleanNames(table, &columns)) {
         m_failed = true;
         return QString();
     }
@@ -60,9 +62,10 @@ QString ImportRowWriter::insertRow(const QString &table, const Columns &columns)
     return write(statement, QStringLiteral("INSERT"), table, uid) ? uid : QString();
 }
 
-bool ImportRowWriter::updateRow(const QString &table, const QString &uid, const Columns &columns)
+bool ImportRowWriter::updateRow(const QString &table, const QString &uid, const Columns &written)
 {
-    if (m_failed || !knownColumns(table, columns)) {
+    Columns columns = written;
+    if (m_failed || !knownColumns(table, columns) || !cleanNames(table, &columns)) {
         m_failed = true;
         return false;
     }
@@ -84,6 +87,22 @@ bool ImportRowWriter::addWebAttachment(const QString &link, const QString &taskU
     else
         written();
     return !m_failed;
+}
+
+bool ImportRowWriter::cleanNames(const QString &table, Columns *columns)
+{
+    for (auto &column : *columns) {
+        if (!ItemName::isNameColumn(table, column.first))
+            continue;
+        const ItemName name = ItemName::clean(column.second.toString());
+        if (name.verdict() == ItemName::Verdict::TooLong) {
+            refuse(ImportRefusal(ImportRefusal::Reason::NameTooLong, m_sourceLine, ItemName::MaxLength));
+            return false;
+        }
+        // A blank name stays empty, as an empty one always was.
+        column.second = name.text();
+    }
+    return true;
 }
 
 void ImportRowWriter::refuse(const ImportRefusal &refusal)

@@ -33,6 +33,8 @@ public:
     // The file turned out not importable while its rows were written: nothing
     // more is written, and the commit rolls back.
     void refuse(const ImportRefusal &refusal);
+    // The line of the file the next rows come from, for a refusal to name.
+    void setSourceLine(qint64 line) { m_sourceLine = line; }
 
     bool hasFailed() const { return m_failed; }
     bool wasCancelled() const { return m_cancelled; }
@@ -44,12 +46,16 @@ public:
 private:
     bool write(const SqlStatement &statement, const QString &changetype, const QString &table,
                const QString &uid);
+    // The names among the columns cleaned (see ItemName); false, with the
+    // import refused, for a name beyond the bound.
+    bool cleanNames(const QString &table, Columns *columns);
     void written();
 
     ScopedTransaction m_transaction;
     ImportProgress &m_progress;
     const qint64 m_expectedWrites;
     qint64 m_writes = 0;
+    qint64 m_sourceLine = 0;
     bool m_failed = false;
     bool m_cancelled = false;
     ImportRefusal m_refusal;

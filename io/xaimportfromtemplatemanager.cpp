@@ -45,9 +45,11 @@ XAImportFromTemplateManager::XAImportFromTemplateManager()
     setViewMode(ListMode);
 }
 
+// Only the language's own catalogue: a language without one lists nothing,
+// and the reader says why.
 QString XAImportFromTemplateManager::catalogueText() const
 {
-    return XADBHelper::getFileFromProjectTemplateFolder(ProjectCatalogue);
+    return XADBHelper::getFileFromOwnProjectTemplateFolder(ProjectCatalogue);
 }
 
 QString XAImportFromTemplateManager::imagePath(const QString &image) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "csvrecordreader.h"
 #include "importrefusal.h"
+#include "notelimits.h"
 
 #include <QObject>
 #include <QString>
@@ -41,9 +43,9 @@ public:
     // memory; a larger map file, or map inside a MindManager archive, is not
     // read.
     static constexpr qint64 MaxImportFileBytes = 64 << 20;
-    // Characters of one CSV field, one map attribute or one map text (and of
-    // a note made from a map).
-    static constexpr int MaxFieldLength = 1 << 20;
+    // Characters of one CSV field, one map attribute or one map text: the
+    // characters a note may hold, as a note may be made of any of them.
+    static constexpr int MaxFieldLength = NoteLimits::MaxCharacters;
     // An OmniFocus export has 11 columns; its largest databases hold tens of
     // thousands of items. Exports are read in pieces, so their limits are
     // set by the time a user would wait and by what the import keeps of each
@@ -87,7 +89,8 @@ private:
     // How the rows of an import ended: committed, or rolled back and why.
     static Ending committed(ImportRowWriter &rows);
     Ending importOmniFocusExport(QFile &file, const QString &fileName, ImportProgress &progress,
-                                 QString *topProject);
+                                 QString *topProject, CSVRecordReader::Windows1252Records *windows1252);
+    static void reportWindows1252Records(const QString &fileName, const CSVRecordReader::Windows1252Records &records);
     QString processMindMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,
                                ImportRowWriter &rows);
     QString processMindManagerMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,

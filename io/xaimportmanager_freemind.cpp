@@ -2,11 +2,14 @@
 
 #include "importrowwriter.h"
 #include "iologging.h"
+#include "itemname.h"
+#include "xadbhelper.h"
 #include "xahelper.h"
 
 #include <QDomElement>
 #include <QFile>
 #include <QScopedValueRollback>
+#include <QTextStream>
 
 QString XAImportManager::startMindMapImport()
 {
@@ -31,8 +34,42 @@ QString XAImportManager::processMindMapFile(const QString &fileName)
     return importMap(xml, notRead, fileName, MapKind::FreeMind);
 }
 
+namespace {
+const QString RichContent = QStringLiteral("richcontent");
+
+// A rich content that is the node's title, not its note or details.
+bool isRichTitle(const QDomElement &element)
+{
+    return element.tagName() == RichContent
+           && element.attribute(QStringLiteral("TYPE")).compare(QLatin1String("NODE"), Qt::CaseInsensitive) == 0;
+}
+
+// The name a node shows: its "TEXT", or the text of its rich title.
+QString nodeName(const QDomElement &node)
+{
+    if (node.hasAttribute(QStringLiteral("TEXT")))
+        return node.attribute(QStringLiteral("TEXT"));
+    for (QDomElement child = node.firstChildElement(RichContent); !child.isNull();
+         child = child.nextSiblingElement(RichContent)) {
+        if (!isRichTitle(child))
+            continue;
+        // A title whose text alone is beyond any name is refused without laying it out.
+        const QString text = child.text();
+        if (text.simplified().size() > ItemName::MaxLength)
+            return text;
+        QString html;
+        QTextStream stream(&html);
+        child.firstChildElement().save(stream, 0);
+        // Its paragraphs and lines read as one line, spaced as they show.
+        return XADBHelper::htmlToPlainText(html, true).simplified();
+    }
+    return QString();
+}
+} // namespace
+
 // The first node becomes the project, every further node a task below the
-// node it stands in; a node's rich content becomes its task's HTML note.
+// node it stands in. A node's name is its text, or its rich title's text; its
+// other rich content (a note, details) becomes its task's HTML note.
 QString XAImportManager::processMindMapTree(const QDomElement &root, const QString &rootUID,
                                             const QString &projectUID, ImportRowWriter &rows)
 {
@@ -44,7 +81,7 @@ QString XAImportManager::processMindMapTree(const QDomElement &root, const QStri
             continue;
         qCDebug(lcIo) << element.tagName();
         if (element.tagName() == QLatin1String("node")) {
-            const QString name = element.attribute(QStringLiteral("TEXT"));
+            const QString name = nodeName(element);
             QString taskUID;
             if (project.isEmpty()) {
                 project = rows.insertRow(QStringLiteral("aiprojects"), {{QStringLiteral("name"), name}});
@@ -65,9 +102,9 @@ QString XAImportManager::processMindMapTree(const QDomElement &root, const QStri
             }
             if (element.hasChildNodes())
                 processMindMapTree(element, taskUID, project, rows);
-        } else if (element.tagName() == QLatin1String("richcontent") && !project.isEmpty()) {
-            // Every kind of rich content (title or note) is treated alike;
-            // the last one of a node remains. The project node's is dropped.
+        } else if (element.tagName() == RichContent && !isRichTitle(element) && !project.isEmpty()) {
+            // A note and details are treated alike; the last one of a node
+            // remains. The project node's is dropped.
             qCDebug(lcIo) << "GOT RICHCONTENT " << element.attribute(QStringLiteral("TYPE")) << " FOR " << rootUID;
             const QString content = element.hasChildNodes() ? noteText(element.firstChild().toElement(), rows)
                                                             : QString();

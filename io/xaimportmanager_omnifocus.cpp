@@ -1,9 +1,11 @@
 #include "xaimportmanager.h"
 
 #include "csvrecordreader.h"
+#include "dialogpresenter.h"
 #include "importprogress.h"
 #include "importrowwriter.h"
 #include "iologging.h"
+#include "itemname.h"
 #include "xahelper.h"
 
 #include <QDir>
@@ -16,12 +18,14 @@
 #include <QSet>
 #include <QTextCodec>
 
+#include <climits>
+
 namespace {
 const QChar Separator = QLatin1Char(',');
 const QChar Quote = QLatin1Char('"');
 // Records split between two turns of the event loop.
 constexpr int RecordsPerStep = 2000;
-constexpr int Windows1252Mib = 2252;
+constexpr int Utf8Mib = 106;
 
 // Line feed and form feed end a line, and so does a carriage return
 // directly before a line feed; a lone carriage return is text.
@@ -122,6 +126,24 @@ QVariant durationMinutesFromCSV(const QString &value)
     return QVariant();
 }
 } // namespace
+
+void XAImportManager::reportWindows1252Records(const QString &fileName,
+                                               const CSVRecordReader::Windows1252Records &records)
+{
+    QStringList lines;
+    for (const qint64 line : records.firstLines)
+        lines << QLocale().toString(line);
+    if (records.count > records.firstLines.size())
+        lines << QStringLiteral("…");
+    qCWarning(lcIo) << "CSV records not in UTF-8, read as Windows-1252:" << records.count;
+    DialogPresenter::current()->showMessage(
+        tr("Import Done"),
+        tr("The file \"%1\" was imported. Records that were not valid UTF-8 were read as Windows-1252 instead "
+           "(%n, lines: %2). Please check their letters.",
+           "", int(qMin<qint64>(records.count, INT_MAX)))
+            .arg(QFileInfo(fileName).fileName(), lines.join(QStringLiteral(", "))),
+        tr("OK"));
+}
 
 void XAImportManager::startOmniFocusImport()
 {
@@ -231,13 +253,16 @@ QString XAImportManager::processOmniFocusCSVFile(const QString &fileName)
 
     QString topProject;
     Ending ending;
+    CSVRecordReader::Windows1252Records windows1252;
     {
         ImportProgress progress(progressLabel(fileName));
-        ending = importOmniFocusExport(file, fileName, progress, &topProject);
+        ending = importOmniFocusExport(file, fileName, progress, &topProject, &windows1252);
     }
     const QString imported = reportOutcome(ending, topProject, fileName, tr("OmniFocus CSV export"));
     if (!imported.isEmpty())
         emit importCompleted();
+    if (windows1252.count > 0)
+        reportWindows1252Records(fileName, windows1252);
     return imported;
 }
 
@@ -321,25 +346,22 @@ QString insertTask(const QStringList &record, ImportRowWriter &rows, const QStri
 
 // Two readings of the file: the first checks every record and collects the
 // names, the second writes the rows. Only names, and the task uid of each
-// task id, are kept between records. Text that is not valid UTF-8 (without
-// a byte-order mark) is read again as Windows-1252, the Latin-1 of Windows.
+// task id, are kept between records. A record that is not valid UTF-8
+// (without a byte-order mark) is read as Windows-1252, the Latin-1 of
+// Windows; those records are counted for the user.
 XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, const QString &fileName,
-                                                               ImportProgress &progress, QString *topProject)
+                                                               ImportProgress &progress, QString *topProject,
+                                                               CSVRecordReader::Windows1252Records *windows1252)
 {
     using Reason = ImportRefusal::Reason;
     if (file.size() > MaxCSVFileBytes)
         return {Outcome::NotImportable, ImportRefusal(Reason::FileTooLarge, 0, MaxCSVFileBytes)};
-    QTextCodec *codec = QTextCodec::codecForUtfText(file.peek(4), nullptr);
-    const bool guessed = !codec;
-    if (guessed)
-        codec = QTextCodec::codecForName("UTF-8");
+    // A byte-order mark names UTF-16 or UTF-32; else UTF-8, record by record.
+    QTextCodec *codec = QTextCodec::codecForUtfText(file.peek(4), QTextCodec::codecForMib(Utf8Mib));
 
     ExportPlan plan;
     ImportRefusal refusal;
-    for (bool planned = false; !planned;) {
-        plan = ExportPlan();
-        if (!file.seek(0))
-            return {Outcome::NotImportable, ImportRefusal(Reason::Empty)};
+    {
         CSVRecordReader reader(file, codec);
         if (!readHeader(reader, &refusal))
             return {Outcome::NotImportable, refusal};
@@ -350,6 +372,12 @@ XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, cons
                 return {Outcome::NotImportable, ImportRefusal(Reason::TooManyRecords, 0, MaxCSVRecords)};
             const QString project = field(record, Project);
             const QString context = field(record, Context);
+            // Named with its line before anything is written.
+            for (const Column column : {Task, Project, Context}) {
+                if (ItemName::clean(field(record, column)).verdict() == ItemName::Verdict::TooLong)
+                    return {Outcome::NotImportable,
+                            ImportRefusal(Reason::NameTooLong, reader.recordLine(), ItemName::MaxLength)};
+            }
             if (!project.isEmpty() && !plan.seenProjects.contains(project)) {
                 plan.seenProjects.insert(project);
                 plan.projectNames << project;
@@ -365,11 +393,6 @@ XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, cons
         }
         if (reader.refusal().isSet())
             return {Outcome::NotImportable, reader.refusal()};
-        planned = !(guessed && reader.hadInvalidText() && codec->mibEnum() != Windows1252Mib);
-        if (!planned) {
-            qCDebug(lcIo) << "CSV export is not UTF-8; read as Windows-1252";
-            codec = QTextCodec::codecForMib(Windows1252Mib);
-        }
         qCDebug(lcIo) << "RECORDS:" << records << "PROJECTS:" << plan.projectNames.size()
                       << "CONTEXTS:" << plan.contextNames.size();
     }
@@ -415,7 +438,9 @@ XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, cons
     if (reader.refusal().isSet())
         rows.refuse(reader.refusal());
     const Ending ending = committed(rows);
-    if (ending.outcome == Outcome::Imported)
+    if (ending.outcome == Outcome::Imported) {
         *topProject = top;
+        *windows1252 = reader.windows1252Records();
+    }
     return ending;
 }

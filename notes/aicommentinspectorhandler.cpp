@@ -5,11 +5,17 @@
 #include "linkgate.h"
 #include "noteslogging.h"
 
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QLocale>
 #include <QPalette>
+#include <QQuickItem>
 #include <QQuickTextDocument>
+#include <QQuickWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -158,7 +164,11 @@ void AICommentInspectorHandler::mergeCharFormat(QQuickTextDocument *qqtext, int 
     QTextDocument *document = documentOf(qqtext);
     if (!document)
         return;
-    selectionCursor(document, selectionStart, selectionEnd, autoExpandSelection).mergeCharFormat(format);
+    QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd, autoExpandSelection);
+    if (cursor.hasSelection())
+        cursor.mergeCharFormat(format);
+    else
+        keepForTypedText(document, cursor.position(), format);
     emit formatChanged();
 }
 
@@ -167,7 +177,56 @@ QTextCharFormat AICommentInspectorHandler::charFormatAt(QQuickTextDocument *qqte
 {
     QTextDocument *document = documentOf(qqtext);
     *valid = document != nullptr;
-    return document ? selectionCursor(document, selectionStart, selectionEnd).charFormat() : QTextCharFormat();
+    if (!document)
+        return QTextCharFormat();
+    const QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
+    QTextCharFormat format = cursor.charFormat();
+    if (_typedTextFormat.document != document)
+        return format;
+    // The insertion point moved away: the waiting format is given up.
+    if (cursor.hasSelection() || cursor.position() != _typedTextFormat.position) {
+        dropFormatForTypedText();
+        return format;
+    }
+    format.merge(_typedTextFormat.format);
+    return format;
+}
+
+void AICommentInspectorHandler::keepForTypedText(QTextDocument *document, int position,
+                                                 const QTextCharFormat &format)
+{
+    if (_typedTextFormat.document == document && _typedTextFormat.position == position) {
+        _typedTextFormat.format.merge(format);
+        return;
+    }
+    dropFormatForTypedText();
+    _typedTextFormat = {document, position, document->characterCount(), format};
+    connect(document, &QTextDocument::contentsChange, this, &AICommentInspectorHandler::typedTextArrived);
+}
+
+void AICommentInspectorHandler::typedTextArrived(int position)
+{
+    const FormatForTypedText waiting = _typedTextFormat;
+    dropFormatForTypedText();
+    QTextDocument *document = waiting.document;
+    const int typed = document ? document->characterCount() - waiting.characters : 0;
+    if (position != waiting.position || typed <= 0)
+        return;
+    // Part of the same undo step as the typing.
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    cursor.setPosition(position + typed, QTextCursor::KeepAnchor);
+    cursor.joinPreviousEditBlock();
+    cursor.mergeCharFormat(waiting.format);
+    cursor.endEditBlock();
+}
+
+void AICommentInspectorHandler::dropFormatForTypedText()
+{
+    if (_typedTextFormat.document)
+        disconnect(_typedTextFormat.document, &QTextDocument::contentsChange, this,
+                   &AICommentInspectorHandler::typedTextArrived);
+    _typedTextFormat = FormatForTypedText();
 }
 
 void AICommentInspectorHandler::formatSetFontFamily(QQuickTextDocument *qqtext, const QString &family,
@@ -378,6 +437,60 @@ void AICommentInspectorHandler::formatSetAlignment(QQuickTextDocument *qqtext, i
     format.setAlignment(Qt::Alignment(alignment));
     selectionCursor(document, selectionStart, selectionEnd).mergeBlockFormat(format);
     emit formatChanged();
+}
+
+void AICommentInspectorHandler::paste(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
+{
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return;
+    const QPointer<QQuickItem> editor = qobject_cast<QQuickItem *>(qqtext->parent());
+    if (_paste.insert(document, selectionStart, selectionEnd, QGuiApplication::clipboard()->mimeData()))
+        emit formatChanged();
+    // A question about the paste took the keyboard to the main window: the
+    // note's window takes it back, for the typing that follows.
+    if (editor && editor->window() && !editor->window()->isActive())
+        editor->window()->requestActivate();
+}
+
+void AICommentInspectorHandler::guardPastes(QQuickTextDocument *qqtext)
+{
+    // The document belongs to its editor item.
+    if (QObject *editor = qqtext ? qqtext->parent() : nullptr)
+        editor->installEventFilter(this);
+}
+
+bool AICommentInspectorHandler::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool pasteKey = event->type() == QEvent::KeyPress
+                          && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste);
+    const bool drop = event->type() == QEvent::Drop;
+    if ((!pasteKey && !drop) || watched->property("readOnly").toBool())
+        return QObject::eventFilter(watched, event);
+    auto *qqtext = watched->property("textDocument").value<QQuickTextDocument *>();
+    QTextDocument *document = documentOf(qqtext);
+    if (!document)
+        return QObject::eventFilter(watched, event);
+    if (pasteKey) {
+        paste(qqtext, watched->property("selectionStart").toInt(), watched->property("selectionEnd").toInt());
+        return true;
+    }
+    // A drop the editor takes quickly (a move of its own text too) stays the editor's.
+    auto *dropped = static_cast<QDropEvent *>(event);
+    const QMimeData *data = dropped->mimeData();
+    if (!data || (data->html().size() <= NotePaste::MaxRichHtmlCharacters
+                  && data->text().size() <= NotePaste::PlainPieceCharacters))
+        return QObject::eventFilter(watched, event);
+    int position = 0;
+    QMetaObject::invokeMethod(watched, "positionAt", Q_RETURN_ARG(int, position),
+                              Q_ARG(qreal, dropped->posF().x()), Q_ARG(qreal, dropped->posF().y()));
+    dropped->acceptProposedAction();
+    // The editor forgets the drag it was showing.
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(watched, &leave);
+    if (_paste.insert(document, position, position, data))
+        emit formatChanged();
+    return true;
 }
 
 int AICommentInspectorHandler::formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)

@@ -1,21 +1,26 @@
 #pragma once
 
+#include "notepaste.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTextCharFormat>
+#include <QTextDocument>
 #include <QUrl>
 
 class ActionModel;
 class QQuickTextDocument;
-class QTextCharFormat;
 class QTextCursor;
-class QTextDocument;
 
 // The formatting commands and queries behind every rich-text note editor.
 // Each command gets the editor's text document and the editor's selection and
 // works with a cursor of its own, so the editor's cursor stays where it is.
-// After every change the editor scene is asked to refresh its ribbon.
+// A character format chosen with nothing selected (Bold, Italic, a font) is
+// given to the text typed next at that place, as in any rich-text editor;
+// the queries show it meanwhile. After every change the editor scene is
+// asked to refresh its ribbon.
 class AICommentInspectorHandler : public QObject
 {
     Q_OBJECT
@@ -70,6 +75,10 @@ public:
     Q_INVOKABLE bool formatIsNumberedList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
     Q_INVOKABLE void formatSetAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
                                         int alignment);
+    // Pastes into the note through NotePaste: the ribbon's, and with
+    // guardPastes the editor's own keys and drops of large data.
+    Q_INVOKABLE void paste(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
+    Q_INVOKABLE void guardPastes(QQuickTextDocument *qqtext);
     Q_INVOKABLE int formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
 
 public slots:
@@ -82,6 +91,9 @@ public slots:
 signals:
     void formatChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The document of qqtext, tracing whether there is one.
     static QTextDocument *documentOf(QQuickTextDocument *qqtext);
@@ -89,14 +101,32 @@ private:
                                        bool autoExpandSelection = false);
     void mergeCharFormat(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool autoExpandSelection,
                          const QTextCharFormat &format);
-    // The character format at the selection end; *valid false without a document.
-    static QTextCharFormat charFormatAt(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
-                                        bool *valid);
+    // The character format at the selection end, with a format waiting for
+    // typed text there; *valid false without a document.
+    QTextCharFormat charFormatAt(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool *valid);
+    // The format waiting at the insertion point, merged with format.
+    void keepForTypedText(QTextDocument *document, int position, const QTextCharFormat &format);
+    // Gives the waiting format to text typed at its place; any other change
+    // of the document ends the wait.
+    void typedTextArrived(int position);
+    void dropFormatForTypedText();
     void setList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable, int style);
     bool isList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int style);
     void changeIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int step);
 
+    struct FormatForTypedText
+    {
+        QPointer<QTextDocument> document;
+        int position = -1;
+        // The document's length when the format was chosen: what comes in
+        // beyond it is the typed text.
+        int characters = 0;
+        QTextCharFormat format;
+    };
+
     QPointer<QObject> _editorSceneObject;
+    FormatForTypedText _typedTextFormat;
+    NotePaste _paste;
     QPointer<ActionModel> _model;
     QStringList _fontFamilyList;
     QStringList _fontSizeList;

@@ -1,6 +1,7 @@
 #include "syncserver.h"
 
 #include "dbschema.h"
+#include "itemname.h"
 #include "logging.h"
 #include "sqlrunner.h"
 #include "writekeeper.h"
@@ -61,7 +62,7 @@ SyncServer::PushResult SyncServer::processPushedMessage(const QString &partner, 
     bool applied = false;
     {
         // A refused write answers the phone with a failure, and it sends the push again.
-        WriteKeeper::PeerWrites peer(_database);
+        WriteKeeper::UnkeptWrites peer(_database);
         ScopedTransaction transaction(_database);
         applied = transaction.isActive() && applyDocumentElements(root)
                   && updateSyncStatusForPartner(partner, syncTime) && transaction.commit();
@@ -114,6 +115,7 @@ bool SyncServer::processInsertUpdateOnTable(const QDomElement &element, const QS
         QStringList columns;
         QVariantList values;
         bool unknownColumn = false;
+        bool nameTooLong = false;
         const QDomNamedNodeMap attributes = record.attributes();
         for (int i = 0; i < attributes.count(); ++i) {
             const QDomAttr attribute = attributes.item(i).toAttr();
@@ -127,11 +129,23 @@ bool SyncServer::processInsertUpdateOnTable(const QDomElement &element, const QS
             }
             if (column->name == kId)
                 continue; // local to each database
+            QString text = attribute.value();
+            if (ItemName::isNameColumn(table, column->name)) {
+                const ItemName name = ItemName::clean(text);
+                nameTooLong = name.verdict() == ItemName::Verdict::TooLong;
+                text = name.text();
+            }
             columns << column->name;
-            values << boundValue(*column, attribute.value());
+            values << boundValue(*column, text);
         }
         if (unknownColumn)
             continue;
+        // Sent again it would be refused again: it is left out, not retried.
+        if (nameTooLong) {
+            qCWarning(lcSync).noquote() << "SyncServer: skipped a record of" << table << "whose name is longer than"
+                                        << ItemName::MaxLength << "characters:" << traced(uid);
+            continue;
+        }
 
         SqlStatement statement;
         if (isUIDOnTable(uid, table)) {

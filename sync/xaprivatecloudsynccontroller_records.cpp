@@ -4,6 +4,7 @@
 #include "xaprivatecloudsynccontroller.h"
 
 #include "dbschema.h"
+#include "itemname.h"
 #include "logging.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
@@ -124,6 +125,17 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
             QString text = it.value().toString();
             if (!update && table == QLatin1String("aiattachments") && column->name == QLatin1String("attachment"))
                 text = QUrl::fromPercentEncoding(text.toUtf8());
+            if (ItemName::isNameColumn(table, column->name)) {
+                const ItemName name = ItemName::clean(text);
+                // Pulled again it would be refused again: it is left out, and
+                // the pull goes on past it.
+                if (name.verdict() == ItemName::Verdict::TooLong) {
+                    qCWarning(lcSync) << "PULL SKIPPED: a name longer than" << ItemName::MaxLength << "characters in"
+                                      << table << uid;
+                    return uid;
+                }
+                text = name.text();
+            }
             if (!(text.isEmpty() && column->emptyMeansNull))
                 value = text;
         }

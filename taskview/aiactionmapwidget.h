@@ -229,7 +229,8 @@ public:
 
     // Edit gate and title edits (aiactionmapwidget_editing.cpp).
     Q_INVOKABLE bool makeEditable(const QModelIndex &index);
-    // makeEditable for a change the user asked for; a refusal is shown.
+    // makeEditable for a change the user asked for; a refusal is shown in a
+    // dialog of its own event loop, after which index may name no row.
     bool userMayChange(const QModelIndex &index);
     bool userMayChangeTask(const QString &uid);
     Q_INVOKABLE QString selectedText() const;
@@ -1369,6 +1370,11 @@ private:
     int _multiSelectionDragSupportedActions = 1;
     int _multiSelectionDragPreferredAction = 1;
     QPointer<QQuickItem> _dropTargetNode;
+    // A map node's drag that left the task area, waiting to go on as a task drag.
+    bool _mapDragHandOverPending = false;
+    bool mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const;
+    void handMapDragOver(QQuickItem *dragNode);
+    void dragTaskOutOfTheMap(const QString &uid, const QString &projectUID, const QString &title);
 
     // The pop-over pickers, each made on first use and then kept.
 public:
@@ -1562,6 +1568,7 @@ private:
     // A write of the settings inspectors; on success the library entry is told.
     bool editProject(const QString &uid, const std::function<bool()> &write);
     bool editContext(const QString &uid, const std::function<bool()> &write);
+    void showNewListName();
     void editProjectDefaults(const QString &uid, const std::function<bool()> &write);
     void loadDashboardTilesFromSettings();
     void saveDashboardTilesToSettings();

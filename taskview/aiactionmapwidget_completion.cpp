@@ -85,19 +85,23 @@ void AIActionMapWidget::emitUndoRecord(int kind, const QString &uid, const QStri
     emit undoableActionTriggered(record);
 }
 
+// Every question here runs its own event loop, in which the list may be
+// read again: the row is known by its uid across it and looked up after.
 void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
 {
+    const QString shownUID = itemindex.isValid() ? fieldText(itemindex, "uid") : QString();
     if (!userMayChange(itemindex)) {
         // The row's checkbox shows the stored state again.
-        if (itemindex.isValid())
-            reloadNode(fieldText(itemindex, "uid"));
+        if (!shownUID.isEmpty())
+            reloadNode(shownUID);
         return;
     }
+    // Allowed without a question; a computed occurrence has been stored as a
+    // task of its own meanwhile, under a new uid.
     const QString uid = fieldText(itemindex, "uid");
     if (isCompletedText(fieldText(itemindex, "completed_dt"))) {
         reopenItem(itemindex);
     } else if (_model->hasOpenSubtasks(uid)) {
-        // The dialog runs its own event loop: the model may be reloaded meanwhile.
         const bool autoComplete = confirmed(OpenSubtasks);
         const QModelIndex index = _model ? _model->indexForUID(uid, QString()) : QModelIndex();
         if (autoComplete && index.isValid() && completeItemAtIndex(index, true)) {

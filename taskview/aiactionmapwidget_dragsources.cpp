@@ -7,11 +7,17 @@
 #include "pixelscale.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
+#include "dragformats.h"
 #include "viewstyles.h"
+#include "xaquickitemviewdrag.h"
 
 #include <QCursor>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace {
 constexpr int MapScrollBand = 20;
@@ -63,7 +69,7 @@ void AIActionMapWidget::prepareMultiSelectionDrag()
         _multiSelectionDragKeys << key;
         _multiSelectionDragData.insert(key, value);
     };
-    add(QStringLiteral("vellomarin/drag/source/type"), _model ? _model->loadflag() : 0);
+    add(DragFormats::SourceTypeFormat, _model ? _model->loadflag() : 0);
     const QStringList uids = selectedItemUIDs();
     add(QStringLiteral("xa-action"), QStringLiteral("MOVE TASKS"));
     add(QStringLiteral("xa-uidcount"), uids.size());
@@ -152,11 +158,67 @@ void AIActionMapWidget::initMapDragSource(QQuickItem *dragNode)
 
 void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
-    if (_projectIsReadOnly)
+    if (_projectIsReadOnly || _mapDragHandOverPending)
         return;
     setDropMarker(_dropTargetNode, -1);
+    if (dragNode && mapDragLeavesTaskArea(dragNode, QPointF(x, y))) {
+        _dropTargetNode = nullptr;
+        handMapDragOver(dragNode);
+        return;
+    }
     _dropTargetNode = nodeAtPos(QPoint(x, y), false, dragNode);
     setDropMarker(_dropTargetNode, 0);
+}
+
+// x, y are in the coordinates of the node's parent, the map's content.
+bool AIActionMapWidget::mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const
+{
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    QQuickItem *content = dragNode->parentItem();
+    return scrollView && content && !scrollView->contains(content->mapToItem(scrollView, point));
+}
+
+// The map's own drag lives inside the task area. Past its edge the task goes
+// on as a list row's drag, which the library rows, the filter bars and other
+// programs take; the node may be gone by then, so its values go along.
+void AIActionMapWidget::handMapDragOver(QQuickItem *dragNode)
+{
+    _mapDragHandOverPending = true;
+    const QPointer<QQuickItem> node(dragNode);
+    const QString uid = dragNode->property("itemUID").toString();
+    const QString project = dragNode->property("itemProjectUID").toString();
+    const QString title = dragNode->property("itemTitle").toString();
+    QTimer::singleShot(0, this, [this, node, uid, project, title] {
+        _mapDragHandOverPending = false;
+        if (node) {
+            callScene(node, "cancelDrag");
+            // The node's mouse area lets go of the pointer: its drag is over.
+            if (QQuickWindow *window = node->window()) {
+                if (QQuickItem *grabber = window->mouseGrabberItem())
+                    grabber->ungrabMouse();
+            }
+        }
+        dragTaskOutOfTheMap(uid, project, title);
+    });
+}
+
+void AIActionMapWidget::dragTaskOutOfTheMap(const QString &uid, const QString &projectUID, const QString &title)
+{
+    // Let go before the drag could start: nothing to carry.
+    if (uid.isEmpty() || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    auto *data = new QMimeData;
+    data->setData(DragFormats::TaskFormat, uid.toUtf8());
+    data->setData(DragFormats::TaskSourceProjectFormat, projectUID.toUtf8());
+    data->setData(DragFormats::SourceTypeFormat, QByteArray::number(_model ? _model->loadflag() : 0));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    const int scale = qMax(1, int(pixelScaleFactor()));
+    drag->setPixmap(XAQuickItemViewDrag::dragCard(title, 1, scale));
+    drag->setHotSpot(XAQuickItemViewDrag::dragCardHotSpot(scale));
+    qCDebug(lcTaskView) << "a map drag goes on outside the task area" << uid;
+    drag->exec(Qt::MoveAction);
+    drag->deleteLater();
 }
 
 void AIActionMapWidget::removeMapDropTargetMarker()

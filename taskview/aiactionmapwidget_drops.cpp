@@ -230,10 +230,16 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
     if (!projectAcceptsDrops(targetProject)
         || (!targetUID.isEmpty() && _model->isUIDSuperOfUID(sourceUID, targetUID)))
         return;
+    const QString oldParent = _model->getSuperUIDForUID(sourceUID);
     if (!_model->setSuperUIDForUID(targetUID, sourceUID, targetProject, false))
         return;
     if (oldProject != targetProject)
         moveSubtasksToProject(sourceUID, targetProject);
+    // A branch moved in the map is taken back like one moved in the list.
+    if (oldParent != targetUID || oldProject != targetProject)
+        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, sourceUID, SuperUIDField,
+                                                        oldParent, targetUID, this,
+                                                        projectChange(oldProject, targetProject)));
     QTimer::singleShot(MapDropReloadDelayMs, this, [this] { reload(); });
 }
 

@@ -426,7 +426,7 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     // The preview of an unchanged note is on show already.
     const bool notePreviewShown = !loadInspector && SceneProperties::read(node, "itemNote").toString() == note;
     setIfChanged(node, "itemHasNote", !note.isEmpty());
-    setIfChanged(node, "itemNote", loadInspector ? noteWithOwnPicturesOnly(note) : note);
+    setIfChanged(node, "itemNote", loadInspector ? noteWithOwnPicturesOnly(notePreviewHead(note)) : note);
     setIfChanged(node, "itemBackgroundColor", cellText(index, ColorMarker).toInt());
     setIfChanged(node, "itemProgress", cellText(index, Progress).toInt());
     setIfChanged(node, "itemDuration", XAHelper::durationText(duration, true));
@@ -479,7 +479,7 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
         // What only the task rows and nodes show.
         setIfChanged(node, "itemCurrentListUID", _currentProjectUID);
         if (!notePreviewShown)
-            setIfChanged(node, "itemNotePreview", XADBHelper::htmlToPlainText(note, true));
+            setIfChanged(node, "itemNotePreview", XADBHelper::htmlToPlainText(notePreviewHead(note), true));
         setIfChanged(node, "itemProjectType", project.category);
         setIfChanged(node, "itemStartDTSIsOverdue", XAHelper::dateStateForSQLDates(start, QString()));
         setIfChanged(node, "itemEndDTSIsOverdue", XAHelper::dateStateForSQLDates(end, QString()));

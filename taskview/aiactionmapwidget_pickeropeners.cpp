@@ -74,8 +74,13 @@ AIProjectInspector *AIActionMapWidget::projectPickerWindow()
                 &AIActionMapWidget::setProjectModelInvalidated);
         connect(_projectPickerWindow.get(), &AIProjectInspector::moveAIItemToAIProjectRequested, this,
                 &AIActionMapWidget::moveAIItemToAIProject);
-        connect(_projectPickerWindow.get(), &AIProjectInspector::dataChangeByIndexRequested, this,
-                &AIActionMapWidget::dataChangedByIndex);
+        // The task is found again in the list shown now, or the pick is dropped.
+        connect(_projectPickerWindow.get(), &AIProjectInspector::dataChangeRequested, this,
+                [this](const QString &uid, const QString &itemType, const QString &field, const QString &newValue) {
+                    const QModelIndex index = _model ? _model->indexForUID(uid, QString()) : QModelIndex();
+                    if (index.isValid())
+                        dataChangedByIndex(index, itemType, field, newValue);
+                });
     }
     return _projectPickerWindow.get();
 }

@@ -117,7 +117,7 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     const QString note = _model->getProjectCommentForProjectUID(uid);
     inspector->setProperty("projectHasNote", !note.isEmpty());
     // The miniature of the note shows no picture from outside the program.
-    inspector->setProperty("projectNote", noteWithOwnPicturesOnly(note));
+    inspector->setProperty("projectNote", noteWithOwnPicturesOnly(notePreviewHead(note)));
     inspector->setProperty("projectReviewDTS", shownDate(_model->getProjectReviewDTSForProjectUID(uid)));
     setDateProperties(inspector, "projectStart", _model->getProjectStartDTSForProjectUID(uid));
     setDateProperties(inspector, "projectEnd", _model->getProjectEndDTSForProjectUID(uid));
@@ -158,7 +158,8 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
     // The note editor shows also when the note is empty.
     inspector->setProperty("contextHasNote", true);
     // The miniature of the note shows no picture from outside the program.
-    inspector->setProperty("contextNote", noteWithOwnPicturesOnly(row.value(QStringLiteral("comment"))));
+    inspector->setProperty("contextNote",
+                           noteWithOwnPicturesOnly(notePreviewHead(row.value(QStringLiteral("comment")))));
     inspector->setProperty("contextCreatedDTS", shownDate(row.value(QStringLiteral("created_dt"))));
     inspector->setProperty("contextModifiedDTS", shownDate(row.value(QStringLiteral("modified_dt"))));
     loadRACIForProjectSettings(false);
@@ -222,15 +223,24 @@ void AIActionMapWidget::editProjectDefaults(const QString &uid, const std::funct
 void AIActionMapWidget::setNameForProject(const QString &projectuid, const QString &name)
 {
     if (editProject(projectuid, [&] { return _model->setProjectNameForProjectUID(projectuid, name); }))
-        initTopBar();
+        showNewListName();
 }
 
 bool AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
 {
     if (!editContext(contextuid, [&] { return _model->setContextNameForContextUID(contextuid, name); }))
         return false;
-    initTopBar();
+    showNewListName();
     return true;
+}
+
+// The rows on show name projects and contexts in their pills, the scope bar
+// lists them: both are built again with the new name, as after a rename in
+// the library.
+void AIActionMapWidget::showNewListName()
+{
+    initTopBar();
+    reload();
 }
 
 bool AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &name)

@@ -1,5 +1,6 @@
 #include "aicalendarinspector.h"
 
+#include "actionmodel.h"
 #include "pixelscale.h"
 #include "taskviewlogging.h"
 #include "xahelper.h"
@@ -46,14 +47,15 @@ void AICalendarInspector::setSelectedDates(const QModelIndex &index, const QStri
                                            const QString &dts3, bool forceReload)
 {
     // The same task shown again keeps the tab the user left it on.
-    const bool sameTask = index.isValid() && !forceReload && _taskIndex.parent() == index.parent()
-                          && _taskIndex.row() == index.row();
+    const QString uid =
+        index.isValid() ? index.sibling(index.row(), ActionModel::UIDColumn).data().toString() : QString();
+    const bool sameTask = !uid.isEmpty() && !forceReload && uid == _taskUID;
     _forTask = true;
     _projectUID.clear();
     _reviewDate = dts1;
     _startDate = dts2;
     _dueDate = dts3;
-    _taskIndex = index;
+    _taskUID = uid;
     presetForm(!sameTask);
 }
 
@@ -65,7 +67,7 @@ void AICalendarInspector::setSelectedProjectDates(const QString &uid, const QStr
     _reviewDate = dts1;
     _startDate = dts2;
     _dueDate = dts3;
-    _taskIndex = QModelIndex();
+    _taskUID.clear();
     presetForm(forceReload);
 }
 

@@ -44,5 +44,6 @@ private:
     QString _dueDate;
     QString _projectUID;
     bool _forTask = false;
-    QModelIndex _taskIndex;
+    // Known by its uid: the list may be read again while the pop-over is open.
+    QString _taskUID;
 };

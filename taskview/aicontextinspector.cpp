@@ -30,13 +30,13 @@ void AIContextInspector::initPropertiesForQML()
     setContextValue("qtInputContextType", QString());
 }
 
-void AIContextInspector::setSelectedTaskForContextType(const QModelIndex &index, const QString &uid,
-                                                       const QString &type)
+// The pop-over stays open while the list may be read again: it keeps the
+// task's uid, never its row.
+void AIContextInspector::setSelectedTaskForContextType(const QModelIndex &, const QString &uid, const QString &type)
 {
     _forTask = true;
     _uid = uid;
     _contextType = type;
-    _index = index;
     loadValues();
 }
 
@@ -45,7 +45,6 @@ void AIContextInspector::setSelectedProjectForContextType(const QString &uid, co
     _forTask = false;
     _uid = uid;
     _contextType = type;
-    _index = QModelIndex();
     loadValues();
 }
 
@@ -100,8 +99,9 @@ void AIContextInspector::filterDisplayContentBy(const QString &text)
 
 void AIContextInspector::contextAssignmentChanged(const QString &uid)
 {
-    if (_taskModel)
-        _taskModel->reloadIndex(_index);
+    const QModelIndex task = _taskModel && _forTask ? _taskModel->indexForUID(_uid, QString()) : QModelIndex();
+    if (task.isValid())
+        _taskModel->reloadIndex(task);
     emit itemCountForContextUIDChanged(uid);
 }
 

@@ -49,6 +49,5 @@ private:
     QString _uid;
     QString _contextType;
     QPointer<ActionModel> _taskModel;
-    QModelIndex _index;
     std::unique_ptr<ContextModel> _contextModel;
 };

@@ -123,9 +123,8 @@ QSize AIProtectionLevelInspector::contentSizeForPopOver() const
     return scaledSize(300, 94);
 }
 
-void AIProtectionLevelInspector::setSelectedProtectionLevel(const QModelIndex &index, int level)
+void AIProtectionLevelInspector::setSelectedProtectionLevel(const QModelIndex &, int level)
 {
-    _index = index;
     _level = level;
     loadValues();
 }
@@ -167,9 +166,8 @@ QSize AIRepeatInspector::contentSizeForPopOver() const
     return scaledSize(270, 358);
 }
 
-void AIRepeatInspector::setSelectedRepeatString(const QModelIndex &index, const QString &repeatString)
+void AIRepeatInspector::setSelectedRepeatString(const QModelIndex &, const QString &repeatString)
 {
-    _index = index;
     _repeatString = repeatString;
     loadValues();
 }
@@ -218,9 +216,8 @@ QSize AIDurationInspector::contentSizeForPopOver() const
     return scaledSize(300, 374);
 }
 
-void AIDurationInspector::setSelectedDurationInMinutes(const QModelIndex &index, const QString &uid, int minutes)
+void AIDurationInspector::setSelectedDurationInMinutes(const QModelIndex &, const QString &uid, int minutes)
 {
-    _index = index;
     _uid = uid;
     _minutes = minutes;
     loadValues();
@@ -260,9 +257,8 @@ QSize AIProgressInspector::contentSizeForPopOver() const
     return QSize(280, 374);
 }
 
-void AIProgressInspector::setSelectedProgress(const QModelIndex &index, const QString &uid, int progress)
+void AIProgressInspector::setSelectedProgress(const QModelIndex &, const QString &uid, int progress)
 {
-    _index = index;
     _uid = uid;
     _progress = progress;
     loadValues();

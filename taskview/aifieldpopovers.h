@@ -78,7 +78,6 @@ protected:
     QSize contentSizeForPopOver() const override;
 
 private:
-    QModelIndex _index;
     int _level = 0;
 };
 
@@ -103,7 +102,6 @@ protected:
     QSize contentSizeForPopOver() const override;
 
 private:
-    QModelIndex _index;
     QString _repeatString = QStringLiteral("0");
 };
 
@@ -128,7 +126,6 @@ protected:
     QSize contentSizeForPopOver() const override;
 
 private:
-    QModelIndex _index;
     QString _uid;
     int _minutes = 0;
 };
@@ -154,7 +151,6 @@ protected:
     QSize contentSizeForPopOver() const override;
 
 private:
-    QModelIndex _index;
     QString _uid;
     int _progress = 0;
 };

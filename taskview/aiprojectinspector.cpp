@@ -36,9 +36,10 @@ QObject *AIProjectInspector::keyTarget() const
     return form ? form->findChild<QObject *>(QString::fromLatin1(ProjectListName)) : nullptr;
 }
 
-void AIProjectInspector::setSelectedTask(const QModelIndex &index, const QString &uid, const QString &projectUID)
+// The pop-over stays open while the list may be read again: it keeps the
+// task's uid, never its row.
+void AIProjectInspector::setSelectedTask(const QModelIndex &, const QString &uid, const QString &projectUID)
 {
-    _index = index;
     _uid = uid;
     _projectUID = projectUID;
     loadValues();
@@ -61,7 +62,7 @@ void AIProjectInspector::loadValues()
     if (rootObject()) {
         setFormProperty("itemProjectUID", _projectUID);
         setFormProperty("itemUID", _uid);
-        setFormProperty("itemModelIndex", QVariant::fromValue(_index));
+        setFormProperty("itemModelIndex", QVariant::fromValue(QModelIndex()));
     }
     setProjectModelNeedsRefresh(filterText());
 }
@@ -118,10 +119,11 @@ void AIProjectInspector::moveAIItemToAIProject(const QString &itemUID, const QSt
     emit moveAIItemToAIProjectRequested(itemUID, dropprojectuid, oldprojectuid);
 }
 
-void AIProjectInspector::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+void AIProjectInspector::dataChangedByIndex(const QModelIndex &, const QString &itemType, const QString &field,
                                             const QString &newValue)
 {
-    emit dataChangeByIndexRequested(index, itemType, field, newValue);
+    if (!_uid.isEmpty())
+        emit dataChangeRequested(_uid, itemType, field, newValue);
 }
 
 void AIProjectInspector::closeAllPickers(QObject *)

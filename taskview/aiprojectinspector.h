@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE QFont lightFont(int pixelSize) const;
     Q_INVOKABLE void moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
                                            const QString &oldprojectuid);
+    // The form's pick for the task it was opened for. The form's index may be
+    // from a list read again since: the task goes on by its uid.
     Q_INVOKABLE void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                                         const QString &newValue);
     // The form calls these around a choice; the choice closes the pop-over.
@@ -50,8 +52,8 @@ signals:
     void projectListNeedsReload();
     void moveAIItemToAIProjectRequested(const QString &itemUID, const QString &dropprojectuid,
                                         const QString &oldprojectuid);
-    void dataChangeByIndexRequested(const QModelIndex &index, const QString &itemType, const QString &field,
-                                    const QString &newValue);
+    void dataChangeRequested(const QString &uid, const QString &itemType, const QString &field,
+                             const QString &newValue);
 
 protected:
     void initPropertiesForQML() override;
@@ -65,6 +67,5 @@ private:
     QString _uid;
     QString _projectUID;
     QPointer<ActionModel> _taskModel;
-    QModelIndex _index;
     std::unique_ptr<ProjectListModel> _projectModel;
 };

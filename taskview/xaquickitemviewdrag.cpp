@@ -75,11 +75,10 @@ void XAQuickItemViewDrag::startDrag(QMouseEvent *event)
     for (auto it = formats.constBegin(); it != formats.constEnd(); ++it)
         data->setData(it.key(), it.value().toString().toUtf8());
 
-    const int s = scale();
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(composeDragIconForLabel(label(), multiSelection() ? 2 : 1));
-    drag->setHotSpot(QPoint(-20 * s, -10 * s));
+    drag->setHotSpot(dragCardHotSpot(scale()));
     _dragInProgress = true;
     emit dragStarted();
     // The scene may rebuild its rows while the drag runs its own event loop.
@@ -117,7 +116,17 @@ void XAQuickItemViewDrag::dragEnterEvent(QDragEnterEvent *event)
 
 QPixmap XAQuickItemViewDrag::composeDragIconForLabel(const QString &label, int numberOfItems) const
 {
-    const int s = scale();
+    return dragCard(label, numberOfItems, scale());
+}
+
+QPoint XAQuickItemViewDrag::dragCardHotSpot(int scale)
+{
+    return QPoint(-20 * scale, -10 * scale);
+}
+
+QPixmap XAQuickItemViewDrag::dragCard(const QString &label, int numberOfItems, int scale)
+{
+    const int s = scale;
     const int w = 180 * s;
     const int h = 32 * s;
     const int k = 12 * s;

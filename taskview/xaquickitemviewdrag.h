@@ -21,6 +21,10 @@ public:
     // A white card with an empty checkbox and the label; a second card edge
     // below it for several tasks.
     QPixmap composeDragIconForLabel(const QString &label, int numberOfItems) const;
+    // The same card at a given pixel scale, for drags that no row starts.
+    static QPixmap dragCard(const QString &label, int numberOfItems, int scale);
+    // Where the pointer holds the card.
+    static QPoint dragCardHotSpot(int scale);
 
 signals:
     void inSwipeActionChanged();

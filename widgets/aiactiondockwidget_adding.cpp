@@ -51,7 +51,8 @@ QString AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
 {
     const AddLink link = AddLink::parse(url);
     if (link.isOwnScheme)
-        return link.isAddLink ? addItemWithNote(link.name, link.note, link.noteIsHTML) : QString();
+        return link.isAddLink && link.nameRefusal.isEmpty() ? addItemWithNote(link.name, link.note, link.noteIsHTML)
+                                                            : QString();
     ActionModel *model = actionModel();
     const QString text = url.toString();
     if (!model || text.isEmpty() || !acceptsNewTasksIn(model->selectedProjectUID()))

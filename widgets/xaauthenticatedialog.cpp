@@ -37,11 +37,6 @@ XAAuthenticateDialog::XAAuthenticateDialog(QWidget *parent)
     setFixedHeight(sizeHint().height());
 }
 
-bool XAAuthenticateDialog::passwordHashMatchesLevel(const QByteArray &hash, int level)
-{
-    return LevelPasswords::matchesDigest(level, hash);
-}
-
 void XAAuthenticateDialog::clicked(QAbstractButton *button)
 {
     if (button->text() == tr("&De-Authorize")) {

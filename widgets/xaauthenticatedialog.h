@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDialog>
 
 class QAbstractButton;
@@ -17,9 +16,6 @@ public:
     explicit XAAuthenticateDialog(QWidget *parent = nullptr);
 
     int authenticationLevel() const { return _authenticationLevel; }
-    // True when the stored digest of the level equals hash; compared in
-    // constant time.
-    static bool passwordHashMatchesLevel(const QByteArray &hash, int level);
 
 private slots:
     void verifyInputAndAccept();

@@ -2,9 +2,7 @@
 
 #include "levelpasswords.h"
 #include "passworddialoglayout.h"
-#include "xaauthenticatedialog.h"
 
-#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -106,9 +104,9 @@ void XAChangePasswordDialog::verifyInputAndAccept()
         return;
     }
     const QList<int> levels = authorisingLevels();
-    const QByteArray hash = QCryptographicHash::hash(_currentPasswordField->text().toUtf8(), QCryptographicHash::Sha1);
-    const bool authorised = levels.isEmpty() || std::any_of(levels.cbegin(), levels.cend(), [&hash](int level) {
-                                return XAAuthenticateDialog::passwordHashMatchesLevel(hash, level);
+    const QString current = _currentPasswordField->text();
+    const bool authorised = levels.isEmpty() || std::any_of(levels.cbegin(), levels.cend(), [&current](int level) {
+                                return LevelPasswords::matches(level, current);
                             });
     if (!authorised) {
         _messageLabel->setText(tr("Input for Current Password is wrong. Please verify."));

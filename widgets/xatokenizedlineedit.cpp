@@ -74,9 +74,9 @@ QString XATokenizedLineEdit::linkTypeOf(PickerType type)
     return QString::fromLatin1(LinkTypes[type]);
 }
 
-void XATokenizedLineEdit::setItem(const QModelIndex &index, const QString &uid)
+// Known by its uid: the list may be read again while the field is shown.
+void XATokenizedLineEdit::setItem(const QModelIndex &, const QString &uid)
 {
-    _itemIndex = index;
     _itemUID = uid;
     layoutTokens();
     update();
@@ -205,7 +205,7 @@ void XATokenizedLineEdit::initPicker(PickerType type)
     // It was open for this type when all pickers closed: the click only closed it.
     if (_pickerWasOpen[type] || !_contextPopOver)
         return;
-    _contextPopOver->setSelectedTaskForContextType(_itemIndex, _itemUID, linkTypeOf(type));
+    _contextPopOver->setSelectedTaskForContextType(QModelIndex(), _itemUID, linkTypeOf(type));
     _pickerButtons.at(type)->showPicker();
     // The button shows it as a plain pop-over; shown again through its own
     // type it takes the keyboard for its filter field.

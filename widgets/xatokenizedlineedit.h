@@ -95,7 +95,6 @@ private:
     QCompleter *_completer = nullptr;
     QTimer *_blinkTimer = nullptr;
     bool _cursorShown = false;
-    QModelIndex _itemIndex;
     QString _itemUID;
     QVector<Token> _tokens;
     QVector<QRect> _tokenRects;

@@ -142,6 +142,11 @@ Rectangle {
             log_.trace("QUICK FORMAT ribbonBarForNotes.selectionIsQuickBody")
     }
 
+    // Every paste goes through the handler, which bounds what comes in.
+    function paste() {
+        QtCommentHandler.paste(textArea.textDocument, textArea.selectionStart, textArea.selectionEnd)
+    }
+
     function linkActionShowInput() {
         linkActionInputFrame.visible = true
         linkActionInputField.forceActiveFocus()
@@ -201,7 +206,7 @@ Rectangle {
         onInsertDateAndTime: QtCommentHandler.formatInsertDate(textArea.textDocument, textArea.selectionStart,
                                                                textArea.selectionEnd)
         onInsertURL: xaHTMLEditorRectangle.linkActionShowInput()
-        onPaste: textArea.paste()
+        onPaste: xaHTMLEditorRectangle.paste()
         onCut: textArea.cut()
         onCopy: textArea.copy()
         onDeselectAll: textArea.deselect()
@@ -233,8 +238,13 @@ Rectangle {
             enabled: xaHTMLEditorRectangle.isEditable
             readOnly: xaHTMLEditorRectangle.readOnly
             focus: visible
+            menu: editMenu_
 
-            Component.onCompleted: forceActiveFocus()
+            Component.onCompleted: {
+                forceActiveFocus()
+                if (xaHTMLEditorRectangle.hasCommentHandler_)
+                    QtCommentHandler.guardPastes(textDocument)
+            }
             onTextChanged: {
                 log_.trace("HTMLEditorItem onTextChanged")
                 if (!xaHTMLEditorRectangle._isLoading)
@@ -263,6 +273,67 @@ Rectangle {
             font: xaHTMLEditorRectangle.placeHolderFont
             color: "#aaaaaa"
             renderType: xaHTMLEditorRectangle.fontRenderType
+        }
+    }
+
+    // The text area's own menu, with the paste of the ribbon.
+    Component {
+        id: editMenu_
+
+        Menu {
+            MenuItem {
+                text: qsTr("&Undo")
+                enabled: textArea.canUndo
+                onTriggered: textArea.undo()
+            }
+
+            MenuItem {
+                text: qsTr("&Redo")
+                enabled: textArea.canRedo
+                onTriggered: textArea.redo()
+            }
+
+            MenuSeparator {
+            }
+
+            MenuItem {
+                text: qsTr("Cu&t")
+                enabled: !textArea.readOnly && textArea.selectionStart !== textArea.selectionEnd
+                onTriggered: textArea.cut()
+            }
+
+            MenuItem {
+                text: qsTr("&Copy")
+                enabled: textArea.selectionStart !== textArea.selectionEnd
+                onTriggered: textArea.copy()
+            }
+
+            MenuItem {
+                text: qsTr("&Paste")
+                enabled: !textArea.readOnly && textArea.canPaste
+                onTriggered: xaHTMLEditorRectangle.paste()
+            }
+
+            MenuItem {
+                text: qsTr("Delete")
+                enabled: !textArea.readOnly && textArea.selectionStart !== textArea.selectionEnd
+                onTriggered: textArea.remove(textArea.selectionStart, textArea.selectionEnd)
+            }
+
+            MenuItem {
+                text: qsTr("Clear")
+                enabled: !textArea.readOnly && textArea.length > 0
+                onTriggered: textArea.remove(0, textArea.length)
+            }
+
+            MenuSeparator {
+            }
+
+            MenuItem {
+                text: qsTr("Select All")
+                enabled: !(textArea.selectionStart === 0 && textArea.selectionEnd === textArea.length)
+                onTriggered: textArea.selectAll()
+            }
         }
     }
 

@@ -693,6 +693,11 @@ Rectangle {
                 readonly property real repeatCaptionRightInset_: contextAndRACIPicker.visible
                     ? width - mapFromItem(itemView, contextAndRACIPicker.x, 0).x + 4 * itemView.pixelScaleFactor
                     : 4 * itemView.pixelScaleFactor
+                // The pill line ends short of the tags and the flag, and of
+                // the picker strips while they show: they never cover a pill.
+                readonly property real pillLineRightInset_: contextAndRACIPicker.visible
+                    ? Math.max(72 * itemView.pixelScaleFactor, repeatCaptionRightInset_)
+                    : 72 * itemView.pixelScaleFactor
 
                 anchors.fill: parent
                 anchors.bottomMargin: itemView.layoutExpanded ? itemView.height - itemView.titleHeight : 0
@@ -1031,8 +1036,14 @@ Rectangle {
                     anchors.topMargin: -1 * itemView.pixelScaleFactor
                     anchors.left: itemPriorityButton.right
                     anchors.leftMargin: 7 * itemView.pixelScaleFactor
+                    // Cut where the strips begin, on a row too narrow for its pills.
+                    width: contextAndRACIPicker.visible
+                           ? Math.max(0, Math.min(implicitWidth, parent.width - x
+                                                  - displayAsTaskBackground.pillLineRightInset_))
+                           : implicitWidth
                     height: 13 * itemView.pixelScaleFactor
                     spacing: 4 * itemView.pixelScaleFactor
+                    clip: width < implicitWidth
 
                     Rectangle {
                         id: projectPillRect
@@ -1208,7 +1219,7 @@ Rectangle {
                     anchors.left: infoPillRow.right
                     anchors.leftMargin: 4 * itemView.pixelScaleFactor
                     anchors.right: parent.right
-                    anchors.rightMargin: 72 * itemView.pixelScaleFactor
+                    anchors.rightMargin: displayAsTaskBackground.pillLineRightInset_
                     height: 13 * itemView.pixelScaleFactor
                     spacing: 4 * itemView.pixelScaleFactor
                     clip: true

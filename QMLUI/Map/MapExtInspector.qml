@@ -758,8 +758,9 @@ Item {
 
                             inspector: mapExtInspector
                             objectName: "extInspectorNoteClearPicker"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
+                            // Beside the open button, which keeps its place once a note exists.
+                            anchors.right: extInspectorNotePicker.left
+                            anchors.rightMargin: 2 * mapExtInspector.pixelScaleFactor
                             visible: mapExtInspector.itemHasNote
                             color: mapExtInspector.itemHasNote ? "#4d9adf" : "#c8c7cc"
                             caption: "X"
@@ -775,9 +776,8 @@ Item {
 
                             inspector: mapExtInspector
                             objectName: "extInspectorNotePicker"
-                            anchors.right: extInspectorNoteClearPicker.visible ? extInspectorNoteClearPicker.left
-                                                                                : parent.right
-                            anchors.rightMargin: (extInspectorNoteClearPicker.visible ? 2 : 8) * mapExtInspector.pixelScaleFactor
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8 * mapExtInspector.pixelScaleFactor
                             caption: "..."
                             onClicked: extInspectorNote.openNote()
                         }

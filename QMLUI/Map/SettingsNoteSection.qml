@@ -66,8 +66,9 @@ Item {
 
             objectName: "extInspectorNoteClearPicker"
             inspector: extInspectorNote.inspector
-            anchors.right: parent.right
-            anchors.rightMargin: 8 * extInspectorNote.scale_
+            // Beside the open button, which keeps its place once a note exists.
+            anchors.right: extInspectorNotePicker.left
+            anchors.rightMargin: 2 * extInspectorNote.scale_
             visible: extInspectorNote.hasNote
             caption: "X"
             onClicked: extInspectorNote.clearNote()
@@ -87,8 +88,8 @@ Item {
 
             objectName: "extInspectorNotePicker"
             inspector: extInspectorNote.inspector
-            anchors.right: extInspectorNoteClearPicker.visible ? extInspectorNoteClearPicker.left : parent.right
-            anchors.rightMargin: (extInspectorNoteClearPicker.visible ? 2 : 8) * extInspectorNote.scale_
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * extInspectorNote.scale_
             caption: "..."
             onClicked: extInspectorNote.openNote()
         }

@@ -3,6 +3,7 @@
 #include "actionmodel.h"
 #include "dbhandler.h"
 #include "googleservice.h"
+#include "itemname.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
@@ -17,6 +18,19 @@
 namespace {
 // "2016-10-03T00:00:00.000Z": the date and at least the hour.
 constexpr int ShortestDue = 19;
+
+// A list's or task's title, cleaned like every name from outside; false for
+// one beyond the bound (Google's own bound is far lower), which is skipped.
+bool cleanTitle(const QString &title, QString *name)
+{
+    const ItemName cleaned = ItemName::clean(title);
+    if (cleaned.verdict() == ItemName::Verdict::TooLong) {
+        qCWarning(lcWindows) << "Google entry skipped: its title is longer than" << ItemName::MaxLength << "characters";
+        return false;
+    }
+    *name = cleaned.text();
+    return true;
+}
 } // namespace
 
 GoogleTasksMapping::GoogleTasksMapping(ProjectListModel *projects, ActionModel *tasks)
@@ -61,8 +75,11 @@ bool GoogleTasksMapping::write(const QVector<GoogleTaskList> &lists)
     if (m_topProjectUID.isEmpty() || !root.isValid())
         return false;
     for (const GoogleTaskList &list : lists) {
+        QString title;
+        if (!cleanTitle(list.title, &title))
+            continue;
         const QString uid =
-            m_projects->appendRowAsChildReturningUID(m_projects->indexForUID(m_topProjectUID), list.title,
+            m_projects->appendRowAsChildReturningUID(m_projects->indexForUID(m_topProjectUID), title,
                                                      QStringLiteral("P"), 0);
         if (uid.isEmpty() || !writeTasks(uid, list.tasks, list.id))
             return false;
@@ -88,10 +105,13 @@ bool GoogleTasksMapping::writeTasks(const QString &projectUID, const QVector<Goo
             qCDebug(lcWindows) << "Google task outside its list skipped";
             continue;
         }
+        QString title;
+        if (!cleanTitle(task.title, &title))
+            continue;
         // Notes are plain text; the task's note is rich text.
         const QString note = task.notes.isEmpty() ? QString() : Qt::convertFromPlainText(task.notes);
         const QString uid =
-            m_tasks->appendRowToCollection(projectUID, task.title, QString(), QString(), QString(),
+            m_tasks->appendRowToCollection(projectUID, title, QString(), QString(), QString(),
                                            endDateFromDue(task.due), note, made.value(task.parent));
         if (uid.isEmpty())
             return false;

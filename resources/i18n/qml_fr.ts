@@ -669,6 +669,38 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
 </context>
 <context>
     <name>InfoPanelAbout</name>
@@ -2683,7 +2715,7 @@
     </message>
     <message>
         <source>Review</source>
-        <translation>Révision</translation>
+        <translation>Revue</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -3410,7 +3442,7 @@
     </message>
     <message>
         <source>Details Inspector</source>
-        <translation>Inspecteur des détails</translation>
+        <translation>Inspecteur de tâche</translation>
     </message>
 </context>
 <context>

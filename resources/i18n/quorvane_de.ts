@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>Next Actions</source>
-        <translation>Nächste Aktionen</translation>
+        <translation>Nächste Schritte</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Review by Duration</source>
-        <translation>Überprüfen nach Dauer</translation>
+        <translation>Nach Dauer</translation>
     </message>
     <message>
         <source>Flagged</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Review Flagged</source>
-        <translation>Markierte überprüfen</translation>
+        <translation>Markierte</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Review by Priority</source>
-        <translation>Überprüfen nach Priorität</translation>
+        <translation>Nach Priorität</translation>
     </message>
     <message>
         <source>Repeating</source>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Review Repeating</source>
-        <translation>Wiederkehrende überprüfen</translation>
+        <translation>Wiederkehrende</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Review Someday</source>
-        <translation>Irgendwann überprüfen</translation>
+        <translation>Irgendwann</translation>
     </message>
     <message>
         <source>Everything</source>
@@ -1276,7 +1276,7 @@
     </message>
     <message>
         <source>Review Everything</source>
-        <translation>Alles überprüfen</translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Filtered by Context</source>
@@ -1674,6 +1674,36 @@ Please install the package &quot;%1&quot; (for example with &quot;sudo apt insta
         <translation>Die in den Einstellungen gewählte Datenbank braucht einen Datenbanktreiber von Qt, der nicht installiert ist, und kann daher nicht geöffnet werden. Es wurde nichts geändert.
 Bitte installieren Sie das Paket &quot;%1&quot; (zum Beispiel mit &quot;sudo apt install %1&quot;) und starten Sie das Programm neu, oder wählen Sie eine Datenbankdatei oder erstellen Sie eine neue.</translation>
     </message>
+    <message>
+        <source>Not a Database</source>
+        <translation>Keine Datenbank</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a database that this program can read: it holds other data, or it is damaged. It has been left exactly as it was.
+Please select your database file or a backup, or create a new database file.</source>
+        <translation>Die Datei &quot;%1&quot; ist keine Datenbank, die dieses Programm lesen kann: Sie enthält andere Daten oder ist beschädigt. Sie wurde genau so belassen, wie sie war.
+Bitte wählen Sie Ihre Datenbankdatei oder eine Sicherung aus, oder erstellen Sie eine neue Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>The disk that holds the database &quot;%1&quot; is full: there is no room for what opening it has to write. Nothing has been changed.
+Please free some space on the disk and choose &quot;Retry&quot;, or select a database file on another disk.</source>
+        <translation>Der Datenträger mit der Datenbank &quot;%1&quot; ist voll: Es ist kein Platz für das, was beim Öffnen geschrieben werden muss. Es wurde nichts geändert.
+Bitte schaffen Sie Platz auf dem Datenträger und wählen Sie &quot;Erneut versuchen&quot;, oder wählen Sie eine Datenbankdatei auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>Database Open in Another Quorvane</source>
+        <translation>Datenbank in einem anderen Quorvane geöffnet</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is open in another Quorvane program (process %2 on %3). Two programs writing one database would undo each other&apos;s changes, so this one leaves it alone. Nothing has been changed.
+Please close the other program and choose &quot;Retry&quot;, or select another database file.</source>
+        <translation>Die Datenbank „%1“ ist in einem anderen Quorvane-Programm geöffnet (Prozess %2 auf %3). Zwei Programme, die in dieselbe Datenbank schreiben, würden die Änderungen des jeweils anderen rückgängig machen; daher lässt dieses Programm sie unberührt. Es wurde nichts geändert.
+Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“, oder wählen Sie eine andere Datenbankdatei.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>
@@ -1810,7 +1840,7 @@ Bitte installieren Sie das Paket &quot;%1&quot; (zum Beispiel mit &quot;sudo apt
     </message>
     <message>
         <source>In Line Editor</source>
-        <translation>Editor in der Zeile</translation>
+        <translation>In der Liste</translation>
     </message>
     <message>
         <source>Task Inspector</source>
@@ -2030,6 +2060,32 @@ Bitte installieren Sie das Paket &quot;%1&quot; (zum Beispiel mit &quot;sudo apt
     <message>
         <source>Restart for changes to take effect</source>
         <translation>Neustart erforderlich, damit die Änderung wirkt</translation>
+    </message>
+</context>
+<context>
+    <name>HandedOverLinks</name>
+    <message>
+        <source>The link does not add a task, and Quorvane has nothing else to do with it.</source>
+        <translation>Der Link fügt keine Aufgabe hinzu, und Quorvane kann nichts anderes damit anfangen.</translation>
+    </message>
+    <message>
+        <source>The task was not added: %1</source>
+        <translation>Die Aufgabe wurde nicht hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
+        <translation>Quorvane startet noch und konnte den Link nicht für später aufbewahren (%1). Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemName</name>
+    <message>
+        <source>The name is empty or shows no visible character.</source>
+        <translation>Der Name ist leer oder enthält kein sichtbares Zeichen.</translation>
+    </message>
+    <message>
+        <source>The name has %1 characters; a name may have at most %2.</source>
+        <translation>Der Name hat %1 Zeichen; ein Name darf höchstens %2 Zeichen haben.</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3662,14 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <source>Outlook Tasks Import</source>
         <translation>Import von Outlook-Aufgaben</translation>
     </message>
+    <message>
+        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
+        <translation>Die Aufgabe „%1“ wurde nicht hinzugefügt: Der Eingang nimmt gerade keine neuen Aufgaben an, oder die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
+        <translation>Die Aufgabe „%1“ wurde hinzugefügt, ist aber noch nicht gespeichert: Die Datenbank nimmt im Moment keine Änderungen an. Quorvane speichert sie, sobald die Datenbank wieder Änderungen annimmt; wird Quorvane vorher beendet, geht die Aufgabe verloren.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -3687,6 +3751,45 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
+    <name>NotePaste</name>
+    <message>
+        <source>Paste as plain text?</source>
+        <translation>Als reinen Text einfügen?</translation>
+    </message>
+    <message>
+        <source>The copied text is too large to paste with its formatting (%1 characters of formatted text). It can be pasted as plain text, without its formatting.</source>
+        <translation>Der kopierte Text ist zu groß, um ihn mit seiner Formatierung einzufügen (%1 Zeichen formatierter Text). Er kann als reiner Text ohne Formatierung eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text</source>
+        <translation>Als reinen Text einfügen</translation>
+    </message>
+    <message>
+        <source>Nothing to paste</source>
+        <translation>Nichts einzufügen</translation>
+    </message>
+    <message>
+        <source>The copied text has no plain text form. Nothing was pasted.</source>
+        <translation>Der kopierte Text liegt nicht als reiner Text vor. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Too long for a note</source>
+        <translation>Zu lang für eine Notiz</translation>
+    </message>
+    <message>
+        <source>A note holds up to %1 characters. With the copied text this note would have %2. Nothing was pasted.</source>
+        <translation>Eine Notiz fasst bis zu %1 Zeichen. Mit dem kopierten Text hätte diese Notiz %2. Es wurde nichts eingefügt.</translation>
+    </message>
+</context>
+<context>
     <name>PreferenceStore</name>
     <message>
         <source>Password Stored Without Protection</source>
@@ -3717,7 +3820,7 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
     <message>
         <source>Review</source>
-        <translation>Wiedervorlage</translation>
+        <translation>Überprüfung</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -3833,7 +3936,7 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <name>ReviewPage</name>
     <message>
         <source>View Options for Review Next Steps</source>
-        <translation>Ansicht für Wiedervorlage nächste Schritte</translation>
+        <translation>Ansicht für „Nächste Schritte“</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -3893,7 +3996,7 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
     <message>
         <source>View Options for Review by Duration</source>
-        <translation>Ansicht für Wiedervorlage nach Dauer</translation>
+        <translation>Ansicht für „Nach Dauer“</translation>
     </message>
     <message>
         <source>Open</source>
@@ -4077,6 +4180,13 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>Set...</source>
         <translation>Festlegen...</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The link is %1 bytes long; Quorvane takes links of at most %2 bytes. Nothing was added.</source>
+        <translation>Der Link ist %1 Byte lang; Quorvane nimmt Links von höchstens %2 Byte an. Es wurde nichts hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -5254,6 +5364,25 @@ Die verwendete Datenbank bleibt unverändert.</translation>
         <source>it has more than %L1 records</source>
         <translation>sie hat mehr als %L1 Datensätze</translation>
     </message>
+    <message>
+        <source>a name is longer than %L1 characters</source>
+        <translation>ein Name ist länger als %L1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a name in line %L1 is longer than %L2 characters</source>
+        <translation>ein Name in Zeile %L1 ist länger als %L2 Zeichen</translation>
+    </message>
+    <message>
+        <source>Import Done</source>
+        <translation>Import abgeschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &quot;%1&quot; was imported. Records that were not valid UTF-8 were read as Windows-1252 instead (%n, lines: %2). Please check their letters.</source>
+        <translation>
+            <numerusform>Die Datei „%1“ wurde importiert. Datensätze, die kein gültiges UTF-8 waren, wurden stattdessen als Windows-1252 gelesen (%n, Zeilen: %2). Bitte prüfen Sie ihre Buchstaben.</numerusform>
+            <numerusform>Die Datei „%1“ wurde importiert. Datensätze, die kein gültiges UTF-8 waren, wurden stattdessen als Windows-1252 gelesen (%n, Zeilen: %2). Bitte prüfen Sie ihre Buchstaben.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>
@@ -5476,6 +5605,18 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Quorvane is running, but it did not answer within %1 seconds. Nothing was added; please try again once Quorvane answers.</source>
+        <translation>Quorvane läuft, hat aber nicht innerhalb von %1 Sekunden geantwortet. Es wurde nichts hinzugefügt; bitte versuchen Sie es erneut, sobald Quorvane antwortet.</translation>
+    </message>
+    <message>
+        <source>Link Not Added</source>
+        <translation>Link nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>Next Steps</source>
-        <translation>Prochaines étapes</translation>
+        <translation>Prochaines actions</translation>
     </message>
     <message>
         <source>Next Actions</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Review by Duration</source>
-        <translation>Réviser par durée</translation>
+        <translation>Par durée</translation>
     </message>
     <message>
         <source>Flagged</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Review Flagged</source>
-        <translation>Réviser les éléments marqués</translation>
+        <translation>Marqués</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Review by Priority</source>
-        <translation>Réviser par priorité</translation>
+        <translation>Par priorité</translation>
     </message>
     <message>
         <source>Repeating</source>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Review Repeating</source>
-        <translation>Réviser les éléments récurrents</translation>
+        <translation>Récurrents</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Review Someday</source>
-        <translation>Réviser « Un jour »</translation>
+        <translation>Un jour</translation>
     </message>
     <message>
         <source>Everything</source>
@@ -1276,7 +1276,7 @@
     </message>
     <message>
         <source>Review Everything</source>
-        <translation>Tout réviser</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Filtered by Context</source>
@@ -1674,6 +1674,36 @@ Please install the package &quot;%1&quot; (for example with &quot;sudo apt insta
         <translation>La base de données choisie dans les préférences a besoin d&apos;un pilote de base de données de Qt qui n&apos;est pas installé ; elle ne peut donc pas être ouverte. Rien n&apos;a été modifié.
 Veuillez installer le paquet &quot;%1&quot; (par exemple avec &quot;sudo apt install %1&quot;) et redémarrer le programme, ou sélectionner un fichier de base de données ou en créer un nouveau.</translation>
     </message>
+    <message>
+        <source>Not a Database</source>
+        <translation>Pas une base de données</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a database that this program can read: it holds other data, or it is damaged. It has been left exactly as it was.
+Please select your database file or a backup, or create a new database file.</source>
+        <translation>Le fichier &quot;%1&quot; n’est pas une base de données que ce programme peut lire : il contient d’autres données, ou il est endommagé. Il a été laissé exactement tel quel.
+Veuillez sélectionner votre fichier de base de données ou une sauvegarde, ou créer un nouveau fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>The disk that holds the database &quot;%1&quot; is full: there is no room for what opening it has to write. Nothing has been changed.
+Please free some space on the disk and choose &quot;Retry&quot;, or select a database file on another disk.</source>
+        <translation>Le disque qui contient la base de données &quot;%1&quot; est plein : il n’y a pas de place pour ce que son ouverture doit écrire. Rien n’a été modifié.
+Veuillez libérer de l’espace sur le disque et choisir &quot;Réessayer&quot;, ou sélectionner un fichier de base de données sur un autre disque.</translation>
+    </message>
+    <message>
+        <source>Database Open in Another Quorvane</source>
+        <translation>Base de données ouverte dans un autre Quorvane</translation>
+    </message>
+    <message>
+        <source>The database &quot;%1&quot; is open in another Quorvane program (process %2 on %3). Two programs writing one database would undo each other&apos;s changes, so this one leaves it alone. Nothing has been changed.
+Please close the other program and choose &quot;Retry&quot;, or select another database file.</source>
+        <translation>La base de données « %1 » est ouverte dans un autre programme Quorvane (processus %2 sur %3). Deux programmes écrivant dans une même base de données annuleraient les modifications l&apos;un de l&apos;autre ; celui-ci n&apos;y touche donc pas. Rien n&apos;a été modifié.
+Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectionner un autre fichier de base de données.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>
@@ -1810,7 +1840,7 @@ Veuillez installer le paquet &quot;%1&quot; (par exemple avec &quot;sudo apt ins
     </message>
     <message>
         <source>In Line Editor</source>
-        <translation>Éditeur en ligne</translation>
+        <translation>Dans la liste</translation>
     </message>
     <message>
         <source>Task Inspector</source>
@@ -2030,6 +2060,32 @@ Veuillez installer le paquet &quot;%1&quot; (par exemple avec &quot;sudo apt ins
     <message>
         <source>Restart for changes to take effect</source>
         <translation>Redémarrez pour appliquer les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>HandedOverLinks</name>
+    <message>
+        <source>The link does not add a task, and Quorvane has nothing else to do with it.</source>
+        <translation>Le lien n&apos;ajoute pas de tâche, et Quorvane ne peut rien en faire d&apos;autre.</translation>
+    </message>
+    <message>
+        <source>The task was not added: %1</source>
+        <translation>La tâche n&apos;a pas été ajoutée : %1</translation>
+    </message>
+    <message>
+        <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
+        <translation>Quorvane est encore en train de démarrer et n&apos;a pas pu conserver le lien pour plus tard (%1). Rien n&apos;a été ajouté.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemName</name>
+    <message>
+        <source>The name is empty or shows no visible character.</source>
+        <translation>Le nom est vide ou ne contient aucun caractère visible.</translation>
+    </message>
+    <message>
+        <source>The name has %1 characters; a name may have at most %2.</source>
+        <translation>Le nom compte %1 caractères ; un nom peut en compter au plus %2.</translation>
     </message>
 </context>
 <context>
@@ -2674,11 +2730,11 @@ Disponible sur </translation>
     </message>
     <message>
         <source>&amp;Review Next Steps</source>
-        <translation>&amp;Réviser les prochaines étapes</translation>
+        <translation>&amp;Réviser les prochaines actions</translation>
     </message>
     <message>
         <source>Show Review Next Steps in Quorvane window</source>
-        <translation>Afficher « Réviser les prochaines étapes » dans la fenêtre Quorvane</translation>
+        <translation>Afficher « Réviser les prochaines actions » dans la fenêtre Quorvane</translation>
     </message>
     <message>
         <source>&amp;Project Dashboard</source>
@@ -2690,11 +2746,11 @@ Disponible sur </translation>
     </message>
     <message>
         <source>&amp;Review Next Steps for Today</source>
-        <translation>Réviser les prochaines étapes d&apos;&amp;aujourd&apos;hui</translation>
+        <translation>Réviser les prochaines actions d&apos;&amp;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Show Today in Review Next Steps view in Quorvane window</source>
-        <translation>Afficher aujourd&apos;hui dans la vue « Réviser les prochaines étapes » de la fenêtre Quorvane</translation>
+        <translation>Afficher aujourd&apos;hui dans la vue « Réviser les prochaines actions » de la fenêtre Quorvane</translation>
     </message>
     <message>
         <source>&amp;Review by Duration</source>
@@ -3606,6 +3662,14 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <source>Outlook Tasks Import</source>
         <translation>Import des tâches Outlook</translation>
     </message>
+    <message>
+        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
+        <translation>La tâche « %1 » n&apos;a pas été ajoutée : la Boîte de réception n&apos;accepte pas de nouvelles tâches pour le moment, ou la base de données l&apos;a refusée.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
+        <translation>La tâche « %1 » a été ajoutée mais n&apos;est pas encore enregistrée : la base de données n&apos;accepte pas de modifications pour le moment. Quorvane l&apos;enregistre dès que la base de données les accepte à nouveau ; si Quorvane est fermé avant, la tâche est perdue.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -3684,6 +3748,45 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>Test failed.</source>
         <translation>Échec du test.</translation>
+    </message>
+</context>
+<context>
+    <name>NotePaste</name>
+    <message>
+        <source>Paste as plain text?</source>
+        <translation>Coller en texte brut ?</translation>
+    </message>
+    <message>
+        <source>The copied text is too large to paste with its formatting (%1 characters of formatted text). It can be pasted as plain text, without its formatting.</source>
+        <translation>Le texte copié est trop volumineux pour être collé avec sa mise en forme (%1 caractères de texte mis en forme). Il peut être collé en texte brut, sans sa mise en forme.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Paste as Plain Text</source>
+        <translation>Coller en texte brut</translation>
+    </message>
+    <message>
+        <source>Nothing to paste</source>
+        <translation>Rien à coller</translation>
+    </message>
+    <message>
+        <source>The copied text has no plain text form. Nothing was pasted.</source>
+        <translation>Le texte copié n’existe pas en texte brut. Rien n’a été collé.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Too long for a note</source>
+        <translation>Trop long pour une note</translation>
+    </message>
+    <message>
+        <source>A note holds up to %1 characters. With the copied text this note would have %2. Nothing was pasted.</source>
+        <translation>Une note contient au plus %1 caractères. Avec le texte copié, cette note en aurait %2. Rien n’a été collé.</translation>
     </message>
 </context>
 <context>
@@ -3833,7 +3936,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <name>ReviewPage</name>
     <message>
         <source>View Options for Review Next Steps</source>
-        <translation>Options d&apos;affichage de la revue des prochaines étapes</translation>
+        <translation>Options d&apos;affichage des prochaines actions</translation>
     </message>
     <message>
         <source>Someday</source>
@@ -3893,7 +3996,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
     <message>
         <source>View Options for Review by Duration</source>
-        <translation>Options d&apos;affichage de la revue par durée</translation>
+        <translation>Options d&apos;affichage de « Par durée »</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3973,7 +4076,7 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
     <message>
         <source>Project Dashboard</source>
-        <translation>Tableau de bord du projet</translation>
+        <translation>Tableau de bord des projets</translation>
     </message>
     <message>
         <source>Dashboard Scope:</source>
@@ -4077,6 +4180,13 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>Set...</source>
         <translation>Définir...</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The link is %1 bytes long; Quorvane takes links of at most %2 bytes. Nothing was added.</source>
+        <translation>Le lien fait %1 octets ; Quorvane accepte des liens d&apos;au plus %2 octets. Rien n&apos;a été ajouté.</translation>
     </message>
 </context>
 <context>
@@ -5254,6 +5364,25 @@ La base de données utilisée reste inchangée.</translation>
         <source>it has more than %L1 records</source>
         <translation>il compte plus de %L1 enregistrements</translation>
     </message>
+    <message>
+        <source>a name is longer than %L1 characters</source>
+        <translation>un nom dépasse %L1 caractères</translation>
+    </message>
+    <message>
+        <source>a name in line %L1 is longer than %L2 characters</source>
+        <translation>un nom à la ligne %L1 dépasse %L2 caractères</translation>
+    </message>
+    <message>
+        <source>Import Done</source>
+        <translation>Importation terminée</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &quot;%1&quot; was imported. Records that were not valid UTF-8 were read as Windows-1252 instead (%n, lines: %2). Please check their letters.</source>
+        <translation>
+            <numerusform>Le fichier « %1 » a été importé. Les enregistrements qui n&apos;étaient pas en UTF-8 valide ont été lus en Windows-1252 (%n, lignes : %2). Veuillez vérifier leurs lettres.</numerusform>
+            <numerusform>Le fichier « %1 » a été importé. Les enregistrements qui n&apos;étaient pas en UTF-8 valide ont été lus en Windows-1252 (%n, lignes : %2). Veuillez vérifier leurs lettres.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>
@@ -5476,6 +5605,18 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Quorvane is running, but it did not answer within %1 seconds. Nothing was added; please try again once Quorvane answers.</source>
+        <translation>Quorvane est en cours d&apos;exécution, mais n&apos;a pas répondu dans les %1 secondes. Rien n&apos;a été ajouté ; veuillez réessayer dès que Quorvane répond.</translation>
+    </message>
+    <message>
+        <source>Link Not Added</source>
+        <translation>Lien non ajouté</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

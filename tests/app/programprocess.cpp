@@ -32,10 +32,10 @@ ProgramProcess::~ProgramProcess()
     }
 }
 
-void ProgramProcess::start(const QStringList &arguments)
+void ProgramProcess::start(const QStringList &arguments, const QString &program)
 {
     m_output.clear();
-    m_process.start(QStringLiteral(QUORVANE_BINARY), arguments);
+    m_process.start(program, arguments);
 }
 
 bool ProgramProcess::waitUntilReady(int timeoutMs)

@@ -13,7 +13,8 @@ public:
     explicit ProgramProcess(const QString &home);
     ~ProgramProcess();
 
-    void start(const QStringList &arguments = {});
+    // The program, or another build of it.
+    void start(const QStringList &arguments = {}, const QString &program = QStringLiteral(QUORVANE_BINARY));
     // The main scene shows the Inbox: the program takes commands.
     bool waitUntilReady(int timeoutMs);
     QProcess &process() { return m_process; }

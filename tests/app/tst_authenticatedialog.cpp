@@ -1,3 +1,4 @@
+#include "levelpasswords.h"
 #include "preferencestore.h"
 #include "testenvironment.h"
 #include "xaauthenticatedialog.h"
@@ -10,7 +11,8 @@
 #include <QtTest>
 
 namespace {
-QByteArray digest(const QString &password)
+// The unsalted form an earlier version stored.
+QByteArray oldDigest(const QString &password)
 {
     return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
 }
@@ -32,22 +34,14 @@ class TestAuthenticateDialog : public QObject
 private slots:
     void initTestCase()
     {
-        PreferenceStore::setValue(QStringLiteral("PWLevel3"), digest(QStringLiteral("level three")));
-        PreferenceStore::setValue(QStringLiteral("PWLevel99"), digest(QStringLiteral("universal")));
-        PreferenceStore::setValue(QStringLiteral("PWLevel1"), digest(QStringLiteral("universal")));
-        PreferenceStore::setValue(QStringLiteral("PWLevel2"), digest(QStringLiteral("shared")));
-        PreferenceStore::setValue(QStringLiteral("PWLevel5"), digest(QStringLiteral("shared")));
-        // Not a digest: it never matches.
+        // Stored by an earlier version and by this one.
+        PreferenceStore::setValue(QStringLiteral("PWLevel3"), oldDigest(QStringLiteral("level three")));
+        QVERIFY(LevelPasswords::setPassword(99, QStringLiteral("universal")));
+        PreferenceStore::setValue(QStringLiteral("PWLevel1"), oldDigest(QStringLiteral("universal")));
+        QVERIFY(LevelPasswords::setPassword(2, QStringLiteral("shared")));
+        PreferenceStore::setValue(QStringLiteral("PWLevel5"), oldDigest(QStringLiteral("shared")));
+        // Neither form: it never matches.
         PreferenceStore::setValue(QStringLiteral("PWLevel4"), QByteArrayLiteral("corrupt"));
-    }
-
-    void hashMatchesOnlyItsLevel()
-    {
-        QVERIFY(XAAuthenticateDialog::passwordHashMatchesLevel(digest(QStringLiteral("level three")), 3));
-        QVERIFY(!XAAuthenticateDialog::passwordHashMatchesLevel(digest(QStringLiteral("level three")), 2));
-        QVERIFY(!XAAuthenticateDialog::passwordHashMatchesLevel(digest(QStringLiteral("level thre")), 3));
-        QVERIFY(!XAAuthenticateDialog::passwordHashMatchesLevel(QByteArray(), 3));
-        QVERIFY(!XAAuthenticateDialog::passwordHashMatchesLevel(digest(QStringLiteral("x")), 4));
     }
 
     void passwordUnlocksItsLevel_data()
@@ -81,6 +75,27 @@ private slots:
                 refused |= label->text().startsWith(QStringLiteral("Password does not match"));
             QVERIFY(refused);
         }
+    }
+
+    // The first right entry stores an old digest anew, salted; a wrong one
+    // leaves it.
+    void anOldDigestIsReplacedAtTheFirstRightEntry()
+    {
+        PreferenceStore::setValue(QStringLiteral("PWLevel0"), oldDigest(QStringLiteral("zero")));
+        XAAuthenticateDialog dialog;
+        dialog.show();
+        dialog.findChild<QLineEdit *>()->setText(QStringLiteral("zer0"));
+        button(dialog, dialog.tr("&Authorize"))->click();
+        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel0")).toByteArray(), oldDigest(QStringLiteral("zero")));
+
+        dialog.findChild<QLineEdit *>()->setText(QStringLiteral("zero"));
+        button(dialog, dialog.tr("&Authorize"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.authenticationLevel(), 0);
+        const QString stored = PreferenceStore::stringValue(QStringLiteral("PWLevel0"));
+        QVERIFY2(stored.startsWith(QLatin1String("pbkdf2-sha256$")), qPrintable(stored.left(14)));
+        QVERIFY(LevelPasswords::matches(0, QStringLiteral("zero")));
+        QVERIFY(!LevelPasswords::matches(0, QStringLiteral("zer0")));
     }
 
     void deauthorizeDropsToLevelZero()

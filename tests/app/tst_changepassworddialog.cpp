@@ -1,8 +1,8 @@
+#include "levelpasswords.h"
 #include "preferencestore.h"
 #include "testenvironment.h"
 #include "xachangepassworddialog.h"
 
-#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,17 +13,12 @@ const QList<int> Levels = {0, 1, 2, 3, 4, 5, 99};
 const QString Mismatch = QStringLiteral("New Password and Confirmation do not match. Pleasy verify.");
 const QString WrongCurrent = QStringLiteral("Input for Current Password is wrong. Please verify.");
 
-QByteArray digest(const QString &password)
-{
-    return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1);
-}
-
 // "3=three" stores the password "three" for level 3.
 void storePasswords(const QStringList &entries)
 {
     for (const QString &entry : entries) {
         const QStringList parts = entry.split(QLatin1Char('='));
-        PreferenceStore::setValue(QStringLiteral("PWLevel") + parts.at(0), digest(parts.at(1)));
+        QVERIFY(LevelPasswords::setPassword(parts.at(0).toInt(), parts.at(1)));
     }
 }
 
@@ -93,6 +88,9 @@ private slots:
         QFETCH(QString, confirmation);
         QFETCH(QString, message);
         storePasswords(stored);
+        QStringList storedBefore;
+        for (int each : Levels)
+            storedBefore << PreferenceStore::stringValue(LevelPasswords::key(each));
         XAChangePasswordDialog dialog;
         dialog.setLevel(level);
         dialog.show();
@@ -115,11 +113,10 @@ private slots:
         if (message.isEmpty())
             QCOMPARE(dialog.newPassword(), newPassword);
         // The dialog itself stores nothing.
-        for (const QString &entry : stored) {
-            const QStringList parts = entry.split(QLatin1Char('='));
-            QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel") + parts.at(0)).toByteArray(),
-                     digest(parts.at(1)));
-        }
+        QStringList storedAfter;
+        for (int each : Levels)
+            storedAfter << PreferenceStore::stringValue(LevelPasswords::key(each));
+        QCOMPARE(storedAfter, storedBefore);
     }
 
     void titleNamesTheLevel_data()
@@ -152,7 +149,7 @@ private slots:
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel3")).toByteArray(), digest(QStringLiteral("three")));
+        QVERIFY(LevelPasswords::matches(3, QStringLiteral("three")));
     }
 };
 

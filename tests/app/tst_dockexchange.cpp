@@ -2,6 +2,7 @@
 #include "actionmodel.h"
 #include "addlink.h"
 #include "aiactiondockwidget.h"
+#include "hostilenames.h"
 #include "outlookstore.h"
 #include "reserveduids.h"
 #include "runningcontroller.h"
@@ -222,6 +223,28 @@ private slots:
         QCOMPARE(taskCount(), before + (adds ? 1 : 0));
         if (adds)
             QCOMPARE(storedRow(QStringLiteral("uid"), uid).comment, QStringLiteral("2%"));
+    }
+
+    // Any page can hand over a link: its name is cleaned before it becomes
+    // a task's, and a name with nothing to show or beyond the bound adds nothing.
+    void addLinkNamesAreCleaned_data()
+    {
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("stored");
+        for (const HostileName &name : hostileNames())
+            QTest::newRow(name.tag.constData()) << name.sent << name.stored;
+    }
+
+    void addLinkNamesAreCleaned()
+    {
+        QFETCH(QString, sent);
+        QFETCH(QString, stored);
+        const int before = taskCount();
+        const QString uid = dock()->addNewItem(QUrl(AddLink::build(sent, QStringLiteral("n"), false, false)), QString());
+        QCOMPARE(uid.isEmpty(), stored.isEmpty());
+        QCOMPARE(taskCount(), before + (stored.isEmpty() ? 0 : 1));
+        if (!uid.isEmpty())
+            QCOMPARE(storedRow(QStringLiteral("uid"), uid).name, stored);
     }
 
     void otherLinkBecomesATaskOfTheShownList()

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@ QString noteOf(const QString &name)
 struct StoredAdds
 {
     int tasks = 0;
+    QSet<QString> names;
     QStringList broken;
 };
 
@@ -50,6 +52,7 @@ StoredAdds readStoredAdds(const QString &databaseFile)
             while (query.next()) {
                 ++stored.tasks;
                 const QString name = query.value(0).toString();
+                stored.names.insert(name);
                 if (query.value(1).toString() != noteOf(name) || query.value(2).toString() != QLatin1String("1"))
                     stored.broken << QStringLiteral("%1 (note \"%2\", mark \"%3\")")
                                          .arg(name, query.value(1).toString(), query.value(2).toString());
@@ -63,18 +66,20 @@ StoredAdds readStoredAdds(const QString &databaseFile)
 
 // The real program adding tasks with rich-text notes, as links handed over by
 // other programs bring them, killed (SIGKILL) at a random moment of that
-// work, fifty times over one database: every task stored is whole.
+// work, fifty times over one database: every task stored is whole, and every
+// add the program answered as taken is stored.
 class TestInterruptedAdds : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void everyStoredTaskHasItsNoteAndMark()
+    void everyTakenAddIsStoredWhole()
     {
         QTemporaryDir home;
         ProgramProcess program(home.path());
         int sent = 0;
         int killedWhileAdding = 0;
+        QStringList acknowledged;
         for (int run = 0; run < Runs; ++run) {
             program.start();
             QVERIFY2(program.waitUntilReady(StartTimeoutMs), program.output().right(2000).constData());
@@ -95,8 +100,11 @@ private slots:
             bool handedOver = true;
             while (handedOver) {
                 const QString name = QStringLiteral("Add %1").arg(++sent);
-                handedOver = channel.sendMessage(AddLink::build(name, noteOf(name), true, false), HandOverTimeoutMs);
-                if (!handedOver && killed)
+                handedOver = channel.sendMessage(AddLink::build(name, noteOf(name), true, false), HandOverTimeoutMs).kind
+                             == SingleInstance::Answer::Kind::Taken;
+                if (handedOver)
+                    acknowledged << name;
+                else if (killed)
                     ++killedWhileAdding;
             }
             killer.join();
@@ -106,6 +114,13 @@ private slots:
             const StoredAdds stored = readStoredAdds(program.databaseFile());
             QVERIFY2(stored.broken.isEmpty(), qPrintable(QStringLiteral("after run %1: ").arg(run + 1)
                                                          + stored.broken.join(QStringLiteral("; "))));
+            QStringList lost;
+            for (const QString &name : qAsConst(acknowledged)) {
+                if (!stored.names.contains(name))
+                    lost << name;
+            }
+            QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("after run %1, taken but not stored: ").arg(run + 1)
+                                                + lost.join(QStringLiteral(", "))));
         }
         const StoredAdds stored = readStoredAdds(program.databaseFile());
         qInfo("%d tasks stored of %d sent; %d of %d kills came while adds were handed over", stored.tasks, sent,

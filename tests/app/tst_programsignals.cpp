@@ -1,6 +1,8 @@
 #include "programprocess.h"
+#include "startquestions.h"
 #include "testenvironment.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +12,14 @@
 namespace {
 constexpr int StartTimeoutMs = 30000;
 constexpr int EndTimeoutMs = 15000;
+// What the system waits before it ends a program by force.
+constexpr int EndWithinMs = 5000;
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 // The real program, in use, asked to end by the system: a logout or shutdown
@@ -50,6 +60,72 @@ private slots:
         const QSettings settings(program.settingsFile(), QSettings::IniFormat);
         QVERIFY(settings.value(QStringLiteral("MainWindow/width")).toInt() > 0);
         QVERIFY(settings.value(QStringLiteral("MainWindow/height")).toInt() > 0);
+    }
+
+    // A start-up question about the database is up: the request ends the
+    // start with 0, the file as it was.
+    void endRequestDuringAStartQuestionEndsWithZero()
+    {
+        QTemporaryDir home;
+        ProgramProcess program(home.path());
+        QVERIFY(writeDamagedDatabase(program.databaseFile()));
+        const QByteArray before = fileContents(program.databaseFile());
+        program.start();
+        QTRY_VERIFY_WITH_TIMEOUT(program.output().contains("DB open error"), StartTimeoutMs);
+
+        endWithSigterm(program);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(program.output().contains("Start ended on the system's request"));
+        QCOMPARE(fileContents(program.databaseFile()), before);
+    }
+
+    // The GUI thread is busy for a minute when the request comes: script is
+    // interrupted and the orderly close runs; a long layout cannot be cut
+    // short, and the program ends without it. Either way it ends within five
+    // seconds, with 0, the window's size stored.
+    void endRequestWhileTheWindowIsBusy_data()
+    {
+        QTest::addColumn<QByteArray>("busyWith");
+        QTest::addColumn<QByteArray>("endedBy");
+        QTest::newRow("script") << QByteArray("script") << QByteArray("Ending on the system's request");
+        QTest::newRow("layout") << QByteArray("layout") << QByteArray("ending without the orderly close");
+    }
+
+    void endRequestWhileTheWindowIsBusy()
+    {
+        QFETCH(QByteArray, busyWith);
+        QFETCH(QByteArray, endedBy);
+        QTemporaryDir home;
+        ProgramProcess program(home.path());
+        QProcessEnvironment environment = program.environment();
+        environment.insert(QStringLiteral("BUSY_WITH"), QString::fromLatin1(busyWith));
+        program.process().setProcessEnvironment(environment);
+        program.start({}, QStringLiteral(BUSY_BINARY));
+        QVERIFY(program.waitUntilReady(StartTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(program.output().contains("busy from now"), EndTimeoutMs);
+        QVERIFY(!QSettings(program.settingsFile(), QSettings::IniFormat).contains(QStringLiteral("MainWindow/width")));
+
+        endWithSigterm(program);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(program.output().contains(endedBy), program.output().right(2000).constData());
+        const QSettings settings(program.settingsFile(), QSettings::IniFormat);
+        QVERIFY(settings.value(QStringLiteral("MainWindow/width")).toInt() > 0);
+        QVERIFY(settings.value(QStringLiteral("MainWindow/height")).toInt() > 0);
+    }
+
+private:
+    // SIGTERM, and the program ends with 0 within the time the system waits.
+    static void endWithSigterm(ProgramProcess &program)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCOMPARE(::kill(pid_t(program.process().processId()), SIGTERM), 0);
+        QVERIFY(program.process().waitForFinished(EndTimeoutMs));
+        QVERIFY2(elapsed.elapsed() < EndWithinMs, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
     }
 };
 

@@ -67,6 +67,32 @@ private slots:
         QVERIFY(!m_first.output().contains("SPLASH ERROR"));
     }
 
+    // The scenes are compiled into the program: a user's very first start,
+    // with no cache of compiled scenes yet, compiles none of them.
+    void aFirstStartCompilesNoSceneOfItsOwn()
+    {
+        QTemporaryDir home;
+        ProgramProcess first(home.path());
+        QProcessEnvironment environment = first.environment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                           QStringLiteral("quorvane.app.debug=true;qt.qml.diskcache.debug=true"));
+        // Its cache in its own HOME, not the tests' shared one.
+        environment.remove(QStringLiteral("QML_DISK_CACHE_PATH"));
+        first.process().setProcessEnvironment(environment);
+        first.start();
+        QVERIFY(first.waitUntilReady(20000));
+        // The engine looks into its cache only for a scene it compiles itself.
+        const QList<QByteArray> lookups = first.output().split('\n');
+        QStringList compiled;
+        for (const QByteArray &line : lookups) {
+            if (line.startsWith("qt.qml.diskcache:") && line.contains("qrc:/")
+                && !line.contains("qrc:/ExtrasImports/"))
+                compiled << QString::fromUtf8(line);
+        }
+        QVERIFY2(compiled.isEmpty(), qPrintable(compiled.join(QLatin1Char('\n'))));
+        QVERIFY(first.output().contains("qt.qml.diskcache:"));
+    }
+
 private:
     QTemporaryDir m_home;
     ProgramProcess m_first{m_home.path()};

@@ -56,6 +56,9 @@ private slots:
         m_engine->load(QUrl(mainQMLFileURL()));
         QTRY_VERIFY(m_engine->rootObjects().value(0)
                     && m_engine->rootObjects().constFirst()->property("visible").toBool());
+        // Wide enough for the three tasks side by side in a work breakdown.
+        m_engine->rootObjects().constFirst()->setProperty("width", 1600);
+        m_engine->rootObjects().constFirst()->setProperty("height", 900);
         QVERIFY(exec(QStringLiteral("insert into aiprojects (uid, name, type) values ('P-B', 'B', 'P')")));
     }
 
@@ -264,6 +267,88 @@ private slots:
         QCOMPARE(SyncRows::changeLog().filter(QStringLiteral("INSERT aiitemsorting")).size(), 12);
     }
 
+    // Every kind of drop that moves a task is one undo step: the drop, its
+    // undo and its redo each leave what the table says stored, on three tasks
+    // of the Inbox (U1, U2, U3, kept in that order by hand where the list is).
+    void everyDropIsAnUndoStep_data()
+    {
+        QTest::addColumn<int>("drop");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("before");
+
+        const QString inOrder = QStringLiteral("U3 in GLOBAL INBOX under - | order U1 U2 U3");
+        const QString unordered = QStringLiteral("U3 in GLOBAL INBOX under - | order");
+        QTest::newRow("list reorder") << int(ListReorder) << "U3 in GLOBAL INBOX under - | order U3 U1 U2"
+                                      << inOrder;
+        QTest::newRow("list reparent") << int(ListReparent) << "U3 in GLOBAL INBOX under U1 | order" << unordered;
+        QTest::newRow("mind map reparent") << int(MapReparent) << "U3 in GLOBAL INBOX under U1 | order" << unordered;
+        QTest::newRow("wbs reparent") << int(WBSReparent) << "U3 in GLOBAL INBOX under U1 | order" << unordered;
+        QTest::newRow("onto a library row") << int(LibraryRow) << "U3 in P-B under - | order" << unordered;
+        QTest::newRow("onto a library grid row") << int(LibraryGrid) << "U3 in P-B under - | order" << unordered;
+    }
+
+    void everyDropIsAnUndoStep()
+    {
+        QFETCH(int, drop);
+        QFETCH(QString, dropped);
+        QFETCH(QString, before);
+
+        QVERIFY(exec(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name) values "
+                                    "('U3', 'GLOBAL INBOX', 'Third')")));
+        AIActionMapWidget *taskView = m_controller->mapWidget();
+        const bool manual = drop == ListReorder;
+        showList(QStringLiteral("GLOBAL INBOX"), manual ? ManualOrder : ByDate);
+        if (manual) {
+            ActionModel *model = m_controller->dock()->actionModel();
+            QVERIFY(model->saveManualSortOrderRows(model->manualOrderScopeForProject(QStringLiteral("GLOBAL INBOX")),
+                                                   QString(), {{"U1", 0}, {"U2", 1}, {"U3", 2}}));
+        }
+        const AIActionMapWidget::XA_MapStyles style = drop == MapReparent ? AIActionMapWidget::XA_MapStyleMindMap
+                                                      : drop == WBSReparent ? AIActionMapWidget::XA_MapStyleWBS
+                                                                            : AIActionMapWidget::XA_MapStyleList;
+        taskView->setMapStyle(style);
+        taskView->reload(false);
+        QTRY_VERIFY(taskView->nodeForUID(QStringLiteral("U1")) && taskView->nodeForUID(QStringLiteral("U3")));
+        QCOMPARE(dropState(), before);
+
+        QQuickItem *dragged = taskView->nodeForUID(QStringLiteral("U3"));
+        QQuickItem *target = taskView->nodeForUID(QStringLiteral("U1"));
+        const int targetX = int(target->x()) + 5;
+        switch (Drop(drop)) {
+        case ListReorder: // the upper quarter of the first row: right before it
+            taskView->dropItemOnMap(targetX, int(target->y()) + 1, nullptr, QStringLiteral("U3"),
+                                    QStringLiteral("GLOBAL INBOX"));
+            break;
+        case ListReparent: // the lower half of a row sorted by date: below it
+            taskView->dropItemOnMap(targetX, int(target->y() + target->height()) - 2, nullptr,
+                                    QStringLiteral("U3"), QStringLiteral("GLOBAL INBOX"));
+            break;
+        case MapReparent:
+        case WBSReparent: // released over the other node
+            taskView->dropNodeAt(dragged, targetX - int(dragged->x()), int(target->y() - dragged->y()) + 5);
+            break;
+        case LibraryRow: // as the library row's drop area hands it on
+            taskView->dropItemOnMap(-1, -1, nullptr, QStringLiteral("U3"), QStringLiteral("P-B"), 1);
+            break;
+        case LibraryGrid:
+            taskView->moveAIItemToAIProject(QStringLiteral("U3"), QStringLiteral("P-B"), QStringLiteral("GLOBAL INBOX"));
+            break;
+        }
+        QTRY_COMPARE(dropState(), dropped);
+        QCOMPARE(m_controller->undoStackSize(), 1);
+
+        m_controller->undo();
+        QCOMPARE(dropState(), before);
+        // A second undo has nothing left to take back.
+        m_controller->undo();
+        QCOMPARE(dropState(), before);
+        m_controller->redo();
+        QCOMPARE(dropState(), dropped);
+        QCOMPARE(m_controller->undoStackSize(), 1);
+        QCOMPARE(m_controller->redoStackSize(), 0);
+        taskView->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+    }
+
     // Undoing the completion of an occurrence of a repeating task takes away
     // the task the completion stored for it; redo stores it completed again.
     void occurrenceCompletionIsUndone()
@@ -353,6 +438,19 @@ private slots:
 
 private:
     static constexpr int ManualOrder = 5;
+    static constexpr int ByDate = 4;
+    enum Drop { ListReorder, ListReparent, MapReparent, WBSReparent, LibraryRow, LibraryGrid };
+
+    // Where U3 is stored and the Inbox's hand-made order.
+    QString dropState() const
+    {
+        QString order;
+        for (const QString &uid : inboxOrder())
+            order += QLatin1Char(' ') + uid;
+        return QStringLiteral("U3 in %1 under %2 | order%3")
+            .arg(storedTaskValue(QStringLiteral("U3"), QStringLiteral("aiprojects_uid")),
+                 storedTaskValue(QStringLiteral("U3"), QStringLiteral("coalesce(nullif(super_uid, ''), '-')")), order);
+    }
 
     // The dock shows the list as a library selection does, authorised up to
     // protection level 3.

@@ -28,10 +28,10 @@ void clearStore()
         PreferenceStore::remove(key);
 }
 
-QByteArray storagePage(const QString &platform, qreal scale)
+QByteArray storagePage(const QString &platform, qreal scale, int width)
 {
     Q_UNUSED(platform)
-    return "Item { width: " + QByteArray::number(400 * scale) + "; height: " + QByteArray::number(700 * scale)
+    return "Item { width: " + QByteArray::number(width * scale) + "; height: " + QByteArray::number(700 * scale)
            + "\nItem { id: area; anchors.fill: parent\n"
              "SettingsPanelStorage { objectName: \"panel\"; visible: false; navLayoutWidth: area.width; "
              "wideLayoutMode: false; pixelScaleFactor: "
@@ -65,10 +65,10 @@ private:
     QQuickItem *m_panel = nullptr;
     QTemporaryDir m_folder;
 
-    void openPage(const QString &platform = QStringLiteral("windows"), qreal scale = 1)
+    void openPage(const QString &platform = QStringLiteral("windows"), qreal scale = 1, int width = 400)
     {
         m_scene = std::make_unique<PanelScene>(platform, scale);
-        QVERIFY(m_scene->load(storagePage(platform, scale)));
+        QVERIFY(m_scene->load(storagePage(platform, scale, width)));
         m_panel = m_scene->named(QStringLiteral("panel"));
         m_panel->setVisible(true);
         QTest::qWait(SlideMs);
@@ -209,6 +209,37 @@ private slots:
         QCOMPARE(lastBackup(), QStringLiteral("Last Backup: ")
                                    + PreferenceStore::stringValue(QStringLiteral("lastBackup")));
         QVERIFY(dialogs.messageHeadings.isEmpty());
+    }
+
+    // The last backup's time, as long as its stored form gets, stays whole
+    // inside the row, however narrow the backstage.
+    void lastBackupLineFitsItsRow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("320, scale 1") << 320 << qreal(1);
+        QTest::newRow("280, scale 1") << 280 << qreal(1);
+        QTest::newRow("320, scale 2") << 320 << qreal(2);
+        QTest::newRow("400, scale 1") << 400 << qreal(1);
+    }
+    void lastBackupLineFitsItsRow()
+    {
+        QFETCH(int, width);
+        QFETCH(qreal, scale);
+        const QString stored = QStringLiteral("Mi. Sept. 30 23:59:59 2026");
+        PreferenceStore::setValue(QStringLiteral("lastBackup"), stored);
+        openPage(QStringLiteral("windows"), scale, width);
+        QQuickItem *title = descendantNamed(row("SettingsOptionStorageLastBackup"), QStringLiteral("settingsLabelTitle"));
+        QCOMPARE(lastBackup(), QStringLiteral("Last Backup: ") + stored);
+        QVERIFY2(title->property("contentWidth").toReal() <= title->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(title->property("contentWidth").toReal()).arg(title->width())));
+        QCOMPARE(title->property("lineCount").toInt(), 1);
+        QCOMPARE(title->property("truncated").toBool(), false);
+        // Where the line fits, it keeps the row's type size.
+        const int fullSize = int(17 * scale);
+        if (width >= 400)
+            QCOMPARE(title->property("fontInfo").value<QVariantMap>().value(QStringLiteral("pixelSize")).toInt(),
+                     fullSize);
     }
 
     // Reveal opens the folder as a file URL, whatever its name holds; a

@@ -586,6 +586,20 @@ private slots:
         QCOMPARE(noteWithOwnPicturesOnly(QStringLiteral("<p>Plain</p>")), QStringLiteral("<p>Plain</p>"));
     }
 
+    // The miniature of a long note gets its beginning, cut before a tag.
+    void aLongNoteShowsItsBeginning()
+    {
+        QString note = QStringLiteral("<p>First line</p>");
+        while (note.size() < 2 * 1000 * 1000)
+            note += QStringLiteral("<p><b>Line</b> of a long note &amp; more</p>");
+        const QString head = notePreviewHead(note);
+        QVERIFY(head.size() <= 16384);
+        QVERIFY(head.size() > 16000);
+        QVERIFY(note.startsWith(head));
+        QCOMPARE(note.at(head.size()), QLatin1Char('<'));
+        QCOMPARE(notePreviewHead(QStringLiteral("<p>Short</p>")), QStringLiteral("<p>Short</p>"));
+    }
+
     // Each section button opens its pop-over, and closes it again.
     void sectionButtonsOpenTheirPopOvers_data()
     {

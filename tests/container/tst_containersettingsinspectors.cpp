@@ -536,6 +536,7 @@ private slots:
         QCOMPARE(part("extInspectorTrafficLightPicker")->property("itemTrafficLight").toInt(), 2);
         // The note: its miniature and the clear button.
         QVERIFY(part("extInspectorNoteClearPicker")->isVisible());
+        QVERIFY(noteButtonsInPlace());
         QVERIFY(part("extInspectorNotePreview")->property("text").toString().contains(QLatin1String("Kick-off notes")));
         QCOMPARE(labelColour("extInspectorNoteLabel"), QColor("black"));
         // Review, start and end, 14 apart.
@@ -574,6 +575,7 @@ private slots:
         for (const char *label : {"extInspectorNoteLabel", "extInspectorTimelineLabel", "extInspectorRACILabel"})
             QCOMPARE(labelColour(label), QColor("#9a9a9a"));
         QVERIFY(!part("extInspectorNoteClearPicker")->isVisible());
+        QVERIFY(noteButtonsInPlace());
         QCOMPARE(part("extInspectorTimeline")->property("timelineEntries").toInt(), 0);
         QCOMPARE(part("extInspectorRACI")->property("raciLines").toInt(), 0);
         for (const char *hidden : {"extInspectorDefaultsPriority", "extInspectorDefaultsAID", "extInspectorDefaultsContext",
@@ -715,6 +717,55 @@ private slots:
         QCOMPARE(SyncRows::changeLog().mid(changes).size(), changeRows);
         QCOMPARE(input->property("itemTitle").toString(), stored);
         QVERIFY(setProjectColumns("name=?", {QStringLiteral("Settings")}));
+    }
+
+    // A new name shows at once on the rows of the open list and in its scope
+    // bar, not only once another list is opened.
+    void aNewNameShowsOnTheOpenList_data()
+    {
+        QTest::addColumn<bool>("isProject");
+        QTest::newRow("project") << true;
+        QTest::newRow("context") << false;
+    }
+    void aNewNameShowsOnTheOpenList()
+    {
+        QFETCH(bool, isProject);
+        const QString task = QStringLiteral("T-NAMED");
+        // Left by a row that failed before its end.
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiitemcontext where itemuid=?"), {task}));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiitems where uid=?"), {task}));
+        QVERIFY(setContextColumns("subject=?", {QStringLiteral("Team")}));
+        QVERIFY(TaskFixture::insertTask(TestDatabase::master(), TaskFixture::task("T-NAMED", "P-SET")));
+        QVERIFY(TaskFixture::linkContext(TestDatabase::master(), task, Context));
+        QVERIFY(setProjectColumns("name=?", {QStringLiteral("Settings")}));
+        QQuickItem *inspector = isProject
+                                    ? showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails")
+                                    : showContextSettings();
+        QVERIFY(inspector);
+        m_scene->window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_scene->window));
+        const QString oldName = isProject ? QStringLiteral("Settings") : QStringLiteral("Team");
+        QTRY_COMPARE(shownNames(task, isProject), QStringList{oldName});
+        QTRY_VERIFY(scopeBarNames().contains(QStringLiteral("Settings")));
+
+        m_scene->call(inspector, "editTitle");
+        QQuickItem *input = isProject ? part("extInspectorTitleInput") : contextPart("extInspectorTitleInput");
+        QTRY_VERIFY(input->property("isEditing").toBool());
+        for (const QChar c : QStringLiteral("Plan B"))
+            QTest::keyClick(m_scene->window, c.toLatin1());
+        QTest::keyClick(m_scene->window, Qt::Key_Return);
+        QTRY_COMPARE(shownNames(task, isProject), QStringList{QStringLiteral("Plan B")});
+        if (isProject) {
+            QTRY_VERIFY(scopeBarNames().contains(QStringLiteral("Plan B")));
+            QVERIFY(!scopeBarNames().contains(oldName));
+        }
+        // The inspector stays open on the list it renamed.
+        QVERIFY(inspector->isVisible());
+
+        QVERIFY(setProjectColumns("name=?", {QStringLiteral("Settings")}));
+        QVERIFY(setContextColumns("subject=?", {QStringLiteral("Team")}));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiitemcontext where itemuid=?"), {task}));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiitems where uid=?"), {task}));
     }
 
     void clearingTheNoteAsksFirst_data()
@@ -1006,6 +1057,33 @@ private slots:
 
 private:
 
+    // The names the task's row shows: its project pill, or its context pills.
+    QStringList shownNames(const QString &task, bool project) const
+    {
+        QQuickItem *node = m_controller->nodeForUID(task);
+        if (!node)
+            return {};
+        if (project)
+            return {node->property("itemProjectName").toString()};
+        QStringList names;
+        for (QQuickItem *pill : descendantNamed(node, QStringLiteral("contextPillRect"))->childItems()) {
+            if (pill->isVisible())
+                names << pill->property("pillSubject").toString();
+        }
+        return names;
+    }
+
+    // The names the scope bar offers to narrow the list to.
+    QStringList scopeBarNames() const
+    {
+        QStringList names;
+        for (QQuickItem *button : descendantItems(m_scene->window->contentItem())) {
+            if (button->objectName() == QLatin1String("scopeFieldSelectionButton"))
+                names << button->property("text").toString();
+        }
+        return names;
+    }
+
     QQuickItem *showContextSettings()
     {
         return showSettings(Context, 1, "showContextSettingsOverlay", "mapExtCSInspectorDetails");
@@ -1113,6 +1191,19 @@ private:
         QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier,
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         return true;
+    }
+
+    // The open button keeps its place at the row's right edge; the clear
+    // button, while there is a note, sits left of it.
+    bool noteButtonsInPlace() const
+    {
+        QQuickItem *opener = part("extInspectorNotePicker");
+        QQuickItem *clear = part("extInspectorNoteClearPicker");
+        if (!opener || !clear)
+            return false;
+        const qreal rowWidth = opener->parentItem()->width();
+        return qFuzzyCompare(opener->x() + opener->width() + 8, rowWidth)
+               && (!clear->isVisible() || qFuzzyCompare(clear->x() + clear->width() + 2, opener->x()));
     }
 
     QColor labelColour(const char *name) const

@@ -1,4 +1,5 @@
 #include "dbhandler.h"
+#include "databasefilelock.h"
 #include "dbschema.h"
 #include "fakedialogs.h"
 #include "lockholder.h"
@@ -12,6 +13,7 @@
 #include "xadbhelper.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -87,6 +89,7 @@ private slots:
     void nonDatabaseFileIsRefusedAndLeftAlone();
     void otherProgramsDatabaseGetsTablesOnlyWhenAgreed();
     void databaseInUseOpensOnRetry();
+    void fileOfAnotherRunningProgramIsLeftAlone();
     void unknownSelectionAsksUntilAFileIsSelected();
     void cancelledFileDialogAsksAgain();
     void wrongServerPasswordIsRefused();
@@ -242,7 +245,7 @@ void TestDBHandler::nonDatabaseFileIsRefusedAndLeftAlone()
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
 
     QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
-    QCOMPARE(dialogs.askedTitles, QStringList({"Database Not Accessible"}));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Not a Database"}));
     QCOMPARE(fileDigest(path), before);
 }
 
@@ -288,6 +291,41 @@ void TestDBHandler::databaseInUseOpensOnRetry()
     dialogs.answers << DialogPresenter::Confirm;
     QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
     QCOMPARE(dialogs.askedTitles, QStringList({"Database In Use"}));
+    QCOMPARE(TestDatabase::master().databaseName(), path);
+}
+
+// Another program (here a stand-in process) holds the file's lock: its
+// database is left alone, and the user learns who holds it. Once that
+// program is gone, its lock is taken over.
+void TestDBHandler::fileOfAnotherRunningProgramIsLeftAlone()
+{
+    const QString path = TestDatabase::freshSQLitePath();
+    QFile(path).open(QIODevice::WriteOnly);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    TestDatabase::closeMaster();
+    const QByteArray before = fileDigest(path);
+
+    QProcess otherProgram;
+    otherProgram.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(otherProgram.waitForStarted());
+    QFile lock(DatabaseFileLock::lockFileFor(path));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(otherProgram.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8()
+               + "\n");
+    lock.close();
+
+    FakeDialogPresenter dialogs;
+    QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Database Open in Another Quorvane"}));
+    QVERIFY2(dialogs.askedTexts.constFirst().contains(QString::number(otherProgram.processId())),
+             qPrintable(dialogs.askedTexts.constFirst()));
+    QCOMPARE(fileDigest(path), before);
+
+    otherProgram.kill();
+    QVERIFY(otherProgram.waitForFinished());
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles.size(), 1);
     QCOMPARE(TestDatabase::master().databaseName(), path);
 }
 

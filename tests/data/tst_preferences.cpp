@@ -1,4 +1,5 @@
 #include "fakedialogs.h"
+#include "levelpasswords.h"
 #include "logcapture.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
+#include <QPasswordDigestor>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QUrl>
@@ -114,6 +116,9 @@ private slots:
     void levelWithoutPasswordNeverAuthenticates();
     void storedDigestMustMatchWhole_data();
     void storedDigestMustMatchWhole();
+    void newPasswordsAreStoredSaltedAndSlow();
+    void aStoredTextOutOfShapeNeverMatches_data();
+    void aStoredTextOutOfShapeNeverMatches();
 
     void signalsInDeclarationOrder();
     void relaySlotEmitsItsSignal_data();
@@ -375,6 +380,11 @@ void TestPreferences::traceHoldsNoValue()
     const QByteArray digest = sha1(levelPassword);
     QVERIFY(!text.contains(QString::fromLatin1(digest.toHex()), Qt::CaseInsensitive));
     QVERIFY(!text.contains(QString::fromLatin1(digest.toBase64())));
+    // Neither the salt nor the key of the stored form.
+    const QStringList stored = QSettings().value(QStringLiteral("PWLevel1")).toString().split(QLatin1Char('$'));
+    QCOMPARE(stored.size(), 4);
+    QVERIFY(!text.contains(stored.at(2)));
+    QVERIFY(!text.contains(stored.at(3)));
 }
 
 void TestPreferences::emptyPasswordRemovesLevel_data()
@@ -416,9 +426,7 @@ void TestPreferences::universalPassword()
     PreferencesHandler handler;
     handler.setPasswordForLevel(password, 99);
 
-    const QVariant stored = QSettings().value(QStringLiteral("PWLevel99"));
-    QCOMPARE(stored.toByteArray().size(), 20);
-    QCOMPARE(stored.toByteArray(), sha1(password));
+    QVERIFY(QSettings().value(QStringLiteral("PWLevel99")).toString().startsWith(QLatin1String("pbkdf2-sha256$")));
     QCOMPARE(handler.authenticatePasswordForLevel(typed, 99), accepted);
     QVERIFY(!handler.authenticatePasswordForLevel(password, 98));
 }
@@ -448,13 +456,85 @@ void TestPreferences::storedDigestMustMatchWhole_data()
     QTest::newRow("empty") << QByteArray() << false;
 }
 
+// The unsalted digest of an earlier version: compared whole, and stored
+// anew, salted, once the right password is entered.
 void TestPreferences::storedDigestMustMatchWhole()
 {
     QFETCH(QByteArray, stored);
     QFETCH(bool, accepted);
     QSettings().setValue(QStringLiteral("PWLevel1"), stored);
 
-    QCOMPARE(PreferencesHandler().authenticatePasswordForLevel(QStringLiteral("secret"), 1), accepted);
+    PreferencesHandler handler;
+    QCOMPARE(handler.authenticatePasswordForLevel(QStringLiteral("secret"), 1), accepted);
+    const QVariant after = QSettings().value(QStringLiteral("PWLevel1"));
+    if (!accepted) {
+        QCOMPARE(after.toByteArray(), stored);
+        return;
+    }
+    QVERIFY(after.toString().startsWith(QLatin1String("pbkdf2-sha256$")));
+    QVERIFY(handler.authenticatePasswordForLevel(QStringLiteral("secret"), 1));
+    QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("secreT"), 1));
+}
+
+void TestPreferences::newPasswordsAreStoredSaltedAndSlow()
+{
+    const QString password = QStringLiteral("same for both");
+    PreferencesHandler handler;
+    handler.setPasswordForLevel(password, 2);
+    handler.setPasswordForLevel(password, 3);
+    const QStringList two = QSettings().value(QStringLiteral("PWLevel2")).toString().split(QLatin1Char('$'));
+    const QStringList three = QSettings().value(QStringLiteral("PWLevel3")).toString().split(QLatin1Char('$'));
+    QCOMPARE(two.size(), 4);
+    QCOMPARE(two.at(0), QStringLiteral("pbkdf2-sha256"));
+    QCOMPARE(two.at(1).toInt(), LevelPasswords::Iterations);
+    QCOMPARE(QByteArray::fromBase64(two.at(2).toLatin1()).size(), 16);
+    QCOMPARE(QByteArray::fromBase64(two.at(3).toLatin1()).size(), 32);
+    // Each its own salt: one password, two different stored texts.
+    QVERIFY(two.at(2) != three.at(2));
+    QVERIFY(two.at(3) != three.at(3));
+    // The key is the derivation of the password with the stored salt and count.
+    QCOMPARE(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
+                                                QByteArray::fromBase64(two.at(2).toLatin1()), two.at(1).toInt(), 32)
+                 .toBase64(),
+             two.at(3).toLatin1());
+    QVERIFY(handler.authenticatePasswordForLevel(password, 2));
+    QVERIFY(handler.authenticatePasswordForLevel(password, 3));
+    QVERIFY(!handler.authenticatePasswordForLevel(password + QLatin1Char(' '), 2));
+}
+
+void TestPreferences::aStoredTextOutOfShapeNeverMatches_data()
+{
+    const QString password = QStringLiteral("secret");
+    LevelPasswords::setPassword(4, password);
+    const QStringList good = QSettings().value(QStringLiteral("PWLevel4")).toString().split(QLatin1Char('$'));
+    const auto with = [good](int part, const QString &text) {
+        QStringList parts = good;
+        parts[part] = text;
+        return parts.join(QLatin1Char('$'));
+    };
+    QByteArray key = QByteArray::fromBase64(good.at(3).toLatin1());
+    key[31] = char(key.at(31) ^ 0x01);
+
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("another scheme") << with(0, QStringLiteral("pbkdf2-sha1"));
+    QTest::newRow("no count") << with(1, QString());
+    QTest::newRow("count 0") << with(1, QStringLiteral("0"));
+    QTest::newRow("a count that would take hours") << with(1, QStringLiteral("2000000000"));
+    QTest::newRow("another count") << with(1, QString::number(LevelPasswords::Iterations - 1));
+    QTest::newRow("no salt") << with(2, QString());
+    QTest::newRow("another salt") << with(2, QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA=="));
+    QTest::newRow("last key bit changed") << with(3, QString::fromLatin1(key.toBase64()));
+    QTest::newRow("key cut short") << with(3, QString::fromLatin1(key.left(20).toBase64()));
+    QTest::newRow("a part missing") << good.mid(0, 3).join(QLatin1Char('$'));
+    QTest::newRow("the password itself") << password;
+}
+
+void TestPreferences::aStoredTextOutOfShapeNeverMatches()
+{
+    QFETCH(QString, stored);
+    QSettings().setValue(QStringLiteral("PWLevel4"), stored);
+    QVERIFY(!PreferencesHandler().authenticatePasswordForLevel(QStringLiteral("secret"), 4));
+    QCOMPARE(QSettings().value(QStringLiteral("PWLevel4")).toString(), stored);
 }
 
 void TestPreferences::signalsInDeclarationOrder()

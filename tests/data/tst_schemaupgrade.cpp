@@ -1,5 +1,6 @@
 #include "dbhandler.h"
 #include "dbschema.h"
+#include "injecteddiskfull.h"
 #include "lockholder.h"
 #include "preferencestore.h"
 #include "readonlypath.h"
@@ -7,9 +8,11 @@
 #include "sqldialect.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "writekeeper.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -88,6 +91,8 @@ const QString VersionNotKnownTitle = QStringLiteral("Database Version Not Known"
 const QString OtherProgramTitle = QStringLiteral("Database of Another Program");
 const QString DamagedTitle = QStringLiteral("Database Is Damaged");
 const QString InUseTitle = QStringLiteral("Database In Use");
+const QString NotADatabaseTitle = QStringLiteral("Not a Database");
+const QString DiskFullTitle = QStringLiteral("Disk Full");
 const QString OtherProgramsTable = QStringLiteral("create table recipes (id integer primary key, title text)");
 
 QString versionSetTo(const QString &text)
@@ -96,12 +101,13 @@ QString versionSetTo(const QString &text)
 }
 
 // What a database file starts as before a case changes it.
-enum class Base { EmptyFile, VersionOne, Current };
+enum class Base { EmptyFile, VersionOne, Current, RandomBytes };
 // What loses its write permission before the open.
 enum class Protection { None, File, Folder };
 // What else stands in the way of the open: the file cut short (a copy that
-// broke off), or another program's lock held for longer than the open waits.
-enum class Obstacle { None, CutOff, HeldByAnotherProgram };
+// broke off), another program's lock held for longer than the open waits, or
+// a full disk on which the database file cannot grow.
+enum class Obstacle { None, CutOff, HeldByAnotherProgram, DiskFull };
 
 // A database file alone in its folder, so that the folder can be protected.
 QString pathInOwnFolder()
@@ -116,6 +122,12 @@ bool buildBase(Base base, const QString &path)
     switch (base) {
     case Base::EmptyFile:
         return QFile(path).open(QIODevice::WriteOnly);
+    case Base::RandomBytes: {
+        QByteArray bytes(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
     case Base::VersionOne:
         return buildFromScript(path, QFINDTESTDATA("fixtures/version1.sql"));
     case Base::Current: {
@@ -179,6 +191,8 @@ private:
 
 void TestSchemaUpgrade::init()
 {
+    // Connections opened from now on write through the layer that can refuse growth.
+    InjectedDiskFull::install();
     TestDatabase::closeMaster();
     QSettings().clear();
 }
@@ -412,6 +426,15 @@ void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer_data()
                                           << "" << true;
     QTest::newRow("read-only version 99") << Base::Current << NewerVersion << Protection::File << clear
                                           << NewerVersionTitle << "" << true;
+    QTest::newRow("random bytes") << Base::RandomBytes << "" << none << clear << NotADatabaseTitle
+                                  << "not a database" << true;
+    QTest::newRow("new database on a full disk") << Base::EmptyFile << "" << none << Obstacle::DiskFull
+                                                 << DiskFullTitle << "disk that holds the database" << true;
+    QTest::newRow("version 1 on a full disk") << Base::VersionOne << "" << none << Obstacle::DiskFull
+                                              << DiskFullTitle << "free some space" << true;
+    // Nothing to write: it opens, and its writes are kept until there is room.
+    QTest::newRow("current on a full disk") << Base::Current << "" << none << Obstacle::DiskFull << "" << ""
+                                            << true;
 }
 
 void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer()
@@ -453,7 +476,11 @@ void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer()
     const QByteArray before = fileDigest(path);
 
     FakeDialogPresenter dialogs;
+    // As in the program, whose keeper of refused writes is there before the open.
+    const WriteKeeper keeper(QString::fromLatin1(DBHandler::MasterConnectionName));
+    InjectedDiskFull::setFull(obstacle == Obstacle::DiskFull);
     const bool opened = DBHandler().createAndOpenMasterDBConnection(nullptr);
+    InjectedDiskFull::setFull(false);
     otherProgram.reset();
     const QByteArray after = fileDigest(path);
     QCOMPARE(after == before, untouched);

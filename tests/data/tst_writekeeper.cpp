@@ -1,6 +1,8 @@
 #include "actionmodel.h"
 #include "dbhandler.h"
+#include "injecteddiskfull.h"
 #include "lockholder.h"
+#include "logcapture.h"
 #include "preferencestore.h"
 #include "privatepostgres.h"
 #include "reserveduids.h"
@@ -22,7 +24,11 @@ constexpr int Adds = 120;
 // Big enough that a few kilobytes of free space hold only a few of them.
 constexpr int NoteBytes = 4096;
 constexpr qint64 SmallDiskBytes = 4 * 1024 * 1024;
-constexpr qint64 FreeBytesWhenFull = 48 * 1024;
+// With this much left, an add's journal no longer fits: its statement is refused.
+constexpr qint64 FreeBytesForAStatement = 48 * 1024;
+// With this much, an add's journal fits but the pages it adds do not: its
+// commit is refused.
+constexpr qint64 FreeBytesForACommit = 150 * 1024;
 // Kept writes are stored within a retry of the space or server coming back,
 // with room for a loaded machine.
 constexpr int StoredWithinMs = WriteKeeper::LongestRetryMs + 6000;
@@ -62,7 +68,16 @@ QHash<QString, QString> storedNotes(QSqlDatabase db)
     return notes;
 }
 
+// Where the database meets a full disk.
+enum class Storage {
+    SmallFileSystem, // a real one, filled to the given free bytes
+    PageLimit,       // the database's own page limit: refused at a statement
+    InjectedFull,    // the database file may not grow: refused at the commit
+    StoppedServer,   // not a disk: the database server goes away
+};
 } // namespace
+
+Q_DECLARE_METATYPE(Storage)
 
 // Writes the database refuses for a while (the disk full, the server gone,
 // the file locked by another program): no write acknowledged is lost, the
@@ -78,6 +93,8 @@ private slots:
 
     void fullDiskKeepsEveryAdd_data();
     void fullDiskKeepsEveryAdd();
+    void refusedCommitKeepsTheWholeTransaction_data();
+    void refusedCommitKeepsTheWholeTransaction();
     void lostServerKeepsEveryAddAndConnectsAgain();
     void shortLockIsWaitedFor_data();
     void shortLockIsWaitedFor();
@@ -90,20 +107,29 @@ private slots:
 private:
     // The database accepts no more pages: a real full disk where a small file
     // system can be mounted, else the database's own page limit, which SQLite
-    // answers with the same "disk full".
-    bool fillStorage();
-    void freeStorage();
+    // answers with the same "disk full", or a database file that may not grow.
+    // A stopped server refuses them as well.
+    bool fillStorage(qint64 bytesLeftFree = FreeBytesForAStatement);
+    bool freeStorage();
     void limitPages(int extraPages);
     bool openMasterIn(const QString &folder);
+    // The master connection on a storage of that kind; skipped where the
+    // machine has none.
+    void openMasterOn(Storage storage);
 
+    Storage m_storage = Storage::PageLimit;
     std::unique_ptr<SmallFilesystem> m_disk;
+    std::unique_ptr<PrivatePostgres> m_server;
     std::unique_ptr<WriteKeeper> m_keeper;
     std::unique_ptr<ActionModel> m_inbox;
 };
 
 void TestWriteKeeper::init()
 {
+    // Connections opened from now on write through the layer that can refuse growth.
+    InjectedDiskFull::install();
     TestDatabase::closeMaster();
+    m_storage = Storage::PageLimit;
 }
 
 void TestWriteKeeper::cleanup()
@@ -111,7 +137,9 @@ void TestWriteKeeper::cleanup()
     m_inbox.reset();
     m_keeper.reset();
     TestDatabase::closeMaster();
+    InjectedDiskFull::setFull(false);
     m_disk.reset();
+    m_server.reset();
 }
 
 bool TestWriteKeeper::openMasterIn(const QString &folder)
@@ -136,43 +164,98 @@ void TestWriteKeeper::limitPages(int extraPages)
     QVERIFY(query.exec(QStringLiteral("pragma max_page_count = %1").arg(pages + extraPages)));
 }
 
-bool TestWriteKeeper::fillStorage()
+bool TestWriteKeeper::fillStorage(qint64 bytesLeftFree)
 {
-    if (m_disk)
-        return m_disk->fill(FreeBytesWhenFull);
-    limitPages(int(FreeBytesWhenFull / 4096));
-    return true;
+    switch (m_storage) {
+    case Storage::SmallFileSystem:
+        return m_disk->fill(bytesLeftFree);
+    case Storage::PageLimit:
+        limitPages(int(bytesLeftFree / 4096));
+        return true;
+    case Storage::InjectedFull:
+        InjectedDiskFull::setFull(true);
+        return true;
+    case Storage::StoppedServer:
+        return m_server->stop();
+    }
+    return false;
 }
 
-void TestWriteKeeper::freeStorage()
+bool TestWriteKeeper::freeStorage()
 {
-    if (m_disk)
+    switch (m_storage) {
+    case Storage::SmallFileSystem:
         m_disk->free();
-    else
-        QSqlQuery(TestDatabase::master()).exec(QStringLiteral("pragma max_page_count = 1073741823"));
+        return true;
+    case Storage::PageLimit:
+        return QSqlQuery(TestDatabase::master()).exec(QStringLiteral("pragma max_page_count = 1073741823"));
+    case Storage::InjectedFull:
+        InjectedDiskFull::setFull(false);
+        return true;
+    case Storage::StoppedServer:
+        return m_server->start();
+    }
+    return false;
 }
 
-void TestWriteKeeper::fullDiskKeepsEveryAdd_data()
+void TestWriteKeeper::openMasterOn(Storage storage)
 {
-    QTest::addColumn<bool>("realDisk");
-    QTest::newRow("small file system") << true;
-    QTest::newRow("page limit") << false;
-}
-
-void TestWriteKeeper::fullDiskKeepsEveryAdd()
-{
-    QFETCH(bool, realDisk);
-    if (realDisk) {
+    m_storage = storage;
+    switch (storage) {
+    case Storage::SmallFileSystem:
         m_disk = std::make_unique<SmallFilesystem>(SmallDiskBytes);
         if (!m_disk->isMounted())
             QSKIP(qPrintable(QStringLiteral("no small file system: ") + m_disk->error()));
         QVERIFY(openMasterIn(m_disk->path()));
-    } else {
+        return;
+    case Storage::PageLimit:
+    case Storage::InjectedFull:
         QVERIFY(openMasterIn(QDir::homePath()));
+        return;
+    case Storage::StoppedServer:
+        m_server = std::make_unique<PrivatePostgres>();
+        if (!m_server->isInstalled()) {
+            if (!qEnvironmentVariableIsEmpty("QUORVANE_REQUIRE_PG"))
+                QFAIL(qPrintable(m_server->error()));
+            QSKIP(qPrintable(m_server->error()));
+        }
+        QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+        const QString database = m_server->createDatabase();
+        QVERIFY2(!database.isEmpty(), qPrintable(m_server->error()));
+        m_server->pointPreferencesAt(database);
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+        m_keeper = std::make_unique<WriteKeeper>(QString::fromLatin1(DBHandler::MasterConnectionName));
+        m_inbox = inboxModel();
+        return;
     }
+}
+
+void TestWriteKeeper::fullDiskKeepsEveryAdd_data()
+{
+    QTest::addColumn<Storage>("storage");
+    QTest::addColumn<qint64>("bytesLeftFree");
+    QTest::addColumn<bool>("refusedAtCommit");
+    QTest::newRow("small file system, refused at a statement")
+        << Storage::SmallFileSystem << FreeBytesForAStatement << false;
+    QTest::newRow("small file system, refused at the commit")
+        << Storage::SmallFileSystem << FreeBytesForACommit << true;
+    QTest::newRow("page limit") << Storage::PageLimit << FreeBytesForAStatement << false;
+    QTest::newRow("injected, refused at the commit") << Storage::InjectedFull << qint64(0) << true;
+}
+
+void TestWriteKeeper::fullDiskKeepsEveryAdd()
+{
+    QFETCH(Storage, storage);
+    QFETCH(qint64, bytesLeftFree);
+    QFETCH(bool, refusedAtCommit);
+    openMasterOn(storage);
+    if (QTest::currentTestFailed() || !m_keeper)
+        return;
+    const LogCapture log;
     QSignalSpy kept(m_keeper.get(), &WriteKeeper::writesKept);
     QSignalSpy stored(m_keeper.get(), &WriteKeeper::keptWritesStored);
-    QVERIFY(fillStorage());
+    QSignalSpy refused(m_keeper.get(), &WriteKeeper::keptWriteRefused);
+    QVERIFY(fillStorage(bytesLeftFree));
 
     QStringList acknowledged;
     for (int add = 0; add < Adds; ++add) {
@@ -182,14 +265,19 @@ void TestWriteKeeper::fullDiskKeepsEveryAdd()
         QCoreApplication::processEvents();
     }
     QVERIFY2(m_keeper->isKeeping(), "the disk never filled up");
+    QCOMPARE(log.text().contains(QStringLiteral("COMMIT failed")), refusedAtCommit);
     QVERIFY(stored.isEmpty());
     // Told once, with what was not saved and why.
     QTRY_COMPARE(kept.size(), 1);
     QVERIFY2(kept.constFirst().at(0).toStringList().constFirst().contains(QStringLiteral("Kept add")),
              qPrintable(kept.constFirst().at(0).toStringList().join(QStringLiteral(", "))));
     QCOMPARE(kept.constFirst().at(1).value<SqlDialect::Trouble>(), SqlDialect::Trouble::DiskFull);
+    // A try while the disk is still full keeps everything.
+    QVERIFY(!m_keeper->storeKeptWrites());
+    QCOMPARE(m_keeper->keptCount() + storedNotes(TestDatabase::master()).size(), Adds);
+    QVERIFY(refused.isEmpty());
 
-    freeStorage();
+    QVERIFY(freeStorage());
     QVERIFY(stored.wait(StoredWithinMs));
     QCOMPARE(stored.constFirst().at(1).toBool(), false);
     QVERIFY(!m_keeper->isKeeping());
@@ -200,21 +288,74 @@ void TestWriteKeeper::fullDiskKeepsEveryAdd()
     QCOMPARE(kept.size(), 1);
 }
 
+void TestWriteKeeper::refusedCommitKeepsTheWholeTransaction_data()
+{
+    QTest::addColumn<Storage>("storage");
+    QTest::addColumn<SqlDialect::Trouble>("why");
+    QTest::newRow("small file system") << Storage::SmallFileSystem << SqlDialect::Trouble::DiskFull;
+    QTest::newRow("injected disk full") << Storage::InjectedFull << SqlDialect::Trouble::DiskFull;
+    QTest::newRow("stopped server") << Storage::StoppedServer << SqlDialect::Trouble::ServerGone;
+}
+
+// A bulk write (an import, say) runs its adds in one transaction; the
+// storage fails after its statements, so that only its commit is refused.
+void TestWriteKeeper::refusedCommitKeepsTheWholeTransaction()
+{
+    QFETCH(Storage, storage);
+    QFETCH(SqlDialect::Trouble, why);
+    openMasterOn(storage);
+    if (QTest::currentTestFailed() || !m_keeper)
+        return;
+    QSignalSpy kept(m_keeper.get(), &WriteKeeper::writesKept);
+    QSignalSpy stored(m_keeper.get(), &WriteKeeper::keptWritesStored);
+    QSignalSpy refused(m_keeper.get(), &WriteKeeper::keptWriteRefused);
+    QSqlDatabase db = TestDatabase::master();
+
+    constexpr int Before = 5;
+    constexpr int InTheTransaction = 10;
+    constexpr int After = 10;
+    QStringList acknowledged;
+    for (int add = 0; add < Before; ++add)
+        acknowledged << addTask(*m_inbox, add);
+    {
+        ScopedTransaction bulk(db);
+        QVERIFY(bulk.isActive());
+        for (int add = Before; add < Before + InTheTransaction; ++add)
+            acknowledged << addTask(*m_inbox, add);
+        QVERIFY(!m_keeper->isKeeping());
+        QVERIFY(fillStorage(0));
+        QVERIFY2(bulk.commit(), "the refused commit was dropped");
+    }
+    QVERIFY(m_keeper->isKeeping());
+    QCOMPARE(m_keeper->keptCount(), 1);
+    for (int add = Before + InTheTransaction; add < Before + InTheTransaction + After; ++add)
+        acknowledged << addTask(*m_inbox, add);
+    QVERIFY(!acknowledged.contains(QString()));
+    QTRY_COMPARE(kept.size(), 1);
+    QCOMPARE(kept.constFirst().at(1).value<SqlDialect::Trouble>(), why);
+    // A try while the storage still fails, its commit refused again, keeps everything.
+    QVERIFY(!m_keeper->storeKeptWrites());
+    QCOMPARE(m_keeper->keptCount(), 1 + After);
+    QVERIFY(refused.isEmpty());
+
+    QVERIFY(freeStorage());
+    QVERIFY(stored.wait(StoredWithinMs));
+    QCOMPARE(stored.constFirst().at(0).toInt(), 1 + After);
+    QVERIFY(!m_keeper->isKeeping());
+    const QHash<QString, QString> notes = storedNotes(db);
+    QCOMPARE(notes.size(), acknowledged.size());
+    for (int add = 0; add < acknowledged.size(); ++add)
+        QCOMPARE(notes.value(acknowledged.at(add)), noteOf(add));
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(refused.isEmpty());
+}
+
 void TestWriteKeeper::lostServerKeepsEveryAddAndConnectsAgain()
 {
-    PrivatePostgres server;
-    if (!server.isInstalled()) {
-        if (!qEnvironmentVariableIsEmpty("QUORVANE_REQUIRE_PG"))
-            QFAIL(qPrintable(server.error()));
-        QSKIP(qPrintable(server.error()));
-    }
-    QVERIFY2(server.start(), qPrintable(server.error()));
-    const QString database = server.createDatabase();
-    QVERIFY2(!database.isEmpty(), qPrintable(server.error()));
-    server.pointPreferencesAt(database);
-    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
-    m_keeper = std::make_unique<WriteKeeper>(QString::fromLatin1(DBHandler::MasterConnectionName));
-    m_inbox = inboxModel();
+    openMasterOn(Storage::StoppedServer);
+    if (QTest::currentTestFailed() || !m_keeper)
+        return;
+    PrivatePostgres &server = *m_server;
     QSignalSpy kept(m_keeper.get(), &WriteKeeper::writesKept);
     QSignalSpy stored(m_keeper.get(), &WriteKeeper::keptWritesStored);
 
@@ -255,8 +396,6 @@ void TestWriteKeeper::lostServerKeepsEveryAddAndConnectsAgain()
     for (int add = 0; add < 45; ++add)
         QCOMPARE(notes.value(acknowledged.at(add)), noteOf(add));
     QCOMPARE(kept.size(), 1);
-    m_inbox.reset();
-    TestDatabase::closeMaster();
 }
 
 void TestWriteKeeper::shortLockIsWaitedFor_data()
@@ -325,7 +464,7 @@ void TestWriteKeeper::peerWritesFailWhileLockedOrBehindKeptWrites()
     {
         LockHolder holder(db.databaseName(), QStringLiteral("begin immediate"), SqlDialect::BusyTimeoutMs + 2000);
         holder.hold();
-        const WriteKeeper::PeerWrites peer(db);
+        const WriteKeeper::UnkeptWrites peer(db);
         ScopedTransaction transaction(db);
         QVERIFY(!(transaction.isActive() && SqlRunner::exec(db, push) && transaction.commit()));
         QCOMPARE(SqlDialect::troubleOf(SqlDialect::SQLite, SqlRunner::lastFailure(db)), SqlDialect::Trouble::InUse);
@@ -338,14 +477,14 @@ void TestWriteKeeper::peerWritesFailWhileLockedOrBehindKeptWrites()
     QVERIFY(m_keeper->isKeeping());
     freeStorage();
     {
-        const WriteKeeper::PeerWrites peer(db);
+        const WriteKeeper::UnkeptWrites peer(db);
         QVERIFY(!SqlRunner::exec(db, push));
         ScopedTransaction transaction(db);
         QVERIFY(!transaction.isActive());
     }
     QVERIFY(m_keeper->storeKeptWrites());
     {
-        const WriteKeeper::PeerWrites peer(db);
+        const WriteKeeper::UnkeptWrites peer(db);
         QVERIFY(SqlRunner::exec(db, push));
     }
 }

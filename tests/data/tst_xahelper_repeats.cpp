@@ -298,12 +298,16 @@ void TestXAHelperRepeats::repeatsInTimespan_nullResultPointer()
 
 void TestXAHelperRepeats::repeatsInTimespan_withoutStart()
 {
-    // Without a start the search begins now; today is then an occurrence.
+    // Without a start the search begins now; today is then an occurrence, at
+    // the day's beginning whatever the time now.
     const QDateTime now = QDateTime::currentDateTime();
     QDateTime found;
     QVERIFY(XAHelper::repeatsInTimespan(QDateTime(), QDateTime(), QStringLiteral("d01"), QDateTime(),
                                         now.addDays(2), &found, false));
-    QCOMPARE(found.date(), now.date());
+    QCOMPARE(found, QDateTime(now.date(), QTime(0, 0)));
+    // A window that ended before now has none.
+    QVERIFY(!XAHelper::repeatsInTimespan(QDateTime(), QDateTime(), QStringLiteral("d01"), QDateTime(),
+                                         now.addSecs(-60), &found, false));
 }
 
 void TestXAHelperRepeats::repeatsInTimespan_keepsTimeOfStart()
@@ -543,12 +547,14 @@ void TestXAHelperRepeats::windowPlacesTheStepwiseOccurrences()
         QStringList stepwise;
         QDateTime occurrence;
         const bool repeats = XAHelper::repeatsInTimespan(start, end, repeat, from, till, &occurrence, false);
+        // Without a start the rule goes on from its first occurrence.
+        const QDateTime series = start.isValid() ? start : occurrence;
         QDateTime previous;
         while (occurrence.isValid() && (!previous.isValid() || occurrence > previous)) {
             stepwise << XAHelper::sqlStringFromDateTime(occurrence);
             previous = occurrence;
             occurrence = QDateTime();
-            if (!XAHelper::repeatsInTimespan(start, end, repeat, previous.addDays(1), till, &occurrence, false))
+            if (!XAHelper::repeatsInTimespan(series, end, repeat, previous.addDays(1), till, &occurrence, false))
                 occurrence = QDateTime();
         }
 
@@ -560,13 +566,6 @@ void TestXAHelperRepeats::windowPlacesTheStepwiseOccurrences()
         const bool placed = window.occurrences(XAHelper::sqlStringFromDateTime(start),
                                                XAHelper::sqlStringFromDateTime(end), repeat, &found);
         QVERIFY2(placed == repeats, qPrintable(context));
-        // Without a start the clock time is the current one, read anew by each search.
-        if (!start.isValid()) {
-            for (QStringList *texts : {&stepwise, &found}) {
-                for (QString &occurrenceText : *texts)
-                    occurrenceText.truncate(10);
-            }
-        }
         QVERIFY2(found == stepwise, qPrintable(context + QLatin1Char(' ') + found.join(QLatin1Char(','))
                                                + QStringLiteral(" / ") + stepwise.join(QLatin1Char(','))));
     }

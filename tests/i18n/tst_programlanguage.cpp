@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "aicloudinspectorhandlers.h"
 #include "mainwindowqmlintegrated.h"
@@ -11,6 +12,8 @@
 #include "xaimportmanager.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -248,6 +251,70 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+    }
+
+    // Each list the sidebar offers carries the name its heading gives it;
+    // the heading on the screen is that name.
+    void sidebarNamesEachListAsItsHeading()
+    {
+        ActionModel *tasks = m_program.controller()->mapWidget()->model();
+        QStringList differing;
+        QString nextStepsLabel;
+        int rows = 0;
+        for (QQuickItem *row : descendants(m_program.mainWindow()->contentItem())) {
+            if (!QByteArray(row->metaObject()->className()).startsWith("MenuFocusItemView"))
+                continue;
+            const QString uid = row->property("itemUID").toString();
+            const QString label = row->property("itemLabel").toString();
+            ++rows;
+            const QString heading = tasks->getProjectNameForProjectUID(uid, false);
+            if (label != heading)
+                differing << QStringLiteral("%1: sidebar \"%2\", heading \"%3\"").arg(uid, label, heading);
+            if (uid == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+                nextStepsLabel = label;
+        }
+        QCOMPARE(rows, 8);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+
+        m_program.controller()->menuAction(MainWindowQMLIntegrated::ActionGoReviewNextSteps)->trigger();
+        QQuickItem *topBar = nullptr;
+        for (QQuickItem *item : descendants(m_program.mainWindow()->contentItem())) {
+            if (item->objectName() == QLatin1String("mapExtTopBar"))
+                topBar = item;
+        }
+        QVERIFY(topBar);
+        QTRY_COMPARE(topBar->property("projectTitle").toString(), nextStepsLabel);
+        QCOMPARE(nextStepsLabel, expected(QStringLiteral("Nächste Schritte"), QStringLiteral("Prochaines actions")));
+    }
+
+    // A setting offered in the backstage and in the options window has one
+    // name in both: the page, and each choice of the default editor.
+    void backstageAndOptionsNameASettingAlike_data()
+    {
+        QTest::addColumn<QString>("sceneContext");
+        QTest::addColumn<QString>("sceneText");
+        QTest::addColumn<QString>("shownInOptions");
+        PreferencesDialog options;
+        const auto *pages = options.findChild<QListWidget *>();
+        const auto *editors = options.findChild<QComboBox *>(QStringLiteral("itemDefaultEditor"));
+        QVERIFY(pages && pages->count() == PreferencesDialog::PageCount && editors && editors->count() == 2);
+        QTest::newRow("Review page") << "RibbonBackstageSettingsMenu" << "Review"
+                                     << pages->item(PreferencesDialog::Review)->text();
+        QTest::newRow("inline editor") << "SettingsOptionTasklistDefaultEditor" << "Inline Editor"
+                                       << editors->itemText(0);
+        QTest::newRow("inspector") << "SettingsOptionTasklistDefaultEditor" << "Details Inspector"
+                                   << editors->itemText(1);
+    }
+
+    void backstageAndOptionsNameASettingAlike()
+    {
+        QFETCH(QString, sceneContext);
+        QFETCH(QString, sceneText);
+        QFETCH(QString, shownInOptions);
+        const QString inScene =
+            QCoreApplication::translate(qPrintable(sceneContext), qPrintable(sceneText));
+        QVERIFY2(inScene != sceneText, qPrintable(inScene));
+        QCOMPARE(inScene, shownInOptions);
     }
 
 private:

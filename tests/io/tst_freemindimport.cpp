@@ -23,6 +23,7 @@ private slots:
     void mapBecomesProjectTasksNotesAndLinks_data();
     void mapBecomesProjectTasksNotesAndLinks();
     void threeLevelsShowInTheLibraryAndTheTaskView();
+    void richTitlesBecomeTheirVisibleText();
     void encodingFollowsTheDocument_data();
     void encodingFollowsTheDocument();
     void charactersWrittenAsTwoHalvesImport();
@@ -79,7 +80,7 @@ void TestFreeMindImport::mapBecomesProjectTasksNotesAndLinks()
              QStringLiteral("Garden Plan"));
 
     const QMap<QString, Task> tasks = tasksByName();
-    QCOMPARE(tasks.keys(), QStringList({"", "Beds", "Buy seeds at O'Malley's", "K\u00fcrbis & Co", "Second root",
+    QCOMPARE(tasks.keys(), QStringList({"Beds", "Buy seeds at O'Malley's", "K\u00fcrbis & Co", "Rich title", "Second root",
                                         "Sow carrots", "Water"}));
     struct Expected
     {
@@ -93,7 +94,7 @@ void TestFreeMindImport::mapBecomesProjectTasksNotesAndLinks()
         {"Sow carrots", "Beds", {"https://seeds.example/carrots?kind=early&pack=2"}, ""},
         {"Buy seeds at O'Malley's", "Sow carrots", {}, ""},
         {"Water", "Beds", {""}, "Every <b>morning</b> &amp; evening"},
-        {"", "", {}, "Later note wins"},
+        {"Rich title", "", {}, "Later note wins"},
         {"K\u00fcrbis & Co", "", {}, ""},
         {"Second root", "", {}, ""},
     };
@@ -110,15 +111,15 @@ void TestFreeMindImport::mapBecomesProjectTasksNotesAndLinks()
             QCOMPARE(task.delegatedto, QStringLiteral("1"));
         }
     }
-    // The later of two rich contents remains; the root's note goes nowhere.
-    QVERIFY(!tasks.value("").comment.contains(QLatin1String("Rich")));
+    // A rich title is the name, not the note; the root's note goes nowhere.
+    QVERIFY(!tasks.value("Rich title").comment.contains(QLatin1String("Rich")));
     QCOMPARE(value(QStringLiteral("select count(*) from aiitems where comment like '%Root note%'")).toInt(), 0);
     QCOMPARE(count(QStringLiteral("aiattachments")), 2);
 
     // One change-log row per row written, and per note update.
     QCOMPARE(changeLog(), (QMap<QString, int>{{"INSERT aiprojects", 1},
                                               {"INSERT aiitems", 7},
-                                              {"UPDATE aiitems", 3},
+                                              {"UPDATE aiitems", 2},
                                               {"INSERT aiattachments", 2}}));
     QSet<QString> uids{projectUID};
     for (const Task &task : tasks)
@@ -157,6 +158,34 @@ void TestFreeMindImport::threeLevelsShowInTheLibraryAndTheTaskView()
     QVERIFY(sow.isValid());
     QCOMPARE(tasks.rowCount(sow), 1);
     QCOMPARE(tasks.index(0, 0, sow).data().toString(), QStringLiteral("Buy seeds at O'Malley's"));
+}
+
+// A map as FreeMind saves it when titles are formatted: each rich title's
+// visible text is the name (never NULL), a note stays the note.
+void TestFreeMindImport::richTitlesBecomeTheirVisibleText()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    FakeDialogPresenter dialogs;
+    XAImportManager manager;
+    const QString projectUID = manager.processMindMapFile(fixturePath(QStringLiteral("richtitles.mm")));
+    QVERIFY(!projectUID.isEmpty());
+    QCOMPARE(dialogs.messageHeadings, QStringList());
+    QCOMPARE(value(QStringLiteral("select name from aiprojects where uid = ?"), {projectUID}).toString(),
+             QStringLiteral("Launch 2025"));
+    const QMap<QString, Task> tasks = tasksByName();
+    QCOMPARE(tasks.keys(), QStringList({QString::fromUtf8("Ask Zo\xc3\xab & Bob about the venue"), "Book the hall",
+                                        QString::fromUtf8("Budget \xe2\x82\xac 500"), "Plain node"}));
+    const Task asked = tasks.value(QString::fromUtf8("Ask Zo\xc3\xab & Bob about the venue"));
+    QVERIFY2(asked.comment.contains(QLatin1String("Call before Friday")), qPrintable(asked.comment));
+    QVERIFY(!asked.comment.contains(QLatin1String("venue")));
+    QCOMPARE(asked.delegatedto, QStringLiteral("1"));
+    QCOMPARE(tasks.value("Book the hall").parentName, QString::fromUtf8("Ask Zo\xc3\xab & Bob about the venue"));
+    for (const QString &name : {QString::fromUtf8("Budget \xe2\x82\xac 500"), QStringLiteral("Plain node")}) {
+        QVERIFY2(tasks.value(name).comment.isEmpty(), qPrintable(name));
+        QVERIFY2(tasks.value(name).delegatedto.isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(value(QStringLiteral("select count(*) from aiitems where name is null")).toInt(), 0);
+    QCOMPARE(value(QStringLiteral("select count(*) from aiprojects where name is null")).toInt(), 0);
 }
 
 void TestFreeMindImport::encodingFollowsTheDocument_data()

@@ -3,6 +3,7 @@
 // characters. Each is answered with the "not importable" message and its
 // reason, stores nothing and stays within a memory and a time bound; the
 // control rows, made by the same helpers, are imported.
+#include "hostilenames.h"
 #include "importfixture.h"
 #include "maptextprescan.h"
 #include "testenvironment.h"
@@ -15,6 +16,8 @@
 #include <QtEndian>
 
 #include <zlib.h>
+
+#include <algorithm>
 
 using namespace ImportFixture;
 
@@ -32,6 +35,8 @@ private slots:
     void generatedBombInflatesToOneGiB();
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
+    void hostileNamesAreCleaned_data();
+    void hostileNamesAreCleaned();
     void deeplyNestedNoteStaysAboutItsSize_data();
     void deeplyNestedNoteStaysAboutItsSize();
 };
@@ -241,10 +246,11 @@ QString freeMindWithHundredMegabyteAttribute()
     return file.error() == QFile::NoError ? path : QString();
 }
 
+// The long value is the node's id: a name that long is refused for itself.
 QString freeMindWithAttribute(int length)
 {
     return written(QStringLiteral("attribute-%1.mm").arg(length),
-                   "<map><node TEXT=\"" + QByteArray(length, 'x') + "\"/></map>");
+                   "<map><node TEXT=\"root\" ID=\"" + QByteArray(length, 'x') + "\"/></map>");
 }
 
 QString freeMindWithOversizedAttribute()
@@ -378,6 +384,51 @@ QString exportOverTheSizeLimit()
     const QString path = written(QStringLiteral("large.csv"), OmniFocusHeader);
     // The rest is a hole in the file: its size is what counts.
     return !path.isEmpty() && QFile(path).resize(XAImportManager::MaxCSVFileBytes + 1) ? path : QString();
+}
+
+// XML 1.0 carries no control character but tab, line feed and carriage return.
+bool xmlCarries(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r');
+    });
+}
+
+// The text as an attribute's value; every character that is not plain
+// ASCII as a character reference, so that line breaks survive.
+QByteArray xmlAttribute(const QString &text)
+{
+    QByteArray value;
+    value.reserve(text.size());
+    for (uint c : text.toUcs4()) {
+        if (c >= 0x20 && c < 0x7f && c != '&' && c != '<' && c != '"')
+            value += char(c);
+        else
+            value += "&#" + QByteArray::number(c) + ';';
+    }
+    return value;
+}
+
+// A file of the format with one task of that name.
+QString fileWithTaskNamed(Format format, const QString &name)
+{
+    switch (format) {
+    case Format::FreeMind:
+        return written(QStringLiteral("named.mm"),
+                       "<map><node TEXT=\"Root\"><node TEXT=\"" + xmlAttribute(name) + "\"/></node></map>");
+    case Format::MindManager:
+        return archive(QStringLiteral("named.mmap"),
+                       deflatedEntry(MindManagerOpen + "<ap:OneTopic><ap:Topic><ap:Text PlainText=\"Root\"/>"
+                                     + "<ap:SubTopics><ap:Topic><ap:Text PlainText=\"" + xmlAttribute(name)
+                                     + "\"/></ap:Topic></ap:SubTopics></ap:Topic></ap:OneTopic></ap:Map>"));
+    case Format::OmniFocus: {
+        QString quoted = name;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        return written(QStringLiteral("named.csv"), OmniFocusHeader + QByteArray("1,Action,\"") + quoted.toUtf8()
+                                                          + "\",Project,Context,,,,,,\n");
+    }
+    }
+    return QString();
 }
 
 QString formatName(Format format)
@@ -542,6 +593,60 @@ void TestHostileImports::hostileFilesAreRefused()
         QCOMPARE(dialogs.messageTexts, QStringList({QStringLiteral("The file \"%1\" is not a %2 that can be imported: "
                                                                    "%3. Nothing was imported.")
                                                         .arg(QFileInfo(path).fileName(), formatName(format), reason)}));
+        QCOMPARE(rowCounts(), before);
+    }
+}
+
+// Names pages and other programs write into maps and exports: each is
+// cleaned before it becomes a task's; one beyond the bound refuses the file
+// with that reason, and so does XML that cannot carry the characters.
+void TestHostileImports::hostileNamesAreCleaned_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    // The reason the message gives; empty for a file that is imported.
+    QTest::addColumn<QString>("reason");
+    const QString tooLong = QStringLiteral("a name is longer than %1 characters").arg(QLocale().toString(ItemName::MaxLength));
+    for (const Format format : {Format::FreeMind, Format::MindManager, Format::OmniFocus}) {
+        for (const HostileName &name : hostileNames()) {
+            QString reason;
+            if (format != Format::OmniFocus && !xmlCarries(name.sent))
+                reason = QStringLiteral("it is not well-formed XML (line 1)");
+            else if (name.verdict == ItemName::Verdict::TooLong)
+                reason = format == Format::OmniFocus ? QStringLiteral("a name in line 2 is longer than %1 characters")
+                                                           .arg(QLocale().toString(ItemName::MaxLength))
+                                                     : tooLong;
+            QTest::addRow("%s, %s", qPrintable(formatName(format)), name.tag.constData())
+                << format << name.sent << name.stored << reason;
+        }
+    }
+}
+
+void TestHostileImports::hostileNamesAreCleaned()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(QString, reason);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    XAImportManager manager;
+    const QString path = fileWithTaskNamed(format, name);
+    QVERIFY(!path.isEmpty());
+    const QMap<QString, int> before = rowCounts();
+    FakeDialogPresenter dialogs;
+
+    const QString uid = importFile(manager, format, path);
+    if (reason.isEmpty()) {
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(dialogs.messageHeadings, QStringList());
+        // The one task of the file.
+        QCOMPARE(value(QStringLiteral("select name from aiitems")).toString(), stored);
+        QCOMPARE(value(QStringLiteral("select count(*) from aiitems where name is null")).toInt(), 0);
+    } else {
+        QCOMPARE(uid, QString());
+        QCOMPARE(dialogs.messageTexts.size(), 1);
+        QVERIFY2(dialogs.messageTexts.constFirst().contains(reason), qPrintable(dialogs.messageTexts.constFirst()));
         QCOMPARE(rowCounts(), before);
     }
 }

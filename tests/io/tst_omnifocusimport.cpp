@@ -35,6 +35,8 @@ private slots:
     void textIsDecodedByItsEncoding_data();
     void textIsDecodedByItsEncoding();
     void exportLargerThanAMapIsReadInPieces();
+    void oneBadByteFallsBackForItsRecordAlone();
+    void characterAcrossAReadStaysWhole();
 };
 
 namespace {
@@ -411,6 +413,56 @@ void TestOmniFocusImport::textIsDecodedByItsEncoding()
 
     QVERIFY2(tasksByName().contains(name), qPrintable(tasksByName().keys().join(QLatin1Char('|'))));
     QCOMPARE(value(QStringLiteral("select count(*) from aiitems where name like ?"), {"%\ufffd%"}).toInt(), 0);
+}
+
+// A thousand UTF-8 records, one of them with a stray byte: only that record
+// is read as Windows-1252, and the user is told which.
+void TestOmniFocusImport::oneBadByteFallsBackForItsRecordAlone()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    const QString cafe = QString::fromUtf8("Caf\xc3\xa9 \xc3\xbc");
+    QByteArray bytes = Header;
+    for (int i = 1; i <= 1000; ++i) {
+        bytes += "1." + QByteArray::number(i) + ",Action," + cafe.toUtf8() + ' ' + QByteArray::number(i)
+                 + (i == 500 ? "\xff" : "") + ",Project,,,,,,0,\n";
+    }
+    FakeDialogPresenter dialogs;
+    XAImportManager manager;
+
+    QVERIFY(!manager.processOmniFocusCSVFile(writtenExport(QStringLiteral("one-bad-byte.csv"), bytes)).isEmpty());
+
+    const QMap<QString, Task> tasks = tasksByName();
+    QCOMPARE(tasks.size(), 1000);
+    for (int i = 1; i <= 1000; ++i) {
+        if (i != 500)
+            QVERIFY2(tasks.contains(cafe + QStringLiteral(" %1").arg(i)), qPrintable(QString::number(i)));
+    }
+    // Its bytes as Windows-1252 reads them.
+    QVERIFY(tasks.contains(QString::fromUtf8("Caf\xc3\x83\xc2\xa9 \xc3\x83\xc2\xbc 500\xc3\xbf")));
+    QCOMPARE(dialogs.messageHeadings, QStringList({"Import Done"}));
+    QVERIFY2(dialogs.messageTexts.constFirst().contains(QStringLiteral("(1, lines: 501)")),
+             qPrintable(dialogs.messageTexts.constFirst()));
+}
+
+// A character of three bytes cut by the reader's pieces of 1 MiB is read
+// whole, and its record is UTF-8.
+void TestOmniFocusImport::characterAcrossAReadStaysWhole()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    const QByteArray first = Header + "1.1,Action,Plain,,,,,,0,";
+    const QByteArray second = "\n1.2,Action,Euro ";
+    // The euro sign's first byte is the last one of the first piece.
+    const QByteArray bytes = first + QByteArray((1 << 20) - 1 - first.size() - second.size(), 'n') + second
+                             + "\xe2\x82\xac,,,,,,0,\n";
+    QCOMPARE(bytes.indexOf("\xe2\x82\xac"), (1 << 20) - 1);
+    FakeDialogPresenter dialogs;
+    XAImportManager manager;
+
+    QVERIFY(!manager.processOmniFocusCSVFile(writtenExport(QStringLiteral("cut.csv"), bytes)).isEmpty());
+
+    QVERIFY2(tasksByName().contains(QString::fromUtf8("Euro \xe2\x82\xac")),
+             qPrintable(tasksByName().keys().join(QLatin1Char('|')).right(200)));
+    QCOMPARE(dialogs.messageHeadings, QStringList());
 }
 
 // More than a map may hold, with records longer than one read: imported

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -64,15 +65,18 @@ QPushButton *button(const QWidget &window, const QString &text)
     return nullptr;
 }
 
-// The column at which the line holding the text starts it.
-int columnOf(const QString &text, const QString &word)
+// Where on the page each printed word starts, in device pixels of the
+// 300 dpi printer (poppler gives points), every place a word stands.
+QMultiHash<QString, double> wordStarts(const QString &pdf)
 {
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const int at = line.indexOf(word);
-        if (at >= 0)
-            return at;
+    QMultiHash<QString, double> starts;
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        starts.insert(found.captured(2), found.captured(1).toDouble() * 300 / 72);
     }
-    return -1;
+    return starts;
 }
 } // namespace
 
@@ -232,12 +236,22 @@ private slots:
         QCOMPARE(order, names + QStringList{"Zulu"});
         for (const QString &name : names)
             QVERIFY2(printed.contains(QStringLiteral("note of ") + name.toLower()), qPrintable(printed));
-        // Five levels deep: 200 px further right than the top row.
-        const int top = columnOf(printed, QStringLiteral("Alpha"));
-        const int fifth = columnOf(printed, QStringLiteral("Foxtrot"));
-        QVERIFY2(fifth > columnOf(printed, QStringLiteral("Echo")) && columnOf(printed, QStringLiteral("Bravo")) > top,
-                 qPrintable(printed));
-        QCOMPARE(columnOf(printed, QStringLiteral("Zulu")), top);
+        // Each level 40 px further right than the one above, five levels deep
+        // 200 px; the right-hand column stays put, so the rows narrow as
+        // they move right.
+        const QMultiHash<QString, double> starts = wordStarts(saved);
+        const double top = starts.value(QStringLiteral("Alpha"), -1);
+        QVERIFY2(top > 0, qPrintable(printed));
+        for (int level = 1; level < names.size(); ++level) {
+            const double indent = starts.value(names.at(level), -1) - top;
+            QVERIFY2(qAbs(indent - 40 * level) < 1,
+                     qPrintable(QStringLiteral("%1 starts %2 px right of Alpha").arg(names.at(level)).arg(indent)));
+        }
+        QVERIFY(qAbs(starts.value(QStringLiteral("Zulu")) - top) < 1);
+        const QList<double> projectColumn = starts.values(QStringLiteral("Garden"));
+        QCOMPARE(projectColumn.size(), names.size() + 1);
+        for (double start : projectColumn)
+            QVERIFY2(qAbs(start - projectColumn.constFirst()) < 1, qPrintable(QString::number(start)));
     }
 
     // A row taller than a page starts at the top of the first page, not

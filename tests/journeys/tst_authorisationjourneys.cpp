@@ -163,9 +163,10 @@ private:
         SEEN(m_journey->screen().task(OpenTask).isShown());
         SEEN(shownInboxCount() == 2);
         QCOMPARE(m_journey->controller()->mapWidget()->libraryAuthenticationLevel(), 3);
-        // The task keeps its level; the password is kept only as its digest and never logged.
+        // The task keeps its level; the password is kept only salted and never logged.
         QCOMPARE(m_journey->rows().tasksNamed(ProtectedTask).value(0).protectionLevel, QStringLiteral("3"));
-        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel3")).toByteArray().size(), 20);
+        QVERIFY(PreferenceStore::stringValue(QStringLiteral("PWLevel3")).startsWith(QLatin1String("pbkdf2-sha256$")));
+        QVERIFY(!PreferenceStore::stringValue(QStringLiteral("PWLevel3")).contains(LevelThreePassword));
         QVERIFY(m_journey->log().linesWith(LevelThreePassword).isEmpty());
 
         STEP(m_journey->click(part("signupButtonRect")));

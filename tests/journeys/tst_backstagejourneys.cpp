@@ -313,6 +313,11 @@ private slots:
         const QString lastBackup = PreferenceStore::stringValue(QStringLiteral("lastBackup"));
         QVERIFY(!lastBackup.isEmpty());
         SEEN(m_journey->screen().texts().contains(QStringLiteral("Last Backup: ") + lastBackup));
+        // The whole line inside the backstage, neither side cut off.
+        const QQuickItem *line = m_journey->screen().text(QStringLiteral("Last Backup: ") + lastBackup);
+        QVERIFY2(line->property("contentWidth").toReal() <= line->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(line->property("contentWidth").toReal()).arg(line->width())));
+        m_journey->picture(QStringLiteral("backstage-storage-backed-up"));
         StoredRows copy;
         QVERIFY(copy.open(QDir(backups).filePath(QDir(backups).entryList(QDir::Files).constFirst())));
         QCOMPARE(copy.tasksNamed(title).size(), 1);
@@ -357,7 +362,7 @@ private slots:
         SEEN(m_journey->screen().texts().contains(QStringLiteral("Password updated.")));
         SEEN(setOrChange->property("segmentTitle").toString() == QLatin1String("Change Password"));
         m_journey->picture(QStringLiteral("backstage-security-set"));
-        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel99")).toByteArray().size(), 20);
+        QVERIFY(PreferenceStore::stringValue(QStringLiteral("PWLevel99")).startsWith(QLatin1String("pbkdf2-sha256$")));
 
         // Out of the backstage, the password opens the level-5 task.
         STEP(m_journey->click(m_journey->screen().addButton()));

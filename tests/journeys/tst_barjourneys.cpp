@@ -142,11 +142,8 @@ private slots:
     {
         const QString renamed = QStringLiteral("Garden plans");
         STEP(m_journey->start());
-        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
-        const QString garden = library->appendProject(QStringLiteral("Garden"));
-        library->reloadProjects();
-        STEP(m_journey->press(QStringLiteral("ctrl+5")));
-        SEEN(m_journey->screen().list().uid == garden);
+        QString garden;
+        THEN(showKeptProject(QStringLiteral("Garden"), &garden));
 
         STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
         SEEN(shown("mapExtPSInspectorDetails"));
@@ -229,6 +226,42 @@ private slots:
         SEEN(shown("extInspectorTrafficLightPicker")->property("itemTrafficLight").toInt() == 2);
         SEEN(shown("extInspectorTimeline")->property("timelineEntries").toInt() == 2);
         SEEN(!shown("extInspectorRACI_O_PreviewLabel"));
+    }
+
+    // A project renamed in its settings shows the new name at once on the
+    // rows of the open list and in the scope bar.
+    void projectRenamedInItsSettingsShowsOnTheOpenList()
+    {
+        const QString renamed = QStringLiteral("Garden plans");
+        const QString seeds = QStringLiteral("Buy seeds");
+        STEP(m_journey->start());
+        QString garden;
+        THEN(showKeptProject(QStringLiteral("Garden"), &garden));
+        THEN(addTaskWithButton(seeds));
+        SEEN(pillTexts(seeds).contains(QStringLiteral("Garden")));
+        SEEN(scopeBarNames().contains(QStringLiteral("Garden")));
+
+        STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
+        SEEN(shown("mapExtPSInspectorDetails"));
+        QVERIFY2(settled(shown("mapExtPSInspectorDetails")), qPrintable(report()));
+        // The task's own inspector shows beside it: the title is the project's one.
+        QQuickItem *title = findShown(shown("mapExtPSInspectorDetails"), QStringLiteral("extInspectorTitleInput"));
+        QVERIFY2(title, qPrintable(report()));
+        STEP(m_journey->click(findShown(title, QStringLiteral("itemTitleInput"))));
+        SEEN(title->property("isEditing").toBool());
+        STEP(m_journey->type(renamed));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().projectName(garden) == renamed);
+        SEEN(titleShown() == renamed);
+        SEEN(pillTexts(seeds).contains(renamed));
+        SEEN(scopeBarNames().contains(renamed));
+        QVERIFY2(!pillTexts(seeds).contains(QStringLiteral("Garden")), qPrintable(report()));
+        QVERIFY2(!scopeBarNames().contains(QStringLiteral("Garden")), qPrintable(report()));
+        // The settings closed, the row shows in full.
+        STEP(m_journey->click(shown("mapExtTopBarProjectTitlePickerMouseArea")));
+        SEEN(!shown("mapExtPSInspectorDetails"));
+        SEEN(pillTexts(seeds).contains(renamed));
+        m_journey->picture(QStringLiteral("project-renamed-on-the-open-list"));
     }
 
     // A context's settings open at the top bar's title: its kind, contact
@@ -401,6 +434,39 @@ private:
             return false;
         const QRectF place = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
         return place.top() >= 0 && place.bottom() <= view->height();
+    }
+
+    // A project kept from earlier work, shown as the first project (Ctrl+5).
+    void showKeptProject(const QString &name, QString *uid)
+    {
+        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
+        *uid = library->appendProject(name);
+        library->reloadProjects();
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == *uid);
+    }
+
+    // The texts the project pill of the task's row shows.
+    QStringList pillTexts(const QString &title) const
+    {
+        QStringList texts;
+        QQuickItem *pill = findShown(m_journey->screen().task(title).node, QStringLiteral("projectPillRect"));
+        for (QQuickItem *item : descendantItems(pill)) {
+            if (LibraryScreen::isShown(item) && !item->property("text").toString().isEmpty())
+                texts << item->property("text").toString();
+        }
+        return texts;
+    }
+
+    // The names the scope bar offers to narrow the list to.
+    QStringList scopeBarNames() const
+    {
+        QStringList names;
+        for (QQuickItem *item : descendantItems(shown("scopeFieldFrame"))) {
+            if (item->objectName() == QLatin1String("scopeFieldSelectionButton") && LibraryScreen::isShown(item))
+                names << item->property("text").toString();
+        }
+        return names;
     }
 
     QString titleShown() const

@@ -143,7 +143,7 @@ private slots:
         program.start(QStringLiteral(QUORVANE_BINARY), QStringList());
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
         XInput &input = m_journey->input();
-        const WId question = input.findWindow(program.processId(), QStringLiteral("^Database (Not Accessible|Is Incomplete)$"));
+        const WId question = input.findWindow(program.processId(), QStringLiteral("^(Database Not Accessible|Database Is Incomplete|Not a Database)$"));
         ON_WINDOW(question);
         ON_WINDOW(!input.waitForStillPicture(question).isNull());
         // Escape answers "Quit".

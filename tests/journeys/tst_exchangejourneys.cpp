@@ -1,6 +1,8 @@
+#include "databasefilelock.h"
 #include "desktopregistration.h"
 #include "journeytest.h"
 #include "reserveduids.h"
+#include "xadbhelper.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -67,6 +69,41 @@ private slots:
         QVERIFY(task.noteIsHTML);
         QCOMPARE(task.note, note);
         SEEN(m_journey->screen().task(name).isShown());
+    }
+
+    // A link too long for the hand-over, from a page or a script: the running
+    // program stays the only one on the database, and the second start says
+    // why it added nothing.
+    void overlongLinkFromASecondStartIsRefusedWithAMessage()
+    {
+        const QString name(100 * 1000, QLatin1Char('k'));
+        STEP(m_journey->start());
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox);
+
+        QProcess second;
+        second.start(QStringLiteral(QUORVANE_BINARY), {QStringLiteral("quorvane:///add?name=") + name});
+        QVERIFY2(second.waitForStarted(), qPrintable(second.errorString()));
+        XInput &input = m_journey->input();
+        const WId notice = input.findWindow(second.processId(), QStringLiteral("^Link Not Added$"));
+        ON_WINDOW(notice);
+        ON_WINDOW(!input.waitForStillPicture(notice).isNull());
+        qInfo().noquote() << "picture of the notice:" << m_journey->screenPicture(QStringLiteral("overlong-link-notice"));
+        ON_WINDOW(input.activate(notice));
+        ON_WINDOW(input.key(QStringLiteral("Return")));
+        QVERIFY2(QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, SecondStartTimeoutMs),
+                 "the second start did not end after its notice");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        const QByteArray told = second.readAllStandardError();
+        QVERIFY2(told.contains("100,021 bytes"), told.right(2000).constData());
+
+        // The database is still this program's alone, and nothing was added.
+        QFile lock(DatabaseFileLock::lockFileFor(XADBHelper::defaultDatabaseFilePath(false)));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+        QVERIFY(m_journey->rows().tasksNamed(name).isEmpty());
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox);
+        QVERIFY(m_journey->window()->isVisible());
     }
 
     void addLinkOpenedByTheDesktopLandsInTheRunningProgramsInbox()

@@ -112,16 +112,18 @@ private slots:
         STEP(m_journey->start());
         THEN(addAndSelect(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        QQuickItem *opener = inspectorPart("extInspectorNotePicker");
+        SEEN(scrollBarMatchesTheColumn() && keepsItsPlace(opener));
+        const QPoint openerSpot = opener->mapToGlobal(QPointF(opener->width() / 2, opener->height() / 2)).toPoint();
         THEN(keepNote(uid, note));
         SEEN(inspectorPart("extInspectorNotePreview")->property("text").toString().contains(note));
-        // With a note, "X" takes the place of "..." and moves it left; the
-        // scroll bar for the longer section comes a moment later and narrows
-        // it. A click before that lands on "X" and asks to clear the note.
+        // With a note, "X" comes to the left of "...", which stays where it
+        // was: a user reopening the note by the same spot opens it.
         SEEN(inspectorPart("extInspectorNoteClearPicker")->isVisible());
-        SEEN(scrollBarMatchesTheColumn() && keepsItsPlace(inspectorPart("extInspectorNotePicker")));
-
-        // "..." opens the note window of the task.
-        STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
+        SEEN(scrollBarMatchesTheColumn() && keepsItsPlace(opener));
+        QQuickItem *clear = inspectorPart("extInspectorNoteClearPicker");
+        QVERIFY(clear->mapToGlobal(QPointF(clear->width(), 0)).x() < opener->mapToGlobal(QPointF()).x());
+        STEP(m_journey->input().click(openerSpot));
         SEEN(noteWindowOf(uid));
         QCOMPARE(noteWindowOf(uid)->title(), title);
         noteWindowOf(uid)->close();

@@ -18,6 +18,8 @@ constexpr int ProgramEndTimeoutMs = 20000;
 // Long enough for a second effect of one key to show.
 constexpr int SecondLookMs = 700;
 const QString MainWindowTitle = QStringLiteral("Quorvane:Me");
+// A window wide enough for a map of two levels beside the inspector.
+const QSize MapRoom(1500, 900);
 const QString SoftwareRendererLine = QStringLiteral("drawn by the software renderer");
 } // namespace
 
@@ -117,13 +119,8 @@ private slots:
         const QString hotel = QStringLiteral("Book hotel");
         const QString bags = QStringLiteral("Pack bags");
         STEP(m_journey->start());
-        THEN(addTaskWithButton(trip));
+        THEN(addTaskAndSubtask(trip, hotel));
         const QString tripUID = storedTask(trip).uid;
-
-        STEP(m_journey->click(m_journey->screen().task(trip).titleItem));
-        STEP(m_journey->press(QStringLiteral("ctrl+n")));
-        THEN(typeTitle(hotel));
-        SEEN(storedTask(hotel).superUID == tripUID);
         SEEN(isShownUnder(hotel, trip));
 
         THEN(addTaskWithButton(bags));
@@ -169,6 +166,48 @@ private slots:
         SEEN(m_journey->rows().manualOrderOf(ReservedUID::Inbox) != after);
         SEEN(m_journey->screen().titles() == before);
         SEEN(m_journey->controller()->mapWidget()->selectedItemUIDs() == QStringList{storedTask(gamma).uid});
+    }
+
+    // In the mind map a branch dropped on another task goes under it; Ctrl+Z
+    // puts it back with its subtask, Ctrl+Y moves it there again.
+    void branchDraggedInTheMapIsUndone()
+    {
+        const QString trip = QStringLiteral("Plan trip");
+        const QString hotel = QStringLiteral("Book hotel");
+        const QString bags = QStringLiteral("Pack bags");
+        STEP(m_journey->start());
+        THEN(addTaskAndSubtask(trip, hotel));
+        const QString tripUID = storedTask(trip).uid;
+        THEN(addTaskWithButton(bags));
+        const QString bagsUID = storedTask(bags).uid;
+
+        // The user makes room for the map beside the inspector.
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), MapRoom));
+        SEEN(m_journey->window()->width() == MapRoom.width());
+        STEP(m_journey->runCommand(MainWindowQMLIntegrated::ActionTaskMap));
+        SEEN(m_journey->screen().viewStyle() == ViewStyle::Map);
+        SEEN(m_journey->screen().task(bags).isShown() && m_journey->screen().task(trip).isShown());
+        const qreal topLevel = m_journey->screen().task(bags).titlePosition.x();
+        SEEN(m_journey->screen().task(trip).titlePosition.x() == topLevel);
+        const ShownTask target = m_journey->screen().task(bags);
+        STEP(m_journey->drag(m_journey->screen().task(trip).node, target.node,
+                             QPointF(target.node->width() / 2, target.node->height() / 2)));
+        SEEN(storedTask(trip).superUID == bagsUID);
+        // A branch under a task of the map stands right of it.
+        SEEN(m_journey->screen().task(trip).titlePosition.x() > topLevel);
+        m_journey->picture(QStringLiteral("map-branch-dropped"));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+z")));
+        SEEN(storedTask(trip).superUID.isEmpty());
+        SEEN(m_journey->screen().task(trip).titlePosition.x() == topLevel);
+        QCOMPARE(storedTask(hotel).superUID, tripUID);
+        QCOMPARE(storedTask(trip).projectUID, QString(ReservedUID::Inbox));
+        m_journey->picture(QStringLiteral("map-branch-undone"));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+y")));
+        SEEN(storedTask(trip).superUID == bagsUID);
+        SEEN(m_journey->screen().task(trip).titlePosition.x() > topLevel);
+        QCOMPARE(storedTask(hotel).superUID, tripUID);
     }
 
     void switchListMapAndWorkBreakdownViews()
@@ -432,6 +471,16 @@ private:
     StoredTask storedTask(const QString &name) const
     {
         return m_journey->rows().tasksNamed(name).value(0);
+    }
+
+    // A new task of the Inbox, and a subtask added under it with Ctrl+N.
+    void addTaskAndSubtask(const QString &parent, const QString &child)
+    {
+        THEN(addTaskWithButton(parent));
+        STEP(m_journey->click(m_journey->screen().task(parent).titleItem));
+        STEP(m_journey->press(QStringLiteral("ctrl+n")));
+        THEN(typeTitle(child));
+        SEEN(storedTask(child).superUID == storedTask(parent).uid);
     }
 
     // Stored once, in that list, and the node showing the title stands for that row.

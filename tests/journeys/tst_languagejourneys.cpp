@@ -43,6 +43,33 @@ private slots:
         QCOMPARE(m_journey->rows().projectName(ReservedUID::Inbox), QStringLiteral("Inbox"));
     }
 
+    // Each review list the sidebar offers opens under the name the sidebar
+    // gives it, the folded ones too.
+    void germanSidebarNamesEachListAsItsHeading()
+    {
+        STEP(m_journey->start());
+        // The review section's header unfolds it; under the pointer it offers "Weniger" then.
+        SEEN(m_journey->screen().text(QStringLiteral("ÜBERPRÜFEN")));
+        STEP(m_journey->click(m_journey->screen().text(QStringLiteral("ÜBERPRÜFEN"))));
+        SEEN(m_journey->screen().text(QStringLiteral("Weniger")));
+        const QList<QPair<QString, QString>> lists = {
+            {QStringLiteral("Nächste Schritte"), ReservedUID::ReviewNextSteps},
+            {QStringLiteral("Nach Dauer"), ReservedUID::ReviewDuration},
+            {QStringLiteral("Markierte"), ReservedUID::ReviewFlagged},
+            {QStringLiteral("Alles"), ReservedUID::ReviewEverything},
+            {QStringLiteral("Nach Priorität"), ReservedUID::ReviewPriority},
+            {QStringLiteral("Wiederkehrende"), ReservedUID::ReviewRepeating}};
+        for (const auto &list : lists) {
+            QQuickItem *row = m_journey->screen().itemOfTypeWith("MenuFocusItemView", "itemUID", list.second);
+            SEEN(row && row->property("itemLabel").toString() == list.first);
+            STEP(m_journey->click(row));
+            SEEN(m_journey->screen().list().uid == list.second);
+            SEEN(m_journey->screen().list().title == list.first);
+            if (list.second == ReservedUID::ReviewNextSteps)
+                m_journey->picture(QStringLiteral("german-next-steps"));
+        }
+    }
+
     // A German user's inspector: its pickers tell the time on a 24-hour
     // clock, and its month calendar is German and starts its weeks on Monday.
     void germanInspectorShowsTheGermanClockAndWeek()

@@ -2,6 +2,7 @@
 #include "libraryscreen.h"
 #include "reserveduids.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -15,6 +16,18 @@ constexpr int ManualOrder = 0;
 // right corner, and its middle.
 const QPoint DragSourceOffset(-200, -160);
 const QPoint DragSourceMiddle(60, 60);
+// A window wide enough for a map of two levels beside the inspector.
+const QSize MapRoom(1500, 900);
+
+// Another window of the program, such as a drag's card, shown over that span of the screen.
+bool windowOver(const QRect &span)
+{
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        if (window->isVisible() && !qobject_cast<QQuickWindow *>(window) && window->geometry().intersects(span))
+            return true;
+    }
+    return false;
+}
 
 // The rows' titles in the order the library list shows them, top to bottom.
 QStringList shownOrder(QQuickWindow *window, const QStringList &titles)
@@ -52,10 +65,7 @@ private slots:
         STEP(m_journey->start());
         const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
         const QString house = keptProject(m_journey->controller(), QStringLiteral("House"));
-        STEP(m_journey->click(tab(m_journey->window(), "project")));
-        SEEN(libraryRow(m_journey->window(), QStringLiteral("Garden")));
-        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
-        SEEN(m_journey->screen().list().uid == garden);
+        THEN(showProject(QStringLiteral("Garden"), garden));
         THEN(addTaskWithButton(seeds));
         const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
         QCOMPARE(m_journey->rows().task(uid).projectUID, garden);
@@ -74,6 +84,18 @@ private slots:
         STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("House"))));
         SEEN(m_journey->screen().list().uid == house);
         SEEN(m_journey->screen().task(seeds).isShown());
+    }
+
+    // A task dragged out of the mind map or the work breakdown goes on to a
+    // project of the library, as one dragged out of the list does.
+    void taskDraggedFromTheMindMapOntoAProjectRowMovesThere()
+    {
+        THEN(dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::ActionTaskMap, ViewStyle::Map));
+    }
+
+    void taskDraggedFromTheWorkBreakdownOntoAProjectRowMovesThere()
+    {
+        THEN(dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::ActionTaskWBS, ViewStyle::WorkBreakdown));
     }
 
     void projectDroppedOnAnothersBottomStripNests()
@@ -158,6 +180,56 @@ private slots:
     }
 
 private:
+    // The project's tasks, shown by a click on its row of the library.
+    void showProject(const QString &title, const QString &uid)
+    {
+        STEP(m_journey->click(tab(m_journey->window(), "project")));
+        SEEN(libraryRow(m_journey->window(), title));
+        STEP(m_journey->click(libraryRow(m_journey->window(), title)));
+        SEEN(m_journey->screen().list().uid == uid);
+    }
+
+    // The map shown in that style, its task's card is seen over the library
+    // all the way to the project row; Ctrl+Z brings the task back.
+    void dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::MenuAction command, ViewStyle style)
+    {
+        const QString seeds = QStringLiteral("Buy seeds");
+        STEP(m_journey->start());
+        const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
+        const QString house = keptProject(m_journey->controller(), QStringLiteral("House"));
+        // Room for the map beside the inspector.
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), MapRoom));
+        SEEN(m_journey->window()->width() == MapRoom.width());
+        THEN(showProject(QStringLiteral("Garden"), garden));
+        THEN(addTaskWithButton(seeds));
+        const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
+        STEP(m_journey->runCommand(command));
+        SEEN(m_journey->screen().viewStyle() == style);
+        SEEN(m_journey->screen().task(seeds).isShown());
+
+        QQuickItem *houseRow = libraryRow(m_journey->window(), QStringLiteral("House"));
+        const QRect librarySpan(library(m_journey->window())->mapToGlobal(QPointF(0, 0)).toPoint(),
+                                library(m_journey->window())->size().toSize());
+        bool cardOverLibrary = false;
+        QTimer look;
+        look.setInterval(30);
+        QObject::connect(&look, &QTimer::timeout, [&] { cardOverLibrary |= windowOver(librarySpan); });
+        look.start();
+        STEP(m_journey->drag(m_journey->screen().task(seeds).node, houseRow,
+                             QPointF(houseRow->width() / 2, houseRow->height() / 2)));
+        look.stop();
+        QVERIFY2(cardOverLibrary, "no dragged card was seen over the library");
+        SEEN(m_journey->rows().task(uid).projectUID == house);
+        SEEN(!m_journey->screen().task(seeds).isShown());
+        SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("House"))) == 1);
+        SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))) == 0);
+
+        STEP(m_journey->press(QStringLiteral("ctrl+z")));
+        SEEN(m_journey->rows().task(uid).projectUID == garden);
+        SEEN(m_journey->screen().task(seeds).isShown());
+        SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))) == 1);
+    }
+
     // Another program shows a window that drags a link; the user presses in
     // it and lets go over a row of the library.
     void dragLinkOntoRow(const QString &link, const QString &title)

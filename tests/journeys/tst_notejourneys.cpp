@@ -5,12 +5,36 @@
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 namespace {
 const QString InPlaceKey = QStringLiteral("displayCommentEditorInplace");
+constexpr int AnswerPollMs = 100;
+
+// The longest wait between two turns of the event loop while it lives.
+class EventLoopWatch
+{
+public:
+    EventLoopWatch()
+    {
+        m_since.start();
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { m_longest = qMax(m_longest, m_since.restart()); });
+        m_tick.start(10);
+    }
+    qint64 longestMs() const { return qMax(m_longest, m_since.elapsed()); }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
 
 // The bold run of a note as the rich-text document writes it.
 bool showsBold(const QString &html, const QString &word)
@@ -59,6 +83,85 @@ private slots:
         STEP(m_journey->press(QStringLiteral("ctrl+End")));
         STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
         SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
+    }
+
+    // Bold and Italic pressed with nothing selected act on the words typed
+    // next, as in any rich-text editor; pressed again, the words after are plain.
+    void boldAndItalicForTheWordsTypedNext()
+    {
+        QString uid;
+        THEN(typeIntoANewTaskNote(QStringLiteral("Groceries"), QStringLiteral("Buy "), &uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
+        STEP(m_journey->click(notePart(window, "ribbonButtonBold")));
+        SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
+        STEP(m_journey->type(QStringLiteral("milk")));
+        STEP(m_journey->click(notePart(window, "ribbonButtonBold")));
+        SEEN(!notePart(window, "ribbonButtonBold")->property("selected").toBool());
+        STEP(m_journey->click(notePart(window, "ribbonButtonItalic")));
+        SEEN(notePart(window, "ribbonButtonItalic")->property("selected").toBool());
+        STEP(m_journey->type(QStringLiteral(" today")));
+        SEEN(notePart(window, "textArea")->property("length").toInt() == 14);
+        m_journey->screenPicture(QStringLiteral("note-typed-bold-italic"));
+
+        STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        const QString note = m_journey->rows().task(uid).note;
+        QVERIFY2(showsBold(note, QStringLiteral("milk")), qPrintable(note));
+        QVERIFY2(!showsBold(note, QStringLiteral("Buy")), qPrintable(note));
+        QVERIFY2(!showsBold(note, QStringLiteral("today")), qPrintable(note));
+        QVERIFY2(note.contains(QRegularExpression(QStringLiteral("font-style:italic;\">[^<]*today"))), qPrintable(note));
+        QVERIFY2(!note.contains(QRegularExpression(QStringLiteral("font-style:italic;\">[^<]*milk"))), qPrintable(note));
+    }
+
+    // 10 MB of formatted text (a long report copied from a web page) pasted
+    // into the note window: the program asks first and answers all along;
+    // its plain text, 200,000 characters, comes into the note and is stored
+    // with what was typed before.
+    void aLargeFormattedPasteIsAskedForAndTheProgramAnswers()
+    {
+        QString uid;
+        THEN(typeIntoANewTaskNote(QStringLiteral("Quarterly report"), QStringLiteral("Agenda: "), &uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        const QString line = QStringLiteral("Revenue grew in every region this quarter.\n");
+        QString plain;
+        while (plain.size() < 200000)
+            plain += line;
+        QString html = QStringLiteral("<html><body>");
+        const QString markup = QStringLiteral("<p style=\"margin:0\"><span style=\"font-family:Arial; font-size:11pt; "
+                                              "color:#333333; background-color:#ffffff\"><b><i>%1</i></b></span></p>\n")
+                                   .arg(line.trimmed());
+        while (html.size() < 10 * 1000 * 1000)
+            html += markup;
+        auto *copied = new QMimeData;
+        copied->setHtml(html);
+        copied->setText(plain);
+        QGuiApplication::clipboard()->setMimeData(copied);
+
+        // Cancelled, the paste leaves the note as it was.
+        bool answered = false;
+        QTimer answer;
+        answerQuestion(&answer, QStringLiteral("Cancel"), &answered);
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        SEEN(answered);
+        SEEN(window->isActive());
+        QCOMPARE(notePart(window, "textArea")->property("length").toInt(), 8);
+
+        // Asked again and answered, the plain text comes in, and the program
+        // answers all the while.
+        answered = false;
+        answerQuestion(&answer, QStringLiteral("Paste as Plain Text"), &answered);
+        const EventLoopWatch watch;
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        SEEN(answered);
+        SEEN(notePart(window, "textArea")->property("length").toInt() == 8 + plain.size());
+        QVERIFY2(watch.longestMs() <= 200, qPrintable(QStringLiteral("%1 ms").arg(watch.longestMs())));
+
+        STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        QTextDocument stored;
+        stored.setHtml(m_journey->rows().task(uid).note);
+        QCOMPARE(stored.toPlainText(), QStringLiteral("Agenda: ") + plain);
     }
 
     void boldWordInAProjectNote()
@@ -175,6 +278,39 @@ private:
         QVERIFY2(settled(settings), qPrintable(report()));
         STEP(m_journey->click(settings->findChild<QQuickItem *>(QStringLiteral("extInspectorNotePicker"))));
         SEEN(noteWindowOf(uid) && noteWindowOf(uid)->isActive());
+    }
+
+    // The program started, a new task selected, its note window opened and
+    // the words typed into it.
+    void typeIntoANewTaskNote(const QString &title, const QString &words, QString *uid)
+    {
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        *uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        THEN(openNoteWindow(*uid));
+        STEP(m_journey->click(notePart(noteWindowOf(*uid), "textArea")));
+        STEP(m_journey->type(words));
+    }
+
+    // Clicks the button of the paste question once it shows.
+    void answerQuestion(QTimer *poll, const QString &button, bool *answered)
+    {
+        poll->disconnect();
+        poll->setInterval(AnswerPollMs);
+        connect(poll, &QTimer::timeout, this, [this, poll, button, answered] {
+            QQuickWindow *dialog = m_journey->windowShowing(QStringLiteral("Paste as plain text?"));
+            if (!dialog)
+                return;
+            for (QQuickItem *shown : ShownScreen(dialog).itemsOfType("XADialogButton")) {
+                if (shown->property("text").toString() == button) {
+                    poll->stop();
+                    m_journey->screenPicture(QStringLiteral("note-large-paste-question"));
+                    *answered = m_journey->input().click(
+                        shown->mapToGlobal(QPointF(shown->width() / 2, shown->height() / 2)).toPoint());
+                }
+            }
+        });
+        poll->start();
     }
 
     // Types the words, selects the last one and makes it bold with the

@@ -1,11 +1,11 @@
 #include "dbhandler.h"
 #include "journeytest.h"
+#include "levelpasswords.h"
 #include "preferencesdialog.h"
 #include "preferencestore.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -151,8 +151,7 @@ private slots:
         SEEN(typed);
         SEEN(!QApplication::activeModalWidget());
         SEEN(levelThree->text() == QLatin1String("Change..."));
-        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel3")).toByteArray(),
-                 QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1));
+        QVERIFY(LevelPasswords::matches(3, password));
         QVERIFY(!QSettings().allKeys().join(QLatin1Char(' ')).contains(password));
 
         // The authorisation takes the new password, and the task shows.

@@ -2,6 +2,7 @@
 #include "aifieldpopovers.h"
 #include "journeytest.h"
 #include "preferencestore.h"
+#include "reserveduids.h"
 #include "sceneitems.h"
 #include "xahelper.h"
 
@@ -65,10 +66,8 @@ private slots:
         THEN(addAndSelect(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
 
-        STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
-        SEEN(shownRepeatPopOver());
-        QQuickItem *picker = descendantNamed(shownRepeatPopOver()->contentItem(), QStringLiteral("xaqmlrepeatdatepicker"));
-        SEEN(picker && picker->isVisible());
+        QQuickItem *picker = nullptr;
+        THEN(openRepeatPopOver(&picker));
 
         // Every click stores the rule it builds at once.
         THEN(clickCell(picker, "segmentGrid", QStringLiteral("Yearly")));
@@ -87,6 +86,36 @@ private slots:
         STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
         SEEN(!shownRepeatPopOver());
         THEN(ruleShown(title, QStringLiteral("y01:0:11:24")));
+    }
+
+    // A daily rule given in the pop-over to a task with no date at all: Next
+    // Actions shows the task today, while only its rule is stored.
+    void aDailyTaskWithoutDatesIsInNextActions()
+    {
+        const QString title = QStringLiteral("Feed the cat");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+
+        QQuickItem *picker = nullptr;
+        THEN(openRepeatPopOver(&picker));
+        THEN(clickCell(picker, "segmentGrid", QStringLiteral("Daily")));
+        SEEN(m_journey->rows().task(uid).repeatRule == QLatin1String("d01"));
+        STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
+        SEEN(!shownRepeatPopOver());
+
+        STEP(m_journey->press(QStringLiteral("ctrl+2")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::ReviewNextSteps);
+        // Today's occurrence, at the day's beginning.
+        const QString today = XAHelper::localeStringFromSQLString(
+            XAHelper::sqlStringFromDateTime(QDateTime(QDate::currentDate(), QTime(0, 0))), false, false);
+        SEEN(occurrenceDates(title) == QStringList{today});
+        m_journey->picture(QStringLiteral("next-actions-daily-without-dates"));
+        const StoredTask stored = m_journey->rows().task(uid);
+        QCOMPARE(stored.repeatRule, QStringLiteral("d01"));
+        QCOMPARE(stored.startDate, QString());
+        QCOMPARE(stored.reviewDate, QString());
+        QCOMPARE(m_journey->rows().tasksNamed(title).size(), 1);
     }
 
     void weeklyThenMonthlyThenClearedInPlace()
@@ -152,6 +181,15 @@ private:
         return QStringLiteral("The screen shows list %1 with tasks %2; the repeat pop-over is %3")
             .arg(m_journey->screen().list().uid, m_journey->screen().titles().join(QStringLiteral(", ")),
                  shownRepeatPopOver() ? QStringLiteral("open") : QStringLiteral("closed"));
+    }
+
+    // The inspector's repeat button opens the pop-over with its picker.
+    void openRepeatPopOver(QQuickItem **picker)
+    {
+        STEP(m_journey->click(inspectorPart("extInspectorRepeatPicker")));
+        SEEN(shownRepeatPopOver());
+        *picker = descendantNamed(shownRepeatPopOver()->contentItem(), QStringLiteral("xaqmlrepeatdatepicker"));
+        SEEN(*picker && (*picker)->isVisible());
     }
 
     // A cell of one of the picker's strips, by its label.

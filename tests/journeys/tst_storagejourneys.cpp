@@ -1,27 +1,41 @@
+#include "databasefilelock.h"
 #include "dbhandler.h"
+#include "injecteddiskfull.h"
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "privatepostgres.h"
+#include "smallfilesystem.h"
+#include "xadbhelper.h"
 #include "xamessagebox.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
 constexpr int AnswerPollMs = 100;
+constexpr int ProgramEndMs = 15000;
 constexpr int FocusWithinMs = 3000;
 // Back within a retry of the keeper, and the server's own start.
 constexpr int ServerBackMs = 20000;
 const QString ReadConnection = QStringLiteral("journey server rows");
+// The free space at which a first start met the generic words: too little
+// for the new database's tables.
+constexpr qint64 FreeBytesAtStart = 57 * 1024;
+constexpr qint64 SmallDiskBytes = 4 * 1024 * 1024;
 
 QByteArray fileDigest(const QString &path)
 {
@@ -48,6 +62,16 @@ bool writeDamagedDatabase(const QString &path)
     return file.resize(file.size() / 2);
 }
 
+// Bytes of no file format at all, where the database should be.
+bool writeRandomBytes(const QString &path)
+{
+    QByteArray bytes(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    QFile file(path);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QWindow *splashWindow()
 {
     for (QWindow *window : QGuiApplication::allWindows()) {
@@ -66,6 +90,84 @@ QPushButton *buttonLabelled(QWidget *dialog, const QString &label)
     }
     return nullptr;
 }
+
+// Every text the dialog shows, as the user reads them.
+QString shownTexts(QWidget *dialog)
+{
+    QStringList texts;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+// Answers a question of the start-up as a user does: it is looked at once it
+// has the keyboard, then one of its buttons is clicked; a file dialog that
+// follows gets the path typed into it. The question waits in a loop of its
+// own, inside the start: it is looked at and answered from there.
+class StartQuestion : public QObject
+{
+public:
+    StartQuestion(Journey &journey, const QString &title, const QString &button, const QString &fileToType = {})
+        : m_journey(journey)
+        , m_title(title)
+        , m_button(button)
+        , m_fileToType(fileToType)
+    {
+        m_poll.setInterval(AnswerPollMs);
+        connect(&m_poll, &QTimer::timeout, this, &StartQuestion::poll);
+        m_poll.start();
+    }
+
+    // Runs after the question was looked at, before the click.
+    std::function<void()> beforeAnswer;
+
+    bool asked = false;
+    bool splashAside = false;
+    bool askedWithFocus = false;
+    bool fileTyped = false;
+    QString text;
+    QString picture;
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<XAMessageBox *>(modal)) {
+            if (asked || !box->isVisible() || box->windowTitle() != m_title)
+                return;
+            // The window manager hands the keyboard to a new window once it is mapped.
+            if (!box->isActiveWindow() && ++m_pollsBeforeFocus * AnswerPollMs < FocusWithinMs)
+                return;
+            asked = true;
+            QWindow *splash = splashWindow();
+            splashAside = splash && !splash->isVisible();
+            askedWithFocus = box->isActiveWindow();
+            text = shownTexts(box);
+            picture = m_journey.screenPicture(QStringLiteral("start-up-question"));
+            if (beforeAnswer)
+                beforeAnswer();
+            if (QPushButton *button = buttonLabelled(box, m_button))
+                m_journey.input().click(button->mapToGlobal(button->rect().center()));
+            if (m_fileToType.isEmpty())
+                m_poll.stop();
+        } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            if (!asked || fileTyped || !files->isVisible())
+                return;
+            fileTyped = m_journey.input().key(QStringLiteral("ctrl+a")) && m_journey.input().type(m_fileToType)
+                        && m_journey.input().key(QStringLiteral("Return"));
+            m_poll.stop();
+        }
+    }
+
+    Journey &m_journey;
+    const QString m_title;
+    const QString m_button;
+    const QString m_fileToType;
+    QTimer m_poll;
+    int m_pollsBeforeFocus = 0;
+};
 
 // A task's completion as the server stores it, read through a new connection.
 QString completionOnServer(const PrivatePostgres &server, const QString &database, const QString &title)
@@ -92,8 +194,8 @@ QString completionOnServer(const PrivatePostgres &server, const QString &databas
 } // namespace
 
 // What the user meets when the database is in trouble: at the start, a
-// damaged file; while working, a database server that goes away and comes
-// back.
+// damaged file, a file that is no database or a full disk; while working, a
+// database server that goes away and comes back.
 class StorageJourneys : public JourneyTest
 {
     Q_OBJECT
@@ -101,64 +203,99 @@ class StorageJourneys : public JourneyTest
 private slots:
     void startOnADamagedDatabaseAsksInFrontOfTheSplash()
     {
-        const QString damaged = QDir::home().filePath(QStringLiteral("damaged.qvd"));
-        const QString fresh = QDir::home().filePath(QStringLiteral("fresh.qvd"));
+        THEN(startOnABadFileAndCreateANewOne(writeDamagedDatabase, QStringLiteral("Database Is Damaged"),
+                                             QStringLiteral("is damaged")));
+    }
+
+    void startOnAFileOfRandomBytesSaysItIsNoDatabase()
+    {
+        THEN(startOnABadFileAndCreateANewOne(writeRandomBytes, QStringLiteral("Not a Database"),
+                                             QStringLiteral("is not a database")));
+    }
+
+    // A first start whose database goes on a disk with too little room for
+    // its tables: the question names the full disk, and Retry, once there
+    // is room again, opens the program on that database.
+    void startOnAFullDiskSaysSoAndOpensOnceThereIsRoom()
+    {
+        // A real small file system where it can be mounted; else the
+        // database file may not grow, as on a full disk.
+        InjectedDiskFull::install();
         Journey::markReturningUser();
-        QVERIFY(writeDamagedDatabase(damaged));
-        const QByteArray before = fileDigest(damaged);
+        SmallFilesystem disk(SmallDiskBytes);
+        if (!disk.isMounted())
+            qInfo().noquote() << "No small file system, a full disk is injected:" << disk.error().trimmed();
+        const QString folder = disk.isMounted() ? disk.path() : QDir::homePath();
+        const QString path = folder + QStringLiteral("/tasks.qvd");
+        QFile(path).open(QIODevice::WriteOnly);
+        PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+        if (disk.isMounted())
+            QVERIFY(disk.fill(FreeBytesAtStart));
+        else
+            InjectedDiskFull::setFull(true);
 
-        // The question waits in a loop of its own, inside the start: it is
-        // looked at and answered from there, with the mouse and keyboard.
-        bool asked = false;
-        bool splashAside = false;
-        bool askedWithFocus = false;
-        bool created = false;
-        int pollsBeforeFocus = 0;
-        QString picture;
-        QTimer answer;
-        answer.setInterval(AnswerPollMs);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<XAMessageBox *>(modal)) {
-                if (asked || !box->isVisible() || box->windowTitle() != QLatin1String("Database Is Damaged"))
-                    return;
-                // The window manager hands the keyboard to a new window once it is mapped.
-                if (!box->isActiveWindow() && ++pollsBeforeFocus * AnswerPollMs < FocusWithinMs)
-                    return;
-                asked = true;
-                QWindow *splash = splashWindow();
-                splashAside = splash && !splash->isVisible();
-                askedWithFocus = box->isActiveWindow();
-                picture = m_journey->screenPicture(QStringLiteral("damaged-database-question"));
-                QPushButton *create = buttonLabelled(box, QStringLiteral("Create..."));
-                if (create)
-                    m_journey->input().click(create->mapToGlobal(create->rect().center()));
-            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                if (!asked || created || !files->isVisible())
-                    return;
-                created = m_journey->input().key(QStringLiteral("ctrl+a")) && m_journey->input().type(fresh)
-                          && m_journey->input().key(QStringLiteral("Return"));
-                answer.stop();
-            }
-        });
-        answer.start();
+        StartQuestion question(*m_journey, QStringLiteral("Disk Full"), QStringLiteral("Retry"));
+        question.beforeAnswer = [&] {
+            disk.free();
+            InjectedDiskFull::setFull(false);
+        };
         STEP(m_journey->start(Journey::Launch::Returning));
-        QVERIFY(asked);
-        QVERIFY2(splashAside, "the splash screen stayed over the question");
-        QVERIFY2(askedWithFocus, "the question did not get the keyboard");
-        qInfo().noquote() << "picture of the question:" << picture;
-        QVERIFY(created);
+        QVERIFY(question.asked);
+        QVERIFY2(question.splashAside, "the splash screen stayed over the question");
+        QVERIFY2(question.askedWithFocus, "the question did not get the keyboard");
+        qInfo().noquote() << "picture of the question:" << question.picture;
+        QVERIFY2(question.text.contains(QStringLiteral("is full")) && question.text.contains(path),
+                 qPrintable(question.text));
 
-        // The click created a new database, and the program runs on it.
+        // Retry opened the database on the small disk, and the program writes to it.
         QCOMPARE(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false).databaseName(),
-                 fresh);
+                 path);
         SEEN(m_journey->screen().list().uid == QLatin1String("GLOBAL INBOX"));
-        THEN(addTaskWithButton(QStringLiteral("Restore the backup")));
-        SEEN(m_journey->rows().tasksNamed(QStringLiteral("Restore the backup")).size() == 1);
-        // The damaged file is left as it was, for a rescue.
-        QCOMPARE(fileDigest(damaged), before);
-        QWindow *splash = splashWindow();
-        QVERIFY(!splash || !splash->isVisible());
+        THEN(addTaskWithButton(QStringLiteral("Clear the old photos")));
+        SEEN(m_journey->rows().tasksNamed(QStringLiteral("Clear the old photos")).size() == 1);
+    }
+
+    // A second program on the same database, which the single-instance
+    // hand-over does not reach (here: its own runtime folder): it refuses the
+    // database with a clear question, and the first program goes on alone.
+    void secondProgramOnTheSameDatabaseRefusesIt()
+    {
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(QStringLiteral("Written by the first")));
+        QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(QStringLiteral(QUORVANE_BINARY), QStringList());
+        QVERIFY2(second.waitForStarted(), qPrintable(second.errorString()));
+        XInput &input = m_journey->input();
+        const WId question = input.findWindow(second.processId(), QStringLiteral("^Database Open in Another Quorvane$"));
+        ON_WINDOW(question);
+        ON_WINDOW(!input.waitForStillPicture(question).isNull());
+        qInfo().noquote() << "picture of the question:" << m_journey->screenPicture(QStringLiteral("second-program-question"));
+        // Escape answers "Quit"; the notice that follows is closed with Return.
+        ON_WINDOW(input.activate(question));
+        ON_WINDOW(input.key(QStringLiteral("Escape")));
+        const WId notice = input.findWindow(second.processId(), QStringLiteral("^Database connection failed$"));
+        ON_WINDOW(notice);
+        ON_WINDOW(input.activate(notice));
+        ON_WINDOW(input.key(QStringLiteral("Return")));
+        QVERIFY2(QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, ProgramEndMs),
+                 "the second program did not end");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY(second.exitCode() != 0);
+        const QByteArray log = second.readAllStandardError();
+        QVERIFY2(log.contains("is in use by process " + QByteArray::number(QCoreApplication::applicationPid())),
+                 log.right(2000).constData());
+
+        // The database stays the first program's, which goes on writing.
+        QFile lock(DatabaseFileLock::lockFileFor(XADBHelper::defaultDatabaseFilePath(false)));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+        QCOMPARE(m_journey->rows().tasksNamed(QStringLiteral("Written by the first")).size(), 1);
+        THEN(addTaskWithButton(QStringLiteral("Written after the refusal")));
+        SEEN(m_journey->rows().tasksNamed(QStringLiteral("Written after the refusal")).size() == 1);
     }
 
     void editWhileTheServerIsAwayIsStoredWhenItIsBack()
@@ -221,6 +358,40 @@ private slots:
     }
 
 private:
+    // A returning user's start on a database file that cannot be used: the
+    // question, in front of the splash with the keyboard, says why in those
+    // words; "Create..." and a new file's name start the program on a new
+    // database, and the bad file is left as it was.
+    void startOnABadFileAndCreateANewOne(const std::function<bool(const QString &)> &writeBadFile,
+                                         const QString &title, const QString &words)
+    {
+        const QString bad = QDir::home().filePath(QStringLiteral("bad.qvd"));
+        const QString fresh = QDir::home().filePath(QStringLiteral("fresh.qvd"));
+        Journey::markReturningUser();
+        QVERIFY(writeBadFile(bad));
+        const QByteArray before = fileDigest(bad);
+
+        StartQuestion question(*m_journey, title, QStringLiteral("Create..."), fresh);
+        STEP(m_journey->start(Journey::Launch::Returning));
+        QVERIFY(question.asked);
+        QVERIFY2(question.splashAside, "the splash screen stayed over the question");
+        QVERIFY2(question.askedWithFocus, "the question did not get the keyboard");
+        qInfo().noquote() << "picture of the question:" << question.picture;
+        QVERIFY2(question.text.contains(words) && question.text.contains(bad), qPrintable(question.text));
+        QVERIFY(question.fileTyped);
+
+        // The click created a new database, and the program runs on it.
+        QCOMPARE(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false).databaseName(),
+                 fresh);
+        SEEN(m_journey->screen().list().uid == QLatin1String("GLOBAL INBOX"));
+        THEN(addTaskWithButton(QStringLiteral("Restore the backup")));
+        SEEN(m_journey->rows().tasksNamed(QStringLiteral("Restore the backup")).size() == 1);
+        // The bad file is left as it was, for a rescue.
+        QCOMPARE(fileDigest(bad), before);
+        QWindow *splash = splashWindow();
+        QVERIFY(!splash || !splash->isVisible());
+    }
+
     static QQuickItem *dialogButton(QQuickWindow *dialog, const QString &label)
     {
         for (QQuickItem *button : ShownScreen(dialog).itemsOfType("XADialogButton")) {

@@ -1,6 +1,7 @@
 #include "aicommentinspectorhandler.h"
 #include "clock.h"
 #include "fakedialogs.h"
+#include "notelimits.h"
 #include "notewriter.h"
 #include "openedurls.h"
 #include "taskfixture.h"
@@ -8,12 +9,18 @@
 #include "testenvironment.h"
 #include "viewcase.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickTextDocument>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QSignalSpy>
 #include <QTextList>
 #include <QSqlQuery>
 #include <QtTest>
@@ -98,6 +105,149 @@ class TestAICommentInspectorHandler : public QObject
     Q_OBJECT
 
 private slots:
+    // What a paste brings into a note "<p>Note: </p>" with the cursor at its
+    // end: the formatting while it is small, plain text after the user's
+    // yes when it is large, nothing beyond a note's length.
+    void pastes_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("noteAfter");
+        QTest::addColumn<bool>("bold");
+
+        const QString bold = QStringLiteral("<b>milk</b>");
+        const QString largeText = QString(3 * NotePaste::PlainPieceCharacters, QLatin1Char('m'));
+        QString largeHtml = QStringLiteral("<b>");
+        while (largeHtml.size() <= NotePaste::MaxRichHtmlCharacters)
+            largeHtml += QStringLiteral("<span style=\"color:#336699\">m</span>");
+        const QString tooLong(NoteLimits::MaxCharacters, QLatin1Char('x'));
+        const QStringList question{QStringLiteral("Paste as plain text?")};
+        QTest::newRow("small formatted text keeps its format") << bold << "milk" << QList<int>() << QStringList()
+                                                               << QStringList() << "Note: milk" << true;
+        QTest::newRow("plain text") << "" << "milk" << QList<int>() << QStringList() << QStringList()
+                                    << "Note: milk" << false;
+        QTest::newRow("large formatted text, as plain text")
+            << largeHtml << largeText << QList<int>{1} << question << QStringList() << "Note: " + largeText << false;
+        QTest::newRow("large formatted text, cancelled") << largeHtml << largeText << QList<int>{0} << question
+                                                         << QStringList() << "Note: " << false;
+        QTest::newRow("large formatted text without a plain form")
+            << largeHtml << "" << QList<int>{1} << question << QStringList{"Nothing to paste"} << "Note: " << false;
+        QTest::newRow("plain text longer than a note") << "" << tooLong << QList<int>() << QStringList()
+                                                       << QStringList{"Too long for a note"} << "Note: " << false;
+        QTest::newRow("large formatted text, too long as plain text")
+            << largeHtml << tooLong << QList<int>{1} << question << QStringList{"Too long for a note"} << "Note: "
+            << false;
+    }
+
+    void pastes()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, told);
+        QFETCH(QString, noteAfter);
+        QFETCH(bool, bold);
+        NoteDocument note(m_engine, QStringLiteral("<p>Note: </p>"));
+        auto *data = new QMimeData;
+        if (!html.isEmpty())
+            data->setHtml(html);
+        if (!text.isEmpty())
+            data->setText(text);
+        QGuiApplication::clipboard()->setMimeData(data);
+        FakeDialogPresenter dialogs;
+        dialogs.answers.append(answers);
+        AICommentInspectorHandler handler;
+        const int end = note.document()->characterCount() - 1;
+        // Each turn of the event loop while the text comes in.
+        int turns = 0;
+        QTimer turn;
+        connect(&turn, &QTimer::timeout, [&turns] { ++turns; });
+        turn.start(0);
+        handler.paste(note.qqtext, end, end);
+
+        QTRY_COMPARE(note.document()->toPlainText().size(), noteAfter.size());
+        QCOMPARE(note.document()->toPlainText(), noteAfter);
+        QCOMPARE(dialogs.askedTitles, asked);
+        QCOMPARE(dialogs.messageHeadings, told);
+        QCOMPARE(note.charFormatAt(end).fontWeight() > QFont::Normal, bold);
+        // Long text comes in piece by piece, with the event loop turning between.
+        if (noteAfter.size() - end > NotePaste::PlainPieceCharacters)
+            QVERIFY2(turns >= (noteAfter.size() - end) / NotePaste::PlainPieceCharacters, qPrintable(QString::number(turns)));
+    }
+
+    // The editor's own paste key and a large drop go through the same bounds;
+    // a small drop (a move of the note's own words too) stays the editor's.
+    void theEditorsKeysAndDropsAreGuarded_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("htmlCharacters");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("Ctrl+V, small") << true << 100 << QStringList();
+        QTest::newRow("Ctrl+V, large") << true << NotePaste::MaxRichHtmlCharacters + 1
+                                       << QStringList{QStringLiteral("Paste as plain text?")};
+        QTest::newRow("drop, small") << false << 100 << QStringList();
+        QTest::newRow("drop, large") << false << NotePaste::MaxRichHtmlCharacters + 1
+                                     << QStringList{QStringLiteral("Paste as plain text?")};
+    }
+
+    void theEditorsKeysAndDropsAreGuarded()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(int, htmlCharacters);
+        QFETCH(QStringList, asked);
+        NoteDocument note(m_engine, QStringLiteral("<p>Note</p>"));
+        AICommentInspectorHandler handler;
+        handler.guardPastes(note.qqtext);
+        auto *edit = qobject_cast<QQuickItem *>(note.qqtext->parent());
+        QVERIFY(edit);
+        auto *data = new QMimeData;
+        data->setHtml(QStringLiteral("<b>") + QString(htmlCharacters - 3, QLatin1Char('m')));
+        data->setText(QStringLiteral("plain"));
+        FakeDialogPresenter dialogs;
+        if (byKey) {
+            QGuiApplication::clipboard()->setMimeData(data);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::sendEvent(edit, &press);
+        } else {
+            QDropEvent drop(QPointF(1, 1), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &drop);
+            delete data;
+        }
+        QCOMPARE(dialogs.askedTitles, asked);
+        // Cancelled, the large one left the note as it was.
+        if (!asked.isEmpty())
+            QCOMPARE(note.document()->toPlainText(), QStringLiteral("Note"));
+    }
+
+    // A note's length is a bound the paste meets exactly.
+    void aNoteFilledToItsLengthTakesNoMore()
+    {
+        QTextDocument document;
+        document.setPlainText(QString(NoteLimits::MaxCharacters - 4, QLatin1Char('x')));
+        const int end = NoteLimits::MaxCharacters - 4;
+        FakeDialogPresenter dialogs;
+        NotePaste paste;
+        QSignalSpy inserted(&paste, &NotePaste::inserted);
+        QMimeData fills;
+        fills.setText(QStringLiteral("abcd"));
+        QVERIFY(paste.insert(&document, end, end, &fills));
+        QVERIFY(inserted.wait());
+        QCOMPARE(document.characterCount() - 1, NoteLimits::MaxCharacters);
+        QMimeData beyond;
+        beyond.setText(QStringLiteral("e"));
+        QVERIFY(!paste.insert(&document, 0, 0, &beyond));
+        QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("Too long for a note")});
+        // In place of a selection, what is pasted may be as long as what it replaces.
+        QVERIFY(paste.insert(&document, 0, 1, &beyond));
+        QVERIFY(inserted.wait());
+        QCOMPARE(document.characterCount() - 1, NoteLimits::MaxCharacters);
+        QVERIFY(document.toPlainText().startsWith(QLatin1Char('e')));
+    }
+
     void commands_data()
     {
         QTest::addColumn<QString>("html");

@@ -18,14 +18,19 @@ double median(QVector<double> values)
     return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
 
-QString spreadText(const QVector<double> &values, const char *unit)
+namespace {
+// Ratios to two places, times to one.
+int usualPlaces(const char *unit)
+{
+    return QLatin1String(unit) == QLatin1String("x") ? 2 : 1;
+}
+
+QString spreadText(const QVector<double> &values, const char *unit, int places)
 {
     if (values.isEmpty())
         return QStringLiteral("no runs");
     const auto range = std::minmax_element(values.begin(), values.end());
     const QString u = QString::fromLatin1(unit);
-    // Ratios to two places, times to one.
-    const int places = u == QLatin1String("x") ? 2 : 1;
     return QStringLiteral("%1%2 (%3-%4%2 over %5 runs)")
         .arg(median(values), 0, 'f', places)
         .arg(u)
@@ -34,11 +39,29 @@ QString spreadText(const QVector<double> &values, const char *unit)
         .arg(values.size());
 }
 
+// The decimals that show a figure on the side of its target it lies on: a
+// figure written as its target, or as on the target's other side, gets
+// more places (up to six).
+int decidingPlaces(double figure, double target, int places)
+{
+    const auto shown = [figure](int digits) { return QString::number(figure, 'f', digits).toDouble(); };
+    while (places < 6 && (shown(places) == target ? figure != target : (shown(places) <= target) != (figure <= target)))
+        ++places;
+    return places;
+}
+} // namespace
+
+QString spreadText(const QVector<double> &values, const char *unit)
+{
+    return spreadText(values, unit, usualPlaces(unit));
+}
+
 void printAgainstTarget(const QString &figure, const QVector<double> &values, double target, const char *unit)
 {
     const bool met = !values.isEmpty() && median(values) <= target;
-    std::printf("%s: %s, target <= %g%s: %s\n", qPrintable(figure), qPrintable(spreadText(values, unit)), target,
-                unit, met ? "met" : "NOT met");
+    const int places = values.isEmpty() ? usualPlaces(unit) : decidingPlaces(median(values), target, usualPlaces(unit));
+    std::printf("%s: %s, target <= %g%s: %s\n", qPrintable(figure), qPrintable(spreadText(values, unit, places)),
+                target, unit, met ? "met" : "NOT met");
     std::fflush(stdout);
 }
 

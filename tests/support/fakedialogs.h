@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 // Answers modal questions from a script and records what was asked.
 // An unscripted question is answered with Cancel.
 class FakeDialogPresenter : public DialogPresenter
@@ -20,18 +22,23 @@ public:
     QStringList askedTitles;
     QStringList askedTexts;
     QStringList messageHeadings;
+    // What happens in the program while a question or notice is open: a
+    // real one runs the event loop (a sync pull, a list read again).
+    std::function<void()> meanwhile;
 
     int execDialog(const QString &title, const QString &, const QString &text, const QString &,
                    const QString &, const QString &, const QString &) override
     {
         askedTitles << title;
         askedTexts << text;
+        runMeanwhile();
         return answers.isEmpty() ? Cancel : answers.dequeue();
     }
     void showMessage(const QString &heading, const QString &text, const QString &) override
     {
         messageHeadings << heading;
         messageTexts << text;
+        runMeanwhile();
     }
     // Recorded like any other notice.
     void showMessageOver(QWidget *, const QString &heading, const QString &text, const QString &button) override
@@ -67,6 +74,15 @@ public:
         RatingAnswer answer = ratingAnswer;
         answer.result = answers.isEmpty() ? Cancel : answers.dequeue();
         return answer;
+    }
+
+private:
+    // A copy runs: the callback may replace itself.
+    void runMeanwhile()
+    {
+        const std::function<void()> run = meanwhile;
+        if (run)
+            run();
     }
 };
 

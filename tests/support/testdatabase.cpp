@@ -1,5 +1,6 @@
 #include "testdatabase.h"
 
+#include "databasefilelock.h"
 #include "dbhandler.h"
 #include "preferencestore.h"
 
@@ -143,6 +144,8 @@ QSqlDatabase TestDatabase::master()
 
 void TestDatabase::closeMaster()
 {
+    // The test is done with the file: another program may have it.
+    DatabaseFileLock::release();
     const QString name = QString::fromLatin1(DBHandler::MasterConnectionName);
     if (!QSqlDatabase::contains(name))
         return;

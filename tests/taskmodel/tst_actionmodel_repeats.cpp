@@ -28,6 +28,8 @@ private slots:
     void editingARepeatingTaskUpdatesItsOccurrences();
     void oneRowPerTaskAndDay_data();
     void oneRowPerTaskAndDay();
+    void anUndatedTaskRepeatsFromToday_data();
+    void anUndatedTaskRepeatsFromToday();
     void searchInReviewListsFindsOnlyMatches_data();
     void searchInReviewListsFindsOnlyMatches();
 };
@@ -52,6 +54,34 @@ Task repeatingTask(const QString &uid, const QString &rule, int startDays)
     task.repeat = rule;
     task.start = at(startDays, 9);
     return task;
+}
+
+// A repeating task the user gave neither a start nor a review date.
+Task undatedTask(const QString &uid, const QString &rule)
+{
+    Task task = repeatingTask(uid, rule, 0);
+    task.start = QDateTime();
+    return task;
+}
+
+// An occurrence the user changed: a task of its own below its series,
+// reviewed on the occurrence's date, without dates or a rule of its own.
+Task storedOccurrence(const QString &uid, const QString &series, const QDateTime &occurrence)
+{
+    Task stored = undatedTask(uid, QString());
+    stored.repeatSuperUID = series;
+    stored.repeatDate = occurrence;
+    stored.review = occurrence;
+    stored.superUID = series;
+    return stored;
+}
+
+ViewCase reviewList(const char *uid)
+{
+    ViewCase view;
+    view.uid = QString::fromLatin1(uid);
+    view.loadflag = ActionModel::LoadDashboardList;
+    return view;
 }
 
 ViewCase nextSteps(int days)
@@ -226,16 +256,65 @@ void TestActionModelRepeats::oneRowPerTaskAndDay()
     Task repeating = repeatingTask(QStringLiteral("D"), rule, -14);
     repeating.review = at(reviewDay, 9);
     QVERIFY(insertTask(db, repeating));
-    if (storedToday) {
-        Task stored = repeatingTask(QStringLiteral("D-0"), QString(), 0);
-        stored.repeatSuperUID = QStringLiteral("D");
-        stored.repeatDate = at(0, 9);
-        stored.review = at(0, 9);
-        stored.superUID = QStringLiteral("D");
-        QVERIFY(insertTask(db, stored));
-    }
+    if (storedToday)
+        QVERIFY(insertTask(db, storedOccurrence(QStringLiteral("D-0"), QStringLiteral("D"), at(0, 9))));
     const auto model = nextSteps(3).build(db);
     QCOMPARE(describe(*model), expected);
+}
+
+// A repeating task with neither a start nor a review date shows its rule's
+// occurrences from today on, each at the day's beginning: one stored text all
+// day, so an occurrence once stored as a task stands for it.
+void TestActionModelRepeats::anUndatedTaskRepeatsFromToday_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<Task>("task");
+    QTest::addColumn<ViewCase>("view");
+    QTest::addColumn<bool>("storedToday");
+    QTest::addColumn<QStringList>("expected");
+    QString tomorrow = QStringLiteral("w01:0000000");
+    tomorrow[4 + QDate::currentDate().addDays(1).dayOfWeek() % 7] = QLatin1Char('1');
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        const QString name = QString::fromLatin1(backend);
+        const Task daily = undatedTask(QStringLiteral("U"), QStringLiteral("d01"));
+        Task ended = daily;
+        ended.end = at(-1, 17);
+        QTest::addRow("%s: Next Steps, three days", backend)
+            << name << daily << nextSteps(3) << false << QStringList{"U@2", "U@1", "U@0"};
+        QTest::addRow("%s: Next Steps, today's stored", backend)
+            << name << daily << nextSteps(3) << true << QStringList{"U@2", "U@1", "U-0"};
+        // As a task started today: today, then the rule's own days.
+        QTest::addRow("%s: weekly on tomorrow's weekday", backend)
+            << name << undatedTask(QStringLiteral("U"), tomorrow) << nextSteps(9) << false
+            << QStringList{"U@8", "U@1", "U@0"};
+        QTest::addRow("%s: ended yesterday", backend) << name << ended << nextSteps(3) << false << QStringList{};
+        QTest::addRow("%s: Today", backend)
+            << name << daily << reviewList("INTERNAL REVIEW TODAY") << false << QStringList{"U@0"};
+        QTest::addRow("%s: never overdue", backend)
+            << name << daily << reviewList("INTERNAL REVIEW OVERDUE") << false << QStringList{};
+    }
+}
+
+void TestActionModelRepeats::anUndatedTaskRepeatsFromToday()
+{
+    QFETCH(QString, backend);
+    QFETCH(Task, task);
+    QFETCH(ViewCase, view);
+    QFETCH(bool, storedToday);
+    QFETCH(QStringList, expected);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTask(db, task));
+    if (storedToday)
+        QVERIFY(insertTask(db, storedOccurrence(QStringLiteral("U-0"), task.uid, at(0, 0))));
+    const auto model = view.build(db);
+    QCOMPARE(describe(*model), expected);
+    for (const QModelIndex &index : model->flatListOfAllIndexes(QModelIndex())) {
+        const QString occurrence = index.sibling(index.row(), ActionModel::RepeatDateColumn).data().toString();
+        if (!occurrence.isEmpty())
+            QCOMPARE(XAHelper::dateTimeFromSQLString(occurrence).time(), QTime(0, 0));
+    }
 }
 
 // A search in a review list keeps the rows that match, ordinary tasks and

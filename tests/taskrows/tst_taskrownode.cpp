@@ -776,6 +776,77 @@ private slots:
         QCOMPARE(inRow(caption), unselected);
     }
 
+    // A selected row's strips never cover a pill: the pill line is cut where
+    // they begin, and has its whole length back when the row is deselected.
+    void pillsClearTheStrips_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dates");
+        QTest::addColumn<int>("contextPills");
+
+        QTest::newRow("people pills, scale 1") << 1.0 << 600 << false << 8;
+        QTest::newRow("people pills, scale 2") << 2.0 << 600 << false << 8;
+        // The dates alone reach under the strips.
+        QTest::newRow("dates on a narrow row") << 1.0 << 420 << true << 1;
+        QTest::newRow("dates on a narrow row, scale 2") << 2.0 << 420 << true << 1;
+    }
+    void pillsClearTheStrips()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, width);
+        QFETCH(bool, dates);
+        QFETCH(int, contextPills);
+        m_host->globals.setPlatformName(QStringLiteral("windows"));
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("pixelScaleFactor", scale);
+        row->setWidth(width * scale);
+        row->setProperty("itemProjectName", QStringLiteral("Garden"));
+        if (dates) {
+            row->setProperty("itemReviewDTS", QStringLiteral("6 May 2030 09:00:00"));
+            row->setProperty("itemStartDTS", QStringLiteral("1 May 2030"));
+            row->setProperty("itemEndDTS", QStringLiteral("20 May 2030"));
+        }
+        QQuickItem *pillRow = TaskRowHost::part(row, "contextPillRect");
+        for (int i = 0; i < contextPills; ++i)
+            m_host->createPill(pillRow)->setProperty("pillSubject", QStringLiteral("Benjamin Miller %1").arg(i));
+        row->setProperty("contextPillCount", contextPills);
+        QQuickItem *fixedPills = TaskRowHost::part(row, "infoPillRow");
+        const QList<QQuickItem *> pills = fixedPills->childItems() + pillRow->childItems();
+        // What each pill shows of itself, in row coordinates: its clipping row cuts it.
+        const auto shownPart = [row](QQuickItem *pill) {
+            QRectF shown = pill->mapRectToItem(row, QRectF(0, 0, pill->width(), pill->height()));
+            QQuickItem *line = pill->parentItem();
+            if (line->clip())
+                shown &= line->mapRectToItem(row, QRectF(0, 0, line->width(), line->height()));
+            return pill->isVisible() ? shown : QRectF();
+        };
+        const auto rightmost = [&] {
+            qreal right = 0;
+            for (QQuickItem *pill : pills)
+                right = qMax(right, shownPart(pill).right());
+            return right;
+        };
+        // The rows place their pills when the window polishes them.
+        QTRY_VERIFY(fixedPills->implicitWidth() > 0 && pillRow->implicitWidth() > 0);
+        const qreal unselected = rightmost();
+
+        TaskRowHost::call(row, "select", {false});
+        QQuickItem *contexts = TaskRowHost::part(row, "contextAndRACIPicker");
+        QQuickItem *times = TaskRowHost::part(row, "timeAndRepeatPicker");
+        QVERIFY(contexts->isVisible() && times->isVisible());
+        const QRectF strips = contexts->mapRectToItem(row, QRectF(0, 0, contexts->width(), contexts->height()))
+                              | times->mapRectToItem(row, QRectF(0, 0, times->width(), times->height()));
+        for (QQuickItem *pill : pills)
+            QVERIFY2(!shownPart(pill).intersects(strips), qPrintable(pill->objectName()));
+        // Whatever fits before the strips still shows.
+        QVERIFY(rightmost() > strips.left() - 40 * scale);
+
+        TaskRowHost::call(row, "deselect");
+        QCOMPARE(rightmost(), unselected);
+        QVERIFY(unselected > strips.left());
+    }
+
     void caret_data()
     {
         QTest::addColumn<QString>("type");

@@ -6,6 +6,8 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 
+#include <algorithm>
+
 // Shows a list in the task view as the user edits it, and finds its rows.
 namespace TaskViewActions {
 
@@ -16,6 +18,19 @@ inline ActionModel *showList(TaskViewScene &scene, const ViewCase &view)
     scene.controller.setReadOnly(false);
     ActionModel *model = scene.load(view);
     scene.controller.setModel(model);
+    return model;
+}
+
+// The list read anew into a model of its own, as the dock reloads it; the
+// model read before goes, and every index into it with it.
+inline ActionModel *readListAgain(TaskViewScene &scene, const ViewCase &view)
+{
+    const ActionModel *previous = scene.controller.model();
+    ActionModel *model = showList(scene, view);
+    auto &models = scene.models;
+    models.erase(std::remove_if(models.begin(), models.end(),
+                                [previous](const std::unique_ptr<ActionModel> &each) { return each.get() == previous; }),
+                 models.end());
     return model;
 }
 

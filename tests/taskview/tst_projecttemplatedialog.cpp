@@ -138,32 +138,38 @@ private slots:
                  10 * (before + 1));
     }
 
-    // No French catalogue: the English templates stand in.
-    void frenchShowsTheEnglishTemplates()
+    // A catalogue the dialog cannot read (French has none; an installation
+    // may lack the folder): the reader says why, the list stays empty, and
+    // "Create Project" then closes the dialog saying the template does not
+    // exist.
+    void unreadableCatalogueListsNothing_data()
     {
-        PreferenceStore::setValue(QStringLiteral("appLanguage"), French);
-        FakeDialogPresenter notices;
-        m_scene->controller._addProjectFromTemplateOnDesktop();
-        const QListWidget *list = shownDialog()->findChild<QListWidget *>();
-        QCOMPARE(list->count(), 4);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Out of Office"));
-        QVERIFY(notices.messageHeadings.isEmpty());
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("French") << int(French) << true;
+        QTest::newRow("no folder beside the program") << int(English) << false;
     }
 
-    // An installation without the folder lists nothing; "Create Project"
-    // then closes the dialog and says the template does not exist.
-    void missingFolderListsNothing()
+    void unreadableCatalogueListsNothing()
     {
+        QFETCH(int, language);
+        QFETCH(bool, installed);
         QTemporaryDir bare;
-        setApplicationDirectory(bare.path());
+        if (!installed)
+            setApplicationDirectory(bare.path());
+        PreferenceStore::setValue(QStringLiteral("appLanguage"), language);
         FakeDialogPresenter notices;
         m_scene->controller._addProjectFromTemplateOnDesktop();
         XAImportFromTemplateManager *dialog = shownDialog();
         QVERIFY(dialog);
         QSignalSpy requested(dialog, &XAImportFromTemplateManager::importProjectFromTemplateFileRequested);
+        QCOMPARE(notices.messageHeadings, QStringList{QStringLiteral("error")});
+        // The file's own error text.
+        QCOMPARE(notices.messageTexts.value(0), QStringLiteral("No such file or directory"));
         QCOMPARE(dialog->findChild<QListWidget *>()->count(), 0);
         QTest::mouseClick(button(dialog, QStringLiteral("Create Project")), Qt::LeftButton);
-        QCOMPARE(notices.messageHeadings, QStringList{QStringLiteral("Report Template does not exist")});
+        QCOMPARE(notices.messageHeadings,
+                 (QStringList{QStringLiteral("error"), QStringLiteral("Report Template does not exist")}));
         QVERIFY(requested.isEmpty());
         QVERIFY(!shownDialog());
     }

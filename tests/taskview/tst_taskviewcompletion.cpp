@@ -17,6 +17,7 @@ const QString CompleteTemplate = QStringLiteral("You are completing a repeat tem
 const QString DeleteMultiple = QStringLiteral("Delete multiple items");
 const QString UndeletedSubtasks = QStringLiteral("Undeleted subtasks found");
 const QString DeleteTemplate = QStringLiteral("You are deleting a repeat template");
+const QString ReadOnly = QStringLiteral("Read Only Access");
 
 // W1 has an open branch and a subtask completed two days ago; W4 is a repeat
 // template with an open subtask, W5 one without; W8 is a deleted subtask of
@@ -200,6 +201,104 @@ private slots:
         QCOMPARE(loggedUIDs(), changed);
         // A subtask completed earlier keeps its date.
         QCOMPARE(stored(QStringLiteral("W1b"), "completed_dt"), olderCompletion);
+    }
+
+    // A question runs its own event loop, in which the list may be read
+    // again (a sync pull brought the owner's change): the list read before is
+    // gone when the answer comes. The task is found again by its uid, or,
+    // gone from the list meanwhile, left as it is.
+    void aListReadAgainWhileAsked_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("goneMeanwhile");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("changed");
+
+        QTest::newRow("read-only share, complete") << "S1" << "P-SHARED" << false << "" << false << QList<int>{1}
+                                                   << QStringList{ReadOnly} << QStringList();
+        QTest::newRow("read-only share, reopen")
+            << "S1" << "P-SHARED" << false << "update aiitems set completed_dt='2026-01-05 10:00:00 +0000' where uid='S1'"
+            << false << QList<int>{1} << QStringList{ReadOnly} << QStringList();
+        QTest::newRow("read-only share, task gone meanwhile")
+            << "S1" << "" << false << "" << true << QList<int>{1} << QStringList{ReadOnly} << QStringList();
+        QTest::newRow("open subtasks, Auto-Complete") << "W1" << "P-WORK" << false << "" << false << QList<int>{1}
+                                                      << QStringList{OpenSubtasks}
+                                                      << QStringList{"W1", "W1a", "W1a1"};
+        QTest::newRow("open subtasks, task gone meanwhile") << "W1" << "P-WORK" << false << "" << true << QList<int>{1}
+                                                            << QStringList{OpenSubtasks} << QStringList();
+        QTest::newRow("open subtasks of a template, both confirmed")
+            << "W4" << "P-WORK" << false << "" << false << QList<int>{1, 1} << QStringList{OpenSubtasks, CompleteTemplate}
+            << QStringList{"W4", "W4a"};
+        QTest::newRow("template, confirm") << "W5" << "P-WORK" << false << "" << false << QList<int>{1}
+                                           << QStringList{CompleteTemplate} << QStringList{"W5"};
+        QTest::newRow("template, task gone meanwhile") << "W5" << "P-WORK" << false << "" << true << QList<int>{1}
+                                                       << QStringList{CompleteTemplate} << QStringList();
+        QTest::newRow("delete a template") << "W5" << "P-WORK" << true << "" << false << QList<int>{1}
+                                           << QStringList{DeleteTemplate} << QStringList{"W5"};
+        QTest::newRow("delete a template, task gone meanwhile") << "W5" << "P-WORK" << true << "" << true << QList<int>{1}
+                                                                << QStringList{DeleteTemplate} << QStringList();
+    }
+
+    void aListReadAgainWhileAsked()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, list);
+        QFETCH(bool, deleting);
+        QFETCH(QString, before);
+        QFETCH(bool, goneMeanwhile);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, changed);
+
+        QVERIFY(before.isEmpty() || TaskFixture::exec(TestDatabase::master(), before));
+        const QStringList completedBefore = completedUIDs();
+        const QStringList deletedBefore = deletedUIDs();
+        // An empty list uid is Next Steps.
+        const ViewCase shown = list.isEmpty() ? TaskViewFixture::nextSteps() : TaskViewFixture::project(list);
+        showList(*m_scene, shown);
+        const QModelIndex row = rowOf(*m_scene, uid);
+        QVERIFY(row.isValid());
+
+        FakeDialogPresenter dialogs;
+        dialogs.answers.append(answers);
+        // Only the first question: the list is read once.
+        dialogs.meanwhile = [&] {
+            dialogs.meanwhile = nullptr;
+            // Gone from the list as a sync partner's trash would take it.
+            QVERIFY(!goneMeanwhile
+                    || TaskFixture::exec(TestDatabase::master(),
+                                         QStringLiteral("update aiitems set deleted_flag=1 where uid='%1'").arg(uid)));
+            readListAgain(*m_scene, shown);
+        };
+        if (deleting)
+            m_scene->controller.deleteItemAtIndex(row);
+        else
+            m_scene->controller.toggleCompletedForIndex(row);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(dialogs.askedTitles, asked);
+        QStringList completed = completedBefore;
+        QStringList deleted = deletedBefore;
+        (deleting ? deleted : completed) << changed;
+        if (goneMeanwhile)
+            deleted << uid;
+        completed.sort();
+        deleted.sort();
+        QCOMPARE(completedUIDs(), completed);
+        QCOMPARE(deletedUIDs(), deleted);
+        // A task left as it was keeps its row in the list shown now, with its
+        // stored state.
+        if (!goneMeanwhile && changed.isEmpty()) {
+            const QModelIndex now = rowOf(*m_scene, uid);
+            QVERIFY(now.isValid());
+            const int completion = ActionModel::columnForFieldName(QStringLiteral("completed_dt"));
+            QCOMPARE(now.sibling(now.row(), completion).data(Qt::EditRole).toString().isEmpty(),
+                     stored(uid, "completed_dt").isEmpty());
+        }
     }
 
     void reopeningRecordKeepsTheOldDate()

@@ -98,6 +98,32 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    // The list is read again into a model of its own while the project
+    // pop-over is open: the pick goes to the task, found again by its uid in
+    // the list shown now, and to nothing once the task has left it.
+    void aProjectPickedAfterTheListWasReadAgain()
+    {
+        const ViewCase list = listOf(QStringLiteral("P-O"));
+        showList(*m_scene, list);
+        AIActionMapWidget &c = m_scene->controller;
+        AIProjectInspector *window = c.projectPickerWindow();
+        window->setModel(c.model());
+        window->setSelectedTask(rowOf(*m_scene, QStringLiteral("O1")), QStringLiteral("O1"), QStringLiteral("P-O"));
+        const QModelIndex shownBefore = rowOf(*m_scene, QStringLiteral("O1"));
+        readListAgain(*m_scene, list);
+        window->dataChangedByIndex(shownBefore, QString(), QStringLiteral("aiprojects_uid"), QString(ReservedUID::Inbox));
+        QCOMPARE(storedProject(QStringLiteral("O1")), QString(ReservedUID::Inbox));
+
+        window->setSelectedTask(QModelIndex(), QStringLiteral("O2"), QStringLiteral("P-O"));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set deleted_flag=1 where uid='O2'")));
+        readListAgain(*m_scene, list);
+        window->dataChangedByIndex(QModelIndex(), QString(), QStringLiteral("aiprojects_uid"), QString(ReservedUID::Inbox));
+        QCOMPARE(storedProject(QStringLiteral("O2")), QStringLiteral("P-O"));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set deleted_flag=0, aiprojects_uid='P-O' "
+                                                 "where uid in ('O1', 'O2')")));
+    }
+
     // Each opener closes the others: at most one window is shown.
     void oneWindowAtATime()
     {
@@ -266,6 +292,14 @@ private slots:
     }
 
 private:
+    static QString storedProject(const QString &uid)
+    {
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select aiprojects_uid from aiitems where uid=?"));
+        query.addBindValue(uid);
+        return query.exec() && query.next() ? query.value(0).toString() : QString();
+    }
+
     std::unique_ptr<TaskViewScene> m_scene;
 };
 

@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "aicalendarinspector.h"
 #include "scenewarnings.h"
 #include "taskviewscenetypes.h"
@@ -5,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -226,6 +228,28 @@ private slots:
         QCOMPARE(picks.last().at(0).toString(), QStringLiteral("end_dt"));
         QCOMPARE(picks.last().at(1).toString(), QString());
         QCOMPARE(text("footerLabel"), QStringLiteral("Due Date not set"));
+    }
+
+    // The pop-over stays open while the list is read again into a model of
+    // its own: the same task, on another row of the new model, keeps the tab
+    // the user left it on; another task starts at the first tab.
+    void theSameTaskReadAgainKeepsItsTab()
+    {
+        auto listOf = [](const QStringList &uids) {
+            auto model = std::make_unique<QStandardItemModel>(uids.size(), ActionModel::UIDColumn + 1);
+            for (int row = 0; row < uids.size(); ++row)
+                model->setData(model->index(row, ActionModel::UIDColumn), uids.at(row));
+            return model;
+        };
+        auto before = listOf({QStringLiteral("T1")});
+        m_window->setSelectedDates(before->index(0, 0), QString(), QString(), QString(), false);
+        m_window->selectTab(2);
+        before.reset();
+        const auto after = listOf({QStringLiteral("T0"), QStringLiteral("T1")});
+        m_window->setSelectedDates(after->index(1, 0), QString(), QString(), QString(), false);
+        QCOMPARE(m_window->selectedTab(), 2);
+        m_window->setSelectedDates(after->index(0, 0), QString(), QString(), QString(), false);
+        QCOMPARE(m_window->selectedTab(), 0);
     }
 
     void selectTabOutOfRangeDoesNothing_data()

@@ -1,4 +1,5 @@
 #include "genericpage.h"
+#include "levelpasswords.h"
 #include "preferencesdialog.h"
 #include "preferencestore.h"
 #include "reviewpage.h"
@@ -6,11 +7,9 @@
 #include "stylepage.h"
 #include "testenvironment.h"
 #include "xachangepassworddialog.h"
-#include "xaauthenticatedialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaMethod>
@@ -373,12 +372,9 @@ private slots:
             QMetaObject::invokeMethod(modal, "verifyInputAndAccept");
         });
         page.showPasswordDialogForLevel(3);
-        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel3")).toByteArray(),
-                 QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1));
+        QVERIFY(PreferenceStore::stringValue(QStringLiteral("PWLevel3")).startsWith(QLatin1String("pbkdf2-sha256$")));
         QCOMPARE(page.buttonForLevel(3)->text(), QStringLiteral("Change..."));
-        QCOMPARE(XAAuthenticateDialog::passwordHashMatchesLevel(
-                     QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1), 3),
-                 true);
+        QVERIFY(LevelPasswords::matches(3, password));
 
         // Change needs the current one.
         answerNextModal([&](QWidget *modal) {
@@ -390,8 +386,8 @@ private slots:
             QMetaObject::invokeMethod(modal, "verifyInputAndAccept");
         });
         page.showPasswordDialogForLevel(3);
-        QCOMPARE(PreferenceStore::value(QStringLiteral("PWLevel3")).toByteArray(),
-                 QCryptographicHash::hash("anders", QCryptographicHash::Sha1));
+        QVERIFY(LevelPasswords::matches(3, QStringLiteral("anders")));
+        QVERIFY(!LevelPasswords::matches(3, password));
 
         // Empty new password after the right current one removes it.
         answerNextModal([&](QWidget *modal) {

@@ -140,19 +140,22 @@ private slots:
         window.setSelectedTask(QModelIndex(), QStringLiteral("T-1"), QStringLiteral("P-OLD"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy writes(&window, &AIProjectInspector::dataChangeByIndexRequested);
+        QSignalSpy writes(&window, &AIProjectInspector::dataChangeRequested);
         QObject *list = window.rootObject()->findChild<QObject *>(QString::fromLatin1(AIProjectInspector::ProjectListName));
         QVERIFY(QMetaObject::invokeMethod(list, "triggered", Q_ARG(QString, QStringLiteral("P-NEW"))));
         QVERIFY(!window.isVisible());
         QCOMPARE(writes.size(), 1);
+        // For the task it was opened for, by uid.
+        QCOMPARE(writes.first().at(0).toString(), QStringLiteral("T-1"));
         QCOMPARE(writes.first().at(3).toString(), QStringLiteral("P-NEW"));
     }
 
     void choicesLeaveAsSignals()
     {
         AIProjectInspector window;
+        window.setSelectedTask(QModelIndex(), QStringLiteral("T-1"), QStringLiteral("P-OLD"));
         QSignalSpy moves(&window, &AIProjectInspector::moveAIItemToAIProjectRequested);
-        QSignalSpy writes(&window, &AIProjectInspector::dataChangeByIndexRequested);
+        QSignalSpy writes(&window, &AIProjectInspector::dataChangeRequested);
         window.moveAIItemToAIProject(QStringLiteral("T-1"), QStringLiteral("P-NEW"), QStringLiteral("P-OLD"));
         window.dataChangedByIndex(QModelIndex(), QString(), QStringLiteral("aiprojects_uid"), QStringLiteral("P-NEW"));
         QCOMPARE(moves.size(), 1);

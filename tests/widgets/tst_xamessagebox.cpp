@@ -137,6 +137,31 @@ private slots:
             QVERIFY(box.height() > 148);
         }
     }
+
+    // A paragraph that wraps, with a long path in it, and a second one: the
+    // label gets the lines it needs at the width it has, above the buttons.
+    void wrappedTextShowsWhole()
+    {
+        XAMessageBox box;
+        const QString text = QStringLiteral(
+            "The database \"/tmp/qt_temp-THdaeQ/Documents/QuorvaneMe/quorvaneme.qvd\" is open in another "
+            "program (process 910 on vm). Two programs writing one database would undo each other's changes, so "
+            "this one leaves it alone. Nothing has been changed.\nPlease close the other program and choose "
+            "\"Retry\", or select another database file.");
+        box.setInformativeText(text);
+        box.setConfirmButtonText(QStringLiteral("Retry"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QLabel *label = nullptr;
+        for (const QLabel *candidate : box.findChildren<QLabel *>()) {
+            if (candidate->text() == text)
+                label = candidate;
+        }
+        QVERIFY(label);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        QVERIFY(label->geometry().bottom() < buttonNamed(box, QStringLiteral("Retry"))->geometry().top());
+    }
 };
 
 QUORVANE_TEST_MAIN(TestXAMessageBox)

@@ -218,15 +218,81 @@ Item {
             compare(ribbonOf(editor).selectionIsBold, false)
         }
 
-        // Nothing selected: Bold changes no text.
-        function test_boldWithoutSelectionChangesNothing() {
+        function test_formatForTypedText_data() {
+            return [
+                {tag: "Bold", signal: "bold", flag: "selectionIsBold", look: 'font-weight:[6-9]00;">'},
+                {tag: "Italic", signal: "italic", flag: "selectionIsItalic", look: 'font-style:italic;">'},
+                {tag: "Underline", signal: "underlined", flag: "selectionIsUnderlined",
+                 look: 'text-decoration: underline;">'},
+            ]
+        }
+
+        // Nothing selected: the format changes no text, the ribbon lights it,
+        // and the text typed next takes it; the text around keeps its own.
+        // Typing on, the format goes on.
+        function test_formatForTypedText(data) {
             var editor = createEditor()
             var area = textAreaOf(editor)
             editor.text = "Buy milk"
-            area.cursorPosition = 5
+            area.forceActiveFocus()
+            area.cursorPosition = 4
             var before = editor.text
-            ribbonOf(editor).bold()
+            var ribbon = ribbonOf(editor)
+            ribbon[data.signal]()
             compare(editor.text, before)
+            editor.updateRibbonUIForSelection()
+            compare(ribbon[data.flag], true)
+            keyClick(Qt.Key_X)
+            verify(new RegExp(data.look + "x<").test(editor.text), editor.text)
+            compare(area.getText(0, area.length), "Buy xmilk")
+            keyClick(Qt.Key_Y)
+            verify(new RegExp(data.look + "xy<").test(editor.text), editor.text)
+            area.cursorPosition = 1
+            editor.updateRibbonUIForSelection()
+            compare(ribbon[data.flag], false)
+            area.cursorPosition = 6
+            editor.updateRibbonUIForSelection()
+            compare(ribbon[data.flag], true)
+            // A second press before typing takes the format back.
+            area.cursorPosition = 1
+            ribbon[data.signal]()
+            editor.updateRibbonUIForSelection()
+            compare(ribbon[data.flag], true)
+            ribbon[data.signal]()
+            editor.updateRibbonUIForSelection()
+            compare(ribbon[data.flag], false)
+            keyClick(Qt.Key_Z)
+            compare(area.getText(0, area.length), "Bzuy xymilk")
+            verify(!new RegExp(data.look + "z").test(editor.text), editor.text)
+        }
+
+        // The insertion point moved before typing: the format is given up.
+        function test_formatForTypedTextEndsWhenTheCursorMoves() {
+            var editor = createEditor()
+            var area = textAreaOf(editor)
+            editor.text = "Buy milk"
+            area.forceActiveFocus()
+            area.cursorPosition = 4
+            ribbonOf(editor).bold()
+            area.cursorPosition = 8
+            editor.updateRibbonUIForSelection()
+            compare(ribbonOf(editor).selectionIsBold, false)
+            area.cursorPosition = 4
+            keyClick(Qt.Key_X)
+            verify(!/font-weight:[6-9]00/.test(editor.text), editor.text)
+        }
+
+        // A note loaded after Bold was pressed is shown as stored.
+        function test_formatForTypedTextLeavesALoadedNote() {
+            var editor = createEditor()
+            var area = textAreaOf(editor)
+            area.forceActiveFocus()
+            area.cursorPosition = 0
+            ribbonOf(editor).bold()
+            editor._isLoading = true
+            editor.text = "<p>stored note</p>"
+            editor._isLoading = false
+            verify(!/font-weight:[6-9]00/.test(editor.text), editor.text)
         }
 
         function test_quickStyles_data() {

@@ -1,4 +1,5 @@
 #include "cloudtestsupport.h"
+#include "hostilenames.h"
 #include "preferencestore.h"
 #include "testcloudserver.h"
 #include "testdatabase.h"
@@ -30,6 +31,8 @@ private slots:
     void skipsOwnAndIncompleteEntries();
     void writesRecordsByUid_data();
     void writesRecordsByUid();
+    void pulledNamesAreCleaned_data();
+    void pulledNamesAreCleaned();
     void deletionEntries();
     void attachmentIsDecodedOnInsertOnly();
     void unwritableRecordFailsItsEntry_data();
@@ -159,6 +162,35 @@ void TestCloudPull::writesRecordsByUid()
     QCOMPARE(CloudTest::rowCount("aisynclog"), 0);
     QCOMPARE(CloudTest::rowCount("aisyncdispatch"), 0);
     QCOMPARE(CloudTest::lastSyncId(), 1);
+}
+
+// A member of a shared project names tasks as they like: each name is
+// cleaned before it is stored; a record whose name is beyond the bound is
+// left out, and the pull goes on past it.
+void TestCloudPull::pulledNamesAreCleaned_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("leftOut");
+    for (const HostileName &name : hostileNames())
+        QTest::newRow(name.tag.constData()) << name.sent << name.stored << (name.verdict == ItemName::Verdict::TooLong);
+}
+
+void TestCloudPull::pulledNamesAreCleaned()
+{
+    QFETCH(QString, sent);
+    QFETCH(QString, stored);
+    QFETCH(bool, leftOut);
+    startClient(QString::fromLatin1(TestDatabase::SQLite));
+    m_server->addChange("aiitems", "t-1", "INSERT", Other, task("t-1", sent));
+    m_server->addChange("aiitems", "t-2", "INSERT", Other, task("t-2", "After it"));
+
+    QVERIFY(pull());
+    QCOMPARE(CloudTest::rowCount("aiitems"), leftOut ? 1 : 2);
+    if (!leftOut)
+        QCOMPARE(CloudTest::columnValue("aiitems", "t-1", "name").toString(), stored);
+    QCOMPARE(CloudTest::columnValue("aiitems", "t-2", "name").toString(), QStringLiteral("After it"));
+    QCOMPARE(CloudTest::lastSyncId(), 2);
 }
 
 void TestCloudPull::deletionEntries()

@@ -1,4 +1,5 @@
 #include "dbschema.h"
+#include "hostilenames.h"
 #include "localsyncfixture.h"
 #include "phonepeer.h"
 #include "syncserver.h"
@@ -124,6 +125,8 @@ private slots:
     void documentCarriesTheSchemasPhoneTables();
     void pushedRecordsFollowTheRules_data();
     void pushedRecordsFollowTheRules();
+    void pushedNamesAreCleaned_data();
+    void pushedNamesAreCleaned();
     void pushedDocumentWritesOnlySynchronisedTables_data();
     void pushedDocumentWritesOnlySynchronisedTables();
     void failedStatementRollsBackAndRecordsNoSyncTime_data();
@@ -455,6 +458,47 @@ void TestLocalSync::pushedRecordsFollowTheRules()
     QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("T2"), QStringLiteral("id")).toInt(), idBefore);
     QCOMPARE(count(QStringLiteral("aiitems"), QStringLiteral("where uid = ?"), {uid}), 1);
     QCOMPARE(partnerRows(), QStringList{kPartner + QLatin1Char('|') + kRecent});
+}
+
+// A phone pushes names it was given anywhere: each is cleaned before it is
+// stored; a record whose name is beyond the bound is left out, and the rest
+// of the push applies.
+void TestLocalSync::pushedNamesAreCleaned_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("leftOut");
+    for (const HostileName &name : hostileNames()) {
+        const bool leftOut = name.verdict == ItemName::Verdict::TooLong;
+        QTest::addRow("task: %s", name.tag.constData()) << "aiitems" << "name" << name.sent << name.stored << leftOut;
+    }
+    const QString override = QStringLiteral("abc") + QChar(0x202e) + QStringLiteral("def");
+    QTest::newRow("project") << "aiprojects" << "name" << override << "abcdef" << false;
+    QTest::newRow("context") << "aicontexts" << "subject" << override << "abcdef" << false;
+    QTest::newRow("not a name") << "aiitems" << "location" << override << QString(override) << false;
+}
+
+void TestLocalSync::pushedNamesAreCleaned()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, sent);
+    QFETCH(QString, stored);
+    QFETCH(bool, leftOut);
+    QVERIFY(openSeeded(QString::fromLatin1(TestDatabase::SQLite)));
+    const QString document = PhoneDocument()
+                                 .update(table, {{QStringLiteral("uid"), QStringLiteral("NEW")}, {column, sent}})
+                                 .update(QStringLiteral("aicontexts"), {{QStringLiteral("uid"), QStringLiteral("GOOD")},
+                                                                        {QStringLiteral("subject"), QStringLiteral("Good")}})
+                                 .text();
+    QCOMPARE(m_server->processPushedMessage(kPartner, document, kRecent), SyncServer::PushResult::Applied);
+    QCOMPARE(count(table, QStringLiteral("where uid = 'NEW'")), leftOut ? 0 : 1);
+    if (!leftOut)
+        QCOMPARE(value(table, QStringLiteral("NEW"), column).toString(), stored);
+    QCOMPARE(value(QStringLiteral("aicontexts"), QStringLiteral("GOOD"), QStringLiteral("subject")).toString(),
+             QStringLiteral("Good"));
 }
 
 void TestLocalSync::pushedDocumentWritesOnlySynchronisedTables_data()

@@ -1,0 +1,66 @@
+#include "itemname.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+bool becomesSpace(ushort c)
+{
+    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isRemoved(ushort c)
+{
+    return c < 0x20 || c == 0x7f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Spaces and characters of no width (zero-width space and joiners, the
+// byte-order mark) show nothing on their own.
+bool showsNothing(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
+} // namespace
+
+ItemName ItemName::clean(const QString &raw)
+{
+    QString text;
+    text.reserve(raw.size());
+    for (const QChar c : raw) {
+        if (becomesSpace(c.unicode()))
+            text += QLatin1Char(' ');
+        else if (!isRemoved(c.unicode()))
+            text += c;
+    }
+    text = text.trimmed();
+    // Empty, not null: a name is never NULL.
+    if (std::all_of(text.cbegin(), text.cend(), showsNothing))
+        return ItemName(QStringLiteral(""), Verdict::Blank);
+    if (text.size() > MaxLength)
+        return ItemName(text, Verdict::TooLong);
+    return ItemName(text, Verdict::Usable);
+}
+
+bool ItemName::isNameColumn(const QString &table, const QString &column)
+{
+    if (table.compare(QLatin1String("aicontexts"), Qt::CaseInsensitive) == 0)
+        return column.compare(QLatin1String("subject"), Qt::CaseInsensitive) == 0;
+    return (table.compare(QLatin1String("aiitems"), Qt::CaseInsensitive) == 0
+            || table.compare(QLatin1String("aiprojects"), Qt::CaseInsensitive) == 0)
+           && column.compare(QLatin1String("name"), Qt::CaseInsensitive) == 0;
+}
+
+QString ItemName::refusalText() const
+{
+    switch (m_verdict) {
+    case Verdict::Usable:
+        break;
+    case Verdict::Blank:
+        return tr("The name is empty or shows no visible character.");
+    case Verdict::TooLong:
+        return tr("The name has %1 characters; a name may have at most %2.")
+            .arg(QLocale().toString(m_text.size()), QLocale().toString(MaxLength));
+    }
+    return QString();
+}
