@@ -20,14 +20,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "namedobjectlookup.h"
+#include "rowfields.h"
 #include "rows/rowsonshow.h"
 
 class AICloudActivityInspectorHandler;
 class AICloudLoginInspectorHandler;
 class AICloudShareInspectorHandler;
 class ActionModel;
+class BackgroundReader;
 class CalendarBarList;
 class CalendarBarObject;
 class LibraryCounter;
@@ -1048,7 +1051,8 @@ private:
     {
         bool readOnly = false;
         QString name;
-        QString category;
+        // 0 for a plain project (and the Inbox, which has none).
+        int category = 0;
     };
     ProjectFacts projectFacts(const QString &projectUID);
     // Attachment count and creation date of a task; what prepareRows read
@@ -1056,8 +1060,17 @@ private:
     int attachmentCountForTask(const QString &uid);
     QString createdDateForTask(const QString &uid);
     QQmlComponent *componentForPath(const QString &path);
-    void loadRootValuesInNode(QQuickItem *node, const QModelIndex &index);
-    void loadTaskValuesInNode(QQuickItem *node, const QModelIndex &index, bool loadInspector);
+    // Writes every value of RowFields the node shows (the inspector's less
+    // the row-only ones); a header's read-only state is that of
+    // `rowProjectUID` when given.
+    void writeValues(QQuickItem *node, const QString &nodetype, const QModelIndex &index, bool loadInspector,
+                     const QString &rowProjectUID);
+    // The values a header row or a task row shows, every field of RowFields.
+    RowFields::Values headerValues(const QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                                   const QString &rowProjectUID);
+    RowFields::Values taskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector);
+    // What the inspector shows beyond a row's values.
+    void loadInspectorOnlyValues(QQuickItem *node, const QString &uid, const QModelIndex &index);
     // Takes a node out of the scene; deleted once control returns to the event loop.
     static void retireNode(QQuickItem *node);
     // The note preview font of the settings, its weight 75 for bold notes, else 50.
@@ -1433,7 +1446,8 @@ private:
     // of the shown list, a scene for those in view and its margin.
 public:
     const RowRecords &rowRecords() const;
-    // Rows of the view or of its margin still wait for their scenes.
+    // Rows of the view or of its margin still wait for their scenes (or,
+    // on the dashboard, for the panels' lists to be read).
     bool rowsPending() const;
     // Row scenes made since the view began, and those alive (on show or spare).
     int rowScenesMade() const;
@@ -1549,7 +1563,29 @@ private:
     // The records the selection marked at its last showing.
     QSet<int> _markedRecords;
     QTimer _staleRowsTimer;
+    // The rows of a list shown in panels by reloadTaskmap, made at once.
     QList<QPointer<QQuickItem>> _panelRows;
+    // A task panel of the dashboard: its list, read in the background, and
+    // its rows, with scenes for those inside the panel only.
+    struct DashboardPanel
+    {
+        // Its list goes with it, and with the list a read still under way.
+        ~DashboardPanel();
+
+        QPointer<QQuickItem> frame;
+        QPointer<QQuickItem> content;
+        QPointer<ActionModel> model;
+        std::unique_ptr<RowsOnShow> rows;
+    };
+    std::vector<std::unique_ptr<DashboardPanel>> _dashboardPanels;
+    // Reads the dashboard panels' lists.
+    std::unique_ptr<BackgroundReader> _dashboardReader;
+    RowsOnShow::Owner panelRowOwner(DashboardPanel &panel);
+    RowMetrics panelRowMetrics() const;
+    // Records for the panel's rows from its model, and scenes for those it shows.
+    void showPanelRows(DashboardPanel &panel);
+    // The scenes of every row shown in panels (reloadTaskmap's and the dashboard's).
+    QList<QQuickItem *> panelRowScenes() const;
     // What the rows on show need of the database, read for them at once.
     struct TaskFacts
     {

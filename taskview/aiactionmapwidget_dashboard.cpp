@@ -4,12 +4,14 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
+#include "backgroundreader.h"
 #include "clock.h"
 #include "dashboardtiles.h"
 #include "dbhandler.h"
 #include "pixelscale.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "sceneproperties.h"
 #include "taskviewlogging.h"
 
 #include <QItemSelectionModel>
@@ -32,6 +34,8 @@ constexpr int DashboardReloadDelayMs = 50;
 constexpr int PanelInset = 12;
 constexpr int PanelHeight = 339;
 constexpr int PanelPitch = 363;
+// A panel's rows are as wide as the panel less this, from 1 in.
+constexpr int PanelRowInset = 28;
 
 // Bars of the completion charts: the newest is the last one.
 constexpr int StatisticsPeriods = 7;
@@ -236,6 +240,9 @@ void AIActionMapWidget::reloadDashboard()
     _mapWidth = _dashboardPanelWidth;
     _mapHeight = 0;
     const double psf = pixelScaleFactor();
+    // The panels' rows are made with the dashboard's setup.
+    adoptNodeSetup();
+    updateRowContext();
     loadDashboardTilesFromSettings();
     for (const QString &uid : qAsConst(_dashboardTiles)) {
         addDashboardPanel(uid, _mapHeight);
@@ -336,15 +343,120 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
 
 void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &paneluid)
 {
-    // The panel's own list; it lives as long as the panel that shows its rows.
+    // The panel's own list, read in the background; it lives as long as the panel.
     auto *model = new ActionModel(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)),
                                   paneluid, ActionModel::LoadDashboardList, QString(), QDateTime(), QDateTime(), 7, 1,
-                                  0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true, frame);
+                                  0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true, frame,
+                                  ActionModel::LoadTime::Later);
     frame->setProperty("label", model->getProjectNameForProjectUID(paneluid, true));
     auto *content = frame->findChild<QQuickItem *>(PanelContent);
     if (!content)
         return;
-    // The rows are laid out from the panel's model, inside the panel. A
-    // panel is small: its rows are made at once and kept with it.
-    _mapHeight = qMax(_mapHeight, makePanelRows(*model, content, 1));
+    auto panel = std::make_unique<DashboardPanel>();
+    panel->frame = frame;
+    panel->content = content;
+    panel->model = model;
+    panel->rows = std::make_unique<RowsOnShow>(panelRowOwner(*panel));
+    panel->rows->setLayout(&RowLayouts::placePanelRows, RowsOnShow::Arrangement::List, panelRowMetrics());
+    panel->rows->resetHeights(_nodeHeight);
+    DashboardPanel *shown = panel.get();
+    _dashboardPanels.push_back(std::move(panel));
+    // The panel shows the list's first rows as soon as they are in, and
+    // takes its records once more when the whole list is: the parts that
+    // come between lie below what the panel shows. The panel's rows are the
+    // receiver: a panel let go hears nothing of its list.
+    QObject *receiver = shown->rows.get();
+    connect(model, &ActionModel::firstRowsLoaded, receiver, [this, shown] { showPanelRows(*shown); });
+    connect(model, &ActionModel::loaded, receiver, [this, shown] { showPanelRows(*shown); });
+    connect(model, &QAbstractItemModel::modelReset, receiver, [this, shown] {
+        if (!shown->model->isLoading())
+            showPanelRows(*shown);
+    });
+    if (!_dashboardReader)
+        _dashboardReader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
+    model->loadInBackground(*_dashboardReader);
+}
+
+AIActionMapWidget::DashboardPanel::~DashboardPanel()
+{
+    rows.reset();
+    delete model.data();
+}
+
+void AIActionMapWidget::showPanelRows(DashboardPanel &panel)
+{
+    if (!panel.model || !panel.content)
+        return;
+    RowRecords::Walk walk = recordWalk();
+    walk.topLevelOnly = true;
+    // The panel's own row has no scene of its own to show.
+    RowRecord root;
+    root.uid = panel.model->selectedProjectUID();
+    root.projectUID = root.uid;
+    root.type = QStringLiteral("C");
+    root.index = panel.model->index(-1, 0);
+    root.place = QRect(0, 1, 0, 0);
+    panel.rows->rebuild(*panel.model, root, walk);
+    panel.rows->place();
+    panel.rows->show();
+}
+
+RowMetrics AIActionMapWidget::panelRowMetrics() const
+{
+    RowMetrics metrics = rowMetrics();
+    metrics.nodeWidth = int(_dashboardPanelWidth - pixelScaleFactor() * PanelRowInset);
+    return metrics;
+}
+
+RowsOnShow::Owner AIActionMapWidget::panelRowOwner(DashboardPanel &panel)
+{
+    RowsOnShow::Owner owner = rowOwner();
+    QPointer<QQuickItem> content = panel.content;
+    owner.createRow = [this, content](quint64 kind) -> QQuickItem * {
+        QQuickItem *scene = content ? createRowScene(kind) : nullptr;
+        if (scene) {
+            scene->setParent(content);
+            scene->setParentItem(content);
+        }
+        return scene;
+    };
+    owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool fresh) {
+        // A panel shows no subtasks.
+        RowRecord shown = record;
+        shown.hasChildren = false;
+        shown.collapsed = false;
+        bindRowScene(scene, shown, fresh);
+        scene->setVisible(record.parent >= 0);
+    };
+    owner.placeRow = [this](QQuickItem *scene, const RowRecord &record) {
+        const double psf = pixelScaleFactor();
+        scene->setX(psf);
+        scene->setY(record.place.y());
+        scene->setWidth(_dashboardPanelWidth - psf * PanelRowInset);
+    };
+    // The rows a panel shows lie inside it: the panel does not scroll.
+    owner.viewport = [content] {
+        return content ? QRectF(0, 0, content->width(), content->height()) : QRectF();
+    };
+    owner.createLine = nullptr;
+    owner.placeLine = nullptr;
+    owner.scrollToTop = nullptr;
+    owner.sizeChanged = nullptr;
+    return owner;
+}
+
+QList<QQuickItem *> AIActionMapWidget::panelRowScenes() const
+{
+    QList<QQuickItem *> scenes;
+    for (const QPointer<QQuickItem> &node : _panelRows) {
+        if (node)
+            scenes << node;
+    }
+    for (const auto &panel : _dashboardPanels) {
+        for (QQuickItem *scene : panel->rows->rowScenes()) {
+            if (scene->isVisible())
+                scenes << scene;
+        }
+    }
+    return scenes;
 }

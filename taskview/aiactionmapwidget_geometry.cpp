@@ -105,6 +105,11 @@ void AIActionMapWidget::sizeDashboardMap(QQuickItem *container, QQuickItem *scro
         if (node)
             node->setWidth(panelWidth - psf * 4);
     }
+    for (const auto &panel : _dashboardPanels) {
+        panel->rows->setLayout(&RowLayouts::placePanelRows, RowsOnShow::Arrangement::List, panelRowMetrics());
+        panel->rows->place();
+        panel->rows->show();
+    }
     container->setWidth(maxX);
     container->setHeight(maxY);
     scrollView->setProperty("__readjustingSize", false);
@@ -275,9 +280,8 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index) const
     if (!index.isValid())
         return nullptr;
     if (showsPanelRows()) {
-        for (const QPointer<QQuickItem> &node : _panelRows) {
-            const QModelIndex nodeIndex = node ? SceneProperties::read(node, "itemModelIndex").value<QModelIndex>()
-                                               : QModelIndex();
+        for (QQuickItem *node : panelRowScenes()) {
+            const QModelIndex nodeIndex = SceneProperties::read(node, "itemModelIndex").value<QModelIndex>();
             if (nodeIndex.isValid() && nodeIndex.parent() == index.parent() && nodeIndex.row() == index.row())
                 return node;
         }
@@ -289,8 +293,8 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index) const
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 {
     if (showsPanelRows()) {
-        for (const QPointer<QQuickItem> &node : _panelRows) {
-            if (node && SceneProperties::read(node, "itemUID").toString() == uid)
+        for (QQuickItem *node : panelRowScenes()) {
+            if (SceneProperties::read(node, "itemUID").toString() == uid)
                 return node;
         }
         return nullptr;

@@ -186,6 +186,8 @@ void AIActionMapWidget::retireDashboardPanels()
     for (const QPointer<QQuickItem> &node : qAsConst(_panelRows))
         retireNode(node);
     _panelRows.clear();
+    // Each panel's scenes go with it; its list, the panel's child, too.
+    _dashboardPanels.clear();
     for (QQuickItem *panel : qAsConst(_dashboardPanelList))
         retireNode(panel);
     _dashboardPanelList.clear();

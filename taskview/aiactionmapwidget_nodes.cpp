@@ -6,6 +6,7 @@
 #include "notepreview.h"
 #include "pixelscale.h"
 #include "progressmodel.h"
+#include "rowfields.h"
 #include "reserveduids.h"
 #include "sceneproperties.h"
 #include "taskviewlogging.h"
@@ -45,11 +46,6 @@ enum Column {
     RepeatDate = 26,
 };
 
-// Without a review date the scene's pickers start on these positions.
-constexpr int ReviewDayIndexToday = 700;
-constexpr int ReviewHourIndexDefault = 14;
-constexpr int ReviewMinuteIndexDefault = 7;
-
 QString cellText(const QModelIndex &index, int column)
 {
     return index.sibling(index.row(), column).data(Qt::EditRole).toString();
@@ -84,27 +80,19 @@ void logComponentErrors(const char *heading, const QQmlComponent *component)
 }
 
 using SceneProperties::setIfChanged;
+using F = RowFields::Field;
 
-// The scene properties of one date's parts, named in full: a name put
-// together per row would be looked up anew on every write.
-struct DatePartNames
-{
-    const char *year;
-    const char *month;
-    const char *day;
-};
-constexpr DatePartNames StartParts{"itemStartYear", "itemStartMonth", "itemStartDay"};
-constexpr DatePartNames EndParts{"itemEndYear", "itemEndMonth", "itemEndDay"};
-
-// Year, month, day of a stored date-time; the month 0-based for the scene's date functions.
-void setDateParts(QQuickItem *node, const DatePartNames &names, const QString &stored)
+// Year, month, day of a stored date-time into the three fields from `year`
+// on; the month 0-based for the scene's date functions.
+void setDateParts(RowFields::Values &values, RowFields::Field year, const QString &stored)
 {
     QDate date;
     QTime time;
-    const bool valid = !stored.isEmpty() && XAHelper::localDateAndTimeFromSQLString(stored, &date, &time);
-    setIfChanged(node, names.year, valid ? date.year() : 0);
-    setIfChanged(node, names.month, valid ? date.month() - 1 : 0);
-    setIfChanged(node, names.day, valid ? date.day() : 0);
+    if (stored.isEmpty() || !XAHelper::localDateAndTimeFromSQLString(stored, &date, &time))
+        return;
+    values.set(year, date.year());
+    values.set(RowFields::Field(year + 1), date.month() - 1);
+    values.set(RowFields::Field(year + 2), date.day());
 }
 } // namespace
 
@@ -118,7 +106,7 @@ AIActionMapWidget::ProjectFacts AIActionMapWidget::projectFacts(const QString &p
     facts.readOnly = XAHelper::isProjectReadOnly(_model, false, projectUID);
     // A found or filtered task names its own project, not the search's title.
     facts.name = _model->getOwnProjectNameForProjectUID(projectUID, true);
-    facts.category = _model->getProjectCategoryForProjectUID(projectUID);
+    facts.category = _model->getProjectCategoryForProjectUID(projectUID).toInt();
     _projectFacts.insert(projectUID, facts);
     return facts;
 }
@@ -224,8 +212,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
 void AIActionMapWidget::fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index,
                                  const QString &projectUID)
 {
-    setIfChanged(node, "itemIsReadOnly", _model && projectFacts(projectUID).readOnly);
-    loadValuesInNode(node, nodeType, index, false);
+    writeValues(node, nodeType, index, false, projectUID);
 }
 
 void AIActionMapWidget::applyNotesFontToNode(QQuickItem *node)
@@ -304,7 +291,7 @@ QQuickItem *AIActionMapWidget::pillContainer(QQuickItem *node, const QString &na
     // A node gone takes its containers along, so a known one belongs to this node.
     if (!known) {
         known = node->findChild<QQuickItem *>(name);
-        if (_pillContainers.size() > 2 * (rowScenesAlive() + _panelRows.size()) + 64) {
+        if (_pillContainers.size() > 2 * (rowScenesAlive() + int(panelRowScenes().size())) + 64) {
             for (auto it = _pillContainers.begin(); it != _pillContainers.end();)
                 it = it.value() ? std::next(it) : _pillContainers.erase(it);
         }
@@ -348,31 +335,49 @@ void AIActionMapWidget::retireNode(QQuickItem *node)
 void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
                                          bool loadInspector)
 {
+    writeValues(node, nodetype, index, loadInspector, QString());
+}
+
+void AIActionMapWidget::writeValues(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                                    bool loadInspector, const QString &rowProjectUID)
+{
     if (!node || !_model)
         return;
     if (loadInspector)
         node->setProperty("itemIsLoading", true);
-    setIfChanged(node, "itemModelIndex", QVariant::fromValue(index));
+    RowFields::Values values;
+    if (nodetype.isEmpty())
+        values = taskValues(node, index, loadInspector);
+    else
+        values = headerValues(node, nodetype, index, rowProjectUID);
+    values.set(RowFields::ModelIndex, QVariant::fromValue(index));
+    RowFields::write(node, values, !loadInspector);
+    // A list's or a section's title goes into its editor too.
     if (nodetype == QLatin1String("I"))
-        loadRootValuesInNode(node, index);
-    else if (nodetype.isEmpty())
-        loadTaskValuesInNode(node, index, loadInspector);
+        callScene(node, "setTitle", {values[F::Title]});
     if (loadInspector) {
+        loadInspectorOnlyValues(node, cellText(index, UID), index);
         callScene(node, "initUIFromValues");
         node->setProperty("itemIsLoading", false);
     }
 }
 
-void AIActionMapWidget::loadRootValuesInNode(QQuickItem *node, const QModelIndex &index)
+RowFields::Values AIActionMapWidget::headerValues(const QQuickItem *node, const QString &nodetype,
+                                                  const QModelIndex &index, const QString &rowProjectUID)
 {
+    RowFields::Values values;
     const QString uid = cellText(index, UID);
     const QString projectUID = index.isValid() ? cellText(index, ProjectUID) : _model->selectedProjectUID();
-    node->setProperty("itemProjectUID", projectUID);
-
+    values.set(F::UID, node->property("itemUID"));
+    values.set(F::Type, nodetype);
+    values.set(F::ProjectUID, projectUID);
+    values.set(F::IsReadOnly, projectFacts(rowProjectUID.isEmpty() ? projectUID : rowProjectUID).readOnly);
+    // A context's header shows its title only.
+    if (nodetype != QLatin1String("I")) {
+        values.set(F::Title, node->property("itemTitle"));
+        return values;
+    }
     QString title;
-    int status = 0;
-    int runstatus = 0;
-    QString iconPath;
     if (uid == ReservedUID::RecentlyCompleted) {
         title = cellText(index, Name);
     } else {
@@ -387,21 +392,20 @@ void AIActionMapWidget::loadRootValuesInNode(QQuickItem *node, const QModelIndex
             category = QString::number(_model->getContextTypeForContextUID(projectUID));
         } else {
             title = _model->getProjectNameForProjectUID(projectUID, true);
-            status = _model->getProjectStatusForProjectUID(projectUID);
-            runstatus = _model->getProjectRunstatusForProjectUID(projectUID);
+            values.set(F::Status, _model->getProjectStatusForProjectUID(projectUID));
+            values.set(F::Runstatus, _model->getProjectRunstatusForProjectUID(projectUID));
             category = _model->getProjectCategoryForProjectUID(projectUID);
             flagged = _model->getProjectFlaggedForProjectUID(projectUID);
         }
-        iconPath = XAHelper::iconPathForNode(projectUID, kind, category, flagged, false, true);
+        values.set(F::IconPathSelected, XAHelper::iconPathForNode(projectUID, kind, category, flagged, false, true));
     }
-    callScene(node, "setTitle", {title});
-    callScene(node, "setStatus", {status});
-    callScene(node, "setRunstatus", {runstatus});
-    node->setProperty("itemIconPathSelected", iconPath);
+    values.set(F::Title, title);
+    return values;
 }
 
-void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex &index, bool loadInspector)
+RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector)
 {
+    RowFields::Values values;
     const QString uid = cellText(index, UID);
     const QString projectUID = cellText(index, ProjectUID);
     const QString note = cellText(index, Note);
@@ -410,84 +414,83 @@ void AIActionMapWidget::loadTaskValuesInNode(QQuickItem *node, const QModelIndex
     const QString repeat = cellText(index, Repeat);
 
     const ProjectFacts project = projectFacts(projectUID);
-    setIfChanged(node, "itemIsReadOnly", project.readOnly);
-    setIfChanged(node, "itemUID", uid);
-    setIfChanged(node, "itemTitle", cellText(index, Name));
-    setIfChanged(node, "itemCompleted", !cellText(index, Completed).isEmpty());
-    setIfChanged(node, "itemDeleted", cellText(index, DeletedFlag) == QLatin1String("1"));
-    setIfChanged(node, "itemSuperUID", cellText(index, SuperUID));
-    setIfChanged(node, "itemProjectUID", projectUID);
-    setIfChanged(node, "itemProjectName", project.name);
-    setIfChanged(node, "itemType", cellText(index, Type));
-    setIfChanged(node, "itemIsFlagged", cellText(index, Flagged).toInt());
-    setIfChanged(node, "itemPriority", cellText(index, Priority).toInt());
-    setIfChanged(node, "itemAIDType", cellText(index, AIDType).toInt());
-    setIfChanged(node, "itemAttachmentCount", attachmentCountForTask(uid));
-    // The preview of an unchanged note is on show already.
-    const bool notePreviewShown = !loadInspector && SceneProperties::read(node, "itemNote").toString() == note;
-    setIfChanged(node, "itemHasNote", !note.isEmpty());
-    setIfChanged(node, "itemNote", loadInspector ? noteWithOwnPicturesOnly(notePreviewHead(note)) : note);
-    setIfChanged(node, "itemBackgroundColor", cellText(index, ColorMarker).toInt());
-    setIfChanged(node, "itemProgress", cellText(index, Progress).toInt());
-    setIfChanged(node, "itemDuration", XAHelper::durationText(duration, true));
-    setIfChanged(node, "itemDurationInMinutes", duration.toInt(nullptr, 10));
+    values.set(F::IsReadOnly, project.readOnly);
+    values.set(F::UID, uid);
+    values.set(F::Title, cellText(index, Name));
+    values.set(F::Completed, !cellText(index, Completed).isEmpty());
+    values.set(F::Deleted, cellText(index, DeletedFlag) == QLatin1String("1"));
+    values.set(F::SuperUID, cellText(index, SuperUID));
+    values.set(F::ProjectUID, projectUID);
+    values.set(F::ProjectName, project.name);
+    values.set(F::Type, cellText(index, Type));
+    values.set(F::IsFlagged, cellText(index, Flagged).toInt());
+    values.set(F::Priority, cellText(index, Priority).toInt());
+    values.set(F::AIDType, cellText(index, AIDType).toInt());
+    values.set(F::AttachmentCount, attachmentCountForTask(uid));
+    values.set(F::HasNote, !note.isEmpty());
+    values.set(F::Note, loadInspector ? noteWithOwnPicturesOnly(notePreviewHead(note)) : note);
+    values.set(F::BackgroundColor, cellText(index, ColorMarker).toInt());
+    values.set(F::Progress, cellText(index, Progress).toInt());
+    values.set(F::Duration, XAHelper::durationText(duration, true));
+    values.set(F::DurationInMinutes, duration.toInt(nullptr, 10));
 
-    setIfChanged(node, "itemReviewDTS", XAHelper::localeStringFromSQLString(review, false, false));
-    setIfChanged(node, "itemReviewSQLDTS", review);
+    values.set(F::ReviewDTS, XAHelper::localeStringFromSQLString(review, false, false));
+    values.set(F::ReviewSQLDTS, review);
     QDate reviewDay;
     QTime reviewTime;
-    const bool hasReview = !review.isEmpty() && XAHelper::localDateAndTimeFromSQLString(review, &reviewDay, &reviewTime);
-    const QDate today = _bindingRow && _buildToday.isValid() ? _buildToday : QDate::currentDate();
-    setIfChanged(node, "itemReviewDayIndex", ReviewDayIndexToday + (hasReview ? int(today.daysTo(reviewDay)) : 0));
-    setIfChanged(node, "itemReviewHourIndex", hasReview ? reviewTime.hour() : ReviewHourIndexDefault);
-    setIfChanged(node, "itemReviewMinuteIndex", hasReview ? reviewTime.minute() : ReviewMinuteIndexDefault);
-    setIfChanged(node, "itemReviewDTSIsOverdue", XAHelper::dateStateForSQLDates(review, QString()));
-    setIfChanged(node, "itemReviewYear", hasReview ? reviewDay.year() : 2016);
-    setIfChanged(node, "itemReviewMonth", hasReview ? reviewDay.month() : 1);
-    setIfChanged(node, "itemReviewDay", hasReview ? reviewDay.day() : 1);
-    setIfChanged(node, "itemReviewHour", hasReview ? reviewTime.hour() : 9);
-    setIfChanged(node, "itemReviewMinutes", hasReview ? reviewTime.minute() : 0);
+    if (!review.isEmpty() && XAHelper::localDateAndTimeFromSQLString(review, &reviewDay, &reviewTime)) {
+        const QDate today = _bindingRow && _buildToday.isValid() ? _buildToday : QDate::currentDate();
+        values.set(F::ReviewDayIndex, RowFields::blank(F::ReviewDayIndex).toInt() + int(today.daysTo(reviewDay)));
+        values.set(F::ReviewHourIndex, reviewTime.hour());
+        values.set(F::ReviewMinuteIndex, reviewTime.minute());
+        values.set(F::ReviewYear, reviewDay.year());
+        values.set(F::ReviewMonth, reviewDay.month());
+        values.set(F::ReviewDay, reviewDay.day());
+        values.set(F::ReviewHour, reviewTime.hour());
+        values.set(F::ReviewMinutes, reviewTime.minute());
+    }
+    values.set(F::ReviewDTSIsOverdue, XAHelper::dateStateForSQLDates(review, QString()));
 
     const QString start = cellText(index, Start);
-    setIfChanged(node, "itemStartDTS", XAHelper::localeStringFromSQLString(start, false, true));
-    setIfChanged(node, "itemStartSQLDTS", start);
-    setDateParts(node, StartParts, start);
+    values.set(F::StartDTS, XAHelper::localeStringFromSQLString(start, false, true));
+    values.set(F::StartSQLDTS, start);
+    setDateParts(values, F::StartYear, start);
     const QString end = cellText(index, End);
-    setIfChanged(node, "itemEndDTS", XAHelper::localeStringFromSQLString(end, false, true));
-    setIfChanged(node, "itemEndSQLDTS", end);
-    setDateParts(node, EndParts, end);
+    values.set(F::EndDTS, XAHelper::localeStringFromSQLString(end, false, true));
+    values.set(F::EndSQLDTS, end);
+    setDateParts(values, F::EndYear, end);
 
-    setIfChanged(node, "itemRepeatPattern", repeat);
-    int repeatIcon = 0;
-    QString repeatText;
+    values.set(F::RepeatPattern, repeat);
     if (repeat.isEmpty()) {
         if (!cellText(index, RepeatMasterUID).isEmpty()) {
-            repeatIcon = 1;
-            repeatText = XAHelper::localeStringFromSQLString(review, false, false);
+            values.set(F::RepeatReviewIcon, 1);
+            values.set(F::RepeatReviewDTS, XAHelper::localeStringFromSQLString(review, false, false));
         }
     } else {
-        repeatIcon = cellText(index, RepeatDate).isEmpty() ? 2 : 3;
-        repeatText = XAHelper::repeatPatternText(repeat);
+        values.set(F::RepeatReviewIcon, cellText(index, RepeatDate).isEmpty() ? 2 : 3);
+        values.set(F::RepeatReviewDTS, XAHelper::repeatPatternText(repeat));
     }
-    setIfChanged(node, "itemRepeatReviewDTS", repeatText);
-    setIfChanged(node, "itemRepeatReviewIcon", repeatIcon);
-    setIfChanged(node, "itemCompletedDTS", XAHelper::localeStringFromSQLString(cellText(index, Completed), false, false));
-    setIfChanged(node, "itemCreatedDTS",
-                      XAHelper::localeStringFromSQLString(createdDateForTask(uid), false, false));
+    values.set(F::CompletedDTS, XAHelper::localeStringFromSQLString(cellText(index, Completed), false, false));
+    values.set(F::CreatedDTS, XAHelper::localeStringFromSQLString(createdDateForTask(uid), false, false));
+    if (loadInspector)
+        return values;
 
-    if (!loadInspector) {
-        // What only the task rows and nodes show.
-        setIfChanged(node, "itemCurrentListUID", _currentProjectUID);
-        if (!notePreviewShown)
-            setIfChanged(node, "itemNotePreview", XADBHelper::htmlToPlainText(notePreviewHead(note), true));
-        setIfChanged(node, "itemProjectType", project.category);
-        setIfChanged(node, "itemStartDTSIsOverdue", XAHelper::dateStateForSQLDates(start, QString()));
-        setIfChanged(node, "itemEndDTSIsOverdue", XAHelper::dateStateForSQLDates(end, QString()));
-        setIfChanged(node, "contextPillCount",
-                          reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
-                                                true, false));
-        return;
-    }
+    // What only the task rows and nodes show. The preview of an unchanged
+    // note is on show already.
+    values.set(F::CurrentListUID, _currentProjectUID);
+    const bool notePreviewShown = SceneProperties::read(node, "itemNote").toString() == note;
+    values.set(F::NotePreview, notePreviewShown ? SceneProperties::read(node, "itemNotePreview")
+                                             : QVariant(XADBHelper::htmlToPlainText(notePreviewHead(note), true)));
+    values.set(F::ProjectType, project.category);
+    values.set(F::StartDTSIsOverdue, XAHelper::dateStateForSQLDates(start, QString()));
+    values.set(F::EndDTSIsOverdue, XAHelper::dateStateForSQLDates(end, QString()));
+    values.set(F::ContextPillCount, reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"),
+                                                       QStringLiteral("ALL"), true, false));
+    return values;
+}
+
+void AIActionMapWidget::loadInspectorOnlyValues(QQuickItem *node, const QString &uid, const QModelIndex &index)
+{
     const int level = cellText(index, ProtectionLevel).toInt();
     node->setProperty("protectionLevel", level);
     node->setProperty("protectionLevelHR", tr("L%1: %2").arg(level).arg(XAHelper::protectionLevelName(level)));

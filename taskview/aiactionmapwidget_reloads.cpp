@@ -15,7 +15,7 @@ constexpr int MissingNodeRebuildDelayMs = 50;
 void AIActionMapWidget::reloadNode(const QModelIndex &index)
 {
     saveCachedUpdate();
-    if ((rows().records().isEmpty() && _panelRows.isEmpty()) || !_model)
+    if ((rows().records().isEmpty() && panelRowScenes().isEmpty()) || !_model)
         return;
     const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
     emit itemNeedsReload(uid);
@@ -38,8 +38,8 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
         return;
     }
     // On the dashboard one task can show in several panels.
-    for (const QPointer<QQuickItem> &node : qAsConst(_panelRows)) {
-        if (!node || node->property("itemUID").toString() != uid)
+    for (QQuickItem *node : panelRowScenes()) {
+        if (node->property("itemUID").toString() != uid)
             continue;
         loadValuesInNode(node, node->property("itemType").toString(), index, false);
         if (node->property("isSelected").toBool())

@@ -20,6 +20,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -298,7 +299,7 @@ void AIActionMapWidget::prepareRows(const QVector<const RowRecord *> &records)
         const QSet<QString> readOnly = XAHelper::readOnlyProjectsAmong(projects);
         const QHash<QString, ActionModel::ProjectLabel> labels = _model->getProjectLabelsForProjectUIDs(projects, true);
         for (auto label = labels.cbegin(); label != labels.cend(); ++label)
-            _projectFacts.insert(label.key(), {readOnly.contains(label.key()), label->name, label->category});
+            _projectFacts.insert(label.key(), {readOnly.contains(label.key()), label->name, label->category.toInt()});
     }
     if (uids.isEmpty())
         return;
@@ -488,7 +489,10 @@ const RowRecords &AIActionMapWidget::rowRecords() const
 
 bool AIActionMapWidget::rowsPending() const
 {
-    return rows().pending();
+    return rows().pending()
+        || std::any_of(_dashboardPanels.cbegin(), _dashboardPanels.cend(), [](const auto &panel) {
+               return (panel->model && panel->model->isLoading()) || panel->rows->pending();
+           });
 }
 
 int AIActionMapWidget::rowScenesMade() const
@@ -599,12 +603,7 @@ QList<QQuickItem *> AIActionMapWidget::rowScenesOnShow() const
 {
     if (!showsPanelRows())
         return rows().rowScenes();
-    QList<QQuickItem *> nodes;
-    for (const QPointer<QQuickItem> &node : _panelRows) {
-        if (node)
-            nodes << node;
-    }
-    return nodes;
+    return panelRowScenes();
 }
 
 QList<QQuickItem *> AIActionMapWidget::connectionList() const

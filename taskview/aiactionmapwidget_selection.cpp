@@ -218,8 +218,8 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
             callScene(node, "deselect");
     };
     if (showsPanelRows()) {
-        for (const QPointer<QQuickItem> &node : qAsConst(_panelRows)) {
-            if (!node || !SceneProperties::read(node, "itemType").toString().isEmpty())
+        for (QQuickItem *node : panelRowScenes()) {
+            if (!SceneProperties::read(node, "itemType").toString().isEmpty())
                 continue;
             const QModelIndex index = nodeIndex(node);
             bool selected = false;

@@ -2,6 +2,8 @@
 // deferred reload requests and the view-style switches.
 #include "aiactionmapwidget.h"
 
+#include "backgroundreader.h"
+
 #include "aicloudinspectorhandlers.h"
 
 #include "actionmodel.h"
@@ -53,6 +55,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 AIActionMapWidget::~AIActionMapWidget()
 {
     // The row scenes outlive this controller in their scene: they stop calling it.
+    _dashboardPanels.clear();
     _rows.reset();
     if (_rowContext)
         _rowContext->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(nullptr));
@@ -186,7 +189,7 @@ void AIActionMapWidget::markNodesStale()
         node->setProperty("itemIsLoading", true);
     if (!rows().records().isEmpty())
         _rowsStale = true;
-    if (!shown.isEmpty() || !_panelRows.isEmpty())
+    if (!shown.isEmpty() || !panelRowScenes().isEmpty())
         _staleRebuildTimer.start();
 }
 

@@ -967,16 +967,23 @@ Rectangle {
                             anchors.bottomMargin: 3 * itemView.pixelScaleFactor
                             anchors.right: parent.right
                             anchors.rightMargin: displayAsTaskBackground.repeatCaptionRightInset_
+                            // At most the room right of the project and date pills, less
+                            // 20: a narrow row cuts the line short instead of letting it
+                            // run over the pills and out of the row.
+                            width: Math.max(0, Math.min(implicitWidth, parent.width - anchors.rightMargin
+                                                        - infoPillRow.x - infoPillRow.width
+                                                        - 20 * itemView.pixelScaleFactor))
                             horizontalAlignment: Text.AlignRight
+                            elide: Text.ElideRight
                             text: itemView.itemRepeatReviewDTS
                             textFormat: Text.PlainText
                             color: RowParts.rowColors.detailText
                             font: itemView.layoutTimeFont
                             renderType: itemView._globalFontRenderType
                             // Hidden when it would come closer than 20 to the context pills.
-                            visible: text !== "" && (!contextPillRect.visible
-                                                     || contextPillRect.x + contextPillRect.implicitWidth
-                                                        <= x - 20 * itemView.pixelScaleFactor)
+                            visible: text !== "" && width > 0 && (!contextPillRect.visible
+                                                                  || contextPillRect.x + contextPillRect.implicitWidth
+                                                                     <= x - 20 * itemView.pixelScaleFactor)
                         }
 
                         Image {

@@ -76,6 +76,8 @@ QVector<double> buildMs(AIActionMapWidget &controller, QQuickWindow *window, int
         QElapsedTimer timer;
         timer.start();
         controller.reloadDashboard();
+        // The panels' lists are read in the background, their rows follow.
+        QTest::qWaitFor([&controller] { return !controller.rowsPending(); }, 60000);
         window->grabWindow();
         times << timer.nsecsElapsed() / 1e6;
         rows = controller.nodeList().size();

@@ -387,6 +387,39 @@ private slots:
         QCOMPARE(m_controller->currentUID(), TodayTask);
     }
 
+    // A panel of a long list makes scenes for the rows it shows and reads
+    // what they show in one go, not once per row of the list.
+    void aLongPanelListMakesScenesForItsShownRowsOnly()
+    {
+        // Daily tasks: a row for each of their days this week.
+        constexpr int DailyTasks = 300;
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(db.transaction());
+        for (int i = 0; i < DailyTasks; ++i) {
+            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
+            task.uid = PeriodTaskPrefix + QStringLiteral("-DAILY-%1").arg(i);
+            task.name = QStringLiteral("Daily task %1").arg(i);
+            task.repeat = QStringLiteral("d01");
+            task.start = TaskFixture::at(-30, 6 + i % 12);
+            QVERIFY(TaskFixture::insertTask(db, task));
+        }
+        QVERIFY(db.commit());
+        DashboardTiles::store({ThisWeek});
+        StatementCounter statements;
+        showDashboard();
+        const QList<QQuickItem *> rows = m_controller->nodeList();
+        QVERIFY2(rows.size() > 3 && rows.size() < 40, qPrintable(QString::number(rows.size())));
+        QVERIFY2(statements.count() < 100, qPrintable(QString::number(statements.count())));
+        // Each row is a task of the list, inside its panel or the margin
+        // of half a panel below it.
+        QQuickItem *shown = panel(ThisWeek);
+        QVERIFY(shown);
+        for (const QQuickItem *row : rows) {
+            QVERIFY(row->property("itemTitle").toString().startsWith(QLatin1String("Daily task ")));
+            QVERIFY(row->isVisible() && shown->mapRectFromItem(row, QRectF(0, 0, 1, 1)).top() < 1.5 * shown->height());
+        }
+    }
+
     void tileChanges_data()
     {
         QTest::addColumn<QString>("operation");
@@ -635,6 +668,8 @@ private:
         m_model = view.build(TestDatabase::master());
         m_controller->setReadOnly(false);
         m_controller->setModel(m_model.get());
+        // The panels' lists are read in the background.
+        QTRY_VERIFY(!m_controller->rowsPending());
     }
 
     // The panels shown, top to bottom.

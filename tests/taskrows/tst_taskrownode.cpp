@@ -749,8 +749,9 @@ private slots:
         QFETCH(double, scale);
         m_host->globals.setPlatformName(QStringLiteral("windows"));
         QQuickItem *row = m_host->createRow();
-        row->setWidth(600 * scale);
+        // The scale first: it sizes the row anew.
         row->setProperty("pixelScaleFactor", scale);
+        row->setWidth(600 * scale);
         row->setProperty("itemRepeatReviewDTS", QStringLiteral("Tue 22 Dec 2026"));
         row->setProperty("itemRepeatReviewIcon", 2);
         QQuickItem *caption = TaskRowHost::part(row, "itemRepeatReviewLabel");
@@ -774,6 +775,49 @@ private slots:
 
         TaskRowHost::call(row, "deselect");
         QCOMPARE(inRow(caption), unselected);
+    }
+
+    // A repeat line keeps 20 clear of the pills before it: a narrow row cuts
+    // it short, and beside context pills it hides (its icon stays at the
+    // right edge); it never runs over the pills or out of the row.
+    void repeatCaptionKeepsClearOfThePills_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("contexts");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("wide row") << 700 << false << true << true;
+        QTest::newRow("narrow row") << 300 << false << true << false;
+        QTest::newRow("narrow row with contexts") << 300 << true << false << false;
+    }
+    void repeatCaptionKeepsClearOfThePills()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, contexts);
+        QFETCH(bool, shown);
+        QFETCH(bool, whole);
+        QQuickItem *row = m_host->createRow();
+        row->setWidth(width);
+        row->setProperty("itemProjectName", QStringLiteral("Folder of the garden works"));
+        row->setProperty("itemReviewDTS", QStringLiteral("28 Dec 2026 09:23:01"));
+        row->setProperty("itemRepeatReviewDTS", QStringLiteral("Every week on Monday Tuesday Wednesday Thursday Friday"));
+        row->setProperty("itemRepeatReviewIcon", 2);
+        if (contexts)
+            row->setProperty("contextPillCount", 1);
+        QQuickItem *caption = TaskRowHost::part(row, "itemRepeatReviewLabel");
+        QQuickItem *icon = TaskRowHost::part(row, "itemRepeatReviewIcon");
+        QQuickItem *pills = TaskRowHost::part(row, "infoPillRow");
+        QVERIFY(caption && icon && pills);
+        const auto inRow = [row](QQuickItem *item) {
+            return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+        };
+        QTRY_COMPARE(caption->isVisible(), shown);
+        QVERIFY(icon->isVisible());
+        if (shown) {
+            QVERIFY(inRow(caption).left() >= inRow(pills).right() + 20);
+            QCOMPARE(caption->width() >= caption->property("implicitWidth").toReal(), whole);
+        }
+        QVERIFY(inRow(icon).left() >= 0 && inRow(icon).right() <= width);
     }
 
     // A selected row's strips never cover a pill: the pill line is cut where

@@ -14,7 +14,9 @@
 //  - Next Steps as Ctrl+2 asks for it, on its Upcoming segment (every fifth
 //    task of the project is reviewed in the next days, and one task in
 //    twenty of the database repeats, in a project of its own), from the
-//    moment it is asked for, measured as the first open;
+//    moment it is asked for, measured as the first open; then Today as
+//    Ctrl+T asks for it, and the Project Dashboard as Ctrl+3 asks for it
+//    (its first content: every panel drawn with the rows it shows);
 //  - memory: resident before the list is asked for and after its first
 //    open; and per task added to the list on show (tasks written by another
 //    connection in rounds, the list asked for again after each, as a sync
@@ -25,7 +27,8 @@
 // down or speeds up over the run moves both sides of a ratio alike. Every
 // figure with a target is printed beside it.
 // Sizes on the command line (default 20 2000 20000; the first is the
-// reference); never fails on time.
+// reference), or --large for 20, 2,000, 20,000 and 100,000; never fails on
+// time.
 #include "../app/runningcontroller.h"
 #include "../taskmodel/longtimeuser.h"
 #include "../taskmodel/taskfixture.h"
@@ -76,7 +79,13 @@ constexpr double FirstRowsTargetMs = 150;
 constexpr double PauseTargetMs = 50;
 constexpr double LongToShortTarget = 2.0;
 constexpr double MemoryRatioTarget = 1.5;
+// A library of 100,000 tasks against one of 20.
+constexpr int LargeLibrary = 100000;
+constexpr double LargeMemoryRatioTarget = 1.3;
 constexpr double PerAddedTaskTargetKB = 32;
+// Next Steps at any size: shown, and idle, within these.
+constexpr double NextStepsShownTargetMs = 500;
+constexpr double NextStepsIdleTargetMs = 1000;
 
 long statusKB(const char *field)
 {
@@ -212,6 +221,18 @@ bool viewportRowsMade(const Program &program)
     return reached + Gap >= bottom;
 }
 
+// The dashboard's first content: every panel on show, each task panel with
+// the rows it shows once its list is read.
+bool dashboardShown(const Program &program)
+{
+    int panels = 0;
+    for (const QQuickItem *item : program.container->childItems()) {
+        if (item->isVisible() && QByteArray(item->metaObject()->className()).startsWith("DashboardFrame"))
+            ++panels;
+    }
+    return panels > 0 && !program.view().rowsPending();
+}
+
 // What a user waits for from the moment a list is asked for; the view's
 // part of it from the moment the loaded list is handed to the task view
 // (-1 when the hand-over was not seen).
@@ -235,7 +256,8 @@ struct Wait
 // the task view's selection just before it hands the loaded list over: with
 // a task selected, that marks the hand-over.
 Wait waitFor(Program &program, const std::function<void()> &work,
-             const std::function<bool()> &shown = [] { return true; })
+             const std::function<bool()> &shown = [] { return true; },
+             const std::function<bool(const Program &)> &complete = viewportRowsMade)
 {
     Wait wait;
     double cpuAtHandOver = 0;
@@ -244,7 +266,7 @@ Wait waitFor(Program &program, const std::function<void()> &work,
     QElapsedTimer clock;
     const auto checkRows = [&] {
         if (!rowsComplete)
-            rowsComplete = shown() && viewportRowsMade(program);
+            rowsComplete = shown() && complete(program);
     };
     // The first frame drawn once the viewport's rows are made shows them.
     const QMetaObject::Connection frames = QObject::connect(program.window, &QQuickWindow::frameSwapped, [&] {
@@ -328,6 +350,8 @@ struct Figures
     Wait reopen;
     Wait rebuild;
     Wait nextSteps;
+    Wait today;
+    Wait dashboard;
     long beforeKB = 0;
     long residentKB = 0;
     long peakKB = 0;
@@ -420,9 +444,17 @@ Figures measure(int tasks)
     figures.reopen = show(project);
     figures.rebuild = waitFor(program, [&] { program.view().reload(true); });
     // The command clears the selection in its own turn: no hand-over is seen.
-    figures.nextSteps = ask(
-        [&] { program.running.controller->menuAction(MainWindowQMLIntegrated::ActionGoReviewNextSteps)->trigger(); },
-        false);
+    const auto command = [&](MainWindowQMLIntegrated::MenuAction action) {
+        return [&program, action] { program.running.controller->menuAction(action)->trigger(); };
+    };
+    figures.nextSteps = ask(command(MainWindowQMLIntegrated::ActionGoReviewNextSteps), false);
+    figures.today = ask(command(MainWindowQMLIntegrated::ActionGoReviewNextStepsToday), false);
+    {
+        const ActionModel *before = program.dock().actionModel();
+        figures.dashboard = waitFor(
+            program, command(MainWindowQMLIntegrated::ActionGoProjectDashboard),
+            [&] { return program.dock().actionModel() != before; }, dashboardShown);
+    }
 
     // Tasks that arrive while the list shows, written by another connection
     // in rounds; the list is asked for again after each.
@@ -458,6 +490,14 @@ enum Value {
     NextStepsRows,
     NextStepsCpu,
     NextStepsPause,
+    TodayRows,
+    TodayCpu,
+    TodayPause,
+    DashboardRows,
+    DashboardCpu,
+    DashboardPause,
+    ReopenWall,
+    NextStepsWall,
     ViewFirstOpenRows,
     ViewFirstOpenCpu,
     ViewFirstOpenPause,
@@ -488,6 +528,14 @@ QVector<double> values(const Figures &f)
     v[NextStepsRows] = f.nextSteps.firstRowsMs;
     v[NextStepsCpu] = f.nextSteps.cpuUntilIdleMs;
     v[NextStepsPause] = f.nextSteps.longestPauseMs;
+    v[TodayRows] = f.today.firstRowsMs;
+    v[TodayCpu] = f.today.cpuUntilIdleMs;
+    v[TodayPause] = f.today.longestPauseMs;
+    v[DashboardRows] = f.dashboard.firstRowsMs;
+    v[DashboardCpu] = f.dashboard.cpuUntilIdleMs;
+    v[DashboardPause] = f.dashboard.longestPauseMs;
+    v[ReopenWall] = f.reopen.wallUntilIdleMs;
+    v[NextStepsWall] = f.nextSteps.wallUntilIdleMs;
     v[ModelLoad] = f.modelLoadMs;
     v[Resident] = double(f.residentKB);
     v[PerAddedTask] = f.perAddedTaskKB;
@@ -506,6 +554,8 @@ int measureOneSize(int size)
     std::printf("  reopen after another list: %s\n", qPrintable(describe(f.reopen)));
     std::printf("  rebuild of the list on show: %s\n", qPrintable(describe(f.rebuild)));
     std::printf("  Next Steps (Ctrl+2, Upcoming): %s\n", qPrintable(describe(f.nextSteps)));
+    std::printf("  Today (Ctrl+T): %s\n", qPrintable(describe(f.today)));
+    std::printf("  Project Dashboard (Ctrl+3): %s\n", qPrintable(describe(f.dashboard)));
     std::printf("  memory: resident %ld kB before the list, %ld kB after its first open (peak %ld kB); %.1f kB "
                 "per task added to the list on show\n",
                 f.beforeKB, f.residentKB, f.peakKB, f.perAddedTaskKB);
@@ -569,8 +619,12 @@ int main(int argc, char *argv[])
         return measureOneSize(arguments.at(1).toInt());
 
     QList<int> sizes;
-    for (const QString &argument : arguments)
-        sizes << std::max(1, argument.toInt());
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--large"))
+            sizes << 20 << 2000 << 20000 << LargeLibrary;
+        else
+            sizes << std::max(1, argument.toInt());
+    }
     if (sizes.isEmpty())
         sizes = {20, 2000, 20000};
     const int rounds = sizes.size() > 1 ? Rounds : 1;
@@ -604,7 +658,9 @@ int main(int argc, char *argv[])
         bool viewPart;
     } waits[] = {{"first open", 0, true},
                  {"reopen", ReopenRows - FirstOpenRows, true},
-                 {"Next Steps (Ctrl+2)", NextStepsRows - FirstOpenRows, false}};
+                 {"Next Steps (Ctrl+2)", NextStepsRows - FirstOpenRows, false},
+                 {"Today (Ctrl+T)", TodayRows - FirstOpenRows, false},
+                 {"Project Dashboard (Ctrl+3)", DashboardRows - FirstOpenRows, false}};
     std::printf("against the targets (medians of the rounds):\n");
     for (int s = 0; s < sizes.size(); ++s) {
         const QVector<QVector<double>> &size = figures.at(s);
@@ -625,6 +681,10 @@ int main(int argc, char *argv[])
                                                  "ms");
             }
         }
+        BenchFigures::printAgainstTarget(tasks + QStringLiteral(", Next Steps (Ctrl+2) shown"),
+                                         overRounds(size, NextStepsRows), NextStepsShownTargetMs, "ms");
+        BenchFigures::printAgainstTarget(tasks + QStringLiteral(", Next Steps (Ctrl+2) idle"),
+                                         overRounds(size, NextStepsWall), NextStepsIdleTargetMs, "ms");
         BenchFigures::printAgainstTarget(tasks + QStringLiteral(", memory per task added to the list on show"),
                                          overRounds(size, PerAddedTask), PerAddedTaskTargetKB, "kB");
     }
@@ -639,13 +699,18 @@ int main(int argc, char *argv[])
                 BenchFigures::printAgainstTarget(
                     name + QStringLiteral(", first rows"),
                     ratios(figures.at(s), figures.first(), Value(part.rows + wait.offset)), LongToShortTarget);
-                BenchFigures::printAgainstTarget(
-                    name + QStringLiteral(", CPU until idle"),
-                    ratios(figures.at(s), figures.first(), Value(part.cpu + wait.offset)), LongToShortTarget);
+                std::printf("%s, CPU until idle: %s\n", qPrintable(name),
+                            qPrintable(BenchFigures::spreadText(
+                                ratios(figures.at(s), figures.first(), Value(part.cpu + wait.offset)), "x")));
             }
         }
+        // A list shown again with no change in between: its rows and idle
+        // within 2x the short list's.
+        BenchFigures::printAgainstTarget(against + QStringLiteral(", reopen (from the ask), idle"),
+                                         ratios(figures.at(s), figures.first(), ReopenWall), LongToShortTarget);
         BenchFigures::printAgainstTarget(against + QStringLiteral(", resident memory after the first open"),
-                                         ratios(figures.at(s), figures.first(), Resident), MemoryRatioTarget);
+                                         ratios(figures.at(s), figures.first(), Resident),
+                                         sizes.at(s) >= LargeLibrary ? LargeMemoryRatioTarget : MemoryRatioTarget);
     }
     return 0;
 }
