@@ -6,6 +6,7 @@
 #include "databasefilelock.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
+#include "editioncontroller.h"
 #include "handedoverlinks.h"
 #include "mainwindowqmlintegrated.h"
 #include "mydaywindow.h"
@@ -98,6 +99,27 @@ QQuickWindow *ProgramStart::mainWindow() const
     return m_engine ? qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0)) : nullptr;
 }
 
+void ProgramStart::setMainScene(const QString &name)
+{
+    m_mainSceneName = name;
+    m_mainSceneAsked = true;
+}
+
+void ProgramStart::chooseMainScene(const QStringList &parameters)
+{
+    QStringList rest = parameters;
+    QString asked;
+    if (MainScene::takeOption(rest, &asked))
+        setMainScene(asked);
+    if (!m_mainSceneAsked)
+        return;
+    m_mainScene = MainScene::kindOf(m_mainSceneName);
+    if (!MainScene::names().contains(m_mainSceneName))
+        qCWarning(lcApp).noquote() << QStringLiteral("%1 \"%2\" names no scene (%3): the main window opens")
+                                          .arg(QLatin1String(MainScene::OptionName), m_mainSceneName,
+                                               MainScene::names().join(QStringLiteral(", ")));
+}
+
 bool ProgramStart::handOverToRunningInstance(const QStringList &parameters)
 {
     m_instance = std::make_unique<SingleInstance>(XADBHelper::baseName());
@@ -155,12 +177,21 @@ void ProgramStart::closeOnRequestOfTheSystem()
     if (!m_closeRequests->closeBegun())
         return;
     if (m_started) {
-        m_controller->closeOnRequestOfTheSystem();
+        endStartedProgram();
         return;
     }
     // Questions of the start end now, and the start ends at its next step.
     m_closeRequested = true;
     QCoreApplication::exit(0);
+}
+
+void ProgramStart::endStartedProgram()
+{
+    // The edition keeps nothing to store on its way out.
+    if (m_edition)
+        QCoreApplication::exit(0);
+    else
+        m_controller->closeOnRequestOfTheSystem();
 }
 
 bool ProgramStart::endsOnRequest()
@@ -193,8 +224,14 @@ bool ProgramStart::start(const QStringList &parameters)
     const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
     setActiveLanguageCode(languageCodeForSetting(appLanguage, systemInterfaceLanguage()));
     installTranslators(activeLanguageCode());
-    if (handOverToRunningInstance(parameters))
+    // The option is this start's own: what a running program is handed is
+    // what remains, and a hand-over never chooses a scene.
+    QStringList links = parameters;
+    QString scene;
+    MainScene::takeOption(links, &scene);
+    if (handOverToRunningInstance(links))
         return false;
+    chooseMainScene(parameters);
     qCDebug(lcApp) << "+ With " << parameters.size() << " startup parameters";
     // A parameter can be a link from any web page: its size is traced, never its text.
     for (int i = 0; i < parameters.size(); ++i)
@@ -230,7 +267,9 @@ bool ProgramStart::start(const QStringList &parameters)
         return false;
     }
 
-    createMyDayView();
+    // The edition is a window of its own, without My Day.
+    if (m_mainScene == MainScene::Kind::MainWindow)
+        createMyDayView();
 
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Loading Resources..."));
 #ifdef QT_QML_DEBUG
@@ -244,12 +283,16 @@ bool ProgramStart::start(const QStringList &parameters)
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Setting up the main window..."));
     if (endsOnRequest())
         return false;
-    m_controller->setSplashView(splash.get());
-    loadMainWindowScene(scale);
+    if (m_mainScene == MainScene::Kind::Edition) {
+        loadEditionScene(scale);
+    } else {
+        m_controller->setSplashView(splash.get());
+        loadMainWindowScene(scale);
+    }
     // From here on a request to end runs the orderly close, also one that came meanwhile.
     m_started = true;
     if (m_closeRequested)
-        m_controller->closeOnRequestOfTheSystem();
+        endStartedProgram();
     m_exitCode = 0;
     return true;
 }
@@ -301,6 +344,19 @@ void ProgramStart::loadMainWindowScene(qreal scale)
         QObject::connect(window, &QWindow::heightChanged, m_controller.get(), keepSize);
         keepSize();
     }
+}
+
+void ProgramStart::loadEditionScene(qreal scale)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_edition = std::make_unique<EditionController>();
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), m_globals.get());
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
+    m_edition->setSceneContext(context);
+    m_engine->load(QUrl(MainScene::sceneURL(MainScene::Kind::Edition)));
+    m_closeRequests->watchEngine(m_engine.get());
+    m_edition->attachWindow(mainWindow(), scale);
 }
 
 void ProgramStart::setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainscene.h"
 #include "singleinstance.h"
 
 #include <QStringList>
@@ -7,6 +8,7 @@
 #include <memory>
 
 class CloseRequests;
+class EditionController;
 class HandedOverLinks;
 class MainWindowQMLIntegrated;
 class MyDayWindow;
@@ -39,8 +41,13 @@ public:
     // The platform name the scenes branch on, for a start that shows another
     // platform's scenes; set before start(). The desktop's when empty.
     void setPlatformName(const QString &name) { m_platformName = name; }
+    // The main scene of the start, as "--main-scene NAME" on the command
+    // line names it (which wins); set before start().
+    void setMainScene(const QString &name);
 
     MainWindowQMLIntegrated *controller() const { return m_controller.get(); }
+    // The edition's controller, while the edition is the main scene; else null.
+    EditionController *editionController() const { return m_edition.get(); }
     MyDayWindow *myDayWindow() const { return m_myDayWindow.get(); }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     // The main window scene's window; null until the engine has created it.
@@ -67,17 +74,26 @@ private:
     // During the start: ends its questions, and the start at its next step;
     // once the main window scene is loaded, the orderly close.
     void closeOnRequestOfTheSystem();
+    // The orderly close of the program once its main scene is loaded.
+    void endStartedProgram();
     // True, with exit code 0, when the system asked the start to end.
     bool endsOnRequest();
     // Opens "MASTER", asking the user in front of the splash; false when the
     // program cannot go on.
     bool openDatabase(QWindow *splash);
+    // The scene the option chose, from the names it takes; an unknown name
+    // is warned of and the main window opens.
+    void chooseMainScene(const QStringList &parameters);
     void loadMainWindowScene(qreal scale);
+    void loadEditionScene(qreal scale);
     // The My Day window, shown at once, with the handler linked to the controller.
     void createMyDayView();
 
     int m_exitCode = 0;
     QString m_platformName;
+    QString m_mainSceneName;
+    bool m_mainSceneAsked = false;
+    MainScene::Kind m_mainScene = MainScene::Kind::MainWindow;
     bool m_started = false;
     bool m_closeRequested = false;
     // Handed-over links go to the task view once it takes them; till then to m_keptLinks.
@@ -87,6 +103,7 @@ private:
     std::unique_ptr<HandedOverLinks> m_keptLinks;
     std::unique_ptr<XAGlobalsHandler> m_globals;
     std::unique_ptr<MainWindowQMLIntegrated> m_controller;
+    std::unique_ptr<EditionController> m_edition;
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
     std::unique_ptr<MyDayWindow> m_myDayWindow;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -1,6 +1,7 @@
 #include "xaglobalshandler.h"
 
 #include "applogging.h"
+#include "clock.h"
 #include "scenefonts.h"
 #include "startup.h"
 
@@ -94,6 +95,11 @@ QColor XAGlobalsHandler::addAlphaToColor(const QColor &color, int alpha) const
 QString XAGlobalsHandler::systemLanguageString() const
 {
     return QLocale::languageToString(QLocale::system().language());
+}
+
+double XAGlobalsHandler::currentTimeMSecs() const
+{
+    return double(Clock::current()->now().toMSecsSinceEpoch());
 }
 
 QString XAGlobalsHandler::activeLanguage() const

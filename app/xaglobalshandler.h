@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
     Q_INVOKABLE QString systemLanguageString() const;
     Q_INVOKABLE QString activeLanguage() const;
+    // The program's clock (Clock::current()) in milliseconds since 1970
+    // UTC: scenes that time gestures read it, so tests can move it.
+    Q_INVOKABLE double currentTimeMSecs() const;
 
 public slots:
     void setRootObject(QQuickItem *item);

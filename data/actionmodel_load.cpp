@@ -75,6 +75,9 @@ struct ActionModel::RepeatAsk
     bool templatesWanted = false;
     bool showRepeatTemplates = false;
     QString templatesTitle;
+    // A dashboard list is short: of the occurrences before and after the
+    // other rows, as many are kept as it shows rows at most (0: all).
+    int rowLimit = 0;
 };
 
 // Where a review window puts the rows of its repeating tasks, worked out from
@@ -614,6 +617,7 @@ ActionModel::RepeatAsk ActionModel::repeatAsk(const ActionModelQuery::Level &lev
     if (review) {
         ask.from = ActionModelQuery::reviewStartDateForReviewUID(uid);
         ask.till = ActionModelQuery::reviewEndDateForReviewUID(uid);
+        ask.rowLimit = ActionModelQuery::DashboardListRows;
     }
     if (!review
         && !(uid == ReservedUID::ReviewNextSteps && ask.from.isValid() && ask.till.isValid() && (m_reviewScope & 1)))
@@ -729,6 +733,14 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
     });
     placement.onTop.reserve(onTopAsFound.size());
     std::copy(onTopAsFound.crbegin(), onTopAsFound.crend(), std::back_inserter(placement.onTop));
+    // A short list keeps the rows it begins with (the occurrences on top),
+    // and as many after its own: the rows shown are the same.
+    if (ask.rowLimit > 0) {
+        if (placement.onTop.size() > ask.rowLimit)
+            placement.onTop.resize(ask.rowLimit);
+        if (placement.after.size() > ask.rowLimit)
+            placement.after.resize(ask.rowLimit);
+    }
     return placement;
 }
 

@@ -553,13 +553,13 @@ SqlStatement ActionModelQuery::composeModelSQL(bool justCount, const Level &leve
             append(sql, SqlDialect::orderBy(m_dialect, {QStringLiteral("completed_dt desc")}, id));
         else if (level.loadflag == 2 && level.completedflag == 2)
             append(sql, SqlDialect::orderBy(m_dialect, {QStringLiteral("completed_dt desc")}, id)
-                            + QStringLiteral(" limit 7"));
+                            + QStringLiteral(" limit %1").arg(DashboardListRows));
         else if (level.loadflag == 2)
             append(sql, SqlDialect::orderBy(m_dialect,
                                             {QStringLiteral("completed_dt"), QStringLiteral("flagged desc"),
                                              QStringLiteral("priority desc"), QStringLiteral("end_dt")},
                                             id)
-                            + QStringLiteral(" limit 7"));
+                            + QStringLiteral(" limit %1").arg(DashboardListRows));
         else
             append(sql, orderClause(false));
         return sql;

@@ -83,6 +83,8 @@ public:
     // The field names in select order (uid, name, type, ...).
     static const QStringList &selectFieldNames();
     static bool isReviewWindowUID(const QString &uid);
+    // A dashboard list (loadflag 2) holds at most so many rows.
+    static constexpr int DashboardListRows = 7;
 
 private:
     SqlStatement protectionTerm(int authenticationLevel, const QString &prefix) const;

@@ -3722,10 +3722,43 @@
     </message>
 </context>
 <context>
+    <name>ShellDialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ShellDialogLayer</name>
+    <message>
+        <source>Move to Project</source>
+        <translation>In Projekt verschieben</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Choose Project Color</source>
+        <translation>Projektfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Task Note</source>
+        <translation>Aufgabennotiz</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
         <translation>Startdateien werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>TaskMapPane</name>
+    <message>
+        <source>Zanwick</source>
+        <translation>Zanwick</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3868,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>XADialogOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4083,6 +4123,21 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Zanwick</source>
+        <translation>Zanwick</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>About Zanwick</source>
+        <translation>Über Zanwick</translation>
     </message>
 </context>
 <context>

@@ -3722,10 +3722,43 @@
     </message>
 </context>
 <context>
+    <name>ShellDialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ShellDialogLayer</name>
+    <message>
+        <source>Move to Project</source>
+        <translation>Déplacer vers le projet</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Choose Project Color</source>
+        <translation>Choisir la couleur du projet</translation>
+    </message>
+    <message>
+        <source>Task Note</source>
+        <translation>Note de la tâche</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
         <translation>Chargement des fichiers de démarrage...</translation>
+    </message>
+</context>
+<context>
+    <name>TaskMapPane</name>
+    <message>
+        <source>Zanwick</source>
+        <translation>Zanwick</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3868,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>XADialogOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -4083,6 +4123,21 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Zanwick</source>
+        <translation>Zanwick</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4</source>
+        <translation>Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>About Zanwick</source>
+        <translation>À propos de Zanwick</translation>
     </message>
 </context>
 <context>

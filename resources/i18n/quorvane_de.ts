@@ -1868,6 +1868,13 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     </message>
 </context>
 <context>
+    <name>EditionController</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+</context>
+<context>
     <name>GenericPage</name>
     <message>
         <source>Icon Badge</source>

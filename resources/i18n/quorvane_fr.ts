@@ -1868,6 +1868,13 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     </message>
 </context>
 <context>
+    <name>EditionController</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+</context>
+<context>
     <name>GenericPage</name>
     <message>
         <source>Icon Badge</source>

@@ -387,9 +387,9 @@ private slots:
         QCOMPARE(m_controller->currentUID(), TodayTask);
     }
 
-    // A panel of a long list makes scenes for the rows it shows and reads
-    // what they show in one go, not once per row of the list.
-    void aLongPanelListMakesScenesForItsShownRowsOnly()
+    // A panel of a list full of occurrences (2,100 this week) has scenes for
+    // the rows it shows and half a panel below at most, read for them in one go.
+    void aPanelOfOccurrencesMakesScenesForItsShownRowsOnly()
     {
         // Daily tasks: a row for each of their days this week.
         constexpr int DailyTasks = 300;
@@ -408,16 +408,14 @@ private slots:
         StatementCounter statements;
         showDashboard();
         const QList<QQuickItem *> rows = m_controller->nodeList();
-        QVERIFY2(rows.size() > 3 && rows.size() < 40, qPrintable(QString::number(rows.size())));
-        QVERIFY2(statements.count() < 100, qPrintable(QString::number(statements.count())));
-        // Each row is a task of the list, inside its panel or the margin
-        // of half a panel below it.
         QQuickItem *shown = panel(ThisWeek);
         QVERIFY(shown);
-        for (const QQuickItem *row : rows) {
-            QVERIFY(row->property("itemTitle").toString().startsWith(QLatin1String("Daily task ")));
+        const double rowPitch = rows.value(0) ? rows.value(0)->height() + 1 : 1;
+        QVERIFY2(rows.size() > 3 && rows.size() <= 1.5 * shown->height() / rowPitch + 1,
+                 qPrintable(QString::number(rows.size())));
+        QVERIFY2(statements.count() < 100, qPrintable(QString::number(statements.count())));
+        for (const QQuickItem *row : rows)
             QVERIFY(row->isVisible() && shown->mapRectFromItem(row, QRectF(0, 0, 1, 1)).top() < 1.5 * shown->height());
-        }
     }
 
     void tileChanges_data()

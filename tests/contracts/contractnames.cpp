@@ -9,6 +9,7 @@
 #include "aifieldpopovers.h"
 #include "aiprojectinspector.h"
 #include "contextmodel.h"
+#include "editioncontroller.h"
 #include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
 #include "calendarbarlist.h"
@@ -76,6 +77,13 @@ const QList<SceneRole> &sceneRoles()
     static const QList<SceneRole> roles = {
         // The splash has an engine of its own.
         {QRegularExpression(QStringLiteral("^welcome/")), {Globals}},
+        // The edition's window scene: its controller and the library models it holds.
+        {QRegularExpression(QStringLiteral("^Zan/")),
+         {{QStringLiteral("QtHandler"), &EditionController::staticMetaObject},
+          {QStringLiteral("focusSelectionModel"), &ProjectListModel::staticMetaObject},
+          {QStringLiteral("projectSelectionModel"), &ProjectListModel::staticMetaObject},
+          {QStringLiteral("contextSelectionModel"), &ProjectListModel::staticMetaObject},
+          Globals}},
         // The My Day window has one too.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/XAMyDay\w+\.qml$)")),
          {{QStringLiteral("QtMyDayHandler"), &XAMyDayHandler::staticMetaObject}, Globals}},

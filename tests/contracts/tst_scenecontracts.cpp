@@ -30,7 +30,7 @@ QList<SceneScanner::DispatchTable> dispatchTables()
 QMap<QString, QString> sceneFiles()
 {
     QMap<QString, QString> files;
-    for (const char *folder : {":/QMLUI", ":/welcome"}) {
+    for (const char *folder : {":/QMLUI", ":/Zan", ":/riruzaz", ":/welcome"}) {
         QDirIterator it(QString::fromLatin1(folder), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -125,14 +125,18 @@ bool Journey::launch()
 {
     m_program = std::make_unique<ProgramStart>();
     m_program->setPlatformName(m_platformName);
+    if (!m_mainScene.isEmpty())
+        m_program->setMainScene(m_mainScene);
     if (!m_program->start({})) {
         m_problems << QStringLiteral("the program did not start (exit code %1)").arg(m_program->exitCode());
         return false;
     }
     m_loopWatch.start();
-    const auto shown = [this] {
+    // The edition's window shows no list until its task map has one.
+    const bool edition = m_program->editionController() != nullptr;
+    const auto shown = [this, edition] {
         QQuickWindow *main = window();
-        return main && main->isVisible() && main->isExposed() && !screen().list().uid.isEmpty();
+        return main && main->isVisible() && main->isExposed() && (edition || !screen().list().uid.isEmpty());
     };
     if (!QTest::qWaitFor(shown, StartTimeoutMs)) {
         m_problems << QStringLiteral("the main window did not show a list");

@@ -49,6 +49,9 @@ public:
     // the keyboard instead of asking for it, which would also raise the main
     // window over the program's other windows, as no user's start does.
     void setFocusByItself(bool byItself) { m_focusByItself = byItself; }
+    // The main scene of the next start, as "--main-scene NAME" names it:
+    // the start then waits for that scene's window, not for a list.
+    void setMainScene(const QString &name) { m_mainScene = name; }
     // Ends the program as quitting does and starts it again over the same
     // HOME, settings and database file.
     bool restart();
@@ -58,6 +61,8 @@ public:
     // own scene) showing this text; null when none does.
     QQuickWindow *windowShowing(const QString &text) const;
     MainWindowQMLIntegrated *controller() const { return m_program ? m_program->controller() : nullptr; }
+    EditionController *editionController() const { return m_program ? m_program->editionController() : nullptr; }
+    QQmlApplicationEngine *engine() const { return m_program ? m_program->engine() : nullptr; }
     ShownScreen screen() const { return ShownScreen(window()); }
     const StoredRows &rows() const { return m_rows; }
     // Every message of the program since the journey began.
@@ -98,6 +103,7 @@ private:
     QStringList m_problems;
     QString m_platformName;
     bool m_focusByItself = false;
+    QString m_mainScene;
     QTimer m_loopWatch;
     int m_nestedTicks = 0;
 };

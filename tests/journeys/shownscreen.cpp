@@ -19,11 +19,6 @@ constexpr int GreenHueFrom = 90;
 constexpr int GreenHueTo = 150;
 constexpr int VividSaturation = 80;
 
-bool isOfType(const QObject *object, const char *type)
-{
-    const QByteArray className = object->metaObject()->className();
-    return className == type || className.startsWith(QByteArray(type) + "_QMLTYPE_");
-}
 
 bool inherits(const QObject *object, const char *className)
 {
@@ -39,13 +34,7 @@ void collectVisible(QQuickItem *item, QList<QQuickItem *> &items)
         collectVisible(child, items);
 }
 
-QList<QQuickItem *> visibleBelow(QQuickItem *item)
-{
-    QList<QQuickItem *> items;
-    if (item)
-        collectVisible(item, items);
-    return items;
-}
+
 
 QPointF scenePosition(const QQuickItem *item)
 {
@@ -60,7 +49,7 @@ bool readingOrder(const QPointF &a, const QPointF &b)
 // The text a title field shows: its editor while editing, else its preview.
 QString shownText(QQuickItem *field, QQuickItem **shownItem)
 {
-    for (QQuickItem *item : visibleBelow(field)) {
+    for (QQuickItem *item : visibleItemsBelow(field)) {
         if (inherits(item, "QQuickTextInput") || inherits(item, "QQuickText") || inherits(item, "QQuickTextEdit")) {
             *shownItem = item;
             return item->property("text").toString();
@@ -71,7 +60,7 @@ QString shownText(QQuickItem *field, QQuickItem **shownItem)
 
 bool tickShown(QQuickItem *checkbox)
 {
-    for (QQuickItem *item : visibleBelow(checkbox)) {
+    for (QQuickItem *item : visibleItemsBelow(checkbox)) {
         if (inherits(item, "QQuickImage") && !item->property("source").toUrl().isEmpty())
             return true;
     }
@@ -80,13 +69,27 @@ bool tickShown(QQuickItem *checkbox)
 
 QQuickItem *firstOfType(QQuickItem *below, const char *type)
 {
-    for (QQuickItem *item : visibleBelow(below)) {
-        if (item != below && isOfType(item, type))
+    for (QQuickItem *item : visibleItemsBelow(below)) {
+        if (item != below && isOfComponentType(item, type))
             return item;
     }
     return nullptr;
 }
 } // namespace
+
+bool isOfComponentType(const QObject *object, const char *type)
+{
+    const QByteArray className = object->metaObject()->className();
+    return className == type || className.startsWith(QByteArray(type) + "_QMLTYPE_");
+}
+
+QList<QQuickItem *> visibleItemsBelow(QQuickItem *item)
+{
+    QList<QQuickItem *> items;
+    if (item)
+        collectVisible(item, items);
+    return items;
+}
 
 const char *viewStyleName(ViewStyle style)
 {
@@ -110,14 +113,14 @@ ShownScreen::ShownScreen(QQuickWindow *window)
 
 QList<QQuickItem *> ShownScreen::visibleItems() const
 {
-    return m_window ? visibleBelow(m_window->contentItem()) : QList<QQuickItem *>();
+    return m_window ? visibleItemsBelow(m_window->contentItem()) : QList<QQuickItem *>();
 }
 
 QList<QQuickItem *> ShownScreen::nodes() const
 {
     QList<QQuickItem *> nodes;
     for (QQuickItem *item : visibleItems()) {
-        if (isOfType(item, ListRowType) || isOfType(item, MapNodeType))
+        if (isOfComponentType(item, ListRowType) || isOfComponentType(item, MapNodeType))
             nodes << item;
     }
     return nodes;
@@ -141,7 +144,7 @@ QList<ShownTask> ShownScreen::tasks() const
         task.priorityButton = firstOfType(node, PriorityButtonType);
         if (task.priorityButton)
             task.priority = task.priorityButton->property("priority").toInt();
-        for (QQuickItem *item : visibleBelow(node)) {
+        for (QQuickItem *item : visibleItemsBelow(node)) {
             // The letter inside the round mark.
             if (inherits(item, "QQuickText") && AIDLetters.contains(item->property("text").toString())
                 && item->parentItem() && item->parentItem()->property("radius").toReal() > 0) {
@@ -197,7 +200,7 @@ ViewStyle ShownScreen::viewStyle() const
     const QList<QQuickItem *> shown = nodes();
     if (shown.isEmpty())
         return ViewStyle::Nothing;
-    if (std::any_of(shown.cbegin(), shown.cend(), [](QQuickItem *node) { return isOfType(node, ListRowType); }))
+    if (std::any_of(shown.cbegin(), shown.cend(), [](QQuickItem *node) { return isOfComponentType(node, ListRowType); }))
         return ViewStyle::List;
     // The list's own node is the root every task branches from.
     const auto root = std::find_if(shown.cbegin(), shown.cend(),
@@ -214,7 +217,7 @@ QList<QQuickItem *> ShownScreen::itemsOfType(const char *type) const
 {
     QList<QQuickItem *> items;
     for (QQuickItem *item : visibleItems()) {
-        if (isOfType(item, type))
+        if (isOfComponentType(item, type))
             items << item;
     }
     std::sort(items.begin(), items.end(), [](const QQuickItem *a, const QQuickItem *b) {

@@ -81,3 +81,8 @@ private:
 };
 
 const char *viewStyleName(ViewStyle style);
+
+// An object made from the QML component of that name.
+bool isOfComponentType(const QObject *object, const char *type);
+// The item and every item below it that shows (visible, not transparent).
+QList<QQuickItem *> visibleItemsBelow(QQuickItem *item);

@@ -157,17 +157,7 @@ QStringList markTexts(const MarkedTask &task)
 
 bool isA(const QQuickItem *item, const char *type)
 {
-    const QByteArray name = item->metaObject()->className();
-    return name == type || name.startsWith(QByteArray(type) + "_QMLTYPE_");
-}
-
-void visibleBelow(QQuickItem *item, QList<QQuickItem *> &found)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return;
-    found << item;
-    for (QQuickItem *child : item->childItems())
-        visibleBelow(child, found);
+    return isOfComponentType(item, type);
 }
 
 // The part of the item on the screen: cut by the clipping items between it
@@ -192,8 +182,7 @@ QStringList rowMarks(const ShownTask &row)
     QStringList marks;
     if (!row.aid.isEmpty())
         marks << QStringLiteral("aid %1").arg(row.aid);
-    QList<QQuickItem *> items;
-    visibleBelow(row.node, items);
+    const QList<QQuickItem *> items = visibleItemsBelow(row.node);
     QStringList texts;
     for (QQuickItem *item : qAsConst(items)) {
         if (isA(item, "XAFlagButton") && item->property("isFlagged").toBool())

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
@@ -141,6 +142,22 @@ WId XInput::findWindow(qint64 pid, const QString &titlePattern)
     }
     m_error = QStringLiteral("no visible window \"%1\" of process %2").arg(titlePattern).arg(pid);
     return 0;
+}
+
+QRect XInput::geometryOf(WId window)
+{
+    QByteArray shown;
+    if (!run({QStringLiteral("getwindowgeometry"), QString::number(window)}, &shown))
+        return QRect();
+    static const QRegularExpression place(QStringLiteral("Position: (\\d+),(\\d+).*Geometry: (\\d+)x(\\d+)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch found = place.match(QString::fromLatin1(shown));
+    if (!found.hasMatch()) {
+        m_error = QStringLiteral("no geometry of window %1 in: %2").arg(window).arg(QString::fromLatin1(shown));
+        return QRect();
+    }
+    return QRect(found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt(),
+                 found.captured(4).toInt());
 }
 
 QImage XInput::waitForStillPicture(WId window, const QImage &changedFrom)

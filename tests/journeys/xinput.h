@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,9 @@ public:
     // The visible top-level window of a process whose title matches the
     // pattern; 0 when none shows up in time.
     WId findWindow(qint64 pid, const QString &titlePattern);
+    // The window's place on the screen as the X server has it; invalid when
+    // it cannot be read.
+    QRect geometryOf(WId window);
     // A window as the X server shows it: how a user sees another process's
     // window. Waits until it shows more than one colour, differs from the
     // given picture and stops changing; returns the picture (null when it

@@ -33,8 +33,11 @@ const QVector<Layer> &layers()
         {QStringLiteral("notes"), Services},
         // The dock hosts the task view.
         {QStringLiteral("widgets"), Services + QStringList{QStringLiteral("taskview")}},
+        // The edition's controller works on the task view's row lifecycle.
+        {QStringLiteral("edition"), Services + QStringList{QStringLiteral("taskview")}},
         {QStringLiteral("app"),
-         Services + QStringList{QStringLiteral("taskview"), QStringLiteral("notes"), QStringLiteral("widgets")}},
+         Services + QStringList{QStringLiteral("taskview"), QStringLiteral("notes"), QStringLiteral("widgets"),
+                                QStringLiteral("edition")}},
     };
     return table;
 }

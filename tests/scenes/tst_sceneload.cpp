@@ -1,4 +1,5 @@
 #include "dataobject.h"
+#include "editioncontroller.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferenceshandler.h"
 #include "quorvanemain.h"
@@ -149,6 +150,11 @@ private slots:
         context->setContextProperty(QStringLiteral("attachmentGrid"), &attachmentGrid);
         // The control a style of Qt Quick Controls 1 is made for.
         context->setContextProperty(QStringLiteral("__control"), static_cast<QObject *>(nullptr));
+
+        // The edition's scenes have a controller of their own.
+        EditionController edition;
+        if (url.startsWith(QLatin1String("qrc:/Zan/")))
+            context->setContextProperty(QStringLiteral("QtHandler"), &edition);
 
         s_messages.clear();
         QQmlComponent component(&engine, QUrl(url));

@@ -1,10 +1,13 @@
 #include "actionmodel.h"
+#include "actionmodelquery.h"
+#include "backgroundreader.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "viewcase.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 
 using namespace TaskFixture;
 
@@ -32,6 +35,8 @@ private slots:
     void anUndatedTaskRepeatsFromToday();
     void searchInReviewListsFindsOnlyMatches_data();
     void searchInReviewListsFindsOnlyMatches();
+    void aDashboardListOfOccurrencesStaysShort_data();
+    void aDashboardListOfOccurrencesStaysShort();
 };
 
 void TestActionModelRepeats::init()
@@ -377,6 +382,38 @@ void TestActionModelRepeats::searchInReviewListsFindsOnlyMatches()
     uids.removeDuplicates();
     uids.sort();
     QCOMPARE(uids, expected);
+}
+
+void TestActionModelRepeats::aDashboardListOfOccurrencesStaysShort_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+// A dashboard list holds at most seven rows, occurrences of repeating tasks
+// included (the occurrences it begins with), in the background as when
+// loaded now.
+void TestActionModelRepeats::aDashboardListOfOccurrencesStaysShort()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    constexpr int DailyTasks = 30;
+    for (int i = 0; i < DailyTasks; ++i)
+        QVERIFY(insertTask(db, repeatingTask(QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0')),
+                                             QStringLiteral("d01"), -30)));
+    const ViewCase thisWeek = reviewList("INTERNAL REVIEW THIS WEEK");
+    const QStringList now = describe(*thisWeek.build(db));
+    QCOMPARE(now.size(), ActionModelQuery::DashboardListRows);
+    for (const QString &row : now)
+        QVERIFY2(row.contains(QLatin1Char('@')), qPrintable(now.join(QLatin1Char(' '))));
+
+    BackgroundReader reader(db.connectionName());
+    const auto model = thisWeek.build(db, ActionModel::LoadTime::Later);
+    QSignalSpy loaded(model.get(), &ActionModel::loaded);
+    model->loadInBackground(reader);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(describe(*model), now);
 }
 
 QUORVANE_TEST_MAIN(TestActionModelRepeats)

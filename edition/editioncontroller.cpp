@@ -1,0 +1,239 @@
+#include "editioncontroller.h"
+
+#include "cloudaccountsettings.h"
+#include "dbhandler.h"
+#include "editionlogging.h"
+#include "namedcalls.h"
+#include "preferencestore.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace {
+// The mode the deck and the window are set to: the deck starts on its projects.
+const QString OperationMode = QStringLiteral("ZANWICK");
+
+std::unique_ptr<ProjectListModel> libraryModel(int kind)
+{
+    const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
+    return std::make_unique<ProjectListModel>(db, QString(), QString(), 0, 0, kind);
+}
+} // namespace
+
+EditionController::EditionController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+EditionController::~EditionController() = default;
+
+void EditionController::setSceneContext(QQmlContext *context)
+{
+    if (!m_focusModel) {
+        m_focusModel = libraryModel(ProjectListModel::FocusModelType);
+        m_projectModel = libraryModel(ProjectListModel::ProjectModelType);
+        m_contextModel = libraryModel(ProjectListModel::ContextModelType);
+    }
+    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    context->setContextProperty(QStringLiteral("focusSelectionModel"), m_focusModel.get());
+    context->setContextProperty(QStringLiteral("projectSelectionModel"), m_projectModel.get());
+    context->setContextProperty(QStringLiteral("contextSelectionModel"), m_contextModel.get());
+    context->setContextProperty(QStringLiteral("fontColor"), fontColor());
+}
+
+void EditionController::attachWindow(QQuickWindow *window, double scale)
+{
+    m_window = window;
+    if (!window)
+        return;
+    // The scene draws its own frame, title bar and resize edges.
+    window->setFlags(window->flags() | Qt::FramelessWindowHint);
+    window->setProperty("pixelScaleFactor", scale);
+    window->setProperty("operationMode", OperationMode);
+    // The account as the scene may know it: the e-mail, and a marker for a
+    // logged-in account, never its token.
+    window->setProperty("baseEmail", PreferenceStore::stringValue(CloudAccountSettings::EmailKey));
+    window->setProperty("baseToken", CloudAccountSettings::isLoggedIn() ? CloudAccountSettings::sceneToken() : QString());
+    window->setProperty("baseLoginMessage", QString());
+    callWindow("setTitle", {tr("Inbox"), QString(ReservedUID::Inbox), ProjectListModel::FocusModelType});
+    m_taskMap.attach(window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")));
+}
+
+void EditionController::callWindow(const char *function, const QVariantList &arguments)
+{
+    invokeSceneFunction(m_window, function, arguments);
+}
+
+void EditionController::closeWindow()
+{
+    qCDebug(lcEdition) << "closeWindow";
+    if (m_window)
+        m_window->close();
+}
+
+void EditionController::minimizeWindow()
+{
+    qCDebug(lcEdition) << "minimizeWindow";
+    if (m_window)
+        m_window->showMinimized();
+}
+
+void EditionController::zoomWindow()
+{
+    qCDebug(lcEdition) << "zoomWindow";
+    if (!m_window)
+        return;
+    if (m_window->windowStates() & Qt::WindowMaximized)
+        m_window->showNormal();
+    else
+        m_window->showMaximized();
+}
+
+void EditionController::setWindowPosition(double x, double y)
+{
+    if (m_window)
+        m_window->setPosition(qRound(x), qRound(y));
+}
+
+void EditionController::setWindowSize(double width, double height)
+{
+    if (m_window)
+        m_window->resize(qMax(MinimumWidth, qRound(width)), qMax(MinimumHeight, qRound(height)));
+}
+
+void EditionController::addFocus()
+{
+    qCDebug(lcEdition) << "addFocus";
+}
+
+void EditionController::addProject()
+{
+    qCDebug(lcEdition) << "addProject";
+}
+
+void EditionController::addContext()
+{
+    qCDebug(lcEdition) << "addContext";
+}
+
+void EditionController::addTask()
+{
+    qCDebug(lcEdition) << "addTask";
+}
+
+void EditionController::titleClicked()
+{
+    qCDebug(lcEdition) << "titleClicked";
+}
+
+void EditionController::showSettings()
+{
+    callWindow("showSettings");
+}
+
+void EditionController::projectSelectionChanged(const QString &uid)
+{
+    qCDebug(lcEdition) << "projectSelectionChanged" << uid;
+}
+
+void EditionController::setMapSizeByMax(double width, double height)
+{
+    Q_UNUSED(height)
+    m_taskMap.setColumnWidth(qMax(0, qRound(width)));
+}
+
+void EditionController::tapAction(double x, double y, bool doubleTap)
+{
+    qCDebug(lcEdition) << "tapAction" << x << y << doubleTap;
+}
+
+void EditionController::addPinchAction(double x, double y)
+{
+    qCDebug(lcEdition) << "addPinchAction" << x << y;
+}
+
+void EditionController::flagOrAddPinchAction(double x, double y, int level)
+{
+    qCDebug(lcEdition) << "flagOrAddPinchAction" << x << y << level;
+}
+
+void EditionController::completePinchAction(double x, double y)
+{
+    qCDebug(lcEdition) << "completePinchAction" << x << y;
+}
+
+void EditionController::deselectAll()
+{
+    qCDebug(lcEdition) << "deselectAll";
+}
+
+void EditionController::keysUpPressed()
+{
+    qCDebug(lcEdition) << "keysUpPressed";
+}
+
+void EditionController::keysDownPressed()
+{
+    qCDebug(lcEdition) << "keysDownPressed";
+}
+
+void EditionController::keysEditPressed()
+{
+    qCDebug(lcEdition) << "keysEditPressed";
+}
+
+void EditionController::keysDeletePressed()
+{
+    qCDebug(lcEdition) << "keysDeletePressed";
+}
+
+void EditionController::keysEscapePressed()
+{
+    qCDebug(lcEdition) << "keysEscapePressed";
+}
+
+void EditionController::keysToggleQuickLook()
+{
+    qCDebug(lcEdition) << "keysToggleQuickLook";
+}
+
+void EditionController::keysExpandPressed()
+{
+    qCDebug(lcEdition) << "keysExpandPressed";
+}
+
+void EditionController::keysCollapsePressed()
+{
+    qCDebug(lcEdition) << "keysCollapsePressed";
+}
+
+void EditionController::dataChanged(const QString &type, const QString &uid, const QString &field,
+                                    const QString &value)
+{
+    // A note may belong to a protected task: its length, never its text.
+    qCDebug(lcEdition) << "dataChanged" << type << uid << field << value.size() << "characters";
+}
+
+void EditionController::dateChanged(const QString &field, const QString &dts)
+{
+    qCDebug(lcEdition) << "dateChanged" << field << dts;
+}
+
+void EditionController::removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
+                                                     const QString &itemUID)
+{
+    qCDebug(lcEdition) << "removeContextForTypeFromItem" << pillUID << pillType << itemUID;
+}
+
+void EditionController::debugScreen()
+{
+    const QScreen *screen = m_window ? m_window->screen() : nullptr;
+    if (!screen)
+        return;
+    qCDebug(lcEdition) << "screen" << screen->name() << screen->geometry() << "dpi" << screen->logicalDotsPerInch()
+                       << "ratio" << screen->devicePixelRatio();
+}

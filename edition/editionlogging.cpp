@@ -1,0 +1,3 @@
+#include "editionlogging.h"
+
+Q_LOGGING_CATEGORY(lcEdition, "quorvane.edition", QtInfoMsg)
