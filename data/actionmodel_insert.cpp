@@ -93,9 +93,9 @@ QString ActionModel::insertNewTask(const NewTaskRow &task)
 {
     SqlStatement sql(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, super_uid, task_type, flagged, "
                                     "priority, protectionlevel, url, informonprogress, created_dt"),
-                     {task.uid, task.project, task.name, textOrNull(task.superUID), task.taskType, task.flagged,
-                      task.priority, task.protection, textOrEmpty(task.url), textOrNull(task.informOnProgress),
-                      XAHelper::currentSQLDateTime()});
+                     {task.uid, task.project, textOrEmpty(task.name), textOrNull(task.superUID), task.taskType,
+                      task.flagged, task.priority, task.protection, textOrEmpty(task.url),
+                      textOrNull(task.informOnProgress), XAHelper::currentSQLDateTime()});
     if (!task.review.isEmpty()) {
         sql.text += QStringLiteral(", review_dt");
         sql.values << task.review;
@@ -303,13 +303,14 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
     const QString uid = XAHelper::createUID(QString());
     values[UIDColumn] = uid;
     // Every field of the template in select order (uid, name, type, ...):
-    // an empty value is stored as NULL.
+    // an empty value is stored as NULL, an empty name as the empty text.
     const QStringList fields = ActionModelQuery::selectFieldNames();
     SqlStatement sql(QStringLiteral("insert into aiitems (") + fields.join(QStringLiteral(", "))
                      + QStringLiteral(", created_dt"));
     for (const QString &field : fields) {
         const QString value = values.at(columnForFieldName(field)).toString();
-        sql.values << SqlDialect::boundValueForColumn(SqlDialect::of(db), Tasks, field, textOrNull(value));
+        sql.values << SqlDialect::boundValueForColumn(SqlDialect::of(db), Tasks, field,
+                                                      SqlValues::copiedText(Tasks, field, value));
     }
     sql.values << XAHelper::currentSQLDateTime();
     closeInsert(sql);
@@ -340,7 +341,8 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
     const QString uid = XAHelper::createUID(QString());
     SqlStatement sql(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, url, task_type, priority, "
                                     "protectionlevel, created_dt"),
-                     {uid, project, tag, textOrEmpty(url), getDefaultTaskTypeForProjectUID(project).toInt(),
+                     {uid, project, textOrEmpty(tag), textOrEmpty(url),
+                      getDefaultTaskTypeForProjectUID(project).toInt(),
                       getDefaultTaskPriorityForProjectUID(project).toInt(),
                       getProjectProtectionLevelForProjectUID(project).toInt(), XAHelper::currentSQLDateTime()});
     auto optional = [&sql](const QString &columns, const QVariantList &values) {

@@ -106,7 +106,8 @@ QString ActionModel::createProjectWithUID(const QString &name)
 {
     qCDebug(lcData) << "QString ActionModel::createProjectWithUID(QString name)";
     const QString uid = XAHelper::createUID(QString());
-    if (!changeLog().write(SqlStatement(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), {uid, name}),
+    if (!changeLog().write(SqlStatement(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                                        {uid, SqlValues::textOrEmpty(name)}),
                            {QStringLiteral("INSERT"), Projects, uid}, ChangeLog::Unchanged::Skipped))
         return QString();
     return uid;

@@ -57,10 +57,11 @@ QString ActionModel::materialiseOccurrence(const QString &repeatingUID, const QS
     SqlStatement sql(QStringLiteral("insert into aiitems (") + fields.join(QStringLiteral(", "))
                      + QStringLiteral(", repeat_super_uid, repeat_dt, created_dt) values (")
                      + QStringLiteral("?, ").repeated(fields.size() + 2) + QStringLiteral("?)"));
+    const QString tasks = QStringLiteral("aiitems");
     for (int field = 0; field < fields.size(); ++field) {
-        const QString &value = values.at(field);
-        sql.values << SqlDialect::boundValueForColumn(SqlDialect::of(db), QStringLiteral("aiitems"), fields.at(field),
-                                                      SqlValues::textOrNull(value));
+        const QString &name = fields.at(field);
+        sql.values << SqlDialect::boundValueForColumn(SqlDialect::of(db), tasks, name,
+                                                      SqlValues::copiedText(tasks, name, values.at(field)));
     }
     sql.values << repeatingUID << occurrence << XAHelper::currentSQLDateTime();
     qCDebug(lcData).noquote() << sql.text;

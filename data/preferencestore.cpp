@@ -38,8 +38,11 @@ bool flush(QSettings &settings)
     return false;
 }
 
-// Set once the user has heard that secrets stay in the settings file.
-const QString ClearSecretNoticeKey = QStringLiteral("secretsInClearNoticeShown");
+// Set for each secret once the user has heard that it stays in the settings file.
+QString clearNoticeKey(const QString &key)
+{
+    return QStringLiteral("secretInClearNoticeShown/") + key;
+}
 
 // Marks that a secret key has been given a value, without holding it.
 QString presenceKey(const QString &key)
@@ -47,24 +50,31 @@ QString presenceKey(const QString &key)
     return QStringLiteral("secretStored/") + key;
 }
 
-void tellOnceAboutClearSecrets()
+// The secret settings, with what each is as the user knows it.
+struct SecretSetting
 {
-    QSettings &settings = settingsFile();
-    if (settings.value(ClearSecretNoticeKey).toBool())
-        return;
-    settings.setValue(ClearSecretNoticeKey, true);
-    settings.sync();
-    DialogPresenter::current()->showMessage(
-        PreferenceStore::tr("Password Stored Without Protection"),
-        PreferenceStore::tr("A password or access token saved by an earlier version is still stored unprotected "
-                            "in the settings file, because no secret service (such as GNOME Keyring or KWallet) is "
-                            "running. It is used as before. As soon as a secret service is available, it is moved "
-                            "there and removed from the settings file."),
-        PreferenceStore::tr("OK"));
+    const char *key;
+    const char *description;
+};
+constexpr SecretSetting SecretSettings[] = {
+    {"prefDBLoginPassword", QT_TRANSLATE_NOOP("PreferenceStore", "the database server password")},
+    {"networkManualProxyConnectionPassword", QT_TRANSLATE_NOOP("PreferenceStore", "the proxy password")},
+    {"prefPrivateCloudToken", QT_TRANSLATE_NOOP("PreferenceStore", "the cloud access token")},
+    {"googleTasksClientSecret", QT_TRANSLATE_NOOP("PreferenceStore", "the Google Tasks client secret")},
+};
+
+QString describedSecret(const QString &key)
+{
+    for (const SecretSetting &secret : SecretSettings) {
+        if (key == QLatin1String(secret.key))
+            return PreferenceStore::tr(secret.description);
+    }
+    return key;
 }
 
-// A value left in the settings file by an older version moves to the secret
-// store. False when it has to stay there: no secret service took it.
+// A value written into the settings file (by an administrator, by hand or
+// by an earlier version) moves to the secret store. False when it has to
+// stay there: no secret service took it.
 bool migrateLegacySecret(const QString &key)
 {
     QSettings &settings = settingsFile();
@@ -72,7 +82,6 @@ bool migrateLegacySecret(const QString &key)
         return true;
     if (!SecretStore::current()->writeSecret(key, settings.value(key).toString())) {
         qCWarning(lcData) << "Secret left in the settings file, no secret service:" << key;
-        tellOnceAboutClearSecrets();
         return false;
     }
     settings.remove(key);
@@ -80,16 +89,41 @@ bool migrateLegacySecret(const QString &key)
     settings.sync();
     return true;
 }
+
+// Names, once each, the secrets that stay in the settings file for want of
+// a secret service.
+void tellAboutClearSecrets(const QStringList &keys)
+{
+    QSettings &settings = settingsFile();
+    QStringList untold;
+    for (const QString &key : keys) {
+        if (settings.value(clearNoticeKey(key)).toBool())
+            continue;
+        untold << describedSecret(key);
+        settings.setValue(clearNoticeKey(key), true);
+    }
+    if (untold.isEmpty())
+        return;
+    settings.sync();
+    DialogPresenter::current()->showMessage(
+        PreferenceStore::tr("Secrets Kept Without Protection"),
+        PreferenceStore::tr("No secret service (such as GNOME Keyring or KWallet) is running, so these stay "
+                            "unprotected in the settings file, where they were found: %1. They are used from there. "
+                            "At the first start with a secret service they are moved into it and removed from the "
+                            "settings file.")
+            .arg(untold.join(QStringLiteral(", "))),
+        PreferenceStore::tr("OK"));
+}
 } // namespace
 
 const QStringList &PreferenceStore::secretKeys()
 {
-    static const QStringList keys = {
-        QStringLiteral("prefDBLoginPassword"),
-        QStringLiteral("networkManualProxyConnectionPassword"),
-        QStringLiteral("prefPrivateCloudToken"),
-        QStringLiteral("googleTasksClientSecret"),
-    };
+    static const QStringList keys = [] {
+        QStringList names;
+        for (const SecretSetting &secret : SecretSettings)
+            names << QString::fromLatin1(secret.key);
+        return names;
+    }();
     return keys;
 }
 
@@ -159,6 +193,10 @@ bool PreferenceStore::remove(const QString &key)
 
 void PreferenceStore::protectLegacySecrets()
 {
-    for (const QString &key : secretKeys())
-        migrateLegacySecret(key);
+    QStringList keptInClear;
+    for (const QString &key : secretKeys()) {
+        if (!migrateLegacySecret(key))
+            keptInClear << key;
+    }
+    tellAboutClearSecrets(keptInClear);
 }

@@ -26,8 +26,9 @@ public:
     static bool setValue(const QString &key, const QVariant &value);
     static bool remove(const QString &key);
 
-    // Moves every secret that an older version left in the settings file to the
-    // secret store. Without a secret service the secret stays there and is used
-    // from there; the user is told once.
+    // Moves every secret found in the settings file (an administrator's, or
+    // one an older version left) to the secret store, without asking.
+    // Without a secret service it stays there and is used from there; the
+    // user is told once for each, in words that name what it is.
     static void protectLegacySecrets();
 };

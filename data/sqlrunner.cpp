@@ -1,6 +1,7 @@
 #include "sqlrunner.h"
 
 #include "logging.h"
+#include "nullnamecheck.h"
 #include "preparedstatements.h"
 #include "sqldialect.h"
 #include "sqlitetextreader.h"
@@ -132,6 +133,15 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
         if (result)
             *result = SqlRows::failed(QSqlError(QStringLiteral("Write refused while a long write is open"),
                                                 QString(), QSqlError::TransactionError));
+        return Outcome::Failed;
+    }
+    if (write && NullNameCheck::storesNullName(statement)) {
+        qCWarning(lcData).noquote() << "SQL REFUSED, it stores a record without a name:" << statement.text;
+        const QSqlError refusal(QStringLiteral("A task, project or context needs a name"), QString(),
+                                QSqlError::StatementError);
+        noteFailure(db, refusal);
+        if (result)
+            *result = SqlRows::failed(refusal);
         return Outcome::Failed;
     }
     WriteKeeper *keeper = WriteKeeper::of(db);

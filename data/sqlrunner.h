@@ -21,7 +21,8 @@ class WriteKeeper;
 // driver's error text, never the bound values. A connection is used on the
 // thread that opened it; what is kept per connection is kept per thread. A
 // write that the database refuses for a passing reason is kept by the
-// connection's WriteKeeper, when it has one, and counts as done.
+// connection's WriteKeeper, when it has one, and counts as done. A write
+// that would leave a record without a name is refused (see NullNameCheck).
 class SqlRunner
 {
 public:

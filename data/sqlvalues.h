@@ -1,5 +1,7 @@
 #pragma once
 
+#include "itemname.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +18,14 @@ inline QVariant textOrNull(const QString &text)
 inline QString textOrEmpty(const QString &text)
 {
     return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
+// A text copied from a stored record into a new one (a template's task, a
+// repeating task's occurrence): an empty one is stored as NULL, except the
+// record's name, which is never NULL.
+inline QVariant copiedText(const QString &table, const QString &column, const QString &text)
+{
+    return ItemName::isNameColumn(table, column) ? QVariant(textOrEmpty(text)) : textOrNull(text);
 }
 
 } // namespace SqlValues

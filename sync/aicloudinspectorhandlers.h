@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloudaccountlogin.h"
 #include "invitationmodel.h"
 #include "membermodel.h"
 
@@ -55,7 +56,6 @@ signals:
 
 public slots:
     void loginButtonPressed(const QString &email, const QString &password);
-    void replyPrivateLoginRequestFinished(QNetworkReply *pReply);
     void signupButtonPressed(const QString &email, const QString &password);
     void replyPrivateSignUpRequestFinished(QNetworkReply *pReply);
     void logoutButtonPressed();
@@ -67,10 +67,10 @@ public slots:
 private:
     using ReplySlot = void (AICloudLoginInspectorHandler::*)(QNetworkReply *);
     void sendAccountRequest(const QString &path, const QList<QPair<QString, QString>> &items, ReplySlot slot);
-    void storeAccountServer();
+    void loginFinished(CloudAccountLogin::Result result, const QString &message, int mergeType);
 
+    CloudAccountLogin *_login;
     QString _loginMessage;
-    QString _server;
     QString _lastSignupEmail;
 };
 

@@ -1,46 +1,42 @@
-// The cloud account: login with the Merge/Replace question, sign-up, logout
-// and the task-by-mail address. The account scripts are GET requests to the
-// account host; the password and the token travel only in their query and
-// are never traced.
+// The cloud account: login (the one login path, with the Merge/Replace
+// question), sign-up, logout and the task-by-mail address. The account
+// scripts are GET requests to the configured server; the password and the
+// token travel only in their query and are never traced.
 #include "aicloudinspectorhandlers.h"
 
+#include "cloudaccountlogin.h"
+#include "cloudaccountrequest.h"
 #include "cloudaccountsettings.h"
 #include "dialogpresenter.h"
-#include "json.h"
-#include "logging.h"
 #include "preferencestore.h"
-#include "xahelper.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
-#include <QUrlQuery>
 
 using namespace CloudAccountSettings;
 
 namespace {
-// A shorter body is no reply.
-constexpr int ShortestReply = 9;
-
-// The body of a finished account request, whatever its error state; empty
-// when it is too short to be an answer.
+// The body of a finished account request; empty when it is too short to be
+// an answer. The request's manager goes with it.
 QVariantMap takeReply(QNetworkReply *pReply, bool *answered)
 {
-    const QByteArray body = pReply ? pReply->readAll() : QByteArray();
+    const QVariantMap answer = CloudAccountRequest::answer(pReply, answered);
     if (pReply) {
         pReply->manager()->deleteLater();
         pReply->deleteLater();
     }
-    *answered = body.size() >= ShortestReply;
-    return *answered ? Json::rawdecode(body) : QVariantMap();
+    return answer;
 }
 } // namespace
 
 AICloudLoginInspectorHandler::AICloudLoginInspectorHandler(QObject *parent)
     : QObject(parent)
-    , _server(CloudAccountSettings::accountHost())
+    , _login(new CloudAccountLogin(this))
 {
+    connect(_login, &CloudAccountLogin::accepted, this, &AICloudLoginInspectorHandler::hidePickersRequested);
+    connect(_login, &CloudAccountLogin::resetAllTablesRequested, this,
+            &AICloudLoginInspectorHandler::resetAllTablesRequested);
+    connect(_login, &CloudAccountLogin::finished, this, &AICloudLoginInspectorHandler::loginFinished);
 }
 
 QString AICloudLoginInspectorHandler::baseToken() const
@@ -85,71 +81,42 @@ void AICloudLoginInspectorHandler::setTaskByMailAddress(const QString &address)
 void AICloudLoginInspectorHandler::sendAccountRequest(const QString &path, const QList<QPair<QString, QString>> &items,
                                                       ReplySlot slot)
 {
-    QUrl url(QStringLiteral("https://") + _server + path);
-    QUrlQuery query;
-    for (const auto &item : items)
-        query.addQueryItem(item.first, QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
-    url.setQuery(query);
-    auto *manager = new QNetworkAccessManager(this);
+    auto *manager = CloudAccountRequest::newManager(this);
     connect(manager, &QNetworkAccessManager::finished, this, slot);
-    qCDebug(lcSync).noquote() << "GET" << url.toString(QUrl::RemoveQuery);
-    manager->get(QNetworkRequest(url));
-}
-
-void AICloudLoginInspectorHandler::storeAccountServer()
-{
-    PreferenceStore::setValue(QStringLiteral("prefPrivateCloudServer"), _server);
-    PreferenceStore::setValue(QStringLiteral("prefPrivateCloudUseSSL"), QStringLiteral("1"));
+    CloudAccountRequest::get(
+        manager, CloudAccountRequest::address(CloudAccountRequest::server(PreferenceStore::stringValue(ServerKey)), path,
+                                              items));
 }
 
 void AICloudLoginInspectorHandler::loginButtonPressed(const QString &email, const QString &password)
 {
-    storeAccountServer();
     setBaseEmail(email);
-    sendAccountRequest(QStringLiteral("/skarnel4/loginuser.php"),
-                       {{QStringLiteral("EMAIL"), email}, {QStringLiteral("PASSWORD"), password}},
-                       &AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished);
+    // The server the user configured stays: the login goes there.
+    _login->start(PreferenceStore::stringValue(ServerKey), email, password);
 }
 
-void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkReply *pReply)
+void AICloudLoginInspectorHandler::loginFinished(CloudAccountLogin::Result result, const QString &message,
+                                                 int mergeType)
 {
-    bool answered = false;
-    const QVariantMap reply = takeReply(pReply, &answered);
-    if (!answered) {
-        setBaseLoginMessage(tr("No reply on login request. Check your network connection and Proxy setup."));
+    switch (result) {
+    case CloudAccountLogin::Result::Failed:
         setBaseToken(QString());
+        // The page's reset hides the message strip: the message comes after it.
         emit pickerResetLogin();
-        return;
-    }
-    const QString token = reply.value(QStringLiteral("token")).toString();
-    const QString error = reply.value(QStringLiteral("error")).toString();
-    if (token.isEmpty() || token == DeactivatedToken) {
-        setBaseToken(QString());
-        emit pickerResetLogin();
-        setBaseLoginMessage(error.isEmpty() ? tr("Please verify your login credentials.")
-                                            : tr("Login failed. Please verify your login credentials."));
-        return;
-    }
-    emit hidePickersRequested();
-    const int choice = DialogPresenter::current()->execDialog(
-        tr("Cloud Login Successful"), tr("Cloud Login Successful"), tr("What do you want to do with your local data?"),
-        QString(), tr("Replace"), tr("Cancel"), tr("Merge"));
-    if (choice != DialogPresenter::Confirm && choice != DialogPresenter::Info) {
+        setBaseLoginMessage(message);
+        break;
+    case CloudAccountLogin::Result::Cancelled:
         setBaseToken(QString());
         setBaseLoginMessage(QString());
         emit pickerResetLogin();
-        return;
+        break;
+    case CloudAccountLogin::Result::LoggedIn:
+        emit pickerResetLogin();
+        // Stored by the login.
+        emit baseTokenChanged();
+        emit reloadPrivateSyncConnectionRequested(mergeType);
+        break;
     }
-    const int mergeType = choice == DialogPresenter::Confirm ? 1 : 0;
-    if (mergeType == 0)
-        emit resetAllTablesRequested();
-    PreferenceStore::remove(QStringLiteral("prefPrivateCloudLastSync"));
-    // A new access uid is a new device to the cloud: it starts from the first change.
-    PreferenceStore::setValue(LastSyncIdKey, 0);
-    PreferenceStore::setValue(QStringLiteral("prefPrivateCloudAccessUID"), XAHelper::createUID(QStringLiteral("DESKTOP/")));
-    emit pickerResetLogin();
-    setBaseToken(token);
-    emit reloadPrivateSyncConnectionRequested(mergeType);
 }
 
 void AICloudLoginInspectorHandler::signupButtonPressed(const QString &email, const QString &password)
@@ -170,7 +137,6 @@ void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkRep
     if (reply.value(QStringLiteral("success")).toBool()) {
         emit pickerShowPage(QStringLiteral("LOGIN"));
         emit pickerResetLoginWithEmail(_lastSignupEmail, true);
-        storeAccountServer();
         setBaseEmail(_lastSignupEmail);
         setBaseLoginMessage(tr("Signup successful. Please log in."));
     } else if (message == QLatin1String("User already exists.")) {

@@ -9,9 +9,12 @@ inline constexpr QLatin1String TokenKey("prefPrivateCloudToken");
 inline constexpr QLatin1String EmailKey("prefPrivateCloudEmail");
 inline constexpr QLatin1String TaskByMailKey("prefPrivateCloudTaskByMailAddress");
 inline constexpr QLatin1String LastSyncIdKey("prefPrivateCloudLastSyncID");
+inline constexpr QLatin1String ServerKey("prefPrivateCloudServer");
+inline constexpr QLatin1String UseSSLKey("prefPrivateCloudUseSSL");
+inline constexpr QLatin1String IgnoreProxyKey("prefPrivateCloudIgnoreProxy");
 inline constexpr QLatin1String DeactivatedToken("deactivated");
 
-// The host of the account scripts (login, sign-up, task-by-mail address).
+// The host of the account scripts when no server is configured.
 QString accountHost();
 // What a scene may know of the token: "" and "deactivated" as stored, any
 // other token as a fixed stand-in, so that the token never reaches a scene.

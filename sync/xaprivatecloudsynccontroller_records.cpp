@@ -121,7 +121,8 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
             return QString();
         }
         QVariant value;
-        if (!it.value().isNull()) {
+        // A name is never NULL: one sent as null is stored as the empty text.
+        if (!it.value().isNull() || ItemName::isNameColumn(table, column->name)) {
             QString text = it.value().toString();
             if (!update && table == QLatin1String("aiattachments") && column->name == QLatin1String("attachment"))
                 text = QUrl::fromPercentEncoding(text.toUtf8());

@@ -1,12 +1,12 @@
 #include "cloudpage.h"
 
+#include "cloudaccountlogin.h"
+#include "cloudaccountrequest.h"
 #include "cloudaccountsettings.h"
 #include "dialogpresenter.h"
-#include "json.h"
 #include "preferencecontrols.h"
 #include "preferencestore.h"
 #include "widgetslogging.h"
-#include "xahelper.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -17,11 +17,9 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPushButton>
-#include <QUrl>
 #include <QStyle>
-#include <QUrlQuery>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace PreferenceControls;
@@ -29,13 +27,12 @@ using namespace PreferenceControls;
 namespace {
 const QString CloudTokenKey = QStringLiteral("prefPrivateCloudToken");
 const QString CloudEmailKey = QStringLiteral("prefPrivateCloudEmail");
-const QString CloudServerKey = QStringLiteral("prefPrivateCloudServer");
-const QString CloudLastSyncIdKey = QStringLiteral("prefPrivateCloudLastSyncID");
-const QString CloudUseSSLKey = QStringLiteral("prefPrivateCloudUseSSL");
+const QString CloudServerKey = CloudAccountSettings::ServerKey;
+const QString CloudLastSyncIdKey = CloudAccountSettings::LastSyncIdKey;
+const QString CloudUseSSLKey = CloudAccountSettings::UseSSLKey;
 // The form asks for at least this much of both, and an account so made counts as logged in.
 constexpr int CloudShortestCredential = 6;
 constexpr int CloudShortestToken = 11;
-constexpr int CloudShortestReply = 9;
 const char *const CloudGreyStyle = "color: rgb(100,100,100)";
 const char *const CloudRedStyle = "color: red";
 } // namespace
@@ -49,8 +46,8 @@ CloudPage::CloudPage(QWidget *parent)
     , _logIn(new QPushButton(tr("Log In"), this))
     , _forgot(new QPushButton(tr("Forgot..."), this))
     , _server(new QLineEdit(this))
-    , _loginNetwork(new QNetworkAccessManager(this))
-    , _signUpNetwork(new QNetworkAccessManager(this))
+    , _login(new CloudAccountLogin(this))
+    , _signUpNetwork(CloudAccountRequest::newManager(this))
 {
     auto *page = new QVBoxLayout(this);
     QGridLayout *grid = addGroup(page, group(this, tr("Zanderwick SKARNEL4")), 120);
@@ -90,7 +87,7 @@ CloudPage::CloudPage(QWidget *parent)
     _server->setPlaceholderText(defaultServerName());
     grid->addWidget(_server, 4, 1);
     QCheckBox *ignoreProxy = keyCheckBox(this, tr("Direct Connect (Ignore Proxy Settings)"),
-                                         QStringLiteral("prefPrivateCloudIgnoreProxy"), 1);
+                                         CloudAccountSettings::IgnoreProxyKey, 1);
     grid->addWidget(ignoreProxy, 5, 1);
     QCheckBox *useSSL = keyCheckBox(this, tr("Secure Connection"), CloudUseSSLKey, 1);
     grid->addWidget(useSSL, 6, 1);
@@ -113,7 +110,8 @@ CloudPage::CloudPage(QWidget *parent)
     connect(about, &QPushButton::clicked, this, &CloudPage::privateAboutSKARNEL2Pressed);
     connect(settings, &QPushButton::clicked, this, &CloudPage::privateAdvancedSettingsPressed);
     connect(resetSyncId, &QPushButton::pressed, this, &CloudPage::privateExpertResetSyncIDPressed);
-    connect(_loginNetwork, &QNetworkAccessManager::finished, this, &CloudPage::replyPrivateLoginRequestFinished);
+    connect(_login, &CloudAccountLogin::resetAllTablesRequested, this, &CloudPage::resetAllTablesRequested);
+    connect(_login, &CloudAccountLogin::finished, this, &CloudPage::loginFinished);
     connect(_signUpNetwork, &QNetworkAccessManager::finished, this, &CloudPage::replyPrivateSignUpRequestFinished);
     for (QWidget *widget : _advanced)
         widget->hide();
@@ -127,18 +125,12 @@ QString CloudPage::defaultServerName()
 
 QString CloudPage::serverName() const
 {
-    return _server->text().isEmpty() ? defaultServerName() : _server->text();
+    return CloudAccountRequest::server(_server->text());
 }
 
 QString CloudPage::statusText() const
 {
     return _status->text();
-}
-
-QString CloudPage::baseAddress() const
-{
-    const bool secure = PreferenceStore::intValue(CloudUseSSLKey, 1) != 0;
-    return (secure ? QStringLiteral("https://") : QStringLiteral("http://")) + serverName();
 }
 
 bool CloudPage::isLoggedIn() const
@@ -182,14 +174,11 @@ bool CloudPage::formIsValid()
 
 void CloudPage::sendAccountRequest(const QString &script, QNetworkAccessManager *manager)
 {
-    // The account server reads the credentials from the query; the address is never traced.
-    QUrl address(baseAddress() + QStringLiteral("/skarnel4/") + script);
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("EMAIL"), QString::fromLatin1(QUrl::toPercentEncoding(_email->text())));
-    query.addQueryItem(QStringLiteral("PASSWORD"), QString::fromLatin1(QUrl::toPercentEncoding(_password->text())));
-    address.setQuery(query);
-    qCDebug(lcWidgets) << "cloud account request:" << script << "to" << serverName();
-    manager->get(QNetworkRequest(address));
+    // The account server reads the credentials from the query; the query is never traced.
+    CloudAccountRequest::get(manager, CloudAccountRequest::address(
+                                          serverName(), QStringLiteral("/skarnel4/") + script,
+                                          {{QStringLiteral("EMAIL"), _email->text()},
+                                           {QStringLiteral("PASSWORD"), _password->text()}}));
 }
 
 void CloudPage::privateLogInPressed()
@@ -214,39 +203,16 @@ void CloudPage::privateLogInPressed()
         return;
     PreferenceStore::setValue(CloudServerKey, _server->text());
     PreferenceStore::setValue(CloudEmailKey, _email->text());
-    sendAccountRequest(QStringLiteral("loginuser.php"), _loginNetwork);
+    _login->start(_server->text(), _email->text(), _password->text());
 }
 
-void CloudPage::replyPrivateLoginRequestFinished(QNetworkReply *reply)
+void CloudPage::loginFinished(CloudAccountLogin::Result result, const QString &message, int mergeType)
 {
-    reply->deleteLater();
-    const QByteArray body = reply->readAll();
-    if (body.size() < CloudShortestReply) {
-        showStatus(tr("No reply on login request. Check your network connection and Proxy setup."), true);
+    if (result == CloudAccountLogin::Result::Failed) {
+        showStatus(message, true);
         return;
     }
-    const QVariantMap answer = Json::rawdecode(body);
-    const QString token = answer.value(QStringLiteral("token")).toString();
-    qCDebug(lcWidgets) << "cloud login success:" << answer.value(QStringLiteral("success")).toBool();
-    if (token.isEmpty()) {
-        PreferenceStore::remove(CloudTokenKey);
-        showStatus(answer.value(QStringLiteral("error")).toString().isEmpty()
-                       ? tr("Please check your email inbox and verify your login credentials.")
-                       : tr("Login failed. Please verify your login credentials."),
-                   true);
-        return;
-    }
-    const int choice = DialogPresenter::current()->execDialog(
-        tr("Cloud Login Successful"), tr("Cloud Login Successful"), tr("What do you want to do with your local data?"),
-        QString(), tr("Replace Local"), tr("Cancel"), tr("Merge with Cloud"));
-    if (choice == DialogPresenter::Confirm || choice == DialogPresenter::Info) {
-        const int mergeType = choice == DialogPresenter::Confirm ? 1 : 0;
-        if (mergeType == 0)
-            emit resetAllTablesRequested();
-        PreferenceStore::setValue(CloudTokenKey, token);
-        PreferenceStore::remove(QStringLiteral("prefPrivateCloudLastSync"));
-        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudAccessUID"),
-                                  XAHelper::createUID(QStringLiteral("DESKTOP/")));
+    if (result == CloudAccountLogin::Result::LoggedIn) {
         _password->clear();
         emit reloadPrivateSyncConnectionRequested(mergeType);
     }
@@ -262,10 +228,10 @@ void CloudPage::privateSignUpPressed()
 void CloudPage::replyPrivateSignUpRequestFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
-    const QByteArray body = reply->readAll();
-    if (body.size() < CloudShortestReply)
+    bool answered = false;
+    const QVariantMap answer = CloudAccountRequest::answer(reply, &answered);
+    if (!answered)
         return;
-    const QVariantMap answer = Json::rawdecode(body);
     if (answer.value(QStringLiteral("success")).toBool()) {
         privateLogInPressed();
         return;
@@ -281,13 +247,11 @@ void CloudPage::replyPrivateSignUpRequestFinished(QNetworkReply *reply)
 
 void CloudPage::privateForgotPressed()
 {
-    QUrl page(baseAddress() + QStringLiteral("/manage/manageforgot.php"));
-    if (_email->text().size() > 5) {
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("EMAIL"), QString::fromLatin1(QUrl::toPercentEncoding(_email->text())));
-        page.setQuery(query);
-    }
-    QDesktopServices::openUrl(page);
+    CloudAccountRequest::Items items;
+    if (_email->text().size() > 5)
+        items.append({QStringLiteral("EMAIL"), _email->text()});
+    QDesktopServices::openUrl(
+        CloudAccountRequest::address(serverName(), QStringLiteral("/manage/manageforgot.php"), items));
 }
 
 void CloudPage::privateInfoPressed()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloudaccountlogin.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -9,10 +11,10 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QPushButton;
 
-// Preferences page "Cloud Sync": signs up for, logs in to and logs out of
-// the private cloud, with the server and connection options. The access
-// token is kept in the secret store; the password is sent, never stored or
-// traced.
+// Preferences page "Cloud Sync": signs up for, logs in to (through the same
+// login as the cloud pop-over) and logs out of the private cloud, with the
+// server and connection options. The access token is kept in the secret
+// store; the password is sent, never stored or traced.
 class CloudPage : public QWidget
 {
     Q_OBJECT
@@ -43,13 +45,12 @@ signals:
     void fullPushSyncWithCloudRequested();
 
 private slots:
-    void replyPrivateLoginRequestFinished(QNetworkReply *reply);
     void replyPrivateSignUpRequestFinished(QNetworkReply *reply);
 
 private:
+    void loginFinished(CloudAccountLogin::Result result, const QString &message, int mergeType);
     bool isLoggedIn() const;
     bool formIsValid();
-    QString baseAddress() const;
     void sendAccountRequest(const QString &script, QNetworkAccessManager *manager);
     void showStatus(const QString &text, bool failed);
 
@@ -61,6 +62,6 @@ private:
     QPushButton *_forgot;
     QLineEdit *_server;
     QList<QWidget *> _advanced;
-    QNetworkAccessManager *_loginNetwork;
+    CloudAccountLogin *_login;
     QNetworkAccessManager *_signUpNetwork;
 };

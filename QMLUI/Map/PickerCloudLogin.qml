@@ -841,7 +841,10 @@ PopOver4Picker {
                 anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
                 anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
                 anchors.bottomMargin: 13 * pickerCloudLogin.pixelScaleFactor
-                height: 20 * pickerCloudLogin.pixelScaleFactor
+                // One line high; a longer message wraps and the strip grows upwards to hold it.
+                height: inputAlertRectText.lineCount > 1
+                        ? inputAlertRectText.implicitHeight + 6 * pickerCloudLogin.pixelScaleFactor
+                        : 20 * pickerCloudLogin.pixelScaleFactor
                 color: "#B12B2E"
                 border.width: 1
                 border.color: "white"

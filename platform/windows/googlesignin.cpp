@@ -1,10 +1,10 @@
 #include "googlesignin.h"
 
 #include "googleservice.h"
+#include "webbrowser.h"
 #include "windowslogging.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -70,8 +70,12 @@ void GoogleSignIn::start()
     });
     m_timeout.start();
     qCDebug(lcWindows) << "Google sign-in waits on port" << m_port;
-    if (!QDesktopServices::openUrl(QUrl(authorizationAddress(), QUrl::StrictMode)))
-        fail(Failure::NoBrowser);
+    const QUrl address(authorizationAddress(), QUrl::StrictMode);
+    m_browserAnswer = connect(WebBrowser::current(), &WebBrowser::notOpened, this, [this, address](const QUrl &url) {
+        if (url == address && isListening())
+            emit browserNotOpened(address.toString(QUrl::FullyEncoded));
+    });
+    WebBrowser::current()->open(address);
 }
 
 QString GoogleSignIn::redirectAddress() const
@@ -168,6 +172,7 @@ void GoogleSignIn::fail(Failure failure, const QString &detail)
 
 void GoogleSignIn::close()
 {
+    disconnect(m_browserAnswer);
     m_timeout.stop();
     m_state.clear();
     const QList<QTcpSocket *> open = m_received.keys();

@@ -15,13 +15,14 @@ class QTcpSocket;
 // arrives ends the sign-in: it succeeds only when it carries that state and
 // a code. The listener answers with a short page and closes. Browsers open
 // connections ahead of need, so every connection is listened to until one
-// of them brings a request.
+// of them brings a request. When no browser could take the address, the
+// listener goes on waiting: the user may open the address by hand.
 class GoogleSignIn : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Failure { WrongState, NoCode, Refused, Cancelled, TimedOut, NoListener, NoBrowser };
+    enum class Failure { WrongState, NoCode, Refused, Cancelled, TimedOut, NoListener };
     Q_ENUM(Failure)
 
     static constexpr int DefaultTimeoutMs = 5 * 60 * 1000;
@@ -41,6 +42,8 @@ public:
 
 signals:
     void codeReceived(const QString &code, const QString &redirectAddress);
+    // No browser took the authorization address; the sign-in still waits.
+    void browserNotOpened(const QString &authorizationAddress);
     // detail is Google's error text for a refusal.
     void failed(GoogleSignIn::Failure failure, const QString &detail);
 
@@ -54,6 +57,7 @@ private:
     // What each open connection has sent so far.
     QHash<QTcpSocket *, QByteArray> m_received;
     QTimer m_timeout;
+    QMetaObject::Connection m_browserAnswer;
     QString m_state;
     quint16 m_port = 0;
 };

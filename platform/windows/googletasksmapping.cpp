@@ -66,6 +66,7 @@ bool GoogleTasksMapping::write(const QVector<GoogleTaskList> &lists)
 {
     m_topProjectUID.clear();
     m_listProjectUIDs.clear();
+    m_tasksAdded = 0;
     ScopedTransaction transaction(DBHandler::masterDatabase());
     if (!transaction.isActive())
         return false;
@@ -120,6 +121,7 @@ bool GoogleTasksMapping::writeTasks(const QString &projectUID, const QVector<Goo
                                           completedDateFromGoogle(task.completed)))
             return false;
         made.insert(task.id, uid);
+        ++m_tasksAdded;
     }
     return true;
 }

@@ -27,6 +27,8 @@ public:
     QString topProjectUID() const { return m_topProjectUID; }
     // The projects made for the lists, in the lists' order.
     QStringList listProjectUIDs() const { return m_listProjectUIDs; }
+    // The tasks the last write stored; it counts only when the write succeeded.
+    int tasksAdded() const { return m_tasksAdded; }
 
     // A due date's day at midnight with the local offset; empty for a text
     // too short to hold a date.
@@ -43,4 +45,5 @@ private:
     ActionModel *m_tasks;
     QString m_topProjectUID;
     QStringList m_listProjectUIDs;
+    int m_tasksAdded = 0;
 };

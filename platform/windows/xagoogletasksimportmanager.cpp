@@ -8,10 +8,13 @@
 #include "windowslogging.h"
 #include "xahelper.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -36,6 +39,7 @@ XAGoogleTasksImportManager::XAGoogleTasksImportManager(QWidget *parent)
         connect(network, &QNetworkAccessManager::sslErrors, this, &XAGoogleTasksImportManager::handleSslErrors);
     connect(_signIn, &GoogleSignIn::codeReceived, this, &XAGoogleTasksImportManager::codeObtained);
     connect(_signIn, &GoogleSignIn::failed, this, &XAGoogleTasksImportManager::signInFailed);
+    connect(_signIn, &GoogleSignIn::browserNotOpened, this, &XAGoogleTasksImportManager::browserNotOpened);
     _refreshTimer.setSingleShot(true);
     connect(&_refreshTimer, &QTimer::timeout, this, &XAGoogleTasksImportManager::getAccessTokenFromRefreshToken);
     setupWindow();
@@ -65,10 +69,21 @@ void XAGoogleTasksImportManager::setupWindow()
     _statusView->setWordWrap(true);
     _statusView->setAlignment(Qt::AlignCenter);
     _statusView->setMinimumSize(420, 110);
+    _addressView = new QLineEdit(this);
+    _addressView->setObjectName(QStringLiteral("googleTasksAddress"));
+    _addressView->setReadOnly(true);
+    _copyButton = new QPushButton(tr("Copy Address"), this);
+    _copyButton->setObjectName(QStringLiteral("googleTasksCopyAddress"));
+    connect(_copyButton, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(_addressView->text()); });
     _closeButton = new QPushButton(this);
     _closeButton->setObjectName(QStringLiteral("googleTasksButton"));
     connect(_closeButton, &QPushButton::clicked, this, &XAGoogleTasksImportManager::reject);
 
+    auto *addressRow = new QHBoxLayout;
+    addressRow->setContentsMargins(0, 0, 0, 0);
+    addressRow->addWidget(_addressView, 100);
+    addressRow->addWidget(_copyButton);
     auto *bottomRow = new QHBoxLayout;
     bottomRow->setContentsMargins(0, 0, 0, 0);
     bottomRow->addStretch(100);
@@ -76,6 +91,7 @@ void XAGoogleTasksImportManager::setupWindow()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->addWidget(_statusView);
+    layout->addLayout(addressRow);
     layout->addLayout(bottomRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     showStatus(QString(), tr("Close"));
@@ -85,6 +101,9 @@ void XAGoogleTasksImportManager::showStatus(const QString &html, const QString &
 {
     _statusView->setText(html);
     _closeButton->setText(buttonText);
+    _addressView->clear();
+    _addressView->hide();
+    _copyButton->hide();
 }
 
 void XAGoogleTasksImportManager::startLogin(QWidget *parent, bool bForce)
@@ -99,8 +118,8 @@ void XAGoogleTasksImportManager::startLogin(QWidget *parent, bool bForce)
         _state = State::Failed;
         DialogPresenter::current()->showMessage(
             tr("Google Tasks Import"),
-            tr("The Google Tasks import needs the client id that Google issued for this program "
-               "(setting \"googleTasksClientID\"). Nothing was imported."),
+            tr("The Google Tasks import is not set up on this computer: the client id that Google issues for "
+               "this program is missing from the program's settings. Nothing was imported."),
             tr("OK"));
         return;
     }
@@ -163,10 +182,23 @@ void XAGoogleTasksImportManager::signInFailed(GoogleSignIn::Failure failure, con
     case GoogleSignIn::Failure::NoListener:
         fail(tr("The program could not wait for Google's answer (%1). Nothing was imported.").arg(detail));
         break;
-    case GoogleSignIn::Failure::NoBrowser:
-        fail(tr("No web browser could be opened for Google's sign-in page. Nothing was imported."));
-        break;
     }
+}
+
+void XAGoogleTasksImportManager::browserNotOpened(const QString &authorizationAddress)
+{
+    if (_state != State::SigningIn)
+        return;
+    showStatus(tr("No web browser could be opened for Google's sign-in page.<br/>Copy this address into a web "
+                  "browser on this computer, sign in there and allow access to your tasks; the import starts when "
+                  "Google sends you back."),
+               tr("Cancel"));
+    _addressView->setText(authorizationAddress);
+    _addressView->setCursorPosition(0);
+    _addressView->show();
+    _copyButton->show();
+    show();
+    raise();
 }
 
 void XAGoogleTasksImportManager::getAccessTokenFromRefreshToken()
@@ -296,6 +328,7 @@ void XAGoogleTasksImportManager::tasksFetched(const QVector<GoogleTaskList> &lis
         return;
     }
     _lastTopProjectUID = mapping.topProjectUID();
+    _tasksAdded = mapping.tasksAdded();
     const QStringList projects = mapping.listProjectUIDs();
     for (int i = 0; i < lists.size() && i < projects.size(); ++i)
         _listMap.insert(lists.at(i).id, projects.at(i));
@@ -306,7 +339,10 @@ void XAGoogleTasksImportManager::tasksFetched(const QVector<GoogleTaskList> &lis
 void XAGoogleTasksImportManager::resetBrowserViewOnFinished()
 {
     _state = State::Done;
-    showStatus(tr("Import Completed.<br/>Your Google Tasks have been added to the Library."), tr("Close"));
+    showStatus(_tasksAdded > 0
+                   ? tr("Import Completed.<br/>Tasks added to the Library from your Google Tasks: %1.").arg(_tasksAdded)
+                   : tr("No tasks were added: your Google Tasks lists hold none."),
+               tr("Close"));
 }
 
 void XAGoogleTasksImportManager::reject()

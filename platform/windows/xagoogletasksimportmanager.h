@@ -16,13 +16,15 @@
 class ActionModel;
 class ProjectListModel;
 class QLabel;
+class QLineEdit;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QPushButton;
 
 // Copies every task list and task of a Google account into the library: the
 // user signs in in the browser (the window meanwhile says so and offers
-// Cancel), the code Google sends back is exchanged for tokens, and the lists
+// Cancel; when no browser could be opened it shows the address to open by
+// hand, with a button that copies it), the code Google sends back is exchanged for tokens, and the lists
 // and tasks are read and stored, all of them or nothing. The tokens live in
 // memory only, for the run: a second import in the same run starts from the
 // held refresh token, without the browser.
@@ -61,6 +63,7 @@ public slots:
 private slots:
     void codeObtained(const QString &code, const QString &redirectAddress);
     void signInFailed(GoogleSignIn::Failure failure, const QString &detail);
+    void browserNotOpened(const QString &authorizationAddress);
     void getAccessTokenFromRefreshToken();
     void replyFinished(QNetworkReply *reply);
     void loginDone();
@@ -85,6 +88,9 @@ private:
     QPointer<ProjectListModel> _libraryModel;
     QPointer<ActionModel> _taskModel;
     QLabel *_statusView = nullptr;
+    // The sign-in address to open by hand, shown when no browser could be opened.
+    QLineEdit *_addressView = nullptr;
+    QPushButton *_copyButton = nullptr;
     QPushButton *_closeButton = nullptr;
     State _state = State::Ready;
     QString _accessToken;
@@ -92,6 +98,7 @@ private:
     QString _authorizationCode;
     QString _redirectURI;
     QString _lastTopProjectUID;
+    int _tasksAdded = 0;
     // Google task list id to the uid of the project made for it.
     QMap<QString, QVariant> _listMap;
     QNetworkAccessManager *_tokenNetwork = nullptr;

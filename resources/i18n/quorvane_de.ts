@@ -983,36 +983,8 @@
 <context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Please verify your login credentials.</source>
-        <translation>Bitte prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Cloud-Anmeldung erfolgreich</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -1391,6 +1363,45 @@
     </message>
 </context>
 <context>
+    <name>CloudAccountLogin</name>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Please check your email inbox and verify your login credentials.</source>
+        <translation>Bitte sehen Sie in Ihrem E-Mail-Eingang nach und prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
+    </message>
+    <message>
+        <source>Login failed: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token.</source>
+        <translation>Anmeldung fehlgeschlagen: Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der das Zugangstoken aufbewahren könnte.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Cloud-Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+</context>
+<context>
     <name>CloudPage</name>
     <message>
         <source>Instant Sign Up</source>
@@ -1471,34 +1482,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Keine Antwort auf die Anmeldung. Prüfen Sie Ihre Netzwerkverbindung und die Proxy-Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Please check your email inbox and verify your login credentials.</source>
-        <translation>Bitte sehen Sie in Ihrem E-Mail-Eingang nach und prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Anmeldung fehlgeschlagen. Bitte prüfen Sie Ihre Anmeldedaten.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Cloud-Anmeldung erfolgreich</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Was soll mit Ihren lokalen Daten geschehen?</translation>
-    </message>
-    <message>
-        <source>Replace Local</source>
-        <translation>Lokale Daten ersetzen</translation>
-    </message>
-    <message>
-        <source>Merge with Cloud</source>
-        <translation>Mit der Cloud zusammenführen</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -3799,16 +3782,32 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
 <context>
     <name>PreferenceStore</name>
     <message>
-        <source>Password Stored Without Protection</source>
-        <translation>Passwort ungeschützt gespeichert</translation>
-    </message>
-    <message>
-        <source>A password or access token saved by an earlier version is still stored unprotected in the settings file, because no secret service (such as GNOME Keyring or KWallet) is running. It is used as before. As soon as a secret service is available, it is moved there and removed from the settings file.</source>
-        <translation>Ein von einer früheren Version gespeichertes Passwort oder Zugangstoken liegt noch ungeschützt in der Einstellungsdatei, weil kein Schlüsseldienst (etwa GNOME Keyring oder KWallet) läuft. Es wird weiterhin verwendet. Sobald ein Schlüsseldienst verfügbar ist, wird es dorthin verschoben und aus der Einstellungsdatei entfernt.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Secrets Kept Without Protection</source>
+        <translation>Geheimnisse ohne Schutz aufbewahrt</translation>
+    </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running, so these stay unprotected in the settings file, where they were found: %1. They are used from there. At the first start with a secret service they are moved into it and removed from the settings file.</source>
+        <translation>Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet). Deshalb bleiben diese ungeschützt in der Einstellungsdatei, in der sie gefunden wurden: %1. Sie werden von dort verwendet. Beim ersten Start mit einem Schlüsseldienst werden sie in diesen verschoben und aus der Einstellungsdatei entfernt.</translation>
+    </message>
+    <message>
+        <source>the database server password</source>
+        <translation>das Passwort des Datenbankservers</translation>
+    </message>
+    <message>
+        <source>the proxy password</source>
+        <translation>das Proxy-Passwort</translation>
+    </message>
+    <message>
+        <source>the cloud access token</source>
+        <translation>das Zugangstoken für die Cloud</translation>
+    </message>
+    <message>
+        <source>the Google Tasks client secret</source>
+        <translation>das Client-Geheimnis für Google Tasks</translation>
     </message>
 </context>
 <context>
@@ -4843,10 +4842,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
-        <translation>Der Google Tasks-Import benötigt die Client-ID, die Google für dieses Programm ausgestellt hat (Einstellung &quot;googleTasksClientID&quot;). Es wurde nichts importiert.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4883,10 +4878,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
         <translation>Das Programm konnte nicht auf die Antwort von Google warten (%1). Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
-        <translation>Für die Anmeldeseite von Google konnte kein Webbrowser geöffnet werden. Es wurde nichts importiert.</translation>
-    </message>
-    <message>
         <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
         <translation>Google hat die Anmeldung nicht angenommen (%1). Es wurde nichts importiert.</translation>
     </message>
@@ -4911,8 +4902,24 @@ Die verwendete Datenbank bleibt unverändert.</translation>
         <translation>Die Google-Aufgaben konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
-        <translation>Import abgeschlossen.&lt;br/&gt;Ihre Google-Aufgaben wurden der Bibliothek hinzugefügt.</translation>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Import Completed.&lt;br/&gt;Tasks added to the Library from your Google Tasks: %1.</source>
+        <translation>Import abgeschlossen.&lt;br/&gt;Aus Ihren Google-Aufgaben der Bibliothek hinzugefügte Aufgaben: %1.</translation>
+    </message>
+    <message>
+        <source>No tasks were added: your Google Tasks lists hold none.</source>
+        <translation>Es wurden keine Aufgaben hinzugefügt: Ihre Google-Aufgabenlisten enthalten keine.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for Google&apos;s sign-in page.&lt;br/&gt;Copy this address into a web browser on this computer, sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
+        <translation>Für die Anmeldeseite von Google konnte kein Webbrowser geöffnet werden.&lt;br/&gt;Kopieren Sie diese Adresse in einen Webbrowser auf diesem Computer, melden Sie sich dort an und erlauben Sie den Zugriff auf Ihre Aufgaben; der Import beginnt, sobald Google Sie zurückschickt.</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import is not set up on this computer: the client id that Google issues for this program is missing from the program&apos;s settings. Nothing was imported.</source>
+        <translation>Der Import aus Google Tasks ist auf diesem Computer nicht eingerichtet: In den Einstellungen des Programms fehlt die Client-ID, die Google für dieses Programm vergibt. Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>

@@ -983,36 +983,8 @@
 <context>
     <name>AICloudLoginInspectorHandler</name>
     <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et la configuration du proxy.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Please verify your login credentials.</source>
-        <translation>Veuillez vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Connexion au cloud réussie</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Que voulez-vous faire de vos données locales ?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -1391,6 +1363,45 @@
     </message>
 </context>
 <context>
+    <name>CloudAccountLogin</name>
+    <message>
+        <source>No reply on login request. Check your network connection and Proxy setup.</source>
+        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et la configuration du proxy.</translation>
+    </message>
+    <message>
+        <source>Please check your email inbox and verify your login credentials.</source>
+        <translation>Veuillez consulter votre boîte de réception et vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Login failed. Please verify your login credentials.</source>
+        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
+    </message>
+    <message>
+        <source>Login failed: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token.</source>
+        <translation>Échec de la connexion : aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé pour conserver le jeton d’accès.</translation>
+    </message>
+    <message>
+        <source>Cloud Login Successful</source>
+        <translation>Connexion au cloud réussie</translation>
+    </message>
+    <message>
+        <source>What do you want to do with your local data?</source>
+        <translation>Que voulez-vous faire de vos données locales ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+</context>
+<context>
     <name>CloudPage</name>
     <message>
         <source>Instant Sign Up</source>
@@ -1471,34 +1482,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Aucune réponse à la demande de connexion. Vérifiez votre connexion réseau et les réglages du proxy.</translation>
-    </message>
-    <message>
-        <source>Please check your email inbox and verify your login credentials.</source>
-        <translation>Veuillez consulter votre boîte de réception et vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Login failed. Please verify your login credentials.</source>
-        <translation>Échec de la connexion. Veuillez vérifier vos identifiants.</translation>
-    </message>
-    <message>
-        <source>Cloud Login Successful</source>
-        <translation>Connexion au cloud réussie</translation>
-    </message>
-    <message>
-        <source>What do you want to do with your local data?</source>
-        <translation>Que voulez-vous faire de vos données locales ?</translation>
-    </message>
-    <message>
-        <source>Replace Local</source>
-        <translation>Remplacer les données locales</translation>
-    </message>
-    <message>
-        <source>Merge with Cloud</source>
-        <translation>Fusionner avec le cloud</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -3799,16 +3782,32 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
 <context>
     <name>PreferenceStore</name>
     <message>
-        <source>Password Stored Without Protection</source>
-        <translation>Mot de passe enregistré sans protection</translation>
-    </message>
-    <message>
-        <source>A password or access token saved by an earlier version is still stored unprotected in the settings file, because no secret service (such as GNOME Keyring or KWallet) is running. It is used as before. As soon as a secret service is available, it is moved there and removed from the settings file.</source>
-        <translation>Un mot de passe ou jeton d&apos;accès enregistré par une version antérieure est encore stocké sans protection dans le fichier de paramètres, car aucun service de secrets (comme GNOME Keyring ou KWallet) n&apos;est en cours d&apos;exécution. Il reste utilisé. Dès qu&apos;un service de secrets est disponible, il y est déplacé et retiré du fichier de paramètres.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Secrets Kept Without Protection</source>
+        <translation>Secrets conservés sans protection</translation>
+    </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running, so these stay unprotected in the settings file, where they were found: %1. They are used from there. At the first start with a secret service they are moved into it and removed from the settings file.</source>
+        <translation>Aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé : ces éléments restent donc sans protection dans le fichier de réglages, où ils ont été trouvés : %1. Ils sont utilisés depuis cet endroit. Au premier démarrage avec un service de secrets, ils y sont déplacés et retirés du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>the database server password</source>
+        <translation>le mot de passe du serveur de base de données</translation>
+    </message>
+    <message>
+        <source>the proxy password</source>
+        <translation>le mot de passe du proxy</translation>
+    </message>
+    <message>
+        <source>the cloud access token</source>
+        <translation>le jeton d’accès au cloud</translation>
+    </message>
+    <message>
+        <source>the Google Tasks client secret</source>
+        <translation>le secret client de Google Tasks</translation>
     </message>
 </context>
 <context>
@@ -4843,10 +4842,6 @@ La base de données utilisée reste inchangée.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>The Google Tasks import needs the client id that Google issued for this program (setting &quot;googleTasksClientID&quot;). Nothing was imported.</source>
-        <translation>L&apos;importation Google Tasks a besoin de l&apos;identifiant client que Google a délivré pour ce programme (réglage &quot;googleTasksClientID&quot;). Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4883,10 +4878,6 @@ La base de données utilisée reste inchangée.</translation>
         <translation>Le programme n&apos;a pas pu attendre la réponse de Google (%1). Rien n&apos;a été importé.</translation>
     </message>
     <message>
-        <source>No web browser could be opened for Google&apos;s sign-in page. Nothing was imported.</source>
-        <translation>Aucun navigateur web n&apos;a pu être ouvert pour la page de connexion de Google. Rien n&apos;a été importé.</translation>
-    </message>
-    <message>
         <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
         <translation>Google n&apos;a pas accepté la connexion (%1). Rien n&apos;a été importé.</translation>
     </message>
@@ -4911,8 +4902,24 @@ La base de données utilisée reste inchangée.</translation>
         <translation>Les tâches Google n&apos;ont pas pu être enregistrées. Rien n&apos;a été importé.</translation>
     </message>
     <message>
-        <source>Import Completed.&lt;br/&gt;Your Google Tasks have been added to the Library.</source>
-        <translation>Importation terminée.&lt;br/&gt;Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
+        <source>Copy Address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Import Completed.&lt;br/&gt;Tasks added to the Library from your Google Tasks: %1.</source>
+        <translation>Importation terminée.&lt;br/&gt;Tâches ajoutées à la bibliothèque depuis vos tâches Google : %1.</translation>
+    </message>
+    <message>
+        <source>No tasks were added: your Google Tasks lists hold none.</source>
+        <translation>Aucune tâche n&apos;a été ajoutée : vos listes Google Tasks n&apos;en contiennent aucune.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for Google&apos;s sign-in page.&lt;br/&gt;Copy this address into a web browser on this computer, sign in there and allow access to your tasks; the import starts when Google sends you back.</source>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert pour la page de connexion de Google.&lt;br/&gt;Copiez cette adresse dans un navigateur web de cet ordinateur, connectez-vous et autorisez l&apos;accès à vos tâches ; l&apos;importation commence dès que Google vous renvoie ici.</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import is not set up on this computer: the client id that Google issues for this program is missing from the program&apos;s settings. Nothing was imported.</source>
+        <translation>L&apos;importation depuis Google Tasks n&apos;est pas configurée sur cet ordinateur : l&apos;identifiant client que Google attribue à ce programme manque dans ses réglages. Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,8 @@
 // links (200 within 11 times 20). Last a field commit in the context
 // settings (the write and the reload of the panel) with 1,000 and with 10,000
 // contexts, which should not grow with them (10,000 within 11 times 1,000).
-// Prints figures, never fails on time.
+// Prints figures, never fails on time; fails when a timed step does not do
+// what it is timed for (a write not stored, a panel not shown).
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
 #include "aiactionmapwidget.h"
@@ -24,6 +25,14 @@
 
 namespace {
 constexpr int Repeats = 5;
+// Set by every step that did not do its work: its time says nothing then.
+bool g_stepFailed = false;
+
+void stepFailed(const char *what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    g_stepFailed = true;
+}
 const QString Project = QStringLiteral("P-BENCH");
 constexpr int ProjectContexts = 2000;
 const QList<int> ProjectLinkCounts = {20, 200};
@@ -148,7 +157,7 @@ void printProjectFigures(AIActionMapWidget &controller, ContainerScene &scene)
             inspector = scene.item("mapExtPSInspectorDetails");
             return inspector && inspector->isVisible();
         })) {
-        std::fprintf(stderr, "the project settings did not show\n");
+        stepFailed("the project settings did not show");
         return;
     }
     std::printf("\nproject settings over %d contexts\n%8s %22s\n", ProjectContexts, "links", "load (x scan)");
@@ -170,16 +179,28 @@ void printProjectFigures(AIActionMapWidget &controller, ContainerScene &scene)
     std::printf("%d links take %.1fx the time of %d (target: at most 11x)\n", ProjectLinkCounts.last(),
                 loads.last() / std::max(loads.first(), 1e-3), ProjectLinkCounts.first());
 }
-// Contexts up to that count in all, each with a few address fields.
-bool growContexts(QSqlDatabase db, int count)
+QString placeUID(int i)
+{
+    return QStringLiteral("C-MANY-%1").arg(i);
+}
+
+int countOf(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery counted(db);
+    return counted.exec(sql) && counted.next() ? counted.value(0).toInt() : -1;
+}
+
+// Places (contexts with a few address fields) up to that count, besides the
+// other contexts of the benchmark.
+bool growPlaces(QSqlDatabase db, int count)
 {
     using namespace TaskFixture;
-    QSqlQuery counted(db);
-    if (!counted.exec(QStringLiteral("select count(*) from aicontexts")) || !counted.next())
+    const int made = countOf(db, QStringLiteral("select count(*) from aicontexts where uid like 'C-MANY-%'"));
+    if (made < 0)
         return false;
     bool ok = db.transaction();
-    for (int i = counted.value(0).toInt(); i < count && ok; ++i) {
-        const QString uid = QStringLiteral("C-MANY-%1").arg(i);
+    for (int i = made; i < count && ok; ++i) {
+        const QString uid = placeUID(i);
         ok = insertContext(db, uid, QStringLiteral("Place %1").arg(i))
             && exec(db, QStringLiteral("update aicontexts set type='2', adr_city=?, adr_email=? where uid=?"),
                     {QStringLiteral("City %1").arg(i), QStringLiteral("p%1@example.org").arg(i), uid});
@@ -197,19 +218,19 @@ double contextCommitMs(AIActionMapWidget &controller, const QString &uid, int ro
     QCoreApplication::processEvents();
     const double elapsed = timer.nsecsElapsed() / 1e6;
     if (!stored)
-        std::fprintf(stderr, "the commit was not stored\n");
+        stepFailed("the commit was not stored");
     return elapsed;
 }
 
 void printContextFigures(AIActionMapWidget &controller, ContainerScene &scene)
 {
     const QList<int> counts = {1000, 10000};
-    const QString uid = QStringLiteral("C-MANY-500");
-    std::printf("\ncontext field commit\n%10s %12s\n", "contexts", "commit");
+    const QString uid = placeUID(counts.first() / 2);
+    std::printf("\ncontext field commit\n%10s %10s %12s\n", "places", "contexts", "commit");
     QList<double> commits;
     for (int count : counts) {
-        if (!growContexts(TestDatabase::master(), count)) {
-            std::fprintf(stderr, "the contexts could not be made\n");
+        if (!growPlaces(TestDatabase::master(), count)) {
+            stepFailed("the contexts could not be made");
             return;
         }
         controller.setCurrentProjectUID(uid, 1);
@@ -218,7 +239,7 @@ void printContextFigures(AIActionMapWidget &controller, ContainerScene &scene)
                 QQuickItem *inspector = scene.item("mapExtCSInspectorDetails");
                 return inspector && inspector->isVisible();
             })) {
-            std::fprintf(stderr, "the context settings did not show\n");
+            stepFailed("the context settings did not show");
             return;
         }
         QList<double> times;
@@ -231,11 +252,12 @@ void printContextFigures(AIActionMapWidget &controller, ContainerScene &scene)
         const QString last = QStringLiteral("Lyon %1").arg(count + Repeats - 1);
         if (!check.exec() || !check.next() || check.value(0).toString() != last
             || scene.item("mapExtCSInspectorDetails")->property("context_adr_city").toString() != last)
-            std::fprintf(stderr, "the city was not stored and shown\n");
-        std::printf("%10d %9.2f ms  spread %.2f-%.2f ms\n", count, commits.last(),
+            stepFailed("the city was not stored and shown");
+        std::printf("%10d %10d %9.2f ms  spread %.2f-%.2f ms\n", count,
+                    countOf(TestDatabase::master(), QStringLiteral("select count(*) from aicontexts")), commits.last(),
                     *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
     }
-    std::printf("%d contexts take %.1fx the time of %d (target: at most 11x)\n", counts.last(),
+    std::printf("%d places take %.1fx the time of %d (target: at most 11x)\n", counts.last(),
                 commits.last() / std::max(commits.first(), 1e-3), counts.first());
 }
 } // namespace
@@ -281,5 +303,9 @@ int main(int argc, char *argv[])
     // The rows go before the scene they live in.
     controller.resetSceneView();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (g_stepFailed) {
+        std::fprintf(stderr, "a timed step failed: its figures say nothing\n");
+        return 1;
+    }
     return 0;
 }

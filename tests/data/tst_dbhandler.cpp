@@ -427,7 +427,7 @@ void TestDBHandler::clearServerPasswordStillOpensWithoutSecretService()
 
     QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
     QVERIFY(dialogs.askedTitles.isEmpty());
-    QCOMPARE(dialogs.messageHeadings, QStringList({"Password Stored Without Protection"}));
+    QCOMPARE(dialogs.messageHeadings, QStringList({"Secrets Kept Without Protection"}));
 }
 
 void TestDBHandler::escapeSQLQuotesDoublesQuotes_data()

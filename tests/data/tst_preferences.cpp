@@ -106,6 +106,7 @@ private slots:
     void clearSecretIsUsedUntilASecretServiceTakesIt_data();
     void clearSecretIsUsedUntilASecretServiceTakesIt();
     void clearSecretsAreToldOfOnce();
+    void aSecretPutInTheSettingsFileMovesWithoutAQuestion();
     void levelPasswordReadsAsMarker();
     void traceHoldsNoValue();
 
@@ -296,14 +297,19 @@ void TestPreferences::secretNumberIsNotHandedOut()
 void TestPreferences::clearSecretIsUsedUntilASecretServiceTakesIt_data()
 {
     QTest::addColumn<QString>("key");
-    for (const QString &key : PreferenceStore::secretKeys())
-        QTest::newRow(qPrintable(key)) << key;
+    QTest::addColumn<QString>("described");
+    QTest::newRow("database password") << "prefDBLoginPassword" << "the database server password";
+    QTest::newRow("proxy password") << "networkManualProxyConnectionPassword" << "the proxy password";
+    QTest::newRow("cloud token") << "prefPrivateCloudToken" << "the cloud access token";
+    QTest::newRow("Google client secret") << "googleTasksClientSecret" << "the Google Tasks client secret";
 }
 
 void TestPreferences::clearSecretIsUsedUntilASecretServiceTakesIt()
 {
     QFETCH(QString, key);
-    const QString secret = QStringLiteral("left-by-an-older-version");
+    QFETCH(QString, described);
+    QVERIFY(PreferenceStore::isSecretKey(key));
+    const QString secret = QStringLiteral("found-in-the-settings-file");
     QSettings().setValue(key, secret);
     FakeDialogPresenter dialogs;
     {
@@ -313,7 +319,11 @@ void TestPreferences::clearSecretIsUsedUntilASecretServiceTakesIt()
         QCOMPARE(PreferenceStore::stringValue(key, QStringLiteral("fallback")), secret);
         // Nowhere else to keep it: dropping it would lose the user's password.
         QVERIFY(settingsFileBytes().contains(secret.toUtf8()));
-        QCOMPARE(dialogs.messageHeadings, QStringList({"Password Stored Without Protection"}));
+        QCOMPARE(dialogs.messageHeadings, QStringList({"Secrets Kept Without Protection"}));
+        // Named as what it is; where it came from is not guessed.
+        QVERIFY2(dialogs.messageTexts.value(0).contains(QStringLiteral("where they were found: ") + described + '.'),
+                 qPrintable(dialogs.messageTexts.value(0)));
+        QVERIFY(!dialogs.messageTexts.value(0).contains(QStringLiteral("earlier version")));
     }
 
     // The test environment's store stands for a secret service that is running now.
@@ -322,21 +332,61 @@ void TestPreferences::clearSecretIsUsedUntilASecretServiceTakesIt()
     QCOMPARE(SecretStore::current()->readSecret(key), secret);
     QCOMPARE(PreferenceStore::stringValue(key, QStringLiteral("fallback")), secret);
     QCOMPARE(dialogs.messageHeadings.size(), 1);
+    QVERIFY(dialogs.askedTitles.isEmpty());
 }
 
 void TestPreferences::clearSecretsAreToldOfOnce()
 {
-    for (const QString &key : PreferenceStore::secretKeys())
-        QSettings().setValue(key, key + QStringLiteral("-value"));
+    const QStringList keys = PreferenceStore::secretKeys();
+    const QString clientSecret = QStringLiteral("googleTasksClientSecret");
+    for (const QString &key : keys) {
+        if (key != clientSecret)
+            QSettings().setValue(key, key + QStringLiteral("-value"));
+    }
     FakeDialogPresenter dialogs;
     UnavailableSecretStore noService;
 
+    // One notice names them all.
     PreferenceStore::protectLegacySecrets();
-    for (const QString &key : PreferenceStore::secretKeys())
-        QCOMPARE(PreferenceStore::stringValue(key), key + QStringLiteral("-value"));
+    for (const QString &key : keys) {
+        if (key != clientSecret)
+            QCOMPARE(PreferenceStore::stringValue(key), key + QStringLiteral("-value"));
+    }
+    QCOMPARE(dialogs.messageHeadings.size(), 1);
+    QVERIFY(dialogs.messageTexts.value(0).contains(
+        QStringLiteral("the database server password, the proxy password, the cloud access token.")));
     // A later run, still without a secret service.
     PreferenceStore::protectLegacySecrets();
     QCOMPARE(dialogs.messageHeadings.size(), 1);
+    // An administrator adds the client secret: that one is told of, alone.
+    QSettings().setValue(clientSecret, QStringLiteral("client-secret-value"));
+    PreferenceStore::protectLegacySecrets();
+    QCOMPARE(dialogs.messageHeadings.size(), 2);
+    QVERIFY(dialogs.messageTexts.value(1).contains(QStringLiteral("found: the Google Tasks client secret.")));
+    QCOMPARE(PreferenceStore::stringValue(clientSecret), QStringLiteral("client-secret-value"));
+}
+
+// Where a secret service runs, a secret an administrator wrote into the
+// settings file goes into it at start, and nobody is asked or told.
+void TestPreferences::aSecretPutInTheSettingsFileMovesWithoutAQuestion()
+{
+    const QString key = QStringLiteral("googleTasksClientSecret");
+    QSettings().setValue(key, QStringLiteral("put-there-by-hand"));
+    QSettings().sync();
+    FakeDialogPresenter dialogs;
+    PreferenceStore::protectLegacySecrets();
+    QVERIFY(dialogs.messageHeadings.isEmpty());
+    QVERIFY(dialogs.askedTitles.isEmpty());
+    QVERIFY(!settingsFileBytes().contains("put-there-by-hand"));
+    QCOMPARE(SecretStore::current()->readSecret(key), QStringLiteral("put-there-by-hand"));
+    QCOMPARE(PreferenceStore::stringValue(key), QStringLiteral("put-there-by-hand"));
+
+    // A new value written there later replaces the kept one at the next start.
+    QSettings().setValue(key, QStringLiteral("a-new-one"));
+    PreferenceStore::protectLegacySecrets();
+    QCOMPARE(PreferenceStore::stringValue(key), QStringLiteral("a-new-one"));
+    QVERIFY(!settingsFileBytes().contains("a-new-one"));
+    QVERIFY(dialogs.messageHeadings.isEmpty());
 }
 
 void TestPreferences::levelPasswordReadsAsMarker()

@@ -58,6 +58,8 @@ private slots:
     void aFailedStatementLeavesTheConnectionUsable();
     void theLeastRecentlyRunStatementMakesRoom();
     void schemaChangesRunUnprepared();
+    void aWriteThatLeavesARecordWithoutANameIsRefused_data();
+    void aWriteThatLeavesARecordWithoutANameIsRefused();
     void aKeptWriteRefusedForAWhileIsNotRunTwice();
     void aConnectionOfAnotherThreadKeepsNothingHere();
     void theDriversLostRowsWarningFailsATest();
@@ -333,6 +335,75 @@ void TestSqlRunner::schemaChangesRunUnprepared()
 
 // Another program's lock outlasts the wait for it: the kept insert fails
 // once, after one wait, and is not prepared anew to wait all over again.
+void TestSqlRunner::aWriteThatLeavesARecordWithoutANameIsRefused_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<bool>("refused");
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        QVariantList values;
+        bool refused;
+    };
+    const QString none;
+    const QList<Case> cases = {
+        {"task with a null name", "insert into aiitems (uid, name) values (?, ?)", {"T9", none}, true},
+        {"task with no value for its name", "insert into aiitems (uid, name) values (?, ?)", {"T9", QVariant()}, true},
+        {"task with NULL written out", "insert into aiitems (uid, name) values (?, NULL)", {"T9"}, true},
+        {"project with a null name", "insert into aiprojects (uid, name) values (?, ?)", {"P9", none}, true},
+        {"context with a null subject", "insert into aicontexts (uid, subject) values (?, ?)", {"C9", none}, true},
+        {"the second of two rows", "insert into aiitems (uid, name) values (?, ?), (?, ?)", {"T8", "Eight", "T9", none},
+         true},
+        {"rename to null", "update aiitems set name = ? where uid = ?", {none, "T0"}, true},
+        {"NULL among other columns", "update aiitems set comment = ?, NAME = null where uid = ?", {"Note", "T0"}, true},
+        {"task with an empty name", "insert into aiitems (uid, name) values (?, ?)", {"T9", QString("")}, false},
+        {"name the statement works out", "insert into aiitems (uid, name) values (?, coalesce(?, ''))", {"T9", none},
+         false},
+        {"a quoted text that reads like columns",
+         "insert into aiitems (uid, comment, name) values (?, 'name, NULL', ?)", {"T9", "Nine"}, false},
+        {"other columns set to null", "update aiitems set comment = ? where uid = ?", {none, "T0"}, false},
+        {"a null the name is compared with", "update aiitems set comment = ? where name = ?", {"Note", none}, false},
+        {"a name of another table", "insert into aikanbanstreams (uid, name) values (?, ?)", {"K9", none}, false},
+    };
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const Case &c : cases)
+            QTest::addRow("%s, %s", backend, c.name) << QString::fromLatin1(backend) << QString::fromLatin1(c.text)
+                                                    << c.values << c.refused;
+    }
+}
+
+// A task or project without a name, or a context without a subject, could
+// not be shown, found or told apart: no writer may store one.
+void TestSqlRunner::aWriteThatLeavesARecordWithoutANameIsRefused()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, text);
+    QFETCH(QVariantList, values);
+    QFETCH(bool, refused);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 1));
+    const auto rows = [db] {
+        return SqlRunner::value(db, SqlStatement(QStringLiteral("select (select count(*) from aiitems) + (select "
+                                                                "count(*) from aiprojects) + (select count(*) from "
+                                                                "aicontexts)")))
+            .toInt();
+    };
+    const int before = rows();
+
+    QCOMPARE(SqlRunner::exec(db, SqlStatement(text, values)), !refused);
+    if (!refused)
+        return;
+    QVERIFY2(SqlRunner::lastFailure(db).text().contains(QStringLiteral("needs a name")),
+             qPrintable(SqlRunner::lastFailure(db).text()));
+    QCOMPARE(rows(), before);
+    QCOMPARE(nameOf(db, 0), QStringLiteral("Task 0"));
+}
+
 void TestSqlRunner::aKeptWriteRefusedForAWhileIsNotRunTwice()
 {
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));

@@ -102,6 +102,7 @@ private slots:
     void peerWritesFailWhileLockedOrBehindKeptWrites();
     void keptWritesAreStoredInTheirOrder();
     void keptWriteRefusedForGoodIsTold();
+    void aWriteWithoutANameIsRefusedNotKept();
     void shownRowsStayWhileWritesAreKept();
 
 private:
@@ -542,6 +543,25 @@ void TestWriteKeeper::keptWriteRefusedForGoodIsTold()
     QTRY_COMPARE(stored.size(), 1);
     QCOMPARE(stored.constFirst().at(0).toInt(), 0);
     QVERIFY(!uid.isEmpty());
+}
+
+// Kept, it would be stored later past the check of names.
+void TestWriteKeeper::aWriteWithoutANameIsRefusedNotKept()
+{
+    QVERIFY(openMasterIn(QDir::homePath()));
+    limitPages(0);
+    QVERIFY(!addTask(*m_inbox, 1).isEmpty());
+    QCOMPARE(m_keeper->keptCount(), 1);
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(!SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"),
+                                              {QStringLiteral("T-NAMELESS"), QString()})));
+    QCOMPARE(m_keeper->keptCount(), 1);
+    QVERIFY(freeStorage());
+    QVERIFY(m_keeper->storeKeptWrites());
+    QCOMPARE(storedNotes(db).size(), 1);
+    QCOMPARE(SqlRunner::value(db, SqlStatement(QStringLiteral("select count(*) from aiitems where name is null")))
+                 .toInt(),
+             0);
 }
 
 void TestWriteKeeper::shownRowsStayWhileWritesAreKept()

@@ -1,22 +1,20 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "filedialoganswer.h"
 #include "journeytest.h"
 #include "sceneitems.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
 const QString StoredAttachmentsConnection = QStringLiteral("attachment journeys");
-constexpr int AnswerPollMs = 100;
 
 QByteArray fileContent(const QString &path)
 {
@@ -127,19 +125,10 @@ private slots:
         const QString target = out.filePath(QStringLiteral("saved"));
         QVERIFY(QDir().mkpath(target));
         // The folder dialog waits in a loop of its own: the folder is typed there.
-        bool answered = false;
-        QTimer answer;
-        answer.setInterval(AnswerPollMs);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            answer.stop();
-            answered = m_journey->input().type(target) && m_journey->input().key(QStringLiteral("Return"));
-        });
-        answer.start();
+        FileDialogAnswer answer(m_journey->input(), target);
         STEP(m_journey->click(inspectorPart("saveAllStrip")));
-        SEEN(answered);
+        SEEN(answer.answered() || !answer.problem().isEmpty());
+        QVERIFY2(answer.answered(), qPrintable(answer.problem()));
         SEEN(QDir(target).entryList(QDir::Files).size() == 3);
 
         QCOMPARE(QDir(target).entryList(QDir::Files, QDir::Name),

@@ -7,6 +7,7 @@
 #include "secretstore.h"
 #include "syncrows.h"
 #include "testcloudserver.h"
+#include "unavailablesecretstore.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,6 +19,9 @@ const QString Email = QStringLiteral("ann@example.org");
 const QString Password = QStringLiteral("garden-path");
 const QString Token = QStringLiteral("token-ann");
 const QString AccessUID = QStringLiteral("DESKTOP/ann");
+const QString NoReply = QStringLiteral("No reply on login request. Check your network connection and Proxy setup.");
+const QString NoSecretService = QStringLiteral(
+    "Login failed: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token.");
 // A pass of the cloud client runs every 10 s: a shared change arrives with the next one.
 constexpr int PassWaitMs = 25000;
 constexpr int AnswerPollMs = 100;
@@ -106,6 +110,43 @@ private:
         STEP(m_journey->start());
     }
 
+    // A server of the user's own over plain http, set in the cloud settings.
+    void startWithPrivateServer()
+    {
+        THEN(startServer());
+        m_privateServer = std::make_unique<TestCloudServer>(false);
+        QVERIFY(m_privateServer->start());
+        m_privateServer->addUser(Email, Password, Token);
+        m_privateServer->addAccount(Token, QString());
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudServer"), m_privateServer->address());
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudUseSSL"), 0);
+        STEP(m_journey->start());
+    }
+
+    void logInFromTheActionBar()
+    {
+        STEP(m_journey->click(item("privateCloudButton")));
+        SEEN(pickerShown("cloudLoginPicker") && inside("cloudLoginPicker", "inputEmailTextField"));
+        STEP(m_journey->click(inside("cloudLoginPicker", "inputEmailTextField")));
+        STEP(m_journey->type(Email));
+        STEP(m_journey->press(QStringLiteral("Tab")));
+        STEP(m_journey->type(Password));
+        STEP(m_journey->click(inside("cloudLoginPicker", "loginButtonRect")));
+    }
+
+    // The pop-over's alert strip shows the text.
+    bool alertShows(const QString &text) const
+    {
+        const QQuickItem *strip = inside("cloudLoginPicker", "inputAlertRectText");
+        return strip && strip->property("text").toString() == text && m_journey->screen().text(text);
+    }
+
+    bool privateServerKept() const
+    {
+        return PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudServer")) == m_privateServer->address()
+               && PreferenceStore::intValue(QStringLiteral("prefPrivateCloudUseSSL"), -1) == 0;
+    }
+
     int storedMembers(const QString &email) const
     {
         QSqlQuery query(QSqlDatabase::database(QStringLiteral("MASTER")));
@@ -170,6 +211,39 @@ private slots:
         STEP(m_journey->click(item("privateCloudButton")));
         SEEN(m_journey->screen().text(QStringLiteral("LOGGED IN")) && m_journey->screen().text(QStringLiteral("LOG OUT")));
         QVERIFY(!m_journey->screen().texts().join(QLatin1Char(' ')).contains(Token));
+    }
+
+    void failedLoginAgainstAPrivateServerKeepsItAndSaysWhy()
+    {
+        THEN(startWithPrivateServer());
+        m_privateServer->failScript(QStringLiteral("/loginuser.php"), TestCloudServer::Failure::NoReply);
+        THEN(logInFromTheActionBar());
+        SEEN(alertShows(NoReply));
+        m_journey->picture(QStringLiteral("cloud-login-no-reply"));
+        // The login went to the private server, which stays the one set.
+        QVERIFY(!m_privateServer->requestsTo(QStringLiteral("/loginuser.php")).isEmpty());
+        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY2(privateServerKept(), qPrintable(report()));
+        QVERIFY(!PreferenceStore::contains(QStringLiteral("prefPrivateCloudToken")));
+        SEEN(m_journey->screen().text(QStringLiteral("LOG IN")) && !item("shareButton")->isVisible());
+    }
+
+    void loginWhoseTokenCannotBeKeptSaysSo()
+    {
+        // The cloud takes the login; the secret store takes nothing.
+        RefusingSecretStore refusing;
+        THEN(startWithPrivateServer());
+        THEN(logInFromTheActionBar());
+        SEEN(alertShows(NoSecretService));
+        m_journey->picture(QStringLiteral("cloud-login-not-kept"));
+        QVERIFY(m_answered.isEmpty());
+        QVERIFY(privateServerKept());
+        QVERIFY(!PreferenceStore::contains(QStringLiteral("prefPrivateCloudToken")));
+        // Logged out, and no sync starts.
+        QTest::qWait(500);
+        SEEN(m_journey->screen().text(QStringLiteral("LOG IN")) && !item("shareButton")->isVisible());
+        QCOMPARE(m_privateServer->requestsTo(QStringLiteral("/loginuser.php")).size(), 1);
+        QCOMPARE(m_privateServer->requests().size(), 1);
     }
 
     void shareInvitesAMemberShownUnverified()
@@ -255,6 +329,7 @@ private slots:
 private:
     InMemorySecretStore m_secrets;
     std::unique_ptr<TestCloudServer> m_server;
+    std::unique_ptr<TestCloudServer> m_privateServer;
     QTimer m_dialogAnswer;
     QStringList m_answered;
 };

@@ -2,6 +2,7 @@
 #include "aiactionmapwidget.h"
 #include "aicontextinspector.h"
 #include "dashboardtiles.h"
+#include "filedialoganswer.h"
 #include "journeytest.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,7 +20,6 @@
 
 namespace {
 const QString StoredLinksConnection = QStringLiteral("dashboard journeys");
-constexpr int AnswerPollMs = 100;
 
 // Every visible item below root made from this scene file (its type name).
 QList<QQuickItem *> itemsMadeFrom(QQuickItem *root, const char *scene)
@@ -274,19 +273,10 @@ private slots:
         file.close();
 
         // The file dialog waits in a loop of its own: the path is typed there.
-        bool answered = false;
-        QTimer answer;
-        answer.setInterval(AnswerPollMs);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            answer.stop();
-            answered = m_journey->input().type(path) && m_journey->input().key(QStringLiteral("Return"));
-        });
-        answer.start();
+        FileDialogAnswer answer(m_journey->input(), path);
         STEP(m_journey->click(inspectorPart("extInspectorAttachmentAddPicker")));
-        SEEN(answered);
+        SEEN(answer.answered() || !answer.problem().isEmpty());
+        QVERIFY2(answer.answered(), qPrintable(answer.problem()));
         SEEN(attachmentsOf(uid) == 1);
         SEEN(inspectorLabel("extInspectorAttachmentsLabel") == QLatin1String("1 Attachment"));
 

@@ -5,11 +5,14 @@
 #include "xagoogletasksimportmanager.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -41,6 +44,13 @@ QPushButton *windowButton(const QString &text)
     XAGoogleTasksImportManager *window = importWindow();
     QPushButton *button = window ? window->findChild<QPushButton *>(QStringLiteral("googleTasksButton")) : nullptr;
     return button && window->isVisible() && button->text() == text ? button : nullptr;
+}
+
+QLineEdit *shownAddress()
+{
+    XAGoogleTasksImportManager *window = importWindow();
+    auto *address = window ? window->findChild<QLineEdit *>(QStringLiteral("googleTasksAddress")) : nullptr;
+    return address && address->isVisible() ? address : nullptr;
 }
 
 QPoint centreOf(QWidget *widget)
@@ -147,6 +157,43 @@ private slots:
         STEP(m_journey->click(tab(m_journey->window(), "project")));
         QTest::qWait(300);
         QVERIFY(!libraryRow(m_journey->window(), TopProject));
+    }
+
+    // A desktop whose xdg-open finds no browser: the window says so and
+    // shows the address, which the user copies into a browser by hand.
+    void withoutABrowserTheAddressIsCopiedByHand()
+    {
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly) && opener.write("#!/bin/sh\nexit 3\n") > 0);
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        THEN(startWithGoogle());
+        // The desktop's own browser: none.
+        m_browser.reset();
+        THEN(importFromGoogle());
+        SEEN(shownAddress() && shownStatus().contains(QStringLiteral("No web browser could be opened")));
+        qputenv("PATH", path);
+        SEEN(windowButton(QStringLiteral("Cancel")));
+        m_journey->screenPicture(QStringLiteral("journey-google-import-no-browser"));
+        const QString address = shownAddress()->text();
+        QVERIFY(address.startsWith(m_google->baseAddress() + QStringLiteral("/o/oauth2/auth?")));
+
+        QPushButton *copy = importWindow()->findChild<QPushButton *>(QStringLiteral("googleTasksCopyAddress"));
+        STEP(m_journey->input().click(centreOf(copy)));
+        SEEN(QApplication::clipboard()->text() == address);
+        // Pasted into a browser, which Google sends back to the program.
+        m_browser = std::make_unique<FakeBrowser>();
+        m_browser->open(QUrl(QApplication::clipboard()->text(), QUrl::StrictMode));
+        SEEN(shownStatus() == QStringLiteral("Import Completed.<br/>Tasks added to the Library from your Google Tasks: 3."));
+        SEEN(!shownAddress());
+        m_journey->screenPicture(QStringLiteral("journey-google-import-counted"));
+        QCOMPARE(m_journey->rows().tasksNamed(QStringLiteral("Buy milk")).size(), 1);
+        STEP(m_journey->input().click(centreOf(windowButton(QStringLiteral("Close")))));
+        SEEN(!importWindow()->isVisible());
     }
 
 private:

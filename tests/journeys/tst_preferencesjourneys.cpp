@@ -1,4 +1,5 @@
 #include "dbhandler.h"
+#include "filedialoganswer.h"
 #include "journeytest.h"
 #include "levelpasswords.h"
 #include "preferencesdialog.h"
@@ -8,7 +9,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -239,22 +239,11 @@ private:
     // The button opens a file dialog, answered with the path typed and Return.
     void answerFileDialogWith(const QString &path, const QString &button)
     {
-        bool answered = false;
-        QTimer answer;
-        answer.setInterval(AnswerPollMs);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (answered || !files || !files->isVisible() || !files->isActiveWindow())
-                return;
-            answered = true;
-            answer.stop();
-            m_journey->input().key(QStringLiteral("ctrl+a"));
-            m_journey->input().type(path);
-            m_journey->input().key(QStringLiteral("Return"));
-        });
-        answer.start();
+        FileDialogAnswer answer(m_journey->input(), path);
         THEN(clickButton(button));
-        SEEN(answered && !QApplication::activeModalWidget());
+        SEEN(answer.answered() || !answer.problem().isEmpty());
+        QVERIFY2(answer.answered(), qPrintable(answer.problem()));
+        SEEN(!QApplication::activeModalWidget());
     }
 
     QString report() const override

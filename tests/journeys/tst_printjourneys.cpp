@@ -1,20 +1,18 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "filedialoganswer.h"
 #include "journeytest.h"
 #include "xaprintmanager.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
-constexpr int AnswerPollMs = 50;
 
 // Keeps the files handed to the desktop instead of opening a viewer.
 class PdfViewer : public QObject
@@ -109,20 +107,10 @@ private slots:
         // without a suffix.
         QTemporaryDir out;
         const QString typed = out.filePath(QStringLiteral("garden"));
-        bool answered = false;
-        QTimer answer;
-        answer.setInterval(AnswerPollMs);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
-                return;
-            answer.stop();
-            answered = dialog->windowTitle() == QLatin1String("Save as PDF") && m_journey->input().type(typed)
-                && m_journey->input().key(QStringLiteral("Return"));
-        });
-        answer.start();
+        FileDialogAnswer answer(m_journey->input(), typed, QStringLiteral("Save as PDF"));
         ON_WINDOW(m_journey->input().click(centreOf(buttonNamed(manager, QStringLiteral("Save as PDF...")))));
-        SEEN(answered);
+        SEEN(answer.answered() || !answer.problem().isEmpty());
+        QVERIFY2(answer.answered(), qPrintable(answer.problem()));
         const QString pdf = typed + QStringLiteral(".pdf");
         SEEN(!manager->isVisible() && QFile::exists(pdf));
         SEEN(viewer.urls == QList<QUrl>{QUrl::fromLocalFile(pdf)});

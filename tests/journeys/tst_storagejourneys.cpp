@@ -1,5 +1,6 @@
 #include "databasefilelock.h"
 #include "dbhandler.h"
+#include "filedialoganswer.h"
 #include "injecteddiskfull.h"
 #include "journeytest.h"
 #include "preferencestore.h"
@@ -153,7 +154,7 @@ private:
             if (m_fileToType.isEmpty())
                 m_poll.stop();
         } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-            if (!asked || fileTyped || !files->isVisible())
+            if (!asked || fileTyped || !FileDialogAnswer::takesTyping(files))
                 return;
             fileTyped = m_journey.input().key(QStringLiteral("ctrl+a")) && m_journey.input().type(m_fileToType)
                         && m_journey.input().key(QStringLiteral("Return"));

@@ -7,10 +7,18 @@
 #include "testdatabase.h"
 #include "testcloudserver.h"
 #include "testenvironment.h"
+#include "webbrowser.h"
 #include "xagoogletasksimportmanager.h"
 #include "xahelper.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -77,6 +85,11 @@ private slots:
     void dueDates_data();
     void dueDates();
     void missingClientIdIsToldAndNothingOpens();
+    void withoutABrowserTheAddressIsShownToCopy();
+    void completionTellsHowManyTasksWereAdded_data();
+    void completionTellsHowManyTasksWereAdded();
+    void theDesktopBrowserTellsWhenNoneOpened_data();
+    void theDesktopBrowserTellsWhenNoneOpened();
     void certificateErrorsAbortTheTokenRequest();
     void cancelWhileWaitingForTheTokenImportsNothing();
 
@@ -88,6 +101,11 @@ private:
         return count(QStringLiteral("select count(*) from aiprojects where name = 'Google Tasks Import'"));
     }
     FakeDialogPresenter &dialogs() { return *m_dialogs; }
+    template<typename Widget>
+    Widget *windowPart(const char *name) const
+    {
+        return m_manager->findChild<Widget *>(QString::fromLatin1(name));
+    }
 
     std::unique_ptr<FakeGoogle> m_google;
     std::unique_ptr<FakeBrowser> m_browser;
@@ -483,10 +501,109 @@ void TestGoogleTasksImport::missingClientIdIsToldAndNothingOpens()
     PreferenceStore::remove(QStringLiteral("googleTasksClientID"));
     m_manager->startLogin(nullptr, false);
     QCOMPARE(dialogs().messageTexts.size(), 1);
-    QVERIFY(dialogs().messageTexts.first().contains("googleTasksClientID"));
+    // Said in the user's words: no internal setting is named.
+    QVERIFY2(dialogs().messageTexts.first().startsWith("The Google Tasks import is not set up"),
+             qPrintable(dialogs().messageTexts.first()));
+    QVERIFY(!dialogs().messageTexts.first().contains("googleTasksClientID"));
     QVERIFY(m_browser->opened.isEmpty());
     QVERIFY(!m_manager->signIn()->isListening());
     QVERIFY(!m_manager->isVisible());
+}
+
+void TestGoogleTasksImport::withoutABrowserTheAddressIsShownToCopy()
+{
+    m_browser->installed = false;
+    m_manager->startLogin(nullptr, false);
+    auto *address = windowPart<QLineEdit>("googleTasksAddress");
+    auto *copy = windowPart<QPushButton>("googleTasksCopyAddress");
+    QTRY_VERIFY(address->isVisible());
+    QVERIFY(copy->isVisible());
+    QVERIFY(windowPart<QLabel>("googleTasksStatus")->text().startsWith("No web browser could be opened"));
+    QCOMPARE(windowPart<QPushButton>("googleTasksButton")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(address->text(), m_manager->signIn()->authorizationAddress());
+    QVERIFY(address->isReadOnly());
+    // Still waiting for Google: nothing failed, nothing was told.
+    QCOMPARE(m_manager->state(), State::SigningIn);
+    QVERIFY(m_manager->signIn()->isListening());
+    QVERIFY(dialogs().messageTexts.isEmpty());
+
+    copy->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, address->text());
+    // The user opens it in a browser by hand.
+    m_browser->installed = true;
+    m_browser->open(QUrl(copied, QUrl::StrictMode));
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->state(), State::Done, ImportTimeoutMs);
+    QCOMPARE(importedTopProjects(), 1);
+    QVERIFY(!address->isVisible());
+    QVERIFY(!copy->isVisible());
+}
+
+void TestGoogleTasksImport::completionTellsHowManyTasksWereAdded_data()
+{
+    QTest::addColumn<int>("lists");
+    QTest::addColumn<bool>("withTasks");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("two tasks") << 2 << true << "Import Completed.<br/>Tasks added to the Library from your Google Tasks: 2.";
+    QTest::newRow("empty lists") << 2 << false << "No tasks were added: your Google Tasks lists hold none.";
+    QTest::newRow("no lists") << 0 << false << "No tasks were added: your Google Tasks lists hold none.";
+}
+
+void TestGoogleTasksImport::completionTellsHowManyTasksWereAdded()
+{
+    QFETCH(int, lists);
+    QFETCH(bool, withTasks);
+    QFETCH(QString, status);
+    m_google->lists.resize(lists);
+    for (FakeGoogle::List &list : m_google->lists) {
+        if (!withTasks)
+            list.tasks.clear();
+    }
+    QVERIFY(runImport());
+    QCOMPARE(windowPart<QLabel>("googleTasksStatus")->text(), status);
+    QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), withTasks ? 2 : 0);
+}
+
+void TestGoogleTasksImport::theDesktopBrowserTellsWhenNoneOpened_data()
+{
+    QTest::addColumn<int>("exitCode"); // -1: no xdg-open at all
+    QTest::addColumn<bool>("told");
+    QTest::newRow("opened") << 0 << false;
+    QTest::newRow("no method to open it") << 3 << true;
+    QTest::newRow("the browser failed") << 4 << true;
+    QTest::newRow("no xdg-open") << -1 << true;
+}
+
+void TestGoogleTasksImport::theDesktopBrowserTellsWhenNoneOpened()
+{
+    QFETCH(int, exitCode);
+    QFETCH(bool, told);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    if (exitCode >= 0) {
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\necho \"$1\" > \"${0%/*}/opened\"\nexit " + QByteArray::number(exitCode) + "\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    m_browser.reset();
+    const QUrl page(QStringLiteral("https://accounts.example/o/oauth2/auth?client_id=a%20b&state=x"));
+    QSignalSpy notOpened(WebBrowser::current(), &WebBrowser::notOpened);
+    WebBrowser::current()->open(page);
+    const bool answered = notOpened.wait(told ? 5000 : 1000);
+    qputenv("PATH", path);
+    QCOMPARE(answered, told);
+    if (told)
+        QCOMPARE(notOpened.value(0).value(0).toUrl(), page);
+    if (exitCode >= 0) {
+        QFile opened(bin.filePath(QStringLiteral("opened")));
+        QTRY_VERIFY(opened.exists());
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        QCOMPARE(opened.readAll().trimmed(), page.toEncoded());
+    }
 }
 
 void TestGoogleTasksImport::certificateErrorsAbortTheTokenRequest()

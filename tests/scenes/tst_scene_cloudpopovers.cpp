@@ -173,6 +173,38 @@ private slots:
         QCOMPARE(login->property("baseLoginMessage").toString(), QString());
     }
 
+    // The handler's words are as long as they need to be: the strip holds
+    // all of their lines, never drawing them over the buttons.
+    void aMessageFitsItsStrip_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("short") << "Address retrieved." << 1.0;
+        QTest::newRow("no reply") << "No reply on login request. Check your network connection and Proxy setup." << 1.0;
+        QTest::newRow("no secret service, scale 2")
+            << "Login failed: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token."
+            << 2.0;
+    }
+
+    void aMessageFitsItsStrip()
+    {
+        QFETCH(QString, message);
+        QFETCH(qreal, scale);
+        QQuickItem *login = create("PickerCloudLogin.qml");
+        login->setProperty("pixelScaleFactor", scale);
+        login->setSize(QSizeF(320, 464) * scale);
+        login->setProperty("baseLoginMessage", message);
+        QQuickItem *alert = descendantNamed(login, QStringLiteral("inputAlertRect"));
+        QQuickItem *text = descendantNamed(login, QStringLiteral("inputAlertRectText"));
+        QVERIFY(alert->isVisible());
+        QVERIFY2(text->property("contentHeight").toReal() <= alert->height(),
+                 qPrintable(QStringLiteral("%1 px of text in a strip of %2 px")
+                                .arg(text->property("contentHeight").toReal())
+                                .arg(alert->height())));
+        QCOMPARE(alert->height() > 20 * scale, text->property("lineCount").toInt() > 1);
+        QVERIFY(alert->mapToItem(login, QPointF(0, 0)).y() > login->height() / 2);
+    }
+
     void pagesByName_data()
     {
         QTest::addColumn<QString>("page");

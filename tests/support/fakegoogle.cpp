@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUrlQuery>
 
 const QString FakeGoogle::ClientId = QStringLiteral("123456789012-fakeclient.apps.example");
@@ -202,18 +203,25 @@ LocalHttpServer::Answer FakeGoogle::page(const QString &kind, const QVector<QJso
 
 FakeBrowser::FakeBrowser()
 {
+    install(this);
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
 }
 
 FakeBrowser::~FakeBrowser()
 {
+    install(nullptr);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void FakeBrowser::open(const QUrl &url)
 {
+    if (!installed) {
+        // As xdg-open answers, a moment later.
+        QTimer::singleShot(0, this, [this, url] { emit notOpened(url); });
+        return;
+    }
     opened << url;
     if (follow)
         load(url, 3);

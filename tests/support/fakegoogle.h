@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localhttpserver.h"
+#include "webbrowser.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -82,11 +83,13 @@ private:
     QStringList m_refreshTokens;
 };
 
-// The user's web browser, as the desktop's handler of web addresses: it
-// opens the address it is given, follows the answer's redirect the way a
-// browser does and keeps the page it ends on. With follow off it only
-// records the address, like a user who never signs in.
-class FakeBrowser : public QObject
+// The user's web browser, installed as the program's browser and as the
+// desktop's handler of web addresses: it opens the address it is given,
+// follows the answer's redirect the way a browser does and keeps the page it
+// ends on. With follow off it only records the address, like a user who
+// never signs in; with installed off it is a desktop without a browser, as
+// xdg-open then reports, and opens nothing.
+class FakeBrowser : public WebBrowser
 {
     Q_OBJECT
 
@@ -95,12 +98,13 @@ public:
     ~FakeBrowser() override;
 
     bool follow = true;
+    bool installed = true;
     QList<QUrl> opened;
     QByteArray lastPage;
     int pagesLoaded = 0;
 
 public slots:
-    void open(const QUrl &url);
+    void open(const QUrl &url) override;
 
 private:
     void load(const QUrl &url, int redirectsLeft);

@@ -25,6 +25,9 @@ bool buildPresetFixture(int behaviour)
         && insertTask(db, parent);
 }
 
+// The ways the program makes a record that has no name yet.
+enum class Nameless { AddButton, CollectionInsert, CopyOfANamelessTask, Occurrence, TaskMadeAProject };
+
 QString fieldsOf(const QString &uid)
 {
     return QStringList{task(uid, QStringLiteral("task_type")), task(uid, QStringLiteral("priority")),
@@ -32,6 +35,8 @@ QString fieldsOf(const QString &uid)
         .join(QLatin1Char('/'));
 }
 } // namespace
+
+Q_DECLARE_METATYPE(Nameless)
 
 class TestTaskInserts : public QObject
 {
@@ -63,6 +68,8 @@ private slots:
     void duplicateCopiesTheTemplate();
     void collectionInsertWritesOnlyWhatIsGiven_data();
     void collectionInsertWritesOnlyWhatIsGiven();
+    void aRecordWithoutANameStoresTheEmptyName_data();
+    void aRecordWithoutANameStoresTheEmptyName();
 };
 
 void TestTaskInserts::init()
@@ -550,6 +557,70 @@ void TestTaskInserts::collectionInsertWritesOnlyWhatIsGiven()
     QCOMPARE(task(plain, QStringLiteral("delegatedto")), QStringLiteral("<null>"));
     QCOMPARE(task(plain, QStringLiteral("comment")), QStringLiteral("<null>"));
     QCOMPARE(task(plain, QStringLiteral("aiprojects_uid")), QStringLiteral("GLOBAL INBOX"));
+}
+
+void TestTaskInserts::aRecordWithoutANameStoresTheEmptyName_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<Nameless>("way");
+    QTest::addColumn<QString>("table");
+    const QList<QPair<const char *, Nameless>> ways = {
+        {"new task of the add button", Nameless::AddButton},
+        {"collection insert", Nameless::CollectionInsert},
+        {"copy of a task stored without a name", Nameless::CopyOfANamelessTask},
+        {"occurrence of a repeating task stored without a name", Nameless::Occurrence},
+        {"task stored without a name made a project", Nameless::TaskMadeAProject},
+    };
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const auto &way : ways) {
+            const char *table = way.second == Nameless::TaskMadeAProject ? "aiprojects" : "aiitems";
+            QTest::addRow("%s, %s", backend, way.first) << QString::fromLatin1(backend) << way.second
+                                                        << QString::fromLatin1(table);
+        }
+    }
+}
+
+// A name is never stored as NULL: what the program makes without a name
+// (the user types it next, or the original had none, as older versions
+// stored it) has the empty text.
+void TestTaskInserts::aRecordWithoutANameStoresTheEmptyName()
+{
+    QFETCH(QString, backend);
+    QFETCH(Nameless, way);
+    QFETCH(QString, table);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertProject(db, Project, QStringLiteral("Names")));
+    TaskFixture::Task nameless = plainTask(QStringLiteral("T-NAMELESS"), Project);
+    nameless.name = QString();
+    nameless.repeat = QStringLiteral("FREQ=DAILY");
+    nameless.review = at(2, 9);
+    QVERIFY(insertTask(db, nameless));
+    QCOMPARE(task(nameless.uid, QStringLiteral("name")), QStringLiteral("<null>"));
+    const auto model = projectView(Project);
+
+    QString uid;
+    switch (way) {
+    case Nameless::AddButton:
+        uid = model->appendRowAsSibling(-1, QModelIndex(), -1, QString(), QString(), QString(), Project, true);
+        break;
+    case Nameless::CollectionInsert:
+        uid = model->appendRowToCollection(Project, QString(), QString(), QString(), QString(), QString(), QString(),
+                                           QString());
+        break;
+    case Nameless::CopyOfANamelessTask:
+        uid = model->appendRowAsSiblingUsingTemplate(0, model->indexForUID(nameless.uid, QString()), nameless.uid);
+        break;
+    case Nameless::Occurrence:
+        uid = model->materialiseOccurrence(nameless.uid, XAHelper::sqlStringFromDateTime(at(3, 9)));
+        break;
+    case Nameless::TaskMadeAProject:
+        uid = model->convertUIDToProject(nameless.uid);
+        break;
+    }
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(stored(table, uid, QStringLiteral("name")), QString());
 }
 
 QUORVANE_TEST_MAIN(TestTaskInserts)

@@ -1,3 +1,4 @@
+#include "aicloudinspectorhandlers.h"
 #include "cloudpage.h"
 #include "localhttpserver.h"
 #include "logcapture.h"
@@ -8,6 +9,7 @@
 #include "syncserver.h"
 #include "testcloudserver.h"
 #include "testenvironment.h"
+#include "unavailablesecretstore.h"
 #include "updatepage.h"
 #include "wifipage.h"
 #include "xadbhelper.h"
@@ -251,6 +253,9 @@ private slots:
                                << "Login failed. Please verify your login credentials.";
         QTest::newRow("no token, no error") << QByteArray(R"({"success": false})")
                                             << "Please check your email inbox and verify your login credentials.";
+        // A closed account is no login.
+        QTest::newRow("deactivated") << QByteArray(R"({"success": true, "token": "deactivated"})")
+                                     << "Please check your email inbox and verify your login credentials.";
     }
     void cloudReplies()
     {
@@ -266,6 +271,58 @@ private slots:
         page.privateLogInPressed();
         QTRY_COMPARE(page.statusText(), status);
         QVERIFY(body.size() < 9 || !PreferenceStore::contains(QStringLiteral("prefPrivateCloudToken")));
+    }
+
+    // The preferences' login and the cloud pop-over's are one: the same
+    // server, the same words for every way a login fails.
+    void pageAndPopOverSayTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("body"); // empty: no answer
+        QTest::addColumn<int>("writesTaken");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no reply") << QByteArray() << 2
+                                  << "No reply on login request. Check your network connection and Proxy setup.";
+        QTest::newRow("refused") << QByteArray(R"({"success": false, "error": "wrong"})") << 2
+                                 << "Login failed. Please verify your login credentials.";
+        QTest::newRow("no token") << QByteArray(R"({"success": false})") << 2
+                                  << "Please check your email inbox and verify your login credentials.";
+        QTest::newRow("token not kept") << QByteArray(R"({"success": true, "token": "tok-0123456789"})") << 0
+                                        << "Login failed: no secret service (such as GNOME Keyring or KWallet) is "
+                                           "running to keep the access token.";
+    }
+    void pageAndPopOverSayTheSame()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, writesTaken);
+        QFETCH(QString, status);
+        TestCloudServer cloud(false);
+        QVERIFY(cloud.start());
+        if (body.isEmpty())
+            cloud.failScript(QStringLiteral("/loginuser.php"), TestCloudServer::Failure::NoReply);
+        else
+            cloud.answerScript(QStringLiteral("/loginuser.php"), body);
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudUseSSL"), 0);
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudServer"), cloud.address());
+        RefusingSecretStore store(writesTaken);
+        FakeDialogPresenter dialogs;
+        dialogs.answers << 1 << 1;
+
+        CloudPage page;
+        QSignalSpy pageReload(&page, &CloudPage::reloadPrivateSyncConnectionRequested);
+        fillCloudForm(page, cloud.address(), QStringLiteral("ann@example.org"), QStringLiteral("secret1"));
+        page.privateLogInPressed();
+        QTRY_COMPARE(page.statusText(), status);
+
+        AICloudLoginInspectorHandler handler;
+        QSignalSpy popOverReload(&handler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested);
+        handler.loginButtonPressed(QStringLiteral("ann@example.org"), QStringLiteral("secret1"));
+        QTRY_COMPARE(handler.baseLoginMessage(), status);
+
+        QVERIFY(dialogs.askedTitles.isEmpty());
+        QCOMPARE(pageReload.count() + popOverReload.count(), 0);
+        QVERIFY(!PreferenceStore::contains(QStringLiteral("prefPrivateCloudToken")));
+        QVERIFY(button(&page, QStringLiteral("Log In")));
+        QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudServer")), cloud.address());
     }
 
     void loggedInState_data()

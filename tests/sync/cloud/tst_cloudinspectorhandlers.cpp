@@ -8,6 +8,8 @@
 #include "testcloudserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "unavailablesecretstore.h"
+#include "xaprivatecloudsynccontroller.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -18,6 +20,8 @@ const QString Email = QStringLiteral("ann@example.org");
 const QString Password = QStringLiteral("pa ss&word+1");
 const QString Token = QStringLiteral("tok/en+1=");
 const QString Member = QStringLiteral("member-1");
+const QString NoSecretService = QStringLiteral(
+    "Login failed: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token.");
 constexpr int ReplyWaitMs = 5000;
 
 // The signals of the login handler in the order they came.
@@ -37,6 +41,10 @@ public:
                 [this](int merge) { names << QStringLiteral("reload:%1").arg(merge); });
         connect(handler, &AICloudLoginInspectorHandler::hidePickersRequested, this,
                 [this] { names << QStringLiteral("hide"); });
+        connect(handler, &AICloudLoginInspectorHandler::baseLoginMessageChanged, this, [this, handler] {
+            if (!handler->baseLoginMessage().isEmpty())
+                names << QStringLiteral("message");
+        });
     }
     QStringList names;
 };
@@ -91,10 +99,10 @@ private slots:
         QTest::newRow("cancel") << int(DialogPresenter::Cancel) << Email << Password
                                 << QStringList{"hide", "token:", "resetLogin"} << false << "";
         QTest::newRow("deactivated") << int(DialogPresenter::Confirm) << "closed@example.org" << Password
-                                     << QStringList{"token:", "resetLogin"} << false
-                                     << "Please verify your login credentials.";
+                                     << QStringList{"token:", "resetLogin", "message"} << false
+                                     << "Please check your email inbox and verify your login credentials.";
         QTest::newRow("wrong password") << int(DialogPresenter::Confirm) << Email << "wrong-one"
-                                        << QStringList{"token:", "resetLogin"} << false
+                                        << QStringList{"token:", "resetLogin", "message"} << false
                                         << "Login failed. Please verify your login credentials.";
     }
 
@@ -119,7 +127,9 @@ private slots:
         QCOMPARE(signalOrder.names, order);
         QCOMPARE(handler.baseLoginMessage(), message);
         QCOMPARE(handler.baseEmail(), email);
-        QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudServer")), m_server->address());
+        // No server configured: the account host, kept once the login is.
+        QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudServer")),
+                 loggedIn ? m_server->address() : QString());
         // The token only in the secret store, never in the settings file, the log or the scene.
         QCOMPARE(m_secrets.readSecret(QStringLiteral("prefPrivateCloudToken")), loggedIn ? Token : QString());
         QVERIFY(!QSettings().contains(QStringLiteral("prefPrivateCloudToken")));
@@ -157,12 +167,98 @@ private slots:
     {
         m_server->failScript(QStringLiteral("/loginuser.php"), TestCloudServer::Failure::NoReply);
         AICloudLoginInspectorHandler handler;
+        SignalOrder signalOrder(&handler);
         QSignalSpy reset(&handler, &AICloudLoginInspectorHandler::pickerResetLogin);
         handler.loginButtonPressed(Email, Password);
         QVERIFY(reset.wait(ReplyWaitMs));
         QCOMPARE(handler.baseLoginMessage(),
                  QStringLiteral("No reply on login request. Check your network connection and Proxy setup."));
         QCOMPARE(handler.baseToken(), QString());
+        // The page's reset hides its message strip: the message comes after it, or it is never seen.
+        QCOMPARE(signalOrder.names, (QStringList{"token:", "resetLogin", "message"}));
+    }
+
+    // A private server of the user's, over plain http: the login goes there,
+    // whatever its outcome the setting stays, and the account host hears nothing.
+    void loginGoesToTheConfiguredServer_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("logged in") << Password << true << "";
+        QTest::newRow("wrong password") << "wrong-one" << true << "Login failed. Please verify your login credentials.";
+        QTest::newRow("no reply") << Password << false
+                                  << "No reply on login request. Check your network connection and Proxy setup.";
+    }
+
+    void loginGoesToTheConfiguredServer()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, answers);
+        QFETCH(QString, message);
+        TestCloudServer privateCloud(false);
+        QVERIFY(privateCloud.start());
+        privateCloud.addUser(Email, Password, Token);
+        if (!answers)
+            privateCloud.failScript(QStringLiteral("/loginuser.php"), TestCloudServer::Failure::NoReply);
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudServer"), privateCloud.address());
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudUseSSL"), 0);
+        FakeDialogPresenter dialogs;
+        dialogs.answers.enqueue(DialogPresenter::Confirm);
+        AICloudLoginInspectorHandler handler;
+        QSignalSpy reset(&handler, &AICloudLoginInspectorHandler::pickerResetLogin);
+        QSignalSpy reload(&handler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested);
+
+        handler.loginButtonPressed(Email, password);
+        QVERIFY(reset.wait(ReplyWaitMs));
+        // (A connection closed without an answer is tried once more by the network layer.)
+        QVERIFY(!privateCloud.requestsTo(QStringLiteral("/loginuser.php")).isEmpty());
+        QVERIFY(m_server->requests().isEmpty());
+        QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudServer")), privateCloud.address());
+        QCOMPARE(PreferenceStore::intValue(QStringLiteral("prefPrivateCloudUseSSL"), -1), 0);
+        QCOMPARE(handler.baseLoginMessage(), message);
+        QCOMPARE(reload.count(), message.isEmpty() ? 1 : 0);
+        QCOMPARE(m_secrets.readSecret(QStringLiteral("prefPrivateCloudToken")), message.isEmpty() ? Token : QString());
+    }
+
+    // The cloud takes the login but the secret store does not take its
+    // token: no login, the reason shown, no sync started.
+    void aLoginWhoseTokenCannotBeKeptFails_data()
+    {
+        QTest::addColumn<int>("writesTaken");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("no write taken") << 0 << QStringList() << QStringList{"token:", "resetLogin", "message"};
+        QTest::newRow("the store goes away during the question")
+            << 1 << QStringList{"Cloud Login Successful"} << QStringList{"hide", "token:", "resetLogin", "message"};
+    }
+
+    void aLoginWhoseTokenCannotBeKeptFails()
+    {
+        QFETCH(int, writesTaken);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, order);
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudLastSyncID"), 41);
+        RefusingSecretStore store(writesTaken);
+        FakeDialogPresenter dialogs;
+        // Replace would empty the local tables for a login that is not kept.
+        dialogs.answers.enqueue(DialogPresenter::Info);
+        AICloudLoginInspectorHandler handler;
+        SignalOrder signalOrder(&handler);
+
+        handler.loginButtonPressed(Email, Password);
+        QVERIFY(QTest::qWaitFor([&] { return signalOrder.names.contains(QStringLiteral("message")); }, ReplyWaitMs));
+        QCOMPARE(handler.baseLoginMessage(), NoSecretService);
+        QCOMPARE(signalOrder.names, order);
+        QCOMPARE(dialogs.askedTitles, asked);
+        QCOMPARE(handler.baseToken(), QString());
+        QVERIFY(!store.contains(QStringLiteral("prefPrivateCloudToken")));
+        QVERIFY(!PreferenceStore::contains(QStringLiteral("prefPrivateCloudToken")));
+        QVERIFY(!PreferenceStore::contains(QStringLiteral("prefPrivateCloudAccessUID")));
+        QCOMPARE(PreferenceStore::intValue(QStringLiteral("prefPrivateCloudLastSyncID")), 41);
+        // The cloud client has no connection to start.
+        XAPrivateCloudSyncController client;
+        QVERIFY(!client.reloadSyncConnection());
     }
 
     void untrustedServerIsNoReply()

@@ -33,6 +33,7 @@ private slots:
     void writesRecordsByUid();
     void pulledNamesAreCleaned_data();
     void pulledNamesAreCleaned();
+    void aNameSentAsNullIsStoredEmpty();
     void deletionEntries();
     void attachmentIsDecodedOnInsertOnly();
     void unwritableRecordFailsItsEntry_data();
@@ -191,6 +192,23 @@ void TestCloudPull::pulledNamesAreCleaned()
         QCOMPARE(CloudTest::columnValue("aiitems", "t-1", "name").toString(), stored);
     QCOMPARE(CloudTest::columnValue("aiitems", "t-2", "name").toString(), QStringLiteral("After it"));
     QCOMPARE(CloudTest::lastSyncId(), 2);
+}
+
+// Older versions stored a task without a name as NULL and push it so; a
+// name is never stored as NULL, so the record comes with an empty one.
+void TestCloudPull::aNameSentAsNullIsStoredEmpty()
+{
+    startClient(QString::fromLatin1(TestDatabase::SQLite));
+    QVariantMap nameless = task("t-1", QString());
+    nameless.insert(QStringLiteral("name"), QVariant());
+    m_server->addChange("aiitems", "t-1", "INSERT", Other, nameless);
+
+    QVERIFY(pull());
+    QCOMPARE(CloudTest::rowCount("aiitems"), 1);
+    const QVariant name = CloudTest::columnValue("aiitems", "t-1", "name");
+    QVERIFY(!name.isNull());
+    QCOMPARE(name.toString(), QString());
+    QCOMPARE(CloudTest::lastSyncId(), 1);
 }
 
 void TestCloudPull::deletionEntries()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+// The user's web browser, for a page the program asks the user to visit.
+// On this desktop the address goes to xdg-open, which ends with an error
+// when it finds no browser to hand it to: that comes as notOpened, so that
+// the caller can show the address instead. Tests install a browser of their
+// own.
+class WebBrowser : public QObject
+{
+    Q_OBJECT
+
+public:
+    static WebBrowser *current();
+    // Takes no ownership; nullptr restores the desktop's browser.
+    static void install(WebBrowser *browser);
+
+    // Hands the address on; notOpened follows when no browser took it.
+    virtual void open(const QUrl &address) = 0;
+
+signals:
+    void notOpened(const QUrl &address);
+};
