@@ -127,11 +127,27 @@ public:
     // when the answer comes, and every later build counts with its rows.
     void releaseCounts();
     void setLibraryCounter(LibraryCounter *counter);
-    int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions);
-    int countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
-                      bool onlyCountActions);
-    int countOpenTasks(const QDateTime &startdts, const QDateTime &enddts);
-    int countDeletedTasks();
+    // The task counts of the statistics, on this model's connection or on
+    // any other (a worker's).
+    int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions)
+    {
+        return countCompletedTasks(database, startdts, enddts, onlyCountActions);
+    }
+    int countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted, bool onlyCountActions)
+    {
+        return countDueTasks(database, startdts, enddts, includeCompleted, onlyCountActions);
+    }
+    int countOpenTasks(const QDateTime &startdts, const QDateTime &enddts)
+    {
+        return countOpenTasks(database, startdts, enddts);
+    }
+    int countDeletedTasks() { return countDeletedTasks(database); }
+    static int countCompletedTasks(QSqlDatabase db, const QDateTime &startdts, const QDateTime &enddts,
+                                   bool onlyCountActions);
+    static int countDueTasks(QSqlDatabase db, const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
+                             bool onlyCountActions);
+    static int countOpenTasks(QSqlDatabase db, const QDateTime &startdts, const QDateTime &enddts);
+    static int countDeletedTasks(QSqlDatabase db);
     int countSharedProjects();
     QStringList completedTaskUIDs();
     QStringList trashTaskUIDs();
@@ -265,7 +281,8 @@ private:
     static QString sharingStateCode(const QString &accesstype, const QString &informonprogress);
     void recountRows(ProjectItem *node, const LibraryCountTable &projects, const LibraryCountTable &contexts,
                      const std::function<QString(const QString &)> &builtInCount);
-    int periodCount(const QString &signature, const QString &condition, const QVariantList &values);
+    static int periodCount(QSqlDatabase db, const QString &signature, const QString &condition,
+                           const QVariantList &values);
 
     // Collapse state.
     const TreeKind &projectTree() const;

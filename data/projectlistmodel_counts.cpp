@@ -193,17 +193,19 @@ void ProjectListModel::recountItemsForAllArchives()
         recountNodes(archivesNode);
 }
 
-int ProjectListModel::periodCount(const QString &signature, const QString &condition, const QVariantList &values)
+int ProjectListModel::periodCount(QSqlDatabase db, const QString &signature, const QString &condition,
+                                  const QVariantList &values)
 {
     qCDebug(lcData).noquote() << signature;
-    return queryValue(SqlStatement(QStringLiteral("select count(*) from aiitems where  (deleted_flag=0 or deleted_flag "
+    return SqlRunner::value(db, SqlStatement(QStringLiteral("select count(*) from aiitems where  (deleted_flag=0 or deleted_flag "
                                                   "is null) ")
                                        + condition,
                                    values))
         .toInt();
 }
 
-int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions)
+int ProjectListModel::countCompletedTasks(QSqlDatabase db, const QDateTime &startdts, const QDateTime &enddts,
+                                          bool onlyCountActions)
 {
     QString condition = QStringLiteral(" and (completed_dt is not null) ");
     QVariantList values;
@@ -211,13 +213,13 @@ int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDate
         condition += QStringLiteral(" and ( ( completed_dt >= ? and completed_dt <=? ) )");
     if (onlyCountActions)
         condition += QStringLiteral(" and task_type = 0");
-    return periodCount(QStringLiteral("int ProjectListModel::countCompletedTasks(QDateTime startdts, QDateTime enddts, "
+    return periodCount(db, QStringLiteral("int ProjectListModel::countCompletedTasks(QDateTime startdts, QDateTime enddts, "
                                       "bool onlyCountActions)"),
                        condition, values);
 }
 
-int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
-                                    bool onlyCountActions)
+int ProjectListModel::countDueTasks(QSqlDatabase db, const QDateTime &startdts, const QDateTime &enddts,
+                                    bool includeCompleted, bool onlyCountActions)
 {
     QString condition = includeCompleted ? QString() : OpenTaskCondition;
     QVariantList values;
@@ -227,25 +229,25 @@ int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &
     }
     if (onlyCountActions)
         condition += QStringLiteral(" and task_type = 0");
-    return periodCount(QStringLiteral("int ProjectListModel::countDueTasks(QDateTime startdts, QDateTime enddts, bool "
+    return periodCount(db, QStringLiteral("int ProjectListModel::countDueTasks(QDateTime startdts, QDateTime enddts, bool "
                                       "includeCompleted, bool onlyCountActions) "),
                        condition, values);
 }
 
-int ProjectListModel::countOpenTasks(const QDateTime &startdts, const QDateTime &enddts)
+int ProjectListModel::countOpenTasks(QSqlDatabase db, const QDateTime &startdts, const QDateTime &enddts)
 {
     QString condition = OpenTaskCondition;
     QVariantList values;
     if (periodBounds(startdts, enddts, &values))
         condition += QStringLiteral(" and ( ( review_dt >= ? and review_dt <=? ) )");
-    return periodCount(QStringLiteral("int ProjectListModel::countOpenTasks(QDateTime startdts, QDateTime enddts) "),
+    return periodCount(db, QStringLiteral("int ProjectListModel::countOpenTasks(QDateTime startdts, QDateTime enddts) "),
                        condition, values);
 }
 
-int ProjectListModel::countDeletedTasks()
+int ProjectListModel::countDeletedTasks(QSqlDatabase db)
 {
     qCDebug(lcData) << "int ProjectListModel::countDeletedTasks()";
-    return queryValue(SqlStatement(QStringLiteral("select count(*) from aiitems where deleted_flag=1"))).toInt();
+    return SqlRunner::value(db, SqlStatement(QStringLiteral("select count(*) from aiitems where deleted_flag=1"))).toInt();
 }
 
 int ProjectListModel::countSharedProjects()

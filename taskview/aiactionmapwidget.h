@@ -1578,8 +1578,16 @@ private:
         std::unique_ptr<RowsOnShow> rows;
     };
     std::vector<std::unique_ptr<DashboardPanel>> _dashboardPanels;
-    // Reads the dashboard panels' lists.
+    // Reads the dashboard panels' lists and counts, off this thread.
     std::unique_ptr<BackgroundReader> _dashboardReader;
+    BackgroundReader &dashboardReader();
+    // Chart counts asked for and not in yet, for the panels of this generation.
+    int _dashboardReadsPending = 0;
+    int _dashboardGeneration = 0;
+    // The tiles whose panels are still to come, with their tops; one a turn.
+    QList<QPair<QString, int>> _dashboardPanelsToMake;
+    QTimer _dashboardPanelTimer;
+    void makeNextDashboardPanel();
     RowsOnShow::Owner panelRowOwner(DashboardPanel &panel);
     RowMetrics panelRowMetrics() const;
     // Records for the panel's rows from its model, and scenes for those it shows.

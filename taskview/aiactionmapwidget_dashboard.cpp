@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <climits>
 #include <memory>
@@ -244,16 +245,33 @@ void AIActionMapWidget::reloadDashboard()
     adoptNodeSetup();
     updateRowContext();
     loadDashboardTilesFromSettings();
+    // The document takes its whole size at once; the panels come one a
+    // turn, the first now: a key or a frame waits for one panel at most.
+    _dashboardPanelsToMake.clear();
     for (const QString &uid : qAsConst(_dashboardTiles)) {
-        addDashboardPanel(uid, _mapHeight);
+        _dashboardPanelsToMake.append({uid, _mapHeight});
         _mapHeight = int(PanelPitch * psf + _mapHeight);
     }
     _documentIsLoading = false;
+    setMapSizeByMax(_mapWidth, _mapHeight, false, false);
+    makeNextDashboardPanel();
+}
+
+void AIActionMapWidget::makeNextDashboardPanel()
+{
+    if (_dashboardPanelsToMake.isEmpty())
+        return;
+    const QPair<QString, int> panel = _dashboardPanelsToMake.takeFirst();
+    {
+        const QScopedValueRollback<bool> loading(_documentIsLoading, true);
+        addDashboardPanel(panel.first, panel.second);
+    }
     if (_sceneRoot) {
         _sceneRoot->update();
         _sceneRoot->polish();
     }
-    setMapSizeByMax(_mapWidth, _mapHeight, false, false);
+    if (!_dashboardPanelsToMake.isEmpty())
+        _dashboardPanelTimer.start();
 }
 
 void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
@@ -311,34 +329,75 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
     chart->setProperty("pixelScaleFactor", psf);
     callScene(chart, "reanchor");
 
-    chart->setProperty("openTasks", _projectModel->countOpenTasks(QDateTime(), QDateTime()));
-    chart->setProperty("completedTasks", _projectModel->countCompletedTasks(QDateTime(), QDateTime(), false));
-    chart->setProperty("deletedTasks", _projectModel->countDeletedTasks());
-
     const QDate today = Clock::current()->now().date();
     const bool weekly = paneluid == ReservedUID::ReviewCompletedWeekly;
     const bool daily = paneluid == ReservedUID::ReviewCompletedDaily;
+    // The periods, newest last; the newest week runs from the Sunday before
+    // today to the Saturday after it. Both ends belong to the period; stored
+    // times count to the second.
+    QVector<QPair<QDateTime, QDateTime>> periods;
     if (weekly || daily) {
         frame->setProperty("label", weekly ? tr("Weekly Statistics") : tr("Daily Statistics"));
-        // The newest week runs from the Sunday before today to the Saturday after it.
         const QDate firstDay = weekly ? today.addDays(-today.dayOfWeek()) : today;
         const int step = weekly ? DaysPerWeek : 1;
-        // Both ends belong to the period; stored times count to the second.
-        QDateTime start(firstDay, QTime(0, 0));
-        QDateTime end(firstDay.addDays(step - 1), QTime(23, 59, 59));
-        for (int i = StatisticsPeriods - 1; i >= 0; --i) {
+        for (int i = 0; i < StatisticsPeriods; ++i) {
+            const QDate from = firstDay.addDays(-step * (StatisticsPeriods - 1 - i));
+            periods.append({QDateTime(from, QTime(0, 0)), QDateTime(from.addDays(step - 1), QTime(23, 59, 59))});
+        }
+        for (int i = 0; i < periods.size(); ++i) {
+            const QDateTime &start = periods.at(i).first;
+            const QDateTime &end = periods.at(i).second;
             const QString label = weekly ? start.toString(BarLabelFormat) + QLatin1Char('-') + end.toString(BarLabelFormat)
                                          : end.toString(BarLabelFormat);
             chart->setProperty(qPrintable(QStringLiteral("wLabel%1").arg(i)), label);
-            chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)),
-                               _projectModel->countDueTasks(start, end, false, true));
-            chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)),
-                               _projectModel->countCompletedTasks(start, end, true));
-            start = start.addDays(-step);
-            end = end.addDays(-step);
         }
     }
-    callScene(chart, "reloadBarChart");
+    // The counts go through every task: they are read on the dashboard's
+    // worker, and the chart shows them when they are in.
+    struct Counts
+    {
+        int open = 0;
+        int completed = 0;
+        int deleted = 0;
+        QVector<int> due;
+        QVector<int> done;
+    };
+    ++_dashboardReadsPending;
+    const int generation = _dashboardGeneration;
+    dashboardReader().read<Counts>(
+        [periods](QSqlDatabase db) {
+            Counts counts;
+            counts.open = ProjectListModel::countOpenTasks(db, QDateTime(), QDateTime());
+            counts.completed = ProjectListModel::countCompletedTasks(db, QDateTime(), QDateTime(), false);
+            counts.deleted = ProjectListModel::countDeletedTasks(db);
+            for (const auto &period : periods) {
+                counts.due << ProjectListModel::countDueTasks(db, period.first, period.second, false, true);
+                counts.done << ProjectListModel::countCompletedTasks(db, period.first, period.second, true);
+            }
+            return counts;
+        },
+        chart,
+        [this, chart, generation](const Counts &counts) {
+            // Counts for panels let go since are of no use.
+            if (generation != _dashboardGeneration)
+                return;
+            --_dashboardReadsPending;
+            chart->setProperty("openTasks", counts.open);
+            chart->setProperty("completedTasks", counts.completed);
+            chart->setProperty("deletedTasks", counts.deleted);
+            for (int i = 0; i < counts.due.size(); ++i) {
+                chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)), counts.due.at(i));
+                chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)), counts.done.at(i));
+            }
+            callScene(chart, "reloadBarChart");
+        });
+}
+
+BackgroundReader &AIActionMapWidget::dashboardReader()
+{
+    if (!_dashboardReader)
+        _dashboardReader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
+    return *_dashboardReader;
 }
 
 void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &paneluid)
@@ -372,9 +431,7 @@ void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &pa
         if (!shown->model->isLoading())
             showPanelRows(*shown);
     });
-    if (!_dashboardReader)
-        _dashboardReader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
-    model->loadInBackground(*_dashboardReader);
+    model->loadInBackground(dashboardReader());
 }
 
 AIActionMapWidget::DashboardPanel::~DashboardPanel()

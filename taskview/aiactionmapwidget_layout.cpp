@@ -188,6 +188,10 @@ void AIActionMapWidget::retireDashboardPanels()
     _panelRows.clear();
     // Each panel's scenes go with it; its list, the panel's child, too.
     _dashboardPanels.clear();
+    _dashboardPanelsToMake.clear();
+    _dashboardPanelTimer.stop();
+    _dashboardReadsPending = 0;
+    ++_dashboardGeneration;
     for (QQuickItem *panel : qAsConst(_dashboardPanelList))
         retireNode(panel);
     _dashboardPanelList.clear();

@@ -489,7 +489,7 @@ const RowRecords &AIActionMapWidget::rowRecords() const
 
 bool AIActionMapWidget::rowsPending() const
 {
-    return rows().pending()
+    return rows().pending() || !_dashboardPanelsToMake.isEmpty() || _dashboardReadsPending > 0
         || std::any_of(_dashboardPanels.cbegin(), _dashboardPanels.cend(), [](const auto &panel) {
                return (panel->model && panel->model->isLoading()) || panel->rows->pending();
            });

@@ -46,6 +46,9 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
     _rows = std::make_unique<RowsOnShow>(rowOwner());
+    _dashboardPanelTimer.setSingleShot(true);
+    _dashboardPanelTimer.setInterval(0);
+    connect(&_dashboardPanelTimer, &QTimer::timeout, this, &AIActionMapWidget::makeNextDashboardPanel);
     // Rows inserted, removed or moved: the records follow before the next turn.
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);

@@ -1,30 +1,13 @@
 // The two repeat rule pickers from the program's resources under Qt Quick
-// Test, over a controller that records the rules handed to it; a run fails
-// on any warning (missing images and binding loops included).
-#include "testenvironment.h"
+// Test, over a controller that records the rules handed to it.
+#include "quicktesthost.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTranslator>
-#include <QtQuickTest>
-#include <cstdio>
 #include <memory>
-
-namespace {
-QStringList warnings;
-QtMessageHandler previousHandler = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        warnings << message;
-    previousHandler(type, context, message);
-}
-} // namespace
 
 // The rules handed to the controller, in order. A context object of its
 // own, so that the controller stand-in offers the scene only what its real
@@ -116,18 +99,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    TestEnvironment environment;
-    QApplication app(argc, argv);
-    environment.configureApplication();
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    previousHandler = qInstallMessageHandler(collectWarnings);
-    RepeatPickersSetup setup;
-    const int failures = quick_test_main_with_setup(argc, argv, "tst_repeatpickers", QUICK_TEST_SOURCE_DIR, &setup);
-    if (!warnings.isEmpty()) {
-        std::fprintf(stderr, "FAIL: %d warnings during the run\n", int(warnings.size()));
-        return failures + 1;
-    }
-    return failures;
+    return QuickTestHost::run<RepeatPickersSetup>(argc, argv, "tst_repeatpickers", QUICK_TEST_SOURCE_DIR);
 }
 
 #include "quicktest_repeatpickers.moc"

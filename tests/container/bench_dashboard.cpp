@@ -154,6 +154,8 @@ int statisticsPanelStatements(AIActionMapWidget &controller)
 {
     StatementCounter statements;
     controller.addDashboardPanel(ReservedUID::ReviewCompletedWeekly, 0);
+    // Its counts are read in the background.
+    QTest::qWaitFor([&controller] { return !controller.rowsPending(); }, 60000);
     const int count = statements.count();
     controller.resetSceneView();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

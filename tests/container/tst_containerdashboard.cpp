@@ -183,6 +183,7 @@ private slots:
 
         m_controller->setSceneComponentFolder(QStringLiteral("qrc:/QMLUI/Map/"));
         m_controller->reloadDashboard();
+        QTRY_VERIFY(!m_controller->rowsPending());
         QCOMPARE(panelUIDs(), (QStringList{Daily, Today, Garden}));
     }
 
@@ -342,6 +343,7 @@ private slots:
         const QStringList expected{Today, ThisWeek, Garden};
         QCOMPARE(DashboardTiles::stored(), expected);
         QTest::qWait(150);
+        QTRY_VERIFY(!m_controller->rowsPending());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(panelUIDs(), expected);
     }
@@ -503,6 +505,8 @@ private slots:
         showDashboard();
         StatementCounter statements;
         m_controller->addDashboardPanel(uid, 0);
+        // The counts are read in the background.
+        QTRY_VERIFY(!m_controller->rowsPending());
         QCOMPARE(statements.count(), StatementsPerStatisticsPanel);
 
         QQuickItem *chart = chartIn(uid);

@@ -2,6 +2,7 @@
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
 #include "aiquickaddinspector.h"
+#include "editioncontroller.h"
 #include "findings.h"
 #include "mainwindowqmlintegrated.h"
 #include "metacontract.h"
@@ -63,6 +64,7 @@ const QList<CppDouble> &cppDoubleTable()
         {"taskview/tst_taskviewcontextmenu.cpp", "RecordingMenuProxy",
          &AIActionDockContextMenuProxy::staticMetaObject},
         {"container/tst_libraryrowdispatch.cpp", "RecordingRowDropHandler", &AIActionMapWidget::staticMetaObject},
+        {"edition/editionrecorder.h", "RecordingEditionController", &EditionController::staticMetaObject},
     };
     return doubles;
 }

@@ -1,30 +1,14 @@
 #pragma once
 
+#include "scenecalllog.h"
+
 #include <QFont>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
 
-// The calls the ribbon made, in order, each as "name(argument)". A context
-// object of its own, so that the controller stand-in offers the scene only
-// what its real class offers.
-class RibbonCallLog : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE QStringList take()
-    {
-        QStringList taken;
-        taken.swap(m_calls);
-        return taken;
-    }
-
-    void add(const QString &call) { m_calls << call; }
-
-private:
-    QStringList m_calls;
-};
+// The calls the ribbon made, each as "name(argument)".
+using RibbonCallLog = SceneCallLog;
 
 // Stands in for the task view controller the ribbon calls as "QtHandler".
 class RecordingRibbonController : public QObject

@@ -44,6 +44,7 @@ Rectangle {
     Text {
         id: pillText
 
+        objectName: "pillText"
         anchors.left: pill.left
         anchors.leftMargin: pill.pillType === "" ? 7 : 14
         anchors.verticalCenter: pill.verticalCenter

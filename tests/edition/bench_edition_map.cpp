@@ -1,0 +1,178 @@
+// What a developer waits for in the edition's window, in the real program:
+// the start with --main-scene edition (the real controller and the shell
+// drawn offscreen with the software renderer) over a database whose Inbox
+// holds N tasks, for each size:
+//  - the first frame of the edition's window, from the start;
+//  - a 200-pixel resize drag of its right edge, a pixel per frame as a hand
+//    drags it: the time until the last frame, and the layouts of the task
+//    map it caused (at most one per frame);
+//  - memory: resident once the window is shown.
+// Each size runs in a process of its own, the sizes taking turns over the
+// rounds; each figure is the median of the rounds' ratios of the largest
+// size to the smallest, against its target. A start that shows no window,
+// or a drag the window does not follow, fails the benchmark; time does not.
+//   bench_edition_map [sizes ...]     (default 20 20000; the first is the reference)
+#include "benchfigures.h"
+#include "dbhandler.h"
+#include "editioncontroller.h"
+#include "mainscene.h"
+#include "programstart.h"
+#include "reserveduids.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "../taskmodel/taskfixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <cstdio>
+
+namespace {
+const int Rounds = BenchFigures::rounds(3);
+constexpr double RatioTarget = 1.5;
+constexpr int DragPixels = 200;
+constexpr int FrameTimeoutMs = 5000;
+constexpr int StartTimeoutMs = 60000;
+
+long residentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// An Inbox of n tasks, written before the program starts on the file.
+bool writeInbox(int tasks)
+{
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        return false;
+    bool ok = false;
+    {
+        QSqlDatabase db = TestDatabase::master();
+        ok = db.transaction();
+        for (int i = 0; i < tasks && ok; ++i) {
+            TaskFixture::Task task;
+            task.uid = QStringLiteral("INBOX-T%1").arg(i);
+            task.name = QStringLiteral("Inbox task %1").arg(i, 6, 10, QLatin1Char('0'));
+            task.project = QString(ReservedUID::Inbox);
+            if (i % 3 == 0)
+                task.comment = QStringLiteral("<p>Note of task %1</p>").arg(i);
+            ok = TaskFixture::insertTask(db, task);
+        }
+        ok = ok && db.commit();
+    }
+    TestDatabase::closeMaster();
+    return ok;
+}
+
+bool nextFrame(QQuickWindow *window)
+{
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return frame.wait(FrameTimeoutMs);
+}
+
+// One size, in this process: prints "first", "drag", "layouts" and "memory" lines.
+int measure(int tasks)
+{
+    if (!writeInbox(tasks)) {
+        std::fprintf(stderr, "the Inbox of %d tasks was not written\n", tasks);
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    ProgramStart program;
+    program.setMainScene(MainScene::names().constFirst());
+    if (!program.start({}) || !program.editionController() || !program.mainWindow()) {
+        std::fprintf(stderr, "the edition did not start\n");
+        return 1;
+    }
+    QQuickWindow *window = program.mainWindow();
+    QSignalSpy firstFrame(window, &QQuickWindow::frameSwapped);
+    if (firstFrame.isEmpty() && !firstFrame.wait(StartTimeoutMs)) {
+        std::fprintf(stderr, "the edition's window drew no frame\n");
+        return 1;
+    }
+    const double firstFrameMs = double(timer.nsecsElapsed()) / 1e6;
+    const long memoryKB = residentKB();
+
+    EditionController *edition = program.editionController();
+    QSignalSpy layouts(&edition->taskMap(), &EditionTaskMap::laidOut);
+    const int startWidth = window->width();
+    timer.restart();
+    for (int pixel = 1; pixel <= DragPixels; ++pixel) {
+        edition->setWindowSize(startWidth + pixel, window->height());
+        if (!nextFrame(window)) {
+            std::fprintf(stderr, "the window drew no frame during the drag\n");
+            return 1;
+        }
+    }
+    const double dragMs = double(timer.nsecsElapsed()) / 1e6;
+    if (window->width() != startWidth + DragPixels || layouts.count() > DragPixels + 1 || layouts.isEmpty()) {
+        std::fprintf(stderr, "the window did not follow the drag: width %d, %d layouts\n", window->width(),
+                     int(layouts.count()));
+        return 1;
+    }
+    std::printf("first %.2f\ndrag %.2f\nlayouts %d\nmemory %ld\n", firstFrameMs, dragMs, int(layouts.count()),
+                memoryKB);
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment environment;
+    QApplication application(argc, argv);
+    environment.configureApplication();
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--measure"))
+        return measure(arguments.value(1).toInt());
+
+    QVector<int> sizes;
+    for (const QString &argument : qAsConst(arguments))
+        sizes << argument.toInt();
+    if (sizes.isEmpty())
+        sizes = {20, 20000};
+    BenchFigures::printMachineLoad("before");
+    const QList<QByteArray> keys = {"first", "drag", "memory"};
+    QVector<QVector<QVector<double>>> values(sizes.size(), QVector<QVector<double>>(keys.size()));
+    for (int round = 0; round < Rounds; ++round) {
+        for (int size = 0; size < sizes.size(); ++size) {
+            const QByteArray output = BenchFigures::runOwnProcess({QStringLiteral("--measure"),
+                                                                   QString::number(sizes.at(size))});
+            if (output.isEmpty()) {
+                std::fprintf(stderr, "the measurement of %d tasks failed\n", sizes.at(size));
+                return 1;
+            }
+            for (int key = 0; key < keys.size(); ++key)
+                values[size][key] << BenchFigures::valuesOfLine(output, keys.at(key)).value(0);
+            std::printf("round %d, %d tasks: %s\n", round + 1, sizes.at(size),
+                        QByteArray(output).replace('\n', ' ').constData());
+        }
+    }
+    const char *const names[] = {"first frame", "200-pixel resize drag", "resident memory"};
+    for (int size = 1; size < sizes.size(); ++size) {
+        for (int key = 0; key < keys.size(); ++key) {
+            QVector<double> ratios;
+            for (int round = 0; round < Rounds; ++round)
+                ratios << values[size][key].at(round) / values[0][key].at(round);
+            BenchFigures::printAgainstTarget(QStringLiteral("%1, %2 against %3 tasks")
+                                                 .arg(QLatin1String(names[key])).arg(sizes.at(size)).arg(sizes.at(0)),
+                                             ratios, RatioTarget);
+        }
+    }
+    for (int size = 0; size < sizes.size(); ++size)
+        std::printf("%d tasks: first frame %s, drag %s, memory %s\n", sizes.at(size),
+                    qPrintable(BenchFigures::spreadText(values[size][0], "ms")),
+                    qPrintable(BenchFigures::spreadText(values[size][1], "ms")),
+                    qPrintable(BenchFigures::spreadText(values[size][2], "KB")));
+    BenchFigures::printMachineLoad("after");
+    return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "scenecalllog.h"
+
+#include <QObject>
+
+// The calls the edition's scenes made ("editionCalls").
+using EditionCallLog = SceneCallLog;
+
+// Stands in for EditionController as the scenes' "QtHandler": every call
+// the shell makes is recorded, nothing happens.
+class RecordingEditionController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RecordingEditionController(EditionCallLog *log)
+        : m_log(log)
+    {
+    }
+
+public slots:
+    void closeWindow() { m_log->add("closeWindow", {}); }
+    void minimizeWindow() { m_log->add("minimizeWindow", {}); }
+    void zoomWindow() { m_log->add("zoomWindow", {}); }
+    void setWindowPosition(double x, double y) { m_log->add("setWindowPosition", {x, y}); }
+    void setWindowSize(double width, double height) { m_log->add("setWindowSize", {width, height}); }
+    void addFocus() { m_log->add("addFocus", {}); }
+    void addProject() { m_log->add("addProject", {}); }
+    void addContext() { m_log->add("addContext", {}); }
+    void addTask() { m_log->add("addTask", {}); }
+    void titleClicked() { m_log->add("titleClicked", {}); }
+    void showSettings() { m_log->add("showSettings", {}); }
+    void projectSelectionChanged(const QString &uid) { m_log->add("projectSelectionChanged", {uid}); }
+    void setMapSizeByMax(double width, double height) { m_log->add("setMapSizeByMax", {width, height}); }
+    void tapAction(double x, double y, bool doubleTap = false)
+    {
+        m_log->add("tapAction", doubleTap ? QVariantList{x, y, true} : QVariantList{x, y});
+    }
+    void addPinchAction(double x, double y) { m_log->add("addPinchAction", {x, y}); }
+    void flagOrAddPinchAction(double x, double y, int level) { m_log->add("flagOrAddPinchAction", {x, y, level}); }
+    void completePinchAction(double x, double y) { m_log->add("completePinchAction", {x, y}); }
+    void deselectAll() { m_log->add("deselectAll", {}); }
+    void keysUpPressed() { m_log->add("keysUpPressed", {}); }
+    void keysDownPressed() { m_log->add("keysDownPressed", {}); }
+    void keysEditPressed() { m_log->add("keysEditPressed", {}); }
+    void keysDeletePressed() { m_log->add("keysDeletePressed", {}); }
+    void keysEscapePressed() { m_log->add("keysEscapePressed", {}); }
+    void keysToggleQuickLook() { m_log->add("keysToggleQuickLook", {}); }
+    void keysExpandPressed() { m_log->add("keysExpandPressed", {}); }
+    void keysCollapsePressed() { m_log->add("keysCollapsePressed", {}); }
+    void dataChanged(const QString &type, const QString &uid, const QString &field, const QString &value)
+    {
+        m_log->add("dataChanged", {type, uid, field, value});
+    }
+    void dateChanged(const QString &field, const QString &dts) { m_log->add("dateChanged", {field, dts}); }
+    void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID)
+    {
+        m_log->add("removeContextForTypeFromItem", {pillUID, pillType, itemUID});
+    }
+    void debugScreen() { m_log->add("debugScreen", {}); }
+
+private:
+    EditionCallLog *m_log;
+};
