@@ -5632,5 +5632,9 @@ Die verwendete Datenbank bleibt unverändert.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Task Not Saved Yet</source>
+        <translation>Aufgabe noch nicht gespeichert</translation>
+    </message>
 </context>
 </TS>

@@ -5632,5 +5632,9 @@ La base de données utilisée reste inchangée.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Task Not Saved Yet</source>
+        <translation>Tâche pas encore enregistrée</translation>
+    </message>
 </context>
 </TS>
