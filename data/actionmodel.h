@@ -128,6 +128,9 @@ public:
     QDateTime fromDate() const { return m_fromDate; }
     QDateTime tillDate() const { return m_tillDate; }
     int reviewScope() const { return m_reviewScope; }
+    // The review scope the settings choose: 1 the review date, 2 the start
+    // date, 4 the due date count for a review list.
+    static int reviewScopeFromSettings();
     QString insertProjectUID() const { return m_insertProjectUID; }
     // The connection every write of this model runs on; bulk callers open
     // one transaction on it around several writes.

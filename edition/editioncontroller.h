@@ -132,6 +132,8 @@ private:
     bool mayChange(const QString &uid) const;
     // Writes one cell of a task the user may change; false when nothing was stored.
     bool writeTaskCell(const QString &uid, int column, const QVariant &value);
+    // The task next to the current one (or the first or last) alone selected and on show.
+    void selectNextTask(bool down);
     // The keys go to the task map unless a title is being typed.
     void keepKeysInTheMap();
     // The selected row brought on show, for a picker or an edit.

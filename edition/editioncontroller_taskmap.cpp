@@ -56,16 +56,17 @@ void EditionController::endEdit(bool success, bool hideKeyboard)
 
 void EditionController::keysUpPressed()
 {
-    const int record = m_taskList.nextTaskRecord(false);
-    if (record < 0)
-        return;
-    m_taskList.select(record, EditionTaskList::Pick::Only);
-    m_taskList.bringOnShow(record);
+    selectNextTask(false);
 }
 
 void EditionController::keysDownPressed()
 {
-    const int record = m_taskList.nextTaskRecord(true);
+    selectNextTask(true);
+}
+
+void EditionController::selectNextTask(bool down)
+{
+    const int record = m_taskList.nextTaskRecord(down);
     if (record < 0)
         return;
     m_taskList.select(record, EditionTaskList::Pick::Only);

@@ -21,21 +21,15 @@ constexpr int FirstRow = 1;
 // user's order.
 std::unique_ptr<ActionModel> listModel(const QSqlDatabase &db, const QString &listUID)
 {
-    int reviewScope = 0;
-    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnNextReviewDate"), 1) > 0)
-        reviewScope += 1;
-    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnStartDate"), 0) > 0)
-        reviewScope += 2;
-    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnDueDate"), 0) > 0)
-        reviewScope += 4;
     constexpr int OpenTasks = 1;
     constexpr int TaskTree = 0;
     constexpr int InPlaceSubfolders = 3;
-    return std::make_unique<ActionModel>(
-        db, listUID, ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 0, OpenTasks, TaskTree,
-        QString(), QString(), PreferenceStore::intValue(QStringLiteral("itemSortOrder2"), 5), 0, InPlaceSubfolders,
-        reviewScope, -1, -1, PreferenceStore::intValue(QStringLiteral("reviewShowRepeatTemplates"), 0), true, nullptr,
-        ActionModel::LoadTime::Later);
+    const int sortOrder = PreferenceStore::intValue(QStringLiteral("itemSortOrder2"), 5);
+    const int repeatTemplates = PreferenceStore::intValue(QStringLiteral("reviewShowRepeatTemplates"), 0);
+    return std::make_unique<ActionModel>(db, listUID, ActionModel::LoadByProjectUID, QString(), QDateTime(),
+                                         QDateTime(), 0, OpenTasks, TaskTree, QString(), QString(), sortOrder, 0,
+                                         InPlaceSubfolders, ActionModel::reviewScopeFromSettings(), -1, -1,
+                                         repeatTemplates, true, nullptr, ActionModel::LoadTime::Later);
 }
 
 // A database in memory is its connection's own: a reader's copy would read another, empty one.

@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 #include "dbhandler.h"
 #include "editioncontroller.h"
+#include "editionwindow.h"
 #include "quorvanemain.h"
 #include "reserveduids.h"
 #include "scenewarnings.h"
@@ -21,7 +22,6 @@
 #include <memory>
 
 namespace {
-const QUrl EditionScene(QStringLiteral("qrc:///Zan/Zanwick/main.qml"));
 const QString Inbox = QString(ReservedUID::Inbox);
 const QString ParentUID = QStringLiteral("PARENT");
 const QString SharedProject = QStringLiteral("SHARED-READ-ONLY");
@@ -504,16 +504,8 @@ private:
     {
         m_edition.reset();
         m_engine.reset();
-        if (path.isEmpty() || !TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path))
-            return false;
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_edition = std::make_unique<EditionController>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), &m_globals);
-        m_edition->setSceneContext(m_engine->rootContext());
-        m_engine->load(EditionScene);
-        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
-        m_edition->attachWindow(window, 1.0);
-        if (!window || !QTest::qWaitForWindowExposed(window))
+        if (path.isEmpty() || !TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path)
+            || !openEditionWindow(m_engine, m_edition, &m_globals))
             return false;
         EditionTaskList &list = m_edition->taskList();
         if (listUID != Inbox)
