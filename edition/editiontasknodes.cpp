@@ -243,7 +243,7 @@ void EditionTaskNodes::bind(QQuickItem *node, const RowRecord &record, bool fres
         if (fresh || (title != read(node, "itemTitle").toString() && !read(node, "isEditing").toBool()))
             invokeSceneFunction(node, "setTitle", {title});
     }
-    bindTask(node, record);
+    bindValues(node, record);
     if (fresh)
         invokeSceneFunction(node, "loadBackgroundColor");
     const bool selected = isSelected(record);
@@ -265,7 +265,7 @@ void EditionTaskNodes::renumber(QQuickItem *node, int record)
     SceneProperties::setIfChanged(node, "ordinalInList", record);
 }
 
-void EditionTaskNodes::bindTask(QQuickItem *node, const RowRecord &record)
+void EditionTaskNodes::bindValues(QQuickItem *node, const RowRecord &record)
 {
     using SceneProperties::setIfChanged;
     const bool task = record.isTask() && record.parent >= 0;

@@ -75,7 +75,7 @@ private:
 
     QQuickItem *create();
     void bind(QQuickItem *node, const RowRecord &record, bool fresh);
-    void bindTask(QQuickItem *node, const RowRecord &record);
+    void bindValues(QQuickItem *node, const RowRecord &record);
     void place(QQuickItem *node, const RowRecord &record) const;
     void prepare(const QVector<const RowRecord *> &records);
     void showPills(QQuickItem *node, const QString &uid, const QList<QStringList> &contexts);

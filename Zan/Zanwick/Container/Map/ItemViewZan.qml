@@ -105,8 +105,8 @@ Item {
     readonly property bool isTask_: itemType === ""
     // What the elements below show, worked out from the node's own values
     // only: an element being destroyed is never read.
-    readonly property bool stripShown_: stripState_ === "displayed"
     property string stripState_: "hidden"
+    readonly property bool stripShown_: stripState_ === "displayed"
     property bool titleActive_: false
     readonly property bool attachmentShown_: itemAttachmentCount > 0
     readonly property bool noteIconShown_: itemHasNote && !titleActive_ && version > 1
