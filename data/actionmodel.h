@@ -456,6 +456,7 @@ private:
     struct TaskRowsAsk;
     struct RepeatAsk;
     struct RepeatPlacement;
+    struct RepeatReach;
     struct ReadRows;
 
     // Loading.
@@ -528,7 +529,10 @@ private:
     // the nodes it takes out go to detached.
     static void placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, ActionItem *root, ActionItem *parent,
                                        std::vector<std::unique_ptr<ActionItem>> &detached);
-    static RepeatPlacement repeatPlacement(QSqlDatabase db, const RepeatAsk &ask);
+    static RepeatPlacement repeatPlacement(QSqlDatabase db, const RepeatAsk &ask, const RepeatReach &reach);
+    // What a placement over a whole list's rows needs to look at.
+    static RepeatReach wholeListReach(const RepeatAsk &ask, const QSet<QString> &ownRowsRead);
+    static QSet<QString> uidsBelow(const ActionItem *root);
     // The rows before the others: the tasks' own rows read below root go
     // (to detached) and the occurrences come on top.
     static void placeRepeatRowsFirst(const RepeatPlacement &placement, ActionItem *root,
