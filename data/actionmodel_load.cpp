@@ -182,6 +182,7 @@ void ActionModel::reloadItems()
     }
     dropBackgroundLoad();
     m_loaded = true;
+    m_readStamp = DataStamp::of(db);
     beginResetModel();
     retireRows();
     setupModelDataFromDatabase(loadDb, rootItem, topLevel());
@@ -228,6 +229,7 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
     const ActionModelQuery::Level level = levelToRead(topLevel());
     const TaskRowsAsk ask = taskRowsAsk(level);
     const RepeatAsk repeats = occurrencesPlacedAsRead(level) ? repeatAsk(level) : RepeatAsk();
+    m_readStamp = DataStamp::of(db);
     const quint64 askedAtGeneration = SqlRunner::writeGeneration();
     const auto dropped = std::make_shared<std::atomic_bool>(false);
     m_loadDropped = dropped;
