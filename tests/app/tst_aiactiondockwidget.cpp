@@ -944,7 +944,9 @@ private slots:
         m_app.select({QStringLiteral("O1")});
         QCOMPARE(dock()->selectedUIDs(), QStringList{QStringLiteral("O1")});
 
-        // A reload of the view state drops a list still coming.
+        // A reload of the view state drops a list still coming (the list shown
+        // first is read again: a task of it changed since).
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set name='Changed' where uid='A1'")));
         dock()->reloadItemsBySelection(Project, true, 0, 0, 0, QString());
         QVERIFY(dock()->isLoadingList());
         dock()->reloadWithFilterApplied();
