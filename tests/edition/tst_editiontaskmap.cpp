@@ -510,9 +510,18 @@ private:
         EditionTaskList &list = m_edition->taskList();
         if (listUID != Inbox)
             list.showList(listUID);
-        return QTest::qWaitFor(
-            [&list] { return list.model() && !list.model()->isLoading() && list.records().size() > 1; },
-            LoadTimeoutMs);
+        if (!QTest::qWaitFor(
+                [&list] {
+                    return list.model() && !list.model()->isLoading() && list.records().size() > 1
+                        && !list.rows().pending();
+                },
+                LoadTimeoutMs))
+            return false;
+        // The map is laid out for the rows in the next frame.
+        QQuickWindow *window = m_edition->window();
+        QSignalSpy frame(window, &QQuickWindow::afterAnimating);
+        window->update();
+        return frame.wait(LoadTimeoutMs);
     }
 
     XAGlobalsHandler m_globals;
