@@ -671,8 +671,14 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
     const QDateTime fromUtc = ask.from.toUTC();
     const QDateTime tillUtc = ask.till.toUTC();
     RepeatWindow window(ask.from, ask.till);
-    // Each row found goes on top of those found before it.
+    // Each row found goes on top of those found before it. A short list
+    // keeps the last rows found only: they are the ones it begins with.
     QVector<RowValues> onTopAsFound;
+    const auto putOnTop = [&onTopAsFound, &ask](RowValues values) {
+        onTopAsFound << std::move(values);
+        if (ask.rowLimit > 0 && onTopAsFound.size() >= 2 * ask.rowLimit)
+            onTopAsFound.remove(0, onTopAsFound.size() - ask.rowLimit);
+    };
     SqlRunner::readEach(db, ask.repeating, [&](SqlTextRow &row) {
         const RowValues values = taskRowValues(row);
         const QString taskUID = values.at(UIDColumn).toString();
@@ -708,7 +714,7 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
                                 << " calc repeat on:" << occurrenceText << "FOUND INSTANCES: " << int(exists);
                 if (!exists) {
                     ownRowOut = true;
-                    onTopAsFound << occurrenceRowValues(values, occurrenceText);
+                    putOnTop(occurrenceRowValues(values, occurrenceText));
                 }
             }
         }
@@ -721,8 +727,8 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
             if (fromUtc <= reviewDate && reviewDate <= tillUtc) {
                 ownRowOut = true;
                 if (!occurrenceDays.contains(reviewDate.toLocalTime().date())) {
-                    onTopAsFound << values;
-                    if (ask.showRepeatTemplates)
+                    putOnTop(values);
+                    if (ask.showRepeatTemplates && (ask.rowLimit == 0 || placement.after.size() < ask.rowLimit))
                         placement.after << values;
                     qCDebug(lcData) << "ADDED REPEATING ENTRY FOR REVIEW " << reviewDate;
                 }

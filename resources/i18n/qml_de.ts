@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -608,6 +608,13 @@
     <message>
         <source>Calendar integration disabled. Tap to change settings.</source>
         <translation>Kalenderintegration deaktiviert. Tippen, um die Einstellungen zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudMemberRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

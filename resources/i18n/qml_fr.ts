@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -608,6 +608,13 @@
     <message>
         <source>Calendar integration disabled. Tap to change settings.</source>
         <translation>Intégration du calendrier désactivée. Touchez pour modifier les réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudMemberRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
