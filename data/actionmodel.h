@@ -129,6 +129,9 @@ public:
     QDateTime fromDate() const { return m_fromDate; }
     QDateTime tillDate() const { return m_tillDate; }
     int reviewScope() const { return m_reviewScope; }
+    // The review scope the settings choose: 1 the review date, 2 the start
+    // date, 4 the due date count for a review list.
+    static int reviewScopeFromSettings();
     QString insertProjectUID() const { return m_insertProjectUID; }
     // The connection every write of this model runs on; bulk callers open
     // one transaction on it around several writes.
@@ -232,6 +235,11 @@ public:
     bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
                            bool disableReload);
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
+    // Shows a stored change of a task's parent in the loaded rows: the row
+    // moves below its new parent's, after its children, announced as one
+    // move, without a reload. False (nothing moved) when either index is no
+    // loaded row or the new parent is the row itself or lies below it.
+    bool showRowBelow(const QModelIndex &row, const QModelIndex &newParent);
     // A dragged selection read and moved as a whole: the answers of the
     // per-task calls above in a few statements for all the tasks.
     struct TaskPlace

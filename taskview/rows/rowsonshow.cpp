@@ -160,6 +160,18 @@ void RowsOnShow::collapse(int record)
     place();
 }
 
+void RowsOnShow::expand(int record, const QAbstractItemModel &model, const RowRecords::Walk &walk)
+{
+    const int count = m_records.expand(model, record, walk);
+    m_preparedEnd.clear();
+    const auto moved = [record, count](int old) { return old <= record ? old : old + count; };
+    m_rows.remap(moved, false);
+    m_lines.remap(moved, false);
+    if (QQuickItem *scene = m_rows.sceneOf(record))
+        m_owner.bindRow(scene, m_records.at(record), false);
+    place();
+}
+
 void RowsOnShow::clear()
 {
     m_slices.stop();

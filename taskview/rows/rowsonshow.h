@@ -86,6 +86,8 @@ public:
     void letSparesGo();
     // Takes the rows below `record` out of the list and places the rest.
     void collapse(int record);
+    // Puts the model's rows below `record` into the list and places them.
+    void expand(int record, const QAbstractItemModel &model, const RowRecords::Walk &walk);
     // Lays out the records and moves the bound scenes; the laid-out size.
     QSize place();
     QSize size() const { return m_size; }
