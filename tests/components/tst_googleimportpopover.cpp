@@ -6,7 +6,9 @@
 #include "preferencestore.h"
 #include "logcapture.h"
 #include "quorvanemain.h"
+#include "sceneitems.h"
 #include "scenewarnings.h"
+#include "settingsfile.h"
 #include "startup.h"
 #include "testenvironment.h"
 #include "unavailablesecretstore.h"
@@ -15,7 +17,6 @@
 #include <QDirIterator>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -52,24 +53,6 @@ protected:
         setContextValue("qtBaseLoginMessage", QString());
     }
 };
-
-QQuickItem *formItem(QQuickItem *below, const QString &name)
-{
-    for (QQuickItem *child : below->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = formItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QByteArray settingsFileBytes()
-{
-    QSettings().sync();
-    QFile file(QSettings().fileName());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every file compiled into the program's resources.
 QByteArray resourceBytes()
@@ -125,7 +108,7 @@ private slots:
 private:
     QObject *form() const { return m_window->rootObject(); }
     GoogleOAuthSession *session() const { return form()->findChild<GoogleOAuthSession *>("settingsManager"); }
-    QQuickItem *item(const char *name) const { return formItem(m_window->rootObject(), QString::fromLatin1(name)); }
+    QQuickItem *item(const char *name) const { return descendantNamed(m_window->rootObject(), QString::fromLatin1(name)); }
     QString accessToken() const { return form()->property("accessToken").toString(); }
     void login() { QVERIFY(m_window->callForm("login")); }
     // The address the browser comes back to with this code and state.

@@ -4,6 +4,7 @@
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "readonlypath.h"
+#include "settingsfile.h"
 #include "testenvironment.h"
 #include "unavailablesecretstore.h"
 #include "xadbhelper.h"
@@ -28,12 +29,6 @@ namespace {
 QString homePath(const QString &relative)
 {
     return QDir::homePath() + QLatin1Char('/') + relative;
-}
-
-QByteArray settingsFileBytes()
-{
-    QFile file(QSettings().fileName());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray sha1(const QString &text)
