@@ -2,6 +2,7 @@
 
 #include "actionmodelquery.h"
 #include "changelog.h"
+#include "datastamp.h"
 #include "sqlrows.h"
 #include "treeitemmodel.h"
 
@@ -149,6 +150,12 @@ public:
     // are read again. A reload or the model's end drops the load.
     void loadInBackground(BackgroundReader &reader);
     bool isLoading() const { return m_loading; }
+    // Names what the model reads: two models of the same key, read from the
+    // same data on the same day, hold the same rows.
+    QString readKey() const;
+    // The data as it was when the rows on hand were asked for (invalid
+    // before any read, and while one is under way).
+    DataStamp readStamp() const { return m_loading ? DataStamp() : m_readStamp; }
     void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level);
     static RowValues itemDataFromQuery(const SqlRows &query, const QString &repeatDate);
     void reloadIndex(const QModelIndex &index);
@@ -456,6 +463,7 @@ private:
     struct TaskRowsAsk;
     struct RepeatAsk;
     struct RepeatPlacement;
+    struct RepeatReach;
     struct ReadRows;
 
     // Loading.
@@ -528,7 +536,10 @@ private:
     // the nodes it takes out go to detached.
     static void placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, ActionItem *root, ActionItem *parent,
                                        std::vector<std::unique_ptr<ActionItem>> &detached);
-    static RepeatPlacement repeatPlacement(QSqlDatabase db, const RepeatAsk &ask);
+    static RepeatPlacement repeatPlacement(QSqlDatabase db, const RepeatAsk &ask, const RepeatReach &reach);
+    // What a placement over a whole list's rows needs to look at.
+    static RepeatReach wholeListReach(const RepeatAsk &ask, const QSet<QString> &ownRowsRead);
+    static QSet<QString> uidsBelow(const ActionItem *root);
     // The rows before the others: the tasks' own rows read below root go
     // (to detached) and the occurrences come on top.
     static void placeRepeatRowsFirst(const RepeatPlacement &placement, ActionItem *root,
@@ -640,6 +651,7 @@ private:
     quint64 m_firstRowsShown = 0;
     bool m_firstRowsTaken = true;
     std::function<void()> m_wholeReadAfterFirstRows;
+    DataStamp m_readStamp;
     // Raised when the background load in progress is dropped.
     std::shared_ptr<std::atomic_bool> m_loadDropped;
 

@@ -33,6 +33,14 @@ public:
         QString leftOutUID;
         // The top level only, without the rows below it.
         bool topLevelOnly = false;
+
+        bool operator==(const Walk &other) const
+        {
+            return collapsedKeys == other.collapsedKeys && leftOutUID == other.leftOutUID
+                && topLevelOnly == other.topLevelOnly && columns.type == other.columns.type
+                && columns.uid == other.columns.uid && columns.projectUID == other.columns.projectUID
+                && columns.note == other.columns.note;
+        }
     };
 
     // The key of a collapsed row.
