@@ -50,38 +50,15 @@ Item {
         GradientStop { position: 1.0; color: "white" }
     }
 
-    Text {
+    OnOffCaption {
         id: onOffBoxLabel
 
         objectName: "onOffBoxLabel"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.topMargin: 5
-        width: 120
-        height: 18
-        horizontalAlignment: Text.AlignRight
-        verticalAlignment: Text.AlignVCenter
-        color: "#ffffff"
-        font.bold: true
-        smooth: true
+        shadowed: onOffRow.captionShadow
         text: onOffRow.labelText
-
-        Text {
-            id: onOffBoxLabelShadow
-
-            objectName: "onOffBoxLabelShadow"
-            z: -1
-            y: 1
-            width: parent.width
-            height: parent.height
-            horizontalAlignment: parent.horizontalAlignment
-            verticalAlignment: parent.verticalAlignment
-            color: "#000000"
-            font: parent.font
-            smooth: true
-            text: parent.text
-            visible: onOffRow.captionShadow
-        }
     }
 
     Rectangle {

@@ -64,6 +64,22 @@ Item {
             compare(row.width, host.width)
         }
 
+        // White over a black copy one pixel lower, right-aligned before the box.
+        function test_caption_with_its_shadow() {
+            var selector = makeSelector(false)
+            selector.labelText = "Flagged:"
+            var caption = findChild(selector, "onOffBoxLabel")
+            var shadow = findChild(selector, "onOffBoxLabelShadow")
+            compare([caption.x, caption.y, caption.width, caption.height], [0, 5, 120, 18])
+            verify(Qt.colorEqual(caption.color, "#ffffff"))
+            compare(caption.horizontalAlignment, Text.AlignRight)
+            verify(shadow.visible)
+            verify(Qt.colorEqual(shadow.color, "#000000"))
+            compare(shadow.text, "Flagged:")
+            compare(shadow.mapToItem(selector, 0, 0).y, 6)
+            verify(shadow.font.bold)
+        }
+
         function test_clicks_set_the_half_clicked_data() {
             return [
                 { "tag": "left half while off", "start": false, "x": 10, "on": false },
