@@ -22,7 +22,7 @@ Window {
     property bool startupPrepIsRunning: false
     property string platformName: XAGlobalsHandler.platformName
     property int statusBarTopInset: platformName === "ios" ? 20 * pixelScaleFactor : 0
-    property bool runsOnTinyScreen: checkTinyScreen()
+    property bool runsOnTinyScreen: Scene.runsOnTinyScreen(platformName, width, height, pixelScaleFactor)
     property color floatingActionButtonColor: startupPrepIsRunning ? "#5dc15d" : "#252525"
     property color floatingActionButtonPressedColor: startupPrepIsRunning ? "#3ea23e" : "#252525"
     property color floatingActionButtonLightColor: startupPrepIsRunning ? "#7ce07c" : "#252525"
@@ -30,12 +30,6 @@ Window {
     readonly property bool touchSystem_: platformName === "ios" || platformName === "android"
     // The note window is open; the pickers and the message dialog say for themselves.
     property bool noteWindowShading_: false
-
-    function checkTinyScreen() {
-        log_.write("CHECK FOR runsOnTinyScreen " + width + "x" + height + " with scaleFactor "
-                   + pixelScaleFactor)
-        return Scene.runsOnTinyScreen(platformName, width, height, pixelScaleFactor)
-    }
 
     function loadMapExtContainer() {
         log_.write("main.qml loadMapExtContainer")

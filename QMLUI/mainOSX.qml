@@ -41,12 +41,6 @@ Window {
         return width > 480 * pixelScaleFactor
     }
 
-    // A dialog window that has just given its answer may be asked again at
-    // once; it opens after its closing has finished.
-    function openDialog_(dialog) {
-        Qt.callLater(dialog.open)
-    }
-
     function loadMapExtContainer() {
         applicationWindowLoader_.source = "Map/MapExtContainer.qml"
     }
@@ -98,7 +92,7 @@ Window {
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
         log_.write("QML MAIN showMessageDialogWithButtons")
         Scene.setButtonLabels(messageDialog_, helpButton, cancelButton, okButton)
-        openDialog_(messageDialog_)
+        messageDialog_.open()
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
@@ -108,7 +102,7 @@ Window {
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
         log_.write("QML MAIN showInputDialogWithButtons")
         Scene.setButtonLabels(textInputDialog_, helpButton, cancelButton, okButton)
-        openDialog_(textInputDialog_)
+        textInputDialog_.open()
     }
 
     function inputGetLastValue() {
@@ -125,12 +119,12 @@ Window {
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
         log_.write("QML MAIN showRatingInputDialogWithButtons")
         Scene.setButtonLabels(ratingInputDialog_, helpButton, cancelButton, okButton)
-        openDialog_(ratingInputDialog_)
+        ratingInputDialog_.open()
     }
 
     function showRatingInputDialogWithDefaultButtons() {
         log_.write("QML MAIN showRatingInputDialogWithDefaultButtons")
-        openDialog_(ratingInputDialog_)
+        ratingInputDialog_.open()
     }
 
     function ratingInputGetLastRatingValue() {
@@ -151,10 +145,10 @@ Window {
 
     objectName: "applicationWindow"
     visible: __showOnStartup
-    x: __x
-    y: __y
-    width: __width
-    height: __height
+    x: savedWindow_.x
+    y: savedWindow_.y
+    width: savedWindow_.width
+    height: savedWindow_.height
     flags: Qt.Window
     color: "white"
     title: applicationHandler ? applicationHandler.windowTitle() : qsTr("Loading...")
@@ -187,6 +181,12 @@ Window {
     XASceneTrace {
 
         id: log_
+
+    }
+
+    MainSceneSavedWindow {
+
+        id: savedWindow_
 
     }
 

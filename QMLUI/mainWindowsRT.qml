@@ -22,7 +22,7 @@ ApplicationWindow {
     property bool inputMethodVisible: Qt.inputMethod.visible
     property bool startupPrepIsRunning: false
     property string platformName: XAGlobalsHandler.platformName
-    property bool runsOnTinyScreen: checkTinyScreen()
+    property bool runsOnTinyScreen: Scene.runsOnTinyScreen(platformName, width, height, pixelScaleFactor)
     property color floatingActionButtonColor: startupPrepIsRunning ? "#5dc15d" : "#252525"
     property color floatingActionButtonPressedColor: startupPrepIsRunning ? "#3ea23e" : "#252525"
     property color floatingActionButtonLightColor: startupPrepIsRunning ? "#7ce07c" : "#252525"
@@ -39,12 +39,6 @@ ApplicationWindow {
     // Follows the My Day colour until the first update sets it.
     property color windowTitleBarColor_: mydayBaseColor_
     property bool noteWindowShading_: false
-
-    function checkTinyScreen() {
-        log_.write("CHECK FOR runsOnTinyScreen " + width + "x" + height + " with scaleFactor "
-                   + pixelScaleFactor)
-        return Scene.runsOnTinyScreen(platformName, width, height, pixelScaleFactor)
-    }
 
     // The My Day panel's colour while it shows, else the task view's title
     // bar colour, for the window and for the main controller.
@@ -183,10 +177,6 @@ ApplicationWindow {
 
     objectName: "applicationWindow"
     visible: true
-    x: __x
-    y: __y
-    width: __width
-    height: __height
     flags: Qt.Window
     color: windowTitleBarColor_
     title: applicationHandler ? applicationHandler.windowTitle() : qsTr("Loading...")
@@ -208,11 +198,25 @@ ApplicationWindow {
             log_.write("HEIGHT: " + Qt.inputMethod.keyboardRectangle.height)
     }
     Screen.onOrientationChanged: log_.write("MAIN.QML ORIENTATION CHANGED")
-    Component.onCompleted: log_.write("WINDOW FLAGS " + flags)
+    // Placed by assignment: an application window's own size follows its
+    // content's, and an assignment ends that binding where ours would not.
+    Component.onCompleted: {
+        x = savedWindow_.x
+        y = savedWindow_.y
+        width = savedWindow_.width
+        height = savedWindow_.height
+        log_.write("WINDOW FLAGS " + flags)
+    }
 
     XASceneTrace {
 
         id: log_
+
+    }
+
+    MainSceneSavedWindow {
+
+        id: savedWindow_
 
     }
 

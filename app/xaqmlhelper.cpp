@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace {
 const char *const MessageHandler = "messageDialogHandler";
@@ -112,8 +113,11 @@ void XAQMLHelper::answer(int code)
     waitingDialogs().removeAll(this);
     if (_runningLoop)
         _runningLoop->exit(code);
+    // The next question shows once the answered dialog has finished
+    // closing: a dialog window hides itself only after it has reported, and
+    // would hide the next question shown from within its report.
     if (wasShown)
-        presentNextWaiting();
+        QTimer::singleShot(0, &XAQMLHelper::presentNextWaiting);
 }
 
 void XAQMLHelper::presentNextWaiting()
