@@ -139,6 +139,29 @@ QStringList callsOnceMade(SceneCallLog &log, const QStringList &expected)
     return made;
 }
 
+// The scene functions the main controller and the dialog host call by name
+// on whichever main window scene they were given, as "name/parameters".
+const QStringList SceneFunctions = {
+    "loadMapExtContainer/0", "moved/0", "resized/0", "loadCommentInspector/0", "unloadCommentInspector/0",
+    "loadFilePicker/0", "unloadFilePicker/0", "loadTemplatePicker/0", "unloadTemplatePicker/0",
+    "prepMessageDialog/4", "showMessageDialogWithButtons/3", "prepInputDialog/5", "showInputDialogWithButtons/3",
+    "inputGetLastValue/0", "prepRatingInputDialog/8", "showRatingInputDialogWithButtons/3",
+    "showRatingInputDialogWithDefaultButtons/0", "ratingInputGetLastRatingValue/0", "ratingInputGetLastReviewValue/0",
+    "ratingInputGetLastReplyValue/0", "ratingInputGetLastRateOnAppStoreValue/0"};
+
+// The functions a scene's root declares in its own document, as "name/parameters".
+QStringList declaredFunctions(const QObject *root)
+{
+    QStringList functions;
+    const QMetaObject *meta = root->metaObject();
+    for (int m = meta->methodOffset(); m < meta->methodCount(); ++m) {
+        const QMetaMethod method = meta->method(m);
+        if (method.methodType() != QMetaMethod::Signal)
+            functions << QStringLiteral("%1/%2").arg(QString::fromLatin1(method.name())).arg(method.parameterCount());
+    }
+    return functions;
+}
+
 QStringList allScenes()
 {
     return {Generic, WinRT, OSX};
@@ -159,6 +182,8 @@ private slots:
     void init();
     void cleanup();
 
+    void sceneFunctions_data();
+    void sceneFunctions();
     void dialogProtocol_data();
     void dialogProtocol();
     void secondRequestWaitsItsTurn_data();
@@ -244,6 +269,28 @@ void TestMainVariants::addSceneRows()
     QTest::addColumn<QString>("scene");
     for (const QString &scene : allScenes())
         QTest::newRow(qPrintable(scene)) << scene;
+}
+
+void TestMainVariants::sceneFunctions_data()
+{
+    addSceneRows();
+    QTest::newRow("live") << Live;
+}
+
+// Each main window scene offers every function its hosts call, with the
+// same parameters: a host may load any of them in place of another.
+void TestMainVariants::sceneFunctions()
+{
+    QFETCH(QString, scene);
+    MainSceneHost host(&m_globals);
+    QVERIFY2(host.load(scene), qPrintable(host.problem));
+    const QStringList declared = declaredFunctions(host.root);
+    QStringList missing;
+    for (const QString &function : SceneFunctions) {
+        if (!declared.contains(function))
+            missing << function;
+    }
+    QCOMPARE(missing, QStringList());
 }
 
 void TestMainVariants::dialogProtocol_data()
