@@ -52,6 +52,8 @@ ProgramStart::~ProgramStart()
     if (m_instance)
         m_instance->setMessageHandler(nullptr);
     releaseTaskViewNodes(m_controller.get());
+    if (m_edition)
+        m_edition->releaseTaskMap();
     finishPendingBuilds(m_engine.get());
     m_engine.reset();
     setMainWindowRootObject(nullptr);
@@ -324,7 +326,8 @@ void ProgramStart::createMyDayView()
 {
     // The handler and its window live for the whole run, like the controller.
     m_myDayHandler = std::make_unique<XAMyDayHandler>();
-    m_myDayWindow = std::make_unique<MyDayWindow>(m_globals.get(), m_myDayHandler.get());
+    m_myDayWindow =
+        std::make_unique<MyDayWindow>(m_globals.get(), m_myDayHandler.get(), m_controller->windowRectAtStart());
     setMyDayWindow(m_myDayWindow.get());
     m_controller->attachMyDayHandler(m_myDayHandler.get());
     showMyDayOverlay(QString());

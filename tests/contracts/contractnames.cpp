@@ -77,6 +77,9 @@ const QList<SceneRole> &sceneRoles()
     static const QList<SceneRole> roles = {
         // The splash has an engine of its own.
         {QRegularExpression(QStringLiteral("^welcome/")), {Globals}},
+        // The riruzaz kit's wheel pickers read the global scene object alone,
+        // in whichever engine places them.
+        {QRegularExpression(QStringLiteral("^riruzaz/")), {Globals}},
         // The edition's window scene: its controller and the library models it holds.
         {QRegularExpression(QStringLiteral("^Zan/")),
          {{QStringLiteral("QtHandler"), &EditionController::staticMetaObject},
@@ -131,6 +134,10 @@ const QList<SceneRole> &sceneRoles()
         // its context button, which no other scene hosts.
         popOverRole("AIQuickAddInspector", &AIQuickAddInspector::staticMetaObject),
         popOverRole("Inspector/AIInspectorContextPicker", &AIQuickAddInspector::staticMetaObject),
+        // The older detail panels, which no scene places: their one call,
+        // closeAllPicker, is the quick-add window's (and the dock's; the task
+        // view controller offers only closeAllPickers).
+        popOverRole("Inspector/AIActionDetails(Review|More|Note)Panel", &AIQuickAddInspector::staticMetaObject),
         {QRegularExpression(QStringLiteral("^QMLUI/")), mainWindowObjects()},
     };
     return roles;

@@ -442,6 +442,9 @@ private:
     void showMarksAfterASwitch(Away away, MainWindowQMLIntegrated::MenuAction style)
     {
         STEP(m_journey->start());
+        // Wide enough that every row holds all its pills beside the open inspector.
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), QSize(1600, 900)));
+        SEEN(m_journey->window()->width() == 1600);
         ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
         const QString folder = library->appendProject(FolderName);
         QVERIFY(!folder.isEmpty());
@@ -523,6 +526,10 @@ private:
             foreignTexts << markTexts(task);
         }
         foreignTexts.removeDuplicates();
+        // The pointer rests away from the rows (where the last click left it,
+        // a pill under it shows its action in place of its text, as hovering
+        // it does).
+        QVERIFY(m_journey->input().hover(m_journey->window()->mapToGlobal(QPoint(4, 4))));
         QStringList problems;
         QStringList seen;
         for (int turn = 0; turn < 20; ++turn) {
@@ -555,7 +562,9 @@ private:
             if (records.isEmpty() || tasks.constLast().uid == records.at(records.size() - 1).uid)
                 break;
             const QString last = tasks.constLast().title;
-            STEP(m_journey->turnWheel(tasks.at(tasks.size() / 2).node, XInput::Wheel::Down, 5));
+            // Over a title: a pointer resting on a pill shows its action
+            // in place of its text, as hovering it does.
+            STEP(m_journey->turnWheel(tasks.at(tasks.size() / 2).titleItem, XInput::Wheel::Down, 5));
             const auto moved = [&] {
                 const QList<ShownTask> now = m_journey->screen().tasks();
                 return !now.isEmpty() && now.constLast().title != last;
