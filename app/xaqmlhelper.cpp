@@ -74,6 +74,7 @@ int XAQMLHelper::runDialog(const char *handlerProperty, const SceneCall &prepare
     _sceneCalls = {prepare, show};
     _result = 0;
     _answered = false;
+    _presented = false;
     QEventLoop loop;
     _runningLoop = &loop;
     // A scene that goes away can no longer answer.
@@ -94,6 +95,7 @@ bool XAQMLHelper::presentOnScene()
     if (!root)
         return false;
     root->setProperty(_handlerProperty, QVariant::fromValue<QObject *>(this));
+    _presented = true;
     for (const SceneCall &call : qAsConst(_sceneCalls)) {
         if (!invokeSceneFunction(root, call.function, call.arguments)) {
             root->setProperty(_handlerProperty, 0);
@@ -124,6 +126,9 @@ void XAQMLHelper::presentNextWaiting()
 {
     while (!waitingDialogs().isEmpty()) {
         XAQMLHelper *next = waitingDialogs().first();
+        // Shown already: a question asked while nothing was shown.
+        if (next->_presented)
+            return;
         if (next->presentOnScene())
             return;
         next->_result = 0;
