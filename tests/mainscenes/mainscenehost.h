@@ -129,6 +129,8 @@ public:
     SceneCallLog calls;
     RecordingTaskController taskController{&calls};
     RecordingMainController mainController{&calls};
+    // What the set-up gives the scene as its application handler.
+    QObject *applicationHandler = &mainController;
     QString problem;
 
 private:

@@ -1,4 +1,6 @@
+#include "fakedialogs.h"
 #include "mainscenehost.h"
+#include "mainwindowqmlintegrated.h"
 #include "sceneitems.h"
 #include "startup.h"
 #include "testenvironment.h"
@@ -25,6 +27,7 @@ const QString InputDialog = QStringLiteral("textInputDialog_");
 const QString RatingDialog = QStringLiteral("ratingInputDialog_");
 constexpr int ActPollMs = 20;
 constexpr int SecondCallWaitMs = 100;
+constexpr int ContainerFailureWaitMs = 5000;
 
 const char *handlerProperty(const QString &dialog)
 {
@@ -197,6 +200,8 @@ private slots:
     void startUpWithoutApplicationHandler();
     void failingContainerIsReported_data();
     void failingContainerIsReported();
+    void failingContainerEndsTheProgram_data();
+    void failingContainerEndsTheProgram();
     void pickersAreMadeOnce_data();
     void pickersAreMadeOnce();
     void pickerGeometry_data();
@@ -529,6 +534,36 @@ void TestMainVariants::failingContainerIsReported()
     QVERIFY2(calls.constFirst().startsWith(QLatin1String("frontendLoadFailed(")), qPrintable(calls.constFirst()));
     QVERIFY2(calls.constFirst().contains(QLatin1String("no-such-document")), qPrintable(calls.constFirst()));
     QVERIFY(!host.root->isVisible() || scene == WinRT);
+}
+
+void TestMainVariants::failingContainerEndsTheProgram_data()
+{
+    addSceneRows();
+    QTest::newRow("live") << Live;
+}
+
+// With the real main controller as the handler, a task view that cannot be
+// made is told to the user, and the program's loop ends with its own code.
+void TestMainVariants::failingContainerEndsTheProgram()
+{
+    QFETCH(QString, scene);
+    MainWindowQMLIntegrated controller;
+    MainSceneHost host(&m_globals);
+    QVERIFY(host.load(scene));
+    host.breakDocument(QStringLiteral("QMLUI/Map/MapExtContainer.qml"));
+    host.applicationHandler = &controller;
+    host.setUpAsTheHost();
+    // In place of the scene's presenter, which the set-up put in place: the
+    // controller tells the user from its event loop.
+    FakeDialogPresenter dialogs;
+    QTimer neverEnded;
+    neverEnded.setSingleShot(true);
+    connect(&neverEnded, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    neverEnded.start(ContainerFailureWaitMs);
+    QCOMPARE(QCoreApplication::exec(), MainWindowQMLIntegrated::FrontendFailedExitCode);
+    QCOMPARE(dialogs.messageHeadings, QStringList(QStringLiteral("The window could not be opened")));
+    QVERIFY2(dialogs.messageTexts.value(0).contains(QLatin1String("no-such-document")),
+             qPrintable(dialogs.messageTexts.value(0)));
 }
 
 void TestMainVariants::pickersAreMadeOnce_data()
