@@ -6,6 +6,7 @@
 #include "testenvironment.h"
 #include "xaqmlhelper.h"
 
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTcpServer>
@@ -233,6 +234,9 @@ private slots:
     void ratingIsClamped_data();
     void ratingIsClamped();
     void ratingReturnKeys();
+    void ratingReviewKeepsThreeLines();
+    void dialogsBeforeTheTaskViewController_data();
+    void dialogsBeforeTheTaskViewController();
     void dialogTextShowsLiterally_data();
     void dialogTextShowsLiterally();
     void teardownIsQuiet_data();
@@ -1150,6 +1154,60 @@ void TestMainVariants::ratingReturnKeys()
                                                   QString(), QString(), 4),
              1);
     QCOMPARE(helper.ratingInputGetLastReviewValue(), QStringLiteral("one\ntwo"));
+}
+
+// A long explanation is cut short before the review loses its three lines,
+// and the frame stays inside the window.
+void TestMainVariants::ratingReviewKeepsThreeLines()
+{
+    const auto host = startScene(Generic, QRect(20, 20, 1100, 560));
+    QVERIFY(host);
+    const QString explanation = QStringLiteral("Tell us what you think of the program. ").repeated(40);
+    host->call("prepRatingInputDialog", {QStringLiteral("Rate"), QStringLiteral("Rate"), explanation, explanation,
+                                         QStringLiteral("Reply to"), QString(), QString(), 3});
+    CountingDialogHandler handler;
+    host->root->setProperty("messageRatingInputHandler", QVariant::fromValue<QObject *>(&handler));
+    host->call("showRatingInputDialogWithDefaultButtons");
+    QQuickItem *dialog = dialogContent(*host, RatingDialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QQuickItem *review = descendantNamed(dialog, QStringLiteral("dialogReviewInput"));
+    const QFontMetricsF lines(dialog->property("infoFont").value<QFont>());
+    QVERIFY2(review->height() >= 3 * lines.height(), qPrintable(QString::number(review->height())));
+    QQuickItem *frame = descendantNamed(dialog, QStringLiteral("dialogContentFrame_"));
+    const QRectF placed(frame->mapToScene(QPointF(0, 0)), frame->size());
+    QVERIFY2(placed.top() >= 0 && placed.bottom() <= host->root->height(), qPrintable(QString::number(placed.bottom())));
+    act(*host, RatingDialog, QStringLiteral("cancel"));
+    QTRY_COMPARE(handler.calls, QStringList(QStringLiteral("cancel")));
+}
+
+void TestMainVariants::dialogsBeforeTheTaskViewController_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::newRow("generic") << Generic;
+    QTest::newRow("winrt") << WinRT;
+}
+
+// Asked before the task view controller is there, a dialog shows in the
+// default font of its sizes and takes the keyboard all the same.
+void TestMainVariants::dialogsBeforeTheTaskViewController()
+{
+    QFETCH(QString, scene);
+    MainSceneHost host(&m_globals);
+    QVERIFY(host.load(scene));
+    host.root->show();
+    host.root->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(host.root));
+    CountingDialogHandler handler;
+    host.root->setProperty("messageDialogHandler", QVariant::fromValue<QObject *>(&handler));
+    showDirectly(host, MessageDialog);
+    QQuickItem *dialog = dialogContent(host, MessageDialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->property("titleFont").value<QFont>().pixelSize(), dialog->property("titleFontSize").toInt());
+    QCOMPARE(dialog->property("buttonFont").value<QFont>().pixelSize(), dialog->property("buttonFontSize").toInt());
+    QTRY_VERIFY(descendantNamed(dialog, QStringLiteral("confirmButton"))->hasActiveFocus());
+    QTest::keyClick(host.root, Qt::Key_Return);
+    QTRY_COMPARE(handler.calls, QStringList(QStringLiteral("confirm")));
+    QCOMPARE(host.takeWarnings(), QStringList());
 }
 
 void TestMainVariants::dialogTextShowsLiterally_data()
