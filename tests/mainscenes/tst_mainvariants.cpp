@@ -247,6 +247,8 @@ private:
     // screen with the keyboard.
     std::unique_ptr<MainSceneHost> startScene(const QString &scene, const QRect &window = QRect(20, 20, 1100, 700));
     static void addSceneRows();
+    // The scenes whose dialogs are inside their window.
+    static void addInWindowDialogSceneRows();
 
     XAGlobalsHandler m_globals;
 };
@@ -289,6 +291,13 @@ void TestMainVariants::addSceneRows()
     QTest::addColumn<QString>("scene");
     for (const QString &scene : allScenes())
         QTest::newRow(qPrintable(scene)) << scene;
+}
+
+void TestMainVariants::addInWindowDialogSceneRows()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::newRow("generic") << Generic;
+    QTest::newRow("winrt") << WinRT;
 }
 
 void TestMainVariants::sceneFunctions_data()
@@ -756,9 +765,7 @@ void TestMainVariants::shadingStaysWhileAnyReasonHolds()
 
 void TestMainVariants::dialogsGiveTheKeyboardBack_data()
 {
-    QTest::addColumn<QString>("scene");
-    QTest::newRow("generic") << Generic;
-    QTest::newRow("winrt") << WinRT;
+    addInWindowDialogSceneRows();
 }
 
 // What had the keyboard before an in-window dialog took it has it again
@@ -1182,9 +1189,7 @@ void TestMainVariants::ratingReviewKeepsThreeLines()
 
 void TestMainVariants::dialogsBeforeTheTaskViewController_data()
 {
-    QTest::addColumn<QString>("scene");
-    QTest::newRow("generic") << Generic;
-    QTest::newRow("winrt") << WinRT;
+    addInWindowDialogSceneRows();
 }
 
 // Asked before the task view controller is there, a dialog shows in the
