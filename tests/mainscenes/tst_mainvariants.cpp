@@ -191,6 +191,8 @@ private slots:
     void sceneFunctions();
     void dialogProtocol_data();
     void dialogProtocol();
+    void relaysWithoutAHandler_data();
+    void relaysWithoutAHandler();
     void secondRequestWaitsItsTurn_data();
     void secondRequestWaitsItsTurn();
     void gettersReadWhatWasEntered_data();
@@ -366,6 +368,35 @@ void TestMainVariants::dialogProtocol()
     QTest::qWait(SecondCallWaitMs);
     const char *expected[] = {"cancel", "confirm", "info"};
     QCOMPARE(handler.calls, QStringList(QString::fromLatin1(expected[result])));
+    QTRY_VERIFY(!host->object(dialog)->property("visible").toBool());
+    QCOMPARE(host->takeWarnings(), QStringList());
+}
+
+void TestMainVariants::relaysWithoutAHandler_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("action");
+    for (const QString &scene : allScenes()) {
+        for (const QString &dialog : {MessageDialog, InputDialog, RatingDialog}) {
+            for (const char *action : {"info", "cancel", "ok"})
+                QTest::addRow("%s %s %s", qPrintable(scene), qPrintable(dialog), action)
+                    << scene << dialog << QString::fromLatin1(action);
+        }
+    }
+}
+
+// With no handler waiting, a press closes the dialog and reports to no one.
+void TestMainVariants::relaysWithoutAHandler()
+{
+    QFETCH(QString, scene);
+    QFETCH(QString, dialog);
+    QFETCH(QString, action);
+    const auto host = startScene(scene);
+    QVERIFY(host);
+    showDirectly(*host, dialog);
+    QTRY_VERIFY(dialogShown(*host, dialog));
+    act(*host, dialog, action);
     QTRY_VERIFY(!host->object(dialog)->property("visible").toBool());
     QCOMPARE(host->takeWarnings(), QStringList());
 }
