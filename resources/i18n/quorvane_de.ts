@@ -1031,6 +1031,13 @@
     </message>
 </context>
 <context>
+    <name>AIFontSizePickerInspector</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>AIProjectDockContextMenuProxy</name>
     <message>
         <source>Rename</source>

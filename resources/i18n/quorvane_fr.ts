@@ -1031,6 +1031,13 @@
     </message>
 </context>
 <context>
+    <name>AIFontSizePickerInspector</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
     <name>AIProjectDockContextMenuProxy</name>
     <message>
         <source>Rename</source>

@@ -7,6 +7,8 @@
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
 #include "aifieldpopovers.h"
+#include "ailistpopovers.h"
+#include "aistarthereinspector.h"
 #include "aiprojectinspector.h"
 #include "contextmodel.h"
 #include "editioncontroller.h"
@@ -126,6 +128,13 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
           Globals}},
         popOverRole("AIProjectPicker", &AIProjectInspector::staticMetaObject),
+        // The list pop-overs, their shared form and the start-here card.
+        popOverRole("AIScopePicker", &AIScopeInspector::staticMetaObject),
+        popOverRole("AISortOrderPicker", &AISortOrderInspector::staticMetaObject),
+        popOverRole("AIFontFamilyPicker", &AIFontPickerInspector::staticMetaObject),
+        popOverRole("AIFontSizePicker", &AIFontSizePickerInspector::staticMetaObject),
+        popOverRole("PopOverTextListForm", &AIListPickerPopOver::staticMetaObject),
+        popOverRole("AIStartHere", &AIStartHereInspector::staticMetaObject),
         // The inspector's context picker: the task view's objects, and the
         // list the controller sets as the picker's own property.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/Map/PickerContext\.qml$)")),
