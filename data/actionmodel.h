@@ -129,6 +129,9 @@ public:
     QDateTime fromDate() const { return m_fromDate; }
     QDateTime tillDate() const { return m_tillDate; }
     int reviewScope() const { return m_reviewScope; }
+    // The review scope the settings choose: 1 the review date, 2 the start
+    // date, 4 the due date count for a review list.
+    static int reviewScopeFromSettings();
     QString insertProjectUID() const { return m_insertProjectUID; }
     // The connection every write of this model runs on; bulk callers open
     // one transaction on it around several writes.
@@ -232,6 +235,11 @@ public:
     bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
                            bool disableReload);
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
+    // Shows a stored change of a task's parent in the loaded rows: the row
+    // moves below its new parent's, after its children, announced as one
+    // move, without a reload. False (nothing moved) when either index is no
+    // loaded row or the new parent is the row itself or lies below it.
+    bool showRowBelow(const QModelIndex &row, const QModelIndex &newParent);
     // A dragged selection read and moved as a whole: the answers of the
     // per-task calls above in a few statements for all the tasks.
     struct TaskPlace
@@ -540,6 +548,8 @@ private:
     // What a placement over a whole list's rows needs to look at.
     static RepeatReach wholeListReach(const RepeatAsk &ask, const QSet<QString> &ownRowsRead);
     static QSet<QString> uidsBelow(const ActionItem *root);
+    // The contexts linked to the rows' tasks, read now.
+    QStringList contextUIDsOfRows(bool includeRoles);
     // The rows before the others: the tasks' own rows read below root go
     // (to detached) and the occurrences come on top.
     static void placeRepeatRowsFirst(const RepeatPlacement &placement, ActionItem *root,
@@ -652,6 +662,18 @@ private:
     bool m_firstRowsTaken = true;
     std::function<void()> m_wholeReadAfterFirstRows;
     DataStamp m_readStamp;
+    // What views ask of every row, worked out once for the rows as they are
+    // (a list shown again asks again): the recently completed sections at the
+    // top, the projects and contexts the scope bar lists (contexts for the
+    // data as stamped).
+    struct RowFacts
+    {
+        std::optional<QModelIndexList> recentlyCompleted;
+        std::optional<QStringList> projects;
+        std::optional<QStringList> contexts[2];
+        DataStamp contextsStamp[2];
+    };
+    mutable RowFacts m_rowFacts;
     // Raised when the background load in progress is dropped.
     std::shared_ptr<std::atomic_bool> m_loadDropped;
 

@@ -2,6 +2,7 @@
 
 #include "backgroundreader.h"
 #include "logging.h"
+#include "preferencestore.h"
 #include "repeatwindow.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
@@ -196,6 +197,18 @@ void ActionModel::retireRows()
     for (ActionItem *child : qAsConst(rootItem->childItems))
         m_detachedNodes.emplace_back(child);
     rootItem->childItems.clear();
+}
+
+int ActionModel::reviewScopeFromSettings()
+{
+    int scope = 0;
+    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnNextReviewDate"), 1) > 0)
+        scope += 1;
+    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnStartDate"), 0) > 0)
+        scope += 2;
+    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnDueDate"), 0) > 0)
+        scope += 4;
+    return scope;
 }
 
 void ActionModel::loadInBackground(BackgroundReader &reader)

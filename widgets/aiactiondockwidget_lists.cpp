@@ -190,13 +190,7 @@ ActionModel *AIActionDockWidget::buildModel(const QString &loadUID) const
         else
             contextFilter = _mapWidget->contextFilterUID(filterIndex);
     }
-    int reviewScope = 0;
-    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnNextReviewDate"), 1) > 0)
-        reviewScope += 1;
-    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnStartDate"), 0) > 0)
-        reviewScope += 2;
-    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnDueDate"), 0) > 0)
-        reviewScope += 4;
+    const int reviewScope = ActionModel::reviewScopeFromSettings();
     // A filter on some AID types shows the matching tasks as a flat list.
     const int aidFilter = _mapWidget->aidFilter();
     const int structure = aidFilter == 0 || aidFilter == 7 ? _taskStructureFilter : 1;

@@ -77,6 +77,10 @@ public:
     // Marks `record` collapsed and takes the records of its subtree out;
     // the number of records taken out.
     int collapse(int record);
+    // Marks `record` expanded and puts the records of its subtree (the
+    // model's rows below it, as a build walks them) in below it; the number
+    // of records put in.
+    int expand(const QAbstractItemModel &model, int record, const Walk &walk);
 
 private:
     // The rows of one parent still to walk.

@@ -117,9 +117,17 @@ void RowsOnShow::keepRecordsAside()
         return;
     KeptRecords kept = m_built;
     std::swap(kept.records, m_records);
+    // Records of a model that is gone would never be taken again.
+    connect(kept.model, &QObject::destroyed, this, &RowsOnShow::forgetRecordsOfGoneModels, Qt::UniqueConnection);
     m_kept.push_back(std::move(kept));
     while (m_kept.size() > KeptRecordLists)
         m_kept.pop_front();
+}
+
+void RowsOnShow::forgetRecordsOfGoneModels()
+{
+    m_kept.erase(std::remove_if(m_kept.begin(), m_kept.end(), [](const KeptRecords &kept) { return !kept.model; }),
+                 m_kept.end());
 }
 
 bool RowsOnShow::takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk)
@@ -153,6 +161,18 @@ void RowsOnShow::collapse(int record)
     const auto moved = [record, end, count](int old) {
         return old <= record ? old : old <= end ? -1 : old - count;
     };
+    m_rows.remap(moved, false);
+    m_lines.remap(moved, false);
+    if (QQuickItem *scene = m_rows.sceneOf(record))
+        m_owner.bindRow(scene, m_records.at(record), false);
+    place();
+}
+
+void RowsOnShow::expand(int record, const QAbstractItemModel &model, const RowRecords::Walk &walk)
+{
+    const int count = m_records.expand(model, record, walk);
+    m_preparedEnd.clear();
+    const auto moved = [record, count](int old) { return old <= record ? old : old + count; };
     m_rows.remap(moved, false);
     m_lines.remap(moved, false);
     if (QQuickItem *scene = m_rows.sceneOf(record))

@@ -96,6 +96,9 @@ private slots:
         context->setContextProperty(QStringLiteral("qtInputDTSRepeat"), QString());
         context->setContextProperty(QStringLiteral("qtScopeModel"), QStringList());
         context->setContextProperty(QStringLiteral("label"), QString());
+        // The Google Tasks sign-in window's own.
+        for (const char *name : {"qtBaseEmail", "qtBaseLoginMessage"})
+            context->setContextProperty(QString::fromLatin1(name), QString());
         // The date, context and quick-add windows' own.
         for (const char *name : {"qtSqlDTS1", "qtSqlDTS2", "qtSqlDTS3", "qtInputContext", "qtInputContextType",
                                  "qtInputTitle", "qtItemTitle", "qtItemDTSHR", "qtItemContextHR"})
@@ -161,10 +164,13 @@ private slots:
             context->setContextProperty(QStringLiteral("__control"), button.get());
         }
 
-        // The edition's scenes have a controller of their own.
+        // The edition's scenes have a controller of their own, and its task
+        // nodes the values they share.
         EditionController edition;
-        if (url.startsWith(QLatin1String("qrc:/Zan/")))
+        if (url.startsWith(QLatin1String("qrc:/Zan/"))) {
             context->setContextProperty(QStringLiteral("QtHandler"), &edition);
+            EditionTaskNodes::shareValues(context, 1.0);
+        }
 
         s_messages.clear();
         QQmlComponent component(&engine, QUrl(url));

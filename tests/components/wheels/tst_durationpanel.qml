@@ -223,6 +223,27 @@ Rectangle {
             compare(announced.count, 1)
         }
 
+        // The box above the wheels and the captions under their columns, at
+        // the panel's own size of 250 by 270.
+        function test_layout_data() {
+            return [
+                { "tag": "label", "part": "onOffBoxLabel", "at": { "x": 0, "y": 5, "width": 120, "height": 18 } },
+                { "tag": "switch", "part": "onOffRect", "at": { "x": 130, "y": 5, "width": 65, "height": 20 } },
+                { "tag": "frame", "part": "timePickerFrame", "at": { "x": 0, "y": 50, "width": 250, "height": 114 } },
+                { "tag": "wheels", "part": "xaTimePicker", "at": { "x": 20, "y": 5, "width": 210, "height": 110 } },
+                { "tag": "days", "part": "labelDays", "at": { "x": 20, "y": 118, "width": 70 } },
+                { "tag": "hours", "part": "labelHours", "at": { "x": 90, "y": 118, "width": 70 } },
+                { "tag": "minutes", "part": "labelMinutes", "at": { "x": 160, "y": 118, "width": 70 } }
+            ]
+        }
+        function test_layout(data) {
+            compare([panel.width, panel.height], [250, 270])
+            var placed = part(data.part)
+            verify(placed, data.part)
+            for (var key in data.at)
+                compare(placed[key], data.at[key], data.part + "." + key)
+        }
+
         function test_zeroPad_data() {
             return [
                 { "tag": "one digit", "num": 7, "count": 2, "text": "07" },

@@ -455,6 +455,58 @@ Item {
             verify(Qt.colorEqual(findChild(picker, "bottomDividerSelectionMarker").color, data.lines))
         }
 
+        // Where the bars, dividers, wheels and band stand in a duration
+        // picker 450 wide and a time picker 300 wide, both 150 high: the
+        // duration picker's columns at the thirds, the time picker's halves.
+        // What is centred lands on whole pixels.
+        function test_layout_data() {
+            return [
+                { "tag": "duration: left bar", "kind": "duration", "part": "middleSliderMarkerLeft",
+                  "at": { "x": 146, "y": 1, "width": 9, "height": 148 } },
+                { "tag": "duration: left divider", "kind": "duration", "part": "middleDividerLeft",
+                  "at": { "x": 150, "width": 1, "height": 150 } },
+                { "tag": "duration: right bar", "kind": "duration", "part": "middleSliderMarkerRight",
+                  "at": { "x": 296, "width": 9 } },
+                { "tag": "duration: right divider", "kind": "duration", "part": "middleDividerRight",
+                  "at": { "x": 300, "width": 1 } },
+                { "tag": "duration: days", "kind": "duration", "part": "dayPath",
+                  "at": { "x": 0, "width": 150, "height": 150, "pathX": 77, "entryWidth": 150 } },
+                { "tag": "duration: hours", "kind": "duration", "part": "hourPath",
+                  "at": { "x": 150, "width": 150, "pathX": 75, "entryWidth": 150 } },
+                { "tag": "duration: minutes reach past the edge", "kind": "duration", "part": "minutePath",
+                  "at": { "x": 300, "width": 225, "pathX": 75, "entryWidth": 150 } },
+                { "tag": "duration: right edge bar", "kind": "duration", "part": "rightSliderMarker",
+                  "at": { "x": 443, "y": 1, "width": 6, "radius": 3 } },
+                { "tag": "duration: band", "kind": "duration", "part": "selectionMarker",
+                  "at": { "x": 1, "y": 59, "width": 448, "height": 31 } },
+                { "tag": "time: middle bar", "kind": "time", "part": "middleSliderMarker",
+                  "at": { "x": 145, "y": 1, "width": 9, "height": 148 } },
+                { "tag": "time: middle divider", "kind": "time", "part": "middleDivider",
+                  "at": { "x": 149, "width": 1, "height": 150 } },
+                { "tag": "time: hours", "kind": "time", "part": "hourPath",
+                  "at": { "x": 0, "width": 150, "pathX": 75, "entryWidth": 150 } },
+                { "tag": "time: minutes", "kind": "time", "part": "minutePath",
+                  "at": { "x": 150, "width": 150, "pathX": 75, "entryWidth": 150 } },
+                { "tag": "time: left edge bar", "kind": "time", "part": "leftSliderMarker",
+                  "at": { "x": 1, "width": 6, "radius": 3 } },
+                { "tag": "time: top shadow", "kind": "time", "part": "topShadow",
+                  "at": { "x": 3, "y": 1, "width": 294, "height": 1 } },
+                { "tag": "time: bottom shadow", "kind": "time", "part": "bottomShadow",
+                  "at": { "x": 3, "y": 148, "width": 294, "height": 1 } }
+            ]
+        }
+        function test_layout(data) {
+            var picker = make(data.kind)
+            compare([picker.width, picker.height], [data.kind === "duration" ? 450 : 300, 150])
+            var placed = findChild(picker, data.part)
+            verify(placed, data.part)
+            for (var key in data.at)
+                compare(placed[key], data.at[key], data.part + "." + key)
+            var wheelEntries = WheelProbe.entries(placed)
+            for (var i = 0; i < wheelEntries.length && data.at.entryWidth !== undefined; ++i)
+                compare(wheelEntries[i].width, data.at.entryWidth, "an entry's width")
+        }
+
         function test_minimumWidth_data() {
             return forBothPickers([{ "tag": "too narrow" }])
         }
