@@ -889,6 +889,13 @@
     </message>
 </context>
 <context>
+    <name>MainSceneLogic</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
     <name>MapExtButtonFilterBar</name>
     <message>
         <source>Calendar</source>
@@ -3987,6 +3994,21 @@
     </message>
 </context>
 <context>
+    <name>XAInplaceDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>XAMyDayOverlay</name>
     <message>
         <source>GO TO PLANNING &gt;</source>
@@ -4240,11 +4262,33 @@
     </message>
 </context>
 <context>
+    <name>XARatingInputDialogInplace</name>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Im AppStore bewerten</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Bewertung senden</translation>
+    </message>
+</context>
+<context>
     <name>XATextInputDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialogInplace</name>
     <message>
         <source>Update</source>
         <translation>Aktualisieren</translation>
@@ -4294,6 +4338,17 @@
         <source>About Zanwick</source>
         <translation>Über Zanwick</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>mainOSX</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
 </context>
 <context>
     <name>mainWindows</name>
@@ -4308,6 +4363,13 @@
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindowsRT</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 </TS>

@@ -889,6 +889,13 @@
     </message>
 </context>
 <context>
+    <name>MainSceneLogic</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
     <name>MapExtButtonFilterBar</name>
     <message>
         <source>Calendar</source>
@@ -3987,6 +3994,21 @@
     </message>
 </context>
 <context>
+    <name>XAInplaceDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>XAMyDayOverlay</name>
     <message>
         <source>GO TO PLANNING &gt;</source>
@@ -4240,11 +4262,33 @@
     </message>
 </context>
 <context>
+    <name>XARatingInputDialogInplace</name>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Évaluer sur l&apos;AppStore</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Envoyer l&apos;évaluation</translation>
+    </message>
+</context>
+<context>
     <name>XATextInputDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialogInplace</name>
     <message>
         <source>Update</source>
         <translation>Mettre à jour</translation>
@@ -4294,6 +4338,17 @@
         <source>About Zanwick</source>
         <translation>À propos de Zanwick</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>mainOSX</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
 </context>
 <context>
     <name>mainWindows</name>
@@ -4308,6 +4363,13 @@
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindowsRT</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 </TS>
