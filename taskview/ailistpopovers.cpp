@@ -47,12 +47,6 @@ void AIListPickerPopOver::initPropertiesForQML()
     setContextValue("qtScopeModel", _entries);
 }
 
-// The list forms keep no value of their own to preset.
-void AIListPickerPopOver::loadValues()
-{
-    setContextValue("qtScopeModel", _entries);
-}
-
 QSize AIListPickerPopOver::contentSizeForPopOver() const
 {
     return scaledSize(_contentSize.width(), _contentSize.height());

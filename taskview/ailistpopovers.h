@@ -17,7 +17,7 @@ class AIListPickerPopOver : public AIPickerPopOver
 
 public:
     QStringList entries() const { return _entries; }
-    // The list the form shows from the next showing on (at once while shown).
+    // The list the form shows, at once.
     void setEntries(const QStringList &entries);
 
     Q_INVOKABLE QFont lightFont(int pixelSize) const;
@@ -29,7 +29,6 @@ protected:
     void createListForm(const QString &formFileName);
 
     void initPropertiesForQML() override;
-    void loadValues() override;
     QSize contentSizeForPopOver() const override;
     // The window takes the keyboard when it shows, so that it hears when
     // the user turns to another window.
