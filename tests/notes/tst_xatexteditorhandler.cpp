@@ -1,6 +1,5 @@
 #include "clock.h"
-#include "fakedialogs.h"
-#include "openedurls.h"
+#include "notechecks.h"
 #include "testenvironment.h"
 #include "xahelper.h"
 #include "xatexteditorhandler.h"
@@ -60,20 +59,29 @@ void placeCursor(XATextEditorHandler &handler, int selectionStart, int selection
     handler.setCursorPosition(cursorPosition);
 }
 
-int anchorCount(const QTextDocument *document, QString *href, QString *text)
+
+// A value of the running test's data row.
+template <typename T>
+T rowValue(const char *column)
 {
-    int count = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().isAnchor()) {
-                ++count;
-                *href = it.fragment().charFormat().anchorHref();
-                *text = it.fragment().text();
-            }
-        }
-    }
-    return count;
+    return *static_cast<T *>(QTest::qData(column, qMetaTypeId<T>()));
 }
+
+// The row's "html" in an editor item, and a handler on it at the row's
+// cursor.
+struct RowEditor
+{
+    explicit RowEditor(QQmlEngine &engine)
+        : editor(engine, rowValue<QString>("html"))
+    {
+        handler.setTarget(editor.item.get());
+        placeCursor(handler, rowValue<int>("selectionStart"), rowValue<int>("selectionEnd"),
+                    rowValue<int>("cursorPosition"));
+    }
+
+    EditorItem editor;
+    XATextEditorHandler handler;
+};
 
 // Records the names of the handler's signals in the order they come.
 void recordSignals(XATextEditorHandler *handler, QStringList *order)
@@ -105,6 +113,17 @@ void recordSignals(XATextEditorHandler *handler, QStringList *order)
         const QString name = QString::fromLatin1(entry.first);
         QObject::connect(handler, entry.second, handler, [order, name] { order->append(name); });
     }
+}
+
+// The signals a command sends, without the document's own edits.
+QStringList formatSignalsOf(XATextEditorHandler &handler, const std::function<void(XATextEditorHandler &)> &command)
+{
+    QStringList order;
+    recordSignals(&handler, &order);
+    command(handler);
+    QObject::disconnect(&handler, nullptr, &handler, nullptr);
+    order.removeAll(QStringLiteral("editorTextChanged"));
+    return order;
 }
 
 class FixedClock : public Clock
@@ -180,14 +199,8 @@ private slots:
 
     void formatsAreReadAtTheCursor()
     {
-        QFETCH(QString, html);
-        QFETCH(int, selectionStart);
-        QFETCH(int, selectionEnd);
-        QFETCH(int, cursorPosition);
-        EditorItem editor(m_engine, html);
-        XATextEditorHandler handler;
-        handler.setTarget(editor.item.get());
-        placeCursor(handler, selectionStart, selectionEnd, cursorPosition);
+        RowEditor row(m_engine);
+        const XATextEditorHandler &handler = row.handler;
         QTEST(handler.bold(), "bold");
         QTEST(handler.italic(), "italic");
         QTEST(handler.underline(), "underline");
@@ -219,11 +232,14 @@ private slots:
         QVERIFY(handler.readonly());
     }
 
-    void characterSetters_data()
+    // Each setter formats the selection (the blocks it touches for alignment
+    // and indent) and announces its own property only.
+    void setters_data()
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<int>("selectionStart");
         QTest::addColumn<int>("selectionEnd");
+        QTest::addColumn<int>("cursorPosition");
         QTest::addColumn<Command>("command");
         QTest::addColumn<QString>("signal");
         QTest::addColumn<bool>("documentChanges");
@@ -236,128 +252,87 @@ private slots:
             });
         };
         QTest::newRow("bold on the selection")
-            << hello << 0 << 3 << Command([](XATextEditorHandler &h) { h.setBold(true); }) << "boldChanged" << true
+            << hello << 0 << 3 << 3 << Command([](XATextEditorHandler &h) { h.setBold(true); }) << "boldChanged" << true
             << Check([](const EditorItem &e, const XATextEditorHandler &h) {
                    return e.charFormatAt(2).fontWeight() == 75 && e.charFormatAt(3).fontWeight() != 75 && h.bold();
                });
         QTest::newRow("bold without a selection changes nothing and still tells")
-            << hello << 2 << 2 << Command([](XATextEditorHandler &h) { h.setBold(true); }) << "boldChanged" << false
-            << Check([](const EditorItem &, const XATextEditorHandler &h) { return !h.bold(); });
-        QTest::newRow("bold off") << "<p><b>hello</b></p>" << 0 << 5
+            << hello << 2 << 2 << 2 << Command([](XATextEditorHandler &h) { h.setBold(true); }) << "boldChanged"
+            << false << Check([](const EditorItem &, const XATextEditorHandler &h) { return !h.bold(); });
+        QTest::newRow("bold off") << "<p><b>hello</b></p>" << 0 << 5 << 5
                                   << Command([](XATextEditorHandler &h) { h.setBold(false); }) << "boldChanged" << true
                                   << at(0, [](const QTextCharFormat &f) { return f.fontWeight() == 50; });
         QTest::newRow("italic on the selection")
-            << hello << 1 << 4 << Command([](XATextEditorHandler &h) { h.setItalic(true); }) << "italicChanged" << true
-            << at(1, [](const QTextCharFormat &f) { return f.fontItalic(); });
+            << hello << 1 << 4 << 4 << Command([](XATextEditorHandler &h) { h.setItalic(true); }) << "italicChanged"
+            << true << at(1, [](const QTextCharFormat &f) { return f.fontItalic(); });
         QTest::newRow("italic without a selection")
-            << hello << 1 << 1 << Command([](XATextEditorHandler &h) { h.setItalic(true); }) << "italicChanged" << false
-            << at(1, [](const QTextCharFormat &f) { return !f.fontItalic(); });
+            << hello << 1 << 1 << 1 << Command([](XATextEditorHandler &h) { h.setItalic(true); }) << "italicChanged"
+            << false << at(1, [](const QTextCharFormat &f) { return !f.fontItalic(); });
         QTest::newRow("underline on the selection")
-            << hello << 0 << 2 << Command([](XATextEditorHandler &h) { h.setUnderline(true); }) << "underlineChanged"
-            << true
+            << hello << 0 << 2 << 2 << Command([](XATextEditorHandler &h) { h.setUnderline(true); })
+            << "underlineChanged" << true
             << at(0, [](const QTextCharFormat &f) { return f.underlineStyle() == QTextCharFormat::SingleUnderline; });
         QTest::newRow("a size below 6 writes 6 points")
-            << hello << 0 << 5 << Command([](XATextEditorHandler &h) { h.setFontSize(3); }) << "fontSizeChanged" << true
-            << Check([](const EditorItem &e, const XATextEditorHandler &h) {
+            << hello << 0 << 5 << 5 << Command([](XATextEditorHandler &h) { h.setFontSize(3); }) << "fontSizeChanged"
+            << true << Check([](const EditorItem &e, const XATextEditorHandler &h) {
                    return e.charFormatAt(1).fontPointSize() == 6 && h.fontSize() == 6;
                });
         QTest::newRow("size read back in the unit written")
-            << hello << 0 << 5 << Command([](XATextEditorHandler &h) { h.setFontSize(15); }) << "fontSizeChanged"
+            << hello << 0 << 5 << 5 << Command([](XATextEditorHandler &h) { h.setFontSize(15); }) << "fontSizeChanged"
             << true << Check([](const EditorItem &, const XATextEditorHandler &h) { return h.fontSize() == 15; });
         QTest::newRow("size without a selection")
-            << hello << 3 << 3 << Command([](XATextEditorHandler &h) { h.setFontSize(15); }) << "fontSizeChanged"
+            << hello << 3 << 3 << 3 << Command([](XATextEditorHandler &h) { h.setFontSize(15); }) << "fontSizeChanged"
             << false << Check([](const EditorItem &, const XATextEditorHandler &h) { return h.fontSize() != 15; });
         QTest::newRow("colour on the selection")
-            << hello << 0 << 5 << Command([](XATextEditorHandler &h) { h.setTextColor(QColor("#336699")); })
+            << hello << 0 << 5 << 5 << Command([](XATextEditorHandler &h) { h.setTextColor(QColor("#336699")); })
             << "textColorChanged" << true << Check([](const EditorItem &, const XATextEditorHandler &h) {
                    return h.textColor() == QColor("#336699");
                });
         QTest::newRow("family on the selection")
-            << hello << 0 << 5
+            << hello << 0 << 5 << 5
             << Command([](XATextEditorHandler &h) { h.setFontFamily(QStringLiteral("DejaVu Serif")); })
             << "fontFamilyChanged" << true
             << at(2, [](const QTextCharFormat &f) { return f.fontFamily() == QLatin1String("DejaVu Serif"); });
-    }
-
-    void characterSetters()
-    {
-        QFETCH(QString, html);
-        QFETCH(int, selectionStart);
-        QFETCH(int, selectionEnd);
-        QFETCH(Command, command);
-        QFETCH(QString, signal);
-        QFETCH(bool, documentChanges);
-        QFETCH(Check, check);
-        EditorItem editor(m_engine, html);
-        XATextEditorHandler handler;
-        handler.setTarget(editor.item.get());
-        placeCursor(handler, selectionStart, selectionEnd, selectionEnd);
-        const QString before = editor.document->toHtml();
-        QStringList order;
-        recordSignals(&handler, &order);
-
-        command(handler);
-
-        QCOMPARE(editor.document->toHtml() != before, documentChanges);
-        order.removeAll(QStringLiteral("editorTextChanged"));
-        QCOMPARE(order, QStringList{signal});
-        QVERIFY(check(editor, handler));
-    }
-
-    // Alignment and indent act on the blocks of the selection; with an empty
-    // one, on the block at its start, wherever the cursor is.
-    void blockSetters_data()
-    {
-        QTest::addColumn<int>("selectionStart");
-        QTest::addColumn<int>("selectionEnd");
-        QTest::addColumn<Command>("command");
-        QTest::addColumn<QString>("signal");
-        QTest::addColumn<Check>("check");
+        // Alignment and indent act on the blocks of the selection; with an
+        // empty one, on the block at its start, wherever the cursor is.
+        const QString twoBlocks = QStringLiteral("<p>one</p><p>two</p>");
+        const QString indented = QStringLiteral("<p style=\"-qt-block-indent:1;\">one</p><p>two</p>");
         auto blocks = [](std::function<bool(const QTextBlockFormat &, const QTextBlockFormat &)> test) {
             return Check([=](const EditorItem &e, const XATextEditorHandler &) {
                 return test(e.block(0).blockFormat(), e.block(1).blockFormat());
             });
         };
         QTest::newRow("centre the block at the selection start")
-            << 1 << 1 << Command([](XATextEditorHandler &h) { h.setAlignment(Qt::AlignHCenter); })
-            << "alignmentChanged"
-            << blocks([](const QTextBlockFormat &a, const QTextBlockFormat &b) {
+            << twoBlocks << 1 << 1 << 6 << Command([](XATextEditorHandler &h) { h.setAlignment(Qt::AlignHCenter); })
+            << "alignmentChanged" << true << blocks([](const QTextBlockFormat &a, const QTextBlockFormat &b) {
                    return a.alignment() == Qt::AlignHCenter && b.alignment() != Qt::AlignHCenter;
                });
         QTest::newRow("right-align both selected blocks")
-            << 1 << 5 << Command([](XATextEditorHandler &h) { h.setAlignment(Qt::AlignRight); })
-            << "alignmentChanged"
-            << blocks([](const QTextBlockFormat &a, const QTextBlockFormat &b) {
+            << twoBlocks << 1 << 5 << 6 << Command([](XATextEditorHandler &h) { h.setAlignment(Qt::AlignRight); })
+            << "alignmentChanged" << true << blocks([](const QTextBlockFormat &a, const QTextBlockFormat &b) {
                    return a.alignment() == Qt::AlignRight && b.alignment() == Qt::AlignRight;
                });
-        QTest::newRow("indent") << 1 << 1 << Command([](XATextEditorHandler &h) { h.setIndent(2); })
-                                << "indentChanged"
+        QTest::newRow("indent") << twoBlocks << 1 << 1 << 6 << Command([](XATextEditorHandler &h) { h.setIndent(2); })
+                                << "indentChanged" << true
                                 << blocks([](const QTextBlockFormat &a, const QTextBlockFormat &b) {
                                        return a.indent() == 2 && b.indent() == 0;
                                    });
         QTest::newRow("indent never goes below 0")
-            << 1 << 1 << Command([](XATextEditorHandler &h) { h.setIndent(-1); }) << "indentChanged"
-            << blocks([](const QTextBlockFormat &a, const QTextBlockFormat &) { return a.indent() == 0; });
+            << indented << 1 << 1 << 6 << Command([](XATextEditorHandler &h) { h.setIndent(-1); }) << "indentChanged"
+            << true << blocks([](const QTextBlockFormat &a, const QTextBlockFormat &) { return a.indent() == 0; });
     }
 
-    void blockSetters()
+    void setters()
     {
-        QFETCH(int, selectionStart);
-        QFETCH(int, selectionEnd);
         QFETCH(Command, command);
         QFETCH(QString, signal);
+        QFETCH(bool, documentChanges);
         QFETCH(Check, check);
-        EditorItem editor(m_engine, QStringLiteral("<p>one</p><p>two</p>"));
-        XATextEditorHandler handler;
-        handler.setTarget(editor.item.get());
-        // The cursor stands in the second block: the range decides.
-        placeCursor(handler, selectionStart, selectionEnd, 6);
-        QStringList order;
-        recordSignals(&handler, &order);
-        command(handler);
-        order.removeAll(QStringLiteral("editorTextChanged"));
-        QCOMPARE(order, QStringList{signal});
-        QVERIFY(check(editor, handler));
+        RowEditor row(m_engine);
+        const QString before = row.editor.document->toHtml();
+        QCOMPARE(formatSignalsOf(row.handler, command), QStringList{signal});
+        QCOMPARE(row.editor.document->toHtml() != before, documentChanges);
+        QVERIFY(check(row.editor, row.handler));
     }
 
     void lists_data()
@@ -397,13 +372,8 @@ private slots:
         handler.setTarget(editor.item.get());
         // From inside "one" to inside "two".
         placeCursor(handler, 1, 5, 5);
-        QStringList order;
-        recordSignals(&handler, &order);
-
-        command(handler);
-
-        order.removeAll(QStringLiteral("editorTextChanged"));
-        QCOMPARE(order, (QStringList{"bulletListStyleChanged", "numberedListStyleChanged"}));
+        QCOMPARE(formatSignalsOf(handler, command),
+                 (QStringList{"bulletListStyleChanged", "numberedListStyleChanged"}));
         QTEST(handler.bulletListStyle(), "bullet");
         QTEST(handler.numberedListStyle(), "numbered");
         const QTextList *list = editor.block(0).textList() ? editor.block(0).textList() : editor.block(1).textList();
@@ -566,20 +536,20 @@ private slots:
         handler.insertLink(link);
 
         QString href, text;
-        QCOMPARE(anchorCount(editor.document, &href, &text), 1);
+        QCOMPARE(NoteChecks::anchorCount(editor.document, &href, &text), 1);
         QCOMPARE(href, link);
         QCOMPARE(text, link);
         QCOMPARE(editor.document->toPlainText(), QStringLiteral("see ") + link);
         QVERIFY(!editor.document->toHtml().contains(QLatin1String("<img")));
         QVERIFY(!edited.isEmpty());
         EditorItem reread(m_engine, handler.text());
-        QCOMPARE(anchorCount(reread.document, &href, &text), 1);
+        QCOMPARE(NoteChecks::anchorCount(reread.document, &href, &text), 1);
         QCOMPARE(href, link);
 
         edited.clear();
         handler.insertLink(QString());
         QCOMPARE(edited.size(), 0);
-        QCOMPARE(anchorCount(editor.document, &href, &text), 1);
+        QCOMPARE(NoteChecks::anchorCount(editor.document, &href, &text), 1);
     }
 
     void insertDateReplacesTheSelection()
@@ -598,33 +568,12 @@ private slots:
         QVERIFY(!edited.isEmpty());
     }
 
-    void linksOpenThroughTheGate_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("asked");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("web page") << "https://example.org/a" << int(DialogPresenter::Cancel) << false << true;
-        QTest::newRow("mail") << "mailto:anna@example.org" << int(DialogPresenter::Cancel) << false << true;
-        QTest::newRow("local file refused") << "file:///usr/bin/env" << int(DialogPresenter::Cancel) << true << false;
-        QTest::newRow("local file confirmed") << "file:///tmp/a.txt" << int(DialogPresenter::Confirm) << true << true;
-    }
+    void linksOpenThroughTheGate_data() { NoteChecks::addLinkRows(); }
 
     void linksOpenThroughTheGate()
     {
-        QFETCH(QString, url);
-        QFETCH(int, answer);
-        QFETCH(bool, asked);
-        QFETCH(bool, opened);
-        FakeDialogPresenter dialogs;
-        dialogs.answers << answer;
-        OpenedUrls desktop;
         XATextEditorHandler handler;
-        handler.linkClicked(QUrl(url));
-        QCOMPARE(!dialogs.askedTitles.isEmpty(), asked);
-        if (asked)
-            QCOMPARE(dialogs.askedTexts.constFirst(), url);
-        QCOMPARE(desktop.urls, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>());
+        NoteChecks::checkLinkRow([&](const QUrl &url) { handler.linkClicked(url); });
     }
 
     void everyDocumentChangeIsAnnounced()
