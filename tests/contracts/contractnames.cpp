@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 #include "aialertviewer.h"
 #include "aicloudinspectorhandlers.h"
+#include "aicloudsharingpopovers.h"
 #include "aicommentinspector.h"
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
@@ -10,6 +11,8 @@
 #include "aipickerpopover.h"
 #include "aiprojectinspector.h"
 #include "contextmodel.h"
+#include "invitationmodel.h"
+#include "membermodel.h"
 #include "editioncontroller.h"
 #include "googleoauthsession.h"
 #include "aicommentinspectorhandler.h"
@@ -128,6 +131,16 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
           Globals}},
         popOverRole("AIProjectPicker", &AIProjectInspector::staticMetaObject),
+        // The older sharing and invitations pop-overs, whose windows no code
+        // opens, with their rows and the models the windows give them.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/AIShareOnCloud(MemberBrowserDelegate|InfoRow)?\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AIShareOnCloudInspector::staticMetaObject},
+          {QStringLiteral("memberModel"), &MemberModel::staticMetaObject},
+          Globals}},
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/AICloudActivity(MemberBrowserDelegate)?\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AICloudActivityInspector::staticMetaObject},
+          {QStringLiteral("invitationModel"), &InvitationModel::staticMetaObject},
+          Globals}},
         // The Google Tasks sign-in form, whose window no code opens, and its
         // script; both reach the program's side of the sign-in by its id.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/(AIGoogleImport\.qml|Google/google_oauth\.js)$)")),
