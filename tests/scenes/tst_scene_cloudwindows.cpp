@@ -1,69 +1,24 @@
-#include "actionmodel.h"
 #include "aicloudinspectorhandlers.h"
 #include "aicloudsharingpopovers.h"
-#include "cloudtestsupport.h"
-#include "preferencestore.h"
-#include "sceneitems.h"
+#include "cloudscenefixture.h"
 #include "secretstore.h"
 #include "taskviewscenetypes.h"
-#include "testcloudserver.h"
-#include "testdatabase.h"
 #include "testenvironment.h"
 #include "xaglobalshandler.h"
 
 #include <QElapsedTimer>
 #include <QQmlContext>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTcpServer>
 
+using namespace CloudScene;
+
 namespace {
-const QString Token = QStringLiteral("token-1");
-const QString Member = QStringLiteral("member-1");
-const QString Email = QStringLiteral("ann@example.org");
 const QString OwnProject = QStringLiteral("P-OWN");
 const QString JoinedProject = QStringLiteral("P-JOINED");
 constexpr int ReplyWaitMs = 5000;
 const QString ProcessScript = QStringLiteral("/invitation/process.php");
-
-// The items of that name that show: they and every item above them are visible.
-QList<QQuickItem *> shownNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *item : descendantItems(root)) {
-        bool shown = item->objectName() == name;
-        for (QQuickItem *it = item; shown && it && it != root; it = it->parentItem())
-            shown = it->isVisible();
-        if (shown)
-            found << item;
-    }
-    return found;
-}
-
-// The rows of a form's list, top to bottom.
-QList<QQuickItem *> rowsOf(QQuickItem *form)
-{
-    QQuickItem *list = descendantNamed(form, QStringLiteral("memberList"));
-    auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
-    QList<QQuickItem *> rows;
-    for (QQuickItem *child : content ? content->childItems() : QList<QQuickItem *>()) {
-        if (child->property("displayDeleteConfirmation").isValid())
-            rows << child;
-    }
-    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
-    return rows;
-}
-
-QStringList buttonsOf(QQuickItem *row)
-{
-    QStringList shown;
-    for (const char *name : {"acceptButton", "declineButton", "deleteButton", "confirmDeleteButton"}) {
-        if (row && !shownNamed(row, QString::fromLatin1(name)).isEmpty())
-            shown << QString::fromLatin1(name);
-    }
-    return shown;
-}
 
 void keyClicks(QWindow *window, const QString &text)
 {
@@ -95,35 +50,21 @@ private slots:
 
     void init()
     {
-        QSettings().clear();
-        m_server = std::make_unique<TestCloudServer>(true);
-        QVERIFY(m_server->start());
-        m_server->addAccount(Token, Member);
-        CloudTest::configureClient(*m_server, Token, Member);
-        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudEmail"), Email);
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(m_ground.start());
+        m_server = m_ground.server.get();
         QVERIFY(CloudTest::insertRow(QStringLiteral("aiprojects"),
                                      {{QStringLiteral("uid"), OwnProject}, {QStringLiteral("name"), QStringLiteral("Own")}}));
         QVERIFY(CloudTest::insertRow(QStringLiteral("aiprojects"),
                                      {{QStringLiteral("uid"), JoinedProject},
                                       {QStringLiteral("name"), QStringLiteral("Joined")},
                                       {QStringLiteral("informonprogress"), QStringLiteral("owner-db")}}));
-        m_client = std::make_unique<XAPrivateCloudSyncController>();
-        m_taskModel = std::make_unique<ActionModel>(TestDatabase::master(), OwnProject, ActionModel::LoadByProjectUID,
-                                                    QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(),
-                                                    0, 3, 0, 7, -1, -1, 0, false);
-        m_taskModel->setSyncController(m_client.get());
     }
 
     void cleanup()
     {
         m_share.reset();
         m_activity.reset();
-        m_taskModel.reset();
-        m_client.reset();
-        m_server.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TestDatabase::closeMaster();
+        m_ground.stop();
         QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
         m_warnings.clear();
     }
@@ -227,12 +168,12 @@ private slots:
         QTRY_COMPARE(rowsOf(form).size(), 2);
         const QString bea = memberUID(QStringLiteral("bea@example.org"));
         // Only the current row offers Delete.
-        QCOMPARE(buttonsOf(rowsOf(form).value(0)), QStringList{"deleteButton"});
-        QCOMPARE(buttonsOf(rowsOf(form).value(1)), QStringList());
+        QCOMPARE(buttonsShown(rowsOf(form).value(0)), QStringList{"deleteButton"});
+        QCOMPARE(buttonsShown(rowsOf(form).value(1)), QStringList());
         QVERIFY(click(window, shownNamed(form, QStringLiteral("deleteButton")).value(0)));
-        QCOMPARE(buttonsOf(rowsOf(form).value(0)), QStringList{"confirmDeleteButton"});
+        QCOMPARE(buttonsShown(rowsOf(form).value(0)), QStringList{"confirmDeleteButton"});
         QVERIFY(click(window, shownNamed(form, QStringLiteral("confirmCancelButton")).value(0)));
-        QCOMPARE(buttonsOf(rowsOf(form).value(0)), QStringList{"deleteButton"});
+        QCOMPARE(buttonsShown(rowsOf(form).value(0)), QStringList{"deleteButton"});
         QCOMPARE(CloudTest::columnValue(QStringLiteral("aisyncmembers"), bea, QStringLiteral("deleted_flag")).toInt(), 0);
         QCOMPARE(dispatchCount(QStringLiteral("UPDATE"), bea), 0);
 
@@ -272,7 +213,7 @@ private slots:
     void loggedOutShowsNotLoggedIn()
     {
         PreferenceStore::remove(QStringLiteral("prefPrivateCloudToken"));
-        m_client->reloadSyncConnection();
+        m_ground.client->reloadSyncConnection();
         AIShareOnCloudInspector *share = openShareWindow(OwnProject);
         QCOMPARE(shownNamed(share->rootObject(), QStringLiteral("page4")).size(), 1);
         QCOMPARE(share->rootContext()->contextProperty(QStringLiteral("memberModel")).value<QObject *>(), nullptr);
@@ -368,11 +309,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rowsOf(form).size(), 4, ReplyWaitMs);
         QCOMPARE(descendantNamed(form, QStringLiteral("pageHeaderInvitations"))->property("text").toString(),
                  QStringLiteral("4 INVITATIONS"));
-        QCOMPARE(buttonsOf(rowsOf(form).value(0)), (QStringList{"acceptButton", "declineButton"}));
-        QCOMPARE(buttonsOf(rowsOf(form).value(1)), QStringList{"deleteButton"});
-        QCOMPARE(buttonsOf(rowsOf(form).value(2)), QStringList{"deleteButton"});
+        QCOMPARE(buttonsShown(rowsOf(form).value(0)), (QStringList{"acceptButton", "declineButton"}));
+        QCOMPARE(buttonsShown(rowsOf(form).value(1)), QStringList{"deleteButton"});
+        QCOMPARE(buttonsShown(rowsOf(form).value(2)), QStringList{"deleteButton"});
         // A verified invitation is an answered one.
-        QCOMPARE(buttonsOf(rowsOf(form).value(3)), QStringList{"deleteButton"});
+        QCOMPARE(buttonsShown(rowsOf(form).value(3)), QStringList{"deleteButton"});
         // The role when the reply names one, none otherwise.
         QCOMPARE(shownNamed(rowsOf(form).value(1), QStringLiteral("memberRoleText")).value(0)->property("text").toString(),
                  QStringLiteral("PM"));
@@ -381,7 +322,7 @@ private slots:
 
         // Remove asks first; the confirmation sends the row's uid and database.
         QVERIFY(click(window, shownNamed(rowsOf(form).value(3), QStringLiteral("deleteButton")).value(0)));
-        QCOMPARE(buttonsOf(rowsOf(form).value(3)), QStringList{"confirmDeleteButton"});
+        QCOMPARE(buttonsShown(rowsOf(form).value(3)), QStringList{"confirmDeleteButton"});
         QCOMPARE(m_server->requestsTo(ProcessScript).size(), 0);
         QVERIFY(click(window, shownNamed(rowsOf(form).value(3), QStringLiteral("confirmDeleteButton")).value(0)));
         QTRY_COMPARE_WITH_TIMEOUT(rowsOf(form).size(), 3, ReplyWaitMs);
@@ -390,7 +331,7 @@ private slots:
                      QStringLiteral("3 INVITATIONS"));
 
         QVERIFY(click(window, shownNamed(rowsOf(form).value(0), QStringLiteral("acceptButton")).value(0)));
-        QTRY_COMPARE_WITH_TIMEOUT(buttonsOf(rowsOf(form).value(0)), QStringList{"deleteButton"}, ReplyWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(buttonsShown(rowsOf(form).value(0)), QStringList{"deleteButton"}, ReplyWaitMs);
         QCOMPARE(lastAnswer(), (QStringList{"ACCEPT", "M-UNVERIFIED", "db-owner"}));
         QCOMPARE(m_server->invitations(Token).constFirst().status, QStringLiteral("ACCEPTED"));
     }
@@ -431,7 +372,7 @@ private:
 
     AIShareOnCloudInspector *openShareWindow(const QString &projectUID)
     {
-        m_share = std::make_unique<AIShareOnCloudInspector>(m_taskModel.get(), &m_globals);
+        m_share = std::make_unique<AIShareOnCloudInspector>(m_ground.taskModel.get(), &m_globals);
         watchWarnings(m_share->engine());
         m_share->setCurrentProjectUID(projectUID, 0);
         showWindow(m_share.get());
@@ -440,7 +381,7 @@ private:
 
     AICloudActivityInspector *openActivityWindow()
     {
-        m_activity = std::make_unique<AICloudActivityInspector>(m_taskModel.get(), &m_globals);
+        m_activity = std::make_unique<AICloudActivityInspector>(m_ground.taskModel.get(), &m_globals);
         watchWarnings(m_activity->engine());
         showWindow(m_activity.get());
         return m_activity.get();
@@ -486,9 +427,8 @@ private:
     InMemorySecretStore m_secrets;
     XAGlobalsHandler m_globals;
     QStringList m_warnings;
-    std::unique_ptr<TestCloudServer> m_server;
-    std::unique_ptr<XAPrivateCloudSyncController> m_client;
-    std::unique_ptr<ActionModel> m_taskModel;
+    Ground m_ground;
+    TestCloudServer *m_server = nullptr;
     std::unique_ptr<AIShareOnCloudInspector> m_share;
     std::unique_ptr<AICloudActivityInspector> m_activity;
 };
