@@ -3,9 +3,12 @@
 #include "actionmodel.h"
 #include "dataobject.h"
 #include "emailmessage.h"
+#include "pixelscale.h"
 #include "widgetslogging.h"
 #include "xahelper.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -17,29 +20,58 @@
 namespace {
 const QUrl PreviewSceneUrl(QStringLiteral("qrc:/QMLUI/AIAttachmentsPreview.qml"));
 const QString BlankPage = QStringLiteral("about:blank");
-constexpr int InitialWidth = 400;
-constexpr int PreviewMinimumHeight = 300;
+// Sizes at scale 1. The width holds one column of tiles (312 pixels, the
+// grid's margins and the border); the least height the title row, the
+// count row, one tile and the bottom strip.
+constexpr int WindowWidth = 320;
+constexpr int TitleRowHeight = 19;
+constexpr int CountRowHeight = 26;
+constexpr int TileHeight = 64;
+constexpr int BottomStripHeight = 19;
+constexpr int LeastHeight = TitleRowHeight + CountRowHeight + TileHeight + BottomStripHeight;
+constexpr int InitialHeight = LeastHeight + 3 * TileHeight;
+
+QString focusFlag(bool active)
+{
+    return active ? QStringLiteral("1") : QStringLiteral("0");
+}
 } // namespace
 
-AIAttachmentsPreview::AIAttachmentsPreview(QWidget *parent)
+AIAttachmentsPreview::AIAttachmentsPreview(QObject *globalsHandler, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , _view(new QQuickView)
-    , _width(InitialWidth)
-    , _minimumHeight(PreviewMinimumHeight)
+    , _width(scaledPixels(WindowWidth))
+    , _minimumHeight(scaledPixels(LeastHeight))
 {
     QQmlContext *context = _view->rootContext();
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globalsHandler);
     context->setContextProperty(QStringLiteral("QtHandler"), this);
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), pixelScaleFactor());
+    context->setContextProperty(QStringLiteral("qtWindowGotFocus"), focusFlag(false));
+    context->setContextProperty(QStringLiteral("qtPlatformID"), QStringLiteral("WIN"));
     setURLFromString(QString(), QString());
     context->setContextProperty(QStringLiteral("qtItemReadOnly"), false);
     context->setContextProperty(QStringLiteral("attachmentModel"), QVariant::fromValue(QList<QObject *>()));
     _view->setResizeMode(QQuickView::SizeRootObjectToView);
 
     QWidget *container = QWidget::createWindowContainer(_view, this);
+    // The scene takes the keyboard whenever the window has it. The window
+    // system hands it to the frame (a click into the window does), which
+    // holds no widget to take it; and coming from a tool window's frame, the
+    // scene gets it as a pop-up would, which leaves its items without it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (!focused || !_view->isVisible())
+            return;
+        if (focused == windowHandle())
+            _view->requestActivate();
+        else if (focused == _view)
+            _view->contentItem()->forceActiveFocus();
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(container);
-    resize(_width, _minimumHeight);
+    resize(_width, scaledPixels(InitialHeight));
 
     _view->setSource(PreviewSceneUrl);
     if (!_view->errors().isEmpty())
@@ -52,6 +84,13 @@ AIAttachmentsPreview::~AIAttachmentsPreview()
     qDeleteAll(_attachments);
 }
 
+void AIAttachmentsPreview::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        _view->rootContext()->setContextProperty(QStringLiteral("qtWindowGotFocus"), focusFlag(isActiveWindow()));
+    QWidget::changeEvent(event);
+}
+
 void AIAttachmentsPreview::setModel(ActionModel *model)
 {
     _model = model;
@@ -61,6 +100,9 @@ void AIAttachmentsPreview::show()
 {
     displayItemFromUID(_currentTaskUID);
     QWidget::show();
+    // Shown for the user to look at: the space bar hides it at once.
+    raise();
+    activateWindow();
 }
 
 void AIAttachmentsPreview::hide()

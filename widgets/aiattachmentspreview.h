@@ -10,13 +10,15 @@ class ActionModel;
 class QQuickView;
 
 // A tool window listing one task's attachments in a scene, to preview, open,
-// remove and save them.
+// remove and save them. The scene moves and resizes the frameless window
+// through the triggers below; the window keeps its width.
 class AIAttachmentsPreview : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AIAttachmentsPreview(QWidget *parent = nullptr);
+    // The global scene object gives the scene the platform name it branches on.
+    explicit AIAttachmentsPreview(QObject *globalsHandler, QWidget *parent = nullptr);
     ~AIAttachmentsPreview() override;
 
     void setCurrentTaskUID(const QString &uid) { _currentTaskUID = uid; }
@@ -45,6 +47,9 @@ public slots:
     void resizeTrigger(int x, int y);
     void Resize(const QSize &newSize);
     void reviewDataChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void setURLFromString(const QString &url, const QString &title);
