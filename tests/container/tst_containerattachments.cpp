@@ -2,7 +2,7 @@
 #include "../taskmodel/viewcase.h"
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
-#include "attachmentlinkcases.h"
+#include "attachmenttiles.h"
 #include "containerscene.h"
 #include "sceneitems.h"
 #include "testdatabase.h"
@@ -207,7 +207,7 @@ private slots:
 
     void linkLineIsShortened_data()
     {
-        AttachmentLinkCases::addRows();
+        AttachmentTiles::addShortLinkRows();
     }
 
     void linkLineIsShortened()
@@ -285,18 +285,7 @@ private:
         return descendantNamed(tile, QString::fromLatin1(name));
     }
 
-    // The tiles of the grid, top to bottom.
-    QList<QQuickItem *> tiles() const
-    {
-        QList<QQuickItem *> found;
-        QQuickItem *grid = part("attachmentGrid");
-        for (QQuickItem *item : descendantItems(grid)) {
-            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("AIAttachmentsBrowserDelegate")))
-                found << item;
-        }
-        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
-        return found;
-    }
+    QList<QQuickItem *> tiles() const { return AttachmentTiles::of(part("attachmentGrid")); }
 
     void click(QQuickItem *item, QPointF at = QPointF(-1, -1))
     {

@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "aiattachmentspreview.h"
+#include "attachmenttiles.h"
 #include "journeytest.h"
 #include "pixelscale.h"
 #include "sceneitems.h"
@@ -10,15 +11,12 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
-const QString StoredAttachmentsConnection = QStringLiteral("attachment preview journeys");
 // Where the preview first shows: room on every side to move it.
 const QPoint PreviewPlace(400, 150);
 } // namespace
@@ -67,13 +65,13 @@ private slots:
         m_journey->screenPicture(QStringLiteral("journey-attachment-preview-current"));
         STEP(m_journey->click(tilePart(link, "openButton")));
         SEEN(opened.size() == 1);
-        QCOMPARE(opened.constFirst().constFirst().toString(), attachmentsOf(uid).at(1));
+        QCOMPARE(opened.constFirst().constFirst().toString(), m_journey->rows().attachmentsOf(uid).at(1));
 
         // The close button hides the window, with no tile left current.
         STEP(m_journey->click(part("titlebarCloseFrame")));
         SEEN(!previewShown());
         QCOMPARE(part("attachmentGrid")->property("currentIndex").toInt(), -1);
-        QCOMPARE(attachmentsOf(uid).size(), 2);
+        QCOMPARE(m_journey->rows().attachmentsOf(uid).size(), 2);
         QCOMPARE(saveAll.size(), 1);
     }
 
@@ -121,7 +119,7 @@ private slots:
         QTemporaryDir folder;
         THEN(storeTaskWithAttachments(title, folder));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
-        const QStringList before = attachmentsOf(uid);
+        const QStringList before = m_journey->rows().attachmentsOf(uid);
         const int changesBefore = m_journey->rows().changesLoggedOn(QStringLiteral("aiattachments"));
         THEN(openPreview(title));
         QSignalSpy changed(m_preview.get(), &AIAttachmentsPreview::attachmentsChangedForUID);
@@ -135,14 +133,14 @@ private slots:
         m_journey->screenPicture(QStringLiteral("journey-attachment-preview-confirm"));
         STEP(m_journey->click(tilePart(link, "confirmCancelButton")));
         SEEN(tilePart(link, "deleteButton")->isVisible());
-        QCOMPARE(attachmentsOf(uid), before);
+        QCOMPARE(m_journey->rows().attachmentsOf(uid), before);
         QCOMPARE(changed.size(), 0);
 
         // Confirmed, it goes from the screen and from the stored rows.
         STEP(m_journey->click(tilePart(link, "deleteButton")));
         SEEN(tilePart(link, "confirmDeleteButton")->isVisible());
         STEP(m_journey->click(tilePart(link, "confirmDeleteButton")));
-        SEEN(attachmentsOf(uid) == QStringList{before.at(0)});
+        SEEN(m_journey->rows().attachmentsOf(uid) == QStringList{before.at(0)});
         SEEN(tiles().size() == 1);
         SEEN(part("topBarAttachmentCount")->property("text").toString() == QLatin1String("1 attachments"));
         QCOMPARE(m_journey->rows().changesLoggedOn(QStringLiteral("aiattachments")), changesBefore + 1);
@@ -247,17 +245,7 @@ private:
         return descendantNamed(tile, QString::fromLatin1(name));
     }
 
-    // The tiles of the preview's grid, top to bottom.
-    QList<QQuickItem *> tiles() const
-    {
-        QList<QQuickItem *> found;
-        for (QQuickItem *item : descendantItems(part("attachmentGrid"))) {
-            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("AIAttachmentsBrowserDelegate")))
-                found << item;
-        }
-        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
-        return found;
-    }
+    QList<QQuickItem *> tiles() const { return AttachmentTiles::of(part("attachmentGrid")); }
 
     QStringList tileTexts(const char *name) const
     {
@@ -269,25 +257,6 @@ private:
 
     QStringList tileNames() const { return tileTexts("attachmentName"); }
     QStringList tileLinks() const { return tileTexts("urlSegment"); }
-
-    QStringList attachmentsOf(const QString &uid) const
-    {
-        QSqlDatabase db = QSqlDatabase::contains(StoredAttachmentsConnection)
-                              ? QSqlDatabase::database(StoredAttachmentsConnection)
-                              : QSqlDatabase::cloneDatabase(QSqlDatabase::database(QStringLiteral("MASTER")),
-                                                            StoredAttachmentsConnection);
-        if (!db.isOpen())
-            db.open();
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("select uid from aiattachments where itemuid=? order by link"));
-        query.addBindValue(uid);
-        QStringList uids;
-        if (query.exec()) {
-            while (query.next())
-                uids << query.value(0).toString();
-        }
-        return uids;
-    }
 
     // Made for each journey.
     std::unique_ptr<AIAttachmentsPreview> m_preview;

@@ -1,6 +1,6 @@
 #include "../taskwrites/writesfixture.h"
 #include "aiattachmentspreview.h"
-#include "attachmentlinkcases.h"
+#include "attachmenttiles.h"
 #include "dataobject.h"
 #include "pixelscale.h"
 #include "sceneitems.h"
@@ -16,7 +16,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <algorithm>
 
 using namespace TaskFixture;
 using namespace WritesFixture;
@@ -170,7 +169,7 @@ private slots:
 
     void tileShortensItsLink_data()
     {
-        AttachmentLinkCases::addRows();
+        AttachmentTiles::addShortLinkRows();
     }
 
     void tileShortensItsLink()
@@ -627,17 +626,7 @@ private:
         return descendantNamed(tile, QString::fromLatin1(name));
     }
 
-    // The grid's tiles, in reading order.
-    QList<QQuickItem *> tiles() const
-    {
-        QList<QQuickItem *> found;
-        for (QQuickItem *item : descendantItems(grid())) {
-            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("AIAttachmentsBrowserDelegate")))
-                found << item;
-        }
-        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
-        return found;
-    }
+    QList<QQuickItem *> tiles() const { return AttachmentTiles::of(grid()); }
 
     // The tile of that row of the one column, scrolled into view.
     QQuickItem *tileAt(int index) const

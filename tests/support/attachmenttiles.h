@@ -1,12 +1,30 @@
 #pragma once
 
+#include "sceneitems.h"
+
+#include <QQuickItem>
 #include <QtTest>
 
-// How an attachment tile shortens the link it shows: one table for every
-// tile that shows one (the inspector's list and the preview window).
-namespace AttachmentLinkCases {
+#include <algorithm>
 
-inline void addRows()
+// The attachment tiles of the scenes that list a task's attachments (the
+// task inspector's list and the preview window): one helper to find them,
+// one table of how they shorten the link they show.
+namespace AttachmentTiles {
+
+// The tiles below a grid of attachments, top to bottom.
+inline QList<QQuickItem *> of(QQuickItem *grid)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *item : descendantItems(grid)) {
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("AIAttachmentsBrowserDelegate")))
+            found << item;
+    }
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    return found;
+}
+
+inline void addShortLinkRows()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("shown");
@@ -23,4 +41,4 @@ inline void addRows()
     QTest::newRow("file path") << "/home/ann/Documents/report.pdf" << "/home/ann/Documents/report.pdf";
 }
 
-} // namespace AttachmentLinkCases
+} // namespace AttachmentTiles
