@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Confirm Delete</source>
-        <translation>Confirmer la suppression</translation>
+        <translation>Oui, supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
