@@ -4,7 +4,8 @@ import "XAMyDayPlatform.js" as MyDayPlatform
 
 // The My Day window: the clock, the greeting and quote, the quick-add field
 // and today's tasks, laid out by the window's size, with the "LOADING" strip
-// while the main window is being built.
+// while the main window is being built. The clock shows at every size: a
+// narrow window gives it a compact line at the top.
 Item {
     id: mydayOverlay_
 
@@ -13,6 +14,7 @@ Item {
     property bool wideDisplaySize: width > 640 * pixelScaleFactor
     property bool semiwideDisplaySize: !wideDisplaySize && width > 520 * pixelScaleFactor
     property bool tallDisplaySize: height > 260 * pixelScaleFactor
+    property bool narrowDisplaySize_: !wideDisplaySize && !semiwideDisplaySize
     property int topInset: platformName === "ios" ? 24 * pixelScaleFactor : 0
     property color baseColor: "transparent"
     property color textColor: "white"
@@ -109,17 +111,18 @@ Item {
             pixelScaleFactor: mydayOverlay_.pixelScaleFactor
             textColor: mydayOverlay_.textColor
             _globalFontRenderType: mydayOverlay_.fontRenderType
+            // Narrow: a line of its own above the greeting.
+            compact: mydayOverlay_.narrowDisplaySize_
             anchors.left: parent.left
             anchors.leftMargin: 12 * mydayOverlay_.pixelScaleFactor
-            anchors.right: taskPanel_.left
+            anchors.right: mydayOverlay_.narrowDisplaySize_ ? parent.right : taskPanel_.left
             anchors.rightMargin: 12 * mydayOverlay_.pixelScaleFactor
-            anchors.top: mydayOverlay_.wideDisplaySize ? parent.top : undefined
-            anchors.topMargin: mydayOverlay_.wideDisplaySize && mydayOverlay_.tallDisplaySize
-                               ? quickAddPanel_.height : 0
+            anchors.top: mydayOverlay_.semiwideDisplaySize ? undefined : parent.top
+            anchors.topMargin: !mydayOverlay_.wideDisplaySize ? 8 * mydayOverlay_.pixelScaleFactor
+                               : mydayOverlay_.tallDisplaySize ? quickAddPanel_.height : 0
             anchors.bottom: mydayOverlay_.semiwideDisplaySize ? parent.bottom : undefined
             anchors.bottomMargin: 24 * mydayOverlay_.pixelScaleFactor
-            height: 64 * mydayOverlay_.pixelScaleFactor
-            visible: mydayOverlay_.wideDisplaySize || mydayOverlay_.semiwideDisplaySize
+            height: implicitHeight
         }
 
         XAMyDayQOTDPanel {
@@ -133,8 +136,9 @@ Item {
             anchors.leftMargin: 12 * mydayOverlay_.pixelScaleFactor
             anchors.right: mydayOverlay_.wideDisplaySize ? taskPanel_.left : parent.right
             anchors.rightMargin: (mydayOverlay_.wideDisplaySize ? 24 : 12) * mydayOverlay_.pixelScaleFactor
-            anchors.top: mydayOverlay_.wideDisplaySize ? undefined : parent.top
-            anchors.topMargin: 12 * mydayOverlay_.pixelScaleFactor
+            anchors.top: mydayOverlay_.wideDisplaySize ? undefined
+                         : mydayOverlay_.narrowDisplaySize_ ? dtsPanel_.bottom : parent.top
+            anchors.topMargin: (mydayOverlay_.narrowDisplaySize_ ? 4 : 12) * mydayOverlay_.pixelScaleFactor
             anchors.bottom: mydayOverlay_.wideDisplaySize ? parent.bottom : undefined
             anchors.bottomMargin: 12 * mydayOverlay_.pixelScaleFactor
             height: implicitHeight

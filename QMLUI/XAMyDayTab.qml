@@ -1,18 +1,21 @@
 import QtQuick 2.7
 
-// A tab of the My Day task list: its title, underlined while it is selected.
+// A tab of the My Day task list: its title, underlined while it is the
+// panel's selected tab; a click selects it on the panel.
 Text {
     id: myDayTab_
 
+    property Item panel: null
     property int index: 0
-    property bool selected: false
-
-    signal triggered(int index)
+    readonly property bool selected: panel !== null && panel.selectedTab === index
 
     anchors.top: parent ? parent.top : undefined
     anchors.bottom: parent ? parent.bottom : undefined
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+    font: panel ? panel.tabFont : Qt.application.font
+    color: panel ? panel.textColor : "black"
+    renderType: panel ? panel._globalFontRenderType : Text.NativeRendering
 
     Rectangle {
         objectName: "underline_"
@@ -26,6 +29,6 @@ Text {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: myDayTab_.triggered(myDayTab_.index)
+        onClicked: myDayTab_.panel.changeTabBarSelection(myDayTab_.index)
     }
 }

@@ -78,11 +78,7 @@ Item {
             width: parent.buttonWidth
             text: qsTr("TODAY")
             index: 0
-            selected: tabBar_.selectedTab === index
-            font: taskPanel.tabFont
-            color: taskPanel.textColor
-            renderType: taskPanel._globalFontRenderType
-            onTriggered: taskPanel.changeTabBarSelection(index)
+            panel: taskPanel
         }
         XAMyDayTab {
             id: tabCenter_
@@ -92,11 +88,7 @@ Item {
             anchors.right: tabRight_.left
             text: qsTr("INBOX")
             index: 1
-            selected: tabBar_.selectedTab === index
-            font: taskPanel.tabFont
-            color: taskPanel.textColor
-            renderType: taskPanel._globalFontRenderType
-            onTriggered: taskPanel.changeTabBarSelection(index)
+            panel: taskPanel
         }
         XAMyDayTab {
             id: tabRight_
@@ -106,11 +98,7 @@ Item {
             width: parent.buttonWidth
             text: qsTr("OVERDUE")
             index: 2
-            selected: tabBar_.selectedTab === index
-            font: taskPanel.tabFont
-            color: taskPanel.textColor
-            renderType: taskPanel._globalFontRenderType
-            onTriggered: taskPanel.changeTabBarSelection(index)
+            panel: taskPanel
         }
     }
 

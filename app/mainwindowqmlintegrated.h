@@ -144,6 +144,9 @@ public:
     Q_INVOKABLE bool windowEnableVibrancy() const;
     Q_INVOKABLE QString windowTitle() const;
     Q_INVOKABLE QRect savedWindowRect() const;
+    // Where the main window shows at start: the first run's rectangle on a
+    // first run, else the saved one.
+    QRect windowRectAtStart() const;
     Q_INVOKABLE bool hasFullScreenSupport() const;
     Q_INVOKABLE bool isWindows7OrLater() const;
     Q_INVOKABLE bool parseStartupParameter(const QString &parameter);

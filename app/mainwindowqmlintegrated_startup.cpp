@@ -36,6 +36,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -278,14 +279,21 @@ void MainWindowQMLIntegrated::registerWithTheDesktop()
     _winSupport->initDdeAtoms();
 }
 
+QRect MainWindowQMLIntegrated::windowRectAtStart() const
+{
+    if (!_firstRun)
+        return savedWindowRect();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return firstRunWindowRect(screen ? screen->geometry() : QRect(), pixelScaleFactor());
+}
+
 void MainWindowQMLIntegrated::sizeWindowAtStart()
 {
     if (!_firstRun) {
         readWindowSettings();
         return;
     }
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect rect = firstRunWindowRect(screen ? screen->geometry() : QRect(), pixelScaleFactor());
+    const QRect rect = windowRectAtStart();
     _rootObject->setProperty("x", rect.x());
     _rootObject->setProperty("y", rect.y());
     _rootObject->setProperty("width", rect.width());
@@ -353,6 +361,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         if (QObject *loader = _rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))
             loader->setProperty("visible", true);
         _rootObject->setProperty("visible", true);
+        showMyDayInFrontOf(qobject_cast<QQuickWindow *>(_rootObject.data()));
     }
 
     taskView->setGlobalEventStoreDisplayEnabled(

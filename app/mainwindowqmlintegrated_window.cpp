@@ -215,7 +215,7 @@ SingleInstance::Answer MainWindowQMLIntegrated::addHandedOverLink(const QString 
     // A write the database refused for a while is kept in memory: not stored yet.
     const WriteKeeper *keeper = WriteKeeper::of(_dock->actionModel()->database());
     if (keeper && keeper->isKeeping()) {
-        return SingleInstance::Answer::refused(
+        return SingleInstance::Answer::notSavedYet(
             tr("The task \"%1\" was added but is not saved yet: the database does not take changes at the "
                "moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended "
                "before then, the task is lost.")

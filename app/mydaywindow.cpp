@@ -21,9 +21,12 @@ const QString SceneURL = QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml");
 constexpr int MinimumWidth = 320;
 constexpr int MinimumHeight = 260;
 constexpr int ScreenMargin = 100;
+// Between the main window and My Day beside it, room for both frames.
+constexpr int WindowGap = 12;
 } // namespace
 
-MyDayWindow::MyDayWindow(XAGlobalsHandler *globals, XAMyDayHandler *handler, QScreen *screen)
+MyDayWindow::MyDayWindow(XAGlobalsHandler *globals, XAMyDayHandler *handler, const QRect &mainWindow,
+                         QScreen *screen)
     : m_view(std::make_unique<QQuickView>())
 {
     QQmlContext *context = m_view->rootContext();
@@ -52,7 +55,7 @@ MyDayWindow::MyDayWindow(XAGlobalsHandler *globals, XAMyDayHandler *handler, QSc
     const QSize size(handler->windowPrefsWidth(), handler->windowPrefsHeight());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QPoint corner = placement(screen ? screen->availableGeometry() : QRect(), size, scale);
+    const QPoint corner = placement(screen ? screen->availableGeometry() : QRect(), size, scale, mainWindow);
     qCDebug(lcApp) << "LOADING MY DAY AT " << corner.x() << corner.y() << size.width() << size.height();
     if (screen)
         m_view->setScreen(screen);
@@ -67,10 +70,35 @@ QQuickItem *MyDayWindow::rootItem() const
     return m_view->rootObject();
 }
 
-QPoint MyDayWindow::placement(const QRect &available, const QSize &size, qreal scale)
+QPoint MyDayWindow::placement(const QRect &available, const QSize &size, qreal scale, const QRect &mainWindow)
 {
     const int margin = int(ScreenMargin * scale);
-    return QPoint(available.x() + available.width() - size.width() - margin, available.y() + margin);
+    const QPoint overMainWindow(available.x() + available.width() - size.width() - margin, available.y() + margin);
+    if (!mainWindow.isValid())
+        return overMainWindow;
+    const int gap = int(WindowGap * scale);
+    const int top = qMax(available.top(), qMin(mainWindow.top(), available.top() + available.height() - size.height()));
+    const int right = mainWindow.x() + mainWindow.width() + gap;
+    if (right + size.width() <= available.x() + available.width())
+        return QPoint(right, top);
+    const int left = mainWindow.x() - gap - size.width();
+    if (left >= available.x())
+        return QPoint(left, top);
+    return overMainWindow;
+}
+
+void MyDayWindow::showInFrontOf(QQuickWindow *mainWindow)
+{
+    // Without a window system (an offscreen run) windows have no order.
+    if (!mainWindow || !m_view->geometry().intersects(mainWindow->geometry())
+        || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    QQuickView *view = m_view.get();
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = QObject::connect(mainWindow, &QQuickWindow::frameSwapped, view, [view, firstFrame] {
+        QObject::disconnect(*firstFrame);
+        view->raise();
+    });
 }
 
 void MyDayWindow::show(const QString &list)

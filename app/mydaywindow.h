@@ -9,21 +9,24 @@
 
 class QQuickItem;
 class QQuickView;
+class QQuickWindow;
 class QScreen;
 class XAGlobalsHandler;
 class XAMyDayHandler;
 
 // The My Day window: a tool window of its own beside the main window that
 // shows the My Day scene, made once after the database has opened. Its size
-// is kept in the settings; its place is worked out anew from the screen at
-// every start, near the top right of the screen's free area.
+// is kept in the settings; its place is worked out anew at every start from
+// the screen and the place the main window will take.
 class MyDayWindow
 {
 public:
     // The scene "qrc:///QMLUI/XAMyDayOverlay.qml" with the two objects in its
     // context; the handler gets the scene's root. Placed on `screen`, the
-    // primary screen when null.
-    MyDayWindow(XAGlobalsHandler *globals, XAMyDayHandler *handler, QScreen *screen = nullptr);
+    // primary screen when null, beside `mainWindow`, the main window's
+    // rectangle at start (none: the screen's top right).
+    MyDayWindow(XAGlobalsHandler *globals, XAMyDayHandler *handler, const QRect &mainWindow = QRect(),
+                QScreen *screen = nullptr);
     ~MyDayWindow();
 
     MyDayWindow(const MyDayWindow &) = delete;
@@ -39,9 +42,16 @@ public:
     // The "LOADING" strip at the scene's bottom, while the main window is built.
     void setLoadAnimation(bool on);
 
+    // Brings the window in front of the main window once that has drawn its
+    // first frame, where the two overlap: the main window shows later and
+    // would cover it.
+    void showInFrontOf(QQuickWindow *mainWindow);
+
     // The top left corner of a window of that size on a screen's free area:
-    // 100 pixels (× scale) from the right and from the top.
-    static QPoint placement(const QRect &available, const QSize &size, qreal scale);
+    // right of the main window, else left of it, level with its top, where
+    // the free area has room; else over the main window, 100 pixels (× scale)
+    // from the free area's right and top.
+    static QPoint placement(const QRect &available, const QSize &size, qreal scale, const QRect &mainWindow);
 
 private:
     std::unique_ptr<QQuickView> m_view;

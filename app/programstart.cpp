@@ -132,6 +132,9 @@ bool ProgramStart::handOverToRunningInstance(const QStringList &parameters)
     switch (answer.kind) {
     case SingleInstance::Answer::Kind::Taken:
         return true;
+    case SingleInstance::Answer::Kind::NotSavedYet:
+        tellTheSender(QCoreApplication::translate("main", "Task Not Saved Yet"), answer.reason);
+        break;
     case SingleInstance::Answer::Kind::Refused:
         tellWhyNothingWasDone(answer.reason);
         break;
@@ -149,9 +152,13 @@ bool ProgramStart::handOverToRunningInstance(const QStringList &parameters)
 
 void ProgramStart::tellWhyNothingWasDone(const QString &reason)
 {
-    QTextStream(stderr) << reason << '\n';
-    WidgetDialogPresenter().showMessage(QCoreApplication::translate("main", "Link Not Added"), reason,
-                                        QCoreApplication::translate("main", "OK"));
+    tellTheSender(QCoreApplication::translate("main", "Link Not Added"), reason);
+}
+
+void ProgramStart::tellTheSender(const QString &title, const QString &text)
+{
+    QTextStream(stderr) << text << '\n';
+    WidgetDialogPresenter().showMessage(title, text, QCoreApplication::translate("main", "OK"));
 }
 
 SingleInstance::Answer ProgramStart::takeHandedOverMessage(const QString &message)
@@ -166,7 +173,7 @@ void ProgramStart::addKeptLinks()
 {
     // Those kept so far first, in their order; from now on each goes straight in.
     m_keptLinks->addKept([this](const QString &message) {
-        if (m_controller->addHandedOverLink(message).kind != SingleInstance::Answer::Kind::Taken)
+        if (m_controller->addHandedOverLink(message).kind == SingleInstance::Answer::Kind::Refused)
             qCWarning(lcApp) << "A kept link was not added";
     });
     m_takesLinks = true;
@@ -317,7 +324,8 @@ void ProgramStart::createMyDayView()
 {
     // The handler and its window live for the whole run, like the controller.
     m_myDayHandler = std::make_unique<XAMyDayHandler>();
-    m_myDayWindow = std::make_unique<MyDayWindow>(m_globals.get(), m_myDayHandler.get());
+    m_myDayWindow =
+        std::make_unique<MyDayWindow>(m_globals.get(), m_myDayHandler.get(), m_controller->windowRectAtStart());
     setMyDayWindow(m_myDayWindow.get());
     m_controller->attachMyDayHandler(m_myDayHandler.get());
     showMyDayOverlay(QString());

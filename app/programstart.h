@@ -69,6 +69,8 @@ private:
     // over (exit code 0), or the user was told why not (exit code 1).
     bool handOverToRunningInstance(const QStringList &parameters);
     static void tellWhyNothingWasDone(const QString &reason);
+    // On the error channel and in a message box: the second start has no window of its own.
+    static void tellTheSender(const QString &title, const QString &text);
     SingleInstance::Answer takeHandedOverMessage(const QString &message);
     void addKeptLinks();
     // During the start: ends its questions, and the start at its next step;

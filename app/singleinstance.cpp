@@ -20,6 +20,7 @@
 namespace {
 constexpr char Acknowledgement = '\x06';
 constexpr char Refusal = '\x15';
+constexpr char NotSavedYet = '\x16';
 // A refusal's reason is a sentence or two.
 constexpr quint32 LargestReasonBytes = 4096;
 constexpr int RetryIntervalMs = 50;
@@ -52,7 +53,8 @@ void writeAnswer(QLocalSocket *socket, const SingleInstance::Answer &answer)
     } else {
         const QByteArray reason = answer.reason.toUtf8().left(LargestReasonBytes);
         QDataStream stream(socket);
-        stream << qint8(Refusal) << quint32(reason.size());
+        const char kind = answer.kind == SingleInstance::Answer::Kind::NotSavedYet ? NotSavedYet : Refusal;
+        stream << qint8(kind) << quint32(reason.size());
         stream.writeRawData(reason.constData(), reason.size());
     }
     socket->flush();
@@ -137,13 +139,14 @@ SingleInstance::Answer SingleInstance::sendMessage(const QString &message, int t
     if (kind == Acknowledgement)
         return Answer::taken();
     quint32 size = 0;
-    if (kind != Refusal || !waitForBytes(socket, sizeof(size), elapsed, timeoutMs))
+    if ((kind != Refusal && kind != NotSavedYet) || !waitForBytes(socket, sizeof(size), elapsed, timeoutMs))
         return {};
     socket.read(reinterpret_cast<char *>(&size), sizeof(size));
     size = qFromBigEndian(size);
     if (size > LargestReasonBytes || !waitForBytes(socket, size, elapsed, timeoutMs))
         return {};
-    return Answer::refused(QString::fromUtf8(socket.read(size)));
+    const QString reason = QString::fromUtf8(socket.read(size));
+    return kind == NotSavedYet ? Answer::notSavedYet(reason) : Answer::refused(reason);
 }
 
 void SingleInstance::setMessageHandler(const Handler &handler)

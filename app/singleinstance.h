@@ -25,12 +25,14 @@ public:
     // What the running instance made of a message.
     struct Answer
     {
-        enum class Kind { Taken, Refused, NoAnswer };
+        // NotSavedYet: done, but only in memory for now (the database does not take changes).
+        enum class Kind { Taken, NotSavedYet, Refused, NoAnswer };
         Kind kind = Kind::NoAnswer;
-        // Why it was refused, for the user.
+        // What the user is told: why it was refused, or what is not saved yet.
         QString reason;
 
         static Answer taken() { return {Kind::Taken, QString()}; }
+        static Answer notSavedYet(const QString &reason) { return {Kind::NotSavedYet, reason}; }
         static Answer refused(const QString &reason) { return {Kind::Refused, reason}; }
     };
     using Handler = std::function<Answer(const QString &message)>;

@@ -75,6 +75,12 @@ void showMyDayOverlay(const QString &list)
         s_myDayWindow->show(list);
 }
 
+void showMyDayInFrontOf(QQuickWindow *mainWindow)
+{
+    if (s_myDayWindow)
+        s_myDayWindow->showInFrontOf(mainWindow);
+}
+
 void globalStartLoadAnimation()
 {
     if (s_myDayWindow)

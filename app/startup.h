@@ -5,6 +5,7 @@
 
 class MyDayWindow;
 class QObject;
+class QQuickWindow;
 class XAGlobalsHandler;
 
 // Program-wide values of the start-up unit: set once, read everywhere.
@@ -22,6 +23,9 @@ void setMyDayWindow(MyDayWindow *window);
 // Shows the My Day window with that list (empty: the tab it shows); nothing
 // without the window.
 void showMyDayOverlay(const QString &list);
+// My Day in front of the main window that is shown after it, where the two
+// overlap; nothing without the window.
+void showMyDayInFrontOf(QQuickWindow *mainWindow);
 // The My Day window's "LOADING" strip, on while the main window is built.
 void globalStartLoadAnimation();
 void globalEndLoadAnimation();

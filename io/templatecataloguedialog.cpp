@@ -8,12 +8,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int ManagerDialogWidth = 656;
 constexpr int ManagerDialogHeight = 600;
 constexpr int ListStretch = 100;
+constexpr int ButtonRowStretch = 100;
+constexpr int ButtonRowInset = 20;
+constexpr int DialogSpacing = 12;
 constexpr int ItemWeight = 50;
 constexpr int ListRowHeight = 42;
 constexpr int GridWidthInset = 20;
@@ -78,8 +82,32 @@ TemplateCatalogueDialog::TemplateCatalogueDialog(const QString &heading, QWidget
     _listColumn->addSpacing(8);
 }
 
-void TemplateCatalogueDialog::finishDialog(const QString &title, QVBoxLayout *dialogLayout)
+TemplateCatalogueDialog::DialogButtons TemplateCatalogueDialog::finishDialog(const QString &title,
+                                                                              const QString &createText,
+                                                                              QLayout *belowList)
 {
+    const DialogButtons buttons{new QPushButton(tr("User Defined Template...")), new QPushButton(createText)};
+    auto *cancelButton = new QPushButton(tr("Cancel"));
+    buttons.create->setDefault(true);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addSpacing(ButtonRowInset);
+    buttonRow->addWidget(buttons.userTemplate);
+    buttonRow->addStretch(ButtonRowStretch);
+    buttonRow->addWidget(cancelButton);
+    buttonRow->addWidget(buttons.create);
+    buttonRow->addSpacing(ButtonRowInset);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *dialogLayout = new QVBoxLayout(this);
+    dialogLayout->setContentsMargins(0, 0, 0, 0);
+    dialogLayout->addLayout(_listColumn);
+    if (belowList)
+        dialogLayout->addLayout(belowList);
+    dialogLayout->addSpacing(DialogSpacing);
+    dialogLayout->addLayout(buttonRow);
+    dialogLayout->addSpacing(DialogSpacing);
+
     setFixedSize(ManagerDialogWidth, ManagerDialogHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setWindowModality(Qt::WindowModal);
@@ -88,6 +116,7 @@ void TemplateCatalogueDialog::finishDialog(const QString &title, QVBoxLayout *di
     setWindowIcon(QIcon(QStringLiteral(":/IC/icons/XACheckBlue16px.png")));
     // The list's grid follows its width, which the layout sets.
     dialogLayout->activate();
+    return buttons;
 }
 
 void TemplateCatalogueDialog::setViewMode(int viewMode)

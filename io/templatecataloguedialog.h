@@ -3,8 +3,10 @@
 #include <QDialog>
 
 class QLabel;
+class QLayout;
 class QListWidget;
 class QMouseEvent;
+class QPushButton;
 class QVBoxLayout;
 
 // What the report manager and the project template dialog share: a heading
@@ -31,12 +33,21 @@ protected:
     virtual QString catalogueText() const = 0;
     virtual QString imagePath(const QString &image) const = 0;
 
-    // The heading, the images and the list, for the dialog's own layout.
-    QVBoxLayout *listColumn() const { return _listColumn; }
+    // The two buttons of the dialog's button row that the dialog answers.
+    struct DialogButtons
+    {
+        QPushButton *userTemplate;
+        QPushButton *create;
+    };
+
     // The chosen entry's template file, empty without one.
     QString currentTemplateFile() const;
-    // Sets the size, modality and icon the manager dialogs share.
-    void finishDialog(const QString &title, QVBoxLayout *dialogLayout);
+    // Lays the dialog out: the heading, the images and the list, the row
+    // belowList under them (where the dialog has one), and the button row of
+    // "User Defined Template...", Cancel (which rejects) and the default
+    // button createText; then sets the size, modality and icon the manager
+    // dialogs share.
+    DialogButtons finishDialog(const QString &title, const QString &createText, QLayout *belowList = nullptr);
 
     // A press on one of the two view-mode images switches the list's view.
     void mousePressEvent(QMouseEvent *event) override;

@@ -18,7 +18,6 @@
 
 namespace {
 constexpr int PathLabelWidth = 80;
-constexpr int Stretch = 100;
 const QString Catalogue = QStringLiteral("Templates.plist");
 } // namespace
 
@@ -57,34 +56,12 @@ XAExportManager::XAExportManager(QWidget *parent)
     pathBoxRow->addWidget(pathBox);
     pathBoxRow->addSpacing(12);
 
-    auto *userTemplateButton = new QPushButton(tr("User Defined Template..."));
-    auto *cancelButton = new QPushButton(tr("Cancel"));
-    auto *createButton = new QPushButton(tr("Create Report"));
-    createButton->setDefault(true);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->addSpacing(20);
-    buttonRow->addWidget(userTemplateButton);
-    buttonRow->addStretch(Stretch);
-    buttonRow->addWidget(cancelButton);
-    buttonRow->addWidget(createButton);
-    buttonRow->addSpacing(20);
-
-    auto *dialogLayout = new QVBoxLayout(this);
-    dialogLayout->setContentsMargins(0, 0, 0, 0);
-    dialogLayout->addLayout(listColumn());
-    dialogLayout->addLayout(pathBoxRow);
-    dialogLayout->addSpacing(12);
-    dialogLayout->addLayout(buttonRow);
-    dialogLayout->addSpacing(12);
-
-    connect(userTemplateButton, &QPushButton::clicked, this, &XAExportManager::chooseUDT);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(createButton, &QPushButton::clicked, this, &XAExportManager::exportList);
+    const DialogButtons buttons = finishDialog(tr("Report Manager"), tr("Create Report"), pathBoxRow);
+    connect(buttons.userTemplate, &QPushButton::clicked, this, &XAExportManager::chooseUDT);
+    connect(buttons.create, &QPushButton::clicked, this, &XAExportManager::exportList);
     connect(selectButton, &QPushButton::clicked, this, &XAExportManager::selectExportPath);
     connect(revealButton, &QPushButton::clicked, this, &XAExportManager::revealExportPath);
 
-    finishDialog(tr("Report Manager"), dialogLayout);
     setViewMode(IconMode);
 }
 

@@ -4,44 +4,19 @@
 #include "filechooser.h"
 #include "xadbhelper.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 
 namespace {
-constexpr int TemplateButtonStretch = 100;
 const QString ProjectCatalogue = QStringLiteral("Templates.plist");
 } // namespace
 
 XAImportFromTemplateManager::XAImportFromTemplateManager()
     : TemplateCatalogueDialog(tr("New Project from Template"))
 {
-    auto *userTemplateButton = new QPushButton(tr("User Defined Template..."));
-    auto *cancelButton = new QPushButton(tr("Cancel"));
-    auto *createButton = new QPushButton(tr("Create Project"));
-    createButton->setDefault(true);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->addSpacing(20);
-    buttonRow->addWidget(userTemplateButton);
-    buttonRow->addStretch(TemplateButtonStretch);
-    buttonRow->addWidget(cancelButton);
-    buttonRow->addWidget(createButton);
-    buttonRow->addSpacing(20);
-
-    auto *dialogLayout = new QVBoxLayout(this);
-    dialogLayout->setContentsMargins(0, 0, 0, 0);
-    dialogLayout->addLayout(listColumn());
-    dialogLayout->addSpacing(12);
-    dialogLayout->addLayout(buttonRow);
-    dialogLayout->addSpacing(12);
-
-    connect(userTemplateButton, &QPushButton::clicked, this, &XAImportFromTemplateManager::chooseUDT);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(createButton, &QPushButton::clicked, this, &XAImportFromTemplateManager::importProject);
-
-    finishDialog(tr("Add Project from Template Manager"), dialogLayout);
+    const DialogButtons buttons = finishDialog(tr("Add Project from Template Manager"), tr("Create Project"));
+    connect(buttons.userTemplate, &QPushButton::clicked, this, &XAImportFromTemplateManager::chooseUDT);
+    connect(buttons.create, &QPushButton::clicked, this, &XAImportFromTemplateManager::importProject);
     setViewMode(ListMode);
 }
 

@@ -18,39 +18,57 @@ class XAPrivateCloudSyncController;
 // project and the account's invitations. Scenes see the token only as its
 // state: "", "deactivated" or a stand-in for a real token.
 
-class AICloudLoginInspectorHandler : public QObject
+// What the three handlers share: the account as the scenes see it (its
+// token state and e-mail), the message line of their pop-over, and the
+// requests to the pop-over and to the program.
+class CloudPopOverHandler : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString baseToken READ baseToken NOTIFY baseTokenChanged)
     Q_PROPERTY(QString baseEmail READ baseEmail WRITE setBaseEmail NOTIFY baseEmailChanged)
     Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage WRITE setBaseLoginMessage NOTIFY baseLoginMessageChanged)
+
+public:
+    QString baseToken() const;
+    QString baseEmail() const;
+    void setBaseEmail(const QString &email);
+    QString baseLoginMessage() const { return _loginMessage; }
+    void setBaseLoginMessage(const QString &message);
+
+signals:
+    void baseTokenChanged();
+    void baseEmailChanged();
+    void baseLoginMessageChanged();
+    void pickerShowPage(QString page);
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+
+protected:
+    explicit CloudPopOverHandler(QObject *parent = nullptr);
+
+private:
+    QString _loginMessage;
+};
+
+class AICloudLoginInspectorHandler : public CloudPopOverHandler
+{
+    Q_OBJECT
     Q_PROPERTY(QString taskByMailAddress READ taskByMailAddress WRITE setTaskByMailAddress
                    NOTIFY taskByMailAddressChanged)
 
 public:
     explicit AICloudLoginInspectorHandler(QObject *parent = nullptr);
 
-    QString baseToken() const;
     // The real token, into the secret store; an empty one removes it.
     void setBaseToken(const QString &token);
-    QString baseEmail() const;
-    void setBaseEmail(const QString &email);
-    QString baseLoginMessage() const { return _loginMessage; }
-    void setBaseLoginMessage(const QString &message);
     QString taskByMailAddress() const;
     void setTaskByMailAddress(const QString &address);
 
 signals:
-    void baseTokenChanged();
-    void baseEmailChanged();
-    void baseLoginMessageChanged();
     void taskByMailAddressChanged();
-    void pickerShowPage(QString page);
     void pickerResetLogin();
     void pickerResetLoginWithEmail(QString email, bool activate);
     void resetAllTablesRequested();
-    void reloadPrivateSyncConnectionRequested(int mergeType);
-    void showPrivateSyncSettingsRequested();
     // Every open picker of the main window closes.
     void hidePickersRequested();
 
@@ -70,27 +88,18 @@ private:
     void loginFinished(CloudAccountLogin::Result result, const QString &message, int mergeType);
 
     CloudAccountLogin *_login;
-    QString _loginMessage;
     QString _lastSignupEmail;
 };
 
-class AICloudShareInspectorHandler : public QObject
+class AICloudShareInspectorHandler : public CloudPopOverHandler
 {
     Q_OBJECT
-    Q_PROPERTY(QString baseToken READ baseToken NOTIFY baseTokenChanged)
-    Q_PROPERTY(QString baseEmail READ baseEmail WRITE setBaseEmail NOTIFY baseEmailChanged)
-    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage WRITE setBaseLoginMessage NOTIFY baseLoginMessageChanged)
     Q_PROPERTY(MemberModel *memberModel READ memberModel NOTIFY memberModelChanged)
 
 public:
     explicit AICloudShareInspectorHandler(QObject *parent = nullptr);
     ~AICloudShareInspectorHandler() override;
 
-    QString baseToken() const;
-    QString baseEmail() const;
-    void setBaseEmail(const QString &email);
-    QString baseLoginMessage() const { return _loginMessage; }
-    void setBaseLoginMessage(const QString &message);
     MemberModel *memberModel() const { return _memberModel; }
 
     void setModel(ActionModel *model);
@@ -101,13 +110,7 @@ public:
     Q_INVOKABLE bool isCurrentProjectSharedForMember(const QString &email);
 
 signals:
-    void baseTokenChanged();
-    void baseEmailChanged();
-    void baseLoginMessageChanged();
     void memberModelChanged();
-    void pickerShowPage(QString page);
-    void reloadPrivateSyncConnectionRequested(int mergeType);
-    void showPrivateSyncSettingsRequested();
 
 public slots:
     void setMemberModelNeedsRefreshWithType(const QString &selectedUID, MemberModel::MemberOptions selectedType);
@@ -122,40 +125,25 @@ private:
 
     ActionModel *_taskModel = nullptr;
     MemberModel *_memberModel = nullptr;
-    QString _loginMessage;
     QString _selectedUID;
     MemberModel::MemberOptions _selectedType = MemberModel::ProjectMembers;
 };
 
-class AICloudActivityInspectorHandler : public QObject
+class AICloudActivityInspectorHandler : public CloudPopOverHandler
 {
     Q_OBJECT
-    Q_PROPERTY(QString baseToken READ baseToken NOTIFY baseTokenChanged)
-    Q_PROPERTY(QString baseEmail READ baseEmail WRITE setBaseEmail NOTIFY baseEmailChanged)
-    Q_PROPERTY(QString baseLoginMessage READ baseLoginMessage WRITE setBaseLoginMessage NOTIFY baseLoginMessageChanged)
     Q_PROPERTY(InvitationModel *invitationModel READ invitationModel NOTIFY invitationModelChanged)
 
 public:
     explicit AICloudActivityInspectorHandler(QObject *parent = nullptr);
     ~AICloudActivityInspectorHandler() override;
 
-    QString baseToken() const;
-    QString baseEmail() const;
-    void setBaseEmail(const QString &email);
-    QString baseLoginMessage() const { return _loginMessage; }
-    void setBaseLoginMessage(const QString &message);
     InvitationModel *invitationModel() const { return _invitationModel; }
 
     void setModel(ActionModel *model);
 
 signals:
-    void baseTokenChanged();
-    void baseEmailChanged();
-    void baseLoginMessageChanged();
     void invitationModelChanged();
-    void pickerShowPage(QString page);
-    void reloadPrivateSyncConnectionRequested(int mergeType);
-    void showPrivateSyncSettingsRequested();
 
 public slots:
     void setInvitationModelNeedsRefresh();
@@ -166,5 +154,4 @@ public slots:
 private:
     ActionModel *_taskModel = nullptr;
     QPointer<InvitationModel> _invitationModel;
-    QString _loginMessage;
 };

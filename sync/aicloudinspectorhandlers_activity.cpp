@@ -3,12 +3,10 @@
 #include "aicloudinspectorhandlers.h"
 
 #include "actionmodel.h"
-#include "cloudaccountsettings.h"
-#include "preferencestore.h"
 #include "xaprivatecloudsynccontroller.h"
 
 AICloudActivityInspectorHandler::AICloudActivityInspectorHandler(QObject *parent)
-    : QObject(parent)
+    : CloudPopOverHandler(parent)
 {
     setInvitationModelNeedsRefresh();
 }
@@ -16,28 +14,6 @@ AICloudActivityInspectorHandler::AICloudActivityInspectorHandler(QObject *parent
 AICloudActivityInspectorHandler::~AICloudActivityInspectorHandler()
 {
     delete _invitationModel;
-}
-
-QString AICloudActivityInspectorHandler::baseToken() const
-{
-    return CloudAccountSettings::sceneToken();
-}
-
-QString AICloudActivityInspectorHandler::baseEmail() const
-{
-    return PreferenceStore::stringValue(CloudAccountSettings::EmailKey);
-}
-
-void AICloudActivityInspectorHandler::setBaseEmail(const QString &email)
-{
-    CloudAccountSettings::storeOrRemove(CloudAccountSettings::EmailKey, email);
-    emit baseEmailChanged();
-}
-
-void AICloudActivityInspectorHandler::setBaseLoginMessage(const QString &message)
-{
-    _loginMessage = message;
-    emit baseLoginMessageChanged();
 }
 
 void AICloudActivityInspectorHandler::setModel(ActionModel *model)

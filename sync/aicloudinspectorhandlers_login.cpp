@@ -30,7 +30,7 @@ QVariantMap takeReply(QNetworkReply *pReply, bool *answered)
 } // namespace
 
 AICloudLoginInspectorHandler::AICloudLoginInspectorHandler(QObject *parent)
-    : QObject(parent)
+    : CloudPopOverHandler(parent)
     , _login(new CloudAccountLogin(this))
 {
     connect(_login, &CloudAccountLogin::accepted, this, &AICloudLoginInspectorHandler::hidePickersRequested);
@@ -39,32 +39,10 @@ AICloudLoginInspectorHandler::AICloudLoginInspectorHandler(QObject *parent)
     connect(_login, &CloudAccountLogin::finished, this, &AICloudLoginInspectorHandler::loginFinished);
 }
 
-QString AICloudLoginInspectorHandler::baseToken() const
-{
-    return CloudAccountSettings::sceneToken();
-}
-
 void AICloudLoginInspectorHandler::setBaseToken(const QString &token)
 {
     CloudAccountSettings::storeOrRemove(TokenKey, token);
     emit baseTokenChanged();
-}
-
-QString AICloudLoginInspectorHandler::baseEmail() const
-{
-    return PreferenceStore::stringValue(EmailKey);
-}
-
-void AICloudLoginInspectorHandler::setBaseEmail(const QString &email)
-{
-    CloudAccountSettings::storeOrRemove(EmailKey, email);
-    emit baseEmailChanged();
-}
-
-void AICloudLoginInspectorHandler::setBaseLoginMessage(const QString &message)
-{
-    _loginMessage = message;
-    emit baseLoginMessageChanged();
 }
 
 QString AICloudLoginInspectorHandler::taskByMailAddress() const

@@ -3,16 +3,12 @@
 #include "aicloudinspectorhandlers.h"
 
 #include "actionmodel.h"
-#include "cloudaccountsettings.h"
 #include "dbhandler.h"
-#include "preferencestore.h"
 #include "reserveduids.h"
 #include "xaprivatecloudsynccontroller.h"
 
-using CloudAccountSettings::EmailKey;
-
 AICloudShareInspectorHandler::AICloudShareInspectorHandler(QObject *parent)
-    : QObject(parent)
+    : CloudPopOverHandler(parent)
 {
     setMemberModelNeedsRefreshWithType(QString(), MemberModel::ProjectMembers);
 }
@@ -20,28 +16,6 @@ AICloudShareInspectorHandler::AICloudShareInspectorHandler(QObject *parent)
 AICloudShareInspectorHandler::~AICloudShareInspectorHandler()
 {
     delete _memberModel;
-}
-
-QString AICloudShareInspectorHandler::baseToken() const
-{
-    return CloudAccountSettings::sceneToken();
-}
-
-QString AICloudShareInspectorHandler::baseEmail() const
-{
-    return PreferenceStore::stringValue(EmailKey);
-}
-
-void AICloudShareInspectorHandler::setBaseEmail(const QString &email)
-{
-    CloudAccountSettings::storeOrRemove(EmailKey, email);
-    emit baseEmailChanged();
-}
-
-void AICloudShareInspectorHandler::setBaseLoginMessage(const QString &message)
-{
-    _loginMessage = message;
-    emit baseLoginMessageChanged();
 }
 
 void AICloudShareInspectorHandler::setModel(ActionModel *model)

@@ -16,11 +16,12 @@ const QString CalendarDockWidthKey = QStringLiteral("MainWindow/calendarDockWidt
 constexpr int ProjectDockDefaultWidth = 240;
 constexpr int CalendarDockDefaultWidth = 200;
 
-// The dock's width in scene pixels; the scene keeps it within the window.
+// The user's width of the dock in scene pixels; the scene keeps it within the
+// window and shows it narrower where the task list needs the room.
 void setDockWidth(QQuickItem *dock, int unscaledWidth)
 {
     if (dock)
-        dock->setProperty("width", int(unscaledWidth * pixelScaleFactor()));
+        dock->setProperty("userWidth", int(unscaledWidth * pixelScaleFactor()));
 }
 } // namespace
 

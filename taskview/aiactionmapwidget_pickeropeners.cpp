@@ -1,7 +1,8 @@
 // The pop-over pickers of a task's fields and of the shown project's dates
 // and people: each opener closes the other pickers, toggles its own window,
 // refuses what may not be edited, presets the window and places it next to
-// the button that asked, below it or, near the screen's bottom, above it.
+// the button that asked, below it or, where the screen's free area ends
+// first, above it, and always inside that area.
 // An open window always closes on its button, also once its task has become
 // one the user may no longer change.
 #include "aiactionmapwidget.h"
@@ -17,9 +18,7 @@
 #include "taskviewlogging.h"
 #include "xahelper.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
-#include <QScreen>
 
 namespace {
 // The date pop-over's tabs, in the form's order.
@@ -43,12 +42,6 @@ bool isDateField(const QString &field)
             return true;
     }
     return false;
-}
-
-int primaryScreenHeight()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
 }
 } // namespace
 
@@ -130,16 +123,11 @@ std::optional<QPoint> AIActionMapWidget::projectPickerAnchor(int x, int y, QQuic
     return PickerPlacement::inspectorAnchor(mapToGlobal(scenePoint), pixelScaleFactor());
 }
 
-// The direction is set before the window shows, so its handle never flashes
-// on the wrong side.
 void AIActionMapWidget::placePicker(AIPickerPopOver *window, const QPoint &anchor, int gapWhenAbove)
 {
-    const PickerPlacement::Placement placement =
-        PickerPlacement::place(anchor, window->localRect().size(), window->popOverSize(), primaryScreenHeight(),
-                               pixelScaleFactor(), gapWhenAbove);
-    window->setPickerDirection(placement.direction);
-    window->setGeometry(placement.geometry);
-    qCDebug(lcTaskView) << "picker placed at" << placement.geometry << "direction" << placement.direction;
+    window->setPlacement(PickerPlacement::place(anchor, window->localRect().size(), window->popOverSize(),
+                                                PickerPlacement::availableAreaAt(anchor), pixelScaleFactor(),
+                                                gapWhenAbove));
 }
 
 void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item,

@@ -17,9 +17,9 @@
 #include <QQuickWindow>
 
 namespace {
-// Where the row pickers open below the field's anchor, in unscaled pixels.
+// The row pickers' anchor below the row's top, in unscaled pixels; opened
+// above, they keep the same distance, so they end at the row's top.
 constexpr int RowPickerAnchorY = 14;
-constexpr int RowPickerGap = 16;
 // The priority button stands a little right of the point the row passes.
 constexpr int PriorityAnchorShift = 3;
 constexpr int MinProtectionLevel = 0;
@@ -131,8 +131,9 @@ bool AIActionMapWidget::rowPickerRefused(const QModelIndex &index)
            || !makeEditable(index);
 }
 
-// The AID and priority pickers open centred below the clicked row's field;
-// a second click on the field closes the open one.
+// The AID and priority pickers open centred below the clicked row's field,
+// or above the row where the screen's free area ends first; a second click
+// on the field closes the open one.
 void AIActionMapWidget::openRowPicker(AIPickerPopOver *window, int x, QQuickItem *item, const QModelIndex &index,
                                       const std::function<void()> &preset)
 {
@@ -147,7 +148,8 @@ void AIActionMapWidget::openRowPicker(AIPickerPopOver *window, int x, QQuickItem
     const QRect row = visualRect(item);
     const QPoint scenePoint(leftMapInset() + row.x() + x, topMapInset() + row.y() + int(RowPickerAnchorY * s));
     preset();
-    window->showBelow(mapToGlobal(scenePoint), int(RowPickerGap * s));
+    placePicker(window, mapToGlobal(scenePoint), int(RowPickerAnchorY * s));
+    window->show();
 }
 
 void AIActionMapWidget::displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)

@@ -158,10 +158,9 @@ void AIPickerPopOver::show()
     setContextValue("qtWindowGotFocus", QStringLiteral("1"));
 }
 
-void AIPickerPopOver::showBelow(const QPoint &anchor, int gap)
+void AIPickerPopOver::setPlacement(const PickerPlacement::Placement &placement)
 {
-    const QSize size = popOverSize();
-    setPickerDirection(PopDirectionUp);
-    setGeometry(QRect(QPoint(anchor.x() - size.width() / 2, anchor.y() + gap), size));
-    show();
+    setPickerDirection(placement.direction);
+    setGeometry(placement.geometry);
+    qCDebug(lcTaskView) << "pop-over placed at" << placement.geometry << "direction" << placement.direction;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pickerplacement.h"
+
 #include <QColor>
 #include <QQuickView>
 #include <QRect>
@@ -41,9 +43,9 @@ public:
     // Whether the form loaded; a window without one never shows.
     bool hasForm() const;
 
-    // Places the pop-over centred horizontally on an anchor on the screen,
-    // below it with the handle pointing up, and shows it.
-    void showBelow(const QPoint &anchor, int gap);
+    // Points the handle and sets the rectangle before the window shows, so
+    // the handle never flashes on the wrong side.
+    void setPlacement(const PickerPlacement::Placement &placement);
 
 public slots:
     virtual void setFocus();

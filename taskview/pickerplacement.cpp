@@ -2,6 +2,10 @@
 
 #include "aipickerpopover.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -15,6 +19,18 @@ constexpr int AboveAnchorGap = 8;
 int scaled(int pixels, double scale)
 {
     return int(pixels * scale);
+}
+
+// The start of a span of that length moved into [first, first + length of
+// the room); a span longer than the room starts at the room's start.
+int movedInto(int start, int length, int first, int roomLength)
+{
+    return std::max(first, std::min(start, first + roomLength - length));
+}
+
+bool fitsVertically(const QRect &rect, const QRect &area)
+{
+    return rect.top() >= area.top() && rect.bottom() <= area.bottom();
 }
 } // namespace
 
@@ -51,19 +67,36 @@ int upwardGap(bool forInspector, bool alwaysGap, double scale)
     return forInspector || alwaysGap ? scaled(AboveAnchorGap, scale) : 0;
 }
 
-Placement place(const QPoint &anchor, const QSize &windowSize, const QSize &popOverSize, int screenHeight,
+Placement fit(const QRect &below, const QRect &above, const QRect &area)
+{
+    Placement placement{below, AIPickerPopOver::PopDirectionUp};
+    if (!area.isValid())
+        return placement;
+    const bool useBelow = fitsVertically(below, area)
+                          || (!fitsVertically(above, area) && area.bottom() - below.top() >= above.bottom() - area.top());
+    if (!useBelow)
+        placement = {above, AIPickerPopOver::PopDirectionDown};
+    QRect &rect = placement.geometry;
+    rect.moveLeft(movedInto(rect.left(), rect.width(), area.left(), area.width()));
+    rect.moveTop(movedInto(rect.top(), rect.height(), area.top(), area.height()));
+    return placement;
+}
+
+Placement place(const QPoint &anchor, const QSize &windowSize, const QSize &popOverSize, const QRect &area,
                 double scale, int gapWhenAbove)
 {
-    Placement placement;
-    placement.direction = AIPickerPopOver::PopDirectionUp;
-    int top = anchor.y() + scaled(BelowAnchorGap, scale);
-    // Below only where the whole window, as it will be shown, stays on the screen.
-    if (qMax(anchor.y() + windowSize.height(), top + popOverSize.height()) > screenHeight) {
-        top = anchor.y() - windowSize.height() - gapWhenAbove;
-        placement.direction = AIPickerPopOver::PopDirectionDown;
-    }
-    placement.geometry = QRect(QPoint(anchor.x() - windowSize.width() / 2, top), popOverSize);
-    return placement;
+    const int left = anchor.x() - windowSize.width() / 2;
+    const QRect below(QPoint(left, anchor.y() + scaled(BelowAnchorGap, scale)), popOverSize);
+    const QRect above(QPoint(left, anchor.y() - windowSize.height() - gapWhenAbove), popOverSize);
+    return fit(below, above, area);
+}
+
+QRect availableAreaAt(const QPoint &point)
+{
+    const QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 } // namespace PickerPlacement

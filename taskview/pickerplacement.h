@@ -6,8 +6,8 @@
 
 // Where a field's pop-over picker opens: the anchor points the opening slots
 // derive from the control that asked, and the window's rectangle and handle
-// side for an anchor on a screen. Pure arithmetic; every fraction is
-// truncated toward zero.
+// side for an anchor inside a screen's available area. Pure arithmetic but
+// for availableAreaAt; every fraction is truncated toward zero.
 namespace PickerPlacement {
 
 // The window's rectangle and its handle side, an AIPickerPopOver direction:
@@ -35,10 +35,19 @@ QPoint inspectorAnchor(const QPoint &screenPoint, double scale);
 // The gap left between anchor and window when the window opens upward.
 int upwardGap(bool forInspector, bool alwaysGap, double scale);
 
-// Below the anchor unless the window, or the pop-over as it is shown below,
-// would pass the screen's height; then above it, the gap away. Centred
-// horizontally on the anchor.
-Placement place(const QPoint &anchor, const QSize &windowSize, const QSize &popOverSize, int screenHeight,
+// The rectangle below the anchor when it lies inside the area, else the one
+// above it, else the one with more room, moved up or down into the area.
+// Either is moved sideways into the area. A pop-over larger than the area
+// keeps its top left corner inside it.
+Placement fit(const QRect &below, const QRect &above, const QRect &area);
+
+// Centred horizontally on the anchor: 16 pixels below it, or, where that
+// would leave the area, above it with the gap; always inside the area.
+Placement place(const QPoint &anchor, const QSize &windowSize, const QSize &popOverSize, const QRect &area,
                 double scale, int gapWhenAbove);
+
+// The free area (without panels and task bars) of the screen that shows the
+// point; the primary screen's when no screen does.
+QRect availableAreaAt(const QPoint &point);
 
 } // namespace PickerPlacement

@@ -11,10 +11,8 @@
 #include "widgetslogging.h"
 #include "xahelper.h"
 
-#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QScreen>
 #include <QSqlDatabase>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -70,16 +68,15 @@ bool makeRoomFor(PopOver *popOver, Other *other)
 }
 
 // Centres the pop-over under the button at that screen point, or above it
-// when the screen ends first, and shows it.
+// when the screen's free area ends first, inside that area, and shows it.
 template<typename PopOver>
 void showPopOverAt(PopOver *popOver, const QPoint &button, int aboveShift, int belowGap)
 {
     const QSize size = popOver->popOverSize();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const bool above = button.y() + size.height() > screen.height();
-    const int top = above ? button.y() - size.height() + aboveShift : button.y() + belowGap;
-    popOver->setPickerDirection(above ? AIPickerPopOver::PopDirectionDown : AIPickerPopOver::PopDirectionUp);
-    popOver->setGeometry(button.x() - size.width() / 2 + ButtonCentre, top, size.width(), size.height());
+    const int left = button.x() - size.width() / 2 + ButtonCentre;
+    popOver->setPlacement(PickerPlacement::fit(QRect(QPoint(left, button.y() + belowGap), size),
+                                               QRect(QPoint(left, button.y() - size.height() + aboveShift), size),
+                                               PickerPlacement::availableAreaAt(button)));
     popOver->show();
     popOver->raise();
 }

@@ -25,8 +25,8 @@
 using namespace PreferenceControls;
 
 namespace {
-const QString CloudTokenKey = QStringLiteral("prefPrivateCloudToken");
-const QString CloudEmailKey = QStringLiteral("prefPrivateCloudEmail");
+const QString CloudTokenKey = CloudAccountSettings::TokenKey;
+const QString CloudEmailKey = CloudAccountSettings::EmailKey;
 const QString CloudServerKey = CloudAccountSettings::ServerKey;
 const QString CloudLastSyncIdKey = CloudAccountSettings::LastSyncIdKey;
 const QString CloudUseSSLKey = CloudAccountSettings::UseSSLKey;

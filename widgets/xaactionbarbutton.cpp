@@ -2,9 +2,7 @@
 
 #include "aipickerpopover.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 // From the anchor to the pop-over's edge, opening upwards or downwards.
@@ -29,17 +27,10 @@ void XAActionBarButton::showPicker()
     _picker->setShowHandle(true);
     const QSize size = _picker->popOverSize();
     const QPoint anchor = mapToGlobal(QPoint(width() / 2, height()));
-    const QScreen *screen = QGuiApplication::screenAt(anchor);
-    const QRect available = screen ? screen->geometry() : QRect();
-    int top = 0;
-    if (anchor.y() + size.height() > available.height()) {
-        _picker->setPickerDirection(AIPickerPopOver::PopDirectionDown);
-        top = anchor.y() - size.height() - UpwardsGap;
-    } else {
-        _picker->setPickerDirection(AIPickerPopOver::PopDirectionUp);
-        top = anchor.y() - height() + DownwardsOverlap;
-    }
-    _picker->setGeometry(QRect(anchor.x() - size.width() / 2, top, size.width(), size.height()));
+    const int left = anchor.x() - size.width() / 2;
+    _picker->setPlacement(PickerPlacement::fit(QRect(QPoint(left, anchor.y() - height() + DownwardsOverlap), size),
+                                               QRect(QPoint(left, anchor.y() - size.height() - UpwardsGap), size),
+                                               PickerPlacement::availableAreaAt(anchor)));
     _picker->update();
     _picker->show();
 }

@@ -39,6 +39,9 @@ Item {
     property int uiStyleButtonWidth: uiStylePickerRect.width
     property int cloudLoginButtonInset: privateCloudButtonRow.x + privateCloudButton.x
     property int cloudLoginButtonWidth: privateCloudButton.width
+    // The centre of the control that last asked for the login pop-over: the
+    // login button or the sync backlog box.
+    property real cloudLoginOpenerCentre: cloudLoginButtonInset + cloudLoginButtonWidth / 2
     property int cloudShareButtonInset: privateCloudButtonRow.x + shareButton.x
     property int cloudShareButtonWidth: shareButton.width
     property int cloudActivityButtonInset: privateCloudButtonRow.x + activityButton.x
@@ -57,6 +60,7 @@ Item {
     signal showCloudActivityPicker()
 
     function showCloudLoginPopover() {
+        cloudLoginOpenerCentre = privateCloudStatusRect.x + privateCloudStatusRect.width / 2
         showCloudLoginPicker()
     }
 
@@ -304,7 +308,12 @@ Item {
                 image: barLayoutItem.iconSetImage("769-male")
                 title: qsTr("Zanderwick SKARNEL4")
 
-                onButtonPressed: barLayoutItem.showCloudLoginPicker()
+                onButtonPressed: {
+                    barLayoutItem.cloudLoginOpenerCentre = Qt.binding(function() {
+                        return barLayoutItem.cloudLoginButtonInset + barLayoutItem.cloudLoginButtonWidth / 2
+                    })
+                    barLayoutItem.showCloudLoginPicker()
+                }
                 onShowToolTip: barLayoutItem.showButtonToolTip(privateCloudButton, privateCloudButtonRow.x)
                 onHideToolTip: QtHandler.hideToolTip()
             }

@@ -2,7 +2,11 @@ import QtQuick 2.7
 
 // One line of the project settings inspector that holds a selector: the
 // row's tool tip, optionally the project icon and a label, and the divider
-// along the bottom; the selector is the row's child, on top of them.
+// along the bottom; the selector is the row's child, on top of them. The row
+// wires its selector (selector): a choice first ends the edits and closes
+// the pickers through the inspector's choiceMade_(), and unless that refuses
+// it, the row reports it as chosen and shows it on the selector; the
+// selector's tool tips go to the inspector's tool tip.
 Item {
     id: selectorRow
 
@@ -12,7 +16,10 @@ Item {
     property string labelObjectName: ""
     property bool iconShown: label.length > 0
     property real dividerInset: 0
+    property Item selector: null
     readonly property real scale_: inspector ? inspector.pixelScaleFactor : 1
+
+    signal chosen(int value)
 
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
@@ -46,6 +53,26 @@ Item {
         renderType: selectorRow.inspector ? selectorRow.inspector._globalFontRenderType : Text.NativeRendering
         textFormat: Text.PlainText
         text: selectorRow.label
+    }
+
+    Connections {
+        target: selectorRow.selector
+
+        function onTriggered(value) {
+            if (!selectorRow.inspector.choiceMade_())
+                return
+            selectorRow.chosen(value)
+            selectorRow.selector.segmentSelected = value
+        }
+        function onTooltipTextChanged(tooltip) {
+            selectorRow.inspector.toolTipHolder.text = tooltip
+        }
+        function onTooltipMousePositionChanged(x, y) {
+            selectorRow.inspector.toolTipMovedInColumn_(x + selectorRow.x, y + selectorRow.y)
+        }
+        function onTooltipMouseExited() {
+            selectorRow.inspector.toolTipHolder.mouseExited()
+        }
     }
 
     Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick 2.7
+import "ItemViewTreeParts.js" as RowParts
 
 // A small rounded label for one thing attached to a task: a context, a person
 // in a role, the project or a date. A locked pill only reports its click; an
@@ -20,12 +21,12 @@ Rectangle {
     property bool pillActionEdit: false
     property string pillActionLabel: pillActionEdit ? "X" : qsTr(">>>")
     property bool pillActionEnabled: platformName_ !== "android" && platformName_ !== "ios"
-    property color pillTextColor: "black"
-    property color pillTextColorHover: "white"
-    property color pillColorLocked: "#d0e3e3e6"
-    property color pillColorLockedHover: "#b1b1b3"
-    property color pillColorUnlocked: "#e0e5effe"
-    property color pillColorUnlockedHover: "#85a6e6"
+    property color pillTextColor: RowParts.rowColors.pillText
+    property color pillTextColorHover: RowParts.rowColors.pillActionLabel
+    property color pillColorLocked: RowParts.rowColors.lockedPill
+    property color pillColorLockedHover: RowParts.rowColors.lockedPillHover
+    property color pillColorUnlocked: RowParts.rowColors.unlockedPill
+    property color pillColorUnlockedHover: RowParts.rowColors.unlockedPillHover
     property int fontRenderType: Text.NativeRendering
     readonly property string platformName_: XAGlobalsHandler.platformName
     readonly property real textOffset_: platformName_ === "windows" || platformName_ === "winrt"
@@ -55,7 +56,7 @@ Rectangle {
         font: pill.layoutFont
         renderType: pill.fontRenderType
         textFormat: Text.PlainText
-        color: "#6d95e2"
+        color: RowParts.rowColors.pillRole
         text: pill.pillType
     }
 
@@ -95,14 +96,17 @@ Rectangle {
         hoverEnabled: true
         enabled: pill.pillActionEnabled
 
+        // Hovered, the pill shows its action in place of its subject.
         onEntered: {
             pill.color = pill.pillLocked ? pill.pillColorLockedHover : pill.pillColorUnlockedHover
-            pillText.color = "#44444444"
+            pillTypeText.visible = false
+            pillText.visible = false
             actionLabel.visible = true
         }
         onExited: {
             pill.color = pill.pillLocked ? pill.pillColorLocked : pill.pillColorUnlocked
-            pillText.color = "#444444"
+            pillTypeText.visible = true
+            pillText.visible = true
             actionLabel.visible = false
         }
         onClicked: {

@@ -110,30 +110,30 @@ Rectangle {
     property int layoutNoteScaledFontSize: 11 * pixelScaleFactor
     property int layoutNoteFontWeight: Font.Light
     property color deactivatedTextColor: "#9a9a9a"
-    property color layoutNotePreviewColor: deactivatedTextColor
+    property color layoutNotePreviewColor: RowParts.rowColors.notePreview
 
     // Look and style.
     property int layoutBorderWidth: 1
     property int backgroundRadius: 0
     property color backgroundColor: "#d9d9d9"
     property color selectionColor: "#4d9adf"
-    property color specialColor: platformName_ === "ios" ? "#161616" : "#393a39"
+    property color specialColor: platformName_ === "ios" ? "#161616" : RowParts.rowColors.headerBody
     // The row's body as the colour styles paint it, before a deleted task's tint.
     property color untintedBody_: "white"
-    property color backgroundColorCC1: "#f9f9de"
-    property color backgroundColorCC2: "#f4bbbc"
-    property color backgroundColorCC3: "#dccbb8"
-    property color backgroundColorCC4: "#e0f6bd"
-    property color backgroundColorCC5: "#c3dcf3"
-    property color backgroundColorCC6: "#f4d9f2"
-    property color backgroundColorCC7: "#e9d3f6"
-    property color backgroundColorBar1: "#ffff9c"
-    property color backgroundColorBar2: "#ff2b36"
-    property color backgroundColorBar3: "#ce9048"
-    property color backgroundColorBar4: "#b2ff33"
-    property color backgroundColorBar5: "#56b1ff"
-    property color backgroundColorBar6: "#ffa2f8"
-    property color backgroundColorBar7: "#d37fff"
+    property color backgroundColorCC1: RowParts.markerTints[1]
+    property color backgroundColorCC2: RowParts.markerTints[2]
+    property color backgroundColorCC3: RowParts.markerTints[3]
+    property color backgroundColorCC4: RowParts.markerTints[4]
+    property color backgroundColorCC5: RowParts.markerTints[5]
+    property color backgroundColorCC6: RowParts.markerTints[6]
+    property color backgroundColorCC7: RowParts.markerTints[7]
+    property color backgroundColorBar1: RowParts.markerBars[1]
+    property color backgroundColorBar2: RowParts.markerBars[2]
+    property color backgroundColorBar3: RowParts.markerBars[3]
+    property color backgroundColorBar4: RowParts.markerBars[4]
+    property color backgroundColorBar5: RowParts.markerBars[5]
+    property color backgroundColorBar6: RowParts.markerBars[6]
+    property color backgroundColorBar7: RowParts.markerBars[7]
     property int nodeStyle: 0
     property int mapStyle: 0
     property int colorMarkerStyle: 0
@@ -331,9 +331,9 @@ Rectangle {
             var marked = n >= 1 && n <= 7
             if (colorMarkerStyle === 0) {
                 itemColorMarker.visible = false
-                body = marked ? itemView["backgroundColorCC" + n] : backgroundColor
+                body = RowParts.taskBody(backgroundColor, colorMarkerStyle, n)
             } else if (colorMarkerStyle === 1) {
-                body = backgroundColor
+                body = RowParts.taskBody(backgroundColor, colorMarkerStyle, n)
                 itemColorMarker.visible = marked
                 if (marked)
                     itemColorMarker.color = itemView["backgroundColorBar" + n]
@@ -343,11 +343,11 @@ Rectangle {
             body = itemUID === recentlyCompletedUID_ ? "transparent" : specialColor
         }
         untintedBody_ = body
-        // A deleted task's row is tinted red over its own body, so that its
-        // dark title stays readable on every background.
+        // A deleted task's row is tinted red over its own body, light enough
+        // that its texts stay readable over every background.
         if (itemDeleted) {
             widgetFrame.indicatorColor = ""
-            widgetFrame.color = Qt.tint(body, "#80ff0000")
+            widgetFrame.color = RowParts.deletedBody(body)
         } else {
             widgetFrame.color = body
         }
@@ -570,7 +570,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: 112 * itemView.pixelScaleFactor
         radius: widgetFrame.radius
-        color: "#4d9adf"
+        color: RowParts.rowColors.doneButton
         visible: false
 
         Loader {
@@ -581,7 +581,7 @@ Rectangle {
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                color: "white"
+                color: RowParts.rowColors.swipeLabel
                 font: itemView.buttonFont
                 renderType: itemView._globalFontRenderType
                 text: itemView.itemCompleted ? qsTr("Undo") : qsTr("DONE")
@@ -597,7 +597,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: 112 * itemView.pixelScaleFactor
         radius: widgetFrame.radius
-        color: itemView.itemDeleted ? "green" : "red"
+        color: itemView.itemDeleted ? RowParts.rowColors.undeleteButton : RowParts.rowColors.deleteButton
         visible: false
 
         Loader {
@@ -608,7 +608,7 @@ Rectangle {
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                color: "white"
+                color: RowParts.rowColors.swipeLabel
                 font: itemView.buttonFont
                 renderType: itemView._globalFontRenderType
                 text: itemView.itemDeleted ? qsTr("Undelete") : qsTr("Delete")
@@ -625,7 +625,7 @@ Rectangle {
         anchors.leftMargin: 0
         anchors.rightMargin: 0
         color: "white"
-        opacity: itemView.itemCompleted || itemView.itemDeleted ? 0.82 : 1
+        opacity: itemView.itemCompleted || itemView.itemDeleted ? RowParts.rowColors.doneOpacity : 1
         radius: itemView.backgroundRadius
         antialiasing: itemView.backgroundRadius !== 0
         border.width: itemView.layoutBorderWidth
@@ -838,7 +838,7 @@ Rectangle {
                                     font: itemView.layoutDurationFont
                                     renderType: itemView._globalFontRenderType
                                     textFormat: Text.PlainText
-                                    color: "#6d7783"
+                                    color: RowParts.rowColors.detailText
                                     smooth: true
                                     text: itemView.itemDuration
                                 }
@@ -891,8 +891,9 @@ Rectangle {
                                         width: 16 * itemView.pixelScaleFactor
                                         height: 16 * itemView.pixelScaleFactor
                                         radius: height
+                                        color: RowParts.rowColors.aidTag
                                         border.width: 1
-                                        border.color: "#6d7783"
+                                        border.color: RowParts.rowColors.detailText
                                         smooth: true
 
                                         Text {
@@ -901,7 +902,7 @@ Rectangle {
                                             anchors.fill: parent
                                             horizontalAlignment: Text.AlignHCenter
                                             verticalAlignment: Text.AlignVCenter
-                                            color: "#6d7783"
+                                            color: RowParts.rowColors.detailText
                                             smooth: true
                                             renderType: itemView._globalFontRenderType
                                             font: itemView.lightFont_((itemView.platformName_ === "windows" ? 14 : 11)
@@ -947,7 +948,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignRight
                         text: itemView.itemCompletedDTS
                         textFormat: Text.PlainText
-                        color: "#00aa3d"
+                        color: RowParts.rowColors.completedText
                         font: itemView.layoutTimeFont
                         renderType: itemView._globalFontRenderType
                     }
@@ -976,7 +977,7 @@ Rectangle {
                             elide: Text.ElideRight
                             text: itemView.itemRepeatReviewDTS
                             textFormat: Text.PlainText
-                            color: "#6d7783"
+                            color: RowParts.rowColors.detailText
                             font: itemView.layoutTimeFont
                             renderType: itemView._globalFontRenderType
                             // Hidden when it would come closer than 20 to the context pills.
@@ -1020,7 +1021,7 @@ Rectangle {
                     font: itemView.layoutFont
                     _globalFontRenderType: itemView._globalFontRenderType
                     pixelScaleFactor: itemView.pixelScaleFactor
-                    textColor: "black"
+                    textColor: RowParts.rowColors.title
                     clip: true
                     smooth: false
 
@@ -1108,8 +1109,12 @@ Rectangle {
                             sourceComponent: ItemContextPill {
                                 id: reviewDatePill
 
-                                property color pillColor: itemView.itemReviewDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
-                                property color pillHoverColor: itemView.itemReviewDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+                                property color pillColor: itemView.itemReviewDTSIsOverdue
+                                                          ? RowParts.rowColors.overdueReviewPill
+                                                          : RowParts.rowColors.lockedPill
+                                property color pillHoverColor: itemView.itemReviewDTSIsOverdue
+                                                               ? RowParts.rowColors.overdueReviewPillHover
+                                                               : RowParts.rowColors.lockedPillHover
 
                                 pixelScaleFactor: itemView.pixelScaleFactor
                                 pillLocked: true
@@ -1147,8 +1152,12 @@ Rectangle {
                             sourceComponent: ItemContextPill {
                                 id: startDatePill
 
-                                property color pillColor: itemView.itemStartDTSIsOverdue ? "#306fc666" : "#d0e3e3e6"
-                                property color pillHoverColor: itemView.itemStartDTSIsOverdue ? "#6fc666" : "#b1b1b3"
+                                property color pillColor: itemView.itemStartDTSIsOverdue
+                                                          ? RowParts.rowColors.overdueStartPill
+                                                          : RowParts.rowColors.lockedPill
+                                property color pillHoverColor: itemView.itemStartDTSIsOverdue
+                                                               ? RowParts.rowColors.overdueStartPillHover
+                                                               : RowParts.rowColors.lockedPillHover
 
                                 pixelScaleFactor: itemView.pixelScaleFactor
                                 pillLocked: true
@@ -1186,8 +1195,12 @@ Rectangle {
                             sourceComponent: ItemContextPill {
                                 id: dueDatePill
 
-                                property color pillColor: itemView.itemEndDTSIsOverdue ? "#30b52d30" : "#d0e3e3e6"
-                                property color pillHoverColor: itemView.itemEndDTSIsOverdue ? "#b52d30" : "#b1b1b3"
+                                property color pillColor: itemView.itemEndDTSIsOverdue
+                                                          ? RowParts.rowColors.overdueReviewPill
+                                                          : RowParts.rowColors.lockedPill
+                                property color pillHoverColor: itemView.itemEndDTSIsOverdue
+                                                               ? RowParts.rowColors.overdueReviewPillHover
+                                                               : RowParts.rowColors.lockedPillHover
 
                                 pixelScaleFactor: itemView.pixelScaleFactor
                                 pillLocked: true
@@ -1252,8 +1265,8 @@ Rectangle {
                 anchors.fill: parent
                 anchors.topMargin: itemView.titleHeight - 1
                 visible: itemView.layoutExpanded
-                color: itemView.itemDeleted ? "#20ff0000" : "transparent"
-                opacity: itemView.itemCompleted || itemView.itemDeleted ? 0.82 : 1
+                // Tinted and dimmed with the row's frame it lies in, not once more.
+                color: "transparent"
                 radius: itemView.backgroundRadius
                 border.width: 0
                 antialiasing: false
@@ -1279,7 +1292,6 @@ Rectangle {
                             wrapMode: Text.WordWrap
                             maximumLineCount: Math.max(1, itemView.layoutDisplayNotePreviewLines)
                             color: itemView.layoutNotePreviewColor
-                            opacity: 0.8
                             font.pixelSize: itemView.layoutNoteFontSize
                             font.family: itemView.layoutNoteFontName
                             font.weight: itemView.layoutNoteFontWeight
@@ -1356,7 +1368,7 @@ Rectangle {
                         id: recentlyCompletedSectionBackground
 
                         anchors.fill: parent
-                        color: "#30000000"
+                        color: RowParts.rowColors.sectionBox
                         radius: 2
                     }
 
@@ -1364,8 +1376,8 @@ Rectangle {
                         anchors.fill: parent
                         hoverEnabled: true
 
-                        onEntered: recentlyCompletedSectionBackground.color = "#80000000"
-                        onExited: recentlyCompletedSectionBackground.color = "#30000000"
+                        onEntered: recentlyCompletedSectionBackground.color = RowParts.rowColors.sectionBoxHover
+                        onExited: recentlyCompletedSectionBackground.color = RowParts.rowColors.sectionBox
                         onClicked: {
                             if (itemView.itemIsCollapsed)
                                 QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
@@ -1409,7 +1421,7 @@ Rectangle {
                     anchors.leftMargin: 12 * itemView.pixelScaleFactor
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignLeft
-                    color: "white"
+                    color: RowParts.rowColors.headerLabel
                     font: itemView.buttonFont
                     renderType: itemView._globalFontRenderType
                     textFormat: Text.PlainText
@@ -1473,7 +1485,7 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: contextAndRACIPicker.tabWidth
                         height: contextAndRACIPicker.tabHeight
-                        color: "#4d9adf"
+                        color: RowParts.rowColors.pickerCell
 
                         Text {
                             anchors.fill: parent
@@ -1482,7 +1494,7 @@ Rectangle {
                                                   ? 1 * itemView.pixelScaleFactor : 0
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            color: "white"
+                            color: RowParts.rowColors.pickerLabel
                             font: itemView.layoutPickerButtonFont
                             renderType: itemView._globalFontRenderType
                             text: modelData.label
@@ -1538,7 +1550,7 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: timeAndRepeatPicker.tabWidth
                         height: timeAndRepeatPicker.tabHeight
-                        color: "#4d9adf"
+                        color: RowParts.rowColors.pickerCell
 
                         Image {
                             anchors.centerIn: parent
@@ -1582,7 +1594,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: -1 * itemView.pixelScaleFactor
-        color: "#404394fd"
+        color: RowParts.rowColors.dragMarker
         radius: itemView.backgroundRadius
         smooth: false
         border.width: itemView.isSelected ? 2 * itemView.pixelScaleFactor : itemView.layoutBorderWidth
@@ -1595,7 +1607,7 @@ Rectangle {
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "white"
+            color: RowParts.rowColors.dragMarkerText
             font: itemView.longPressInfoFont
             // Laid out only while it shows: every row of a long list has one.
             text: longPressMarker.visible ? qsTr("Drag to rearrange") + " L" + itemView._itemLevel : ""

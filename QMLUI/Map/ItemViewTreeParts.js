@@ -11,6 +11,67 @@ var nodeLooks = {
     2: { radius: 0, color: "white", line: false }
 }
 
+// The colours of a task row: every text it draws and what lies under each.
+// A row's texts lie on its body (the frame's colour over the list's
+// background) or on a part of their own over the body; a completed or
+// deleted row's frame is drawn at doneOpacity, so the list's background shows
+// through it. Every text keeps a contrast of 4.5 to what it lies on, over
+// every background of the background styles (the contrast test computes it).
+var rowColors = {
+    title: "black",
+    // The duration, the repeat caption and the AID letter and ring.
+    detailText: "#2e333b",
+    aidTag: "white",
+    completedText: "#00421a",
+    notePreview: "#2e333b",
+    // Laid over a deleted task's body, its note preview included.
+    deletedTint: "#26ff0000",
+    doneOpacity: 0.82,
+    // The pills under the title: the project's and the dates' (locked), the
+    // contexts' (unlocked); hovered, a pill shows its action in white.
+    lockedPill: "#d0e3e3e6",
+    lockedPillHover: "#474b52",
+    unlockedPill: "#e0e5effe",
+    unlockedPillHover: "#284c8f",
+    pillText: "black",
+    pillRole: "#183d80",
+    pillActionLabel: "white",
+    overdueReviewPill: "#30b52d30",
+    overdueReviewPillHover: "#b52d30",
+    overdueStartPill: "#306fc666",
+    overdueStartPillHover: "#1d5c22",
+    // The picker strips of a selected row and the swipe buttons.
+    pickerCell: "#2d6aad",
+    pickerLabel: "white",
+    doneButton: "#2d6aad",
+    deleteButton: "#c8102e",
+    undeleteButton: "#1e7a34",
+    swipeLabel: "white",
+    // Header rows, and the box of the recently completed section's title.
+    headerBody: "#393a39",
+    headerLabel: "white",
+    sectionBox: "#a0000000",
+    sectionBoxHover: "#c8000000",
+    // Over a row while it is dragged or held.
+    dragMarker: "#404394fd",
+    dragMarkerText: "#102c52"
+}
+
+// The body of a task row in marker style 0 (tints) or 1 (bars): the colour
+// marker's tint, or the node style's colour.
+function taskBody(baseColor, markerStyle, marker) {
+    return markerStyle === 0 && marker >= 1 && marker <= 7 ? markerTints[marker] : baseColor
+}
+
+// A deleted task's body: the red of the trash laid over its own.
+function deletedBody(body) {
+    return Qt.tint(body, rowColors.deletedTint)
+}
+
+// The colour markers' tints and bars, by marker 1 to 7.
+var markerTints = ["", "#f9f9de", "#f4bbbc", "#dccbb8", "#e0f6bd", "#c3dcf3", "#f4d9f2", "#e9d3f6"]
+var markerBars = ["", "#ffff9c", "#ff2b36", "#ce9048", "#b2ff33", "#56b1ff", "#ffa2f8", "#d37fff"]
+
 // The cells of the context and role picker strip.
 var contextCells = [
     { name: "contextPicker", label: "@", type: "" },

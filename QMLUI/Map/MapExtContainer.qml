@@ -4,6 +4,7 @@ import QtQuick.Controls 1.4
 import QtGraphicalEffects 1.0
 import "DeckViews"
 import "Platform.js" as Platform
+import "SidePanelLayout.js" as SidePanelLayout
 
 // The task view container: ribbon, bars, docks, the scrollable task document
 // with its drop area, the task inspector, the settings overlays and the
@@ -47,6 +48,22 @@ Item {
     property int detailsInspectorWidth: Platform.isWindowedDesktop(platformName_) ? 300 * pixelScaleFactor
                                         : Math.min(320 * pixelScaleFactor, width - 20 * pixelScaleFactor)
     property int compactStyleThreshold: 600 * pixelScaleFactor
+    // The side panels in this window: the task list keeps a usable width, the
+    // panels beside it narrow or give way first (SidePanelLayout). They narrow
+    // while the list has less than its comfortable width, and give way where
+    // it would have less than its least. The docked library takes room;
+    // floating or sliding in, it does not.
+    property int taskListComfortableWidth_: 320 * pixelScaleFactor
+    property int taskListLeastWidth_: 240 * pixelScaleFactor
+    property bool projectDockTakesRoom_: !leftNavIsOverlay && !leftNavIsSlideIn
+    property var sidePanels_: sidePanelWidths_(mapSideBarRightArea_.expanded)
+    // What the inspector takes when open, so that it opens to its width.
+    property int inspectorOpenWidth_: sidePanelWidths_(true).inspector
+    property bool projectDockShown_: projectDockVisible && (!projectDockTakesRoom_ || sidePanels_.library > 0)
+    property bool calendarDockShown_: calendarDockVisible && sidePanels_.calendar > 0
+    // The width the docks hold at the sides of the task area.
+    property int projectDockRoom_: projectDockShown_ && projectDockTakesRoom_ ? projectDock_.width : 0
+    property int calendarDockRoom_: calendarDockShown_ ? calendarDock_.width : 0
 
     // Style inputs, written by the controller from the user's style settings.
     property alias uiStyle: menu_content_.uiStyle
@@ -392,14 +409,43 @@ Item {
     // Bindings, so that later changes of the share handler reach the open
     // pop-over; its message is passed on by assignment (cloudHandlerMessages_),
     // since the pop-overs clear their own copy. The page is asked for anew: the
-    // account may have changed since the project was chosen.
+    // account may have changed since the project was chosen. Asked for by the
+    // ribbon or the menu, the pop-over hangs below the ribbon's Share button
+    // (the SHARE tab while another panel shows), or stands over the action
+    // bar's button when the ribbon is hidden.
     function showShareOnCloudPicker() {
+        showSharePicker_(false)
+    }
+    // Asked for by the action bar's button, it stands on the bar above it.
+    function showSharePicker_(fromActionBar) {
         log_.trace("MapExtContainer showShareOnCloudPicker")
         cloudSharePicker.baseEmail = Qt.binding(function() { return QtCloudShareHandler.baseEmail })
         cloudSharePicker.baseLoginMessage = QtCloudShareHandler.baseLoginMessage
         cloudSharePicker.memberModel = Qt.binding(function() { return QtCloudShareHandler.memberModel })
         QtCloudShareHandler.refreshMemberModel()
+        if (fromActionBar === true || !ribbonBarVisible)
+            pointPickerAboveActionBar_(cloudSharePicker, mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset
+                                                         + mapExtActionBar.cloudShareButtonWidth / 2)
+        else
+            pointPickerBelowRibbon_(cloudSharePicker, mapExtRibbonBar.ribbonShareInset
+                                                      + mapExtRibbonBar.ribbonShareWidth / 2)
         cloudSharePicker.visible = true
+    }
+
+    // A pop-over at the control that opened it, x being the control's centre:
+    // hanging below the ribbon with its pointer on top, or standing on the
+    // action bar with its pointer at the bottom.
+    function pointPickerBelowRibbon_(picker, x) {
+        picker.direction = 0
+        picker.pointToX = x
+        picker.pointToY = Qt.binding(function() { return mapExtRibbonBar.y + mapExtRibbonBar.height })
+        picker.y = Qt.binding(function() { return mapExtRibbonBar.y + mapExtRibbonBar.height })
+    }
+    function pointPickerAboveActionBar_(picker, x) {
+        picker.direction = 1
+        picker.pointToX = x
+        picker.pointToY = Qt.binding(function() { return mapExtActionBar.y - picker.height })
+        picker.y = Qt.binding(function() { return mapExtActionBar.y - picker.height })
     }
 
     // A list the controller offers, read once; 0 without the controller.
@@ -427,13 +473,26 @@ Item {
     // ---- End of picker functions ----
 
     // ---- Bar and dock functions ----
+    // The panels' widths with the inspector open or closed.
+    function sidePanelWidths_(inspectorOpen) {
+        var s = pixelScaleFactor
+        var inspector = inspectorOpen ? detailsInspectorWidth : 32 * s
+        var beside = width - (mapSideBarLeft.visible ? mapSideBarLeft.width : 0)
+        return SidePanelLayout.widths(beside - taskListComfortableWidth_, beside - taskListLeastWidth_, {
+            library: { shown: projectDockVisible && projectDockTakesRoom_, wanted: projectDock_.userWidth,
+                       floor: 200 * s },
+            inspector: { shown: !runsOnTinyScreen, wanted: inspector, floor: Math.min(inspector, 240 * s) },
+            calendar: { shown: calendarDockVisible, wanted: calendarDock_.userWidth, floor: 200 * s }
+        })
+    }
+
     // The left margin of the bars that sit right of the library dock.
     function leftMarginBesideProjectDock_() {
         if (leftNavIsSlideIn && projectDockVisible)
             return projectDock_.width
         if (leftNavIsOverlay)
             return 0
-        return projectDockVisible ? projectDock_.width : 0
+        return projectDockRoom_
     }
 
     // A dock width the window can hold: wider than the drag floor and leaving
@@ -588,10 +647,8 @@ Item {
                 onShowAutomatePicker: ribbonAutomatePicker.visible = true
                 onShowImportPicker: ribbonImportPicker.visible = true
                 onShowAuthorizePicker: {
-                    authorizePicker.pointToX = menu_content_.slideInAdjustX + ribbonAuthorizeInset + ribbonAuthorizeWidth / 2
-                    authorizePicker.pointToY = y + height
-                    authorizePicker.direction = 0
-                    authorizePicker.y = y + height
+                    pointPickerBelowRibbon_(authorizePicker,
+                                            menu_content_.slideInAdjustX + ribbonAuthorizeInset + ribbonAuthorizeWidth / 2)
                     authorizePicker.message = ""
                     authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
                     authorizePicker.visible = true
@@ -628,10 +685,10 @@ Item {
                 anchors.fill: parent
                 anchors.topMargin: mapLayoutItem.ribbonBarVisible ? mapExtRibbonBar.height : 0
                 anchors.leftMargin: mapLayoutItem.leftNavIsOverlay ? 0
-                                    : (mapLayoutItem.projectDockVisible ? projectDock_.width : 0)
+                                    : mapLayoutItem.projectDockRoom_
                 anchors.rightMargin: mapLayoutItem.leftNavIsSlideIn && mapLayoutItem.projectDockVisible
                                      && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width
-                                     : (mapLayoutItem.calendarDockVisible ? calendarDock_.width : 0)
+                                     : mapLayoutItem.calendarDockRoom_
                 anchors.bottomMargin: mapLayoutItem.actionBarHeight
 
                 MouseArea {
@@ -658,9 +715,9 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.left: mapSideBarLeft.visible ? mapSideBarLeft.right : parent.left
                     anchors.right: parent.right
-                    anchors.rightMargin: mapLayoutItem.runsOnTinyScreen ? 0
-                                         : (parent.width > 640 * mapLayoutItem.pixelScaleFactor
-                                            ? mapSideBarRightArea_.barWidth : 32 * mapLayoutItem.pixelScaleFactor)
+                    // Beside the inspector, never under it: the side panels
+                    // leave the list its room.
+                    anchors.rightMargin: mapLayoutItem.runsOnTinyScreen ? 0 : mapSideBarRightArea_.barWidth
                     platformName: mapLayoutItem.platformName_
                     pixelScaleFactor: mapLayoutItem.pixelScaleFactor
                     isValidDropTarget: mapLayoutItem.isValidDropTarget
@@ -799,7 +856,7 @@ Item {
                 anchors.rightMargin: mapLayoutItem.leftNavIsSlideIn && mapLayoutItem.projectDockVisible
                                      && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width
                                      : Platform.isTouch(platformName_) ? 0
-                                     : (mapLayoutItem.calendarDockVisible ? calendarDock_.width : 0)
+                                     : mapLayoutItem.calendarDockRoom_
                 visible: showPermanently || showTemporary
                 height: (mapLayoutItem.optimizeForTouch ? 38 : mapLayoutItem.desktopStyle ? 24 : 34)
                         * mapLayoutItem.pixelScaleFactor
@@ -849,7 +906,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: mapLayoutItem.leftNavIsSlideIn && mapLayoutItem.projectDockVisible
                                      && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width
-                                     : (mapLayoutItem.calendarDockVisible ? calendarDock_.width : 0)
+                                     : mapLayoutItem.calendarDockRoom_
                 anchors.bottom: parent.bottom
                 height: mapLayoutItem.actionBarHeight
                 pixelScaleFactor: mapLayoutItem.pixelScaleFactor
@@ -871,6 +928,7 @@ Item {
                 }
                 // The login handler shows the scene the token's state, never the token.
                 onShowCloudLoginPicker: {
+                    pointPickerAboveActionBar_(cloudLoginPicker, x + cloudLoginOpenerCentre)
                     cloudLoginPicker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
                     cloudLoginPicker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
                     cloudLoginPicker.baseLoginMessage = QtCloudLoginHandler.baseLoginMessage
@@ -878,7 +936,7 @@ Item {
                     cloudLoginPicker.showPage("LOGIN")
                     cloudLoginPicker.visible = true
                 }
-                onShowCloudSharePicker: showShareOnCloudPicker()
+                onShowCloudSharePicker: showSharePicker_(true)
                 onShowCloudActivityPicker: {
                     cloudActivityPicker.baseEmail = Qt.binding(function() { return QtCloudActivityHandler.baseEmail })
                     cloudActivityPicker.baseLoginMessage = QtCloudActivityHandler.baseLoginMessage
@@ -887,10 +945,8 @@ Item {
                     QtCloudActivityHandler.setInvitationModelNeedsRefresh()
                 }
                 onShowAuthorizePicker: {
-                    authorizePicker.pointToX = menu_content_.slideInAdjustX + x + authorizeButtonInset + authorizeButtonWidth / 2
-                    authorizePicker.pointToY = y - authorizePicker.height
-                    authorizePicker.direction = 1
-                    authorizePicker.y = y - authorizePicker.height
+                    pointPickerAboveActionBar_(authorizePicker, menu_content_.slideInAdjustX + x + authorizeButtonInset
+                                                                + authorizeButtonWidth / 2)
                     authorizePicker.message = ""
                     authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
                     authorizePicker.visible = true
@@ -955,7 +1011,7 @@ Item {
                 hidpi: mapLayoutItem.hidpi
                 runsOnTinyScreen: mapLayoutItem.runsOnTinyScreen
                 layoutFontBaseSize: mapLayoutItem.layoutFontBaseSize
-                detailsInspectorWidth: mapLayoutItem.detailsInspectorWidth
+                detailsInspectorWidth: mapLayoutItem.inspectorOpenWidth_
                 barTopMargin: mapLayoutItem.runsOnTinyScreen
                               ? (Platform.isIos(mapLayoutItem.platformName_) ? mapLayoutItem.statusBarTopInset : 0)
                               : (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
@@ -963,7 +1019,7 @@ Item {
                                 + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
                 barRightMargin: mapLayoutItem.leftNavIsSlideIn && mapLayoutItem.projectDockVisible
                                 && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width
-                                : (mapLayoutItem.calendarDockVisible ? calendarDock_.width : 0)
+                                : mapLayoutItem.calendarDockRoom_
                 inspectorDarkUIStyle: mapLayoutItem.inspectorDarkUIStyle
                 navBarColor: mapLayoutItem.navBarColor
                 navBarLabelColor: mapLayoutItem.navBarLabelColor
@@ -994,14 +1050,18 @@ Item {
                                     calendarDock_.anchors.topMargin + calendarDock_.parent.anchors.topMargin
                                     + mapSideBarTop.height, width, height)
                 radius: mapLayoutItem.frozenGlassEffectRadius_
-                blurVisible: mapLayoutItem.calendarDockVisible && mapLayoutItem.calendarSideBarFrozenGlasEffectEnabled
+                blurVisible: mapLayoutItem.calendarDockShown_ && mapLayoutItem.calendarSideBarFrozenGlasEffectEnabled
             }
 
             Item {
                 id: calendarDock_
 
+                // The user's width, dragged or stored; it is shown narrower
+                // where the task list needs the room.
+                property int userWidth: 240 * mapLayoutItem.pixelScaleFactor
+
                 objectName: "calendarDock_"
-                width: 240 * mapLayoutItem.pixelScaleFactor
+                width: mapLayoutItem.sidePanels_.calendar > 0 ? mapLayoutItem.sidePanels_.calendar : userWidth
                 anchors.top: parent.top
                 anchors.topMargin: (mapLayoutItem.ribbonBarVisible ? mapExtRibbonBar.height : 0)
                                    + (mapExtScopeBarFrame_.visible && Platform.isTouch(platformName_)
@@ -1010,17 +1070,17 @@ Item {
                 anchors.rightMargin: mapLayoutItem.leftNavIsSlideIn && mapLayoutItem.projectDockVisible
                                      && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width : 0
                 anchors.bottom: parent.bottom
-                visible: mapLayoutItem.calendarDockVisible
-                opacity: mapLayoutItem.calendarDockVisible ? 1 : 0
+                visible: mapLayoutItem.calendarDockShown_
+                opacity: mapLayoutItem.calendarDockShown_ ? 1 : 0
 
                 Behavior on opacity {
                     NumberAnimation { duration: 300 }
                 }
 
-                onWidthChanged: {
-                    var limited = clampedDockWidth_(width)
-                    if (limited !== width)
-                        width = limited
+                onUserWidthChanged: {
+                    var limited = clampedDockWidth_(userWidth)
+                    if (limited !== userWidth)
+                        userWidth = limited
                 }
 
                 CalendarGridView {
@@ -1097,11 +1157,13 @@ Item {
                             if (calendarDock_Resizer_.inResize && mouse.x !== 0)
                                 newWidth = calendarDock_.width - mouse.x
                             if (newWidth > 200 * mapLayoutItem.pixelScaleFactor)
-                                calendarDock_.width = newWidth
+                                calendarDock_.userWidth = newWidth
                         }
+                        // The width as shown is the one kept.
                         onReleased: {
                             cursorShape = Qt.ArrowCursor
                             calendarDock_Resizer_.inResize = false
+                            calendarDock_.userWidth = calendarDock_.width
                             QtHandler.saveCalendarDockWidth(calendarDock_.width / mapLayoutItem.pixelScaleFactor)
                         }
                     }
@@ -1140,7 +1202,7 @@ Item {
                 objectName: "mapExtPSInspector"
                 width: mapLayoutItem.inspectorWidth
                 anchors.left: parent.left
-                anchors.leftMargin: mapLayoutItem.projectDockVisible ? projectDock_.width : 0
+                anchors.leftMargin: mapLayoutItem.projectDockRoom_
                 anchors.top: parent.top
                 anchors.topMargin: mapLayoutItem.settingsOverlayTopMargin_()
                 anchors.bottom: parent.bottom
@@ -1180,7 +1242,7 @@ Item {
                 objectName: "mapExtCSInspector"
                 width: mapLayoutItem.inspectorWidth
                 anchors.left: parent.left
-                anchors.leftMargin: mapLayoutItem.projectDockVisible ? projectDock_.width : 0
+                anchors.leftMargin: mapLayoutItem.projectDockRoom_
                 anchors.top: parent.top
                 anchors.topMargin: mapLayoutItem.settingsOverlayTopMargin_()
                 anchors.bottom: parent.bottom
@@ -1220,7 +1282,7 @@ Item {
                 objectName: "mapExtDashboardInspector"
                 width: mapLayoutItem.inspectorWidth
                 anchors.left: parent.left
-                anchors.leftMargin: mapLayoutItem.projectDockVisible ? projectDock_.width : 0
+                anchors.leftMargin: mapLayoutItem.projectDockRoom_
                 anchors.top: parent.top
                 anchors.topMargin: mapLayoutItem.settingsOverlayTopMargin_()
                 anchors.bottom: parent.bottom
@@ -1305,15 +1367,20 @@ Item {
                          : style === 2 ? "#e6e8f2" : style === 3 ? "#f6f6fa" : "#30000000"
                 }
 
+                // The user's width, dragged or stored; docked, it is shown
+                // narrower where the task list needs the room.
+                property int userWidth: 240 * mapLayoutItem.pixelScaleFactor
+
                 objectName: "projectDock_"
-                width: 240 * mapLayoutItem.pixelScaleFactor
+                width: mapLayoutItem.projectDockTakesRoom_ && mapLayoutItem.sidePanels_.library > 0
+                       ? mapLayoutItem.sidePanels_.library : userWidth
                 anchors.top: parent.top
                 anchors.topMargin: navHeaderLayout_ ? 0
                                    : (mapLayoutItem.ribbonBarVisible ? mapExtRibbonBar.height : 0)
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
-                visible: mapLayoutItem.projectDockVisible
-                opacity: mapLayoutItem.projectDockVisible ? 1 : 0
+                visible: mapLayoutItem.projectDockShown_
+                opacity: mapLayoutItem.projectDockShown_ ? 1 : 0
                 color: navHeaderLayout_ ? (menu_content_.uiStyle === 0 ? "#f0f0f0"
                                            : menu_content_.uiStyle === 1 ? "#161616"
                                            : menu_content_.uiStyle === 2 ? "#e6e8f2"
@@ -1324,11 +1391,11 @@ Item {
                     NumberAnimation { duration: 300 }
                 }
 
-                onWidthChanged: {
-                    log_.trace("MapExtContainer projectDock_ onWidthChanged", width)
-                    var limited = clampedDockWidth_(width)
-                    if (limited !== width)
-                        width = limited
+                onWidthChanged: log_.trace("MapExtContainer projectDock_ onWidthChanged", width)
+                onUserWidthChanged: {
+                    var limited = clampedDockWidth_(userWidth)
+                    if (limited !== userWidth)
+                        userWidth = limited
                 }
 
                 MapExtLibraryHeader {
@@ -1446,13 +1513,15 @@ Item {
                             if (projectDock_Resizer_.inResize && mouse.x !== 0)
                                 newWidth = projectDock_Resizer_.x + mouse.x
                             if (newWidth > 200 * mapLayoutItem.pixelScaleFactor && newWidth !== projectDock_.width) {
-                                projectDock_.width = newWidth
+                                projectDock_.userWidth = newWidth
                                 QtHandler.updateLayoutForProjectDockWidth(newWidth)
                             }
                         }
+                        // The width as shown is the one kept.
                         onReleased: {
                             cursorShape = Qt.ArrowCursor
                             projectDock_Resizer_.inResize = false
+                            projectDock_.userWidth = projectDock_.width
                             QtHandler.saveProjectDockWidth(projectDock_.width / mapLayoutItem.pixelScaleFactor)
                         }
                     }

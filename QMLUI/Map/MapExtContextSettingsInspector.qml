@@ -1,14 +1,13 @@
 import QtQml 2.12
 import QtQuick 2.7
 import QtQuick.Controls 1.4
-import "Platform.js" as Platform
 
 // The context settings inspector: the current context's name and flag, its
 // kind, the contact, address and map fields its kind calls for, its note,
 // colour marker and traffic light. The controller writes the values and
 // calls initUIFromValues(); every change the user makes goes to the
 // controller at once, and what is stored is what the panel shows.
-Rectangle {
+InspectorSettingsPanel {
     id: mapExtContextSettingsInspector
 
     // Values written by the controller before each initUIFromValues().
@@ -39,44 +38,10 @@ Rectangle {
     property string contextModifiedDTS: ""
 
     // State.
-    property bool itemIsLoading: false
-    property bool isEditing: false
-    readonly property string platformName_: XAGlobalsHandler.platformName
-    property bool enableToolTips: Platform.isWindowedDesktop(platformName_)
-    property bool runsOnDesktop: !Platform.isTouch(platformName_)
     readonly property Item toolTipHolder: toolTip
-    // Set while a refused choice is put back, so that it is not chosen again.
-    property bool restoringChoice_: false
 
-    // Shared look.
-    property real pixelScaleFactor: 1
-    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
-    property int _globalFontRenderType: Text.NativeRendering
-    property color deactivatedTextColor: "#9a9a9a"
-    property color activatedTextColor: "black"
-    property color divisionLineColor: "#c8c7cc"
-    property int layoutFontBaseSize: 13 * pixelScaleFactor
-    property int labelLineHeight: (Platform.isWinRT(platformName_) ? 38 : runsOnDesktop ? 32 : 48) * pixelScaleFactor
-    property int titleFontSize: layoutFontBaseSize
+    // Look.
     property font titleFont: QtHandler ? QtHandler.regularFont(titleFontSize) : Qt.font({"pixelSize": titleFontSize})
-    property int pickerButtonSize: (Platform.isWinRT(platformName_) ? 28 : runsOnDesktop ? 20 : 32) * pixelScaleFactor
-    property int pickerButtonRadius: QtHandler ? QtHandler.pickerButtonRadius() : 0
-    property int pickerButtonFontSize: layoutFontBaseSize + (Platform.isIos(platformName_) ? 5 : 2) * pixelScaleFactor
-    property font pickerButtonFont: lightFont_(pickerButtonFontSize)
-    property int labelFontSize: layoutFontBaseSize + (Platform.isWinRT(platformName_) ? 2 * pixelScaleFactor
-                                                      : runsOnDesktop ? 0 : 5 * pixelScaleFactor)
-    property font labelFont: lightFont_(labelFontSize)
-    property int labelDetailsFontSize: layoutFontBaseSize - 1 * pixelScaleFactor
-    property font labelDetailsFont: lightFont_(labelDetailsFontSize)
-    property int labelAIDPickerFontSize: layoutFontBaseSize - 2 * pixelScaleFactor
-    property font labelAIDPickerFont: lightFont_(labelAIDPickerFontSize)
-    property int labelInfoFontSize: layoutFontBaseSize + (runsOnDesktop ? -3 : 2) * pixelScaleFactor
-    property font labelInfoFont: lightFont_(labelInfoFontSize)
-
-    // The controller's light font; a plain one while the scene has no controller.
-    function lightFont_(pixelSize) {
-        return QtHandler ? QtHandler.lightFont(pixelSize) : Qt.font({"pixelSize": pixelSize})
-    }
 
     function trace_(line) {
         console.debug(log_, line)
@@ -117,95 +82,15 @@ Rectangle {
         extInspectorHeader.forceActiveFocus()
     }
 
-    function editTitle() {
-        extInspectorTitleInput.edit()
-    }
-
-    function deactivateEdit() {
-        extInspectorTitleInput.endEdit(true)
-    }
-
-    function reviewAllDataForChanges() {
-        if (extInspectorTitleInput.isModified)
-            extInspectorTitleInput.endEdit(true)
-    }
-
-    function activateFirstInputOnPanel() {
-    }
-
-    function hasSelectedText() {
-        return extInspectorTitleInput.hasSelectedText()
-    }
-
-    function selectedText() {
-        return extInspectorTitleInput.selectedText()
-    }
-
-    function deleteSelectedText() {
-        extInspectorTitleInput.deleteSelectedText()
-    }
-
-    function pasteText(text) {
-        extInspectorTitleInput.pasteText(text)
-    }
-
-    function undo() {
-        extInspectorTitleInput.undo()
-    }
-
-    function redo() {
-        extInspectorTitleInput.redo()
-    }
-
-    function isUndoAvailable() {
-        return extInspectorTitleInput.isUndoAvailable()
-    }
-
-    function isRedoAvailable() {
-        return extInspectorTitleInput.isRedoAvailable()
-    }
-
-    function selectAll() {
-        extInspectorTitleInput.selectAll()
-    }
-
-    // A choice in one of the value controls: in-place edits end and the
-    // pickers close; unless a load runs, it reports whether to write.
-    function choiceMade_() {
-        QtHandler.endEdit(true)
-        QtHandler.closeAllPickers()
-        return !itemIsLoading && !restoringChoice_
-    }
-
-    // Shows a value on a control without taking it for the user's choice.
-    function showChoice_(control, property, value) {
-        restoringChoice_ = true
-        control[property] = value
-        restoringChoice_ = false
-    }
-
     // Relays a pointer position, given in the scrolled column, to the tool tip.
     function toolTipMovedInColumn_(x, y) {
         toolTip.mouseMovedXY(x, y + extInspectorHeader.height - extInspectorScrollView.flickableItem.contentY)
     }
 
     objectName: "mapExtContextSettingsInspector"
+    titleInput: extInspectorTitleInput
+    scrollView: extInspectorScrollView
     focus: true
-
-    MouseArea {
-        id: extInspectorBackgroundArea
-
-        anchors.fill: parent
-        hoverEnabled: true
-        preventStealing: true
-        propagateComposedEvents: false
-        onPressed: {
-            QtHandler.saveCachedUpdate()
-            QtHandler.endEdit(true)
-            QtHandler.closeAllPickers()
-        }
-        onWheel: wheel.accepted = true
-    }
 
     FocusScope {
         anchors.fill: parent
@@ -537,39 +422,15 @@ Rectangle {
                     note: mapExtContextSettingsInspector.contextNote
                 }
 
-                Item {
+                InspectorCreatedLine {
                     id: extInspectorCreated
 
                     objectName: "extInspectorCreated"
                     anchors.top: extInspectorNote.bottom
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtContextSettingsInspector.labelLineHeight
-
-                    Text {
-                        id: extInspectorCreatedLabel
-
-                        objectName: "extInspectorCreatedLabel"
-                        anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        textFormat: Text.PlainText
-                        font: mapExtContextSettingsInspector.labelInfoFont
-                        color: "#c8c7cc"
-                        renderType: mapExtContextSettingsInspector._globalFontRenderType
-                        visible: mapExtContextSettingsInspector.contextCreatedDTS.length > 0
-                        text: qsTr("Created: ") + mapExtContextSettingsInspector.contextCreatedDTS
-                    }
+                    inspector: mapExtContextSettingsInspector
+                    caption: qsTr("Created: ")
+                    createdDTS: mapExtContextSettingsInspector.contextCreatedDTS
                 }
-            }
-        }
-
-        // Scrolling the panel closes the pickers.
-        Connections {
-            target: extInspectorScrollView.flickableItem
-
-            function onContentYChanged() {
-                QtHandler.closeAllPickers()
             }
         }
 

@@ -8,7 +8,7 @@ import "Platform.js" as Platform
 // The task inspector of the right side bar: every field of the one selected
 // task. The controller writes the interface properties and calls
 // initUIFromValues(); every change goes back through QtHandler.
-Item {
+InspectorPanel {
     id: mapExtInspector
 
     // Interface written by the controller before each initUIFromValues().
@@ -216,19 +216,6 @@ Item {
         return shown
     }
 
-    function reviewAllDataForChanges() {
-        if (extInspectorTitleInput.isModified)
-            extInspectorTitleInput.endEdit(true)
-    }
-
-    function editTitle() {
-        extInspectorTitleInput.edit()
-    }
-
-    function deactivateEdit() {
-        extInspectorTitleInput.endEdit(true)
-    }
-
     function hideAllPicker() {
         extInspectorReviewDateInPlacePicker.hidePicker()
         extInspectorDurationInPlacePickerSelector.hidePicker()
@@ -272,61 +259,14 @@ Item {
             requestSlideOut()
     }
 
-    function hasSelectedText() {
-        return extInspectorTitleInput.hasSelectedText()
-    }
-
-    function selectedText() {
-        return extInspectorTitleInput.selectedText()
-    }
-
-    function deleteSelectedText() {
-        extInspectorTitleInput.deleteSelectedText()
-    }
-
-    function pasteText(text) {
-        extInspectorTitleInput.pasteText(text)
-    }
-
-    function undo() {
-        extInspectorTitleInput.undo()
-    }
-
-    function redo() {
-        extInspectorTitleInput.redo()
-    }
-
-    function isUndoAvailable() {
-        return extInspectorTitleInput.isUndoAvailable()
-    }
-
-    function isRedoAvailable() {
-        return extInspectorTitleInput.isRedoAvailable()
-    }
-
-    function selectAll() {
-        extInspectorTitleInput.selectAll()
-    }
-
     objectName: "mapExtInspector"
+    titleInput: extInspectorTitleInput
+    scrollView: extInspectorScrollView
     focus: true
+    color: "transparent"
 
     onInspectorDarkUIStyleChanged: {
         extInsptectorProgressSlider.updateLabelColor()
-    }
-
-    // Presses on the panel's empty parts stay here, never reaching the view behind.
-    MouseArea {
-        anchors.fill: parent
-        propagateComposedEvents: false
-        preventStealing: true
-        hoverEnabled: true
-        onPressed: {
-            QtHandler.saveCachedUpdate()
-            QtHandler.endEdit(true)
-            QtHandler.closeAllPickers()
-        }
-        onWheel: wheel.accepted = true
     }
 
     Item {
@@ -1892,13 +1832,6 @@ Item {
     }
 
     // Scrolling the column closes every pop-over picker.
-    Connections {
-        target: extInspectorScrollView.flickableItem
-
-        function onContentYChanged() {
-            QtHandler.closeAllPickers()
-        }
-    }
 
     VisualDataModel {
         id: visualProgressModel

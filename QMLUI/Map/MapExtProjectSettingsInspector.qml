@@ -10,7 +10,7 @@ import "Platform.js" as Platform
 // writes the values and calls initUIFromValues(); every change the user
 // makes goes to the controller at once, and its value is kept here too, so
 // that a later partial reload shows it.
-Rectangle {
+InspectorSettingsPanel {
     id: mapExtProjectSettingsInspector
 
     // Values written by the controller before each initUIFromValues().
@@ -51,45 +51,12 @@ Rectangle {
     property int defaults_raci_I_PillCount: 0
 
     // State.
-    property bool itemIsLoading: false
-    property bool isEditing: false
     property string itemTitle: ""
-    readonly property string platformName_: XAGlobalsHandler.platformName
-    property bool enableToolTips: Platform.isWindowedDesktop(platformName_)
     readonly property Item toolTipHolder: toolTip
-    readonly property Item scrollView_: extInspectorScrollView
 
-    // Shared look.
-    property real pixelScaleFactor: 1
-    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
-    property int _globalFontRenderType: Text.NativeRendering
-    property color deactivatedTextColor: "#9a9a9a"
-    property color activatedTextColor: "black"
+    // Look.
     property color markerActiveColor: "#4d9ade"
-    property color divisionLineColor: "#c8c7cc"
-    property bool runsOnDesktop: !Platform.isTouch(platformName_)
-    property int layoutFontBaseSize: 13 * pixelScaleFactor
-    property int labelLineHeight: (Platform.isWinRT(platformName_) ? 38 : runsOnDesktop ? 32 : 48) * pixelScaleFactor
-    property int titleFontSize: layoutFontBaseSize
     property font titleFont: lightFont_(titleFontSize)
-    property int pickerButtonSize: (Platform.isWinRT(platformName_) ? 28 : runsOnDesktop ? 20 : 32) * pixelScaleFactor
-    property int pickerButtonRadius: QtHandler ? QtHandler.pickerButtonRadius() : 0
-    property int pickerButtonFontSize: layoutFontBaseSize + (Platform.isIos(platformName_) ? 5 : 2) * pixelScaleFactor
-    property font pickerButtonFont: lightFont_(pickerButtonFontSize)
-    property int labelFontSize: layoutFontBaseSize + (Platform.isWinRT(platformName_) ? 2 * pixelScaleFactor
-                                                      : runsOnDesktop ? 0 : 5 * pixelScaleFactor)
-    property font labelFont: lightFont_(labelFontSize)
-    property int labelDetailsFontSize: layoutFontBaseSize - 1 * pixelScaleFactor
-    property font labelDetailsFont: lightFont_(labelDetailsFontSize)
-    property int labelAIDPickerFontSize: layoutFontBaseSize - 2 * pixelScaleFactor
-    property font labelAIDPickerFont: lightFont_(labelAIDPickerFontSize)
-    property int labelInfoFontSize: layoutFontBaseSize + (runsOnDesktop ? -3 : 2) * pixelScaleFactor
-    property font labelInfoFont: lightFont_(labelInfoFontSize)
-
-    // The controller's light font; a plain one while the scene has no controller.
-    function lightFont_(pixelSize) {
-        return QtHandler ? QtHandler.lightFont(pixelSize) : Qt.font({"pixelSize": pixelSize})
-    }
 
     function initUIFromValues() {
         console.debug(log_, "mapExtProjectSettingsInspector initUIFromValues: " + itemTitle + " " + projectRunStatus)
@@ -118,66 +85,6 @@ Rectangle {
         extInspectorFooter.trafficLightPicker.itemTrafficLight = projectStatus
     }
 
-    function editTitle() {
-        extInspectorTitleInput.edit()
-    }
-
-    function deactivateEdit() {
-        extInspectorTitleInput.endEdit(true)
-    }
-
-    function reviewAllDataForChanges() {
-        if (extInspectorTitleInput.isModified)
-            extInspectorTitleInput.endEdit(true)
-    }
-
-    function activateFirstInputOnPanel() {
-    }
-
-    function hasSelectedText() {
-        return extInspectorTitleInput.hasSelectedText()
-    }
-
-    function selectedText() {
-        return extInspectorTitleInput.selectedText()
-    }
-
-    function deleteSelectedText() {
-        extInspectorTitleInput.deleteSelectedText()
-    }
-
-    function pasteText(text) {
-        extInspectorTitleInput.pasteText(text)
-    }
-
-    function undo() {
-        extInspectorTitleInput.undo()
-    }
-
-    function redo() {
-        extInspectorTitleInput.redo()
-    }
-
-    function isUndoAvailable() {
-        return extInspectorTitleInput.isUndoAvailable()
-    }
-
-    function isRedoAvailable() {
-        return extInspectorTitleInput.isRedoAvailable()
-    }
-
-    function selectAll() {
-        extInspectorTitleInput.selectAll()
-    }
-
-    // A choice in one of the value controls: in-place edits end and the
-    // pickers close; unless a load runs, it reports whether to write.
-    function choiceMade_() {
-        QtHandler.endEdit(true)
-        QtHandler.closeAllPickers()
-        return !itemIsLoading
-    }
-
     // Relays a selector's or row's pointer position, given in the section
     // column, to the tool tip.
     function toolTipMovedInColumn_(x, y) {
@@ -185,22 +92,9 @@ Rectangle {
     }
 
     objectName: "mapExtProjectSettingsInspector"
+    titleInput: extInspectorTitleInput
+    scrollView: extInspectorScrollView
     focus: true
-
-    MouseArea {
-        id: extInspectorBackgroundArea
-
-        anchors.fill: parent
-        hoverEnabled: true
-        preventStealing: true
-        propagateComposedEvents: false
-        onPressed: {
-            QtHandler.saveCachedUpdate()
-            QtHandler.endEdit(true)
-            QtHandler.closeAllPickers()
-        }
-        onWheel: wheel.accepted = true
-    }
 
     Item {
         id: extInspectorHeader
@@ -291,7 +185,13 @@ Rectangle {
 
                     objectName: "extInspectorProjectRunStatus"
                     inspector: mapExtProjectSettingsInspector
+                    selector: extInspectorProjectStatusPicker
                     toolTipText: qsTr("<b>Activity</b><br/>Set the current activity status for this project.")
+
+                    onChosen: {
+                        QtHandler.setRunStatusForProject(mapExtProjectSettingsInspector.projectUID, value)
+                        mapExtProjectSettingsInspector.projectRunStatus = value
+                    }
 
                     MapExtInspectorStatusPicker {
                         id: extInspectorProjectStatusPicker
@@ -310,18 +210,6 @@ Rectangle {
                         segment1ToolTip: qsTr("<b>On Hold</b><br/>Select if you put your project on temporary hold, but expect to continue soon.")
                         segment2ToolTip: qsTr("<b>Cancelled</b><br/>Select for projects you will not continue.")
                         segment3ToolTip: qsTr("<b>Completed</b><br/>Select for completed projects.")
-
-                        onTriggered: {
-                            if (!mapExtProjectSettingsInspector.choiceMade_())
-                                return
-                            QtHandler.setRunStatusForProject(mapExtProjectSettingsInspector.projectUID, newStatus)
-                            mapExtProjectSettingsInspector.projectRunStatus = newStatus
-                            segmentSelected = newStatus
-                        }
-                        onTooltipTextChanged: toolTip.text = tooltip
-                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
-                                                           x + extInspectorProjectRunStatus.x, y + extInspectorProjectRunStatus.y)
-                        onTooltipMouseExited: toolTip.mouseExited()
                     }
                 }
 
@@ -330,10 +218,16 @@ Rectangle {
 
                     objectName: "extInspectorType"
                     inspector: mapExtProjectSettingsInspector
+                    selector: extInspectorTypePicker
                     toolTipText: qsTr("<b>Type</b><br/>Choose Folder, Project or Meeting to enable/disable specific features for these types.")
                     label: qsTr("Type")
                     labelObjectName: "extInspectorTypeLabel"
                     dividerInset: 38 * mapExtProjectSettingsInspector.pixelScaleFactor
+
+                    onChosen: {
+                        QtHandler.setCategoryForProject(mapExtProjectSettingsInspector.projectUID, value)
+                        mapExtProjectSettingsInspector.projectCategory = value
+                    }
 
                     MapExtInspectorInlinePicker3Elements {
                         id: extInspectorTypePicker
@@ -350,18 +244,6 @@ Rectangle {
                         segment0ToolTip: qsTr("<b>Project</b><br/>Select for planning projects with start/end time.")
                         segment1ToolTip: qsTr("<b>Folder</b><br/>Select for collecting information and tasks without defined start/end time.")
                         segment2ToolTip: qsTr("<b>Meeting</b><br/>Select for meeting preparations, meeting minutes and follow-ups.")
-
-                        onTriggered: {
-                            if (!mapExtProjectSettingsInspector.choiceMade_())
-                                return
-                            QtHandler.setCategoryForProject(mapExtProjectSettingsInspector.projectUID, newSegment)
-                            mapExtProjectSettingsInspector.projectCategory = newSegment
-                            segmentSelected = newSegment
-                        }
-                        onTooltipTextChanged: toolTip.text = tooltip
-                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
-                                                           x + extInspectorType.x, y + extInspectorType.y)
-                        onTooltipMouseExited: toolTip.mouseExited()
                     }
                 }
 
@@ -405,9 +287,15 @@ Rectangle {
 
                     objectName: "extInspectorDashboard"
                     inspector: mapExtProjectSettingsInspector
+                    selector: extInspectorDashboardPicker
                     toolTipText: qsTr("<b>Dashboard</b><br/>Choose to show or hide this project on the Project Dashboard.")
                     label: qsTr("Dashboard")
                     labelObjectName: "extInspectorDashboardLabel"
+
+                    onChosen: {
+                        QtHandler.setProjectDashboard(mapExtProjectSettingsInspector.projectUID, value === 1)
+                        mapExtProjectSettingsInspector.displayProjectOnDashboard = value === 1
+                    }
 
                     MapExtInspectorInlinePicker2Elements {
                         id: extInspectorDashboardPicker
@@ -422,18 +310,6 @@ Rectangle {
                         segment1Title: qsTr("Show")
                         segment0ToolTip: qsTr("<b>Hide</b><br/>Hide this project from the Project Dashboard.")
                         segment1ToolTip: qsTr("<b>Show</b><br/>Show this project on the Project Dashboard.")
-
-                        onTriggered: {
-                            if (!mapExtProjectSettingsInspector.choiceMade_())
-                                return
-                            QtHandler.setProjectDashboard(mapExtProjectSettingsInspector.projectUID, newSegment === 1)
-                            mapExtProjectSettingsInspector.displayProjectOnDashboard = newSegment === 1
-                            segmentSelected = newSegment
-                        }
-                        onTooltipTextChanged: toolTip.text = tooltip
-                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
-                                                           x + extInspectorDashboard.x, y + extInspectorDashboard.y)
-                        onTooltipMouseExited: toolTip.mouseExited()
                     }
                 }
 
@@ -442,11 +318,14 @@ Rectangle {
 
                     objectName: "extInspectorDefaults"
                     inspector: mapExtProjectSettingsInspector
+                    selector: extInspectorDefaultsPicker
                     toolTipText: qsTr("<b>Defaults</b><br/>Choose which default values are assigned to new tasks.")
                     label: qsTr("Defaults")
                     labelObjectName: "extInspectorDefaultsLabel"
                     dividerInset: mapExtProjectSettingsInspector.projectDefaultsBehaviour === 2
                                   ? 38 * mapExtProjectSettingsInspector.pixelScaleFactor : 0
+
+                    onChosen: QtHandler.setDefaultsBehaviourForProject(mapExtProjectSettingsInspector.projectUID, value)
 
                     MapExtInspectorInlinePicker3Elements {
                         id: extInspectorDefaultsPicker
@@ -464,17 +343,6 @@ Rectangle {
                         segment0ToolTip: qsTr("<b>None</b><br/>New tasks are created without any pre-defined values.")
                         segment1ToolTip: qsTr("<b>Inherit</b><br/>New tasks inherit priority, people-assignment (RACI), AID-type from the currently selected task.")
                         segment2ToolTip: qsTr("<b>Values</b><br/>Manually define presets for priority, people-assignment (RACI), AID-type for new tasks.")
-
-                        onTriggered: {
-                            if (!mapExtProjectSettingsInspector.choiceMade_())
-                                return
-                            QtHandler.setDefaultsBehaviourForProject(mapExtProjectSettingsInspector.projectUID, newSegment)
-                            segmentSelected = newSegment
-                        }
-                        onTooltipTextChanged: toolTip.text = tooltip
-                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
-                                                           x + extInspectorDefaults.x, y + extInspectorDefaults.y)
-                        onTooltipMouseExited: toolTip.mouseExited()
                     }
                 }
 
@@ -483,12 +351,15 @@ Rectangle {
 
                     objectName: "extInspectorDefaultsPriority"
                     inspector: mapExtProjectSettingsInspector
+                    selector: extInspectorDefaultsPriorityPicker
                     toolTipText: qsTr("<b>Default Value - Priority</b><br/>Choose the default priority that is assigned to new tasks.")
                     label: qsTr("Priority")
                     labelObjectName: "extInspectorDefaultsPriorityLabel"
                     iconShown: false
                     dividerInset: 38 * mapExtProjectSettingsInspector.pixelScaleFactor
                     visible: false
+
+                    onChosen: QtHandler.setDefaultsTaskPriorityForProject(mapExtProjectSettingsInspector.projectUID, value)
 
                     MapExtInspectorInlinePicker4Elements {
                         id: extInspectorDefaultsPriorityPicker
@@ -504,17 +375,6 @@ Rectangle {
                         segment1Title: qsTr("Normal")
                         segment2Title: qsTr("Medium")
                         segment3Title: qsTr("High")
-
-                        onTriggered: {
-                            if (!mapExtProjectSettingsInspector.choiceMade_())
-                                return
-                            QtHandler.setDefaultsTaskPriorityForProject(mapExtProjectSettingsInspector.projectUID, newSegment)
-                            segmentSelected = newSegment
-                        }
-                        onTooltipTextChanged: toolTip.text = tooltip
-                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
-                                                           x + extInspectorDefaultsPriority.x, y + extInspectorDefaultsPriority.y)
-                        onTooltipMouseExited: toolTip.mouseExited()
                     }
                 }
 
@@ -523,12 +383,15 @@ Rectangle {
 
                     objectName: "extInspectorDefaultsAID"
                     inspector: mapExtProjectSettingsInspector
+                    selector: extInspectorDefaultsAIDPicker
                     toolTipText: qsTr("<b>Default Value - AID</b><br/>Choose the default AID that is assigned to new tasks.")
                     label: qsTr("AID")
                     labelObjectName: "extInspectorDefaultsAIDLabel"
                     iconShown: false
                     dividerInset: 38 * mapExtProjectSettingsInspector.pixelScaleFactor
                     visible: false
+
+                    onChosen: QtHandler.setDefaultsTaskAIDTypeForProject(mapExtProjectSettingsInspector.projectUID, value)
 
                     MapExtInspectorInlinePicker3Elements {
                         id: extInspectorDefaultsAIDPicker
@@ -543,17 +406,6 @@ Rectangle {
                         segment0Title: qsTr("Action")
                         segment1Title: qsTr("Information")
                         segment2Title: qsTr("Decision")
-
-                        onTriggered: {
-                            if (!mapExtProjectSettingsInspector.choiceMade_())
-                                return
-                            QtHandler.setDefaultsTaskAIDTypeForProject(mapExtProjectSettingsInspector.projectUID, newSegment)
-                            segmentSelected = newSegment
-                        }
-                        onTooltipTextChanged: toolTip.text = tooltip
-                        onTooltipMousePositionChanged: mapExtProjectSettingsInspector.toolTipMovedInColumn_(
-                                                           x + extInspectorDefaultsAID.x, y + extInspectorDefaultsAID.y)
-                        onTooltipMouseExited: toolTip.mouseExited()
                     }
                 }
 
@@ -583,38 +435,14 @@ Rectangle {
                     selectorName: "extProjectInspectorDefaultsRACIInPlacePickerSelector"
                 }
 
-                Item {
+                InspectorCreatedLine {
                     id: extInspectorCreated
 
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtProjectSettingsInspector.labelLineHeight
-
-                    Text {
-                        id: extInspectorCreatedLabel
-
-                        objectName: "extInspectorCreatedLabel"
-                        anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        textFormat: Text.PlainText
-                        font: mapExtProjectSettingsInspector.labelInfoFont
-                        color: "#c8c7cc"
-                        renderType: mapExtProjectSettingsInspector._globalFontRenderType
-                        visible: mapExtProjectSettingsInspector.projectCreatedDTS.length > 0
-                        text: qsTr("Created: ") + mapExtProjectSettingsInspector.projectCreatedDTS
-                    }
+                    inspector: mapExtProjectSettingsInspector
+                    caption: qsTr("Created: ")
+                    createdDTS: mapExtProjectSettingsInspector.projectCreatedDTS
                 }
             }
-        }
-    }
-
-    // Scrolling the panel closes the pickers.
-    Connections {
-        target: extInspectorScrollView.flickableItem
-
-        function onContentYChanged() {
-            QtHandler.closeAllPickers()
         }
     }
 

@@ -35,6 +35,7 @@ Item {
     property Item documentFrame: null
     property alias inspectorLoader: sbrInspectorLoader_
     readonly property real barWidth: mapSideBarRight.width
+    readonly property bool expanded: mapSideBarRight.state === "expanded"
 
     // The bar's width changed at the end of an animation.
     signal adjustMapWidthRequested()

@@ -44,198 +44,94 @@ PopOver4Picker {
             deauthorizeButtonPressed()
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 2 * pickerCloudLogin.pixelScaleFactor
-        color: "transparent"
+    PopOverSignatureFrame {
+        popOver: pickerCloudLogin
+        signature: qsTr("ZANDERWICK")
+        overlays: PopOverAlertStrip {
+            id: inputAlertRect
 
-        Rectangle {
-            id: selectionRect
+            objectName: "inputAlertRect"
+            popOver: pickerCloudLogin
+            bottomInset: 84
+            spans: true
+            height: 48 * pickerCloudLogin.pixelScaleFactor
+            visible: text.length > 0
+            text: pickerCloudLogin.message
+        }
+
+        Item {
+            id: page1
 
             anchors.fill: parent
-            anchors.topMargin: 1 * pickerCloudLogin.pixelScaleFactor
-            color: "transparent"
 
-            Rectangle {
-                id: titleBarRect
+            CloudPopOverPageHeader {
+                id: pageHeaderRect
 
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                text: pickerCloudLogin.locked_ ? qsTr("SECURITY") : qsTr("AUTHORIZED")
+                font: pickerCloudLogin.signatureFont
+                renderType: pickerCloudLogin.fontRenderType
+                label.objectName: "pageHeaderText"
+            }
+
+            Text {
+                objectName: "levelLineText"
                 anchors.top: parent.top
+                anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 1 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
-                height: 32 * pickerCloudLogin.pixelScaleFactor
-                color: "transparent"
-
-                Text {
-                    anchors.fill: parent
-                    text: qsTr("ZANDERWICK")
-                    font: pickerCloudLogin.signatureFont
-                    color: "#dddddd"
-                    opacity: 0.7
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudLogin.fontRenderType
-                }
+                height: 42 * pickerCloudLogin.pixelScaleFactor
+                visible: !pickerCloudLogin.locked_
+                text: pickerCloudLogin.levelName_(pickerCloudLogin.authenticationLevel)
+                font: pickerCloudLogin.subheaderFont
+                color: "#444444"
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                renderType: pickerCloudLogin.fontRenderType
             }
 
-            Item {
-                id: page1
+            AICloudLoginInputField {
+                id: inputPasswordTextField
 
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
-
-                Rectangle {
-                    id: pageHeaderRect
-
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
-
-                    Text {
-                        objectName: "pageHeaderText"
-                        anchors.fill: parent
-                        text: pickerCloudLogin.locked_ ? qsTr("SECURITY") : qsTr("AUTHORIZED")
-                        font: pickerCloudLogin.signatureFont
-                        color: "#c1403d"
-                        horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudLogin.fontRenderType
-                    }
-                }
-
-                Text {
-                    objectName: "levelLineText"
-                    anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    visible: !pickerCloudLogin.locked_
-                    text: pickerCloudLogin.levelName_(pickerCloudLogin.authenticationLevel)
-                    font: pickerCloudLogin.subheaderFont
-                    color: "#444444"
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudLogin.fontRenderType
-                }
-
-                AICloudLoginInputField {
-                    id: inputPasswordTextField
-
-                    objectName: "inputPasswordTextField"
-                    anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    visible: pickerCloudLogin.locked_
-                    placeholder: qsTr("password")
-                    text: ""
-                    passwordInput: true
-                    font: pickerCloudLogin.inputFont
-                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-
-                    onReturnPressed: pickerCloudLogin.authorizePressed()
-                }
-
-                Rectangle {
-                    id: signupButtonRect
-
-                    objectName: "signupButtonRect"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 24 * pickerCloudLogin.pixelScaleFactor
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    color: signupButtonArea_.pressed ? "#0354bd" : "#5291d2"
-
-                    Text {
-                        objectName: "signupButtonText"
-                        anchors.fill: parent
-                        text: pickerCloudLogin.locked_ ? qsTr("AUTHORIZE") : qsTr("DE-AUTHORIZE")
-                        font: pickerCloudLogin.buttonFont
-                        color: "white"
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudLogin.fontRenderType
-                    }
-
-                    MouseArea {
-                        id: signupButtonArea_
-
-                        anchors.fill: parent
-                        onClicked: pickerCloudLogin.authorizePressed()
-                    }
-                }
-
-                Rectangle {
-                    id: signupInfoButtonRect
-
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                    height: 14 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
-
-                    Text {
-                        id: supportLinkText_
-
-                        objectName: "supportLinkText"
-                        anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        anchors.right: parent.right
-                        text: qsTr("Problem authenticating?")
-                        font: pickerCloudLogin.infobuttonFont
-                        color: supportLinkArea_.pressed ? "#0354bd" : "#5291d2"
-                        horizontalAlignment: Text.AlignRight
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudLogin.fontRenderType
-
-                        MouseArea {
-                            id: supportLinkArea_
-
-                            anchors.fill: parent
-                            onClicked: pickerCloudLogin.supportButtonPressed()
-                        }
-                    }
-                }
-            }
-
-            Rectangle {
-                id: inputAlertRect
-
-                objectName: "inputAlertRect"
+                objectName: "inputPasswordTextField"
+                anchors.top: parent.top
+                anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                anchors.bottomMargin: 84 * pickerCloudLogin.pixelScaleFactor
-                height: 48 * pickerCloudLogin.pixelScaleFactor
-                color: "#B12B2E"
-                border.width: 1
-                border.color: "white"
-                visible: inputAlertRectText.text.length > 0
+                height: 42 * pickerCloudLogin.pixelScaleFactor
+                visible: pickerCloudLogin.locked_
+                placeholder: qsTr("password")
+                text: ""
+                passwordInput: true
+                font: pickerCloudLogin.inputFont
+                _globalFontRenderType: pickerCloudLogin.fontRenderType
 
-                Text {
-                    id: inputAlertRectText
+                onReturnPressed: pickerCloudLogin.authorizePressed()
+            }
 
-                    anchors.fill: parent
-                    text: pickerCloudLogin.message
-                    color: "white"
-                    font: pickerCloudLogin.messageFont
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudLogin.fontRenderType
-                }
+            CloudPopOverPageButton {
+                id: signupButtonRect
+
+                objectName: "signupButtonRect"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                text: pickerCloudLogin.locked_ ? qsTr("AUTHORIZE") : qsTr("DE-AUTHORIZE")
+                font: pickerCloudLogin.buttonFont
+                renderType: pickerCloudLogin.fontRenderType
+                label.objectName: "signupButtonText"
+
+                onClicked: pickerCloudLogin.authorizePressed()
+            }
+
+            CloudPopOverInfoRow {
+                id: signupInfoButtonRect
+
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                font: pickerCloudLogin.infobuttonFont
+                renderType: pickerCloudLogin.fontRenderType
+                supportText: qsTr("Problem authenticating?")
+                supportLink.objectName: "supportLinkText"
+
+                onSupportClicked: pickerCloudLogin.supportButtonPressed()
             }
         }
     }

@@ -10,7 +10,7 @@ PopOver4Picker {
 
     property string baseEmail: ""
     property string baseLoginMessage: ""
-    property alias invitationModel: memberList.model
+    property alias invitationModel: memberList_.model
     property font signatureFont: fontSource_.lightFont(16 * pixelScaleFactor)
     property font headerFont: fontSource_.lightFont(24 * pixelScaleFactor)
     property font messageFont: fontSource_.lightFont(12 * pixelScaleFactor)
@@ -49,172 +49,55 @@ PopOver4Picker {
         name: "quorvane.cloudscenes"
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 2 * pickerCloudActivity.pixelScaleFactor
-        color: "transparent"
+    PopOverSignatureFrame {
+        popOver: pickerCloudActivity
+        signature: qsTr("ZANDERWICK SKARNEL4")
+        overlays: PopOverAlertStrip {
+            id: inputAlertRect
 
-        Rectangle {
-            id: selectionRect
+            objectName: "inputAlertRect"
+            popOver: pickerCloudActivity
+            bottomInset: 130
+        }
 
+        Item {
+            id: page1
+
+            objectName: "activityPage1"
             anchors.fill: parent
-            anchors.topMargin: 1 * pickerCloudActivity.pixelScaleFactor
-            color: "transparent"
 
-            Rectangle {
-                id: titleBarRect
+            CloudPopOverPageHeader {
+                id: pageHeaderRect
 
-                anchors.top: parent.top
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 1 * pickerCloudActivity.pixelScaleFactor
-                anchors.rightMargin: 2 * pickerCloudActivity.pixelScaleFactor
-                height: 32 * pickerCloudActivity.pixelScaleFactor
-                color: "transparent"
-
-                Text {
-                    anchors.fill: parent
-                    text: qsTr("ZANDERWICK SKARNEL4")
-                    font: pickerCloudActivity.signatureFont
-                    color: "#dddddd"
-                    opacity: 0.7
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudActivity.fontRenderType
-                }
-            }
-
-            Item {
-                id: page1
-
-                objectName: "activityPage1"
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudActivity.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudActivity.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudActivity.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudActivity.pixelScaleFactor
-
-                Rectangle {
-                    id: pageHeaderRect
-
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudActivity.pixelScaleFactor
-                    color: "transparent"
-
-                    Text {
-                        id: pageHeaderInvitations
-
-                        anchors.fill: parent
-                        text: qsTr("INVITATIONS")
-                        font: pickerCloudActivity.headerFont
-                        color: "#c1403d"
-                        horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudActivity.fontRenderType
-                    }
-                }
-
-                Rectangle {
-                    anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudActivity.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.leftMargin: 1 * pickerCloudActivity.pixelScaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: 1 * pickerCloudActivity.pixelScaleFactor
-                    height: 1 * pickerCloudActivity.pixelScaleFactor
-                    color: "#803875d7"
-                }
-
-                Rectangle {
-                    anchors.top: parent.top
-                    anchors.topMargin: 43 * pickerCloudActivity.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 12 * pickerCloudActivity.pixelScaleFactor
-                    color: "transparent"
-
-                    GridView {
-                        id: memberList
-
-                        objectName: "memberList"
-                        anchors.fill: parent
-                        cellWidth: width
-                        cellHeight: 48 * pickerCloudActivity.pixelScaleFactor
-                        clip: true
-                        delegate: memberListDelegate
-                        highlight: Item {
-                            Rectangle {
-                                id: backgroundMemberListSelection
-
-                                anchors.fill: parent
-                                anchors.leftMargin: 1 * pickerCloudActivity.pixelScaleFactor
-                                anchors.rightMargin: 1 * pickerCloudActivity.pixelScaleFactor
-                                color: "#f0f0f0f0"
-                            }
-                        }
-
-                        Component {
-                            id: memberListDelegate
-
-                            AICloudActivityMemberBrowserDelegate {
-                                width: memberList.cellWidth
-                                height: memberList.cellHeight
-                                pixelScaleFactor: pickerCloudActivity.pixelScaleFactor
-                                _globalFontRenderType: pickerCloudActivity.fontRenderType
-                            }
-                        }
-                    }
-                }
-            }
-
-            CloudPopOverMessagePage {
-                id: page2
-
-                objectName: "activityPage2"
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudActivity.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudActivity.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudActivity.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudActivity.pixelScaleFactor
-                visible: false
-                text: qsTr("<b>NOT LOGGED IN</b><br/>Please log in first.")
-                font: pickerCloudActivity.messageFont
+                pixelScaleFactor: pickerCloudActivity.pixelScaleFactor
+                text: qsTr("INVITATIONS")
+                font: pickerCloudActivity.headerFont
                 renderType: pickerCloudActivity.fontRenderType
             }
 
-            Rectangle {
-                id: inputAlertRect
+            CloudMemberList {
+                id: memberList_
 
-                property alias text: inputAlertRectText.text
-
-                objectName: "inputAlertRect"
-                anchors.right: parent.right
-                anchors.rightMargin: 9 * pickerCloudActivity.pixelScaleFactor
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 130 * pickerCloudActivity.pixelScaleFactor
-                height: 20 * pickerCloudActivity.pixelScaleFactor
-                width: inputAlertRectText.paintedWidth + 10 * pickerCloudActivity.pixelScaleFactor
-                color: "#B12B2E"
-                border.width: 1
-                border.color: "white"
-                visible: false
-
-                Text {
-                    id: inputAlertRectText
-
-                    anchors.fill: parent
-                    text: ""
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font: pickerCloudActivity.messageFont
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudActivity.fontRenderType
+                pixelScaleFactor: pickerCloudActivity.pixelScaleFactor
+                bottomInset: 12 * pickerCloudActivity.pixelScaleFactor
+                delegate: AICloudActivityMemberBrowserDelegate {
+                    width: GridView.view.cellWidth
+                    height: GridView.view.cellHeight
+                    pixelScaleFactor: pickerCloudActivity.pixelScaleFactor
+                    _globalFontRenderType: pickerCloudActivity.fontRenderType
                 }
             }
+        }
+
+        CloudPopOverMessagePage {
+            id: page2
+
+            objectName: "activityPage2"
+            anchors.fill: parent
+            visible: false
+            text: qsTr("<b>NOT LOGGED IN</b><br/>Please log in first.")
+            font: pickerCloudActivity.messageFont
+            renderType: pickerCloudActivity.fontRenderType
         }
     }
 }

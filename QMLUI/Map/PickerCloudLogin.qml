@@ -138,740 +138,547 @@ PopOver4Picker {
         name: "quorvane.cloudscenes"
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 2 * pickerCloudLogin.pixelScaleFactor
-        color: "transparent"
+    PopOverSignatureFrame {
+        popOver: pickerCloudLogin
+        signature: qsTr("ZANDERWICK SKARNEL4")
+        overlays: PopOverAlertStrip {
+            id: inputAlertRect
 
-        Rectangle {
-            id: selectionRect
+            objectName: "inputAlertRect"
+            popOver: pickerCloudLogin
+            bottomInset: 13
+            spans: true
 
+            Timer {
+                id: inputAlertRectTimer
+
+                interval: 2000
+                repeat: false
+                onTriggered: pickerCloudLogin.baseLoginMessage = ""
+            }
+        }
+
+        Item {
+            id: page1
+
+            objectName: "page1"
             anchors.fill: parent
-            anchors.topMargin: 1 * pickerCloudLogin.pixelScaleFactor
-            color: "transparent"
 
-            Rectangle {
-                id: titleBarRect
+            CloudPopOverPageHeader {
+                id: pageHeaderRect
 
-                anchors.top: parent.top
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 1 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
-                height: 32 * pickerCloudLogin.pixelScaleFactor
-                color: "transparent"
-
-                Text {
-                    anchors.fill: parent
-                    text: qsTr("ZANDERWICK SKARNEL4")
-                    font: pickerCloudLogin.signatureFont
-                    color: "#dddddd"
-                    opacity: 0.7
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudLogin.fontRenderType
-                }
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                text: pickerCloudLogin.loggedIn_ ? qsTr("LOGGED IN") : qsTr("LOG IN")
+                font: pickerCloudLogin.headerFont
+                renderType: pickerCloudLogin.fontRenderType
+                label.objectName: "loginHeaderText"
             }
 
-            Item {
-                id: page1
+            AICloudLoginInputField {
+                id: inputEmailTextField
 
-                objectName: "page1"
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
+                objectName: "inputEmailTextField"
+                anchors.top: parent.top
+                anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 42 * pickerCloudLogin.pixelScaleFactor
+                placeholder: qsTr("email address")
+                text: pickerCloudLogin.baseEmail
+                font: pickerCloudLogin.inputFont
+                _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                onTabPressed: inputPasswordTextField.setFocus()
+                onBacktabPressed: inputPasswordTextField.setFocus()
+                onReturnPressed: pickerCloudLogin.loginPressed()
+            }
+
+            AICloudLoginInputField {
+                id: inputPasswordTextField
+
+                objectName: "inputPasswordTextField"
+                anchors.top: parent.top
+                anchors.topMargin: 96 * pickerCloudLogin.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 42 * pickerCloudLogin.pixelScaleFactor
+                visible: !pickerCloudLogin.loggedIn_
+                placeholder: qsTr("password")
+                text: ""
+                passwordInput: true
+                font: pickerCloudLogin.inputFont
+                _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                onTabPressed: inputEmailTextField.setFocus()
+                onBacktabPressed: inputEmailTextField.setFocus()
+                onReturnPressed: pickerCloudLogin.loginPressed()
+            }
+
+            CloudPopOverPageButton {
+                id: loginButtonRect
+
+                objectName: "loginButtonRect"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                upper: true
+                text: pickerCloudLogin.loggedIn_ ? qsTr("LOG OUT") : qsTr("LOG IN")
+                font: pickerCloudLogin.buttonFont
+                renderType: pickerCloudLogin.fontRenderType
+                labelVisible: !progressIndicatorForInput.visible
+
+                onClicked: {
+                    log_.trace("QML::PickerCloudLogin::loginButtonRect clicked: "
+                                  + inputEmailTextField.text.length + " - " + inputPasswordTextField.text.length)
+                    pickerCloudLogin.loginPressed()
+                }
 
                 Rectangle {
-                    id: pageHeaderRect
+                    id: progressIndicatorForInput
 
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
+                    property int activeSegment: 1
 
-                    Text {
-                        objectName: "loginHeaderText"
-                        anchors.fill: parent
-                        text: pickerCloudLogin.loggedIn_ ? qsTr("LOGGED IN") : qsTr("LOG IN")
-                        font: pickerCloudLogin.headerFont
-                        color: "#c1403d"
-                        horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudLogin.fontRenderType
+                    function activateSegment(seg) {
+                        var opacities = [[1, 0.7, 0.4, 0.1], [0.1, 1, 0.7, 0.4], [0.4, 0.1, 1, 0.7],
+                                         [0.7, 0.4, 0.1, 1]]
+                        if (seg < 1 || seg > 4)
+                            return
+                        var fields = [progressField1, progressField2, progressField3, progressField4]
+                        for (var i = 0; i < 4; ++i)
+                            fields[i].opacity = opacities[seg - 1][i]
                     }
-                }
 
-                AICloudLoginInputField {
-                    id: inputEmailTextField
+                    objectName: "progressIndicatorForInput"
+                    anchors.centerIn: parent
+                    width: 24 * pickerCloudLogin.pixelScaleFactor
+                    height: 24 * pickerCloudLogin.pixelScaleFactor
+                    color: "transparent"
+                    visible: false
 
-                    objectName: "inputEmailTextField"
-                    anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    placeholder: qsTr("email address")
-                    text: pickerCloudLogin.baseEmail
-                    font: pickerCloudLogin.inputFont
-                    _globalFontRenderType: pickerCloudLogin.fontRenderType
+                    Component.onCompleted: activateSegment(activeSegment)
+                    onVisibleChanged: {
+                        if (visible)
+                            rotationTimer.start()
+                        else
+                            rotationTimer.stop()
+                    }
 
-                    onTabPressed: inputPasswordTextField.setFocus()
-                    onBacktabPressed: inputPasswordTextField.setFocus()
-                    onReturnPressed: pickerCloudLogin.loginPressed()
-                }
+                    Timer {
+                        id: rotationTimer
 
-                AICloudLoginInputField {
-                    id: inputPasswordTextField
-
-                    objectName: "inputPasswordTextField"
-                    anchors.top: parent.top
-                    anchors.topMargin: 96 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    visible: !pickerCloudLogin.loggedIn_
-                    placeholder: qsTr("password")
-                    text: ""
-                    passwordInput: true
-                    font: pickerCloudLogin.inputFont
-                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-
-                    onTabPressed: inputEmailTextField.setFocus()
-                    onBacktabPressed: inputEmailTextField.setFocus()
-                    onReturnPressed: pickerCloudLogin.loginPressed()
-                }
-
-                CloudPopOverButton {
-                    id: loginButtonRect
-
-                    objectName: "loginButtonRect"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 76 * pickerCloudLogin.pixelScaleFactor
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    text: pickerCloudLogin.loggedIn_ ? qsTr("LOG OUT") : qsTr("LOG IN")
-                    font: pickerCloudLogin.buttonFont
-                    renderType: pickerCloudLogin.fontRenderType
-                    labelVisible: !progressIndicatorForInput.visible
-
-                    onClicked: {
-                        log_.trace("QML::PickerCloudLogin::loginButtonRect clicked: "
-                                      + inputEmailTextField.text.length + " - " + inputPasswordTextField.text.length)
-                        pickerCloudLogin.loginPressed()
+                        interval: 200
+                        repeat: true
+                        onTriggered: {
+                            progressIndicatorForInput.activeSegment = progressIndicatorForInput.activeSegment < 4
+                                    ? progressIndicatorForInput.activeSegment + 1 : 1
+                            progressIndicatorForInput.activateSegment(progressIndicatorForInput.activeSegment)
+                        }
                     }
 
                     Rectangle {
-                        id: progressIndicatorForInput
+                        id: progressField1
 
-                        property int activeSegment: 1
-
-                        function activateSegment(seg) {
-                            var opacities = [[1, 0.7, 0.4, 0.1], [0.1, 1, 0.7, 0.4], [0.4, 0.1, 1, 0.7],
-                                             [0.7, 0.4, 0.1, 1]]
-                            if (seg < 1 || seg > 4)
-                                return
-                            var fields = [progressField1, progressField2, progressField3, progressField4]
-                            for (var i = 0; i < 4; ++i)
-                                fields[i].opacity = opacities[seg - 1][i]
-                        }
-
-                        objectName: "progressIndicatorForInput"
-                        anchors.centerIn: parent
-                        width: 24 * pickerCloudLogin.pixelScaleFactor
-                        height: 24 * pickerCloudLogin.pixelScaleFactor
-                        color: "transparent"
-                        visible: false
-
-                        Component.onCompleted: activateSegment(activeSegment)
-                        onVisibleChanged: {
-                            if (visible)
-                                rotationTimer.start()
-                            else
-                                rotationTimer.stop()
-                        }
-
-                        Timer {
-                            id: rotationTimer
-
-                            interval: 200
-                            repeat: true
-                            onTriggered: {
-                                progressIndicatorForInput.activeSegment = progressIndicatorForInput.activeSegment < 4
-                                        ? progressIndicatorForInput.activeSegment + 1 : 1
-                                progressIndicatorForInput.activateSegment(progressIndicatorForInput.activeSegment)
-                            }
-                        }
-
-                        Rectangle {
-                            id: progressField1
-
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            width: 10 * pickerCloudLogin.pixelScaleFactor
-                            height: width
-                            color: "white"
-                        }
-
-                        Rectangle {
-                            id: progressField2
-
-                            anchors.top: parent.top
-                            anchors.right: parent.right
-                            width: 10 * pickerCloudLogin.pixelScaleFactor
-                            height: width
-                            color: "white"
-                        }
-
-                        Rectangle {
-                            id: progressField3
-
-                            anchors.bottom: parent.bottom
-                            anchors.right: parent.right
-                            width: 10 * pickerCloudLogin.pixelScaleFactor
-                            height: width
-                            color: "white"
-                        }
-
-                        Rectangle {
-                            id: progressField4
-
-                            anchors.bottom: parent.bottom
-                            anchors.left: parent.left
-                            width: 10 * pickerCloudLogin.pixelScaleFactor
-                            height: width
-                            color: "white"
-                        }
-                    }
-                }
-
-                CloudPopOverButton {
-                    id: signupButtonRect
-
-                    objectName: "signupButtonRect"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 24 * pickerCloudLogin.pixelScaleFactor
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    restColor: "#757575"
-                    visible: !pickerCloudLogin.loggedIn_
-                    text: qsTr("SIGN UP >")
-                    font: pickerCloudLogin.buttonFont
-                    renderType: pickerCloudLogin.fontRenderType
-
-                    onClicked: {
-                        if (!pickerCloudLogin.loggedIn_)
-                            pickerCloudLogin.showPage("SIGNUP")
-                    }
-                }
-
-                CloudPopOverButton {
-                    id: manageAccountButtonRect
-
-                    objectName: "manageAccountButtonRect"
-                    anchors.fill: signupButtonRect
-                    restColor: "#757575"
-                    visible: !signupButtonRect.visible
-                    text: qsTr("MANAGE ACCOUNT")
-                    font: pickerCloudLogin.buttonFont
-                    renderType: pickerCloudLogin.fontRenderType
-
-                    onClicked: {
-                        Qt.openUrlExternally(pickerCloudLogin.manageAccountAddress_())
-                        pickerCloudLogin.visible = false
-                    }
-                }
-
-                Rectangle {
-                    id: signupInfoButtonRect
-
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                    height: 14 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
-
-                    CloudPopOverLink {
-                        id: optionsButton
-
-                        objectName: "optionsButton"
                         anchors.top: parent.top
-                        anchors.bottom: parent.bottom
                         anchors.left: parent.left
-                        text: qsTr("Options")
-                        font: pickerCloudLogin.infobuttonFont
-                        renderType: pickerCloudLogin.fontRenderType
-                        horizontalAlignment: Text.AlignLeft
-
-                        onClicked: pickerCloudLogin.optionsButtonPressed()
-                    }
-
-                    CloudPopOverLink {
-                        id: loginProblemsButton
-
-                        anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        anchors.right: parent.right
-                        text: qsTr("Problem logging in?")
-                        font: pickerCloudLogin.infobuttonFont
-                        renderType: pickerCloudLogin.fontRenderType
-                        horizontalAlignment: Text.AlignRight
-
-                        onClicked: pickerCloudLogin.supportButtonPressed()
-                    }
-                }
-            }
-
-            Item {
-                id: page2
-
-                objectName: "page2"
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                visible: false
-
-                function showCheck_(message) {
-                    inputAlertRect.text = message
-                    inputAlertRect.visible = true
-                }
-
-                function registerPressed_() {
-                    var email = inputSignupEmailTextField.text
-                    var password = inputSignupPasswordTextField.text
-                    var confirmation = inputSignupConfirmPasswordTextField.text
-                    log_.trace("QML::PickerCloudLogin::registerSignupButtonRect clicked: " + email.length + " - "
-                                  + password.length + " - " + confirmation.length)
-                    if (email.length < 6)
-                        showCheck_(qsTr("Email not valid."))
-                    else if (password.length < 6)
-                        showCheck_(qsTr("Password not valid."))
-                    else if (confirmation.length < 6)
-                        showCheck_(qsTr("Confirmation not valid."))
-                    else if (confirmation !== password)
-                        showCheck_(qsTr("Passwords don't match."))
-                    else if (!inputSignupConfirmTermsSelection.termsAccepted)
-                        showCheck_(qsTr("Terms not accepted."))
-                    else
-                        pickerCloudLogin.signupPressed()
-                }
-
-                Rectangle {
-                    id: page2HeaderRect
-
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
-
-                    Text {
-                        anchors.fill: parent
-                        text: qsTr("SIGN UP")
-                        font: pickerCloudLogin.headerFont
-                        color: "#c1403d"
-                        horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudLogin.fontRenderType
-                    }
-                }
-
-                AICloudLoginInputField {
-                    id: inputSignupEmailTextField
-
-                    objectName: "inputSignupEmailTextField"
-                    anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    placeholder: qsTr("email address")
-                    text: ""
-                    font: pickerCloudLogin.inputFont
-                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-
-                    onTabPressed: inputSignupPasswordTextField.setFocus()
-                    onBacktabPressed: inputSignupConfirmPasswordTextField.setFocus()
-                }
-
-                AICloudLoginInputField {
-                    id: inputSignupPasswordTextField
-
-                    objectName: "inputSignupPasswordTextField"
-                    anchors.top: parent.top
-                    anchors.topMargin: 96 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    placeholder: qsTr("password")
-                    text: ""
-                    passwordInput: true
-                    font: pickerCloudLogin.inputFont
-                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-
-                    onTabPressed: inputSignupConfirmPasswordTextField.setFocus()
-                    onBacktabPressed: inputSignupEmailTextField.setFocus()
-                }
-
-                AICloudLoginInputField {
-                    id: inputSignupConfirmPasswordTextField
-
-                    objectName: "inputSignupConfirmPasswordTextField"
-                    anchors.top: parent.top
-                    anchors.topMargin: 150 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    placeholder: qsTr("confirm password")
-                    text: ""
-                    passwordInput: true
-                    font: pickerCloudLogin.inputFont
-                    _globalFontRenderType: pickerCloudLogin.fontRenderType
-
-                    onTabPressed: inputSignupEmailTextField.setFocus()
-                    onBacktabPressed: inputSignupPasswordTextField.setFocus()
-                }
-
-                Rectangle {
-                    anchors.top: parent.top
-                    anchors.topMargin: 204 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
-
-                    Image {
-                        id: inputSignupConfirmTermsSelection
-
-                        property bool termsAccepted: false
-
-                        objectName: "inputSignupConfirmTermsSelection"
-                        anchors.top: parent.top
-                        anchors.topMargin: 3 * pickerCloudLogin.pixelScaleFactor
-                        anchors.left: parent.left
-                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                        width: (Platform.isAndroid(pickerCloudLogin.platformName_) || Platform.isIos(pickerCloudLogin.platformName_) ? 32 : 16)
-                               * pickerCloudLogin.pixelScaleFactor
+                        width: 10 * pickerCloudLogin.pixelScaleFactor
                         height: width
-                        source: "qrc:icons3/UI2/" + (termsAccepted ? "checkOnFat" : "checkOffFat")
-                                + pickerCloudLogin.hidpi + ".png"
-
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: inputSignupConfirmTermsSelection.termsAccepted
-                                       = !inputSignupConfirmTermsSelection.termsAccepted
-                        }
+                        color: "white"
                     }
 
-                    Text {
-                        objectName: "termsText"
+                    Rectangle {
+                        id: progressField2
+
                         anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        anchors.left: inputSignupConfirmTermsSelection.right
-                        anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
                         anchors.right: parent.right
-                        color: "black"
-                        font: pickerCloudLogin.termsbuttonFont
-                        wrapMode: TextEdit.WordWrap
-                        smooth: true
-                        textFormat: Text.RichText
-                        renderType: pickerCloudLogin.fontRenderType
-                        text: qsTr("Please confirm that you have read and accept Zanderwick's <a href=\"%1\">Terms of Service</a>")
-                              .arg(pickerCloudLogin.setting_("termsPageAddress", "https://www.zanderwick.example/privacy.php"))
-
-                        onLinkActivated: {
-                            Qt.openUrlExternally(link)
-                            pickerCloudLogin.visible = false
-                        }
+                        width: 10 * pickerCloudLogin.pixelScaleFactor
+                        height: width
+                        color: "white"
                     }
-                }
 
-                CloudPopOverButton {
-                    id: registerSignupButtonRect
+                    Rectangle {
+                        id: progressField3
 
-                    objectName: "registerSignupButtonRect"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 76 * pickerCloudLogin.pixelScaleFactor
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    text: qsTr("REGISTER")
-                    font: pickerCloudLogin.buttonFont
-                    renderType: pickerCloudLogin.fontRenderType
+                        anchors.bottom: parent.bottom
+                        anchors.right: parent.right
+                        width: 10 * pickerCloudLogin.pixelScaleFactor
+                        height: width
+                        color: "white"
+                    }
 
-                    onClicked: page2.registerPressed_()
-                }
+                    Rectangle {
+                        id: progressField4
 
-                CloudPopOverButton {
-                    id: loginSignupButtonRect
-
-                    objectName: "loginSignupButtonRect"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 24 * pickerCloudLogin.pixelScaleFactor
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    restColor: "#757575"
-                    text: qsTr("< LOG IN")
-                    font: pickerCloudLogin.buttonFont
-                    renderType: pickerCloudLogin.fontRenderType
-
-                    onClicked: pickerCloudLogin.showPage("LOGIN")
-                }
-
-                Rectangle {
-                    id: registerInfoButtonRect
-
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                    height: 14 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
-
-                    CloudPopOverLink {
-                        anchors.top: parent.top
                         anchors.bottom: parent.bottom
                         anchors.left: parent.left
-                        text: qsTr("Options")
-                        font: pickerCloudLogin.infobuttonFont
-                        renderType: pickerCloudLogin.fontRenderType
-                        horizontalAlignment: Text.AlignLeft
-
-                        onClicked: pickerCloudLogin.optionsButtonPressed()
-                    }
-
-                    CloudPopOverLink {
-                        anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        anchors.right: parent.right
-                        text: qsTr("Problem registering?")
-                        font: pickerCloudLogin.infobuttonFont
-                        renderType: pickerCloudLogin.fontRenderType
-                        horizontalAlignment: Text.AlignRight
-
-                        onClicked: pickerCloudLogin.supportButtonPressed()
+                        width: 10 * pickerCloudLogin.pixelScaleFactor
+                        height: width
+                        color: "white"
                     }
                 }
             }
 
-            Item {
-                id: page3
+            CloudPopOverPageButton {
+                id: signupButtonRect
 
-                objectName: "page3"
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudLogin.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudLogin.pixelScaleFactor
-                visible: false
+                objectName: "signupButtonRect"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                restColor: "#757575"
+                visible: !pickerCloudLogin.loggedIn_
+                text: qsTr("SIGN UP >")
+                font: pickerCloudLogin.buttonFont
+                renderType: pickerCloudLogin.fontRenderType
 
-                // The address percent-encoded, its "@" kept, so that it adds no header to the mail.
-                function mailAddress_() {
-                    return "mailto:" + encodeURIComponent(pickerCloudLogin.taskByMailAddress).replace(/%40/g, "@")
-                           + "?subject=Task%20Title"
+                onClicked: {
+                    if (!pickerCloudLogin.loggedIn_)
+                        pickerCloudLogin.showPage("SIGNUP")
                 }
+            }
 
-                Rectangle {
-                    id: page3HeaderRect
+            CloudPopOverButton {
+                id: manageAccountButtonRect
 
+                objectName: "manageAccountButtonRect"
+                anchors.fill: signupButtonRect
+                restColor: "#757575"
+                visible: !signupButtonRect.visible
+                text: qsTr("MANAGE ACCOUNT")
+                font: pickerCloudLogin.buttonFont
+                renderType: pickerCloudLogin.fontRenderType
+
+                onClicked: {
+                    Qt.openUrlExternally(pickerCloudLogin.manageAccountAddress_())
+                    pickerCloudLogin.visible = false
+                }
+            }
+
+            CloudPopOverInfoRow {
+                id: signupInfoButtonRect
+
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                font: pickerCloudLogin.infobuttonFont
+                renderType: pickerCloudLogin.fontRenderType
+                optionsText: qsTr("Options")
+                optionsLink.objectName: "optionsButton"
+                supportText: qsTr("Problem logging in?")
+
+                onOptionsClicked: pickerCloudLogin.optionsButtonPressed()
+                onSupportClicked: pickerCloudLogin.supportButtonPressed()
+            }
+        }
+
+        Item {
+            id: page2
+
+            objectName: "page2"
+            anchors.fill: parent
+            visible: false
+
+            function showCheck_(message) {
+                inputAlertRect.text = message
+                inputAlertRect.visible = true
+            }
+
+            function registerPressed_() {
+                var email = inputSignupEmailTextField.text
+                var password = inputSignupPasswordTextField.text
+                var confirmation = inputSignupConfirmPasswordTextField.text
+                log_.trace("QML::PickerCloudLogin::registerSignupButtonRect clicked: " + email.length + " - "
+                              + password.length + " - " + confirmation.length)
+                if (email.length < 6)
+                    showCheck_(qsTr("Email not valid."))
+                else if (password.length < 6)
+                    showCheck_(qsTr("Password not valid."))
+                else if (confirmation.length < 6)
+                    showCheck_(qsTr("Confirmation not valid."))
+                else if (confirmation !== password)
+                    showCheck_(qsTr("Passwords don't match."))
+                else if (!inputSignupConfirmTermsSelection.termsAccepted)
+                    showCheck_(qsTr("Terms not accepted."))
+                else
+                    pickerCloudLogin.signupPressed()
+            }
+
+            CloudPopOverPageHeader {
+                id: page2HeaderRect
+
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                text: qsTr("SIGN UP")
+                font: pickerCloudLogin.headerFont
+                renderType: pickerCloudLogin.fontRenderType
+            }
+
+            AICloudLoginInputField {
+                id: inputSignupEmailTextField
+
+                objectName: "inputSignupEmailTextField"
+                anchors.top: parent.top
+                anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 42 * pickerCloudLogin.pixelScaleFactor
+                placeholder: qsTr("email address")
+                text: ""
+                font: pickerCloudLogin.inputFont
+                _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                onTabPressed: inputSignupPasswordTextField.setFocus()
+                onBacktabPressed: inputSignupConfirmPasswordTextField.setFocus()
+            }
+
+            AICloudLoginInputField {
+                id: inputSignupPasswordTextField
+
+                objectName: "inputSignupPasswordTextField"
+                anchors.top: parent.top
+                anchors.topMargin: 96 * pickerCloudLogin.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 42 * pickerCloudLogin.pixelScaleFactor
+                placeholder: qsTr("password")
+                text: ""
+                passwordInput: true
+                font: pickerCloudLogin.inputFont
+                _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                onTabPressed: inputSignupConfirmPasswordTextField.setFocus()
+                onBacktabPressed: inputSignupEmailTextField.setFocus()
+            }
+
+            AICloudLoginInputField {
+                id: inputSignupConfirmPasswordTextField
+
+                objectName: "inputSignupConfirmPasswordTextField"
+                anchors.top: parent.top
+                anchors.topMargin: 150 * pickerCloudLogin.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 42 * pickerCloudLogin.pixelScaleFactor
+                placeholder: qsTr("confirm password")
+                text: ""
+                passwordInput: true
+                font: pickerCloudLogin.inputFont
+                _globalFontRenderType: pickerCloudLogin.fontRenderType
+
+                onTabPressed: inputSignupEmailTextField.setFocus()
+                onBacktabPressed: inputSignupPasswordTextField.setFocus()
+            }
+
+            Rectangle {
+                anchors.top: parent.top
+                anchors.topMargin: 204 * pickerCloudLogin.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 42 * pickerCloudLogin.pixelScaleFactor
+                color: "transparent"
+
+                Image {
+                    id: inputSignupConfirmTermsSelection
+
+                    property bool termsAccepted: false
+
+                    objectName: "inputSignupConfirmTermsSelection"
                     anchors.top: parent.top
+                    anchors.topMargin: 3 * pickerCloudLogin.pixelScaleFactor
                     anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
+                    anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                    width: (Platform.isAndroid(pickerCloudLogin.platformName_) || Platform.isIos(pickerCloudLogin.platformName_) ? 32 : 16)
+                           * pickerCloudLogin.pixelScaleFactor
+                    height: width
+                    source: "qrc:icons3/UI2/" + (termsAccepted ? "checkOnFat" : "checkOffFat")
+                            + pickerCloudLogin.hidpi + ".png"
 
-                    Text {
+                    MouseArea {
                         anchors.fill: parent
-                        text: qsTr("TASK BY MAIL")
-                        font: pickerCloudLogin.headerFont
-                        color: "#c1403d"
-                        horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudLogin.fontRenderType
+                        onClicked: inputSignupConfirmTermsSelection.termsAccepted
+                                   = !inputSignupConfirmTermsSelection.termsAccepted
                     }
                 }
 
                 Text {
-                    id: taskByMailDescription
-
+                    objectName: "termsText"
                     anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.left: inputSignupConfirmTermsSelection.right
+                    anchors.leftMargin: 8 * pickerCloudLogin.pixelScaleFactor
                     anchors.right: parent.right
-                    anchors.leftMargin: 2 * pickerCloudLogin.pixelScaleFactor
-                    anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
-                    height: implicitHeight
-                    text: qsTr("Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.")
                     color: "black"
                     font: pickerCloudLogin.termsbuttonFont
                     wrapMode: TextEdit.WordWrap
                     smooth: true
+                    textFormat: Text.RichText
                     renderType: pickerCloudLogin.fontRenderType
-                }
+                    text: qsTr("Please confirm that you have read and accept Zanderwick's <a href=\"%1\">Terms of Service</a>")
+                          .arg(pickerCloudLogin.setting_("termsPageAddress", "https://www.zanderwick.example/privacy.php"))
 
-                Text {
-                    id: taskByMailAddressLabel
-
-                    objectName: "taskByMailAddressLabel"
-                    anchors.top: taskByMailDescription.bottom
-                    anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                    anchors.bottom: taskByMailActionCopy.top
-                    anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    color: "#444444"
-                    font: pickerCloudLogin.taskbymailbuttonFont
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: TextEdit.WordWrap
-                    smooth: true
-                    renderType: pickerCloudLogin.fontRenderType
-                }
-
-                Text {
-                    id: taskByMailActionCopy
-
-                    objectName: "taskByMailActionCopy"
-                    anchors.left: taskByMailAddressLabel.left
-                    anchors.right: taskByMailAddressLabel.right
-                    anchors.bottom: taskByMailActionCreateMail.top
-                    anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
-                    height: implicitHeight
-                    text: qsTr("Copy")
-                    font: pickerCloudLogin.actionFont
-                    color: copyArea_.containsMouse ? "#5291d2" : "black"
-                    horizontalAlignment: Text.AlignHCenter
-
-                    MouseArea {
-                        id: copyArea_
-
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: {
-                            log_.trace("PickerCloudLogin taskByMailAddressLabel")
-                            QtHandler.copyTextToClipboard(pickerCloudLogin.taskByMailAddress)
-                            pickerCloudLogin.baseLoginMessage = qsTr("Copied to clipboard")
-                        }
+                    onLinkActivated: {
+                        Qt.openUrlExternally(link)
+                        pickerCloudLogin.visible = false
                     }
-                }
-
-                Text {
-                    id: taskByMailActionCreateMail
-
-                    objectName: "taskByMailActionCreateMail"
-                    anchors.left: taskByMailAddressLabel.left
-                    anchors.right: taskByMailAddressLabel.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 88 * pickerCloudLogin.pixelScaleFactor
-                    height: implicitHeight
-                    text: qsTr("Create Mail")
-                    font: pickerCloudLogin.actionFont
-                    color: createMailArea_.containsMouse ? "#5291d2" : "black"
-                    horizontalAlignment: Text.AlignHCenter
-
-                    MouseArea {
-                        id: createMailArea_
-
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: {
-                            log_.trace("PickerCloudLogin taskByMailAddressLabel")
-                            Qt.openUrlExternally(page3.mailAddress_())
-                            pickerCloudLogin.visible = false
-                        }
-                    }
-                }
-
-                CloudPopOverButton {
-                    id: taskByMailRetrieveButtonRect
-
-                    objectName: "taskByMailRetrieveButtonRect"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 76 * pickerCloudLogin.pixelScaleFactor
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    visible: pickerCloudLogin.taskByMailAddress === ""
-                    text: qsTr("GET ADDRESS")
-                    font: pickerCloudLogin.buttonFont
-                    renderType: pickerCloudLogin.fontRenderType
-
-                    onClicked: {
-                        log_.trace("GET ADDRESS for TASK BY MAIL")
-                        pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(pickerCloudLogin.baseEmail,
-                                                                                pickerCloudLogin.baseToken)
-                    }
-                }
-
-                CloudPopOverButton {
-                    id: taskByMailBackToLoginButtonRect
-
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 24 * pickerCloudLogin.pixelScaleFactor
-                    height: 42 * pickerCloudLogin.pixelScaleFactor
-                    restColor: "#757575"
-                    text: qsTr("< BACK")
-                    font: pickerCloudLogin.buttonFont
-                    renderType: pickerCloudLogin.fontRenderType
-
-                    onClicked: pickerCloudLogin.showPage("LOGIN")
                 }
             }
 
-            Rectangle {
-                id: inputAlertRect
+            CloudPopOverPageButton {
+                id: registerSignupButtonRect
 
-                property alias text: inputAlertRectText.text
+                objectName: "registerSignupButtonRect"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                upper: true
+                text: qsTr("REGISTER")
+                font: pickerCloudLogin.buttonFont
+                renderType: pickerCloudLogin.fontRenderType
 
-                objectName: "inputAlertRect"
+                onClicked: page2.registerPressed_()
+            }
+
+            CloudPopOverPageButton {
+                id: loginSignupButtonRect
+
+                objectName: "loginSignupButtonRect"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                restColor: "#757575"
+                text: qsTr("< LOG IN")
+                font: pickerCloudLogin.buttonFont
+                renderType: pickerCloudLogin.fontRenderType
+
+                onClicked: pickerCloudLogin.showPage("LOGIN")
+            }
+
+            CloudPopOverInfoRow {
+                id: registerInfoButtonRect
+
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                font: pickerCloudLogin.infobuttonFont
+                renderType: pickerCloudLogin.fontRenderType
+                optionsText: qsTr("Options")
+                supportText: qsTr("Problem registering?")
+
+                onOptionsClicked: pickerCloudLogin.optionsButtonPressed()
+                onSupportClicked: pickerCloudLogin.supportButtonPressed()
+            }
+        }
+
+        Item {
+            id: page3
+
+            objectName: "page3"
+            anchors.fill: parent
+            visible: false
+
+            // The address percent-encoded, its "@" kept, so that it adds no header to the mail.
+            function mailAddress_() {
+                return "mailto:" + encodeURIComponent(pickerCloudLogin.taskByMailAddress).replace(/%40/g, "@")
+                       + "?subject=Task%20Title"
+            }
+
+            CloudPopOverPageHeader {
+                id: page3HeaderRect
+
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                text: qsTr("TASK BY MAIL")
+                font: pickerCloudLogin.headerFont
+                renderType: pickerCloudLogin.fontRenderType
+            }
+
+            Text {
+                id: taskByMailDescription
+
+                anchors.top: parent.top
+                anchors.topMargin: 42 * pickerCloudLogin.pixelScaleFactor
                 anchors.left: parent.left
                 anchors.right: parent.right
+                anchors.leftMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                anchors.rightMargin: 2 * pickerCloudLogin.pixelScaleFactor
+                height: implicitHeight
+                text: qsTr("Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.")
+                color: "black"
+                font: pickerCloudLogin.termsbuttonFont
+                wrapMode: TextEdit.WordWrap
+                smooth: true
+                renderType: pickerCloudLogin.fontRenderType
+            }
+
+            Text {
+                id: taskByMailAddressLabel
+
+                objectName: "taskByMailAddressLabel"
+                anchors.top: taskByMailDescription.bottom
+                anchors.topMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                anchors.bottom: taskByMailActionCopy.top
+                anchors.bottomMargin: 8 * pickerCloudLogin.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                color: "#444444"
+                font: pickerCloudLogin.taskbymailbuttonFont
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: TextEdit.WordWrap
+                smooth: true
+                renderType: pickerCloudLogin.fontRenderType
+            }
+
+            CloudPopOverAction {
+                id: taskByMailActionCopy
+
+                objectName: "taskByMailActionCopy"
+                anchors.left: taskByMailAddressLabel.left
+                anchors.right: taskByMailAddressLabel.right
+                anchors.bottom: taskByMailActionCreateMail.top
+                anchors.bottomMargin: 12 * pickerCloudLogin.pixelScaleFactor
+                text: qsTr("Copy")
+                font: pickerCloudLogin.actionFont
+
+                onClicked: {
+                    log_.trace("PickerCloudLogin taskByMailAddressLabel")
+                    QtHandler.copyTextToClipboard(pickerCloudLogin.taskByMailAddress)
+                    pickerCloudLogin.baseLoginMessage = qsTr("Copied to clipboard")
+                }
+            }
+
+            CloudPopOverAction {
+                id: taskByMailActionCreateMail
+
+                objectName: "taskByMailActionCreateMail"
+                anchors.left: taskByMailAddressLabel.left
+                anchors.right: taskByMailAddressLabel.right
                 anchors.bottom: parent.bottom
-                anchors.leftMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                anchors.rightMargin: 9 * pickerCloudLogin.pixelScaleFactor
-                anchors.bottomMargin: 13 * pickerCloudLogin.pixelScaleFactor
-                // One line high; a longer message wraps and the strip grows upwards to hold it.
-                height: inputAlertRectText.lineCount > 1
-                        ? inputAlertRectText.implicitHeight + 6 * pickerCloudLogin.pixelScaleFactor
-                        : 20 * pickerCloudLogin.pixelScaleFactor
-                color: "#B12B2E"
-                border.width: 1
-                border.color: "white"
-                visible: false
+                anchors.bottomMargin: 88 * pickerCloudLogin.pixelScaleFactor
+                text: qsTr("Create Mail")
+                font: pickerCloudLogin.actionFont
 
-                Timer {
-                    id: inputAlertRectTimer
-
-                    interval: 2000
-                    repeat: false
-                    onTriggered: pickerCloudLogin.baseLoginMessage = ""
+                onClicked: {
+                    log_.trace("PickerCloudLogin taskByMailAddressLabel")
+                    Qt.openUrlExternally(page3.mailAddress_())
+                    pickerCloudLogin.visible = false
                 }
+            }
 
-                Text {
-                    id: inputAlertRectText
+            CloudPopOverPageButton {
+                id: taskByMailRetrieveButtonRect
 
-                    objectName: "inputAlertRectText"
-                    anchors.fill: parent
-                    text: ""
-                    color: "white"
-                    font: pickerCloudLogin.messageFont
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.WordWrap
-                    renderType: pickerCloudLogin.fontRenderType
+                objectName: "taskByMailRetrieveButtonRect"
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                upper: true
+                visible: pickerCloudLogin.taskByMailAddress === ""
+                text: qsTr("GET ADDRESS")
+                font: pickerCloudLogin.buttonFont
+                renderType: pickerCloudLogin.fontRenderType
+
+                onClicked: {
+                    log_.trace("GET ADDRESS for TASK BY MAIL")
+                    pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(pickerCloudLogin.baseEmail,
+                                                                            pickerCloudLogin.baseToken)
                 }
+            }
+
+            CloudPopOverPageButton {
+                id: taskByMailBackToLoginButtonRect
+
+                pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
+                restColor: "#757575"
+                text: qsTr("< BACK")
+                font: pickerCloudLogin.buttonFont
+                renderType: pickerCloudLogin.fontRenderType
+
+                onClicked: pickerCloudLogin.showPage("LOGIN")
             }
         }
     }

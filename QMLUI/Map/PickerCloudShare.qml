@@ -10,7 +10,7 @@ PopOver4Picker {
 
     property string baseEmail: ""
     property string baseLoginMessage: ""
-    property alias memberModel: memberList.model
+    property alias memberModel: memberList_.model
     property int memberType: 0
     property font signatureFont: fontSource_.lightFont(16 * pixelScaleFactor)
     property font headerFont: fontSource_.lightFont(24 * pixelScaleFactor)
@@ -89,352 +89,201 @@ PopOver4Picker {
         name: "quorvane.cloudscenes"
     }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 2 * pickerCloudShare.pixelScaleFactor
-        color: "transparent"
+    PopOverSignatureFrame {
+        popOver: pickerCloudShare
+        signature: qsTr("ZANDERWICK SKARNEL4")
+        overlays: PopOverAlertStrip {
+            id: inputAlertRect
 
-        Rectangle {
-            id: selectionRect
+            objectName: "inputAlertRect"
+            popOver: pickerCloudShare
+            bottomInset: 130
+        }
 
+        Item {
+            id: page1
+
+            objectName: "sharePage1"
             anchors.fill: parent
-            anchors.topMargin: 1 * pickerCloudShare.pixelScaleFactor
-            color: "transparent"
 
-            Rectangle {
-                id: titleBarRect
+            CloudPopOverPageHeader {
+                id: pageHeaderRect
 
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                text: qsTr("PROJECT MEMBERS")
+                font: pickerCloudShare.headerFont
+                renderType: pickerCloudShare.fontRenderType
+            }
+
+            CloudMemberList {
+                id: memberList_
+
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                bottomInset: 76 * pickerCloudShare.pixelScaleFactor
+                delegate: AIShareOnCloudMemberBrowserDelegate {
+                    width: GridView.view.cellWidth
+                    height: GridView.view.cellHeight
+                    pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                    _globalFontRenderType: pickerCloudShare.fontRenderType
+                }
+            }
+
+            CloudPopOverPageButton {
+                id: inviteButtonRect
+
+                objectName: "inviteButtonRect"
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                restColor: "#757575"
+                text: qsTr("INVITE >")
+                font: pickerCloudShare.buttonFont
+                renderType: pickerCloudShare.fontRenderType
+
+                onClicked: pickerCloudShare.showPage("INVITE")
+            }
+        }
+
+        Item {
+            id: page2
+
+            objectName: "sharePage2"
+            anchors.fill: parent
+            visible: false
+
+            CloudPopOverPageHeader {
+                id: page2HeaderRect
+
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                text: qsTr("INVITE")
+                font: pickerCloudShare.headerFont
+                renderType: pickerCloudShare.fontRenderType
+            }
+
+            AICloudLoginInputField {
+                id: inputInviteEmailTextField
+
+                objectName: "inputInviteEmailTextField"
                 anchors.top: parent.top
+                anchors.topMargin: 42 * pickerCloudShare.pixelScaleFactor
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 1 * pickerCloudShare.pixelScaleFactor
-                anchors.rightMargin: 2 * pickerCloudShare.pixelScaleFactor
-                height: 32 * pickerCloudShare.pixelScaleFactor
-                color: "transparent"
+                height: 42 * pickerCloudShare.pixelScaleFactor
+                placeholder: qsTr("email address")
+                text: ""
+                font: pickerCloudShare.inputFont
+                _globalFontRenderType: pickerCloudShare.fontRenderType
 
-                Text {
-                    anchors.fill: parent
-                    text: qsTr("ZANDERWICK SKARNEL4")
-                    font: pickerCloudShare.signatureFont
-                    color: "#dddddd"
-                    opacity: 0.7
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: pickerCloudShare.fontRenderType
-                }
+                onTabPressed: inputInviteNameTextField.setFocus()
+                onBacktabPressed: inputInviteNameTextField.setFocus()
+                onReturnPressed: pickerCloudShare.invitePressed()
             }
 
-            Item {
-                id: page1
+            AICloudLoginInputField {
+                id: inputInviteNameTextField
 
-                objectName: "sharePage1"
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudShare.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudShare.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudShare.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudShare.pixelScaleFactor
-
-                Rectangle {
-                    id: pageHeaderRect
-
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudShare.pixelScaleFactor
-                    color: "transparent"
-
-                    Text {
-                        anchors.fill: parent
-                        text: qsTr("PROJECT MEMBERS")
-                        font: pickerCloudShare.headerFont
-                        color: "#c1403d"
-                        horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudShare.fontRenderType
-                    }
-                }
-
-                Rectangle {
-                    anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudShare.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.leftMargin: 1 * pickerCloudShare.pixelScaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: 1 * pickerCloudShare.pixelScaleFactor
-                    height: 1 * pickerCloudShare.pixelScaleFactor
-                    color: "#803875d7"
-                }
-
-                Rectangle {
-                    anchors.top: parent.top
-                    anchors.topMargin: 43 * pickerCloudShare.pixelScaleFactor
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 76 * pickerCloudShare.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    color: "transparent"
-
-                    GridView {
-                        id: memberList
-
-                        objectName: "memberList"
-                        anchors.fill: parent
-                        cellWidth: width
-                        cellHeight: 48 * pickerCloudShare.pixelScaleFactor
-                        clip: true
-                        delegate: memberListDelegate
-                        highlight: Item {
-                            Rectangle {
-                                id: backgroundMemberListSelection
-
-                                anchors.fill: parent
-                                anchors.leftMargin: 1 * pickerCloudShare.pixelScaleFactor
-                                anchors.rightMargin: 1 * pickerCloudShare.pixelScaleFactor
-                                color: "#f0f0f0f0"
-                            }
-                        }
-
-                        Component {
-                            id: memberListDelegate
-
-                            AIShareOnCloudMemberBrowserDelegate {
-                                width: memberList.cellWidth
-                                height: memberList.cellHeight
-                                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                            }
-                        }
-                    }
-                }
-
-                CloudPopOverButton {
-                    id: inviteButtonRect
-
-                    objectName: "inviteButtonRect"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 24 * pickerCloudShare.pixelScaleFactor
-                    height: 42 * pickerCloudShare.pixelScaleFactor
-                    restColor: "#757575"
-                    text: qsTr("INVITE >")
-                    font: pickerCloudShare.buttonFont
-                    renderType: pickerCloudShare.fontRenderType
-
-                    onClicked: pickerCloudShare.showPage("INVITE")
-                }
-            }
-
-            Item {
-                id: page2
-
-                objectName: "sharePage2"
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudShare.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudShare.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudShare.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudShare.pixelScaleFactor
-                visible: false
-
-                Rectangle {
-                    id: page2HeaderRect
-
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudShare.pixelScaleFactor
-                    color: "transparent"
-
-                    Text {
-                        anchors.fill: parent
-                        text: qsTr("INVITE")
-                        font: pickerCloudShare.headerFont
-                        color: "#c1403d"
-                        horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        renderType: pickerCloudShare.fontRenderType
-                    }
-                }
-
-                AICloudLoginInputField {
-                    id: inputInviteEmailTextField
-
-                    objectName: "inputInviteEmailTextField"
-                    anchors.top: parent.top
-                    anchors.topMargin: 42 * pickerCloudShare.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudShare.pixelScaleFactor
-                    placeholder: qsTr("email address")
-                    text: ""
-                    font: pickerCloudShare.inputFont
-                    _globalFontRenderType: pickerCloudShare.fontRenderType
-
-                    onTabPressed: inputInviteNameTextField.setFocus()
-                    onBacktabPressed: inputInviteNameTextField.setFocus()
-                    onReturnPressed: pickerCloudShare.invitePressed()
-                }
-
-                AICloudLoginInputField {
-                    id: inputInviteNameTextField
-
-                    objectName: "inputInviteNameTextField"
-                    anchors.top: parent.top
-                    anchors.topMargin: 96 * pickerCloudShare.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: 42 * pickerCloudShare.pixelScaleFactor
-                    placeholder: qsTr("name")
-                    text: ""
-                    font: pickerCloudShare.inputFont
-                    _globalFontRenderType: pickerCloudShare.fontRenderType
-
-                    onTabPressed: inputInviteEmailTextField.setFocus()
-                    onBacktabPressed: inputInviteEmailTextField.setFocus()
-                    onReturnPressed: pickerCloudShare.invitePressed()
-                }
-
-                Item {
-                    id: memberTypeRow_
-
-                    anchors.top: parent.top
-                    anchors.topMargin: 150 * pickerCloudShare.pixelScaleFactor
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-
-                    CloudMemberTypeTile {
-                        id: inputPrivProjectManager
-
-                        objectName: "inputPrivProjectManager"
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        width: 148 * pickerCloudShare.pixelScaleFactor
-                        height: 32 * pickerCloudShare.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        selected: pickerCloudShare.memberType === 0
-                        text: qsTr("Team Member")
-                        font: pickerCloudShare.termsbuttonFont
-                        renderType: pickerCloudShare.fontRenderType
-
-                        onClicked: pickerCloudShare.memberTypePressed(0)
-                    }
-
-                    CloudMemberTypeTile {
-                        id: inputPrivTeamMember
-
-                        objectName: "inputPrivTeamMember"
-                        anchors.top: parent.top
-                        anchors.right: parent.right
-                        width: 148 * pickerCloudShare.pixelScaleFactor
-                        height: 32 * pickerCloudShare.pixelScaleFactor
-                        pixelScaleFactor: pickerCloudShare.pixelScaleFactor
-                        selected: pickerCloudShare.memberType === 1
-                        text: qsTr("Project Manager")
-                        font: pickerCloudShare.termsbuttonFont
-                        renderType: pickerCloudShare.fontRenderType
-
-                        onClicked: pickerCloudShare.memberTypePressed(1)
-                    }
-                }
-
-                CloudPopOverButton {
-                    id: registerSignupButtonRect
-
-                    objectName: "inviteNowButtonRect"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 76 * pickerCloudShare.pixelScaleFactor
-                    height: 42 * pickerCloudShare.pixelScaleFactor
-                    text: qsTr("INVITE NOW!")
-                    font: pickerCloudShare.buttonFont
-                    renderType: pickerCloudShare.fontRenderType
-
-                    onClicked: {
-                        log_.trace("QML::AIShareOnCloud::registerSignupButtonRect clicked: "
-                                      + inputInviteNameTextField.text.length + " - " + inputInviteEmailTextField.text.length)
-                        pickerCloudShare.invitePressed()
-                    }
-                }
-
-                CloudPopOverButton {
-                    id: membersInviteButtonRect
-
-                    objectName: "membersInviteButtonRect"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 24 * pickerCloudShare.pixelScaleFactor
-                    height: 42 * pickerCloudShare.pixelScaleFactor
-                    restColor: "#757575"
-                    text: qsTr("< MEMBERS")
-                    font: pickerCloudShare.buttonFont
-                    renderType: pickerCloudShare.fontRenderType
-
-                    onClicked: pickerCloudShare.showPage("MEMBERS")
-                }
-            }
-
-            CloudPopOverMessagePage {
-                id: page3
-
-                objectName: "sharePage3"
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudShare.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudShare.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudShare.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudShare.pixelScaleFactor
-                visible: false
-                text: qsTr("<b>NOT SHAREABLE</b><br/>This list cannot be shared<br/>with other users.")
-                font: pickerCloudShare.messageFont
-                renderType: pickerCloudShare.fontRenderType
-            }
-
-            CloudPopOverMessagePage {
-                id: page4
-
-                objectName: "sharePage4"
-                anchors.fill: parent
-                anchors.topMargin: 32 * pickerCloudShare.pixelScaleFactor
-                anchors.leftMargin: 10 * pickerCloudShare.pixelScaleFactor
-                anchors.rightMargin: 10 * pickerCloudShare.pixelScaleFactor
-                anchors.bottomMargin: 10 * pickerCloudShare.pixelScaleFactor
-                visible: false
-                text: qsTr("<b>NOT LOGGED IN</b><br/>You can only share lists<br/>with Zanderwick SKARNEL4.<br/>Please log in first.")
-                font: pickerCloudShare.messageFont
-                renderType: pickerCloudShare.fontRenderType
-            }
-
-            Rectangle {
-                id: inputAlertRect
-
-                property alias text: inputAlertRectText.text
-
-                objectName: "inputAlertRect"
+                objectName: "inputInviteNameTextField"
+                anchors.top: parent.top
+                anchors.topMargin: 96 * pickerCloudShare.pixelScaleFactor
+                anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.rightMargin: 9 * pickerCloudShare.pixelScaleFactor
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 130 * pickerCloudShare.pixelScaleFactor
-                height: 20 * pickerCloudShare.pixelScaleFactor
-                width: inputAlertRectText.paintedWidth + 10 * pickerCloudShare.pixelScaleFactor
-                color: "#B12B2E"
-                border.width: 1
-                border.color: "white"
-                visible: false
+                height: 42 * pickerCloudShare.pixelScaleFactor
+                placeholder: qsTr("name")
+                text: ""
+                font: pickerCloudShare.inputFont
+                _globalFontRenderType: pickerCloudShare.fontRenderType
 
-                Text {
-                    id: inputAlertRectText
+                onTabPressed: inputInviteEmailTextField.setFocus()
+                onBacktabPressed: inputInviteEmailTextField.setFocus()
+                onReturnPressed: pickerCloudShare.invitePressed()
+            }
 
-                    objectName: "inputAlertRectText"
-                    anchors.fill: parent
-                    text: ""
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font: pickerCloudShare.messageFont
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+            Item {
+                id: memberTypeRow_
+
+                anchors.top: parent.top
+                anchors.topMargin: 150 * pickerCloudShare.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+
+                CloudMemberTypeTile {
+                    id: inputPrivProjectManager
+
+                    objectName: "inputPrivProjectManager"
+                    anchors.left: parent.left
+                    pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                    selected: pickerCloudShare.memberType === 0
+                    text: qsTr("Team Member")
+                    font: pickerCloudShare.termsbuttonFont
                     renderType: pickerCloudShare.fontRenderType
+
+                    onClicked: pickerCloudShare.memberTypePressed(0)
+                }
+
+                CloudMemberTypeTile {
+                    id: inputPrivTeamMember
+
+                    objectName: "inputPrivTeamMember"
+                    anchors.right: parent.right
+                    pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                    selected: pickerCloudShare.memberType === 1
+                    text: qsTr("Project Manager")
+                    font: pickerCloudShare.termsbuttonFont
+                    renderType: pickerCloudShare.fontRenderType
+
+                    onClicked: pickerCloudShare.memberTypePressed(1)
                 }
             }
+
+            CloudPopOverPageButton {
+                id: registerSignupButtonRect
+
+                objectName: "inviteNowButtonRect"
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                upper: true
+                text: qsTr("INVITE NOW!")
+                font: pickerCloudShare.buttonFont
+                renderType: pickerCloudShare.fontRenderType
+
+                onClicked: {
+                    log_.trace("QML::AIShareOnCloud::registerSignupButtonRect clicked: "
+                                  + inputInviteNameTextField.text.length + " - " + inputInviteEmailTextField.text.length)
+                    pickerCloudShare.invitePressed()
+                }
+            }
+
+            CloudPopOverPageButton {
+                id: membersInviteButtonRect
+
+                objectName: "membersInviteButtonRect"
+                pixelScaleFactor: pickerCloudShare.pixelScaleFactor
+                restColor: "#757575"
+                text: qsTr("< MEMBERS")
+                font: pickerCloudShare.buttonFont
+                renderType: pickerCloudShare.fontRenderType
+
+                onClicked: pickerCloudShare.showPage("MEMBERS")
+            }
+        }
+
+        CloudPopOverMessagePage {
+            id: page3
+
+            objectName: "sharePage3"
+            anchors.fill: parent
+            visible: false
+            text: qsTr("<b>NOT SHAREABLE</b><br/>This list cannot be shared<br/>with other users.")
+            font: pickerCloudShare.messageFont
+            renderType: pickerCloudShare.fontRenderType
+        }
+
+        CloudPopOverMessagePage {
+            id: page4
+
+            objectName: "sharePage4"
+            anchors.fill: parent
+            visible: false
+            text: qsTr("<b>NOT LOGGED IN</b><br/>You can only share lists<br/>with Zanderwick SKARNEL4.<br/>Please log in first.")
+            font: pickerCloudShare.messageFont
+            renderType: pickerCloudShare.fontRenderType
         }
     }
 }

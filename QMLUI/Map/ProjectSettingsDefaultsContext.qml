@@ -27,7 +27,7 @@ Item {
         inPlacePickerVisible = !inPlacePickerVisible
         if (inPlacePickerVisible)
             QtHandler.resetContextModelForSelector(selectorName_, "", "", false)
-        inspector.scrollView_.autoScrollToTop(extInspectorDefaultsContext)
+        inspector.scrollView.autoScrollToTop(extInspectorDefaultsContext)
     }
 
     objectName: "extInspectorDefaultsContext"

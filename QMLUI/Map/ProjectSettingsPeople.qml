@@ -64,7 +64,7 @@ Item {
         inPlacePickerVisible = !inPlacePickerVisible
         if (inPlacePickerVisible)
             inPlacePickerActive = 0
-        inspector.scrollView_.autoScrollToTop(peopleSection)
+        inspector.scrollView.autoScrollToTop(peopleSection)
         if (visible && inPlacePickerActive === 0)
             requestList_(letters[0])
     }

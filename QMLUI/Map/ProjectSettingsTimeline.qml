@@ -52,7 +52,7 @@ Item {
         inPlacePickerVisible = !inPlacePickerVisible
         if (inPlacePickerVisible)
             inPlacePickerActive = 0
-        inspector.scrollView_.autoScrollToTop(extInspectorTimeline)
+        inspector.scrollView.autoScrollToTop(extInspectorTimeline)
         if (inPlacePickerVisible && inPlacePickerActive === 0)
             showPickedDate_()
     }
@@ -67,7 +67,7 @@ Item {
         } else {
             inPlacePickerActive = active
             inPlacePickerVisible = true
-            inspector.scrollView_.autoScrollToTop(extInspectorTimeline)
+            inspector.scrollView.autoScrollToTop(extInspectorTimeline)
         }
         if (inPlacePickerVisible && inPlacePickerActive === active)
             showPickedDate_()

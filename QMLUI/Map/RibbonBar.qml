@@ -77,6 +77,10 @@ Item {
     property int ribbonImportWidth: ribbonButtonImport.width
     property int ribbonAuthorizeInset: ribbonButtonAuthorize.x
     property int ribbonAuthorizeWidth: ribbonButtonAuthorize.width
+    // The share panel's Share button while the panel shows, else the SHARE tab.
+    property int ribbonShareInset: sharePanelShown_ ? ribbonButtonShareProject.x : ribbonButtonShareTab.x
+    property int ribbonShareWidth: sharePanelShown_ ? ribbonButtonShareProject.width : ribbonButtonShareTab.width
+    property bool sharePanelShown_: showRibbonExpanded && ribbonButtonBar.selectedButton === 3
     property int ribbonFullMenuInset: ribbonButtonRibbonMenuTab.x
     property int ribbonFullMenuWidth: ribbonButtonRibbonMenuTab.width
 
@@ -604,6 +608,8 @@ Item {
                     ribbon: ribbonLayoutItem
 
                     RibbonBarPanelButton {
+                        id: ribbonButtonShareProject
+
                         label: qsTr("Share Project")
                         iconBase: "qrc:/AXCloud/ToolbarCloudShareButton"
                         onClicked: {

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -627,6 +627,13 @@
     <message>
         <source>Calendar integration disabled. Tap to change settings.</source>
         <translation>Kalenderintegration deaktiviert. Tippen, um die Einstellungen zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudMemberRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

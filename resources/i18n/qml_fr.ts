@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -627,6 +627,13 @@
     <message>
         <source>Calendar integration disabled. Tap to change settings.</source>
         <translation>Intégration du calendrier désactivée. Touchez pour modifier les réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudMemberRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -4424,6 +4424,17 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     </message>
 </context>
 <context>
+    <name>TemplateCatalogueDialog</name>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Benutzerdefinierte Vorlage...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePage</name>
     <message>
         <source>Auto Update</source>
@@ -4756,11 +4767,11 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>User Defined Template...</source>
-        <translation>Benutzerdefinierte Vorlage...</translation>
+        <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Report Manager</source>
@@ -5197,11 +5208,11 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>User Defined Template...</source>
-        <translation>Benutzerdefinierte Vorlage...</translation>
+        <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Create Project</source>
@@ -5631,6 +5642,10 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Task Not Saved Yet</source>
+        <translation>Aufgabe noch nicht gespeichert</translation>
     </message>
 </context>
 </TS>

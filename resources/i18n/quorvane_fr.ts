@@ -4424,6 +4424,17 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     </message>
 </context>
 <context>
+    <name>TemplateCatalogueDialog</name>
+    <message>
+        <source>User Defined Template...</source>
+        <translation>Modèle personnalisé...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePage</name>
     <message>
         <source>Auto Update</source>
@@ -4756,11 +4767,11 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>User Defined Template...</source>
-        <translation>Modèle personnalisé...</translation>
+        <translation type="vanished">Modèle personnalisé...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Report Manager</source>
@@ -5197,11 +5208,11 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>User Defined Template...</source>
-        <translation>Modèle personnalisé...</translation>
+        <translation type="vanished">Modèle personnalisé...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Create Project</source>
@@ -5631,6 +5642,10 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Task Not Saved Yet</source>
+        <translation>Tâche pas encore enregistrée</translation>
     </message>
 </context>
 </TS>

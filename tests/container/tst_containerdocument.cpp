@@ -190,25 +190,29 @@ private slots:
         QCOMPARE(m_scene->log.take().size(), reports);
     }
 
-    void rightMarginFollowsTheSideBarOnWideDocuments_data()
+    // The document stops at the open side bar at every width: the bar lies
+    // beside the rows, never over them.
+    void rightMarginFollowsTheSideBar_data()
     {
         QTest::addColumn<int>("frameWidth");
-        QTest::addColumn<int>("margin");
-        QTest::newRow("640 wide") << 640 << 32;
-        QTest::newRow("641 wide") << 641 << 300;
+        QTest::newRow("500 wide") << 500;
+        QTest::newRow("640 wide") << 640;
+        QTest::newRow("641 wide") << 641;
+        QTest::newRow("1100 wide") << 1100;
     }
 
-    void rightMarginFollowsTheSideBarOnWideDocuments()
+    void rightMarginFollowsTheSideBar()
     {
         QFETCH(int, frameWidth);
-        QFETCH(int, margin);
         m_scene->root->setProperty("projectDockVisible", false);
         m_scene->root->setProperty("calendarDockVisible", false);
         m_scene->call(m_scene->item("mapSideBarRight"), "initSideBar", {true});
         m_scene->resize(QSize(frameWidth, 700));
         QQuickItem *frame = m_scene->item("mapBackground");
+        QQuickItem *bar = m_scene->item("mapSideBarRight");
         QCOMPARE(int(frame->width()), frameWidth);
-        QCOMPARE(int(frame->width() - m_scrollView->x() - m_scrollView->width()), margin);
+        QTRY_COMPARE(int(frame->width() - m_scrollView->x() - m_scrollView->width()), int(bar->width()));
+        QVERIFY(bar->width() >= 240);
         m_scene->call(m_scene->item("mapSideBarRight"), "initSideBar", {false});
         m_scene->root->setProperty("projectDockVisible", true);
         m_scene->root->setProperty("calendarDockVisible", true);

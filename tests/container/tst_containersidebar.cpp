@@ -94,14 +94,14 @@ private slots:
     void showAndHideReportTheStateAfterEndingEdits()
     {
         m_scene->call(m_bar, "showSideBarRight");
-        QCOMPARE(m_scene->log.take(), (QStringList{"endEdit(true)", "inspectorStatusChanged(true)"}));
+        QCOMPARE(barCalls(), (QStringList{"endEdit(true)", "inspectorStatusChanged(true)"}));
         QCOMPARE(m_scene->call(m_bar, "isSideBarRightVisible").toBool(), true);
         QTRY_COMPARE(m_bar->width(), 300.0);
         // The document follows the bar once the animation has ended.
         QTRY_VERIFY(m_scene->log.calls.contains(QStringLiteral("mapSizeChanged()")));
         m_scene->log.take();
         m_scene->call(m_bar, "hideSideBarRight");
-        QCOMPARE(m_scene->log.take(), (QStringList{"endEdit(true)", "inspectorStatusChanged(false)"}));
+        QCOMPARE(barCalls(), (QStringList{"endEdit(true)", "inspectorStatusChanged(false)"}));
         QTRY_COMPARE(m_bar->width(), 32.0);
         QCOMPARE(m_scene->call(m_bar, "isSideBarRightVisible").toBool(), false);
     }
@@ -110,10 +110,10 @@ private slots:
     void toggleOpensAndClosesWithoutStoring()
     {
         m_scene->call(m_bar, "toggleSideBarRight");
-        QCOMPARE(m_scene->log.take(), QStringList{"endEdit(true)"});
+        QCOMPARE(barCalls(), QStringList{"endEdit(true)"});
         QCOMPARE(m_bar->state(), QStringLiteral("expanded"));
         m_scene->call(m_bar, "toggleSideBarRight");
-        QCOMPARE(m_scene->log.take(), QStringList{"endEdit(true)"});
+        QCOMPARE(barCalls(), QStringList{"endEdit(true)"});
         QCOMPARE(m_bar->state(), QStringLiteral("collapsed"));
     }
 
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(m_scene->log.take(), (QStringList{"endEdit(true)", "duplicateCurrentItem(false)"}));
         // The title closes the bar.
         click(item("sbrNavigationBarLabel"));
-        QCOMPARE(m_scene->log.take(), (QStringList{"endEdit(true)", "inspectorStatusChanged(false)"}));
+        QCOMPARE(barCalls(), (QStringList{"endEdit(true)", "inspectorStatusChanged(false)"}));
     }
 
     void clickOnTheMessageClosesTheBar()
@@ -196,13 +196,13 @@ private slots:
         m_scene->call(m_bar, "setSelectionCount", {0, false});
         m_scene->log.take();
         click(item("sbrLabel"));
-        QCOMPARE(m_scene->log.take(), (QStringList{"endEdit(true)", "inspectorStatusChanged(false)"}));
+        QCOMPARE(barCalls(), (QStringList{"endEdit(true)", "inspectorStatusChanged(false)"}));
     }
 
     void clickOnTheCaptionOpensTheBar()
     {
         click(m_scene->item("sbrCollapsedFrame"));
-        QCOMPARE(m_scene->log.take(), (QStringList{"endEdit(true)", "inspectorStatusChanged(true)"}));
+        QCOMPARE(barCalls(), (QStringList{"endEdit(true)", "inspectorStatusChanged(true)"}));
         QTRY_COMPARE(m_bar->width(), 300.0);
     }
 
@@ -275,6 +275,15 @@ private slots:
     }
 
 private:
+    // The controller calls since the last look, without the document's size
+    // reports: the document follows the bar's width as it moves.
+    QStringList barCalls()
+    {
+        QStringList calls = m_scene->log.take();
+        calls.removeAll(QStringLiteral("mapSizeChanged()"));
+        return calls;
+    }
+
     QQuickItem *item(const char *name) const
     {
         // Items without objectName are found by their id in the container's context.

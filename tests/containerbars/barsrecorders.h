@@ -99,6 +99,8 @@ public:
     {
         QQmlContext *context = scene.engine.rootContext();
         context->setContextProperty(QStringLiteral("QtHandler"), &controller);
+        // The pop-overs keep inside the root's width, which they ask it for.
+        controller.sceneRoot = scene.root;
         context->setContextProperty(QStringLiteral("QtCloudLoginHandler"), &cloudLogin);
         context->setContextProperty(QStringLiteral("QtCloudActivityHandler"), &cloudActivity);
         context->setContextProperty(QStringLiteral("QtCloudShareHandler"), &cloudShare);

@@ -132,7 +132,7 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<int>("barInset");
         QTest::newRow("windows") << "windows" << 1.0 << "256,650 42x42" << 58;
-        QTest::newRow("osx at scale 2") << "osx" << 2.0 << "512,600 84x84" << 116;
+        QTest::newRow("osx at scale 2") << "osx" << 2.0 << "512,1300 84x84" << 116;
         // The library floats here, so the action bar starts at the window's edge.
         QTest::newRow("linux") << "linux" << 1.0 << "16,628 56x56" << 72;
     }
@@ -145,6 +145,7 @@ private slots:
         ContainerOptions options;
         options.platformName = platform;
         options.pixelScaleFactor = scale;
+        options.windowSize *= scale;
         ContainerScene scene(options);
         QVERIFY(scene.root);
         QCOMPARE(geometry(floatingAddButton(scene)), place);

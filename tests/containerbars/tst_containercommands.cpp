@@ -318,6 +318,71 @@ private slots:
         QVERIFY(picker->isVisible());
     }
 
+    // The cloud pop-overs point at the control that asked: the ribbon's Share
+    // button (its SHARE tab while another panel shows) from the ribbon and
+    // the menu, the action bar's buttons and backlog box from the bar.
+    void cloudPickersPointAtWhatAsked_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<bool>("belowRibbon");
+        QTest::newRow("share, ribbon's share panel") << "share panel" << "cloudSharePicker" << true;
+        QTest::newRow("share, menu over the tasks panel") << "tasks panel" << "cloudSharePicker" << true;
+        QTest::newRow("share, menu with the ribbon hidden") << "no ribbon" << "cloudSharePicker" << false;
+        QTest::newRow("share, action bar") << "share button" << "cloudSharePicker" << false;
+        QTest::newRow("login, action bar") << "login button" << "cloudLoginPicker" << false;
+        QTest::newRow("login, backlog box") << "backlog box" << "cloudLoginPicker" << false;
+    }
+    void cloudPickersPointAtWhatAsked()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, picker);
+        QFETCH(bool, belowRibbon);
+        RecordedBarsScene bars;
+        QQuickItem *ribbon = bars.item("mapExtRibbonBar");
+        QQuickItem *actionBar = bars.item("mapExtActionBar");
+        QQuickItem *pop = bars.item(qPrintable(picker));
+        const auto centreOf = [&](const char *name) {
+            QQuickItem *control = descendantNamed(bars.scene.root, QString::fromLatin1(name));
+            return control->mapToItem(bars.scene.root, QPointF(control->width() / 2, 0)).x();
+        };
+        double expectedX = 0;
+        if (opener == QLatin1String("share panel") || opener == QLatin1String("tasks panel")) {
+            ribbon->setProperty("selectedTab", opener == QLatin1String("share panel") ? 3 : 1);
+            expectedX = centreOf(opener == QLatin1String("share panel") ? "ribbonPanelShare" : "ribbonButtonShareTab");
+            if (opener == QLatin1String("share panel")) {
+                QQuickItem *panel = bars.item("ribbonPanelShare");
+                QQuickItem *button = panel->childItems().value(0)->childItems().value(0);
+                expectedX = button->mapToItem(bars.scene.root, QPointF(button->width() / 2, 0)).x();
+            }
+            QMetaObject::invokeMethod(bars.scene.root, "showShareOnCloudPicker");
+        } else if (opener == QLatin1String("no ribbon")) {
+            bars.scene.root->setProperty("ribbonBarVisible", false);
+            expectedX = actionBar->x() + actionBar->property("cloudShareButtonInset").toDouble()
+                        + actionBar->property("cloudShareButtonWidth").toDouble() / 2;
+            QMetaObject::invokeMethod(bars.scene.root, "showShareOnCloudPicker");
+        } else if (opener == QLatin1String("share button")) {
+            expectedX = actionBar->x() + actionBar->property("cloudShareButtonInset").toDouble()
+                        + actionBar->property("cloudShareButtonWidth").toDouble() / 2;
+            QMetaObject::invokeMethod(actionBar, "showCloudSharePicker");
+        } else if (opener == QLatin1String("login button")) {
+            expectedX = centreOf("privateCloudButton");
+            QMetaObject::invokeMethod(actionBar, "showCloudLoginPicker");
+        } else {
+            expectedX = centreOf("privateCloudStatusRect");
+            QMetaObject::invokeMethod(actionBar, "showCloudLoginPopover");
+        }
+        QVERIFY(pop->isVisible());
+        QCOMPARE(pop->property("pointToX").toInt(), int(expectedX));
+        QCOMPARE(pop->property("direction").toInt(), belowRibbon ? 0 : 1);
+        if (belowRibbon)
+            QCOMPARE(pop->y(), ribbon->y() + ribbon->height());
+        else
+            QCOMPARE(pop->y() + pop->height(), actionBar->y());
+        // The frame stands over the point it aims at.
+        QVERIFY(pop->x() <= expectedX && expectedX <= pop->x() + pop->width());
+    }
+
     // The open pickers follow their handlers: the stored account once a
     // handler announces it, the answer to a request at once. The token never
     // reaches the scene.

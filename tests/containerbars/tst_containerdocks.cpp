@@ -6,10 +6,27 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+namespace {
+// The window at the scale of the run: 1100 by 700 logical pixels, the
+// program's smallest window at start.
+int windowWidth()
+{
+    return int(1100 * pixelScaleFactor());
+}
+
+ContainerOptions startWindow()
+{
+    ContainerOptions options;
+    options.windowSize = QSize(windowWidth(), int(700 * pixelScaleFactor()));
+    return options;
+}
+} // namespace
+
 // The library and calendar docks with the real task view controller: widths
 // dragged with the mouse, stored unscaled, restored within what the window
-// allows; showing, hiding and the library's shade. Runs at the screen's scale
-// (the suite runs it at 1 and at 2).
+// allows and shown as wide as the task list leaves room for; showing, hiding
+// and the library's shade. Runs at the screen's scale (the suite runs it at 1
+// and at 2).
 class TestContainerDocks : public QObject
 {
     Q_OBJECT
@@ -39,12 +56,14 @@ private slots:
 
         const int s = int(pixelScaleFactor());
         const int w = 240 * s;
-        const int cap = 1100 - 56 * s;
+        // The task list keeps 320, the closed inspector 32, the calendar
+        // narrows to 200: the library stops there, and that width is kept.
+        const int limit = windowWidth() - (320 + 32 + 200) * s;
         QTest::newRow("60 to the right") << QList<int>{w + 60} << w + 60 << (w + 60) / s;
         QTest::newRow("30 to the left") << QList<int>{w - 30} << w - 30 << (w - 30) / s;
         QTest::newRow("on to the floor keeps the last width") << QList<int>{w - 10, 200 * s} << w - 10 << (w - 10) / s;
         QTest::newRow("one pixel above the floor") << QList<int>{200 * s + 1} << 200 * s + 1 << (200 * s + 1) / s;
-        QTest::newRow("past the window's limit") << QList<int>{1090} << cap << cap / s;
+        QTest::newRow("past the task list's floor") << QList<int>{windowWidth() - 10} << limit << limit / s;
         QTest::newRow("pressed and released") << QList<int>{} << w << 240;
         if (s == 2)
             QTest::newRow("481 wide at scale 2") << QList<int>{481} << 481 << 240;
@@ -54,7 +73,7 @@ private slots:
         QFETCH(QList<int>, moves);
         QFETCH(int, width);
         QFETCH(int, stored);
-        TaskViewContainer container;
+        TaskViewContainer container(startWindow());
         QVERIFY(container.ready());
         QQuickItem *dock = container.item("projectDock_");
         const int y = int(dock->y() + dock->height() / 2);
@@ -77,7 +96,7 @@ private slots:
 
     void movesWithinTheHandleDoNothing()
     {
-        TaskViewContainer container;
+        TaskViewContainer container(startWindow());
         QVERIFY(container.ready());
         QQuickItem *dock = container.item("projectDock_");
         const int w = int(dock->width());
@@ -105,8 +124,10 @@ private slots:
         QTest::newRow("30 to the right") << QList<int>{30} << w - 30 << (w - 30) / s;
         QTest::newRow("on to the floor keeps the last width")
             << QList<int>{10, w - 200 * s} << w - 10 << (w - 10) / s;
-        // No wider than the window less the room kept for the task area.
-        QTest::newRow("past the window's limit") << QList<int>{w + 10 - 1100} << 1100 - 56 * s << (1100 - 56 * s) / s;
+        // No wider than the room the task list (320), the closed inspector
+        // (32) and the library (240) leave.
+        const int limit = windowWidth() - (320 + 32 + 240) * s;
+        QTest::newRow("past the task list's floor") << QList<int>{w + 10 - windowWidth()} << limit << limit / s;
         QTest::newRow("pressed and released") << QList<int>{} << w << 240;
         if (s == 2)
             QTest::newRow("481 wide at scale 2") << QList<int>{-1} << 481 << 240;
@@ -116,7 +137,7 @@ private slots:
         QFETCH(QList<int>, offsets);
         QFETCH(int, width);
         QFETCH(int, stored);
-        TaskViewContainer container;
+        TaskViewContainer container(startWindow());
         QVERIFY(container.ready());
         QQuickItem *dock = container.item("calendarDock_");
         const int y = int(dock->y() + dock->height() / 2);
@@ -129,56 +150,68 @@ private slots:
         Pointer::drag(container.scene->window, press, points);
 
         QCOMPARE(int(dock->width()), width);
-        QCOMPARE(int(dock->x() + dock->width()), 1100);
+        QCOMPARE(int(dock->x() + dock->width()), windowWidth());
         QCOMPARE(PreferenceStore::value(QStringLiteral("MainWindow/calendarDockWidth")).toInt(), stored);
         // The task area ends at the dock's left edge.
         QQuickItem *background = container.item("mapBackground");
-        QCOMPARE(int(background->x() + background->width()), 1100 - width);
+        QCOMPARE(int(background->x() + background->width()), windowWidth() - width);
     }
 
+    // A stored width becomes the user's width of the dock, kept over the drag
+    // floor and within the window; the docks show it as far as the task list
+    // leaves room: for two huge widths the calendar narrows to 200 and the
+    // library to what the list's 320 and the closed inspector's 32 leave.
     void storedWidthsAreRestoredWithinTheWindow_data()
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("projectWidth");
         QTest::addColumn<int>("calendarWidth");
+        QTest::addColumn<int>("projectShown");
+        QTest::addColumn<int>("calendarShown");
 
         const int s = int(pixelScaleFactor());
         const int floor = 200 * s + 1;
-        const int cap = 1100 - 56 * s;
-        QTest::newRow("300") << QVariant(300) << 300 * s << 300 * s;
-        QTest::newRow("0") << QVariant(0) << floor << floor;
-        QTest::newRow("negative") << QVariant(-40) << floor << floor;
-        QTest::newRow("99999") << QVariant(99999) << cap << cap;
-        QTest::newRow("not a number") << QVariant(QStringLiteral("wide")) << floor << floor;
+        const int cap = windowWidth() - 56 * s;
+        QTest::newRow("300") << QVariant(300) << 300 * s << 300 * s << 300 * s << 300 * s;
+        QTest::newRow("0") << QVariant(0) << floor << floor << floor << floor;
+        QTest::newRow("negative") << QVariant(-40) << floor << floor << floor << floor;
+        QTest::newRow("99999") << QVariant(99999) << cap << cap << windowWidth() - (320 + 32 + 200) * s << 200 * s;
+        QTest::newRow("not a number") << QVariant(QStringLiteral("wide")) << floor << floor << floor << floor;
         // The calendar's default is the drag floor itself.
-        QTest::newRow("absent") << QVariant() << 240 * s << floor;
+        QTest::newRow("absent") << QVariant() << 240 * s << floor << 240 * s << floor;
     }
     void storedWidthsAreRestoredWithinTheWindow()
     {
         QFETCH(QVariant, stored);
         QFETCH(int, projectWidth);
         QFETCH(int, calendarWidth);
+        QFETCH(int, projectShown);
+        QFETCH(int, calendarShown);
         if (stored.isValid()) {
             PreferenceStore::setValue(QStringLiteral("MainWindow/projectDockWidth"), stored);
             PreferenceStore::setValue(QStringLiteral("MainWindow/calendarDockWidth"), stored);
         }
-        TaskViewContainer container;
+        TaskViewContainer container(startWindow());
         QVERIFY(container.ready());
         AIActionMapWidget *controller = container.controller();
 
         controller->loadProjectDockWidth(controller->getProjectDockWidthFromSettings());
         controller->loadCalendarDockWidth(controller->getCalendarDockWidthFromSettings());
 
-        QCOMPARE(int(container.item("projectDock_")->width()), projectWidth);
-        QCOMPARE(int(container.item("calendarDock_")->width()), calendarWidth);
+        QQuickItem *library = container.item("projectDock_");
+        QQuickItem *calendar = container.item("calendarDock_");
+        QCOMPARE(library->property("userWidth").toInt(), projectWidth);
+        QCOMPARE(calendar->property("userWidth").toInt(), calendarWidth);
+        QCOMPARE(int(library->width()), projectShown);
+        QCOMPARE(int(calendar->width()), calendarShown);
         QQuickItem *background = container.item("mapBackground");
-        QCOMPARE(int(background->x()), projectWidth);
-        QCOMPARE(int(background->width()), 1100 - projectWidth - calendarWidth);
+        QCOMPARE(int(background->x()), projectShown);
+        QCOMPARE(int(background->width()), windowWidth() - projectShown - calendarShown);
     }
 
     void hidingIsImmediateAndShowingFadesIn()
     {
-        TaskViewContainer container;
+        TaskViewContainer container(startWindow());
         QVERIFY(container.ready());
         AIActionMapWidget *controller = container.controller();
         for (const char *name : {"calendarDock_", "projectDock_"}) {
@@ -209,7 +242,7 @@ private slots:
 
     void ribbonShowsWhichDocksAreOpen()
     {
-        TaskViewContainer container;
+        TaskViewContainer container(startWindow());
         QVERIFY(container.ready());
         AIActionMapWidget *controller = container.controller();
         QQuickItem *ribbon = container.item("mapExtRibbonBar");
@@ -227,7 +260,7 @@ private slots:
     // The ribbon's library command toggles the dock and stores nothing.
     void libraryCommandTogglesTheDock()
     {
-        TaskViewContainer container;
+        TaskViewContainer container(startWindow());
         QVERIFY(container.ready());
         QQuickItem *ribbon = container.item("mapExtRibbonBar");
         QQuickItem *dock = container.item("projectDock_");

@@ -142,7 +142,7 @@ bool Journey::launch()
         m_problems << QStringLiteral("the main window did not show a list");
         return false;
     }
-    if (!m_input.activate(window()->winId())
+    if ((!m_focusByItself && !m_input.activate(window()->winId()))
         || !QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window(); })) {
         m_problems << QStringLiteral("the main window did not get the keyboard focus: ") + m_input.error();
         return false;

@@ -45,6 +45,10 @@ public:
     // The platform name the scenes of the next start branch on, so that a
     // journey reaches another platform's scenes; the desktop's by default.
     void setPlatformName(const QString &name) { m_platformName = name; }
+    // The next starts wait for the window manager to give the main window
+    // the keyboard instead of asking for it, which would also raise the main
+    // window over the program's other windows, as no user's start does.
+    void setFocusByItself(bool byItself) { m_focusByItself = byItself; }
     // The main scene of the next start, as "--main-scene NAME" names it:
     // the start then waits for that scene's window, not for a list.
     void setMainScene(const QString &name) { m_mainScene = name; }
@@ -98,6 +102,7 @@ private:
     XInput m_input;
     QStringList m_problems;
     QString m_platformName;
+    bool m_focusByItself = false;
     QString m_mainScene;
     QTimer m_loopWatch;
     int m_nestedTicks = 0;

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -32,6 +33,47 @@ QQuickItem *myDayRow(QQuickWindow *window, const QString &title)
             return row;
     }
     return nullptr;
+}
+
+// The item's rectangle on the screen.
+QRect onScreen(const QQuickItem *item)
+{
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRect(item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+}
+
+// The text an item draws, on the screen.
+QRect textOnScreen(const QQuickItem *item)
+{
+    const QRectF scene = item->mapRectToScene(
+        QRectF(0, 0, item->property("contentWidth").toReal(), item->property("contentHeight").toReal()));
+    return QRect(item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+}
+
+// Whether the X screen shows the item as its window draws it: nothing lies
+// over it. A few pixels may differ (the frame edge, antialiasing).
+bool uncoveredOnScreen(const QQuickItem *item)
+{
+    QQuickWindow *window = item->window();
+    const QRect global = onScreen(item);
+    const QRect local(window->mapFromGlobal(global.topLeft()), global.size());
+    const QImage own = window->grabWindow().copy(local).convertToFormat(QImage::Format_RGB32);
+    const QImage seen = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, global.x(), global.y(), global.width(), global.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    if (own.isNull() || own.size() != seen.size())
+        return false;
+    int differing = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            const QRgb a = own.pixel(x, y);
+            const QRgb b = seen.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 24)
+                ++differing;
+        }
+    }
+    return differing * 20 < own.width() * own.height();
 }
 } // namespace
 
@@ -112,6 +154,44 @@ private slots:
         STEP(m_journey->click(named(m_journey->window(), "mapExtTopBarPickerMyDay")));
         SEEN(myDayWindow());
         SEEN(myDayWindow()->isExposed());
+    }
+
+    // At start My Day stands beside the main window or in front of it, inside
+    // the screen, with the time and the weekday readable and apart, at its
+    // opening size and widened.
+    void placeAndClockAtStart()
+    {
+        m_journey->setFocusByItself(true);
+        STEP(m_journey->start());
+        SEEN(myDayWindow() && myDayWindow()->isExposed());
+        QQuickWindow *myDay = myDayWindow();
+        QQuickWindow *main = m_journey->window();
+        QCOMPARE(myDay->size(), QSize(320, 460));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(myDay->geometry()));
+        QVERIFY(screen.contains(main->geometry()));
+        // The main window keeps the keyboard.
+        SEEN(QGuiApplication::focusWindow() == main);
+        const QString weekday = QLocale().dayName(QDate::currentDate().dayOfWeek()).toUpper();
+        for (const QSize &size : {QSize(320, 460), QSize(1000, 700)}) {
+            if (myDay->size() != size) {
+                ON_WINDOW(m_journey->input().resize(myDay->winId(), size));
+                SEEN(myDay->size() == size);
+            }
+            QQuickItem *time = named(myDay, "timeLabel_");
+            QQuickItem *day = named(myDay, "dayOfWeekLabel_");
+            SEEN(time->isVisible() && day->isVisible());
+            SEEN(time->property("text").toString() == QTime::currentTime().toString(QStringLiteral("HH:mm")));
+            QCOMPARE(day->property("text").toString(), weekday);
+            QVERIFY(!textOnScreen(time).intersects(textOnScreen(day)));
+            QVERIFY(myDay->geometry().contains(textOnScreen(day)));
+            // Where the two windows overlap, My Day is the one seen.
+            if (myDay->geometry().intersects(main->geometry())) {
+                SEEN(uncoveredOnScreen(time));
+                SEEN(uncoveredOnScreen(day));
+            }
+            m_journey->screenPicture(QStringLiteral("journey-myday-clock-%1").arg(size.width()));
+        }
     }
 
     void sizeAndTodaysTasksSurviveARestart()

@@ -127,7 +127,49 @@ private slots:
         SEEN(m_journey->screen().task(title).isShown());
     }
 
+    // The share pop-over hangs below the ribbon's Share button that asked for
+    // it; the login pop-over stands on the action bar above its button.
+    void cloudPopOversOpenAtTheirButtons()
+    {
+        STEP(m_journey->start());
+        runRibbonCommand(QStringLiteral("SHARE"), QStringLiteral("Share Project"));
+        if (QTest::currentTestFailed())
+            return;
+        QQuickItem *share = named("cloudSharePicker");
+        SEEN(share && share->isVisible());
+        SEEN(m_journey->screen().texts().join(QLatin1Char(' ')).contains(QStringLiteral("NOT LOGGED IN")));
+        const QRectF shareButton = inWindow(ribbonPanelButton(QStringLiteral("Share Project")));
+        const QRectF ribbon = inWindow(named("mapExtRibbonBar"));
+        SEEN(qAbs(inWindow(share).top() - ribbon.bottom()) <= 1);
+        QRectF sharePlace = inWindow(share);
+        QVERIFY(sharePlace.left() <= shareButton.center().x() && shareButton.center().x() <= sharePlace.right());
+        m_journey->picture(QStringLiteral("share-at-its-button"));
+
+        // A click beside it closes it.
+        STEP(m_journey->click(named("mapScrollView")));
+        SEEN(!share->isVisible());
+        QQuickItem *loginButton = named("privateCloudButton");
+        STEP(m_journey->click(loginButton));
+        QQuickItem *login = named("cloudLoginPicker");
+        SEEN(login && login->isVisible());
+        const QRectF loginPlace = inWindow(login);
+        const QRectF button = inWindow(loginButton);
+        QVERIFY(qAbs(loginPlace.bottom() - inWindow(named("mapExtActionBar")).top()) <= 1);
+        QVERIFY(loginPlace.left() <= button.center().x() && button.center().x() <= loginPlace.right());
+        QVERIFY(QRectF(QPointF(), m_journey->window()->size()).contains(loginPlace));
+    }
+
 private:
+    QQuickItem *named(const char *name) const
+    {
+        return descendantNamed(m_journey->window()->contentItem(), QString::fromLatin1(name));
+    }
+
+    static QRectF inWindow(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
     QString report() const override
     {
         if (!m_journey || !m_journey->window())

@@ -442,6 +442,9 @@ private:
     void showMarksAfterASwitch(Away away, MainWindowQMLIntegrated::MenuAction style)
     {
         STEP(m_journey->start());
+        // Wide enough that every row holds all its pills beside the open inspector.
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), QSize(1600, 900)));
+        SEEN(m_journey->window()->width() == 1600);
         ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
         const QString folder = library->appendProject(FolderName);
         QVERIFY(!folder.isEmpty());

@@ -241,7 +241,8 @@ private slots:
         const QRectF tasks = placeIn(item("taskPanel_"), root());
         // The desktop: no footer, the content ends 8 above the bottom.
         const double contentBottom = (height - 8) * scale;
-        QCOMPARE(item("dtsPanel_")->isVisible(), wide || semiWide);
+        QVERIFY(item("dtsPanel_")->isVisible());
+        QCOMPARE(item("dtsPanel_")->property("compact").toBool(), !wide && !semiWide);
         QCOMPARE(tasks.width(), double((wide ? 456 : 296) * scale));
         QCOMPARE(quickAdd.width(), tasks.width());
         QCOMPARE(quickAdd.height(), double(56 * scale));
@@ -256,16 +257,66 @@ private slots:
             QCOMPARE(quote.bottom(), contentBottom - 12 * scale);
             QCOMPARE(quote.right(), tasks.left() - 24 * scale);
         } else {
-            QCOMPARE(quote.top(), double(12 * scale));
+            QCOMPARE(quote.top(), semiWide ? double(12 * scale) : clock.bottom() + 4 * scale);
             QCOMPARE(quote.right(), double((width - 12) * scale));
             QCOMPARE(quickAdd.top(), quote.bottom() + 12 * scale);
         }
+        QCOMPARE(clock.left(), double(12 * scale));
+        QCOMPARE(clock.height(), item("dtsPanel_")->implicitHeight());
         if (semiWide)
             QCOMPARE(clock.bottom(), contentBottom - 24 * scale);
         if (wide || semiWide) {
-            QCOMPARE(clock.left(), double(12 * scale));
             QCOMPARE(clock.right(), tasks.left() - 12 * scale);
-            QCOMPARE(clock.height(), double(64 * scale));
+        } else {
+            // Narrow: a line of its own across the top, above the greeting.
+            QCOMPARE(clock.top(), double(8 * scale));
+            QCOMPARE(clock.right(), double((width - 12) * scale));
+        }
+    }
+
+    // The opening size, the narrow, semi-wide and wide layouts and a widened
+    // window: time and weekday both show, upright, at a readable size, apart
+    // from each other and from the other panels, inside the window.
+    void clockAndWeekdayAreReadable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("scale");
+        for (int scale : {1, 2}) {
+            for (const QSize &size : {QSize(320, 460), QSize(320, 260), QSize(600, 460), QSize(1000, 700)})
+                QTest::addRow("%dx%d at %d", size.width(), size.height(), scale) << size << scale;
+        }
+    }
+    void clockAndWeekdayAreReadable()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, scale);
+        QVERIFY(openShown());
+        root()->setProperty("pixelScaleFactor", scale);
+        root()->setSize(QSizeF(size * scale));
+        QQuickItem *time = item("timeLabel_");
+        QQuickItem *weekday = item("dayOfWeekLabel_");
+        QTRY_COMPARE_WITH_TIMEOUT(time->property("text").toString(), QStringLiteral("08:15"), 500);
+        QCOMPARE(weekday->property("text").toString(), QLocale().dayName(QDate::currentDate().dayOfWeek()).toUpper());
+        QVERIFY(time->isVisible());
+        QVERIFY(weekday->isVisible());
+        const QRectF window(QPointF(0, 0), QSizeF(size * scale));
+        const auto drawn = [this](QQuickItem *label) {
+            return label->mapRectToItem(root(), QRectF(0, 0, label->property("contentWidth").toReal(),
+                                                       label->property("contentHeight").toReal()));
+        };
+        const QRectF timeText = drawn(time);
+        const QRectF weekdayText = drawn(weekday);
+        for (QQuickItem *label : {time, weekday}) {
+            QCOMPARE(label->rotation(), 0.0);
+            QVERIFY2(window.contains(drawn(label)), qPrintable(label->objectName()));
+        }
+        QVERIFY(weekday->property("font").value<QFont>().pixelSize() >= 12 * scale);
+        QVERIFY(time->property("font").value<QFont>().pixelSize() >= 30 * scale);
+        QVERIFY(!timeText.intersects(weekdayText));
+        QVERIFY2(weekdayText.right() <= placeIn(item("dtsPanel_"), root()).right(), "the weekday is cut off");
+        for (const char *panel : {"qotdPanel_", "quickAddPanel_", "taskPanel_"}) {
+            const QRectF other = placeIn(item(panel), root());
+            QVERIFY2(!other.intersects(timeText) && !other.intersects(weekdayText), panel);
         }
     }
 
@@ -720,14 +771,14 @@ private slots:
         QCOMPARE(item("dayOfWeekLabel_")->property("text").toString(),
                  QLocale().dayName(day.addDays(1).dayOfWeek()).toUpper());
 
-        // Narrow: the clock is hidden and stands still; shown, it is right at once.
-        root()->setSize(QSizeF(400, 400));
+        // Hidden, the clock stands still; shown, it is right at once.
+        QMetaObject::invokeMethod(root(), "hideMyDayOverlay");
         QVERIFY(!item("dtsPanel_")->isVisible());
         QVERIFY(!root()->findChild<QObject *>(QStringLiteral("clockTimer_"))->property("running").toBool());
         m_clock.setNow(QDateTime(day.addDays(1), QTime(6, 45)));
         QTest::qWait(250);
         QCOMPARE(time->property("text").toString(), QStringLiteral("00:00"));
-        root()->setSize(QSizeF(700, 400));
+        QMetaObject::invokeMethod(root(), "showAsOverlay", Q_ARG(QVariant, QString()));
         QCOMPARE(time->property("text").toString(), QStringLiteral("06:45"));
     }
 
@@ -750,23 +801,46 @@ private slots:
         QCOMPARE(PreferenceStore::intValue(QStringLiteral("XAMyDayHandlerWindowHeight"), 0), 420);
     }
 
+    // Beside the main window where the screen's free area has room, right
+    // before left, level with its top and moved into the area; else over the
+    // main window near the free area's top right.
     void placement_data()
     {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("scale");
+        QTest::addColumn<QRect>("mainWindow");
         QTest::addColumn<QPoint>("corner");
-        QTest::newRow("one screen") << QRect(0, 0, 1600, 1000) << QSize(320, 460) << 1 << QPoint(1180, 100);
-        QTest::newRow("panel on top") << QRect(0, 30, 1920, 1050) << QSize(500, 460) << 1 << QPoint(1320, 130);
-        QTest::newRow("second screen") << QRect(1600, 0, 2560, 1440) << QSize(640, 920) << 2 << QPoint(3320, 200);
+        const QSize myDay(320, 460);
+        QTest::newRow("no main window") << QRect(0, 0, 1600, 1000) << myDay << 1 << QRect() << QPoint(1180, 100);
+        QTest::newRow("first run on 1600 x 1000: no room beside")
+            << QRect(0, 0, 1600, 1000) << myDay << 1 << QRect(120, 100, 1360, 800) << QPoint(1180, 100);
+        QTest::newRow("room on the right") << QRect(0, 0, 1600, 1000) << myDay << 1 << QRect(100, 80, 1100, 650)
+                                           << QPoint(1212, 80);
+        QTest::newRow("just room on the right") << QRect(0, 0, 1600, 1000) << myDay << 1
+                                                << QRect(0, 80, 1268, 650) << QPoint(1280, 80);
+        QTest::newRow("room on the left only") << QRect(0, 0, 1600, 1000) << myDay << 1
+                                               << QRect(400, 80, 1100, 650) << QPoint(68, 80);
+        QTest::newRow("main window low on the screen") << QRect(0, 0, 1600, 1000) << myDay << 1
+                                                       << QRect(100, 700, 1100, 650) << QPoint(1212, 540);
+        QTest::newRow("panel on top") << QRect(0, 30, 1920, 1050) << QSize(500, 460) << 1
+                                      << QRect(260, 0, 1100, 650) << QPoint(1372, 30);
+        QTest::newRow("maximised") << QRect(0, 30, 1920, 1050) << QSize(500, 460) << 1 << QRect(0, 30, 1920, 1050)
+                                   << QPoint(1320, 130);
+        QTest::newRow("second screen at scale 2") << QRect(1600, 0, 2560, 1440) << QSize(640, 920) << 2
+                                                  << QRect(1700, 100, 1600, 1000) << QPoint(3324, 100);
+        QTest::newRow("second screen, no room") << QRect(1600, 0, 2560, 1440) << QSize(640, 920) << 2
+                                                << QRect(1700, 100, 2200, 1300) << QPoint(3320, 200);
     }
     void placement()
     {
         QFETCH(QRect, available);
         QFETCH(QSize, size);
         QFETCH(int, scale);
+        QFETCH(QRect, mainWindow);
         QFETCH(QPoint, corner);
-        QCOMPARE(MyDayWindow::placement(available, size, scale), corner);
+        QCOMPARE(MyDayWindow::placement(available, size, scale, mainWindow), corner);
+        QVERIFY(available.contains(QRect(corner, size)));
     }
 };
 

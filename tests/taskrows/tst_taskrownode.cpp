@@ -14,11 +14,11 @@ QColor colorOf(QObject *item, const char *property = "color")
     return item->property(property).value<QColor>();
 }
 
-// A colour with red laid over it at half strength, as Qt.tint blends.
+// A colour with the trash's red laid over it at 15%, as Qt.tint blends.
 QString redTinted(const char *base)
 {
     const QColor under(QString::fromLatin1(base));
-    const QColor red(QStringLiteral("#80ff0000"));
+    const QColor red(QStringLiteral("#26ff0000"));
     const qreal a = red.alphaF();
     return QColor::fromRgbF(red.redF() * a + under.redF() * (1 - a), red.greenF() * a + under.greenF() * (1 - a),
                             red.blueF() * a + under.blueF() * (1 - a), a + (1 - a) * under.alphaF())
@@ -184,7 +184,7 @@ private slots:
         row("line style none") << "" << "T1" << 1 << 0 << 0 << false << "transparent" << false << "" << "";
         row("bar 3") << "" << "T1" << 2 << 1 << 3 << false << "white" << true << "#ce9048" << "";
         row("bar 8 hidden") << "" << "T1" << 0 << 1 << 8 << false << "white" << false << "" << "";
-        // A deleted task's body is tinted red at half strength.
+        // A deleted task's body is tinted with the trash's red.
         row("deleted over tint") << "" << "T1" << 0 << 0 << 3 << true << redTinted("#dccbb8") << false << "" << "";
         row("deleted keeps bar") << "" << "T1" << 1 << 1 << 5 << true << redTinted("transparent") << true << "#56b1ff"
                                  << "";
@@ -557,11 +557,11 @@ private slots:
         QTest::addColumn<QString>("hover");
 
         QTest::newRow("review due") << "reviewDatePill" << "itemReview" << true << "#30b52d30" << "#b52d30";
-        QTest::newRow("review ahead") << "reviewDatePill" << "itemReview" << false << "#d0e3e3e6" << "#b1b1b3";
-        QTest::newRow("start reached") << "startDatePill" << "itemStart" << true << "#306fc666" << "#6fc666";
-        QTest::newRow("start ahead") << "startDatePill" << "itemStart" << false << "#d0e3e3e6" << "#b1b1b3";
+        QTest::newRow("review ahead") << "reviewDatePill" << "itemReview" << false << "#d0e3e3e6" << "#474b52";
+        QTest::newRow("start reached") << "startDatePill" << "itemStart" << true << "#306fc666" << "#1d5c22";
+        QTest::newRow("start ahead") << "startDatePill" << "itemStart" << false << "#d0e3e3e6" << "#474b52";
         QTest::newRow("due passed") << "dueDatePill" << "itemEnd" << true << "#30b52d30" << "#b52d30";
-        QTest::newRow("due ahead") << "dueDatePill" << "itemEnd" << false << "#d0e3e3e6" << "#b1b1b3";
+        QTest::newRow("due ahead") << "dueDatePill" << "itemEnd" << false << "#d0e3e3e6" << "#474b52";
     }
     void datePills()
     {

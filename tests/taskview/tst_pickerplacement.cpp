@@ -11,7 +11,8 @@ constexpr int Above = AIPickerPopOver::PopDirectionDown;
 } // namespace
 
 // Where the field pickers open: the anchors of node, inspector and project
-// buttons, and the window below or, near the screen's bottom, above them.
+// buttons, and the window below or, near the free area's bottom, above
+// them, always inside that area, near each of its edges.
 class TestPickerPlacement : public QObject
 {
     Q_OBJECT
@@ -97,6 +98,8 @@ private slots:
         QCOMPARE(upwardGap(forInspector, alwaysGap, scale), gap);
     }
 
+    // A window of 201 x 100 whose pop-over size is 201 x 108, on a screen of
+    // 1600 x 1000 whose free area leaves 24 pixels to panels at top and bottom.
     void place_data()
     {
         QTest::addColumn<QPoint>("anchor");
@@ -104,19 +107,32 @@ private slots:
         QTest::addColumn<int>("gap");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<int>("direction");
-        // A window of 201 x 100 whose pop-over size is 201 x 108, on a screen 1000 high.
         QTest::newRow("below") << QPoint(500, 300) << 1.0 << 0 << QRect(400, 316, 201, 108) << Below;
         QTest::newRow("below at scale 2") << QPoint(500, 300) << 2.0 << 0 << QRect(400, 332, 201, 108) << Below;
-        QTest::newRow("just fits below") << QPoint(500, 876) << 1.0 << 8 << QRect(400, 892, 201, 108) << Below;
-        // The window fits the test of its own height, but not the pop-over shown below the anchor.
-        QTest::newRow("would pass the bottom below") << QPoint(500, 900) << 1.0 << 8 << QRect(400, 792, 201, 108)
-                                                     << Above;
+        QTest::newRow("just fits above the bottom panel") << QPoint(500, 852) << 1.0 << 8
+                                                         << QRect(400, 868, 201, 108) << Below;
+        QTest::newRow("a pixel lower opens above") << QPoint(500, 853) << 1.0 << 8 << QRect(400, 745, 201, 108)
+                                                   << Above;
         QTest::newRow("above, node") << QPoint(500, 901) << 1.0 << 0 << QRect(400, 801, 201, 108) << Above;
-        QTest::newRow("above, gap 8") << QPoint(500, 950) << 1.0 << 8 << QRect(400, 842, 201, 108) << Above;
-        QTest::newRow("above, gap 16 at scale 2") << QPoint(500, 950) << 2.0 << 16 << QRect(400, 834, 201, 108)
+        QTest::newRow("above at scale 2, gap 16") << QPoint(500, 950) << 2.0 << 16 << QRect(400, 834, 201, 108)
                                                   << Above;
-        QTest::newRow("odd width truncated left of the anchor") << QPoint(7, 0) << 1.0 << 0
-                                                                << QRect(-93, 16, 201, 108) << Below;
+        QTest::newRow("at scale 2 the larger gap below no longer fits")
+            << QPoint(500, 850) << 2.0 << 16 << QRect(400, 734, 201, 108) << Above;
+        QTest::newRow("top edge") << QPoint(500, 30) << 1.0 << 0 << QRect(400, 46, 201, 108) << Below;
+        QTest::newRow("top edge at scale 2") << QPoint(500, 30) << 2.0 << 16 << QRect(400, 62, 201, 108) << Below;
+        QTest::newRow("left edge moved right") << QPoint(7, 300) << 1.0 << 0 << QRect(0, 316, 201, 108) << Below;
+        QTest::newRow("left edge at scale 2") << QPoint(7, 300) << 2.0 << 0 << QRect(0, 332, 201, 108) << Below;
+        QTest::newRow("right edge moved left") << QPoint(1590, 300) << 1.0 << 0 << QRect(1399, 316, 201, 108)
+                                               << Below;
+        QTest::newRow("right edge at scale 2") << QPoint(1590, 300) << 2.0 << 0 << QRect(1399, 332, 201, 108)
+                                               << Below;
+        QTest::newRow("bottom right corner") << QPoint(1590, 960) << 1.0 << 0 << QRect(1399, 860, 201, 108)
+                                             << Above;
+        QTest::newRow("bottom left corner at scale 2") << QPoint(3, 960) << 2.0 << 16 << QRect(0, 844, 201, 108)
+                                                       << Above;
+        // An anchor on the top panel: the window still starts inside the free area.
+        QTest::newRow("anchor above the free area") << QPoint(500, -60) << 1.0 << 0 << QRect(400, 24, 201, 108)
+                                                    << Below;
     }
 
     void place()
@@ -126,9 +142,56 @@ private slots:
         QFETCH(int, gap);
         QFETCH(QRect, geometry);
         QFETCH(int, direction);
-        const Placement placement = PickerPlacement::place(anchor, QSize(201, 100), QSize(201, 108), 1000, scale, gap);
+        const QRect area(0, 24, 1600, 952);
+        const Placement placement =
+            PickerPlacement::place(anchor, QSize(201, 100), QSize(201, 108), area, scale, gap);
         QCOMPARE(placement.geometry, geometry);
         QCOMPARE(placement.direction, direction);
+        QVERIFY(area.contains(placement.geometry));
+    }
+
+    // A pop-over of 300 x 700 on a second screen right of the first, its free
+    // area (1600, 0) to (2879, 999): where neither side holds it, the side
+    // with more room, moved into the area.
+    void fit_data()
+    {
+        QTest::addColumn<int>("anchorX");
+        QTest::addColumn<int>("anchorY");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("more room above") << 2000 << 500 << 300 << QRect(1850, 0, 300, 700) << Above;
+        QTest::newRow("more room below") << 2000 << 400 << 300 << QRect(1850, 300, 300, 700) << Below;
+        QTest::newRow("equal room goes below") << 2000 << 492 << 300 << QRect(1850, 300, 300, 700) << Below;
+        QTest::newRow("left edge of the second screen") << 1610 << 100 << 300 << QRect(1600, 116, 300, 700)
+                                                        << Below;
+        QTest::newRow("right edge of the second screen") << 2870 << 900 << 300 << QRect(2580, 200, 300, 700)
+                                                         << Above;
+        QTest::newRow("wider than the screen") << 2000 << 100 << 1400 << QRect(1600, 116, 1400, 700) << Below;
+    }
+
+    void fit()
+    {
+        QFETCH(int, anchorX);
+        QFETCH(int, anchorY);
+        QFETCH(int, width);
+        QFETCH(QRect, geometry);
+        QFETCH(int, direction);
+        const QSize size(width, 700);
+        const QRect below(QPoint(anchorX - width / 2, anchorY + 16), size);
+        const QRect above(QPoint(anchorX - width / 2, anchorY - 700), size);
+        const Placement placement = PickerPlacement::fit(below, above, QRect(1600, 0, 1280, 1000));
+        QCOMPARE(placement.geometry, geometry);
+        QCOMPARE(placement.direction, direction);
+    }
+
+    // Without a screen the window stays where it was asked to be.
+    void noAreaKeepsTheRectangleBelow()
+    {
+        const QRect below(-50, 900, 200, 300);
+        const Placement placement = PickerPlacement::fit(below, QRect(-50, 100, 200, 300), QRect());
+        QCOMPARE(placement.geometry, below);
+        QCOMPARE(placement.direction, Below);
     }
 };
 

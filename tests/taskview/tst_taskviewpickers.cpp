@@ -215,8 +215,9 @@ private slots:
         QVERIFY(!c.isAnyPickerVisible());
     }
 
-    // Near the screen's bottom a window opens above its anchor: right above
-    // it for a node's date, 8 scaled pixels above for a duration.
+    // Near the bottom of the screen's free area a window opens above its
+    // anchor: right above it for a node's date, 8 scaled pixels above for a
+    // duration.
     void opensAboveNearTheScreensBottom_data()
     {
         QTest::addColumn<bool>("duration");
@@ -233,30 +234,37 @@ private slots:
         AIActionMapWidget &c = m_scene->controller;
         const QModelIndex row = rowOf(*m_scene, QStringLiteral("O2"));
         QQuickItem *node = c.nodeForUID(QStringLiteral("O2"));
-        const int y = QGuiApplication::primaryScreen()->geometry().height();
+        // A button in the middle of the screen, 20 pixels above the bottom of
+        // its free area.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint top = c.mapToGlobal(
+            PickerPlacement::nodeScenePoint(c.visualRect(node), c.leftMapInset(), c.topMapInset(), QPoint(10, 0)));
+        const int x = area.center().x() - top.x() + 10;
+        const int y = area.bottom() - 20 - top.y();
         AIPickerPopOver *window = nullptr;
         if (duration) {
-            c.displayDurationPickerAt(10, y, node, false, row);
+            c.displayDurationPickerAt(x, y, node, false, row);
             window = c.durationPickerWindow();
         } else {
-            c.displayDatePickerAt(QStringLiteral("review_dt"), 10, y, node, false, row);
+            c.displayDatePickerAt(QStringLiteral("review_dt"), x, y, node, false, row);
             window = c.calendarPickerWindow();
         }
         QVERIFY(window->isVisible());
         QCOMPARE(window->pickerDirection(), int(AIPickerPopOver::PopDirectionDown));
         const QPoint anchor = c.mapToGlobal(
-            PickerPlacement::nodeScenePoint(c.visualRect(node), c.leftMapInset(), c.topMapInset(), QPoint(10, y)));
+            PickerPlacement::nodeScenePoint(c.visualRect(node), c.leftMapInset(), c.topMapInset(), QPoint(x, y)));
         QCOMPARE(window->geometry().top(), anchor.y() - window->height() - gap);
+        QVERIFY(area.contains(window->geometry()));
 
         // Further up it opens below, 16 pixels away.
         c.closeAllPickers();
         if (duration)
-            c.displayDurationPickerAt(10, 10, node, false, row);
+            c.displayDurationPickerAt(x, 10, node, false, row);
         else
-            c.displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, node, false, row);
+            c.displayDatePickerAt(QStringLiteral("review_dt"), x, 10, node, false, row);
         QCOMPARE(window->pickerDirection(), int(AIPickerPopOver::PopDirectionUp));
         const QPoint upper = c.mapToGlobal(
-            PickerPlacement::nodeScenePoint(c.visualRect(node), c.leftMapInset(), c.topMapInset(), QPoint(10, 10)));
+            PickerPlacement::nodeScenePoint(c.visualRect(node), c.leftMapInset(), c.topMapInset(), QPoint(x, 10)));
         QCOMPARE(window->geometry().top(), upper.y() + 16);
         // Centred on the anchor, the odd pixel to the right.
         QCOMPARE(window->geometry().left() + window->geometry().width() / 2, upper.x());

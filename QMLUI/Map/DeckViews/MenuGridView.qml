@@ -3,165 +3,27 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import "LibraryLook.js" as Look
 import "RowDrops.js" as RowDrops
+import "MenuGridView"
 
 // The library sidebar: tab bars for focus, projects and contexts, the focus
 // list, the scrolling list of library rows and the bottom bar. The container
 // creates it as "menu_content_"; the task view controller writes its inputs
 // and calls its functions by name.
-Item {
+MenuGridFrame {
     id: menu_frame_
-
-    // Set by the container and the controller.
-    property real pixelScaleFactor: 1
-    property bool desktopStyle: false
-    property int uiStyle: 0
-    property int uiSize: 0
-    property string baseEmail: ""
-    // Whether a cloud account is signed in; the scene never holds its token.
-    property bool signedIn: false
-    property int itemInboxCount: 0
-    property string itemInboxPublishedByMe: ""
-    property string selectedUID: "GLOBAL INBOX"
-    property int projectSortOrder: -1
-    property int contextSortOrder: -1
-    property int headerAdjustedHeightBy: 48 * pixelScaleFactor
-    property color headerBackgroundColor: tabButtonBarBackgroundColor
-    property bool headerShowBottomDivider: false
-    property int headerTextTopMargin: 0
-    property int footerAdjustHeightBy: 300 * pixelScaleFactor
-    property bool showTabBarOnTop: false
-    property bool showTabBarOnLeft: true
-    property bool applyTintColor: false
-    property color tintColor: "transparent"
-    property bool sectionHeaderEnabled: false
-    property bool reviewSectionExpanded: false
-    property color selectionBackgroundColor: "#f00068d8"
-
-    // State.
-    property int selectedTab: 0
-    property bool inReorderMode: false
-    property bool isInSourceDragOperation: false
-    property var dragOperationSource
-    property bool enableRateMePanel: QtHandler ? QtHandler.featureCheckForRateMe() : false
-
-    // By platform.
-    readonly property string platform_: XAGlobalsHandler.platformName
-    readonly property bool touch_: platform_ === "android" || platform_ === "ios"
-    readonly property bool desktopPlatform_: platform_ === "windows" || platform_ === "winrt" || platform_ === "osx"
-    property string hidpi: pixelScaleFactor >= 2 ? "@2x" : ""
-    property string imageSizeTag: touch_ ? "28px" : "18px"
-    property int imageSizeForButton: (platform_ === "android" ? 28 : platform_ === "ios" ? 22 : 18) * pixelScaleFactor
-    property bool inImplicitEditMode: !touch_
-    property bool swipeActionEnabled: touch_
-    property int globalFontRenderType: XAGlobalsHandler.uiFeatureRenderStyle()
-
-    // By library style.
-    property int tabStyle: Look.byStyle(uiStyle, [2, 2, 1, 1, 1])
-    property bool tabImageEnabled: Look.byStyle(uiStyle, [true, true, false, false, false])
-    property bool markerIsWhite: uiStyle === 1
-    property color fontColor: Look.byStyle(uiStyle, ["#424242", "white", "#202020", "#202020", "#202020"])
-    property color actionFontColor: Look.byStyle(uiStyle, ["#e0424242", "#e0ffffff", "#e0202020", "#e0202020",
-                                                           "#e0202020"])
-    property color fontStyleColor: Look.byStyle(uiStyle, ["#60dbdbdb", "white", "transparent", "transparent",
-                                                          "transparent"])
-    property color tabButtonBarBackgroundColor: applyTintColor ? tintColor
-                                                : Look.byStyle(uiStyle, ["#f6f6fa", touch_ ? "#161616" : "#393a39",
-                                                                         "#f6f6fa", "white", "#f6f6fa"])
-    property color tabButtonBarSelectedBackgroundColor: Look.byStyle(uiStyle, [platform_ === "osx" ? "#fefeff"
-                                                                                                   : "white",
-                                                                               "#252525", "transparent", "transparent",
-                                                                               "transparent"])
-    property color tabFontColor: uiStyle === 1 ? fontColor : "black"
-    property color tabSelectedFontColor: uiStyle === 1 ? fontColor : "#1762be"
-    property color tabSelectedBackgroundColor: platform_ === "osx" && uiStyle === 0 ? "#40d0d0d0"
-                                               : platform_ === "osx" && uiStyle === 1 ? "#50040404" : "#d1e4f7"
-    property color footerBackgroundColor: platform_ === "osx" ? tabButtonBarSelectedBackgroundColor
-                                          : Look.byStyle(uiStyle, ["white", "#252525", "#ececec", "#ececec",
-                                                                   "#30000000"])
-    property color divisionLineColor: uiStyle === 0 ? tabButtonBarBackgroundColor
-                                      : uiStyle === 1 ? "#393a39" : "#909090"
-    property color starColor: uiStyle === 1 ? "#9e9f9e" : "#c3c3c7"
-    property color sectionHeaderBackgroundColor: uiStyle === 2 || uiStyle === 3 ? "#ceccd5"
-                                                 : uiStyle === 0 || uiStyle === 1 || desktopStyle ? "transparent"
-                                                 : "#27323a"
-    property real tabBarDeselectedIconTransparency: Look.byStyle(uiStyle, [0.48, 0.38, 1, 1, 1])
-    property int fontStyle: Text.Normal
-
-    // Fixed.
-    property color tabBarBackgroundColor: "white"
-    property color tabBackgroundColor: "transparent"
-    property int tabButtonRadius: 3
-    property color starActiveColor: "#4d9adf"
-    property string itemFontFamily: "Lucida Grande"
-
-    // Sizes.
-    property int tabWidth: width / 3
-    property int tabHeight: (desktopStyle ? 24 : 32) * pixelScaleFactor - 1
-    property int tabButtonWidth: (tabImageEnabled ? 64 : 32) * pixelScaleFactor
-    property int tabButtonHeight: (tabImageEnabled ? 64 : 84) * pixelScaleFactor
-    property int tabButtonMargin: (desktopStyle ? 2 : 4) * pixelScaleFactor
-    property int tabBarFontSize: (desktopStyle && desktopPlatform_ ? 11 : 13) * pixelScaleFactor
-    property int sectionHeaderHeight: Look.sectionHeaderHeight(uiStyle, uiSize) * pixelScaleFactor
-    property int sectionHeaderFontSize: Look.sectionHeaderFontSize(uiSize, desktopStyle) * pixelScaleFactor
-    property int sectionHeaderLeftInset: (desktopStyle ? 12 : 8) * pixelScaleFactor
-    property int sectionHeaderBottomInset: 2 * pixelScaleFactor
-    property int itemFontSize: Look.itemFontSize(uiSize, desktopStyle) * pixelScaleFactor
-    property int itemSubtitleFontSize: itemFontSize - 4 * pixelScaleFactor
-    property int itemHeight: Look.itemHeight(uiSize, desktopStyle) * pixelScaleFactor
-    property int itemLeftInset: 12 * pixelScaleFactor
-
-    // Fonts.
-    property font tabBarFont: lightFont_(tabBarFontSize)
-    property font tabBarFontSelected: tabStyle === 2 && uiStyle === 0 ? regularFont_(tabBarFontSize) : tabBarFont
-    property font sectionHeaderFont: lightFont_(sectionHeaderFontSize)
-    property font sectionHeaderActionFont: lightFont_(touch_ ? sectionHeaderFontSize - 3 * pixelScaleFactor
-                                                             : sectionHeaderFontSize)
-    property font itemFont: lightFont_(itemFontSize)
-    property font itemSubtitleFont: lightFont_(itemFontSize)
-    property font itemCounterFont: lightFont_((platform_ === "winrt" ? 10 : 9) * pixelScaleFactor)
-    property font itemBadgeFont: regularFont_(6 * pixelScaleFactor)
-    property font footerFont: lightFont_(13 * pixelScaleFactor)
-    property int tabBarFontRenderType: globalFontRenderType
-    property int sectionHeaderFontRenderType: globalFontRenderType
-    property int itemFontRenderType: globalFontRenderType
 
     // Read back by the container to place its pickers.
     property int footerInset: menuDeckBottomBar.x
     property int footerWidth: menuDeckBottomBar.width
     property int footerHeight: menuDeckBottomBar.height
-    property int wheelButtonInset: wheel_button_.x
-    property int wheelButtonWidth: wheel_button_.width
+    property int wheelButtonInset: menuDeckBottomBar.wheelButton.x
+    property int wheelButtonWidth: menuDeckBottomBar.wheelButton.width
 
     // Where the elements beside the left tab bar start.
     readonly property real contentLeft_: menu_left_tabBar_.visible ? menu_left_tabBar_.width : 0
     readonly property real contentTop_: menu_header_tabBar_.visible
                                         ? menu_header_tabBar_div_.y + menu_header_tabBar_div_.height
                                         : menu_header_.visible ? menu_header_.height : 0
-
-    signal showSortFocusPicker()
-    signal showSortProjectsPicker()
-    signal showSortContextsPicker()
-    signal showFocusActionPicker()
-    signal showProjectsActionPicker()
-    signal showContextsActionPicker()
-    signal showBackstage()
-
-    // A list icon of the white or the black set, at the scene's resolution.
-    function listIcon(name, white) {
-        var stem = white ? "qrc:/ISB/icons/Icon Set White/isb" + name + "White"
-                         : "qrc:/ISB/icons/Icon Set Black/isb" + name
-        return stem + hidpi + ".png"
-    }
-
-    // The task view controller fills QtHandler once the scene is loaded; until
-    // then the texts take plain fonts of the same size.
-    function lightFont_(pixelSize) {
-        return QtHandler ? QtHandler.lightFont(pixelSize) : Qt.font({ pixelSize: Math.max(pixelSize, 6) })
-    }
-
-    function regularFont_(pixelSize) {
-        return QtHandler ? QtHandler.regularFont(pixelSize) : Qt.font({ pixelSize: Math.max(pixelSize, 6) })
-    }
 
     function changeTabBarSelection(targetTab) {
         log_.trace("MenuGridView changeTabBarSelection", targetTab)
@@ -294,111 +156,14 @@ Item {
         onWheel: wheel.accepted = true
     }
 
-    Rectangle {
+    MenuGridHeader {
         id: menu_header_
 
         objectName: "menu_header_"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: menu_frame_.headerAdjustedHeightBy
-        color: menu_frame_.headerBackgroundColor
-        visible: menu_frame_.desktopStyle ? false : menu_frame_.sectionHeaderEnabled
-
-        Image {
-            x: 8 * menu_frame_.pixelScaleFactor
-            y: 5 * menu_frame_.pixelScaleFactor
-            width: 23 * menu_frame_.pixelScaleFactor
-            height: 23 * menu_frame_.pixelScaleFactor
-            source: menu_header_.visible
-                    ? "qrc:/ISD/QMLUI/Map/IconSetDark/xa-login-head23" + menu_frame_.hidpi + ".png" : ""
-        }
-
-        Rectangle {
-            id: menu_header_button_
-
-            anchors.left: parent.left
-            anchors.leftMargin: 34 * menu_frame_.pixelScaleFactor
-            anchors.right: parent.right
-            anchors.rightMargin: 8 * menu_frame_.pixelScaleFactor
-            anchors.top: parent.top
-            anchors.topMargin: menu_frame_.headerTextTopMargin + 2 * menu_frame_.pixelScaleFactor
-            height: menu_header_title_.implicitHeight + menu_header_subtitle_.implicitHeight
-                    + 6 * menu_frame_.pixelScaleFactor
-            color: "transparent"
-            clip: true
-            border.color: "#44444444"
-            border.width: 0
-            radius: 3
-
-            Text {
-                id: menu_header_title_
-
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 2 * menu_frame_.pixelScaleFactor
-                horizontalAlignment: Text.AlignLeft
-                text: menu_frame_.baseEmail !== "" ? menu_frame_.baseEmail : qsTr("Zanderwick SKARNEL4")
-                textFormat: Text.PlainText
-                font.family: "Helvetica Neue"
-                font.pixelSize: 14 * menu_frame_.pixelScaleFactor
-                color: menu_frame_.fontColor
-                style: menu_frame_.fontStyle
-                styleColor: menu_frame_.fontStyleColor
-                renderType: menu_frame_.globalFontRenderType
-            }
-
-            Text {
-                id: menu_header_subtitle_
-
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: menu_header_title_.bottom
-                anchors.leftMargin: 2 * menu_frame_.pixelScaleFactor
-                anchors.rightMargin: 2 * menu_frame_.pixelScaleFactor
-                anchors.topMargin: 2 * menu_frame_.pixelScaleFactor
-                horizontalAlignment: Text.AlignLeft
-                text: menu_frame_.signedIn ? qsTr("Logged in") : qsTr("Not logged in")
-                font.family: "Helvetica Neue"
-                font.pixelSize: 12 * menu_frame_.pixelScaleFactor
-                color: menu_frame_.fontColor
-                opacity: 0.8
-                style: menu_frame_.fontStyle
-                styleColor: menu_frame_.fontStyleColor
-                renderType: menu_frame_.globalFontRenderType
-            }
-
-            // No account page exists to open: a click only resets the look.
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: QtHandler.hideContextMenu()
-                onEntered: {
-                    menu_header_button_.border.width = 1
-                    menu_header_button_.border.color = "#30ffffff"
-                }
-                onExited: {
-                    menu_header_button_.border.width = 0
-                    menu_header_button_.border.color = "transparent"
-                }
-                onClicked: {
-                    menu_header_button_.border.width = 0
-                    menu_header_button_.border.color = "transparent"
-                }
-            }
-        }
-
-        Rectangle {
-            id: menu_header_bottom_divider_
-
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 1
-            color: "white"
-            visible: menu_frame_.headerShowBottomDivider
-        }
+        libraryDeck: menu_frame_
     }
 
     Rectangle {
@@ -417,183 +182,27 @@ Item {
         }
     }
 
-    Rectangle {
+    MenuGridLeftTabBar {
         id: menu_left_tabBar_
 
         objectName: "menu_left_tabBar_"
+        tabs: tabModel_
         anchors.left: parent.left
         anchors.top: menu_header_.visible ? menu_header_.bottom : parent.top
         anchors.bottom: parent.bottom
-        width: menu_frame_.tabButtonWidth
-        color: "transparent"
-        visible: menu_frame_.showTabBarOnLeft
-
-        Column {
-            id: leftTabs_
-
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-
-            Repeater {
-                model: tabModel_
-
-                Rectangle {
-                    id: leftTab_
-
-                    readonly property bool selected: menu_frame_.selectedTab === index
-                    readonly property string iconPath: menu_frame_.listIcon(model.icon, menu_frame_.markerIsWhite)
-                    readonly property real opacity_: selected ? 1 : menu_frame_.tabBarDeselectedIconTransparency
-                    readonly property color textColor_: selected ? menu_frame_.fontColor : menu_frame_.tabFontColor
-
-                    objectName: model.leftId
-                    width: leftTabs_.width
-                    height: menu_frame_.tabButtonHeight
-                    color: menu_frame_.tabStyle === 1 && selected ? menu_frame_.tabButtonBarSelectedBackgroundColor
-                                                                  : menu_frame_.tabButtonBarBackgroundColor
-
-                    Image {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.top: parent.top
-                        anchors.topMargin: 12 * menu_frame_.pixelScaleFactor
-                        width: 24 * menu_frame_.pixelScaleFactor
-                        height: 24 * menu_frame_.pixelScaleFactor
-                        smooth: true
-                        visible: menu_frame_.tabImageEnabled
-                        source: visible ? leftTab_.iconPath : ""
-                        opacity: leftTab_.opacity_
-                    }
-
-                    Text {
-                        anchors.centerIn: parent
-                        rotation: -90
-                        visible: !menu_frame_.tabImageEnabled
-                        text: model.label
-                        color: leftTab_.textColor_
-                        font: leftTab_.selected ? menu_frame_.tabBarFontSelected : menu_frame_.tabBarFont
-                        opacity: leftTab_.opacity_
-                        style: menu_frame_.fontStyle
-                        styleColor: menu_frame_.fontStyleColor
-                        renderType: menu_frame_.tabBarFontRenderType
-                    }
-
-                    Text {
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 8 * menu_frame_.pixelScaleFactor
-                        horizontalAlignment: Text.AlignHCenter
-                        visible: menu_frame_.tabImageEnabled
-                        text: model.label
-                        color: leftTab_.textColor_
-                        font: leftTab_.selected ? menu_frame_.tabBarFontSelected : menu_frame_.tabBarFont
-                        opacity: leftTab_.opacity_
-                        style: menu_frame_.fontStyle
-                        styleColor: menu_frame_.fontStyleColor
-                        renderType: menu_frame_.tabBarFontRenderType
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: menu_frame_.changeTabBarSelection(model.argument)
-                    }
-
-                    // The lines of the lined look; the right one opens at the selected tab.
-                    Item {
-                        anchors.fill: parent
-                        visible: menu_frame_.tabStyle === 1
-
-                        Rectangle {
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            width: 1 * menu_frame_.pixelScaleFactor
-                            color: menu_frame_.divisionLineColor
-                            visible: !leftTab_.selected
-                        }
-
-                        Rectangle {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            height: 1 * menu_frame_.pixelScaleFactor
-                            color: menu_frame_.divisionLineColor
-                        }
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            id: menu_left_filler_bottom_
-
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: leftTabs_.bottom
-            anchors.bottom: parent.bottom
-            visible: menu_frame_.tabStyle === 1
-            color: menu_frame_.tabButtonBarBackgroundColor
-
-            Rectangle {
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: 1 * menu_frame_.pixelScaleFactor
-                color: menu_frame_.divisionLineColor
-            }
-        }
+        libraryDeck: menu_frame_
     }
 
-    Rectangle {
+    MenuGridTopTabBar {
         id: menu_header_tabBar_
 
         objectName: "menu_header_tabBar_"
+        tabs: tabModel_
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.rightMargin: 1 * menu_frame_.pixelScaleFactor
         anchors.top: menu_frame_.desktopStyle ? parent.top : menu_header_.bottom
-        height: menu_frame_.tabHeight
-        color: menu_frame_.tabBarBackgroundColor
-        visible: menu_frame_.showTabBarOnTop
-
-        Repeater {
-            model: tabModel_
-
-            Rectangle {
-                id: topTab_
-
-                readonly property bool selected: menu_frame_.selectedTab === index
-
-                objectName: model.topId
-                x: index === 0 ? menu_frame_.tabButtonMargin
-                   : index === 2 ? menu_header_tabBar_.width - menu_frame_.tabWidth - menu_frame_.tabButtonMargin
-                   : menu_frame_.tabWidth + 2 * menu_frame_.tabButtonMargin
-                y: menu_frame_.tabButtonMargin
-                width: index === 1
-                       ? menu_header_tabBar_.width - 2 * menu_frame_.tabWidth - 4 * menu_frame_.tabButtonMargin
-                       : menu_frame_.tabWidth
-                height: menu_header_tabBar_.height - 2 * menu_frame_.tabButtonMargin
-                radius: menu_frame_.tabButtonRadius
-                color: selected ? menu_frame_.tabSelectedBackgroundColor : menu_frame_.tabBackgroundColor
-
-                Text {
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: model.label
-                    color: topTab_.selected ? menu_frame_.tabSelectedFontColor : menu_frame_.tabFontColor
-                    font: menu_frame_.tabBarFont
-                    style: menu_frame_.fontStyle
-                    styleColor: menu_frame_.fontStyleColor
-                    renderType: menu_frame_.tabBarFontRenderType
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: menu_frame_.changeTabBarSelection(model.argument)
-                }
-            }
-        }
+        libraryDeck: menu_frame_
     }
 
     Rectangle {
@@ -607,7 +216,7 @@ Item {
         visible: menu_frame_.showTabBarOnTop
     }
 
-    Rectangle {
+    MenuGridFocusList {
         id: menu_subheader_frame_
 
         objectName: "menu_subheader_frame_"
@@ -616,93 +225,8 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: menu_frame_.contentTop_
-        height: menu_subheader_focus_.implicitHeight
-        visible: menu_frame_.selectedTab === 0
         color: rootScrollViewBackground.color
-
-        Column {
-            id: menu_subheader_focus_
-
-            // The Inbox, then the review lists; the last four fold away.
-            readonly property var rows_: [
-                { uid: "GLOBAL INBOX", label: qsTr("Inbox"), icon: "Inbox", folds: false },
-                { uid: "INTERNAL REVIEW NEXT STEPS", label: qsTr("Next Actions"), icon: "ReviewNextSteps",
-                  folds: false },
-                { uid: "INTERNAL PROJECT DASHBOARD", label: qsTr("Project Dashboard"), icon: "Dashboard",
-                  folds: false },
-                { uid: "INTERNAL REVIEW DURATION", label: qsTr("Review by Duration"), icon: "ReviewDuration",
-                  folds: false },
-                { uid: "INTERNAL REVIEW FLAGGED", label: qsTr("Review Flagged"), icon: "ReviewFlagged", folds: true },
-                { uid: "INTERNAL REVIEW EVERYTHING", label: qsTr("Review Everything"), icon: "ReviewEverything",
-                  folds: true },
-                { uid: "INTERNAL REVIEW PRIORITY", label: qsTr("Review by Priority"), icon: "ReviewPrioritized",
-                  folds: true },
-                { uid: "INTERNAL REVIEW REPEATING", label: qsTr("Review Repeating"), icon: "ReviewRepeating",
-                  folds: true }
-            ]
-
-            objectName: "menu_subheader_focus_"
-            width: parent.width
-            visible: menu_frame_.selectedTab === 0
-
-            Repeater {
-                model: menu_subheader_focus_.rows_.slice(0, 1)
-                delegate: focusRow_
-            }
-
-            MenuSectionHeaderView {
-                objectName: "reviewHeader_"
-                width: menu_subheader_focus_.width
-                height: menu_frame_.itemHeight
-                backgroundColor: menu_frame_.sectionHeaderBackgroundColor
-                pixelScaleFactor: menu_frame_.pixelScaleFactor
-                itemLabel: qsTr("REVIEW")
-                actionLabel: menu_frame_.reviewSectionExpanded ? qsTr("Less") : qsTr("More")
-                fontColor: menu_frame_.fontColor
-                actionFontColor: menu_frame_.actionFontColor
-                sectionHeaderFont: menu_frame_.sectionHeaderFont
-                sectionHeaderActionFont: menu_frame_.sectionHeaderActionFont
-                fontStyle: menu_frame_.fontStyle
-                fontStyleColor: menu_frame_.fontStyleColor
-                activeHeaderHeight: menu_frame_.sectionHeaderHeight
-                sectionHeaderBottomInset: menu_frame_.sectionHeaderBottomInset
-                sectionHeaderLeftInset: menu_frame_.sectionHeaderLeftInset
-                onActionTriggered: menu_frame_.reviewSectionExpanded = !menu_frame_.reviewSectionExpanded
-            }
-
-            Repeater {
-                model: menu_subheader_focus_.rows_.slice(1)
-                delegate: focusRow_
-            }
-        }
-
-        Component {
-            id: focusRow_
-
-            MenuFocusItemView {
-                width: menu_subheader_focus_.width
-                height: menu_frame_.itemHeight
-                visible: !modelData.folds || menu_frame_.reviewSectionExpanded
-                uiStyle: menu_frame_.uiStyle
-                pixelScaleFactor: menu_frame_.pixelScaleFactor
-                itemUID: modelData.uid
-                itemLabel: modelData.label
-                itemIconPath: menu_frame_.listIcon(modelData.icon, menu_frame_.markerIsWhite)
-                // The highlighted row sits on the selection colour.
-                itemIconPathSelected: menu_frame_.listIcon(modelData.icon, true)
-                // Only the Inbox counts its tasks and shows its sharing.
-                itemCount: isInbox_ ? menu_frame_.itemInboxCount : 0
-                sharedProjectPublishedByMe: isInbox_ && menu_frame_.itemInboxPublishedByMe === "true" ? "true" : ""
-                currentSelectionUID: menu_frame_.selectedUID
-                selectionBackgroundColor: menu_frame_.selectionBackgroundColor
-                fontColor: menu_frame_.fontColor
-                itemFont: menu_frame_.itemFont
-                itemCounterFont: menu_frame_.itemCounterFont
-                fontStyle: menu_frame_.fontStyle
-                fontStyleColor: menu_frame_.fontStyleColor
-                itemLeftInset: menu_frame_.itemLeftInset
-            }
-        }
+        libraryDeck: menu_frame_
     }
 
     Rectangle {
@@ -786,7 +310,7 @@ Item {
         }
     }
 
-    Rectangle {
+    MenuGridSettingsButton {
         id: settings_button_
 
         objectName: "settings_button_"
@@ -795,29 +319,7 @@ Item {
         anchors.right: menuDeckBottomBar.left
         anchors.rightMargin: 8 * menu_frame_.pixelScaleFactor
         anchors.bottom: parent.bottom
-        height: (menu_frame_.desktopStyle ? 36 : 48) * menu_frame_.pixelScaleFactor - 1
-        color: "transparent"
-        scale: settings_ma_.pressed ? 1.2 : 1
-        visible: menu_frame_.showTabBarOnLeft
-
-        Image {
-            anchors.centerIn: parent
-            width: menu_frame_.imageSizeForButton
-            height: menu_frame_.imageSizeForButton
-            source: (menu_frame_.markerIsWhite ? "qrc:/ISW/QMLUI/Map/IconSetWhite/740-gear"
-                                               : "qrc:/ISD/QMLUI/Map/IconSetDark/740-gear")
-                    + menu_frame_.imageSizeTag + menu_frame_.hidpi + ".png"
-        }
-
-        MouseArea {
-            id: settings_ma_
-
-            anchors.fill: parent
-            onClicked: {
-                menu_frame_.endEdit()
-                menu_frame_.showBackstage()
-            }
-        }
+        libraryDeck: menu_frame_
     }
 
     Rectangle {
@@ -829,332 +331,25 @@ Item {
         color: menu_frame_.divisionLineColor
     }
 
-    Rectangle {
+    MenuGridBottomBar {
         id: menuDeckBottomBar
-
-        property int buttonHeight: (menu_frame_.desktopPlatform_ ? 28 : menu_frame_.platform_ === "ios" ? 22 : 32)
-                                   * menu_frame_.pixelScaleFactor
-        readonly property var projectSortLabels_: ({
-            0: qsTr("Manual"),
-            1: qsTr("Name"),
-            2: qsTr("Status"),
-            3: qsTr("Start Date"),
-            4: qsTr("Due Date"),
-            5: qsTr("Priority")
-        })
-        readonly property var contextSortLabels_: ({
-            0: qsTr("Manual"),
-            6: qsTr("Name"),
-            7: qsTr("Contact"),
-            8: qsTr("Location")
-        })
 
         objectName: "menuDeckBottomBar"
         anchors.left: menu_frame_.showTabBarOnLeft ? menu_left_tabBar_.right : parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: (menu_frame_.desktopPlatform_ ? 36 : menu_frame_.platform_ === "ios" ? 44 : 48)
-                * menu_frame_.pixelScaleFactor - 1
-        opacity: 1
-        color: menu_frame_.footerBackgroundColor
-
-        Rectangle {
-            id: add_button_
-
-            objectName: "add_button_"
-            anchors.left: parent.left
-            anchors.leftMargin: 8 * menu_frame_.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            height: menuDeckBottomBar.buttonHeight
-            width: height
-            color: "transparent"
-            smooth: false
-            scale: add_ma_.pressed ? 1.2 : 1
-            visible: menu_frame_.selectedTab != 0
-
-            Image {
-                anchors.centerIn: parent
-                width: menu_frame_.imageSizeForButton
-                height: width
-                source: (menu_frame_.markerIsWhite ? "qrc:/ISB/icons/Icon Set White/isbAddWhite"
-                                                   : "qrc:/ISB/icons/Icon Set Black/isbAdd")
-                        + menu_frame_.imageSizeTag + menu_frame_.hidpi + ".png"
-            }
-
-            MouseArea {
-                id: add_ma_
-
-                anchors.fill: parent
-                onClicked: {
-                    menu_frame_.endEdit()
-                    if (menu_frame_.selectedTab === 1)
-                        gv_.onAddProject()
-                    else
-                        gv_.onAddContext()
-                }
-            }
-        }
-
-        Rectangle {
-            id: sort_button_
-
-            objectName: "sort_button_"
-            anchors.left: add_button_.right
-            anchors.leftMargin: 4 * menu_frame_.pixelScaleFactor
-            anchors.right: wheel_button_.left
-            anchors.rightMargin: 4 * menu_frame_.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            color: "transparent"
-            clip: true
-            visible: menu_frame_.selectedTab != 0
-
-            Item {
-                anchors.centerIn: parent
-                width: sort_botton_label_.implicitWidth + 16 * menu_frame_.pixelScaleFactor
-                height: 32 * menu_frame_.pixelScaleFactor
-
-                Image {
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16 * menu_frame_.pixelScaleFactor
-                    height: 16 * menu_frame_.pixelScaleFactor
-                    source: (menu_frame_.markerIsWhite ? "qrc:icons3/UI2/sortWhite" : "qrc:icons3/UI2/sort")
-                            + menu_frame_.hidpi + ".png"
-                }
-
-                Text {
-                    id: sort_botton_label_
-
-                    objectName: "sort_botton_label_"
-                    anchors.right: parent.right
-                    height: parent.height
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: menu_frame_.fontColor
-                    font: menu_frame_.footerFont
-                    renderType: fontRenderType
-                    text: {
-                        var tab = menu_frame_.selectedTab
-                        var labels = tab == 1 ? menuDeckBottomBar.projectSortLabels_
-                                   : tab == 2 ? menuDeckBottomBar.contextSortLabels_ : ({})
-                        var code = tab == 1 ? menu_frame_.projectSortOrder : menu_frame_.contextSortOrder
-                        return labels.hasOwnProperty(code) ? labels[code] : ""
-                    }
-                }
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    menu_frame_.endEdit()
-                    if (menu_frame_.selectedTab === 1)
-                        menu_frame_.showSortProjectsPicker()
-                    else if (menu_frame_.selectedTab === 2)
-                        menu_frame_.showSortContextsPicker()
-                }
-            }
-        }
-
-        Rectangle {
-            id: wheel_button_
-
-            objectName: "wheel_button_"
-            anchors.right: parent.right
-            anchors.rightMargin: 8 * menu_frame_.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            width: menu_frame_.imageSizeForButton + dropMenuIcon.width - 4 * menu_frame_.pixelScaleFactor
-            height: menuDeckBottomBar.buttonHeight
-            color: "transparent"
-            smooth: false
-            scale: wheel_ma_.pressed ? 1.2 : 1
-
-            Image {
-                id: dropMenuActionIcon
-
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                width: menu_frame_.imageSizeForButton
-                height: width
-                source: (menu_frame_.markerIsWhite ? "qrc:/ISW/QMLUI/Map/IconSetWhite/740-gear"
-                                                   : "qrc:/ISD/QMLUI/Map/IconSetDark/740-gear")
-                        + menu_frame_.imageSizeTag + menu_frame_.hidpi + ".png"
-            }
-
-            Image {
-                id: dropMenuIcon
-
-                anchors.left: dropMenuActionIcon.right
-                anchors.verticalCenter: parent.verticalCenter
-                width: 19 * menu_frame_.pixelScaleFactor
-                height: 19 * menu_frame_.pixelScaleFactor
-                source: (menu_frame_.markerIsWhite ? "qrc:/IC2/icons2/scopeBarExpandListWhite"
-                                                   : "qrc:/IC2/icons2/scopeBarExpandList") + menu_frame_.hidpi + ".png"
-            }
-
-            MouseArea {
-                id: wheel_ma_
-
-                anchors.fill: parent
-                onClicked: {
-                    QtHandler.endEdit(true)
-                    if (menu_frame_.selectedTab === 0)
-                        menu_frame_.showFocusActionPicker()
-                    else if (menu_frame_.selectedTab === 1)
-                        menu_frame_.showProjectsActionPicker()
-                    else if (menu_frame_.selectedTab === 2)
-                        menu_frame_.showContextsActionPicker()
-                }
-            }
-        }
+        libraryDeck: menu_frame_
     }
 
-    // ---- Rate-me panel ----
-    // The rating prompt at the foot of the Focus tab: the version to rate with
-    // a close cross, and five stars that light up to the pointer.
-    Rectangle {
+    MenuGridRateMePanel {
         id: rateMePanel_
-
-        property int lineHeight: (menu_frame_.platform_ === "android" || menu_frame_.platform_ === "winrt" ? 42 : 36)
-                                 * menu_frame_.pixelScaleFactor
-        property int buttonWidth: lineHeight
-        property int starSize: 18 * menu_frame_.pixelScaleFactor
-        property int hoverRating: 0
 
         objectName: "rateMePanel_"
         anchors.left: menu_frame_.showTabBarOnLeft ? menu_left_tabBar_.right : parent.left
         anchors.right: parent.right
         anchors.bottom: menuDeckBottomBar.top
-        height: 2 * lineHeight
-        color: menu_frame_.tabButtonBarSelectedBackgroundColor
-        visible: menu_frame_.enableRateMePanel && menu_frame_.selectedTab === 0
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            height: 1
-            color: menu_frame_.divisionLineColor
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: rateMePanel_.hoverRating = 0
-            onExited: rateMePanel_.hoverRating = 0
-        }
-
-        Item {
-            id: rateMePanelLine1_
-
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            height: rateMePanel_.lineHeight
-
-            Text {
-                objectName: "rateMePanelTitle_"
-                // Centred in the line, moved left where the cross would cover
-                // its end, and cut short only where even that is not enough.
-                x: Math.max(0, Math.min((parent.width - width) / 2, rateMePanelHide_.x - width))
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, rateMePanelHide_.x)
-                elide: Text.ElideRight
-                // Asked for only while the prompt shows.
-                text: rateMePanel_.visible ? qsTr("Rate ") + QtHandler.getShortVersionString() : ""
-                textFormat: Text.PlainText
-                color: menu_frame_.fontColor
-                font: menu_frame_.itemFont
-                renderType: fontRenderType
-            }
-
-            Rectangle {
-                id: rateMePanelHide_
-
-                property color backgroundColor: "transparent"
-                property color hoverBackgroundColor: "#20000000"
-
-                objectName: "rateMePanelHide_"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.topMargin: 1
-                anchors.bottom: parent.bottom
-                width: rateMePanel_.buttonWidth
-                color: "transparent"
-
-                MenuGridCloseX {
-                    anchors.centerIn: parent
-                    width: (menu_frame_.touch_ || menu_frame_.platform_ === "winrt" ? 15 : 13)
-                           * menu_frame_.pixelScaleFactor
-                    height: width
-                    color: menu_frame_.fontColor
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: rateMePanelHide_.color = rateMePanelHide_.hoverBackgroundColor
-                    onExited: rateMePanelHide_.color = rateMePanelHide_.backgroundColor
-                    onClicked: {
-                        log_.trace("MenuGridView rateMePanelHide_ onClicked")
-                        QtHandler.disableRateMeForCurrentVersion()
-                    }
-                }
-            }
-        }
-
-        Item {
-            id: rateMePanelLine2_
-
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: rateMePanelLine1_.bottom
-            anchors.topMargin: -8 * menu_frame_.pixelScaleFactor
-            height: rateMePanel_.lineHeight
-
-            MouseArea {
-                anchors.fill: rateMeStars_
-                hoverEnabled: true
-            }
-
-            Row {
-                id: rateMeStars_
-
-                objectName: "rateMeStars_"
-                anchors.top: parent.top
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 5 * rateMePanel_.lineHeight
-                height: rateMePanel_.lineHeight
-
-                Repeater {
-                    model: 5
-
-                    MouseArea {
-                        width: rateMePanel_.lineHeight
-                        height: rateMePanel_.lineHeight
-                        hoverEnabled: true
-                        onEntered: rateMePanel_.hoverRating = index + 1
-                        // The hover area beneath hears nothing while a star is
-                        // hovered: leaving the panel from a star clears here.
-                        onExited: rateMePanel_.hoverRating = 0
-                        onClicked: {
-                            log_.trace("MenuGridView rateMeStars_ onClicked", index + 1)
-                            QtHandler.rateCurrentVersion(index + 1)
-                        }
-
-                        MenuGridStar {
-                            anchors.centerIn: parent
-                            width: rateMePanel_.starSize
-                            height: rateMePanel_.starSize
-                            color: rateMePanel_.hoverRating > index ? menu_frame_.starActiveColor
-                                                                    : menu_frame_.starColor
-                        }
-                    }
-                }
-            }
-        }
+        libraryDeck: menu_frame_
     }
-    // ---- End of rate-me panel ----
 
     VisualDataModel {
         id: visualModel

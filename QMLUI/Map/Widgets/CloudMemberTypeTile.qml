@@ -14,6 +14,9 @@ Rectangle {
 
     signal clicked()
 
+    anchors.top: parent ? parent.top : undefined
+    width: 148 * pixelScaleFactor
+    height: 32 * pixelScaleFactor
     color: tileArea.pressed ? "#0354bd" : selected ? "#335291d2" : "#f8f8f8"
     border.width: 1 * pixelScaleFactor
     border.color: selected ? "#5291d2" : "#d4d4d4"

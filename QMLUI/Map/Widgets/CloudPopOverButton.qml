@@ -10,6 +10,7 @@ Rectangle {
     property alias font: buttonLabel.font
     property alias textColor: buttonLabel.color
     property alias labelVisible: buttonLabel.visible
+    property alias label: buttonLabel
     property int renderType: Text.NativeRendering
 
     signal clicked()

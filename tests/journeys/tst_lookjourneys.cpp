@@ -1,0 +1,159 @@
+#include "journeytest.h"
+#include "reserveduids.h"
+#include "sceneitems.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cmath>
+
+namespace {
+// The rows' least width in view.
+constexpr int ListFloor = 240;
+
+double luminance(QRgb pixel)
+{
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+}
+
+// The contrast of a text on the screen: its strongest pixel against the
+// colour most of its box shows, the background.
+double shownContrast(const QImage &picture, const QRect &box)
+{
+    QHash<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    const double under = luminance(background);
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = luminance(it.key());
+        best = std::max(best, (std::max(l, under) + 0.05) / (std::min(l, under) + 0.05));
+    }
+    return best;
+}
+
+// The item's rectangle in its window; empty while it does not show.
+QRectF placed(const QQuickItem *item)
+{
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return QRectF();
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+} // namespace
+
+// The task view as a user sees it. In the window sizes a user gives it (a
+// small window, the smallest of a start and a large one) the rows stay in
+// view beside the open inspector, a click on a row reaches it, and the
+// calendar gives way while the window is small and comes back when it grows.
+// A task in the trash reads on its row.
+class TestLookJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    void smallWindowKeepsTheRowsInView()
+    {
+        const QString plumber = QStringLiteral("Call the plumber about the leak");
+        const QString passport = QStringLiteral("Renew passport");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(plumber));
+        THEN(addAndSelect(passport));
+
+        QString selected = passport;
+        for (const QSize &size : {QSize(800, 600), QSize(1100, 650), QSize(1600, 1000), QSize(800, 600)}) {
+            ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), size));
+            SEEN(m_journey->window()->size() == size);
+            SEEN(placed(named("mapScrollView")).width() >= ListFloor);
+            // The calendar gives way in the small window and fades in again.
+            SEEN(placed(named("calendarDock_")).isEmpty() == (size.width() == 800));
+            const QRectF rows = placed(named("mapScrollView"));
+            const QRectF inspectorBar = placed(named("mapSideBarRight"));
+            const QRectF library = placed(named("projectDock_"));
+            const QRectF calendar = placed(named("calendarDock_"));
+            QVERIFY(inspectorBar.width() >= ListFloor);
+            for (const QRectF &panel : {inspectorBar, library, calendar})
+                QVERIFY(!panel.intersects(rows));
+            // Every row shows its title's start and end, none under a panel.
+            for (const QString &title : {plumber, passport}) {
+                const ShownTask task = m_journey->screen().task(title);
+                SEEN(task.isShown());
+                QVERIFY(rows.contains(placed(task.titleItem)));
+            }
+            // A click on the other row selects it: nothing lies over it.
+            selected = selected == passport ? plumber : passport;
+            THEN(selectTask(selected));
+            m_journey->picture(QStringLiteral("layout-%1x%2").arg(size.width()).arg(size.height()));
+        }
+
+        // A review list shows its filter bar beside the rows.
+        STEP(m_journey->press(QStringLiteral("ctrl+2")));
+        SEEN(m_journey->screen().list().title == QStringLiteral("Next Actions"));
+        SEEN(placed(named("mapSideBarLeft")).width() > 0);
+        SEEN(placed(named("mapScrollView")).width() >= ListFloor);
+        QVERIFY(!placed(named("mapSideBarLeft")).intersects(placed(named("mapScrollView"))));
+        QVERIFY(!placed(named("mapSideBarRight")).intersects(placed(named("mapScrollView"))));
+        m_journey->picture(QStringLiteral("layout-800x600-review"));
+    }
+
+    void trashedTaskReads()
+    {
+        const QString receipt = QStringLiteral("Old receipt from the hardware store");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(receipt));
+        STEP(m_journey->click(m_journey->screen().task(receipt).titleItem));
+        STEP(m_journey->press(QStringLiteral("Delete")));
+        SEEN(!m_journey->screen().task(receipt).isShown());
+        STEP(m_journey->press(QStringLiteral("ctrl+8")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Deleted);
+        SEEN(m_journey->screen().task(receipt).isShown());
+        const ShownTask task = m_journey->screen().task(receipt);
+        QVERIFY(task.node->property("itemDeleted").toBool());
+        QQuickItem *title = task.titleItem;
+        const QRect box = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toAlignedRect()
+                          & QRect(QPoint(0, 0), m_journey->window()->size());
+        // The row is drawn before it is measured.
+        SEEN(shownContrast(m_journey->window()->grabWindow(), box) >= 4.5);
+        m_journey->picture(QStringLiteral("trash-row"));
+    }
+
+private:
+    QQuickItem *named(const char *name) const
+    {
+        QQuickWindow *window = m_journey->window();
+        return window ? descendantNamed(window->contentItem(), QString::fromLatin1(name)) : nullptr;
+    }
+
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        QStringList places;
+        for (const char *name :
+             {"projectDock_", "mapSideBarLeft", "mapScrollView", "mapSideBarRight", "calendarDock_"}) {
+            const QRectF place = placed(named(name));
+            places << QStringLiteral("%1 %2,%3 %4x%5")
+                          .arg(QLatin1String(name))
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height());
+        }
+        return QStringLiteral("window %1x%2; %3; tasks %4")
+            .arg(m_journey->window()->width())
+            .arg(m_journey->window()->height())
+            .arg(places.join(QStringLiteral(", ")), m_journey->screen().titles().join(QStringLiteral(", ")));
+    }
+};
+
+JOURNEY_MAIN(TestLookJourneys)
+#include "tst_lookjourneys.moc"
