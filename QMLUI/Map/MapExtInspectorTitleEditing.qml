@@ -24,6 +24,8 @@ Item {
     // stored value back instead).
     property bool blankIsCancel_: true
     property bool keepsDefault_: true
+    // Whether a kept text that is the default again (typed back) is reported.
+    property bool reportsDefault_: true
     // Whether the log lines may carry the text (not for passwords).
     property bool logsText_: true
 
@@ -57,7 +59,8 @@ Item {
         isEditing = false
         isSelected = false
         var typed = titleEditor_.text
-        if (success && isModified && (!blankIsCancel_ || typed.trim().length > 0)) {
+        if (success && isModified && (!blankIsCancel_ || typed.trim().length > 0)
+                && (reportsDefault_ || typed !== titleEditor_.defaultText)) {
             isModified = false
             if (keepsDefault_)
                 titleEditor_.defaultText = typed

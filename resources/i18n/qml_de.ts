@@ -58,6 +58,79 @@
     </message>
 </context>
 <context>
+    <name>AIActionDetailsMorePanel</name>
+    <message>
+        <source>Progress (%):</source>
+        <translation>Fortschritt (%):</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Rechenschaftspflichtig:</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Konsultiert:</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informiert:</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsReviewPanel</name>
+    <message>
+        <source>Next Review:</source>
+        <translation>Nächste Überprüfung:</translation>
+    </message>
+    <message>
+        <source>Context:</source>
+        <translation>Kontext:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Wiederholung:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Enddatum:</translation>
+    </message>
+    <message>
+        <source>Duration (h):</source>
+        <translation>Dauer (h):</translation>
+    </message>
+    <message>
+        <source>Security:</source>
+        <translation>Sicherheit:</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsTitleInput</name>
+    <message>
+        <source>untitled %1</source>
+        <translation>unbenannt %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Complete&lt;/b&gt;&lt;br/&gt;Mark this task as completed.</source>
+        <translation>&lt;b&gt;Erledigen&lt;/b&gt;&lt;br/&gt;Markiert diese Aufgabe als erledigt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Flag&lt;/b&gt;&lt;br/&gt;Mark this task as important.</source>
+        <translation>&lt;b&gt;Markierung&lt;/b&gt;&lt;br/&gt;Markiert diese Aufgabe als wichtig.</translation>
+    </message>
+</context>
+<context>
     <name>AIAttachmentsBrowserDelegate</name>
     <message>
         <source>Open</source>

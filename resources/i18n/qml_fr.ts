@@ -58,6 +58,79 @@
     </message>
 </context>
 <context>
+    <name>AIActionDetailsMorePanel</name>
+    <message>
+        <source>Progress (%):</source>
+        <translation>Avancement (%) :</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Responsable :</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Approbateur :</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Consulté :</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informé :</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsReviewPanel</name>
+    <message>
+        <source>Next Review:</source>
+        <translation>Prochaine révision :</translation>
+    </message>
+    <message>
+        <source>Context:</source>
+        <translation>Contexte :</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lieu :</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Date de début :</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Répétition :</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <translation>Date de fin :</translation>
+    </message>
+    <message>
+        <source>Duration (h):</source>
+        <translation>Durée (h) :</translation>
+    </message>
+    <message>
+        <source>Security:</source>
+        <translation>Sécurité :</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDetailsTitleInput</name>
+    <message>
+        <source>untitled %1</source>
+        <translation>sans titre %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Complete&lt;/b&gt;&lt;br/&gt;Mark this task as completed.</source>
+        <translation>&lt;b&gt;Terminer&lt;/b&gt;&lt;br/&gt;Marque cette tâche comme terminée.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Flag&lt;/b&gt;&lt;br/&gt;Mark this task as important.</source>
+        <translation>&lt;b&gt;Marquer&lt;/b&gt;&lt;br/&gt;Marque cette tâche comme importante.</translation>
+    </message>
+</context>
+<context>
     <name>AIAttachmentsBrowserDelegate</name>
     <message>
         <source>Open</source>

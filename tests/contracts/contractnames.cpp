@@ -137,6 +137,10 @@ const QList<SceneRole> &sceneRoles()
         // its context button, which no other scene hosts.
         popOverRole("AIQuickAddInspector", &AIQuickAddInspector::staticMetaObject),
         popOverRole("Inspector/AIInspectorContextPicker", &AIQuickAddInspector::staticMetaObject),
+        // The older detail panels, which no scene places: their one call,
+        // closeAllPicker, is the quick-add window's (and the dock's; the task
+        // view controller offers only closeAllPickers).
+        popOverRole("Inspector/AIActionDetails(Review|More|Note)Panel", &AIQuickAddInspector::staticMetaObject),
         {QRegularExpression(QStringLiteral("^QMLUI/")), mainWindowObjects()},
     };
     return roles;

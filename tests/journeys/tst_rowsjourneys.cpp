@@ -526,6 +526,10 @@ private:
             foreignTexts << markTexts(task);
         }
         foreignTexts.removeDuplicates();
+        // The pointer rests away from the rows (where the last click left it,
+        // a pill under it shows its action in place of its text, as hovering
+        // it does).
+        QVERIFY(m_journey->input().hover(m_journey->window()->mapToGlobal(QPoint(4, 4))));
         QStringList problems;
         QStringList seen;
         for (int turn = 0; turn < 20; ++turn) {
@@ -558,7 +562,9 @@ private:
             if (records.isEmpty() || tasks.constLast().uid == records.at(records.size() - 1).uid)
                 break;
             const QString last = tasks.constLast().title;
-            STEP(m_journey->turnWheel(tasks.at(tasks.size() / 2).node, XInput::Wheel::Down, 5));
+            // Over a title: a pointer resting on a pill shows its action
+            // in place of its text, as hovering it does.
+            STEP(m_journey->turnWheel(tasks.at(tasks.size() / 2).titleItem, XInput::Wheel::Down, 5));
             const auto moved = [&] {
                 const QList<ShownTask> now = m_journey->screen().tasks();
                 return !now.isEmpty() && now.constLast().title != last;

@@ -80,6 +80,12 @@ void QuickTestHost::qmlEngineAvailable(QQmlEngine *engine)
     if (!m_broken)
         m_broken = new BrokenDocuments;
     engine->setUrlInterceptor(m_broken);
+    // While the tests run, Qt Test's message handler stands in for the
+    // collector and passes nothing on: the engine reports its warnings itself.
+    connect(engine, &QQmlEngine::warnings, this, [](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            SceneWarnings::add(error.toString());
+    });
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("XAGlobalsHandler"), &m_globals);
     context->setContextProperty(QStringLiteral("testHost"), this);

@@ -13,8 +13,9 @@
 class QQmlEngine;
 
 // The main of a Qt Quick Test executable: a run drawn by the software
-// renderer that fails on any warning (QML ones, binding loops and missing
-// images included), over the real global scene object, the scene types
+// renderer that fails on any warning of the scenes (script errors, binding
+// loops and missing images included) and on any other warning before and
+// after the tests, over the real global scene object, the scene types
 // registered as at start-up and a clock that stands still until a test
 // moves it. The tests reach it as "testHost". An area's own context
 // objects come from its setup object: its slots qmlEngineAvailable(QQmlEngine *)

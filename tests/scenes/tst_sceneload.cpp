@@ -150,8 +150,17 @@ private slots:
         context->setContextProperty(QStringLiteral("index"), 0);
         context->setContextProperty(QStringLiteral("modelData"), &attachment);
         context->setContextProperty(QStringLiteral("attachmentGrid"), &attachmentGrid);
-        // The control a style of Qt Quick Controls 1 is made for.
+        // The control a style of Qt Quick Controls 1 is made for: none, but a
+        // button for a button style, whose base reads the button's menu.
         context->setContextProperty(QStringLiteral("__control"), static_cast<QObject *>(nullptr));
+        QQmlComponent buttonComponent(&engine);
+        std::unique_ptr<QObject> button;
+        if (url.endsWith(QLatin1String("ButtonStyle.qml"))) {
+            buttonComponent.setData("import QtQuick.Controls 1.4\nButton {}\n", QUrl());
+            button.reset(buttonComponent.create());
+            QVERIFY2(button, qPrintable(buttonComponent.errorString()));
+            context->setContextProperty(QStringLiteral("__control"), button.get());
+        }
 
         // The edition's scenes have a controller of their own.
         EditionController edition;

@@ -18,8 +18,8 @@ Item {
     property color cellBorderNormal: darkBackgroundStyle ? "#a2ffffff" : "#c0c0c0"
     property color cellBorderHover: "#4d9adf"
     property color emptyCellBorder: cellBorderNormal
-    // Before the task view controller exists the globals object does the same.
-    property color fillCellDeselected: (QtHandler ? QtHandler : XAGlobalsHandler).addAlphaToColor(cellBorderNormal, 60)
+    // From the globals object: the buttons also sit in windows whose controller has no colour helpers.
+    property color fillCellDeselected: XAGlobalsHandler.addAlphaToColor(cellBorderNormal, 60)
     property color fillCellRed: selected ? "#CB1C25" : fillCellDeselected
     property color fillCellOrange: selected ? "#F88021" : fillCellDeselected
     property color fillCellGreen: selected ? "#3EAA09" : fillCellDeselected
