@@ -6,8 +6,8 @@ import ".."
 Rectangle {
     id: menuDeckBottomBar
 
-    // The library deck it belongs to; a frame of its own while it stands alone.
-    property Item libraryDeck: MenuGridFrame {}
+    // The library deck it belongs to; standing alone, a frame of its own.
+    property Item libraryDeck: standaloneDeck_.createObject(this)
     // The options button, where the container points its action pickers.
     readonly property alias wheelButton: wheel_button_
     property int buttonHeight: (libraryDeck.desktopPlatform_ ? 28 : libraryDeck.platform_ === "ios" ? 22 : 32)
@@ -181,5 +181,11 @@ Rectangle {
                     libraryDeck.showContextsActionPicker()
             }
         }
+    }
+
+    Component {
+        id: standaloneDeck_
+
+        MenuGridFrame {}
     }
 }

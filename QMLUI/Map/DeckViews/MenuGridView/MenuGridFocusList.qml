@@ -6,8 +6,8 @@ import ".."
 Rectangle {
     id: menu_subheader_frame_
 
-    // The library deck it belongs to; a frame of its own while it stands alone.
-    property Item libraryDeck: MenuGridFrame {}
+    // The library deck it belongs to; standing alone, a frame of its own.
+    property Item libraryDeck: standaloneDeck_.createObject(this)
 
     height: menu_subheader_focus_.implicitHeight
     visible: libraryDeck.selectedTab === 0
@@ -97,5 +97,11 @@ Rectangle {
             fontStyleColor: libraryDeck.fontStyleColor
             itemLeftInset: libraryDeck.itemLeftInset
         }
+    }
+
+    Component {
+        id: standaloneDeck_
+
+        MenuGridFrame {}
     }
 }

@@ -6,8 +6,8 @@ import ".."
 Rectangle {
     id: menu_header_
 
-    // The library deck it belongs to; a frame of its own while it stands alone.
-    property Item libraryDeck: MenuGridFrame {}
+    // The library deck it belongs to; standing alone, a frame of its own.
+    property Item libraryDeck: standaloneDeck_.createObject(this)
 
     height: libraryDeck.headerAdjustedHeightBy
     color: libraryDeck.headerBackgroundColor
@@ -108,5 +108,11 @@ Rectangle {
         height: 1
         color: "white"
         visible: libraryDeck.headerShowBottomDivider
+    }
+
+    Component {
+        id: standaloneDeck_
+
+        MenuGridFrame {}
     }
 }

@@ -6,8 +6,8 @@ import ".."
 Rectangle {
     id: menu_left_tabBar_
 
-    // The library deck it belongs to; a frame of its own while it stands alone.
-    property Item libraryDeck: MenuGridFrame {}
+    // The library deck it belongs to; standing alone, a frame of its own.
+    property Item libraryDeck: standaloneDeck_.createObject(this)
     // Focus, Projects and Contexts: ids, argument, icon and label of each tab.
     property var tabs: null
 
@@ -128,5 +128,11 @@ Rectangle {
             width: 1 * libraryDeck.pixelScaleFactor
             color: libraryDeck.divisionLineColor
         }
+    }
+
+    Component {
+        id: standaloneDeck_
+
+        MenuGridFrame {}
     }
 }

@@ -6,8 +6,8 @@ import ".."
 Rectangle {
     id: rateMePanel_
 
-    // The library deck it belongs to; a frame of its own while it stands alone.
-    property Item libraryDeck: MenuGridFrame {}
+    // The library deck it belongs to; standing alone, a frame of its own.
+    property Item libraryDeck: standaloneDeck_.createObject(this)
     property int lineHeight: (libraryDeck.platform_ === "android" || libraryDeck.platform_ === "winrt" ? 42 : 36)
                              * libraryDeck.pixelScaleFactor
     property int buttonWidth: lineHeight
@@ -145,5 +145,11 @@ Rectangle {
 
     LibraryLog {
         id: log_
+    }
+
+    Component {
+        id: standaloneDeck_
+
+        MenuGridFrame {}
     }
 }

@@ -6,8 +6,8 @@ import ".."
 Rectangle {
     id: settings_button_
 
-    // The library deck it belongs to; a frame of its own while it stands alone.
-    property Item libraryDeck: MenuGridFrame {}
+    // The library deck it belongs to; standing alone, a frame of its own.
+    property Item libraryDeck: standaloneDeck_.createObject(this)
 
     height: (libraryDeck.desktopStyle ? 36 : 48) * libraryDeck.pixelScaleFactor - 1
     color: "transparent"
@@ -31,5 +31,11 @@ Rectangle {
             libraryDeck.endEdit()
             libraryDeck.showBackstage()
         }
+    }
+
+    Component {
+        id: standaloneDeck_
+
+        MenuGridFrame {}
     }
 }

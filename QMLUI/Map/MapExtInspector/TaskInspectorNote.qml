@@ -1,0 +1,129 @@
+import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import "../../Inspector"
+import "../../imports/XAComponents"
+import ".."
+import "../Platform.js" as Platform
+
+// The note section of the task inspector: its line and the note's preview.
+Item {
+    id: extInspectorNote
+
+    // The task inspector it belongs to; standing alone, one of its own.
+    property Item taskInspector: standaloneInspector_.createObject(this)
+    property bool showNotePreview: false
+    property bool previewIsEditable: false
+
+    // Shows the values the controller wrote.
+    function load() {
+        taskInspector.setLabel_(extInspectorNoteLabelFrame.label, qsTranslate("MapExtInspector", "Note"),
+                                taskInspector.itemHasNote)
+        showNotePreview = taskInspector.itemHasNote
+        previewIsEditable = taskInspector.itemNoteInplaceEditEnabled
+        extInspectorNotePreview.text = taskInspector.itemHasNote ? taskInspector.itemNote : ""
+    }
+
+    // Opens the note window; the row and the miniature lead here too.
+    function openNote() {
+        QtHandler.endEdit(true)
+        QtHandler.showCommentInspectorForItem(taskInspector.itemUID)
+    }
+
+    height: taskInspector.labelLineHeight + (showNotePreview ? 100 * taskInspector.pixelScaleFactor : 0)
+
+    InspectorLabelLine {
+        id: extInspectorNoteLabelFrame
+
+        inspector: taskInspector
+        iconName: "xaComment"
+        labelName: "extInspectorNoteLabel"
+        forwardsTap: true
+        onTapped: {
+            extInspectorNote.openNote()
+        }
+
+        InspectorPickerButton {
+            id: extInspectorNoteClearPicker
+
+            inspector: taskInspector
+            objectName: "extInspectorNoteClearPicker"
+            // Beside the open button, which keeps its place once a note exists.
+            anchors.right: extInspectorNotePicker.left
+            anchors.rightMargin: 2 * taskInspector.pixelScaleFactor
+            visible: taskInspector.itemHasNote
+            color: taskInspector.itemHasNote ? "#4d9adf" : "#c8c7cc"
+            caption: "X"
+            onClicked: {
+                QtHandler.endEdit(true)
+                if (taskInspector.itemHasNote)
+                    QtHandler.clearCommentForItem(taskInspector.itemUID)
+            }
+        }
+
+        InspectorPickerButton {
+            id: extInspectorNotePicker
+
+            inspector: taskInspector
+            objectName: "extInspectorNotePicker"
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * taskInspector.pixelScaleFactor
+            caption: "..."
+            onClicked: extInspectorNote.openNote()
+        }
+    }
+
+    Rectangle {
+        objectName: "extInspectorNoteMiniature"
+        anchors.top: extInspectorNoteLabelFrame.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: 44 * taskInspector.pixelScaleFactor
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * taskInspector.pixelScaleFactor
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8 * taskInspector.pixelScaleFactor
+        color: "#d0feffd3"
+        clip: true
+        visible: extInspectorNote.showNotePreview
+
+        // Rich text drawn at 72 %; the controller hands over a note
+        // whose pictures can only come from the program itself.
+        Text {
+            id: extInspectorNotePreview
+
+            objectName: "extInspectorNotePreview"
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * taskInspector.pixelScaleFactor
+            anchors.top: parent.top
+            anchors.topMargin: 4 * taskInspector.pixelScaleFactor
+            width: 2 * (parent.width - 16 * taskInspector.pixelScaleFactor)
+            height: 2 * (parent.height - 8 * taskInspector.pixelScaleFactor)
+            textFormat: Text.RichText
+            renderType: Text.QtRendering
+            opacity: 0.8
+            clip: true
+            visible: !extInspectorNote.previewIsEditable
+            transform: Scale {
+                xScale: 0.72
+                yScale: 0.72
+            }
+        }
+
+        MouseArea {
+            objectName: "extInspectorNoteMiniatureMouseArea"
+            anchors.fill: parent
+            visible: !extInspectorNote.previewIsEditable
+            onClicked: extInspectorNote.openNote()
+        }
+    }
+
+    InspectorDivisionLine {
+        inspector: taskInspector
+    }
+
+    Component {
+        id: standaloneInspector_
+
+        TaskInspectorFrame {}
+    }
+}

@@ -1,0 +1,236 @@
+import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import "../../Inspector"
+import "../../imports/XAComponents"
+import ".."
+import "../Platform.js" as Platform
+
+// The review date and repeat section of the task inspector, with its
+// pickers in place or as pop-overs.
+Item {
+    id: extInspectorReviewDate
+
+    // The task inspector it belongs to; standing alone, one of its own.
+    property Item taskInspector: standaloneInspector_.createObject(this)
+    property int reviewDateEntries: 0
+    property bool inPlacePickerVisible: false
+    // 0 the review date picker, 1 the repeat picker.
+    property int inPlacePickerActive: 0
+
+    // Shows the values the controller wrote.
+    function load() {
+        var review = taskInspector.itemReviewDTS
+        var text = review.length > 0 ? review : qsTranslate("MapExtInspector", "Review Date")
+        taskInspector.setLabel_(extInspectorReviewDateLabelLine.label, text, review.length > 0)
+        reviewDateEntries = taskInspector.itemRepeatReviewDTS.length > 0 ? 1 : 0
+        if (taskInspector.itemRepeatReviewDTS.length > 0)
+            extInspectorReviewDateRepeatPreviewLabel.text = qsTranslate("MapExtInspector", "Repeat: ")
+                                                            + taskInspector.itemRepeatReviewDTS
+        // An open picker stays open for the next task and shows its value; a
+        // read-only task closes it.
+        if (taskInspector.itemIsReadOnly)
+            inPlacePickerVisible = false
+        showOpenPicker()
+    }
+
+    function hidePicker() {
+        extInspectorReviewDateInPlacePicker.hidePicker()
+    }
+
+    // The open review date picker shows the task's date, or tomorrow at 09:00.
+    function positionReviewDatePicker() {
+        var picker = Platform.isTouch(taskInspector.platformName_)
+                ? extInspectorReviewDateInPlaceTumblerPicker : extInspectorReviewDateInPlacePicker
+        if (taskInspector.itemReviewDTS === "")
+            picker.goToTomorrow(9, 0)
+        else if (picker === extInspectorReviewDateInPlaceTumblerPicker)
+            picker.goToIndex(taskInspector.itemReviewDayIndex, taskInspector.itemReviewHourIndex,
+                             taskInspector.itemReviewMinuteIndex)
+        else
+            picker.goToDateTime(taskInspector.itemReviewYear, taskInspector.itemReviewMonth,
+                                taskInspector.itemReviewDay, taskInspector.itemReviewHour,
+                                taskInspector.itemReviewMinutes)
+    }
+
+    function showOpenPicker() {
+        if (!inPlacePickerVisible)
+            return
+        if (inPlacePickerActive === 0)
+            positionReviewDatePicker()
+        else
+            extInspectorRepeatInPlacePicker.presetRule(taskInspector.itemRepeatPattern)
+    }
+
+    // The review date (0) or repeat (1) button: its in-place picker or its pop-over.
+    function pickerRequested(active, button) {
+        QtHandler.endEdit(true)
+        if (taskInspector.itemIsReadOnly)
+            return
+        if (taskInspector.useInPlacePickers) {
+            console.debug("TOGGLE REVIEW DATE TUMBLER")
+            taskInspector.toggleInPlacePicker_(extInspectorReviewDate, active)
+            showOpenPicker()
+            return
+        }
+        var x = extInspectorReviewDate.x + button.x
+        var y = taskInspector.mapY2Scroll_(extInspectorReviewDate.y + button.y)
+        if (active === 0)
+            QtHandler.displayDatePickerAt("review_dt", x, y, taskInspector, true,
+                                          taskInspector.itemModelIndex)
+        else
+            QtHandler.displayRepeatPickerAt(x, y, taskInspector, true, taskInspector.itemModelIndex)
+    }
+
+    height: taskInspector.labelLineHeight
+            + (inPlacePickerVisible
+               ? (Platform.isTouch(taskInspector.platformName_) ? 220 : 184) * taskInspector.pixelScaleFactor
+               : reviewDateEntries > 0 ? (reviewDateEntries * 14 + 4) * taskInspector.pixelScaleFactor : 0)
+    focus: true
+
+    InspectorLabelLine {
+        id: extInspectorReviewDateLabelLine
+
+        inspector: taskInspector
+        iconName: "reviewdate"
+        labelName: "extInspectorReviewDateLabel"
+        rightMargin: 40 * taskInspector.pixelScaleFactor
+        forwardsTap: true
+        onTapped: taskInspector.rowTapped_(function () {
+            extInspectorReviewDate.pickerRequested(0, extInspectorReviewDatePicker)
+        })
+
+        InspectorPickerButton {
+            id: extInspectorRepeatPicker
+
+            inspector: taskInspector
+            objectName: "extInspectorRepeatPicker"
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * taskInspector.pixelScaleFactor
+            visible: !taskInspector.itemIsReadOnly
+            iconName: "PickerTabRepeat14px"
+            onClicked: extInspectorReviewDate.pickerRequested(1, extInspectorRepeatPicker)
+        }
+
+        InspectorPickerButton {
+            id: extInspectorReviewDatePicker
+
+            inspector: taskInspector
+            objectName: "extInspectorReviewDatePicker"
+            anchors.right: extInspectorRepeatPicker.left
+            anchors.rightMargin: 2 * taskInspector.pixelScaleFactor
+            visible: !taskInspector.itemIsReadOnly
+            iconName: "PickerTabClock14px"
+            onClicked: extInspectorReviewDate.pickerRequested(0, extInspectorReviewDatePicker)
+        }
+
+        InspectorPickerTriangle {
+            inspector: taskInspector
+            button: extInspectorReviewDate.inPlacePickerActive === 0 ? extInspectorReviewDatePicker
+                                                                      : extInspectorRepeatPicker
+            visible: extInspectorReviewDate.inPlacePickerVisible
+        }
+    }
+
+    Item {
+        id: extInspectorReviewDatePreviewFrame
+
+        anchors.top: extInspectorReviewDateLabelLine.bottom
+        anchors.topMargin: -4 * taskInspector.pixelScaleFactor
+        anchors.left: parent.left
+        anchors.leftMargin: 44 * taskInspector.pixelScaleFactor
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * taskInspector.pixelScaleFactor
+        height: (extInspectorReviewDate.reviewDateEntries * 14 + 4) * taskInspector.pixelScaleFactor
+        visible: extInspectorReviewDate.reviewDateEntries > 0 && !extInspectorReviewDate.inPlacePickerVisible
+
+        Text {
+            id: extInspectorReviewDateRepeatPreviewLabel
+
+            objectName: "extInspectorReviewDateRepeatPreviewLabel"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: taskInspector.labelDetailsFontSize
+            visible: taskInspector.itemRepeatReviewDTS.length > 0
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: taskInspector.deactivatedTextColor
+            font: taskInspector.labelDetailsFont
+            renderType: taskInspector._globalFontRenderType
+        }
+    }
+
+    PickerReviewDateTumbler {
+        id: extInspectorReviewDateInPlaceTumblerPicker
+
+        objectName: "extInspectorReviewDateInPlaceTumblerPicker"
+        anchors.top: extInspectorReviewDateLabelLine.bottom
+        anchors.topMargin: -1 * taskInspector.pixelScaleFactor
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1
+        pixelScaleFactor: taskInspector.pixelScaleFactor
+        labelFontSize: taskInspector.labelFontSize
+        styleColor: taskInspector.divisionLineColor
+        color: "transparent"
+        visible: Platform.isTouch(taskInspector.platformName_)
+                 && extInspectorReviewDate.inPlacePickerVisible
+                 && extInspectorReviewDate.inPlacePickerActive === 0
+    }
+
+    PickerReviewDate {
+        id: extInspectorReviewDateInPlacePicker
+
+        objectName: "extInspectorReviewDateInPlacePicker"
+        anchors.top: extInspectorReviewDateLabelLine.bottom
+        anchors.topMargin: -1 * taskInspector.pixelScaleFactor
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1
+        pixelScaleFactor: taskInspector.pixelScaleFactor
+        labelFontSize: taskInspector.labelFontSize
+        styleColor: taskInspector.divisionLineColor
+        color: "transparent"
+        activatedTextColor: taskInspector.activatedTextColor
+        markerActiveColor: taskInspector.markerActiveColor
+        pickerParent: taskInspector
+        pickerParentYAdjust: taskInspector.pickerParentYAdjust_(extInspectorReviewDateInPlacePicker)
+        visible: !Platform.isTouch(taskInspector.platformName_)
+                 && extInspectorReviewDate.inPlacePickerVisible
+                 && extInspectorReviewDate.inPlacePickerActive === 0
+    }
+
+    PickerRepeat {
+        id: extInspectorRepeatInPlacePicker
+
+        objectName: "extInspectorRepeatInPlacePicker"
+        anchors.top: extInspectorReviewDateLabelLine.bottom
+        anchors.topMargin: -1 * taskInspector.pixelScaleFactor
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1
+        pixelScaleFactor: taskInspector.pixelScaleFactor
+        labelFontSize: taskInspector.labelFontSize
+        styleColor: taskInspector.divisionLineColor
+        // Its labels follow the inspector's text colour: the
+        // dark style's division lines are black.
+        tabLabelColor: taskInspector.activatedTextColor
+        selectionLabelColor: taskInspector.activatedTextColor
+        color: "transparent"
+        visible: extInspectorReviewDate.inPlacePickerVisible && extInspectorReviewDate.inPlacePickerActive === 1
+    }
+
+    InspectorDivisionLine {
+        inspector: taskInspector
+    }
+
+    Component {
+        id: standaloneInspector_
+
+        TaskInspectorFrame {}
+    }
+}
