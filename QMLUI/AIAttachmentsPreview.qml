@@ -129,7 +129,7 @@ Item {
                     font.family: "Open Sans"
                     font.bold: false
                     font.pixelSize: 13 * attachmentBrowser.pixelScaleFactor
-                    text: "Save All"
+                    text: qsTr("Save All")
                     visible: !Platform.isIos(XAGlobalsHandler.platformName)
 
                     MouseArea {

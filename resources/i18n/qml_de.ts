@@ -159,6 +159,10 @@
         <source> attachments</source>
         <translation> Anhänge</translation>
     </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
 </context>
 <context>
     <name>AICalendarPicker</name>

@@ -159,6 +159,10 @@
         <source> attachments</source>
         <translation> pièces jointes</translation>
     </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>AICalendarPicker</name>
