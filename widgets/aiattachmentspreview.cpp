@@ -139,10 +139,10 @@ void AIAttachmentsPreview::setURLFromString(const QString &url, const QString &t
     context->setContextProperty(QStringLiteral("qtInputTitle"), title);
 }
 
-bool AIAttachmentsPreview::currentTaskIsReadOnly() const
+bool AIAttachmentsPreview::taskIsReadOnly(const QString &taskUID) const
 {
-    return _model && !_currentTaskUID.isEmpty()
-           && XAHelper::isProjectReadOnly(_model, false, _model->getProjectUIDForUID(_currentTaskUID));
+    return _model && !taskUID.isEmpty()
+           && XAHelper::isProjectReadOnly(_model, false, _model->getProjectUIDForUID(taskUID));
 }
 
 void AIAttachmentsPreview::setAttachmentModel(const QList<QObject *> &list)
@@ -154,7 +154,7 @@ void AIAttachmentsPreview::setAttachmentModel(const QList<QObject *> &list)
         _attachments = list;
     }
     QQmlContext *context = _view->rootContext();
-    context->setContextProperty(QStringLiteral("qtItemReadOnly"), currentTaskIsReadOnly());
+    context->setContextProperty(QStringLiteral("qtItemReadOnly"), taskIsReadOnly(_currentTaskUID));
     context->setContextProperty(QStringLiteral("attachmentModel"), QVariant::fromValue(_attachments));
     deleteTempFiles();
 }
@@ -178,8 +178,9 @@ void AIAttachmentsPreview::saveAllAttachments()
 
 void AIAttachmentsPreview::removeAttachment(const QString &uid)
 {
-    // The scene greys the control on read-only tasks; the slot refuses too.
-    if (!_model || currentTaskIsReadOnly())
+    // The scene greys the control on read-only tasks; the slot refuses too,
+    // judging the task the attachment belongs to.
+    if (!_model || taskIsReadOnly(_model->getTaskUIDForAttachmentUID(uid)))
         return;
     _model->removeAttachment(uid);
     displayItemFromUID(_currentTaskUID);

@@ -55,7 +55,7 @@ private:
     void setURLFromString(const QString &url, const QString &title);
     void setAttachmentModel(const QList<QObject *> &list);
     void deleteTempFiles();
-    bool currentTaskIsReadOnly() const;
+    bool taskIsReadOnly(const QString &taskUID) const;
     // A temporary copy of the attachment, kept for deletion when temporary.
     QString temporaryCopy(const QString &uid, bool keep);
 

@@ -329,19 +329,23 @@ private slots:
 
     void removalOnlyWhereTheTaskMayChange_data()
     {
+        // The task the attachment belongs to, and the one the window shows.
         QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("own project") << OwnTask << true;
-        QTest::newRow("read-only shared project") << ReadOnlyTask << false;
+        QTest::newRow("own project") << OwnTask << OwnTask << true;
+        QTest::newRow("read-only shared project") << ReadOnlyTask << ReadOnlyTask << false;
+        QTest::newRow("read-only task's attachment, own task shown") << ReadOnlyTask << OwnTask << false;
     }
 
     void removalOnlyWhereTheTaskMayChange()
     {
         QFETCH(QString, task);
+        QFETCH(QString, shown);
         QFETCH(bool, removed);
         QVERIFY(insertFile(Attachment, task, QStringLiteral("file:///tmp/a.txt"), "a"));
         makePreview();
-        m_preview->displayItemFromUID(task);
+        m_preview->displayItemFromUID(shown);
         clearChangeLog();
         QSignalSpy changed(m_preview.get(), &AIAttachmentsPreview::attachmentsChangedForUID);
         m_preview->removeAttachment(Attachment);
