@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -89,6 +90,28 @@ void AIAttachmentsPreview::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange)
         _view->rootContext()->setContextProperty(QStringLiteral("qtWindowGotFocus"), focusFlag(isActiveWindow()));
     QWidget::changeEvent(event);
+}
+
+// The scene's request for the keyboard can lose against the window manager
+// handing it to the frame, which keeps it then. Its window not having the
+// keyboard, no item of the scene has it either: keys the frame gets go to
+// the scene's top item, where the scene handles its keys.
+void AIAttachmentsPreview::keyPressEvent(QKeyEvent *event)
+{
+    passKeyToScene(event);
+}
+
+void AIAttachmentsPreview::keyReleaseEvent(QKeyEvent *event)
+{
+    passKeyToScene(event);
+}
+
+void AIAttachmentsPreview::passKeyToScene(QKeyEvent *event)
+{
+    if (QQuickItem *root = _view->rootObject())
+        QCoreApplication::sendEvent(root, event);
+    else
+        event->ignore();
 }
 
 void AIAttachmentsPreview::setModel(ActionModel *model)

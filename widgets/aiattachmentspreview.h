@@ -50,11 +50,14 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void setURLFromString(const QString &url, const QString &title);
     void setAttachmentModel(const QList<QObject *> &list);
     void deleteTempFiles();
+    void passKeyToScene(QKeyEvent *event);
     bool taskIsReadOnly(const QString &taskUID) const;
     // A temporary copy of the attachment, kept for deletion when temporary.
     QString temporaryCopy(const QString &uid, bool keep);

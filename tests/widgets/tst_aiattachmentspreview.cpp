@@ -552,6 +552,21 @@ private slots:
         QCOMPARE(root()->property("urlString").toString(), QString());
     }
 
+    // The window manager can leave the keyboard with the frame rather than
+    // the scene: the space bar hides the window from there too.
+    void spaceBarOnTheFrameHidesTheWindow()
+    {
+        QVERIFY(insertAttachment(Attachment, OwnTask, QStringLiteral("https://example.org"), QStringLiteral("URL")));
+        showTask(OwnTask);
+        // The scene lets go of the keyboard as another window takes it.
+        QWindow other;
+        other.show();
+        other.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+        QTest::keyClick(m_preview.get(), Qt::Key_Space);
+        QVERIFY(!m_preview->isVisible());
+    }
+
     void webLocationPassesOnlyWebAddresses_data()
     {
         QTest::addColumn<QString>("address");
