@@ -52,6 +52,8 @@ ProgramStart::~ProgramStart()
     if (m_instance)
         m_instance->setMessageHandler(nullptr);
     releaseTaskViewNodes(m_controller.get());
+    if (m_edition)
+        m_edition->releaseTaskMap();
     finishPendingBuilds(m_engine.get());
     m_engine.reset();
     setMainWindowRootObject(nullptr);

@@ -2,6 +2,7 @@
 
 #include "actionmodelquery.h"
 #include "changelog.h"
+#include "datastamp.h"
 #include "sqlrows.h"
 #include "treeitemmodel.h"
 
@@ -128,6 +129,9 @@ public:
     QDateTime fromDate() const { return m_fromDate; }
     QDateTime tillDate() const { return m_tillDate; }
     int reviewScope() const { return m_reviewScope; }
+    // The review scope the settings choose: 1 the review date, 2 the start
+    // date, 4 the due date count for a review list.
+    static int reviewScopeFromSettings();
     QString insertProjectUID() const { return m_insertProjectUID; }
     // The connection every write of this model runs on; bulk callers open
     // one transaction on it around several writes.
@@ -149,6 +153,12 @@ public:
     // are read again. A reload or the model's end drops the load.
     void loadInBackground(BackgroundReader &reader);
     bool isLoading() const { return m_loading; }
+    // Names what the model reads: two models of the same key, read from the
+    // same data on the same day, hold the same rows.
+    QString readKey() const;
+    // The data as it was when the rows on hand were asked for (invalid
+    // before any read, and while one is under way).
+    DataStamp readStamp() const { return m_loading ? DataStamp() : m_readStamp; }
     void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level);
     static RowValues itemDataFromQuery(const SqlRows &query, const QString &repeatDate);
     void reloadIndex(const QModelIndex &index);
@@ -225,6 +235,11 @@ public:
     bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
                            bool disableReload);
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
+    // Shows a stored change of a task's parent in the loaded rows: the row
+    // moves below its new parent's, after its children, announced as one
+    // move, without a reload. False (nothing moved) when either index is no
+    // loaded row or the new parent is the row itself or lies below it.
+    bool showRowBelow(const QModelIndex &row, const QModelIndex &newParent);
     // A dragged selection read and moved as a whole: the answers of the
     // per-task calls above in a few statements for all the tasks.
     struct TaskPlace
@@ -456,6 +471,7 @@ private:
     struct TaskRowsAsk;
     struct RepeatAsk;
     struct RepeatPlacement;
+    struct RepeatReach;
     struct ReadRows;
 
     // Loading.
@@ -528,7 +544,10 @@ private:
     // the nodes it takes out go to detached.
     static void placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, ActionItem *root, ActionItem *parent,
                                        std::vector<std::unique_ptr<ActionItem>> &detached);
-    static RepeatPlacement repeatPlacement(QSqlDatabase db, const RepeatAsk &ask);
+    static RepeatPlacement repeatPlacement(QSqlDatabase db, const RepeatAsk &ask, const RepeatReach &reach);
+    // What a placement over a whole list's rows needs to look at.
+    static RepeatReach wholeListReach(const RepeatAsk &ask, const QSet<QString> &ownRowsRead);
+    static QSet<QString> uidsBelow(const ActionItem *root);
     // The rows before the others: the tasks' own rows read below root go
     // (to detached) and the occurrences come on top.
     static void placeRepeatRowsFirst(const RepeatPlacement &placement, ActionItem *root,
@@ -640,6 +659,7 @@ private:
     quint64 m_firstRowsShown = 0;
     bool m_firstRowsTaken = true;
     std::function<void()> m_wholeReadAfterFirstRows;
+    DataStamp m_readStamp;
     // Raised when the background load in progress is dropped.
     std::shared_ptr<std::atomic_bool> m_loadDropped;
 

@@ -57,6 +57,16 @@ ActionModel::ActionModel(QSqlDatabase database, const QString &selectedProjectUI
     for (int column = 3; column < ColumnCount; ++column)
         headers << modelFieldNames().at(column);
     rootItem = new ActionItem(headers);
+    // Rows changed here since they were read are no longer what a read gives.
+    const auto changedSinceRead = [this] {
+        if (!m_loading)
+            m_readStamp = DataStamp();
+    };
+    connect(this, &QAbstractItemModel::dataChanged, this, changedSinceRead);
+    connect(this, &QAbstractItemModel::layoutChanged, this, changedSinceRead);
+    connect(this, &QAbstractItemModel::rowsInserted, this, changedSinceRead);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changedSinceRead);
+    connect(this, &QAbstractItemModel::rowsMoved, this, changedSinceRead);
     if (!m_selectedProjectUID.isEmpty() && loadTime == LoadTime::Now)
         reloadItems();
 }
@@ -144,6 +154,21 @@ bool ActionModel::removeRows(int row, int count, const QModelIndex &parent)
 QVariant ActionModel::runQuery(const SqlStatement &sql)
 {
     return SqlRunner::value(db, sql);
+}
+
+QString ActionModel::readKey() const
+{
+    const QStringList parts = {db.connectionName(), QDate::currentDate().toString(Qt::ISODate), rootSuperUID,
+                               m_selectedProjectUID, QString::number(m_loadflag), QString::number(options),
+                               m_searchstring, m_fromDate.toString(Qt::ISODateWithMs),
+                               m_tillDate.toString(Qt::ISODateWithMs), QString::number(aidflag),
+                               QString::number(completedflag), QString::number(showTaskStructureFlag),
+                               QString::number(inPlaceSubfoldersFilter), m_scopebarProjectUID, m_scopebarContextUID,
+                               QString::number(authenticationLevel), QString::number(m_reviewScope),
+                               QString::number(durationMin), QString::number(durationMax),
+                               QString::number(showRepeatTemplates), QString::number(int(showRecentlyCompleted)),
+                               QString::number(taskSortOrder), QString::number(int(plainLikeSearch))};
+    return parts.join(QLatin1Char('\n'));
 }
 
 ActionModelQuery ActionModel::queryComposer() const

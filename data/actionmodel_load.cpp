@@ -2,6 +2,7 @@
 
 #include "backgroundreader.h"
 #include "logging.h"
+#include "preferencestore.h"
 #include "repeatwindow.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
@@ -94,6 +95,17 @@ struct ActionModel::RepeatPlacement
     bool templatesSection = false;
     QString templatesTitle;
     QVector<RowValues> templates;
+    // Every task was looked at: false when only the first rows on top were wanted.
+    bool complete = true;
+};
+
+// How far a placement looks: once so many rows are on top (0: no limit),
+// only the tasks whose own rows were read (every task when null) are looked
+// at, for their own rows.
+struct ActionModel::RepeatReach
+{
+    int onTopRows = 0;
+    const QSet<QString> *ownRowsRead = nullptr;
 };
 
 namespace {
@@ -171,6 +183,7 @@ void ActionModel::reloadItems()
     }
     dropBackgroundLoad();
     m_loaded = true;
+    m_readStamp = DataStamp::of(db);
     beginResetModel();
     retireRows();
     setupModelDataFromDatabase(loadDb, rootItem, topLevel());
@@ -184,6 +197,18 @@ void ActionModel::retireRows()
     for (ActionItem *child : qAsConst(rootItem->childItems))
         m_detachedNodes.emplace_back(child);
     rootItem->childItems.clear();
+}
+
+int ActionModel::reviewScopeFromSettings()
+{
+    int scope = 0;
+    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnNextReviewDate"), 1) > 0)
+        scope += 1;
+    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnStartDate"), 0) > 0)
+        scope += 2;
+    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnDueDate"), 0) > 0)
+        scope += 4;
+    return scope;
 }
 
 void ActionModel::loadInBackground(BackgroundReader &reader)
@@ -217,6 +242,7 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
     const ActionModelQuery::Level level = levelToRead(topLevel());
     const TaskRowsAsk ask = taskRowsAsk(level);
     const RepeatAsk repeats = occurrencesPlacedAsRead(level) ? repeatAsk(level) : RepeatAsk();
+    m_readStamp = DataStamp::of(db);
     const quint64 askedAtGeneration = SqlRunner::writeGeneration();
     const auto dropped = std::make_shared<std::atomic_bool>(false);
     m_loadDropped = dropped;
@@ -232,8 +258,10 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
         [ask, repeats, placement, dropped](QSqlDatabase db) {
             ReadRows read = readTaskRows(db, ask.statement, ask, *dropped);
             if (read.root && repeats.wanted) {
-                if (!*placement)
-                    *placement = repeatPlacement(db, repeats);
+                if (!*placement || !(*placement)->complete) {
+                    const QSet<QString> ownRows = uidsBelow(read.root.get());
+                    *placement = repeatPlacement(db, repeats, wholeListReach(repeats, ownRows));
+                }
                 // No view knows the rows of this tree: those taken out go now.
                 std::vector<std::unique_ptr<ActionItem>> takenOut;
                 placeRepeatRowsFirst(**placement, read.root.get(), takenOut);
@@ -306,7 +334,9 @@ void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const Task
             read.connected = db.isOpen();
             if (!read.connected || dropped->load())
                 return read;
-            *placement = repeatPlacement(db, repeats);
+            // The first part needs the rows on top it shows and no other.
+            const QSet<QString> noRowsRead;
+            *placement = repeatPlacement(db, repeats, RepeatReach{rows, &noRowsRead});
             const RepeatPlacement &placed = **placement;
             if (placed.onTop.size() >= rows) {
                 // The occurrences fill the first part: no other row is read for it.
@@ -645,12 +675,29 @@ void ActionModel::placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, 
 {
     if (!ask.wanted)
         return;
-    const RepeatPlacement placement = repeatPlacement(db, ask);
+    const QSet<QString> ownRows = uidsBelow(root);
+    const RepeatPlacement placement = repeatPlacement(db, ask, wholeListReach(ask, ownRows));
     placeRepeatRowsFirst(placement, root, detached);
     placeRepeatRowsAfter(placement, parent);
 }
 
-ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const RepeatAsk &ask)
+ActionModel::RepeatReach ActionModel::wholeListReach(const RepeatAsk &ask, const QSet<QString> &ownRowsRead)
+{
+    // A short list shows only its first rows on top; the rows after its own
+    // need every task.
+    if (ask.rowLimit <= 0 || ask.showRepeatTemplates)
+        return RepeatReach();
+    return RepeatReach{ask.rowLimit, &ownRowsRead};
+}
+
+QSet<QString> ActionModel::uidsBelow(const ActionItem *root)
+{
+    QSet<QString> uids;
+    forEachNode(root, [&uids](ActionItem *node, int) { uids.insert(node->data(UIDColumn).toString()); });
+    return uids;
+}
+
+ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const RepeatAsk &ask, const RepeatReach &reach)
 {
     RepeatPlacement placement;
     placement.templatesTitle = ask.templatesTitle;
@@ -671,15 +718,22 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
     const QDateTime fromUtc = ask.from.toUTC();
     const QDateTime tillUtc = ask.till.toUTC();
     RepeatWindow window(ask.from, ask.till);
-    // Each row found goes on top of those found before it. A short list
-    // keeps the last rows found only: they are the ones it begins with.
-    QVector<RowValues> onTopAsFound;
-    const auto putOnTop = [&onTopAsFound, &ask](RowValues values) {
-        onTopAsFound << std::move(values);
-        if (ask.rowLimit > 0 && onTopAsFound.size() >= 2 * ask.rowLimit)
-            onTopAsFound.remove(0, onTopAsFound.size() - ask.rowLimit);
-    };
+    // The tasks come last first: each task's rows go on top of those of the
+    // tasks before it, so the rows found so far are the ones the list begins
+    // with, and a list that shows only its first rows can stop looking.
+    const int onTopWanted = reach.onTopRows > 0 ? reach.onTopRows : ask.rowLimit;
+    const auto onTopFull = [&] { return onTopWanted > 0 && placement.onTop.size() >= onTopWanted; };
+    QVector<RowValues> afterLastFirst;
+    QVector<RowValues> templatesLastFirst;
     SqlRunner::readEach(db, ask.repeating, [&](SqlTextRow &row) {
+        // Past the rows wanted, a task matters only for its own row read
+        // (the statement reads the uid first).
+        const bool full = onTopFull();
+        if (full) {
+            placement.complete = false;
+            if (reach.ownRowsRead && !reach.ownRowsRead->contains(row.text(0).toString()))
+                return;
+        }
         const RowValues values = taskRowValues(row);
         const QString taskUID = values.at(UIDColumn).toString();
         qCDebug(lcData) << "CHECKING REPEATING ENTRY FOR:" << values.at(NameColumn);
@@ -695,11 +749,13 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
         QStringList occurrences;
         // The days that have a row of the task already, stored or not.
         QSet<QDate> occurrenceDays;
+        // The task's rows on top, in the order found.
+        QVector<RowValues> onTop;
         if (window.occurrences(values.at(StartColumn).toString(), values.at(EndColumn).toString(), repeat,
                                &occurrences)) {
             if (ask.templatesWanted) {
                 placement.templatesSection = true;
-                placement.templates << values;
+                templatesLastFirst << values;
                 ownRowOut = true;
                 movedToTemplates = true;
             }
@@ -714,7 +770,8 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
                                 << " calc repeat on:" << occurrenceText << "FOUND INSTANCES: " << int(exists);
                 if (!exists) {
                     ownRowOut = true;
-                    putOnTop(occurrenceRowValues(values, occurrenceText));
+                    if (!full)
+                        onTop << occurrenceRowValues(values, occurrenceText);
                 }
             }
         }
@@ -727,18 +784,20 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
             if (fromUtc <= reviewDate && reviewDate <= tillUtc) {
                 ownRowOut = true;
                 if (!occurrenceDays.contains(reviewDate.toLocalTime().date())) {
-                    putOnTop(values);
-                    if (ask.showRepeatTemplates && (ask.rowLimit == 0 || placement.after.size() < ask.rowLimit))
-                        placement.after << values;
+                    if (!full)
+                        onTop << values;
+                    if (ask.showRepeatTemplates)
+                        afterLastFirst << values;
                     qCDebug(lcData) << "ADDED REPEATING ENTRY FOR REVIEW " << reviewDate;
                 }
             }
         }
         if (ownRowOut)
             placement.ownRowsOut << taskUID;
+        std::copy(onTop.crbegin(), onTop.crend(), std::back_inserter(placement.onTop));
     });
-    placement.onTop.reserve(onTopAsFound.size());
-    std::copy(onTopAsFound.crbegin(), onTopAsFound.crend(), std::back_inserter(placement.onTop));
+    std::copy(afterLastFirst.crbegin(), afterLastFirst.crend(), std::back_inserter(placement.after));
+    std::copy(templatesLastFirst.crbegin(), templatesLastFirst.crend(), std::back_inserter(placement.templates));
     // A short list keeps the rows it begins with (the occurrences on top),
     // and as many after its own: the rows shown are the same.
     if (ask.rowLimit > 0) {

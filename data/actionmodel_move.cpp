@@ -95,6 +95,28 @@ bool ActionModel::writeSuperUID(const QString &super_uid, const QString &uid, co
     return changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped);
 }
 
+bool ActionModel::showRowBelow(const QModelIndex &row, const QModelIndex &newParent)
+{
+    if (!row.isValid() || !newParent.isValid() || row.model() != this || newParent.model() != this)
+        return false;
+    for (QModelIndex above = newParent; above.isValid(); above = above.parent()) {
+        if (above.internalPointer() == row.internalPointer())
+            return false;
+    }
+    ActionItem *node = itemForIndex(row);
+    ActionItem *parentNode = itemForIndex(newParent);
+    const int from = node->row();
+    if (!beginMoveRows(row.parent(), from, from, newParent.sibling(newParent.row(), 0), parentNode->childCount()))
+        return false;
+    node->parentNode->childItems.removeAt(from);
+    parentNode->childItems.append(node);
+    node->parentNode = parentNode;
+    node->setData(SuperUIDColumn, parentNode->data(UIDColumn));
+    node->setData(ProjectUIDColumn, parentNode->data(ProjectUIDColumn));
+    endMoveRows();
+    return true;
+}
+
 bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID)
 {
     qCDebug(lcData) << "bool isUIDSuperOfUID(QString dropUID, QString dropTargetUID)" << dropUID << dropTargetUID;

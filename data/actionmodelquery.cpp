@@ -38,12 +38,12 @@ QString sqlDate(const QDateTime &dateTime)
 }
 
 // Completion terms: A (open/completed), B (open also when ''), C (leading blank).
-QString completionTermA(int completedflag)
+QString completionTermA(int completedflag, const QString &column = QStringLiteral("completed_dt"))
 {
     if (completedflag == 1)
-        return QStringLiteral("and completed_dt is null ");
+        return QStringLiteral("and %1 is null ").arg(column);
     if (completedflag == 2)
-        return QStringLiteral("and completed_dt is not null ");
+        return QStringLiteral("and %1 is not null ").arg(column);
     return QString();
 }
 
@@ -418,12 +418,19 @@ SqlStatement ActionModelQuery::projectLikeBody(const Level &level) const
         append(body, nextStepsTerms(level));
         return body;
     }
+    // A review window's tasks are found by their review dates: few rows pass
+    // the window, and only those meet the other terms.
+    const QString deleted = SqlDialect::unindexed(m_dialect, QStringLiteral("deleted_flag"));
+    const QString windowLive = QStringLiteral(" (%1=0 or %1 is null) ").arg(deleted);
+    const QString windowOpen =
+        completionTermA(level.completedflag, SqlDialect::unindexed(m_dialect, QStringLiteral("completed_dt")));
     if (uid == ReservedUID::ReviewOverdue)
-        return SqlStatement(live + a + QStringLiteral("and review_dt <= ?"),
+        return SqlStatement(QStringLiteral("from aiitems ai where") + windowLive + windowOpen
+                                + QStringLiteral("and review_dt <= ?"),
                             {sqlDate(reviewEndDateForReviewUID(uid))});
     if (uid == ReservedUID::ReviewToday || uid == ReservedUID::ReviewTomorrow || uid == ReservedUID::ReviewThisWeek)
-        // The window first: few rows pass it, and only those meet the other terms.
-        return SqlStatement(QStringLiteral("from aiitems ai where review_dt >= ? and review_dt <= ? and") + LiveRow + a,
+        return SqlStatement(QStringLiteral("from aiitems ai where review_dt >= ? and review_dt <= ? and") + windowLive
+                                + windowOpen,
                             {sqlDate(reviewStartDateForReviewUID(uid)), sqlDate(reviewEndDateForReviewUID(uid))});
     if (uid == ReservedUID::ReviewSomeday)
         return SqlStatement(live + a + QStringLiteral("and review_dt is null"));
@@ -601,7 +608,10 @@ SqlStatement ActionModelQuery::repeatingTasksSQL(const QDateTime &fromDate, cons
     SqlStatement sql(QStringLiteral("select "));
     append(sql, composeSQLColumns(false, QString(), false));
     // A task with neither a start nor a review date repeats from now on.
-    append(sql, QStringLiteral(" from aiitems where (( start_dt <= ? and (end_dt is null or end_dt = '' or end_dt >= ?) ) "
+    // SQLite would rather walk every open task than the few that repeat.
+    append(sql, m_dialect == SqlDialect::SQLite ? QStringLiteral(" from aiitems indexed by aiitems_repeat")
+                                                : QStringLiteral(" from aiitems"));
+    append(sql, QStringLiteral(" where (( start_dt <= ? and (end_dt is null or end_dt = '' or end_dt >= ?) ) "
                                " or ( review_dt >= ? and review_dt <=? )"
                                " or ( (start_dt is null or start_dt = '') and (review_dt is null or review_dt = '')"
                                " and (end_dt is null or end_dt = '' or end_dt >= ?) ))"
@@ -613,8 +623,9 @@ SqlStatement ActionModelQuery::repeatingTasksSQL(const QDateTime &fromDate, cons
         append(sql, composeSearchSQL(searchstring));
     }
     append(sql, protectionTerm(authenticationLevel, QString()));
-    // Occurrences are placed in the order their tasks are read.
-    append(sql, SqlDialect::orderBy(m_dialect, {}, QStringLiteral("id")));
+    // The newest task first: a later task's occurrences go on top of those
+    // of the tasks before it, so the rows a list begins with come first.
+    append(sql, SqlDialect::orderBy(m_dialect, {}, QStringLiteral("id desc")));
     return sql;
 }
 

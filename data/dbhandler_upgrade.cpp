@@ -200,7 +200,8 @@ struct VersionUpgrade
 // version gets them on its next opening, and nothing else changes.
 const QStringList IndexesAddedToTheCurrentVersion = {
     QStringLiteral("aiitems_open_counts"), QStringLiteral("aiitems_super_uid"),
-    QStringLiteral("aiitemcontext_item_counts")};
+    QStringLiteral("aiitemcontext_item_counts"), QStringLiteral("aiitems_repeat"), QStringLiteral("aiitems_repeat_dt"),
+    QStringLiteral("aiitems_end_dt")};
 
 bool addIndexesAddedToTheCurrentVersion(QSqlDatabase db)
 {

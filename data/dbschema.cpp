@@ -157,7 +157,12 @@ QList<DBTable> buildTables()
          {{QStringLiteral("aiitems_uid"), QStringLiteral("uid")}, {QStringLiteral("aiitems_aiprojects_uid"), QStringLiteral("aiprojects_uid")}, {QStringLiteral("aiitems_completed_dt"), QStringLiteral("completed_dt")}, {QStringLiteral("aiitems_deleted_flag"), QStringLiteral("deleted_flag")}, {QStringLiteral("aiitems_review_dt"), QStringLiteral("review_dt")}, {QStringLiteral("aiitems_kanban_uid"), QStringLiteral("kanban_uid")},
           // Added for the library counts: they read these alone.
           {QStringLiteral("aiitems_open_counts"), QStringLiteral("completed_dt, aiprojects_uid, uid, deleted_flag, protectionlevel")},
-          {QStringLiteral("aiitems_super_uid"), QStringLiteral("super_uid")}},
+          {QStringLiteral("aiitems_super_uid"), QStringLiteral("super_uid")},
+          // Added for the review lists: their repeating tasks and stored occurrences.
+          {QStringLiteral("aiitems_repeat"), QStringLiteral("repeat")},
+          {QStringLiteral("aiitems_repeat_dt"), QStringLiteral("repeat_dt")},
+          // And for the dashboard's charts: tasks due in a period.
+          {QStringLiteral("aiitems_end_dt"), QStringLiteral("end_dt")}},
          {3, 4, {"task/create.php", "task/update.php", "task/delete.php"}}},
         {QStringLiteral("aiitempredecessors"), QStringLiteral("create table if not exists aiitempredecessors ("),
          {{QStringLiteral("id"), id},

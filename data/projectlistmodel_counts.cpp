@@ -4,6 +4,7 @@
 #include "librarycounter.h"
 #include "logging.h"
 #include "reserveduids.h"
+#include "sqldialect.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
 
@@ -197,10 +198,13 @@ int ProjectListModel::periodCount(QSqlDatabase db, const QString &signature, con
                                   const QVariantList &values)
 {
     qCDebug(lcData).noquote() << signature;
-    return SqlRunner::value(db, SqlStatement(QStringLiteral("select count(*) from aiitems where  (deleted_flag=0 or deleted_flag "
-                                                  "is null) ")
-                                       + condition,
-                                   values))
+    // Nearly every task is live: the condition's own terms pick the rows.
+    const QString deleted = SqlDialect::unindexed(SqlDialect::of(db), QStringLiteral("deleted_flag"));
+    return SqlRunner::value(db, SqlStatement(QStringLiteral("select count(*) from aiitems where  (%1=0 or %1 "
+                                                            "is null) ")
+                                                     .arg(deleted)
+                                                 + condition,
+                                             values))
         .toInt();
 }
 
@@ -221,7 +225,10 @@ int ProjectListModel::countCompletedTasks(QSqlDatabase db, const QDateTime &star
 int ProjectListModel::countDueTasks(QSqlDatabase db, const QDateTime &startdts, const QDateTime &enddts,
                                     bool includeCompleted, bool onlyCountActions)
 {
-    QString condition = includeCompleted ? QString() : OpenTaskCondition;
+    // Tasks due in a period are found by their dates, not among every open task.
+    const QString completed = SqlDialect::unindexed(SqlDialect::of(db), QStringLiteral("completed_dt"));
+    QString condition =
+        includeCompleted ? QString() : QStringLiteral(" and (%1 = '' or %1 is null) ").arg(completed);
     QVariantList values;
     if (periodBounds(startdts, enddts, &values)) {
         condition += QStringLiteral(" and ( ( review_dt >= ? and review_dt <=? )  or  ( end_dt >= ? and end_dt <=? ) )");

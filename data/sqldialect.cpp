@@ -297,6 +297,11 @@ QString SqlDialect::orderBy(Kind kind, const QStringList &terms, const QString &
     return QStringLiteral(" order by ") + placed.join(QStringLiteral(", "));
 }
 
+QString SqlDialect::unindexed(Kind kind, const QString &column)
+{
+    return kind == SQLite ? QLatin1Char('+') + column : column;
+}
+
 QString SqlDialect::isEmptyNumber(Kind kind, const QString &column)
 {
     if (kind == PostgreSQL)

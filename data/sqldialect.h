@@ -94,6 +94,10 @@ public:
     // column: rows equal in every term come in the order they were stored,
     // on either backend, rather than in whatever order a plan reads them.
     static QString orderBy(Kind kind, const QStringList &terms, const QString &rowIdColumn);
+    // A column in a term that no index should serve: SQLite, without
+    // statistics, would rather walk an index that holds nearly every task
+    // (live rows, open tasks) than a narrow one of another term.
+    static QString unindexed(Kind kind, const QString &column);
     // Tests of a numeric column for "no value": SQLite rows may hold '' there,
     // PostgreSQL rejects comparing a number with ''.
     static QString isEmptyNumber(Kind kind, const QString &column);

@@ -8,7 +8,9 @@
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -61,6 +63,15 @@ void EditionController::attachWindow(QQuickWindow *window, double scale)
     window->setProperty("baseLoginMessage", QString());
     callWindow("setTitle", {tr("Inbox"), QString(ReservedUID::Inbox), ProjectListModel::FocusModelType});
     m_taskMap.attach(window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")));
+    m_taskList.setEngine(qmlEngine(window), scale);
+    m_taskList.showList(ReservedUID::Inbox);
+    m_taskMap.takeFocus();
+}
+
+void EditionController::releaseTaskMap()
+{
+    m_taskList.setEngine(nullptr, 1.0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void EditionController::callWindow(const char *function, const QVariantList &arguments)
@@ -166,26 +177,6 @@ void EditionController::completePinchAction(double x, double y)
     qCDebug(lcEdition) << "completePinchAction" << x << y;
 }
 
-void EditionController::deselectAll()
-{
-    qCDebug(lcEdition) << "deselectAll";
-}
-
-void EditionController::keysUpPressed()
-{
-    qCDebug(lcEdition) << "keysUpPressed";
-}
-
-void EditionController::keysDownPressed()
-{
-    qCDebug(lcEdition) << "keysDownPressed";
-}
-
-void EditionController::keysEditPressed()
-{
-    qCDebug(lcEdition) << "keysEditPressed";
-}
-
 void EditionController::keysDeletePressed()
 {
     qCDebug(lcEdition) << "keysDeletePressed";
@@ -201,32 +192,9 @@ void EditionController::keysToggleQuickLook()
     qCDebug(lcEdition) << "keysToggleQuickLook";
 }
 
-void EditionController::keysExpandPressed()
-{
-    qCDebug(lcEdition) << "keysExpandPressed";
-}
-
-void EditionController::keysCollapsePressed()
-{
-    qCDebug(lcEdition) << "keysCollapsePressed";
-}
-
-void EditionController::dataChanged(const QString &type, const QString &uid, const QString &field,
-                                    const QString &value)
-{
-    // A note may belong to a protected task: its length, never its text.
-    qCDebug(lcEdition) << "dataChanged" << type << uid << field << value.size() << "characters";
-}
-
 void EditionController::dateChanged(const QString &field, const QString &dts)
 {
     qCDebug(lcEdition) << "dateChanged" << field << dts;
-}
-
-void EditionController::removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
-                                                     const QString &itemUID)
-{
-    qCDebug(lcEdition) << "removeContextForTypeFromItem" << pillUID << pillType << itemUID;
 }
 
 void EditionController::debugScreen()

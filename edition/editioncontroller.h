@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editiontasklist.h"
 #include "editiontaskmap.h"
 
 #include <QColor>
@@ -18,9 +19,12 @@ class QQmlContext;
 // controller writes the window's properties and calls its functions. It
 // moves, resizes, minimizes, zooms and closes the window for the scene's own
 // title bar and edges, holds the three library models the deck shows, and
-// hosts the task map, whose container holds only the nodes of the rows on
-// show. The calls whose work comes with the task nodes, the deck and the
-// panels are traced and change nothing yet.
+// hosts the task map: the list on show (the Inbox) with a record for every
+// row and task nodes only for the rows on show. The nodes' selections, keys,
+// edits and drags work on the records; every write to a task goes through
+// the list's ActionModel after the task view's checks (a read-only shared
+// project, a protection level above the one unlocked). The calls whose work
+// comes with the deck and the panels are traced and change nothing yet.
 class EditionController : public QObject
 {
     Q_OBJECT
@@ -42,8 +46,11 @@ public:
     // The scene's window, once made: the controller sets its scale, mode,
     // account and the title of the list on show.
     void attachWindow(QQuickWindow *window, double scale);
+    // The task nodes and what makes them go before their engine does.
+    void releaseTaskMap();
     QQuickWindow *window() const { return m_window; }
     EditionTaskMap &taskMap() { return m_taskMap; }
+    EditionTaskList &taskList() { return m_taskList; }
 
     QColor fontColor() const { return QColor(QStringLiteral("white")); }
 
@@ -80,7 +87,33 @@ public slots:
     void keysExpandPressed();
     void keysCollapsePressed();
 
-    // What the dialogs and pills hand back.
+    // The task nodes: selections (the modifiers of a tap extend or toggle
+    // one), a node's new height, editing the selected row's title.
+    void selectionChanged(const QString &type, const QString &uid, bool selected, int modifiers = 0);
+    void adjustNodemapToActualNodeHeight();
+    void edit();
+    void endEdit(bool success, bool hideKeyboard);
+    void expandItem(const QString &uid, const QString &projectUID);
+    void collapseItem(const QString &uid, const QString &projectUID);
+    // A row moved by press-and-hold: the node and the pointer's y in it; a
+    // task dropped on another task becomes its subtask.
+    void dragStarted(QObject *node, const QString &uid, double y);
+    void dragItemMovedToPos(QObject *node, const QString &uid, double y);
+    void dropItemOnPos(int ordinal, const QString &uid, int position);
+    void toggleCompletedForItem(const QString &uid);
+    // The two bits of the flag value: 1 flagged, 2 burning.
+    void setFlaggedForItem(const QString &uid, int value);
+    // The sheets of the window's dialog layer for a task, opened at its row
+    // (the point in the row's action strip is not used).
+    void displayMoveToPickerAt(double x, double y, const QString &uid);
+    void displayDatePickerAt(const QString &field, double x, double y, const QString &uid);
+    void displayCommentPickerAt(double x, double y, const QString &uid);
+    void completeSwipeAction(const QString &uid);
+    void showContextMenu(double x, double y, double nodeX, double nodeY, const QString &uid);
+    void goToAttachmentForItem(const QString &uid);
+
+    // What the nodes, the dialogs and the pills hand back. A task's new
+    // title ("name") is stored; an empty or blank one keeps the old.
     void dataChanged(const QString &type, const QString &uid, const QString &field, const QString &value);
     void dateChanged(const QString &field, const QString &dts);
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
@@ -89,9 +122,28 @@ public slots:
 
 private:
     void callWindow(const char *function, const QVariantList &arguments = {});
+    // Opens a sheet of the window's dialog layer; one still open is closed
+    // first, which hands back what it holds.
+    void openDialog(const QString &action, const QString &option);
+    // The task's row of the list, found by its record when it has one.
+    QModelIndex taskIndex(const QString &uid) const;
+    QString taskCell(const QString &uid, int column) const;
+    // The task may be changed: the task view's checks on its stored row.
+    bool mayChange(const QString &uid) const;
+    // Writes one cell of a task the user may change; false when nothing was stored.
+    bool writeTaskCell(const QString &uid, int column, const QVariant &value);
+    // The task next to the current one (or the first or last) alone selected and on show.
+    void selectNextTask(bool down);
+    // The keys go to the task map unless a title is being typed.
+    void keepKeysInTheMap();
+    // The selected row brought on show, for a picker or an edit.
+    QQuickItem *showTask(const QString &uid);
 
     QPointer<QQuickWindow> m_window;
     EditionTaskMap m_taskMap;
+    EditionTaskList m_taskList{m_taskMap};
+    // The task a press-and-hold moves.
+    QString m_draggedUID;
     std::unique_ptr<ProjectListModel> m_focusModel;
     std::unique_ptr<ProjectListModel> m_projectModel;
     std::unique_ptr<ProjectListModel> m_contextModel;

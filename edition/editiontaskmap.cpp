@@ -28,11 +28,18 @@ EditionTaskMap::~EditionTaskMap()
 void EditionTaskMap::attach(QQuickItem *container)
 {
     disconnect(m_frames);
+    if (m_scrollView)
+        disconnect(m_scrollView, nullptr, this, nullptr);
     m_container = container;
     m_scrollView = container ? container->findChild<QQuickItem *>(QStringLiteral("mapScrollView")) : nullptr;
     m_nodes = container ? container->findChild<QQuickItem *>(QStringLiteral("mapContainer")) : nullptr;
     if (container && !m_nodes)
         qCWarning(lcEdition) << "The task map container has no item \"mapContainer\"";
+    if (m_scrollView) {
+        for (const char *change : {SIGNAL(scrollViewMoved()), SIGNAL(viewportWidthChanged()),
+                                   SIGNAL(viewportHeightChanged())})
+            connectNamed(m_scrollView, change, this, SIGNAL(viewMoved()));
+    }
     if (container && container->window())
         m_frames = connect(container->window(), &QQuickWindow::afterAnimating, this, &EditionTaskMap::layOutIfDue);
     // The width asked for before there was a container to lay out.
@@ -60,6 +67,11 @@ void EditionTaskMap::scrollToTop(double top)
 {
     if (m_scrollView)
         invokeSceneFunction(m_scrollView, "mapSetY", {top});
+}
+
+void EditionTaskMap::takeFocus()
+{
+    invokeSceneFunction(m_nodes, "setFocus");
 }
 
 void EditionTaskMap::setContentSize(const QSize &size)

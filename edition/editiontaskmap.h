@@ -37,6 +37,8 @@ public:
     QRectF viewport() const;
     // Scrolls the map so that its row at `top` is at the top of the part on show.
     void scrollToTop(double top);
+    // The map takes the keyboard, for the keys of the task map.
+    void takeFocus();
     // The map's size: at least the part on show, so that the background
     // takes the presses below the last row.
     void setContentSize(const QSize &size);
@@ -49,6 +51,8 @@ public:
 signals:
     // The map was laid out for the column width: once per frame at most.
     void laidOut(int columnWidth, const QSize &size);
+    // The part on show moved or changed its size.
+    void viewMoved();
 
 private:
     // Lays the map out in the next frame.

@@ -386,6 +386,9 @@ bool AIActionMapWidget::buildRows(int rootX, int rootY)
     const SetupChange change = adoptNodeSetup();
     const bool newSetup = change != SetupChange::None;
     updateRowContext();
+    // Records put aside earlier have the heights of the setup before.
+    if (newSetup)
+        rows().forgetKeptRecords();
     rows().rebuild(*_model, rootRecord(rootX, rootY), recordWalk());
     // Scenes of another look would never be taken again.
     if (change == SetupChange::Look)
@@ -407,6 +410,7 @@ bool AIActionMapWidget::buildRows(int rootX, int rootY)
 
 void AIActionMapWidget::markRowsStale()
 {
+    rows().markRecordsOutOfDate();
     if (rows().records().isEmpty())
         return;
     _rowsStale = true;

@@ -190,6 +190,7 @@ void AIActionMapWidget::markNodesStale()
     const QList<QQuickItem *> shown = showsPanelRows() ? QList<QQuickItem *>() : rows().rowScenes();
     for (QQuickItem *node : shown)
         node->setProperty("itemIsLoading", true);
+    rows().markRecordsOutOfDate();
     if (!rows().records().isEmpty())
         _rowsStale = true;
     if (!shown.isEmpty() || !panelRowScenes().isEmpty())

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "aiactionmapwidget.h"
+#include "keptlists.h"
 #include "reserveduids.h"
 
 class ActionModel;
@@ -45,7 +46,11 @@ public:
     ~AIActionDockWidget() override;
 
     // The database the next lists load from, after the program switched to another one.
-    void changeDB(QSqlDatabase database) { _database = database; }
+    void changeDB(QSqlDatabase database)
+    {
+        _database = database;
+        _keptLists.clear();
+    }
 
     AIActionMapWidget *mapWidget() const;
     ActionModel *actionModel() const;
@@ -277,6 +282,8 @@ signals:
     void toggleViewCalendar();
 
 private:
+    // Lists kept besides the one on show: Inbox, Next Steps and back again.
+    static constexpr int KeptListCount = 2;
     // A fresh model of the shown list with every filter of the view state.
     ActionModel *buildModel(const QString &loadUID) const;
     // The list of the view state, read now or in the background.
@@ -344,6 +351,8 @@ private:
     // The list asked for while it is read; null once it is shown.
     QPointer<ActionModel> _pendingModel;
     std::unique_ptr<BackgroundReader> _listReader;
+    // The lists shown before the one on show, for a return to them.
+    KeptLists _keptLists{KeptListCount};
     QSqlDatabase _database;
     QString _currentListUID;
     AIActionDockContextMenuProxy *_contextMenuProxy = nullptr;

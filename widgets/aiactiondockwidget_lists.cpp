@@ -123,6 +123,7 @@ void AIActionDockWidget::setLoadsListsInBackground(bool inBackground)
     if (!inBackground || inMemory) {
         dropPendingList();
         _listReader.reset();
+        _keptLists.clear();
     } else if (!_listReader) {
         _listReader = std::make_unique<BackgroundReader>(_database.connectionName());
     }
@@ -189,13 +190,7 @@ ActionModel *AIActionDockWidget::buildModel(const QString &loadUID) const
         else
             contextFilter = _mapWidget->contextFilterUID(filterIndex);
     }
-    int reviewScope = 0;
-    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnNextReviewDate"), 1) > 0)
-        reviewScope += 1;
-    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnStartDate"), 0) > 0)
-        reviewScope += 2;
-    if (PreferenceStore::intValue(QStringLiteral("reviewScopeOnDueDate"), 0) > 0)
-        reviewScope += 4;
+    const int reviewScope = ActionModel::reviewScopeFromSettings();
     // A filter on some AID types shows the matching tasks as a flat list.
     const int aidFilter = _mapWidget->aidFilter();
     const int structure = aidFilter == 0 || aidFilter == 7 ? _taskStructureFilter : 1;
@@ -224,15 +219,21 @@ void AIActionDockWidget::replaceModel(ActionModel *model)
         _mapWidget->setPickerBarSelectionByDate(_reviewStart, _reviewEnd);
     else if (_currentListUID == ReservedUID::ReviewDuration)
         _mapWidget->setPickerBarSelectionByDuration(_durationLower, _durationUpper);
-    connect(_model, &ActionModel::repeatPatternChanged, _mapWidget, &AIActionMapWidget::currentListNeedsRecount);
+    connect(_model, &ActionModel::repeatPatternChanged, _mapWidget, &AIActionMapWidget::currentListNeedsRecount,
+            Qt::UniqueConnection);
     _mapWidget->setChecked(AIActionMapWidget::ShowCompletedToggleButton, _completedFilter & ShowCompletedBit);
     _mapWidget->setEnabled(AIActionMapWidget::ShowCompletedToggleButton, _completedFilterMenuEnabled);
     emit actionModelChanged(_model);
     updateTopViewTotals();
     // Every holder has the new model now; nested event loops may still read
-    // the old one until control returns to the loop that runs this.
-    if (previous && previous != _model)
-        previous->deleteLater();
+    // the old one until control returns to the loop that runs this. A list
+    // read in the background is kept for a return to it.
+    if (previous && previous != _model) {
+        if (_listReader)
+            _keptLists.keep(previous, DataStamp::of(_database));
+        else
+            previous->deleteLater();
+    }
 }
 
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
@@ -249,6 +250,14 @@ void AIActionDockWidget::showCurrentList(bool inBackground)
     // Next Steps without any date range shows the tasks without a review date.
     const bool someday = _currentListUID == ReservedUID::ReviewNextSteps && _reviewStart.isNull() && _reviewEnd.isNull();
     ActionModel *model = buildModel(someday ? QString(ReservedUID::ReviewSomeday) : _currentListUID);
+    // A list read in the background before and unchanged since shows again at once.
+    if (inBackground && _listReader) {
+        if (ActionModel *kept = _keptLists.take(model->readKey(), DataStamp::of(_database))) {
+            delete model;
+            replaceModel(kept);
+            return;
+        }
+    }
     if (!inBackground || !_listReader) {
         if (!model->selectedProjectUID().isEmpty())
             model->reloadItems();

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import com.zanderwick.XAQuickItemViewDrag 1.0
 import "../imports/XAComponents"
 import "ItemViewTreeParts.js" as RowParts
+import "ItemViewTree"
 
 // One row of the task list: a task (checkbox, priority, title, tags, pills,
 // flag, note preview) or a header row for a project, context or section. The
@@ -164,16 +165,6 @@ Rectangle {
     readonly property string platformName_: XAGlobalsHandler.platformName
     readonly property bool isMobilePlatform_: platformName_ === "ios" || platformName_ === "android"
     readonly property bool isTouchPlatform_: isMobilePlatform_ || platformName_ === "winrt"
-    // Room under the title for the pill line.
-    readonly property real titleBottomMargin_: {
-        var allowance = isTouchPlatform_ ? 2 : 0
-        if (projectPillRect.visible || reviewDatePillRect.visible || startDatePillRect.visible
-                || dueDatePillRect.visible)
-            return projectPillRect.height + (allowance + 2) * pixelScaleFactor
-        if (contextPillRect.visible)
-            return contextPillRect.height + (allowance + 2) * pixelScaleFactor
-        return 2 * pixelScaleFactor
-    }
 
     function dropMarkerShownFor_(segment) {
         return isValidDropTarget && showDragOverMarker && !inDragOperation && showDragOverMarkerInSegment === segment
@@ -190,8 +181,8 @@ Rectangle {
     }
 
     function mirrorTitle_() {
-        itemTitleInput.text = itemTitle
-        itemTitleInput.defaultText = itemTitle
+        displayAsTaskBackground.titleInput.text = itemTitle
+        displayAsTaskBackground.titleInput.defaultText = itemTitle
     }
 
     function setStatus(status) {
@@ -208,7 +199,7 @@ Rectangle {
     }
 
     function deselect() {
-        itemTitleInput.deactivateControl()
+        displayAsTaskBackground.titleInput.deactivateControl()
         isSelected = false
         isPartOfMultiselection = false
     }
@@ -222,7 +213,7 @@ Rectangle {
     function startEdit() {
         if (isEditing)
             return
-        itemTitleInput.activateControl(true)
+        displayAsTaskBackground.titleInput.activateControl(true)
         isEditing = true
         isSelected = true
     }
@@ -230,18 +221,18 @@ Rectangle {
     function endEdit(success) {
         if (!isEditing)
             return
-        var edited = itemTitleInput.text
+        var edited = displayAsTaskBackground.titleInput.text
         // A blank title is no title: it keeps the stored one.
         if (success && edited.trim() === "")
             success = false
-        if (success && edited !== itemTitleInput.defaultText) {
+        if (success && edited !== displayAsTaskBackground.titleInput.defaultText) {
             QtHandler.dataChangedByIndex(itemModelIndex, itemType, "name", edited)
             // A refusal has put the stored title back meanwhile.
-            itemTitleInput.defaultText = itemTitleInput.text
+            displayAsTaskBackground.titleInput.defaultText = displayAsTaskBackground.titleInput.text
         } else if (!success) {
-            itemTitleInput.text = itemTitleInput.defaultText
+            displayAsTaskBackground.titleInput.text = displayAsTaskBackground.titleInput.defaultText
         }
-        itemTitleInput.deactivateControl()
+        displayAsTaskBackground.titleInput.deactivateControl()
         isEditing = false
     }
 
@@ -476,7 +467,7 @@ Rectangle {
         else if (itemIsReadOnly)
             QtHandler.edit() // refused, and the controller says why
         else
-            itemTitleInput.activateControl(true)
+            displayAsTaskBackground.titleInput.activateControl(true)
     }
 
     // A click that selects the row; the inspector follows when the user wants it.
@@ -488,39 +479,39 @@ Rectangle {
 
     // The text commands of the controller, relayed to the open title editor.
     function hasSelectedText() {
-        return itemTitleInput.hasSelectedText()
+        return displayAsTaskBackground.titleInput.hasSelectedText()
     }
 
     function selectedText() {
-        return itemTitleInput.selectedText()
+        return displayAsTaskBackground.titleInput.selectedText()
     }
 
     function deleteSelectedText() {
-        itemTitleInput.deleteSelectedText()
+        displayAsTaskBackground.titleInput.deleteSelectedText()
     }
 
     function pasteText(text) {
-        itemTitleInput.pasteText(text)
+        displayAsTaskBackground.titleInput.pasteText(text)
     }
 
     function undo() {
-        itemTitleInput.undo()
+        displayAsTaskBackground.titleInput.undo()
     }
 
     function redo() {
-        itemTitleInput.redo()
+        displayAsTaskBackground.titleInput.redo()
     }
 
     function isUndoAvailable() {
-        return itemTitleInput.isUndoAvailable()
+        return displayAsTaskBackground.titleInput.isUndoAvailable()
     }
 
     function isRedoAvailable() {
-        return itemTitleInput.isRedoAvailable()
+        return displayAsTaskBackground.titleInput.isRedoAvailable()
     }
 
     function selectAll() {
-        itemTitleInput.selectAll()
+        displayAsTaskBackground.titleInput.selectAll()
     }
 
     objectName: "ItemViewTreeNode"
@@ -562,58 +553,28 @@ Rectangle {
         onTriggered: QtHandler.dragScrollTreeTrigger()
     }
 
-    Rectangle {
+    SwipeButton {
         id: swipeButtonLeftSide_
 
-        anchors.left: parent.left
+        row: itemView
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: 112 * itemView.pixelScaleFactor
+        anchors.left: parent.left
         radius: widgetFrame.radius
         color: RowParts.rowColors.doneButton
-        visible: false
-
-        Loader {
-            anchors.fill: parent
-            active: parent.visible
-
-            sourceComponent: Text {
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: RowParts.rowColors.swipeLabel
-                font: itemView.buttonFont
-                renderType: itemView._globalFontRenderType
-                text: itemView.itemCompleted ? qsTr("Undo") : qsTr("DONE")
-            }
-        }
+        label: itemView.itemCompleted ? qsTr("Undo") : qsTr("DONE")
     }
 
-    Rectangle {
+    SwipeButton {
         id: swipeButtonRightSide_
 
-        anchors.right: parent.right
+        row: itemView
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: 112 * itemView.pixelScaleFactor
+        anchors.right: parent.right
         radius: widgetFrame.radius
         color: itemView.itemDeleted ? RowParts.rowColors.undeleteButton : RowParts.rowColors.deleteButton
-        visible: false
-
-        Loader {
-            anchors.fill: parent
-            active: parent.visible
-
-            sourceComponent: Text {
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: RowParts.rowColors.swipeLabel
-                font: itemView.buttonFont
-                renderType: itemView._globalFontRenderType
-                text: itemView.itemDeleted ? qsTr("Undelete") : qsTr("Delete")
-            }
-        }
+        label: itemView.itemDeleted ? qsTr("Undelete") : qsTr("Delete")
     }
 
     Rectangle {
@@ -685,654 +646,20 @@ Rectangle {
                 }
             }
 
-            Item {
+            TaskRowBody {
                 id: displayAsTaskBackground
 
-                // The repeat caption's distance from the right edge: left of
-                // the selected row's picker strips while they show.
-                readonly property real repeatCaptionRightInset_: contextAndRACIPicker.visible
-                    ? width - mapFromItem(itemView, contextAndRACIPicker.x, 0).x + 4 * itemView.pixelScaleFactor
-                    : 4 * itemView.pixelScaleFactor
-                // The pill line ends short of the tags and the flag, and of
-                // the picker strips while they show: they never cover a pill.
-                readonly property real pillLineRightInset_: contextAndRACIPicker.visible
-                    ? Math.max(72 * itemView.pixelScaleFactor, repeatCaptionRightInset_)
-                    : 72 * itemView.pixelScaleFactor
-
-                anchors.fill: parent
-                anchors.bottomMargin: itemView.layoutExpanded ? itemView.height - itemView.titleHeight : 0
+                row: itemView
+                contextStrip: contextAndRACIPicker
                 anchors.rightMargin: itemView.isFlatModel ? 0 : expandCollapseIndicator.width
-                visible: itemView.itemType === ""
-
-                XACheckboxButton {
-                    id: itemCompletedImage
-
-                    anchors.left: parent.left
-                    anchors.leftMargin: 12 * itemView.pixelScaleFactor
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 25 * itemView.pixelScaleFactor
-                    height: 22 * itemView.pixelScaleFactor
-                    pixelScaleFactor: itemView.pixelScaleFactor
-                    isChecked: itemView.itemCompleted
-
-                    onClicked: {
-                        itemView.changeSelectionToMe(0)
-                        QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
-                    }
-                }
-
-                XAPriorityButton {
-                    id: itemPriorityButton
-
-                    anchors.left: itemCompletedImage.right
-                    anchors.leftMargin: 4 * itemView.pixelScaleFactor
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 6 * itemView.pixelScaleFactor
-                    height: 20 * itemView.pixelScaleFactor
-                    pixelScaleFactor: itemView.pixelScaleFactor
-                    priority: itemView.itemPriority
-
-                    onClicked: {
-                        itemView.changeSelectionToMe(0)
-                        if (itemView.isTouchPlatform_ || itemView.itemIsReadOnly)
-                            return
-                        QtHandler.displayPriorityPickerAt(x, y + height / 2, itemView, itemView.itemModelIndex)
-                    }
-                }
-
-                Item {
-                    id: rightBoundInfoTags
-
-                    anchors.right: parent.right
-                    anchors.rightMargin: itemFlaggedActionArea.width - 4 * itemView.pixelScaleFactor
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: 18 * itemView.pixelScaleFactor
-                    width: rightBoundInfoTagsRow.implicitWidth
-
-                    Row {
-                        id: rightBoundInfoTagsRow
-
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        height: parent.height
-                        spacing: 2 * itemView.pixelScaleFactor
-
-                        // Each cell's content is made when the cell first shows.
-                        Item {
-                            id: attachmentCell
-
-                            width: 16 * itemView.pixelScaleFactor
-                            height: parent.height
-                            visible: itemView.itemAttachmentCount > 0
-
-                            Loader {
-                                anchors.fill: parent
-                                active: attachmentCell.visible
-
-                                sourceComponent: Item {
-                                    Image {
-                                        id: itemAttachmentImage
-
-                                        anchors.centerIn: parent
-                                        width: 14 * itemView.pixelScaleFactor
-                                        height: 13 * itemView.pixelScaleFactor
-                                        smooth: true
-                                        source: "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + itemView.hidpi
-                                                + ".png"
-
-                                        MouseArea {
-                                            id: itemAttachmentMouseArea
-
-                                            anchors.fill: parent
-                                            acceptedButtons: Qt.LeftButton
-                                            visible: !itemView.isMobilePlatform_
-
-                                            onPressed: {
-                                                itemView.changeSelectionToMe(0)
-                                                QtHandler.goToAttachmentForItem(itemView.itemUID)
-                                            }
-                                        }
-                                    }
-                                }
-                            }
-                        }
-
-                        Item {
-                            id: progressCell
-
-                            width: 16 * itemView.pixelScaleFactor
-                            height: parent.height
-                            visible: itemView.itemProgress > 0
-
-                            Loader {
-                                anchors.centerIn: parent
-                                width: 12 * itemView.pixelScaleFactor
-                                height: 5 * itemView.pixelScaleFactor
-                                active: progressCell.visible
-
-                                sourceComponent: XAProgressButton {
-                                    progress: itemView.itemProgress
-                                }
-                            }
-                        }
-
-                        Item {
-                            id: durationCell
-
-                            width: (durationLabelLoader_.item ? durationLabelLoader_.item.implicitWidth : 0)
-                                   + 4 * itemView.pixelScaleFactor
-                            height: parent.height
-                            visible: itemView.itemDuration !== ""
-
-                            Loader {
-                                id: durationLabelLoader_
-
-                                anchors.centerIn: parent
-                                active: durationCell.visible
-
-                                sourceComponent: Text {
-                                    id: itemDurationLabel
-
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    font: itemView.layoutDurationFont
-                                    renderType: itemView._globalFontRenderType
-                                    textFormat: Text.PlainText
-                                    color: RowParts.rowColors.detailText
-                                    smooth: true
-                                    text: itemView.itemDuration
-                                }
-                            }
-                        }
-
-                        Item {
-                            id: noteCell
-
-                            width: 16 * itemView.pixelScaleFactor
-                            height: parent.height
-                            visible: itemView.itemHasNote
-
-                            Loader {
-                                anchors.centerIn: parent
-                                width: 12 * itemView.pixelScaleFactor
-                                height: 8 * itemView.pixelScaleFactor
-                                active: noteCell.visible
-
-                                sourceComponent: XANoteButton {
-                                    id: itemNoteImage
-
-                                    pixelScaleFactor: itemView.pixelScaleFactor
-
-                                    onClicked: {
-                                        itemView.changeSelectionToMe(0)
-                                        if (!itemView.isMobilePlatform_)
-                                            QtHandler.showCommentInspectorForItem(itemView.itemUID)
-                                    }
-                                }
-                            }
-                        }
-
-                        Item {
-                            id: aidCell
-
-                            width: 18 * itemView.pixelScaleFactor
-                            height: parent.height
-                            visible: itemView.itemAIDType >= 0 && itemView.itemProjectType > 0
-
-                            Loader {
-                                anchors.fill: parent
-                                active: aidCell.visible
-
-                                sourceComponent: Item {
-                                    Rectangle {
-                                        id: aidTag
-
-                                        anchors.centerIn: parent
-                                        width: 16 * itemView.pixelScaleFactor
-                                        height: 16 * itemView.pixelScaleFactor
-                                        radius: height
-                                        color: RowParts.rowColors.aidTag
-                                        border.width: 1
-                                        border.color: RowParts.rowColors.detailText
-                                        smooth: true
-
-                                        Text {
-                                            id: aidTagTitle
-
-                                            anchors.fill: parent
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                            color: RowParts.rowColors.detailText
-                                            smooth: true
-                                            renderType: itemView._globalFontRenderType
-                                            font: itemView.lightFont_((itemView.platformName_ === "windows" ? 14 : 11)
-                                                                      * itemView.pixelScaleFactor)
-                                            text: itemView.itemAIDType === 1 ? qsTr("I")
-                                                                             : itemView.itemAIDType === 2 ? qsTr("D")
-                                                                                                          : qsTr("A")
-                                        }
-                                    }
-
-                                    MouseArea {
-                                        id: itemAIDMouseArea
-
-                                        anchors.fill: parent
-                                        acceptedButtons: Qt.LeftButton
-                                        visible: !itemView.isMobilePlatform_
-
-                                        onPressed: {
-                                            itemView.changeSelectionToMe(0)
-                                            QtHandler.displayAIDPickerAt(aidCell.x + rightBoundInfoTags.x
-                                                                         + Math.ceil(aidCell.width / 2),
-                                                                         aidCell.y + aidTag.height / 2, itemView,
-                                                                         itemView.itemModelIndex)
-                                        }
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-
-                // Made for completed tasks only.
-                Loader {
-                    anchors.top: parent.top
-                    anchors.topMargin: 1 * itemView.pixelScaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: itemFlaggedActionArea.width
-                    active: itemView.itemCompleted
-
-                    sourceComponent: Text {
-                        id: itemNextReviewLabel
-
-                        horizontalAlignment: Text.AlignRight
-                        text: itemView.itemCompletedDTS
-                        textFormat: Text.PlainText
-                        color: RowParts.rowColors.completedText
-                        font: itemView.layoutTimeFont
-                        renderType: itemView._globalFontRenderType
-                    }
-                }
-
-                // Made for repeating tasks only.
-                Loader {
-                    anchors.fill: parent
-                    active: itemView.itemRepeatReviewDTS !== ""
-
-                    sourceComponent: Item {
-                        Text {
-                            id: itemRepeatReviewLabel
-
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 3 * itemView.pixelScaleFactor
-                            anchors.right: parent.right
-                            anchors.rightMargin: displayAsTaskBackground.repeatCaptionRightInset_
-                            // At most the room right of the project and date pills, less
-                            // 20: a narrow row cuts the line short instead of letting it
-                            // run over the pills and out of the row.
-                            width: Math.max(0, Math.min(implicitWidth, parent.width - anchors.rightMargin
-                                                        - infoPillRow.x - infoPillRow.width
-                                                        - 20 * itemView.pixelScaleFactor))
-                            horizontalAlignment: Text.AlignRight
-                            elide: Text.ElideRight
-                            text: itemView.itemRepeatReviewDTS
-                            textFormat: Text.PlainText
-                            color: RowParts.rowColors.detailText
-                            font: itemView.layoutTimeFont
-                            renderType: itemView._globalFontRenderType
-                            // Hidden when it would come closer than 20 to the context pills.
-                            visible: text !== "" && width > 0 && (!contextPillRect.visible
-                                                                  || contextPillRect.x + contextPillRect.implicitWidth
-                                                                     <= x - 20 * itemView.pixelScaleFactor)
-                        }
-
-                        Image {
-                            id: itemRepeatReviewIcon
-
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 1 * itemView.pixelScaleFactor
-                            anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
-                            anchors.rightMargin: itemRepeatReviewLabel.visible
-                                                 ? 2 * itemView.pixelScaleFactor
-                                                 : displayAsTaskBackground.repeatCaptionRightInset_
-                            width: 16 * itemView.pixelScaleFactor
-                            height: 16 * itemView.pixelScaleFactor
-                            smooth: false
-                            source: RowParts.repeatIconSource(itemView.itemRepeatReviewIcon, itemView.hidpi)
-                        }
-                    }
-                }
-
-                ItemViewTextInput {
-                    id: itemTitleInput
-
-                    property string defaultText: itemView.itemTitle
-
-                    anchors.top: parent.top
-                    anchors.topMargin: 1 * itemView.pixelScaleFactor
-                    anchors.left: itemPriorityButton.right
-                    anchors.leftMargin: 4 * itemView.pixelScaleFactor
-                    anchors.right: rightBoundInfoTags.left
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: itemView.titleBottomMargin_
-                    visible: itemView.itemUID !== itemView.recentlyCompletedUID_
-                    editable: itemView.isEditable && !itemView.itemIsReadOnly
-                    enabled: true
-                    font: itemView.layoutFont
-                    _globalFontRenderType: itemView._globalFontRenderType
-                    pixelScaleFactor: itemView.pixelScaleFactor
-                    textColor: RowParts.rowColors.title
-                    clip: true
-                    smooth: false
-
-                    onFocusReceived: {
-                        if (!itemView.isSelected)
-                            itemView.isSelected = true
-                        if (editable)
-                            itemView.startEdit()
-                    }
-                    onReturnPressed: itemView.endEdit(true)
-                    onEscapePressed: itemView.endEdit(false)
-                    onFocusLost: itemView.endEdit(true)
-                }
-
-                Row {
-                    id: infoPillRow
-
-                    anchors.top: itemTitleInput.bottom
-                    anchors.topMargin: -1 * itemView.pixelScaleFactor
-                    anchors.left: itemPriorityButton.right
-                    anchors.leftMargin: 7 * itemView.pixelScaleFactor
-                    // Cut where the strips begin, on a row too narrow for its pills.
-                    width: contextAndRACIPicker.visible
-                           ? Math.max(0, Math.min(implicitWidth, parent.width - x
-                                                  - displayAsTaskBackground.pillLineRightInset_))
-                           : implicitWidth
-                    height: 13 * itemView.pixelScaleFactor
-                    spacing: 4 * itemView.pixelScaleFactor
-                    clip: width < implicitWidth
-
-                    Rectangle {
-                        id: projectPillRect
-
-                        // The pill follows this, not the visibility: hiding a retired row keeps it.
-                        readonly property bool shown_: itemView.itemProjectName !== ""
-
-                        objectName: "projectPillRect"
-                        color: "transparent"
-                        height: 13 * itemView.pixelScaleFactor
-                        width: projectPillLoader_.width
-                        visible: shown_
-
-                        Loader {
-                            id: projectPillLoader_
-
-                            anchors.left: parent.left
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            active: parent.shown_
-
-                            sourceComponent: ItemContextPill {
-                                id: projectPill
-
-                                pixelScaleFactor: itemView.pixelScaleFactor
-                                pillLocked: true
-                                pillActionLabel: qsTr(">>>")
-                                pillSubject: itemView.itemProjectName
-                                pillActionEnabled: itemView.itemProjectUID !== itemView.itemCurrentListUID
-
-                                onLockedPillTriggered: QtHandler.goToProject(itemView.itemProjectUID)
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: reviewDatePillRect
-
-                        // The pill follows this, not the visibility: hiding a retired row keeps it.
-                        readonly property bool shown_: itemView.itemReviewDTS !== ""
-
-                        objectName: "reviewDatePillRect"
-                        color: "transparent"
-                        height: 13 * itemView.pixelScaleFactor
-                        width: reviewDatePillLoader_.width
-                        visible: shown_
-
-                        Loader {
-                            id: reviewDatePillLoader_
-
-                            anchors.left: parent.left
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            active: parent.shown_
-
-                            sourceComponent: ItemContextPill {
-                                id: reviewDatePill
-
-                                property color pillColor: itemView.itemReviewDTSIsOverdue
-                                                          ? RowParts.rowColors.overdueReviewPill
-                                                          : RowParts.rowColors.lockedPill
-                                property color pillHoverColor: itemView.itemReviewDTSIsOverdue
-                                                               ? RowParts.rowColors.overdueReviewPillHover
-                                                               : RowParts.rowColors.lockedPillHover
-
-                                pixelScaleFactor: itemView.pixelScaleFactor
-                                pillLocked: true
-                                pillActionLabel: qsTr(">>>")
-                                pillActionEnabled: true
-                                pillSubject: itemView.itemReviewDTS
-                                pillColorLocked: pillColor
-                                pillColorLockedHover: pillHoverColor
-
-                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemReviewSQLDTS)
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: startDatePillRect
-
-                        // The pill follows this, not the visibility: hiding a retired row keeps it.
-                        readonly property bool shown_: itemView.itemStartDTS.length > 0
-
-                        objectName: "startDatePillRect"
-                        color: "transparent"
-                        height: 13 * itemView.pixelScaleFactor
-                        width: startDatePillLoader_.width
-                        visible: shown_
-
-                        Loader {
-                            id: startDatePillLoader_
-
-                            anchors.left: parent.left
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            active: parent.shown_
-
-                            sourceComponent: ItemContextPill {
-                                id: startDatePill
-
-                                property color pillColor: itemView.itemStartDTSIsOverdue
-                                                          ? RowParts.rowColors.overdueStartPill
-                                                          : RowParts.rowColors.lockedPill
-                                property color pillHoverColor: itemView.itemStartDTSIsOverdue
-                                                               ? RowParts.rowColors.overdueStartPillHover
-                                                               : RowParts.rowColors.lockedPillHover
-
-                                pixelScaleFactor: itemView.pixelScaleFactor
-                                pillLocked: true
-                                pillActionLabel: qsTr(">>>")
-                                pillActionEnabled: true
-                                pillSubject: qsTr("Start ") + itemView.itemStartDTS
-                                pillColorLocked: pillColor
-                                pillColorLockedHover: pillHoverColor
-
-                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemStartSQLDTS)
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: dueDatePillRect
-
-                        // The pill follows this, not the visibility: hiding a retired row keeps it.
-                        readonly property bool shown_: itemView.itemEndDTS.length > 0
-
-                        objectName: "dueDatePillRect"
-                        color: "transparent"
-                        height: 13 * itemView.pixelScaleFactor
-                        width: dueDatePillLoader_.width
-                        visible: shown_
-
-                        Loader {
-                            id: dueDatePillLoader_
-
-                            anchors.left: parent.left
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            active: parent.shown_
-
-                            sourceComponent: ItemContextPill {
-                                id: dueDatePill
-
-                                property color pillColor: itemView.itemEndDTSIsOverdue
-                                                          ? RowParts.rowColors.overdueReviewPill
-                                                          : RowParts.rowColors.lockedPill
-                                property color pillHoverColor: itemView.itemEndDTSIsOverdue
-                                                               ? RowParts.rowColors.overdueReviewPillHover
-                                                               : RowParts.rowColors.lockedPillHover
-
-                                pixelScaleFactor: itemView.pixelScaleFactor
-                                pillLocked: true
-                                pillActionLabel: qsTr(">>>")
-                                pillActionEnabled: true
-                                pillSubject: qsTr("Due ") + itemView.itemEndDTS
-                                pillColorLocked: pillColor
-                                pillColorLockedHover: pillHoverColor
-
-                                onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(itemView.itemEndSQLDTS)
-                            }
-                        }
-                    }
-                }
-
-                // Filled with context pills by the controller.
-                Row {
-                    id: contextPillRect
-
-                    objectName: "contextPillRect"
-                    anchors.top: itemTitleInput.bottom
-                    anchors.topMargin: -1 * itemView.pixelScaleFactor
-                    anchors.left: infoPillRow.right
-                    anchors.leftMargin: 4 * itemView.pixelScaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: displayAsTaskBackground.pillLineRightInset_
-                    height: 13 * itemView.pixelScaleFactor
-                    spacing: 4 * itemView.pixelScaleFactor
-                    clip: true
-                    visible: itemView.contextPillCount > 0
-                }
-
-                Item {
-                    id: itemFlaggedActionArea
-
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    width: 44 * itemView.pixelScaleFactor
-                    height: 44 * itemView.pixelScaleFactor
-
-                    XAFlagButton {
-                        id: itemFlaggedImage
-
-                        anchors.top: parent.top
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 18 * itemView.pixelScaleFactor
-                        height: 30 * itemView.pixelScaleFactor
-                        pixelScaleFactor: itemView.pixelScaleFactor
-                        isFlagged: (itemView.itemIsFlagged & 1) === 1
-
-                        onClicked: {
-                            itemView.changeSelectionToMe(0)
-                            QtHandler.setFlaggedForItem(itemView.itemModelIndex, (itemView.itemIsFlagged & 1) === 0)
-                        }
-                    }
-                }
             }
 
-            Rectangle {
+            TaskRowNotePreview {
                 id: contentArea
 
-                anchors.fill: parent
-                anchors.topMargin: itemView.titleHeight - 1
-                visible: itemView.layoutExpanded
-                // Tinted and dimmed with the row's frame it lies in, not once more.
-                color: "transparent"
-                radius: itemView.backgroundRadius
-                border.width: 0
-                antialiasing: false
+                row: itemView
 
-                // The note preview is made only when the list shows previews.
-                Loader {
-                    anchors.fill: parent
-                    active: itemView.layoutExpanded
-
-                    sourceComponent: Item {
-                        Text {
-                            id: note
-
-                            anchors.left: parent.left
-                            anchors.leftMargin: 48 * itemView.pixelScaleFactor
-                            anchors.right: parent.right
-                            anchors.rightMargin: 3 * itemView.pixelScaleFactor
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 3
-                            text: itemView.itemNotePreview
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
-                            maximumLineCount: Math.max(1, itemView.layoutDisplayNotePreviewLines)
-                            color: itemView.layoutNotePreviewColor
-                            font.pixelSize: itemView.layoutNoteFontSize
-                            font.family: itemView.layoutNoteFontName
-                            font.weight: itemView.layoutNoteFontWeight
-                            renderType: itemView._globalFontRenderType
-                            clip: true
-                            smooth: true
-                        }
-
-                        MouseArea {
-                            id: contentMouseArea
-
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.bottom: parent.bottom
-                            acceptedButtons: Qt.LeftButton
-                            enabled: visible
-
-                            onClicked: {
-                                itemView.changeSelectionToMe(0)
-                                mouse.accepted = true
-                            }
-                            onDoubleClicked: xaQuickItemViewDrag.doubleClicked(0)
-                        }
-
-                        MouseArea {
-                            id: contentRightMouseArea
-
-                            anchors.fill: parent
-                            acceptedButtons: Qt.RightButton
-                            visible: itemView.itemType === ""
-                            enabled: visible
-
-                            onClicked: {
-                                itemView.changeSelectionToMe(0)
-                                QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemModelIndex)
-                                mouse.accepted = true
-                            }
-                        }
-                    }
-                }
+                onDoubleClicked: xaQuickItemViewDrag.doubleClicked(0)
             }
 
             Rectangle {
@@ -1354,79 +681,8 @@ Rectangle {
             active: itemView.itemType !== ""
             visible: active
 
-            sourceComponent: Item {
-                Item {
-                    id: recentlyCompletedSectionFrame
-
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: itemProjectLabel.implicitWidth + 24 * itemView.pixelScaleFactor
-                    height: itemProjectLabel.implicitHeight + 12 * itemView.pixelScaleFactor
-                    visible: itemView.itemUID === itemView.recentlyCompletedUID_
-
-                    Rectangle {
-                        id: recentlyCompletedSectionBackground
-
-                        anchors.fill: parent
-                        color: RowParts.rowColors.sectionBox
-                        radius: 2
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-
-                        onEntered: recentlyCompletedSectionBackground.color = RowParts.rowColors.sectionBoxHover
-                        onExited: recentlyCompletedSectionBackground.color = RowParts.rowColors.sectionBox
-                        onClicked: {
-                            if (itemView.itemIsCollapsed)
-                                QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                            else
-                                QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
-                        }
-                    }
-                }
-
-                Image {
-                    id: itemProjectIcon
-
-                    anchors.left: parent.left
-                    anchors.leftMargin: 12 * itemView.pixelScaleFactor
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 24 * itemView.pixelScaleFactor
-                    height: 24 * itemView.pixelScaleFactor
-                    source: itemView.itemIconPathSelected
-                    visible: itemView.itemUID !== itemView.recentlyCompletedUID_
-
-                    Image {
-                        id: itemRunstatusImage
-
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        width: 10 * itemView.pixelScaleFactor
-                        height: 10 * itemView.pixelScaleFactor
-                        smooth: false
-                        visible: itemView.itemRunstatus > 0
-                        source: RowParts.runstatusIconSource(itemView.itemRunstatus, itemView.hidpi)
-                    }
-                }
-
-                Text {
-                    id: itemProjectLabel
-
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.right: parent.right
-                    anchors.left: itemProjectIcon.visible ? itemProjectIcon.right : parent.left
-                    anchors.leftMargin: 12 * itemView.pixelScaleFactor
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Text.AlignLeft
-                    color: RowParts.rowColors.headerLabel
-                    font: itemView.buttonFont
-                    renderType: itemView._globalFontRenderType
-                    textFormat: Text.PlainText
-                    text: itemView.itemTitle
-                }
+            sourceComponent: TaskRowHeader {
+                row: itemView
             }
         }
     }
@@ -1445,133 +701,39 @@ Rectangle {
         visible: itemView.itemType === ""
     }
 
-    // The inline pickers of a selected task: contexts and the four roles. The
-    // cells are made when the strip first shows; its size holds without them.
-    Rectangle {
+    // The inline pickers of a selected task: contexts and the four roles.
+    InlinePickerStrip {
         id: contextAndRACIPicker
 
-        property int tabWidth: 14 * itemView.pixelScaleFactor
-        property int tabHeight: 14 * itemView.pixelScaleFactor
-        property int tabSpacing: 1 * itemView.pixelScaleFactor
-        property int lrMargin: 1 * itemView.pixelScaleFactor
-        readonly property var cells: RowParts.contextCells
-
+        row: itemView
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 1 * itemView.pixelScaleFactor
         anchors.right: parent.right
         anchors.rightMargin: 114 * itemView.pixelScaleFactor
-        height: 16 * itemView.pixelScaleFactor
-        width: itemView.stripWidth_(contextAndRACIPicker, cells.length)
-        color: "white"
-        border.width: 1
+        cells: RowParts.contextCells
         border.color: itemView.selectionColor
-        clip: true
-        visible: false
 
-        Loader {
-            anchors.fill: parent
-            anchors.leftMargin: contextAndRACIPicker.tabSpacing + contextAndRACIPicker.lrMargin
-            anchors.rightMargin: contextAndRACIPicker.tabSpacing + contextAndRACIPicker.lrMargin
-            active: contextAndRACIPicker.visible
-
-            sourceComponent: Row {
-                spacing: contextAndRACIPicker.tabSpacing
-
-                Repeater {
-                    model: contextAndRACIPicker.cells
-
-                    Rectangle {
-                        objectName: modelData.name
-                        anchors.bottom: parent.bottom
-                        width: contextAndRACIPicker.tabWidth
-                        height: contextAndRACIPicker.tabHeight
-                        color: RowParts.rowColors.pickerCell
-
-                        Text {
-                            anchors.fill: parent
-                            // Raises the "@" a little, except where the font sits it right already.
-                            anchors.bottomMargin: modelData.label === "@" && itemView.platformName_ !== "osx"
-                                                  ? 1 * itemView.pixelScaleFactor : 0
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            color: RowParts.rowColors.pickerLabel
-                            font: itemView.layoutPickerButtonFont
-                            renderType: itemView._globalFontRenderType
-                            text: modelData.label
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-
-                            onPressed: itemView.contextPickerRequested(modelData.type)
-                        }
-                    }
-                }
-            }
-        }
+        onCellPressed: itemView.contextPickerRequested(cell.type)
     }
 
     // The inline pickers of a selected task: review date and repeat rule.
-    Rectangle {
+    InlinePickerStrip {
         id: timeAndRepeatPicker
 
-        property int tabWidth: 16 * itemView.pixelScaleFactor
-        property int tabHeight: 14 * itemView.pixelScaleFactor
-        property int tabSpacing: 1 * itemView.pixelScaleFactor
-        property int lrMargin: 1 * itemView.pixelScaleFactor
-        readonly property var cells: RowParts.timeCells
-
+        row: itemView
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 1 * itemView.pixelScaleFactor
         anchors.right: parent.right
         anchors.rightMargin: 70 * itemView.pixelScaleFactor
-        height: 16 * itemView.pixelScaleFactor
-        width: itemView.stripWidth_(timeAndRepeatPicker, cells.length)
-        color: "white"
-        border.width: 1
+        cells: RowParts.timeCells
+        tabWidth: 16 * itemView.pixelScaleFactor
         border.color: "#4d9adf"
-        clip: true
-        visible: false
 
-        Loader {
-            anchors.fill: parent
-            anchors.leftMargin: timeAndRepeatPicker.tabSpacing + timeAndRepeatPicker.lrMargin
-            anchors.rightMargin: timeAndRepeatPicker.tabSpacing + timeAndRepeatPicker.lrMargin
-            active: timeAndRepeatPicker.visible
-
-            sourceComponent: Row {
-                spacing: timeAndRepeatPicker.tabSpacing
-
-                Repeater {
-                    model: timeAndRepeatPicker.cells
-
-                    Rectangle {
-                        objectName: modelData.name
-                        anchors.bottom: parent.bottom
-                        width: timeAndRepeatPicker.tabWidth
-                        height: timeAndRepeatPicker.tabHeight
-                        color: RowParts.rowColors.pickerCell
-
-                        Image {
-                            anchors.centerIn: parent
-                            width: 12 * itemView.pixelScaleFactor
-                            height: 12 * itemView.pixelScaleFactor
-                            source: modelData.icon + itemView.hidpi + ".png"
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-
-                            onPressed: {
-                                if (index === 0)
-                                    itemView.datePickerRequested("")
-                                else
-                                    itemView.repeatPickerRequested_()
-                            }
-                        }
-                    }
-                }
-            }
+        onCellPressed: {
+            if (index === 0)
+                itemView.datePickerRequested("")
+            else
+                itemView.repeatPickerRequested_()
         }
     }
 
@@ -1659,277 +821,26 @@ Rectangle {
         visible: itemView.dropMarkerShownFor_(2)
     }
 
-    // Floats over the task view in the row's place during a touch drag; the
-    // receivers read the task from it.
-    Item {
+    TaskRowDragMarker {
         id: dragMarker_
 
-        property string myName: itemView.itemTitle
-        property string myUID: itemView.itemUID
-        property string myProjectUID: itemView.itemProjectUID
-        property string mySuperUID: itemView.itemSuperUID
-        property alias myItemView: itemView
-        property alias myLevel: itemView._itemLevel
-        property int _mobileDragInsetStartX: 0
-        property int _mobileDragInsetCurrentX: 0
-        property int _mobileDragInsetDragItemStartX: 0
-        property int _mobileDragInsetLevelSpacing: 0
-        property int _mobileDragInsetLevelMin: 0
-        property int _mobileDragInsetLevelMax: 0
-        property int _mobileDragInsetLevelDefault: 0
-        property int _mobileDragInsetLevelCurrent: 0
+        row: itemView
 
-        x: 0
-        y: 0
-        width: itemView.width
-        height: itemView.height
-        visible: false
-        focus: visible
-
-        Drag.dragType: Drag.Internal
-        Drag.supportedActions: Qt.MoveAction
-        Drag.proposedAction: Qt.MoveAction
-
-        Keys.enabled: true
-        Keys.onEscapePressed: itemLeftInternalDragMouseArea_.cancelDrag()
-
-        onVisibleChanged: {
-            if (visible)
-                forceActiveFocus()
-        }
-
-        // Its look is made while it floats.
-        Loader {
-            anchors.fill: parent
-            active: dragMarker_.visible
-
-            sourceComponent: Item {
-                Rectangle {
-                    id: dragMarkerBackground_
-
-                    anchors.fill: parent
-                    anchors.topMargin: -2 * itemView.pixelScaleFactor
-                    anchors.bottomMargin: -2 * itemView.pixelScaleFactor
-                    anchors.leftMargin: -itemView.x + Math.min(dragMarker_._mobileDragInsetCurrentX, 0)
-                    anchors.rightMargin: -(itemView._itemContainerWidth - (itemView.x + itemView.width))
-                    color: "#a0ffffff"
-
-                    Rectangle {
-                        anchors.bottom: parent.top
-                        width: parent.width
-                        height: 2 * itemView.pixelScaleFactor
-                        color: "#42000000"
-
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: 1
-                            color: "#82000000"
-                        }
-                    }
-
-                    Rectangle {
-                        anchors.top: parent.bottom
-                        width: parent.width
-                        height: 2 * itemView.pixelScaleFactor
-                        color: "#42000000"
-
-                        Rectangle {
-                            anchors.top: parent.top
-                            width: parent.width
-                            height: 1
-                            color: "#82000000"
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: dragMarkerTaskFrame_
-
-                    anchors.fill: parent
-                    anchors.leftMargin: (dragMarker_._mobileDragInsetLevelCurrent - dragMarker_.myLevel)
-                                        * dragMarker_._mobileDragInsetLevelSpacing
-                    color: "#20ffffff"
-                    border.color: "#0354bd"
-                    border.width: 2 * itemView.pixelScaleFactor
-                }
-
-                Repeater {
-                    model: [dragMarker_._mobileDragInsetLevelMin, dragMarker_._mobileDragInsetLevelMax]
-
-                    Rectangle {
-                        x: (modelData - dragMarker_.myLevel) * dragMarker_._mobileDragInsetLevelSpacing
-                        width: 1 * itemView.pixelScaleFactor
-                        height: dragMarker_.height
-                        color: "#42424242"
-                        visible: modelData !== 0
-                    }
-                }
-            }
-        }
+        onCancelRequested: itemLeftInternalDragMouseArea_.cancelDrag()
     }
 
     // The row's pointer handling in the touch style: long press and drag,
     // swipe, click and double click.
-    MouseArea {
+    TaskRowTouchArea {
         id: itemLeftInternalDragMouseArea_
 
-        property point origin
-        property int dragThreshold: 32 * itemView.pixelScaleFactor
-        property bool _dragStartedHere: false
-        property var _nativeParent: undefined
-        property int _nativeParentX: 0
-        property int _nativeParentY: 0
-
-        // Presses over the checkbox and the flag belong to them.
-        function outsideOwnZone_(x) {
-            var checkboxEdge = itemCompletedImage.mapToItem(itemView, itemCompletedImage.width, 0).x
-            var flagEdge = itemFlaggedActionArea.mapToItem(itemView, 0, 0).x
-            return x < checkboxEdge || x > flagEdge
-        }
-
-        function startDragForAction(mouse) {
-            QtHandler.endEdit(true)
-            if (!itemView.isDragable || itemView.accessoryButtonVisible || itemView.swipeOngoing)
-                return
-            _nativeParent = dragMarker_.parent
-            _nativeParentX = dragMarker_.x
-            _nativeParentY = dragMarker_.y
-            var root = QtHandler.sceneRoot()
-            var p = mapToItem(root, 0, 0)
-            dragMarker_.parent = root
-            dragMarker_.x = p.x
-            dragMarker_.y = p.y
-            dragMarker_.visible = true
-            drag.target = dragMarker_
-            dragMarker_.Drag.keys = itemView.composeDragKeys()
-            dragMarker_.Drag.mimeData = itemView.composeDragMimeData()
-            itemView.inDragOperation = true
-            itemView.opacity = 0.01
-            dragMarker_.Drag.hotSpot.x = mouse.x
-            dragMarker_.Drag.hotSpot.y = mouse.y
-            dragScrollTimer.start()
-            dragMarker_.Drag.start(Qt.MoveAction)
-        }
-
-        function putMarkerBack_() {
-            dragMarker_.visible = false
-            dragMarker_.parent = _nativeParent
-            dragMarker_.x = _nativeParentX
-            dragMarker_.y = _nativeParentY
-            itemView.opacity = 1
-        }
-
-        function cancelDrag() {
-            if (itemView.inDragOperation) {
-                dragScrollTimer.stop()
-                dragMarker_.Drag.cancel()
-                drag.target = null
-                itemView.inDragOperation = false
-                putMarkerBack_()
-            }
-            _dragStartedHere = false
-        }
-
-        anchors.fill: parent
-        acceptedButtons: Qt.LeftButton
-        visible: itemView.mobileDragStyle && itemView.itemIsDragable
-        enabled: visible
-
-        onPressed: {
-            _dragStartedHere = false
-            origin = Qt.point(mouse.x, mouse.y)
-            if (itemView.accessoryButtonVisible) {
-                mouse.accepted = false
-                QtHandler.hideAccessoryButtons()
-                return
-            }
-            QtHandler.endSwipeForAllNodes(itemView)
-            itemView.swipeOngoing = false
-            itemView.swipeStarted = false
-            if (itemView.platformName_ === "winrt" && mouse.x <= dragHandleIndicator_.width) {
-                _dragStartedHere = true
-                itemView.inLongPressOperation = true
-                _nativeParent = undefined
-                return
-            }
-            if (outsideOwnZone_(mouse.x)) {
-                mouse.accepted = false
-                return
-            }
-            _nativeParent = undefined
-        }
-        onPressAndHold: {
-            if (itemView.accessoryButtonVisible || itemView.swipeOngoing)
-                return
-            if (itemView.itemHasChildren && !itemView.itemIsCollapsed) {
-                itemView.itemIsCollapsed = true
-                itemView.itemCollapseIsTemporaryForDrag = true
-                QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
-            }
-            _dragStartedHere = true
-            itemView.inLongPressOperation = true
-            origin = Qt.point(mouse.x, mouse.y)
-        }
-        onPositionChanged: {
-            if (_dragStartedHere && !itemView.inDragOperation && !itemView.swipeOngoing) {
-                dragMarker_._mobileDragInsetStartX = mouse.x
-                dragMarker_._mobileDragInsetDragItemStartX = mapToItem(QtHandler.sceneRoot(), 0, 0).x
-                startDragForAction(mouse)
-            } else if (!itemView.inDragOperation) {
-                if (_dragStartedHere)
-                    return
-                var leftwards = origin.x - mouse.x
-                var rightwards = mouse.x - origin.x
-                if (leftwards > dragThreshold)
-                    itemView.swipeTo_(swipeButtonRightSide_, leftwards)
-                else if (rightwards > dragThreshold)
-                    itemView.swipeTo_(swipeButtonLeftSide_, rightwards)
-                else
-                    itemView.hideAccessoryButtons()
-            } else {
-                dragMarker_._mobileDragInsetCurrentX = mouse.x
-                if (mouse.x > 0)
-                    dragMarker_.x = dragMarker_._mobileDragInsetDragItemStartX
-            }
-        }
-        onReleased: {
-            if (itemView.accessoryButtonPartiallyVisible && !itemView.accessoryButtonFullyVisible
-                    && itemView.swipeOngoing)
-                QtHandler.hideAccessoryButtons()
-            QtHandler.unlockScrollInList()
-            if (itemView.inDragOperation) {
-                dragScrollTimer.stop()
-                var result = dragMarker_.Drag.drop()
-                drag.target = null
-                itemView.inDragOperation = false
-                if (result === Qt.IgnoreAction)
-                    putMarkerBack_()
-            }
-            if (itemView.itemHasChildren && itemView.itemIsCollapsed && itemView.itemCollapseIsTemporaryForDrag) {
-                itemView.itemCollapseIsTemporaryForDrag = false
-                QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-            }
-            itemView.inLongPressOperation = false
-            _dragStartedHere = false
-        }
-        onClicked: {
-            if (itemView.swipeStarted) {
-                itemView.endSwipeAction()
-                return
-            }
-            if (itemView.accessoryButtonVisible) {
-                QtHandler.hideAccessoryButtons()
-                QtHandler.unlockScrollInList()
-                return
-            }
-            if (outsideOwnZone_(mouse.x)) {
-                mouse.accepted = false
-                return
-            }
-            itemView.selectByClick_(0)
-        }
-        onDoubleClicked: itemView.handleDoubleClickAction()
+        row: itemView
+        marker: dragMarker_
+        scrollTimer: dragScrollTimer
+        taskRow: displayAsTaskBackground
+        dragHandle: dragHandleIndicator_
+        swipeLeftButton: swipeButtonLeftSide_
+        swipeRightButton: swipeButtonRightSide_
     }
 
     // Shows the drag grip while the pointer is over the row. A handler, not a

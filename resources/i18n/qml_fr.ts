@@ -4049,6 +4049,33 @@
     </message>
 </context>
 <context>
+    <name>XAQMLDurationPicker</name>
+    <message>
+        <source>Enabled:</source>
+        <translation>Activé :</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+</context>
+<context>
     <name>XAQMLRepeatDatePicker</name>
     <message>
         <source>Sunday</source>

@@ -4,6 +4,7 @@
 #include "offthreaddisposal.h"
 
 #include <QAbstractItemModel>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -153,6 +154,33 @@ int RowRecords::collapse(int record)
         if (parent > end)
             parent -= count;
     }
+    index(1);
+    return count;
+}
+
+int RowRecords::expand(const QAbstractItemModel &model, int record, const Walk &walk)
+{
+    m_records[record].collapsed = false;
+    if (!m_records.at(record).hasChildren || showsChildren(record))
+        return 0;
+    // The subtree is walked onto the end, then turned in below its row.
+    const int end = m_records.size();
+    m_columns = walk.columns;
+    walkFrom(model, {{m_records.at(record).index, record, 0}}, walk);
+    const int count = m_records.size() - end;
+    if (count == 0)
+        return 0;
+    for (int later = record + 1; later < end; ++later) {
+        int &parent = m_records[later].parent;
+        if (parent > record)
+            parent += count;
+    }
+    for (int walked = end; walked < end + count; ++walked) {
+        int &parent = m_records[walked].parent;
+        if (parent >= end)
+            parent += record + 1 - end;
+    }
+    std::rotate(m_records.begin() + record + 1, m_records.begin() + end, m_records.end());
     index(1);
     return count;
 }

@@ -33,6 +33,14 @@ public:
         QString leftOutUID;
         // The top level only, without the rows below it.
         bool topLevelOnly = false;
+
+        bool operator==(const Walk &other) const
+        {
+            return collapsedKeys == other.collapsedKeys && leftOutUID == other.leftOutUID
+                && topLevelOnly == other.topLevelOnly && columns.type == other.columns.type
+                && columns.uid == other.columns.uid && columns.projectUID == other.columns.projectUID
+                && columns.note == other.columns.note;
+        }
     };
 
     // The key of a collapsed row.
@@ -69,6 +77,10 @@ public:
     // Marks `record` collapsed and takes the records of its subtree out;
     // the number of records taken out.
     int collapse(int record);
+    // Marks `record` expanded and puts the records of its subtree (the
+    // model's rows below it, as a build walks them) in below it; the number
+    // of records put in.
+    int expand(const QAbstractItemModel &model, int record, const Walk &walk);
 
 private:
     // The rows of one parent still to walk.

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -17,6 +18,8 @@ constexpr double AreaWithoutView = 1000;
 // reads for a view then follow the rows it ends up showing, not the steps in
 // which it grew or scrolled to them, nor when the records came.
 constexpr int PrepareBlock = 64;
+// The lists whose records are kept for a return to them.
+constexpr std::size_t KeptRecordLists = 2;
 } // namespace
 
 RowsOnShow::RowsOnShow(Owner owner, QObject *parent)
@@ -78,7 +81,14 @@ void RowsOnShow::rebuild(const QAbstractItemModel &model, const RowRecord &root,
     QHash<int, QPair<QString, QString>> shown;
     for (const int record : m_rows.boundRecords())
         shown.insert(record, {m_records.at(record).uid, m_records.at(record).projectUID});
-    m_records.build(model, root, walk);
+    if (m_built.model != &model)
+        keepRecordsAside();
+    if (!takeKeptRecords(model, root, walk))
+        m_records.build(model, root, walk);
+    m_built.model = const_cast<QAbstractItemModel *>(&model);
+    m_built.root = root;
+    m_built.walk = walk;
+    m_recordsCurrent = true;
     m_preparedEnd.clear();
     m_rows.remap([this, &shown](int record) {
         const QPair<QString, QString> row = shown.value(record);
@@ -101,8 +111,42 @@ bool RowsOnShow::append(const QAbstractItemModel &model, int first, const RowRec
     return true;
 }
 
+void RowsOnShow::keepRecordsAside()
+{
+    if (!m_built.model || !m_recordsCurrent || m_records.isEmpty())
+        return;
+    KeptRecords kept = m_built;
+    std::swap(kept.records, m_records);
+    m_kept.push_back(std::move(kept));
+    while (m_kept.size() > KeptRecordLists)
+        m_kept.pop_front();
+}
+
+bool RowsOnShow::takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk)
+{
+    const auto found = std::find_if(m_kept.begin(), m_kept.end(), [&](const KeptRecords &kept) {
+        return kept.model == &model && kept.walk == walk && kept.root.uid == root.uid
+            && kept.root.projectUID == root.projectUID && kept.root.type == root.type
+            && kept.root.place == root.place;
+    });
+    if (found == m_kept.end())
+        return false;
+    m_records.clear();
+    std::swap(m_records, found->records);
+    m_kept.erase(found);
+    // The marks were those of the list's last showing.
+    for (int record = 0; record < m_records.size(); ++record) {
+        RowRecord &row = m_records[record];
+        row.selected = false;
+        row.inMultiSelection = false;
+        row.dropMarker = RowRecord::NoDropMarker;
+    }
+    return true;
+}
+
 void RowsOnShow::collapse(int record)
 {
+    m_recordsCurrent = false;
     const int end = m_records.subtreeEnd(record);
     const int count = m_records.collapse(record);
     m_preparedEnd.clear();
@@ -116,9 +160,22 @@ void RowsOnShow::collapse(int record)
     place();
 }
 
+void RowsOnShow::expand(int record, const QAbstractItemModel &model, const RowRecords::Walk &walk)
+{
+    const int count = m_records.expand(model, record, walk);
+    m_preparedEnd.clear();
+    const auto moved = [record, count](int old) { return old <= record ? old : old + count; };
+    m_rows.remap(moved, false);
+    m_lines.remap(moved, false);
+    if (QQuickItem *scene = m_rows.sceneOf(record))
+        m_owner.bindRow(scene, m_records.at(record), false);
+    place();
+}
+
 void RowsOnShow::clear()
 {
     m_slices.stop();
+    m_built.model = nullptr;
     m_records.clear();
     m_preparedEnd.clear();
     m_size = QSize();

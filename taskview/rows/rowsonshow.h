@@ -7,8 +7,10 @@
 
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <QTimer>
+#include <deque>
 #include <functional>
 
 class QAbstractItemModel;
@@ -64,8 +66,14 @@ public:
     // Forgets the measured heights (a new setup): `estimate` stands for them.
     void resetHeights(int estimate);
     // New records for the model's rows; a scene stays with its row (by uid
-    // and project), the others go to the spares.
+    // and project), the others go to the spares. The records of the model
+    // shown before go aside, unless they are out of date; those of a model
+    // shown again, from the same root and walk, come back instead of a build.
     void rebuild(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
+    // The records no longer follow their model's rows (a rebuild is due).
+    void markRecordsOutOfDate() { m_recordsCurrent = false; }
+    // Forgets the records put aside: their heights are those of another look.
+    void forgetKeptRecords() { m_kept.clear(); }
     // Records for the root's rows the model added from `first` on, after
     // every row recorded, placed with the others; false (nothing changed)
     // when they do not follow the records (see RowRecords::appendTopLevel).
@@ -78,6 +86,8 @@ public:
     void letSparesGo();
     // Takes the rows below `record` out of the list and places the rest.
     void collapse(int record);
+    // Puts the model's rows below `record` into the list and places them.
+    void expand(int record, const QAbstractItemModel &model, const RowRecords::Walk &walk);
     // Lays out the records and moves the bound scenes; the laid-out size.
     QSize place();
     QSize size() const { return m_size; }
@@ -131,8 +141,24 @@ private:
     QRectF reach(const QRectF &view) const;
     int heightOf(const RowRecord &record) const;
 
+    // Records put aside for the model they were built from, as that walk
+    // from that root gave them.
+    struct KeptRecords
+    {
+        QPointer<QAbstractItemModel> model;
+        RowRecord root;
+        RowRecords::Walk walk;
+        RowRecords records;
+    };
+    void keepRecordsAside();
+    bool takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
+
     Owner m_owner;
     RowRecords m_records;
+    // What the records were built from, and whether they still follow it.
+    KeptRecords m_built;
+    bool m_recordsCurrent = false;
+    std::deque<KeptRecords> m_kept;
     RowHeights m_heights;
     RowMetrics m_metrics;
     Layout m_layout = nullptr;

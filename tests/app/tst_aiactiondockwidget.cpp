@@ -944,7 +944,9 @@ private slots:
         m_app.select({QStringLiteral("O1")});
         QCOMPARE(dock()->selectedUIDs(), QStringList{QStringLiteral("O1")});
 
-        // A reload of the view state drops a list still coming.
+        // A reload of the view state drops a list still coming (the list shown
+        // first is read again: a task of it changed since).
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set name='Changed' where uid='A1'")));
         dock()->reloadItemsBySelection(Project, true, 0, 0, 0, QString());
         QVERIFY(dock()->isLoadingList());
         dock()->reloadWithFilterApplied();
@@ -1055,6 +1057,47 @@ private slots:
         dock()->setLoadsListsInBackground(false);
     }
 
+    // A list asked for again with nothing written in between shows its rows
+    // at once, without a read; after a write it is read anew.
+    void aListAskedForAgainUnchangedIsNotReadAgain()
+    {
+        dock()->setLoadsListsInBackground(true);
+        const auto showRead = [this](const QString &uid) {
+            show(uid);
+            if (!QTest::qWaitFor([this] { return !dock()->isLoadingList(); }, 5000))
+                return static_cast<ActionModel *>(nullptr);
+            return dock()->actionModel();
+        };
+        ActionModel *first = showRead(OtherProject);
+        QVERIFY(first);
+        QCOMPARE(first->selectedProjectUID(), OtherProject);
+        const QStringList rows = TaskFixture::describe(*first);
+        QVERIFY(showRead(Project));
+        QCOMPARE(show(OtherProject), first);
+        QVERIFY(!dock()->isLoadingList());
+        QCOMPARE(taskView()->model(), first);
+        QCOMPARE(TaskFixture::describe(*first), rows);
+        QStringList recorded;
+        for (const RowRecord &record : taskView()->rowRecords().all())
+            recorded << record.uid;
+        QCOMPARE(recorded.mid(1), uidsOf(*first));
+
+        // A write of the list on show: the other list is read again.
+        QVERIFY(showRead(Project));
+        QVERIFY(dock()->actionModel()->setValueForUID(QStringLiteral("A1"), QStringLiteral("name"),
+                                                      QStringLiteral("Renamed")));
+        show(OtherProject);
+        QVERIFY(readStarts());
+        QTRY_VERIFY(!dock()->isLoadingList());
+        QVERIFY(dock()->actionModel() != first);
+        QCOMPARE(TaskFixture::describe(*dock()->actionModel()), rows);
+        // And the list written is read again with the new name.
+        ActionModel *written = showRead(Project);
+        const QModelIndex renamed = written->indexForUID(QStringLiteral("A1"), QString());
+        QCOMPARE(renamed.sibling(renamed.row(), ActionModel::NameColumn).data().toString(), QStringLiteral("Renamed"));
+        dock()->setLoadsListsInBackground(false);
+    }
+
     void currentIndexOfAnEmptyView()
     {
         show(EmptyProject);
@@ -1161,6 +1204,18 @@ private:
 
     // The event loop's turns one at a time until a list asked for is being
     // read: its answer comes in a later turn than the one that asked.
+    // The uids of a model's rows, depth first.
+    static QStringList uidsOf(const QAbstractItemModel &model, const QModelIndex &parent = QModelIndex())
+    {
+        QStringList uids;
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            const QModelIndex index = model.index(row, 0, parent);
+            uids << index.sibling(row, ActionModel::UIDColumn).data().toString();
+            uids += uidsOf(model, index);
+        }
+        return uids;
+    }
+
     bool readStarts() const
     {
         QElapsedTimer clock;

@@ -78,6 +78,9 @@ const QList<SceneRole> &sceneRoles()
     static const QList<SceneRole> roles = {
         // The splash has an engine of its own.
         {QRegularExpression(QStringLiteral("^welcome/")), {Globals}},
+        // The riruzaz kit's wheel pickers read the global scene object alone,
+        // in whichever engine places them.
+        {QRegularExpression(QStringLiteral("^riruzaz/")), {Globals}},
         // The edition's window scene: its controller and the library models it holds.
         {QRegularExpression(QStringLiteral("^Zan/")),
          {{QStringLiteral("QtHandler"), &EditionController::staticMetaObject},

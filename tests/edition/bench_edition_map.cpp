@@ -3,14 +3,21 @@
 // drawn offscreen with the software renderer) over a database whose Inbox
 // holds N tasks, for each size:
 //  - the first frame of the edition's window, from the start;
+//  - the first task nodes: from the moment the start has asked for the
+//    Inbox to the frame that shows its first nodes;
 //  - a 200-pixel resize drag of its right edge, a pixel per frame as a hand
 //    drags it: the time until the last frame, and the layouts of the task
 //    map it caused (at most one per frame);
-//  - memory: resident once the window is shown.
+//  - the longest turn of the event loop while the nodes are made: as the
+//    list is read and shown, and through a scroll over twenty screens, a
+//    screen a frame;
+//  - memory: resident once the whole list is read and shown.
 // Each size runs in a process of its own, the sizes taking turns over the
-// rounds; each figure is the median of the rounds' ratios of the largest
-// size to the smallest, against its target. A start that shows no window,
-// or a drag the window does not follow, fails the benchmark; time does not.
+// rounds; the first nodes and the longest turn are medians against their
+// own limits, the others the medians of the rounds' ratios of the largest
+// size to the smallest, against their target. A start that shows no window
+// or no nodes, a list not read whole, or a drag or scroll the window does
+// not follow fails the benchmark; time does not.
 //   bench_edition_map [sizes ...]     (default 20 20000; the first is the reference)
 #include "benchfigures.h"
 #include "dbhandler.h"
@@ -22,11 +29,17 @@
 #include "testenvironment.h"
 #include "../taskmodel/taskfixture.h"
 
+#include "actionmodel.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,6 +48,42 @@ constexpr double RatioTarget = 1.5;
 constexpr int DragPixels = 200;
 constexpr int FrameTimeoutMs = 5000;
 constexpr int StartTimeoutMs = 60000;
+constexpr double FirstNodesTargetMs = 150;
+constexpr double LongestTurnTargetMs = 50;
+constexpr int ScrolledScreens = 20;
+
+// The longest time between two turns of the event loop: a timer that fires
+// in every turn notes the gaps.
+class TurnWatch
+{
+public:
+    TurnWatch()
+    {
+        m_turns.setInterval(0);
+        QObject::connect(&m_turns, &QTimer::timeout, [this] {
+            m_longestMs = qMax(m_longestMs, double(m_clock.nsecsElapsed()) / 1e6);
+            m_clock.restart();
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_turns.start();
+    }
+    void stop() { m_turns.stop(); }
+    double longestMs() const { return m_longestMs; }
+
+private:
+    QTimer m_turns;
+    QElapsedTimer m_clock;
+    double m_longestMs = 0;
+};
+
+bool nodesShown(const EditionTaskList &list)
+{
+    const QList<QQuickItem *> nodes = list.rows().rowScenes();
+    return std::any_of(nodes.cbegin(), nodes.cend(), [](const QQuickItem *node) { return node->isVisible(); });
+}
 
 long residentKB()
 {
@@ -94,6 +143,11 @@ int measure(int tasks)
         std::fprintf(stderr, "the edition did not start\n");
         return 1;
     }
+    // The start has asked for the Inbox: its nodes are on their way.
+    QElapsedTimer nodesTimer;
+    nodesTimer.start();
+    TurnWatch turns;
+    turns.start();
     QQuickWindow *window = program.mainWindow();
     QSignalSpy firstFrame(window, &QQuickWindow::frameSwapped);
     if (firstFrame.isEmpty() && !firstFrame.wait(StartTimeoutMs)) {
@@ -101,9 +155,40 @@ int measure(int tasks)
         return 1;
     }
     const double firstFrameMs = double(timer.nsecsElapsed()) / 1e6;
-    const long memoryKB = residentKB();
 
     EditionController *edition = program.editionController();
+    const EditionTaskList &list = edition->taskList();
+    if (!QTest::qWaitFor([&list] { return nodesShown(list); }, StartTimeoutMs) || !nextFrame(window)) {
+        std::fprintf(stderr, "the edition showed no task nodes\n");
+        return 1;
+    }
+    const double firstNodesMs = double(nodesTimer.nsecsElapsed()) / 1e6;
+    const auto readWhole = [&list, tasks] {
+        return list.model() && !list.model()->isLoading() && list.records().size() == 1 + tasks
+            && !list.rows().pending();
+    };
+    if (!QTest::qWaitFor(readWhole, StartTimeoutMs)) {
+        std::fprintf(stderr, "the Inbox was not read whole: %d records\n", int(list.records().size()));
+        return 1;
+    }
+    // A screen a frame down the list; each lands on rows with their nodes.
+    const QRectF view = edition->taskMap().viewport();
+    for (int screen = 1; screen <= ScrolledScreens; ++screen) {
+        const double top = qMin(screen * view.height(), list.rows().size().height() - view.height());
+        edition->taskMap().scrollToTop(qMax(0.0, top));
+        if (!nextFrame(window) || !list.nodeOf(list.recordAt(qMax(0.0, top) + view.height() / 2))) {
+            std::fprintf(stderr, "the scroll showed no nodes at %.0f\n", top);
+            return 1;
+        }
+    }
+    turns.stop();
+    edition->taskMap().scrollToTop(0);
+    if (!nextFrame(window)) {
+        std::fprintf(stderr, "the window drew no frame at the list's top\n");
+        return 1;
+    }
+    const long memoryKB = residentKB();
+
     QSignalSpy layouts(&edition->taskMap(), &EditionTaskMap::laidOut);
     const int startWidth = window->width();
     timer.restart();
@@ -120,8 +205,8 @@ int measure(int tasks)
                      int(layouts.count()));
         return 1;
     }
-    std::printf("first %.2f\ndrag %.2f\nlayouts %d\nmemory %ld\n", firstFrameMs, dragMs, int(layouts.count()),
-                memoryKB);
+    std::printf("first %.2f\nnodes %.2f\nturn %.2f\ndrag %.2f\nlayouts %d\nmemory %ld\n", firstFrameMs, firstNodesMs,
+                turns.longestMs(), dragMs, int(layouts.count()), memoryKB);
     return 0;
 }
 } // namespace
@@ -141,7 +226,7 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {20, 20000};
     BenchFigures::printMachineLoad("before");
-    const QList<QByteArray> keys = {"first", "drag", "memory"};
+    const QList<QByteArray> keys = {"first", "drag", "memory", "nodes", "turn"};
     QVector<QVector<QVector<double>>> values(sizes.size(), QVector<QVector<double>>(keys.size()));
     for (int round = 0; round < Rounds; ++round) {
         for (int size = 0; size < sizes.size(); ++size) {
@@ -158,8 +243,15 @@ int main(int argc, char *argv[])
         }
     }
     const char *const names[] = {"first frame", "200-pixel resize drag", "resident memory"};
+    constexpr int RatioKeys = 3;
+    for (int size = 0; size < sizes.size(); ++size) {
+        BenchFigures::printAgainstTarget(QStringLiteral("first task nodes, %1 tasks").arg(sizes.at(size)),
+                                         values[size][3], FirstNodesTargetMs, "ms");
+        BenchFigures::printAgainstTarget(QStringLiteral("longest turn while nodes are made, %1 tasks").arg(sizes.at(size)),
+                                         values[size][4], LongestTurnTargetMs, "ms");
+    }
     for (int size = 1; size < sizes.size(); ++size) {
-        for (int key = 0; key < keys.size(); ++key) {
+        for (int key = 0; key < RatioKeys; ++key) {
             QVector<double> ratios;
             for (int round = 0; round < Rounds; ++round)
                 ratios << values[size][key].at(round) / values[0][key].at(round);
@@ -169,8 +261,10 @@ int main(int argc, char *argv[])
         }
     }
     for (int size = 0; size < sizes.size(); ++size)
-        std::printf("%d tasks: first frame %s, drag %s, memory %s\n", sizes.at(size),
+        std::printf("%d tasks: first frame %s, first nodes %s, longest turn %s, drag %s, memory %s\n", sizes.at(size),
                     qPrintable(BenchFigures::spreadText(values[size][0], "ms")),
+                    qPrintable(BenchFigures::spreadText(values[size][3], "ms")),
+                    qPrintable(BenchFigures::spreadText(values[size][4], "ms")),
                     qPrintable(BenchFigures::spreadText(values[size][1], "ms")),
                     qPrintable(BenchFigures::spreadText(values[size][2], "KB")));
     BenchFigures::printMachineLoad("after");

@@ -8,7 +8,7 @@
 using EditionCallLog = SceneCallLog;
 
 // Stands in for EditionController as the scenes' "QtHandler": every call
-// the shell makes is recorded, nothing happens.
+// the shell and the task nodes make is recorded, nothing happens.
 class RecordingEditionController : public QObject
 {
     Q_OBJECT
@@ -59,6 +59,49 @@ public slots:
         m_log->add("removeContextForTypeFromItem", {pillUID, pillType, itemUID});
     }
     void debugScreen() { m_log->add("debugScreen", {}); }
+    void selectionChanged(const QString &type, const QString &uid, bool selected, int modifiers = 0)
+    {
+        m_log->add("selectionChanged", modifiers ? QVariantList{type, uid, selected, modifiers}
+                                                 : QVariantList{type, uid, selected});
+    }
+    void adjustNodemapToActualNodeHeight() { m_log->add("adjustNodemapToActualNodeHeight", {}); }
+    void edit() { m_log->add("edit", {}); }
+    void endEdit(bool success, bool hideKeyboard) { m_log->add("endEdit", {success, hideKeyboard}); }
+    void expandItem(const QString &uid, const QString &projectUID) { m_log->add("expandItem", {uid, projectUID}); }
+    void collapseItem(const QString &uid, const QString &projectUID) { m_log->add("collapseItem", {uid, projectUID}); }
+    // The node is named by its uid.
+    void dragStarted(QObject *node, const QString &uid, double y)
+    {
+        m_log->add("dragStarted", {node ? node->property("itemUID") : QVariant(), uid, y});
+    }
+    void dragItemMovedToPos(QObject *node, const QString &uid, double y)
+    {
+        m_log->add("dragItemMovedToPos", {node ? node->property("itemUID") : QVariant(), uid, y});
+    }
+    void dropItemOnPos(int ordinal, const QString &uid, int position)
+    {
+        m_log->add("dropItemOnPos", {ordinal, uid, position});
+    }
+    void toggleCompletedForItem(const QString &uid) { m_log->add("toggleCompletedForItem", {uid}); }
+    void setFlaggedForItem(const QString &uid, int value) { m_log->add("setFlaggedForItem", {uid, value}); }
+    void displayMoveToPickerAt(double x, double y, const QString &uid)
+    {
+        m_log->add("displayMoveToPickerAt", {x, y, uid});
+    }
+    void displayDatePickerAt(const QString &field, double x, double y, const QString &uid)
+    {
+        m_log->add("displayDatePickerAt", {field, x, y, uid});
+    }
+    void displayCommentPickerAt(double x, double y, const QString &uid)
+    {
+        m_log->add("displayCommentPickerAt", {x, y, uid});
+    }
+    void completeSwipeAction(const QString &uid) { m_log->add("completeSwipeAction", {uid}); }
+    void showContextMenu(double x, double y, double nodeX, double nodeY, const QString &uid)
+    {
+        m_log->add("showContextMenu", {x, y, nodeX, nodeY, uid});
+    }
+    void goToAttachmentForItem(const QString &uid) { m_log->add("goToAttachmentForItem", {uid}); }
 
 private:
     EditionCallLog *m_log;

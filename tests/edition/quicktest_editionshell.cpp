@@ -2,6 +2,7 @@
 // Test, over a controller that records every call, with small library
 // models for its deck.
 #include "editionrecorder.h"
+#include "editiontasknodes.h"
 #include "quicktesthost.h"
 
 #include <QColor>
@@ -36,6 +37,8 @@ public slots:
         context->setContextProperty(QStringLiteral("projectSelectionModel"), &m_projects);
         context->setContextProperty(QStringLiteral("contextSelectionModel"), &m_contexts);
         context->setContextProperty(QStringLiteral("fontColor"), QColor(Qt::white));
+        // What the task nodes share, as the controller's context holds it.
+        EditionTaskNodes::shareValues(context, 1.0);
     }
 
 private:

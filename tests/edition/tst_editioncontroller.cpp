@@ -1,6 +1,7 @@
 #include "cloudaccountsettings.h"
 #include "editioncontroller.h"
 #include "editionrecorder.h"
+#include "editionwindow.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "quorvanemain.h"
@@ -23,7 +24,6 @@
 #include <memory>
 
 namespace {
-const QUrl EditionScene(QStringLiteral("qrc:///Zan/Zanwick/main.qml"));
 const QUrl MapContainerScene(QStringLiteral("qrc:///Zan/Zanwick/Container/Map/MapContainer.qml"));
 constexpr int RowHeight = 40;
 
@@ -299,19 +299,7 @@ private slots:
     }
 
 private:
-    QQuickWindow *openEdition()
-    {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_edition = std::make_unique<EditionController>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), &m_globals);
-        m_edition->setSceneContext(m_engine->rootContext());
-        m_engine->load(EditionScene);
-        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
-        m_edition->attachWindow(window, 1.0);
-        if (!QTest::qWaitForWindowExposed(window))
-            qWarning("the edition's window did not show");
-        return window;
-    }
+    QQuickWindow *openEdition() { return openEditionWindow(m_engine, m_edition, &m_globals); }
 
     XAGlobalsHandler m_globals;
     EditionCallLog m_calls;

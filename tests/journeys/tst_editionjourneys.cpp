@@ -1,8 +1,12 @@
+#include "../taskmodel/taskfixture.h"
+#include "dbhandler.h"
 #include "editioncontroller.h"
 #include "journeytest.h"
 #include "mainscene.h"
+#include "reserveduids.h"
 #include "sceneitems.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -11,8 +15,34 @@
 
 namespace {
 constexpr int ProgramEndTimeoutMs = 20000;
+constexpr int LongInboxTasks = 5000;
+// What answers at once: a frame or two of a loaded machine.
+constexpr qint64 AtOnceMs = 1000;
 const QString EditionTitle = QStringLiteral("Zanwick");
 const QString EditionScene = QStringLiteral("edition");
+
+QString inboxTitle(int i)
+{
+    return QStringLiteral("Inbox task %1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+// Tasks kept from earlier work, written as one batch into the program's
+// database; every third with a note.
+bool storeInboxTasks(int count)
+{
+    QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
+    bool ok = db.transaction();
+    for (int i = 0; i < count && ok; ++i) {
+        TaskFixture::Task task;
+        task.uid = QStringLiteral("EDITION-%1").arg(i);
+        task.name = inboxTitle(i);
+        task.project = QString(ReservedUID::Inbox);
+        if (i % 3 == 0)
+            task.comment = QStringLiteral("<p>What to do for task %1</p>").arg(i);
+        ok = TaskFixture::insertTask(db, task);
+    }
+    return ok && db.commit();
+}
 
 // Whether any object of the engine's scenes comes from the edition's documents.
 bool loadsEditionDocument(QQmlApplicationEngine *engine)
@@ -151,6 +181,134 @@ private slots:
         QVERIFY2(SceneErrors::inLog(log).isEmpty(), log.constData());
     }
 
+    // A developer works through the Inbox in the edition: a double tap
+    // renames a task, its checkbox completes another, its flag flags a
+    // third; each is stored and holds after a restart.
+    void editionRenamesCompletesAndFlagsTasks()
+    {
+        m_journey->setMainScene(EditionScene);
+        STEP(m_journey->start());
+        QVERIFY(storeInboxTasks(6));
+        STEP(m_journey->restart());
+        SEEN(node(inboxTitle(5)));
+        const QString renamed = QStringLiteral("Buy oat milk");
+
+        // A double tap opens the title; typed over and Return stores it.
+        STEP(m_journey->doubleClick(node(inboxTitle(1))));
+        SEEN(node(inboxTitle(1))->property("isEditing").toBool());
+        STEP(m_journey->press(QStringLiteral("ctrl+a")));
+        STEP(m_journey->type(renamed));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().task(QStringLiteral("EDITION-1")).name == renamed);
+        SEEN(node(renamed) && !node(renamed)->property("isEditing").toBool());
+        QCOMPARE(shownTitle(node(renamed)), renamed);
+
+        // The checkbox completes the task; the row stays, ticked and dimmed.
+        QQuickItem *completed = node(inboxTitle(2));
+        STEP(m_journey->click(nodePart(completed, "itemCompletedImage")));
+        SEEN(m_journey->rows().task(QStringLiteral("EDITION-2")).isCompleted());
+        SEEN(completed->property("itemCompleted").toBool());
+        QVERIFY(nodePart(completed, "itemCompletedImage")->property("source").toString().contains(
+            QStringLiteral("ActionCheckboxTaskOn34px")));
+
+        // The flag's own half of the flag area flags it; the burning mark stays off.
+        QQuickItem *flagged = node(inboxTitle(3));
+        QQuickItem *flag = nodePart(flagged, "itemFlaggedImage");
+        ON_WINDOW(m_journey->input().click(flag->mapToGlobal(QPointF(flag->width() - 6, flag->height() / 2)).toPoint()));
+        SEEN(m_journey->rows().task(QStringLiteral("EDITION-3")).flagged == QLatin1String("1"));
+        SEEN(flagged->property("itemIsFlagged").toInt() == 1);
+
+        // A tap selects a fourth: its action strip opens below it.
+        QQuickItem *selected = node(inboxTitle(4));
+        STEP(m_journey->click(selected));
+        SEEN(selected->property("isSelected").toBool() && nodePart(selected, "taskActionPicker"));
+        SEEN(qAbs(selected->height() - 81) < 1);
+        m_journey->picture(QStringLiteral("edition-nodes"));
+        QVERIFY(m_journey->allWell());
+
+        STEP(m_journey->restart());
+        SEEN(node(renamed));
+        QVERIFY(!node(inboxTitle(1)));
+        SEEN(node(inboxTitle(3)) && node(inboxTitle(3))->property("itemIsFlagged").toInt() == 1);
+        // The completed task waits in the folded section of recently completed tasks.
+        QVERIFY(!node(inboxTitle(2)));
+        QQuickItem *section = nullptr;
+        SEEN(section = nodeOfKind(QStringLiteral("I")));
+        STEP(m_journey->click(nodePart(section, "expandCollapseIndicator")));
+        SEEN(node(inboxTitle(2)) && node(inboxTitle(2))->property("itemCompleted").toBool());
+        QCOMPARE(m_journey->rows().task(QStringLiteral("EDITION-1")).name, renamed);
+        QVERIFY(m_journey->rows().task(QStringLiteral("EDITION-2")).isCompleted());
+        QCOMPARE(m_journey->rows().task(QStringLiteral("EDITION-3")).flagged, QStringLiteral("1"));
+        m_journey->picture(QStringLiteral("edition-nodes-after-restart"));
+        QVERIFY(m_journey->allWell());
+    }
+
+    // An Inbox of 5,000 tasks: the edition shows its first nodes at once
+    // after the start, holds nodes for the rows on show only, and a click
+    // selects a task at once.
+    void editionLongInboxAnswersAtOnce()
+    {
+        m_journey->setMainScene(EditionScene);
+        STEP(m_journey->start());
+        QVERIFY(storeInboxTasks(LongInboxTasks));
+        QElapsedTimer clock;
+        clock.start();
+        STEP(m_journey->restart());
+        SEEN(node(inboxTitle(0)) && node(inboxTitle(0))->isVisible());
+        const qint64 startMs = clock.elapsed();
+        const EditionTaskList &list = m_journey->editionController()->taskList();
+        SEEN(list.records().size() == 1 + LongInboxTasks);
+        QVERIFY2(list.rows().rowScenesAlive() < 60, qPrintable(QString::number(list.rows().rowScenesAlive())));
+
+        QQuickItem *clicked = node(inboxTitle(5));
+        clock.start();
+        STEP(m_journey->click(clicked));
+        SEEN(clicked->property("isSelected").toBool() && nodePart(clicked, "taskActionPicker"));
+        const qint64 clickMs = clock.elapsed();
+        QVERIFY2(clickMs < AtOnceMs, qPrintable(QString::number(clickMs)));
+        qInfo().noquote() << QStringLiteral("an Inbox of %1 tasks in the edition: first nodes %2 ms after the start "
+                                            "(the program's own start included), a click selected after %3 ms")
+                                 .arg(LongInboxTasks)
+                                 .arg(startMs)
+                                 .arg(clickMs);
+        QVERIFY(m_journey->allWell());
+    }
+
+private:
+    // The node on show of the task with this title, null when none shows it.
+    QQuickItem *node(const QString &title) const
+    {
+        EditionController *edition = m_journey->editionController();
+        if (!edition)
+            return nullptr;
+        for (QQuickItem *shown : edition->taskList().rows().rowScenes()) {
+            if (shown->isVisible() && shown->property("itemTitle").toString() == title)
+                return shown;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *nodeOfKind(const QString &type) const
+    {
+        for (QQuickItem *shown : m_journey->editionController()->taskList().rows().rowScenes()) {
+            if (shown->isVisible() && shown->property("itemType").toString() == type)
+                return shown;
+        }
+        return nullptr;
+    }
+
+    static QQuickItem *nodePart(QQuickItem *node, const char *name)
+    {
+        return node ? descendantNamed(node, QLatin1String(name)) : nullptr;
+    }
+
+    // What the node's title label shows.
+    static QString shownTitle(QQuickItem *node)
+    {
+        QQuickItem *label = nodePart(node, "textPreview");
+        return label && label->isVisible() ? label->property("text").toString() : QString();
+    }
+
 private:
     QQuickItem *part(const char *name) const
     {
@@ -162,7 +320,13 @@ private:
     {
         if (!m_journey || !m_journey->window())
             return QStringLiteral("(no window)");
-        return QStringLiteral("shown: ") + m_journey->screen().texts().join(QStringLiteral(" | "));
+        QStringList nodes;
+        if (EditionController *edition = m_journey->editionController()) {
+            for (QQuickItem *shown : edition->taskList().rows().rowScenes())
+                nodes << shown->property("itemTitle").toString();
+        }
+        return QStringLiteral("shown: ") + m_journey->screen().texts().join(QStringLiteral(" | "))
+            + QStringLiteral("\nnodes: ") + nodes.join(QStringLiteral(" | "));
     }
 };
 

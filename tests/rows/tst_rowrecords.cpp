@@ -196,6 +196,38 @@ private slots:
         QVERIFY(!records.at(2).collapsed);
     }
 
+    // Expanding in place puts the subtree back as a build would walk it,
+    // rows folded inside it staying folded; the rows after it keep their
+    // parents and are found again.
+    void expandPutsTheSubtreeBackAsABuildWalksIt_data()
+    {
+        QTest::addColumn<QString>("expanded");
+        QTest::addColumn<QStringList>("folded");
+        QTest::newRow("a parent of a parent") << "A" << QStringList{"A;P"};
+        QTest::newRow("with a child folded") << "A" << QStringList{"A;P", "A1;P"};
+        QTest::newRow("the child below it") << "A1" << QStringList{"A1;P"};
+        QTest::newRow("the last row's section") << "DONE" << QStringList{"DONE;P"};
+    }
+    void expandPutsTheSubtreeBackAsABuildWalksIt()
+    {
+        QFETCH(QString, expanded);
+        QFETCH(QStringList, folded);
+        const RowTree tree(Tree);
+        RowRecords::Walk walk;
+        walk.collapsedKeys = QSet<QString>(folded.cbegin(), folded.cend());
+        RowRecords records = tree.records(walk);
+        const int record = records.find(expanded);
+        walk.collapsedKeys.remove(expanded + QStringLiteral(";P"));
+        const RowRecords built = tree.records(walk);
+        QCOMPARE(records.expand(tree.model, record, walk), built.size() - records.size());
+        QCOMPARE(fields(records), fields(built));
+        for (int row = 1; row < built.size(); ++row)
+            QCOMPARE(records.find(built.at(row).uid), row);
+        // Expanded already: nothing comes in twice.
+        QCOMPARE(records.expand(tree.model, record, walk), 0);
+        QCOMPARE(fields(records), fields(built));
+    }
+
     // A task model's rows are read from its items: the records are those a
     // walk through the model's indexes gives (a proxy hides the items).
     void aTaskModelIsRecordedAsAnyModel()

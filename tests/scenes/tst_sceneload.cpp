@@ -162,10 +162,13 @@ private slots:
             context->setContextProperty(QStringLiteral("__control"), button.get());
         }
 
-        // The edition's scenes have a controller of their own.
+        // The edition's scenes have a controller of their own, and its task
+        // nodes the values they share.
         EditionController edition;
-        if (url.startsWith(QLatin1String("qrc:/Zan/")))
+        if (url.startsWith(QLatin1String("qrc:/Zan/"))) {
             context->setContextProperty(QStringLiteral("QtHandler"), &edition);
+            EditionTaskNodes::shareValues(context, 1.0);
+        }
 
         s_messages.clear();
         QQmlComponent component(&engine, QUrl(url));

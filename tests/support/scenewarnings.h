@@ -34,9 +34,17 @@ public:
     }
 
 private:
+    // Qt 5.15's animation timer says this when a window goes while the only
+    // animations still running are pauses (a scroll bar waiting to fade):
+    // its own bookkeeping, nothing a scene did.
+    static bool isQtTimerNoise(const QString &message)
+    {
+        return message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
+    }
+
     static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type != QtDebugMsg && type != QtInfoMsg)
+        if (type != QtDebugMsg && type != QtInfoMsg && !isQtTimerNoise(message))
             s_warnings << message;
         s_previousHandler(type, context, message);
     }

@@ -37,6 +37,8 @@ private slots:
     void searchInReviewListsFindsOnlyMatches();
     void aDashboardListOfOccurrencesStaysShort_data();
     void aDashboardListOfOccurrencesStaysShort();
+    void aDashboardListTakesOutTheOwnRowsOfItsRepeatingTasks_data();
+    void aDashboardListTakesOutTheOwnRowsOfItsRepeatingTasks();
 };
 
 void TestActionModelRepeats::init()
@@ -410,6 +412,48 @@ void TestActionModelRepeats::aDashboardListOfOccurrencesStaysShort()
 
     BackgroundReader reader(db.connectionName());
     const auto model = thisWeek.build(db, ActionModel::LoadTime::Later);
+    QSignalSpy loaded(model.get(), &ActionModel::loaded);
+    model->loadInBackground(reader);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(describe(*model), now);
+}
+
+void TestActionModelRepeats::aDashboardListTakesOutTheOwnRowsOfItsRepeatingTasks_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+// The occurrences a dashboard list begins with come from the tasks read last
+// (the newest); a repeating task of the list's own rows, read before them,
+// still gives way to its occurrences, and a task that does not repeat stays.
+void TestActionModelRepeats::aDashboardListTakesOutTheOwnRowsOfItsRepeatingTasks()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    Task own = repeatingTask(QStringLiteral("A-OWN"), QStringLiteral("d01"), -30);
+    own.review = at(-3, 9);
+    Task plain;
+    plain.uid = QStringLiteral("A-PLAIN");
+    plain.name = plain.uid;
+    plain.project = QStringLiteral("P-ONE");
+    plain.review = at(-2, 9);
+    QVERIFY(insertTask(db, own));
+    QVERIFY(insertTask(db, plain));
+    constexpr int DailyTasks = 30;
+    for (int i = 0; i < DailyTasks; ++i)
+        QVERIFY(insertTask(db, repeatingTask(QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0')),
+                                             QStringLiteral("d01"), -30)));
+    const ViewCase overdue = reviewList("INTERNAL REVIEW OVERDUE");
+    const QStringList now = describe(*overdue.build(db));
+    QCOMPARE(now.size(), ActionModelQuery::DashboardListRows + 1);
+    for (int row = 0; row < ActionModelQuery::DashboardListRows; ++row)
+        QVERIFY2(now.at(row).startsWith(QLatin1String("D29@")), qPrintable(now.join(QLatin1Char(' '))));
+    QCOMPARE(now.last(), QStringLiteral("A-PLAIN"));
+
+    BackgroundReader reader(db.connectionName());
+    const auto model = overdue.build(db, ActionModel::LoadTime::Later);
     QSignalSpy loaded(model.get(), &ActionModel::loaded);
     model->loadInBackground(reader);
     QVERIFY(loaded.wait(10000));

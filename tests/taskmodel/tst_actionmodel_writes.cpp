@@ -23,6 +23,18 @@ QString stored(const QString &uid, const QString &field)
     return query.isNull(0) ? QStringLiteral("<null>") : query.value(0).toString();
 }
 
+// "uid<parent" of every loaded row, depth first.
+QStringList treeShape(const ActionModel &model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, ActionModel::UIDColumn, parent);
+        rows << index.data().toString() + QLatin1Char('<') + parent.sibling(parent.row(), ActionModel::UIDColumn).data().toString();
+        rows << treeShape(model, index.sibling(index.row(), 0));
+    }
+    return rows;
+}
+
 std::unique_ptr<ActionModel> alphaFlat()
 {
     ViewCase view;
@@ -56,6 +68,7 @@ private slots:
     void controllerHearsOfEveryChange();
     void singleRowReloadShowsTheStoredState_data();
     void singleRowReloadShowsTheStoredState();
+    void rowShownBelowItsNewParentAsAReadShowsIt();
 };
 
 void TestActionModelWrites::init()
@@ -315,6 +328,39 @@ void TestActionModelWrites::singleRowReloadShowsTheStoredState()
     model->reloadItemWithUID(QStringLiteral("T-B1"), true);
     QCOMPARE(layout.size(), 1);
     QVERIFY(!model->indexForUID(QStringLiteral("T-A2"), QString()).isValid());
+}
+
+
+// A stored move below a new parent shows in the loaded rows as one move,
+// the rows as a read of the list gives them; a parent below the row itself
+// is refused.
+void TestActionModelWrites::rowShownBelowItsNewParentAsAReadShowsIt()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    const QString inbox = QStringLiteral("GLOBAL INBOX");
+    for (const char *uid : {"A", "B", "C"})
+        QVERIFY(insertTask(TestDatabase::master(), task(uid, "GLOBAL INBOX")));
+    QVERIFY(insertTask(TestDatabase::master(), task("C1", "GLOBAL INBOX", "C")));
+    ViewCase view;
+    view.uid = inbox;
+    const std::unique_ptr<ActionModel> model = view.build(TestDatabase::master());
+    QSignalSpy moves(model.get(), &QAbstractItemModel::rowsMoved);
+    QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    const QModelIndex a = model->indexForUID(QStringLiteral("A"), QString());
+    const QModelIndex c = model->indexForUID(QStringLiteral("C"), QString());
+    QVERIFY(model->setSuperUIDForUID(QStringLiteral("A"), QStringLiteral("C"), inbox, true));
+    QVERIFY(model->showRowBelow(c, a));
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(treeShape(*model), treeShape(*view.build(TestDatabase::master())));
+    QCOMPARE(stored(QStringLiteral("C"), QStringLiteral("super_uid")), QStringLiteral("A"));
+    // Below its own subtask: refused, nothing moves.
+    const QModelIndex c1 = model->indexForUID(QStringLiteral("C1"), QString());
+    const QStringList before = treeShape(*model);
+    QVERIFY(!model->showRowBelow(model->indexForUID(QStringLiteral("C"), QString()), c1));
+    QVERIFY(!model->showRowBelow(a, QModelIndex()));
+    QCOMPARE(treeShape(*model), before);
+    QCOMPARE(moves.count(), 1);
 }
 
 QUORVANE_TEST_MAIN(TestActionModelWrites)

@@ -5,6 +5,7 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The attachments section of the task inspector: its line, the add
 // button and the list of attachments in place.
@@ -12,7 +13,7 @@ Item {
     id: extInspectorAttachments
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
     property alias attachmentModel: extInspectorAttachmentsInPlacePickerTumbler.attachmentModel
     // The "+" button, where the sources picker points.
     readonly property alias addButton: extInspectorAttachmentAddPicker
@@ -142,11 +143,5 @@ Item {
 
     InspectorDivisionLine {
         inspector: taskInspector
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

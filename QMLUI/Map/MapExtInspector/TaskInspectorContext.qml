@@ -5,6 +5,7 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The context section of the task inspector: its line, the task's
 // context pills and the context picker in place.
@@ -12,7 +13,7 @@ Item {
     id: extInspectorContext
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
     property bool inPlacePickerVisible: false
 
     // Shows the values the controller wrote.
@@ -132,11 +133,5 @@ Item {
 
     InspectorDivisionLine {
         inspector: taskInspector
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

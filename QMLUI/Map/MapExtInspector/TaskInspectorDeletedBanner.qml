@@ -5,13 +5,14 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The banner on a task in the trash, with the way to put it back.
 Item {
     id: extInspectorItemDeleted
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
 
     height: taskInspector.labelLineHeight
     visible: taskInspector.itemDeleted
@@ -52,11 +53,5 @@ Item {
     InspectorDivisionLine {
         inspector: taskInspector
         inset: 0
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

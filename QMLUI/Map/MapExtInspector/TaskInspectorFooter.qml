@@ -5,6 +5,7 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The foot of the task inspector: the progress entry, the colour marker
 // and the AID type.
@@ -12,7 +13,7 @@ Rectangle {
     id: extInspectorFooter
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
     property bool footerFlapExpanded: false
     // The progress history's header, brought up when progress is added.
     property Item history: null
@@ -285,11 +286,5 @@ Rectangle {
                 }
             }
         }
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

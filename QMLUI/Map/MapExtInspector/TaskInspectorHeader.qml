@@ -5,6 +5,7 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The title header of the task inspector: the task's title input with its
 // completion box and flag, over a dividing line.
@@ -12,7 +13,7 @@ Item {
     id: extInspectorHeader
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
     readonly property alias titleInput: extInspectorTitleInput
 
     // Shows the values the controller wrote.
@@ -69,11 +70,5 @@ Item {
         anchors.bottom: parent.bottom
         height: 1
         color: taskInspector.divisionLineColor
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

@@ -5,13 +5,14 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The header of the progress history, with the task's creation date.
 Item {
     id: extInspectorHistory
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
     // How many progress entries the list below shows, and how high the
     // scrolled column and its view are.
     property int historyEntries: 0
@@ -73,11 +74,5 @@ Item {
         color: taskInspector.divisionLineColor
         visible: extInspectorHistory.historyEntries === 0
                  && extInspectorHistory.columnHeight < extInspectorHistory.viewHeight
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

@@ -5,13 +5,14 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The priority line of the task inspector.
 Item {
     id: extInspectorPriority
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
 
     // Shows the values the controller wrote.
     function load() {
@@ -49,11 +50,5 @@ Item {
     InspectorDivisionLine {
         inspector: taskInspector
         inset: 0
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

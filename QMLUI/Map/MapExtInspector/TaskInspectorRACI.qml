@@ -5,6 +5,7 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The people (RACI) section of the task inspector: its line, the pills
 // of each role and the people picker in place.
@@ -12,7 +13,7 @@ Item {
     id: extInspectorRACI
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
     // How many roles have pills; written when a task is loaded.
     property int raciLines: 0
     property bool inPlacePickerVisible: false
@@ -239,11 +240,5 @@ Item {
 
     InspectorDivisionLine {
         inspector: taskInspector
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

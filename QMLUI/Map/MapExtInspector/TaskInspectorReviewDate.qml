@@ -5,6 +5,7 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The review date and repeat section of the task inspector, with its
 // pickers in place or as pop-overs.
@@ -12,7 +13,7 @@ Item {
     id: extInspectorReviewDate
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
     property int reviewDateEntries: 0
     property bool inPlacePickerVisible: false
     // 0 the review date picker, 1 the repeat picker.
@@ -226,11 +227,5 @@ Item {
 
     InspectorDivisionLine {
         inspector: taskInspector
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

@@ -5,6 +5,7 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The security section of the task inspector: the task's protection
 // level and its picker in place.
@@ -12,7 +13,7 @@ Item {
     id: extInspectorSecurity
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
     property bool inPlacePickerVisible: false
 
     // Shows the values the controller wrote.
@@ -105,11 +106,5 @@ Item {
     InspectorDivisionLine {
         inspector: taskInspector
         inset: 0
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

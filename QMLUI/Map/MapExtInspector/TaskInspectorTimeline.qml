@@ -5,6 +5,7 @@ import "../../Inspector"
 import "../../imports/XAComponents"
 import ".."
 import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
 
 // The timeline section of the task inspector: start, end, duration and
 // progress, with their pickers in place or as pop-overs.
@@ -12,7 +13,7 @@ Item {
     id: extInspectorTimeline
 
     // The task inspector it belongs to; standing alone, one of its own.
-    property Item taskInspector: standaloneInspector_.createObject(this)
+    property Item taskInspector: StandaloneHost.make(Qt.resolvedUrl("TaskInspectorFrame.qml"), this)
     property int timelineEntries: 0
     property bool inPlacePickerVisible: false
     // 0 the start date, 1 the due date, 2 the duration.
@@ -306,11 +307,5 @@ Item {
 
     InspectorDivisionLine {
         inspector: taskInspector
-    }
-
-    Component {
-        id: standaloneInspector_
-
-        TaskInspectorFrame {}
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import ".."
+import "../../StandaloneHost.js" as StandaloneHost
 
 // The bar along the sidebar's foot: add, the sort order of the tab with its
 // picker, and the options button with its action picker.
@@ -7,7 +8,7 @@ Rectangle {
     id: menuDeckBottomBar
 
     // The library deck it belongs to; standing alone, a frame of its own.
-    property Item libraryDeck: standaloneDeck_.createObject(this)
+    property Item libraryDeck: StandaloneHost.make(Qt.resolvedUrl("MenuGridFrame.qml"), this)
     // The options button, where the container points its action pickers.
     readonly property alias wheelButton: wheel_button_
     property int buttonHeight: (libraryDeck.desktopPlatform_ ? 28 : libraryDeck.platform_ === "ios" ? 22 : 32)
@@ -181,11 +182,5 @@ Rectangle {
                     libraryDeck.showContextsActionPicker()
             }
         }
-    }
-
-    Component {
-        id: standaloneDeck_
-
-        MenuGridFrame {}
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import ".."
+import "../../StandaloneHost.js" as StandaloneHost
 
 // The Focus tab's fixed lists above the library rows: the Inbox, then the
 // review lists under a REVIEW heading whose last four fold away.
@@ -7,7 +8,7 @@ Rectangle {
     id: menu_subheader_frame_
 
     // The library deck it belongs to; standing alone, a frame of its own.
-    property Item libraryDeck: standaloneDeck_.createObject(this)
+    property Item libraryDeck: StandaloneHost.make(Qt.resolvedUrl("MenuGridFrame.qml"), this)
 
     height: menu_subheader_focus_.implicitHeight
     visible: libraryDeck.selectedTab === 0
@@ -97,11 +98,5 @@ Rectangle {
             fontStyleColor: libraryDeck.fontStyleColor
             itemLeftInset: libraryDeck.itemLeftInset
         }
-    }
-
-    Component {
-        id: standaloneDeck_
-
-        MenuGridFrame {}
     }
 }

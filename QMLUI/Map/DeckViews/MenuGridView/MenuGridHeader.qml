@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import ".."
+import "../../StandaloneHost.js" as StandaloneHost
 
 // The account header above the tab bars: who is signed in to the cloud;
 // shown on touch systems only when section headers are on.
@@ -7,7 +8,7 @@ Rectangle {
     id: menu_header_
 
     // The library deck it belongs to; standing alone, a frame of its own.
-    property Item libraryDeck: standaloneDeck_.createObject(this)
+    property Item libraryDeck: StandaloneHost.make(Qt.resolvedUrl("MenuGridFrame.qml"), this)
 
     height: libraryDeck.headerAdjustedHeightBy
     color: libraryDeck.headerBackgroundColor
@@ -108,11 +109,5 @@ Rectangle {
         height: 1
         color: "white"
         visible: libraryDeck.headerShowBottomDivider
-    }
-
-    Component {
-        id: standaloneDeck_
-
-        MenuGridFrame {}
     }
 }

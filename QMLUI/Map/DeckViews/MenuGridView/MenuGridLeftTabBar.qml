@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import ".."
+import "../../StandaloneHost.js" as StandaloneHost
 
 // The tab bar down the sidebar's left edge: Focus, Projects and Contexts,
 // with icons or turned captions by the library style (tabs: the tab model).
@@ -7,7 +8,7 @@ Rectangle {
     id: menu_left_tabBar_
 
     // The library deck it belongs to; standing alone, a frame of its own.
-    property Item libraryDeck: standaloneDeck_.createObject(this)
+    property Item libraryDeck: StandaloneHost.make(Qt.resolvedUrl("MenuGridFrame.qml"), this)
     // Focus, Projects and Contexts: ids, argument, icon and label of each tab.
     property var tabs: null
 
@@ -128,11 +129,5 @@ Rectangle {
             width: 1 * libraryDeck.pixelScaleFactor
             color: libraryDeck.divisionLineColor
         }
-    }
-
-    Component {
-        id: standaloneDeck_
-
-        MenuGridFrame {}
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import ".."
+import "../../StandaloneHost.js" as StandaloneHost
 
 // The rating prompt at the foot of the Focus tab: the version to rate with
 // a close cross, and five stars that light up to the pointer.
@@ -7,7 +8,7 @@ Rectangle {
     id: rateMePanel_
 
     // The library deck it belongs to; standing alone, a frame of its own.
-    property Item libraryDeck: standaloneDeck_.createObject(this)
+    property Item libraryDeck: StandaloneHost.make(Qt.resolvedUrl("MenuGridFrame.qml"), this)
     property int lineHeight: (libraryDeck.platform_ === "android" || libraryDeck.platform_ === "winrt" ? 42 : 36)
                              * libraryDeck.pixelScaleFactor
     property int buttonWidth: lineHeight
@@ -145,11 +146,5 @@ Rectangle {
 
     LibraryLog {
         id: log_
-    }
-
-    Component {
-        id: standaloneDeck_
-
-        MenuGridFrame {}
     }
 }

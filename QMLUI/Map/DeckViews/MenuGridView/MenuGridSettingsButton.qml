@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import ".."
+import "../../StandaloneHost.js" as StandaloneHost
 
 // The gear beside the bottom bar, under the left tab bar: it opens the
 // backstage.
@@ -7,7 +8,7 @@ Rectangle {
     id: settings_button_
 
     // The library deck it belongs to; standing alone, a frame of its own.
-    property Item libraryDeck: standaloneDeck_.createObject(this)
+    property Item libraryDeck: StandaloneHost.make(Qt.resolvedUrl("MenuGridFrame.qml"), this)
 
     height: (libraryDeck.desktopStyle ? 36 : 48) * libraryDeck.pixelScaleFactor - 1
     color: "transparent"
@@ -31,11 +32,5 @@ Rectangle {
             libraryDeck.endEdit()
             libraryDeck.showBackstage()
         }
-    }
-
-    Component {
-        id: standaloneDeck_
-
-        MenuGridFrame {}
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import ".."
+import "../../StandaloneHost.js" as StandaloneHost
 
 // The tab bar across the sidebar's top, shown where the style puts the
 // tabs there (tabs: the tab model).
@@ -7,7 +8,7 @@ Rectangle {
     id: menu_header_tabBar_
 
     // The library deck it belongs to; standing alone, a frame of its own.
-    property Item libraryDeck: standaloneDeck_.createObject(this)
+    property Item libraryDeck: StandaloneHost.make(Qt.resolvedUrl("MenuGridFrame.qml"), this)
     // Focus, Projects and Contexts: ids, argument, icon and label of each tab.
     property var tabs: null
 
@@ -52,11 +53,5 @@ Rectangle {
                 onClicked: libraryDeck.changeTabBarSelection(model.argument)
             }
         }
-    }
-
-    Component {
-        id: standaloneDeck_
-
-        MenuGridFrame {}
     }
 }

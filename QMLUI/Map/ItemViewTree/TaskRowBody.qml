@@ -1,0 +1,414 @@
+import QtQuick 2.12
+import "../../imports/XAComponents"
+import ".."
+import "../ItemViewTreeParts.js" as RowParts
+import "../StandaloneHost.js" as StandaloneHost
+
+// The task row of a list node: completion, priority, title editor, info tags
+// and review labels, the pill line under the title, and the flag.
+Item {
+    id: displayAsTaskBackground
+
+    // The list node it belongs to; standing alone, one of its own.
+    property Item row: StandaloneHost.make(Qt.resolvedUrl("../ItemViewTree.qml"), this)
+    // The node's context strip: the captions and pills end short of it while it shows.
+    property Item contextStrip: Item {}
+    readonly property alias titleInput: itemTitleInput
+    readonly property alias checkbox: itemCompletedImage
+    readonly property alias flagArea: itemFlaggedActionArea
+
+    // The repeat caption's distance from the right edge: left of
+    // the selected row's picker strips while they show.
+    readonly property real repeatCaptionRightInset_: contextStrip.visible
+        ? width - mapFromItem(row, contextStrip.x, 0).x + 4 * row.pixelScaleFactor
+        : 4 * row.pixelScaleFactor
+    // The pill line ends short of the tags and the flag, and of
+    // the picker strips while they show: they never cover a pill.
+    readonly property real pillLineRightInset_: contextStrip.visible
+        ? Math.max(72 * row.pixelScaleFactor, repeatCaptionRightInset_)
+        : 72 * row.pixelScaleFactor
+
+    // Room under the title for the pill line.
+    readonly property real titleBottomMargin_: {
+        var allowance = row.isTouchPlatform_ ? 2 : 0
+        if (projectPillRect.visible || reviewDatePillRect.visible || startDatePillRect.visible
+                || dueDatePillRect.visible)
+            return projectPillRect.height + (allowance + 2) * row.pixelScaleFactor
+        if (contextPillRect.visible)
+            return contextPillRect.height + (allowance + 2) * row.pixelScaleFactor
+        return 2 * row.pixelScaleFactor
+    }
+
+    anchors.fill: parent
+    anchors.bottomMargin: row.layoutExpanded ? row.height - row.titleHeight : 0
+    visible: row.itemType === ""
+
+    XACheckboxButton {
+        id: itemCompletedImage
+
+        anchors.left: parent.left
+        anchors.leftMargin: 12 * row.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        width: 25 * row.pixelScaleFactor
+        height: 22 * row.pixelScaleFactor
+        pixelScaleFactor: row.pixelScaleFactor
+        isChecked: row.itemCompleted
+
+        onClicked: {
+            row.changeSelectionToMe(0)
+            QtHandler.toggleCompletedForIndex(row.itemModelIndex)
+        }
+    }
+
+    XAPriorityButton {
+        id: itemPriorityButton
+
+        anchors.left: itemCompletedImage.right
+        anchors.leftMargin: 4 * row.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        width: 6 * row.pixelScaleFactor
+        height: 20 * row.pixelScaleFactor
+        pixelScaleFactor: row.pixelScaleFactor
+        priority: row.itemPriority
+
+        onClicked: {
+            row.changeSelectionToMe(0)
+            if (row.isTouchPlatform_ || row.itemIsReadOnly)
+                return
+            QtHandler.displayPriorityPickerAt(x, y + height / 2, row, row.itemModelIndex)
+        }
+    }
+
+    TaskRowInfoTags {
+        id: rightBoundInfoTags
+
+        row: displayAsTaskBackground.row
+        anchors.right: parent.right
+        anchors.rightMargin: itemFlaggedActionArea.width - 4 * row.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    // Made for completed tasks only.
+    Loader {
+        anchors.top: parent.top
+        anchors.topMargin: 1 * row.pixelScaleFactor
+        anchors.right: parent.right
+        anchors.rightMargin: itemFlaggedActionArea.width
+        active: row.itemCompleted
+
+        sourceComponent: Text {
+            id: itemNextReviewLabel
+
+            horizontalAlignment: Text.AlignRight
+            text: row.itemCompletedDTS
+            textFormat: Text.PlainText
+            color: RowParts.rowColors.completedText
+            font: row.layoutTimeFont
+            renderType: row._globalFontRenderType
+        }
+    }
+
+    // Made for repeating tasks only.
+    Loader {
+        anchors.fill: parent
+        active: row.itemRepeatReviewDTS !== ""
+
+        sourceComponent: Item {
+            Text {
+                id: itemRepeatReviewLabel
+
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 3 * row.pixelScaleFactor
+                anchors.right: parent.right
+                anchors.rightMargin: displayAsTaskBackground.repeatCaptionRightInset_
+                // At most the room right of the project and date pills, less
+                // 20: a narrow row cuts the line short instead of letting it
+                // run over the pills and out of the row.
+                width: Math.max(0, Math.min(implicitWidth, parent.width - anchors.rightMargin
+                                            - infoPillRow.x - infoPillRow.width
+                                            - 20 * row.pixelScaleFactor))
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+                text: row.itemRepeatReviewDTS
+                textFormat: Text.PlainText
+                color: RowParts.rowColors.detailText
+                font: row.layoutTimeFont
+                renderType: row._globalFontRenderType
+                // Hidden when it would come closer than 20 to the context pills.
+                visible: text !== "" && width > 0 && (!contextPillRect.visible
+                                                      || contextPillRect.x + contextPillRect.implicitWidth
+                                                         <= x - 20 * row.pixelScaleFactor)
+            }
+
+            Image {
+                id: itemRepeatReviewIcon
+
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 1 * row.pixelScaleFactor
+                anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
+                anchors.rightMargin: itemRepeatReviewLabel.visible
+                                     ? 2 * row.pixelScaleFactor
+                                     : displayAsTaskBackground.repeatCaptionRightInset_
+                width: 16 * row.pixelScaleFactor
+                height: 16 * row.pixelScaleFactor
+                smooth: false
+                source: RowParts.repeatIconSource(row.itemRepeatReviewIcon, row.hidpi)
+            }
+        }
+    }
+
+    ItemViewTextInput {
+        id: itemTitleInput
+
+        property string defaultText: row.itemTitle
+
+        anchors.top: parent.top
+        anchors.topMargin: 1 * row.pixelScaleFactor
+        anchors.left: itemPriorityButton.right
+        anchors.leftMargin: 4 * row.pixelScaleFactor
+        anchors.right: rightBoundInfoTags.left
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: displayAsTaskBackground.titleBottomMargin_
+        visible: row.itemUID !== row.recentlyCompletedUID_
+        editable: row.isEditable && !row.itemIsReadOnly
+        enabled: true
+        font: row.layoutFont
+        _globalFontRenderType: row._globalFontRenderType
+        pixelScaleFactor: row.pixelScaleFactor
+        textColor: RowParts.rowColors.title
+        clip: true
+        smooth: false
+
+        onFocusReceived: {
+            if (!row.isSelected)
+                row.isSelected = true
+            if (editable)
+                row.startEdit()
+        }
+        onReturnPressed: row.endEdit(true)
+        onEscapePressed: row.endEdit(false)
+        onFocusLost: row.endEdit(true)
+    }
+
+    Row {
+        id: infoPillRow
+
+        anchors.top: itemTitleInput.bottom
+        anchors.topMargin: -1 * row.pixelScaleFactor
+        anchors.left: itemPriorityButton.right
+        anchors.leftMargin: 7 * row.pixelScaleFactor
+        // Cut where the strips begin, on a row too narrow for its pills.
+        width: contextStrip.visible
+               ? Math.max(0, Math.min(implicitWidth, parent.width - x
+                                      - displayAsTaskBackground.pillLineRightInset_))
+               : implicitWidth
+        height: 13 * row.pixelScaleFactor
+        spacing: 4 * row.pixelScaleFactor
+        clip: width < implicitWidth
+
+        Rectangle {
+            id: projectPillRect
+
+            // The pill follows this, not the visibility: hiding a retired row keeps it.
+            readonly property bool shown_: row.itemProjectName !== ""
+
+            objectName: "projectPillRect"
+            color: "transparent"
+            height: 13 * row.pixelScaleFactor
+            width: projectPillLoader_.width
+            visible: shown_
+
+            Loader {
+                id: projectPillLoader_
+
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                active: parent.shown_
+
+                sourceComponent: ItemContextPill {
+                    id: projectPill
+
+                    pixelScaleFactor: row.pixelScaleFactor
+                    pillLocked: true
+                    pillActionLabel: qsTranslate("ItemViewTree", ">>>")
+                    pillSubject: row.itemProjectName
+                    pillActionEnabled: row.itemProjectUID !== row.itemCurrentListUID
+
+                    onLockedPillTriggered: QtHandler.goToProject(row.itemProjectUID)
+                }
+            }
+        }
+
+        Rectangle {
+            id: reviewDatePillRect
+
+            // The pill follows this, not the visibility: hiding a retired row keeps it.
+            readonly property bool shown_: row.itemReviewDTS !== ""
+
+            objectName: "reviewDatePillRect"
+            color: "transparent"
+            height: 13 * row.pixelScaleFactor
+            width: reviewDatePillLoader_.width
+            visible: shown_
+
+            Loader {
+                id: reviewDatePillLoader_
+
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                active: parent.shown_
+
+                sourceComponent: ItemContextPill {
+                    id: reviewDatePill
+
+                    property color pillColor: row.itemReviewDTSIsOverdue
+                                              ? RowParts.rowColors.overdueReviewPill
+                                              : RowParts.rowColors.lockedPill
+                    property color pillHoverColor: row.itemReviewDTSIsOverdue
+                                                   ? RowParts.rowColors.overdueReviewPillHover
+                                                   : RowParts.rowColors.lockedPillHover
+
+                    pixelScaleFactor: row.pixelScaleFactor
+                    pillLocked: true
+                    pillActionLabel: qsTranslate("ItemViewTree", ">>>")
+                    pillActionEnabled: true
+                    pillSubject: row.itemReviewDTS
+                    pillColorLocked: pillColor
+                    pillColorLockedHover: pillHoverColor
+
+                    onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(row.itemReviewSQLDTS)
+                }
+            }
+        }
+
+        Rectangle {
+            id: startDatePillRect
+
+            // The pill follows this, not the visibility: hiding a retired row keeps it.
+            readonly property bool shown_: row.itemStartDTS.length > 0
+
+            objectName: "startDatePillRect"
+            color: "transparent"
+            height: 13 * row.pixelScaleFactor
+            width: startDatePillLoader_.width
+            visible: shown_
+
+            Loader {
+                id: startDatePillLoader_
+
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                active: parent.shown_
+
+                sourceComponent: ItemContextPill {
+                    id: startDatePill
+
+                    property color pillColor: row.itemStartDTSIsOverdue
+                                              ? RowParts.rowColors.overdueStartPill
+                                              : RowParts.rowColors.lockedPill
+                    property color pillHoverColor: row.itemStartDTSIsOverdue
+                                                   ? RowParts.rowColors.overdueStartPillHover
+                                                   : RowParts.rowColors.lockedPillHover
+
+                    pixelScaleFactor: row.pixelScaleFactor
+                    pillLocked: true
+                    pillActionLabel: qsTranslate("ItemViewTree", ">>>")
+                    pillActionEnabled: true
+                    pillSubject: qsTranslate("ItemViewTree", "Start ") + row.itemStartDTS
+                    pillColorLocked: pillColor
+                    pillColorLockedHover: pillHoverColor
+
+                    onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(row.itemStartSQLDTS)
+                }
+            }
+        }
+
+        Rectangle {
+            id: dueDatePillRect
+
+            // The pill follows this, not the visibility: hiding a retired row keeps it.
+            readonly property bool shown_: row.itemEndDTS.length > 0
+
+            objectName: "dueDatePillRect"
+            color: "transparent"
+            height: 13 * row.pixelScaleFactor
+            width: dueDatePillLoader_.width
+            visible: shown_
+
+            Loader {
+                id: dueDatePillLoader_
+
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                active: parent.shown_
+
+                sourceComponent: ItemContextPill {
+                    id: dueDatePill
+
+                    property color pillColor: row.itemEndDTSIsOverdue
+                                              ? RowParts.rowColors.overdueReviewPill
+                                              : RowParts.rowColors.lockedPill
+                    property color pillHoverColor: row.itemEndDTSIsOverdue
+                                                   ? RowParts.rowColors.overdueReviewPillHover
+                                                   : RowParts.rowColors.lockedPillHover
+
+                    pixelScaleFactor: row.pixelScaleFactor
+                    pillLocked: true
+                    pillActionLabel: qsTranslate("ItemViewTree", ">>>")
+                    pillActionEnabled: true
+                    pillSubject: qsTranslate("ItemViewTree", "Due ") + row.itemEndDTS
+                    pillColorLocked: pillColor
+                    pillColorLockedHover: pillHoverColor
+
+                    onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(row.itemEndSQLDTS)
+                }
+            }
+        }
+    }
+
+    // Filled with context pills by the controller.
+    Row {
+        id: contextPillRect
+
+        objectName: "contextPillRect"
+        anchors.top: itemTitleInput.bottom
+        anchors.topMargin: -1 * row.pixelScaleFactor
+        anchors.left: infoPillRow.right
+        anchors.leftMargin: 4 * row.pixelScaleFactor
+        anchors.right: parent.right
+        anchors.rightMargin: displayAsTaskBackground.pillLineRightInset_
+        height: 13 * row.pixelScaleFactor
+        spacing: 4 * row.pixelScaleFactor
+        clip: true
+        visible: row.contextPillCount > 0
+    }
+
+    Item {
+        id: itemFlaggedActionArea
+
+        anchors.top: parent.top
+        anchors.right: parent.right
+        width: 44 * row.pixelScaleFactor
+        height: 44 * row.pixelScaleFactor
+
+        XAFlagButton {
+            id: itemFlaggedImage
+
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 18 * row.pixelScaleFactor
+            height: 30 * row.pixelScaleFactor
+            pixelScaleFactor: row.pixelScaleFactor
+            isFlagged: (row.itemIsFlagged & 1) === 1
+
+            onClicked: {
+                row.changeSelectionToMe(0)
+                QtHandler.setFlaggedForItem(row.itemModelIndex, (row.itemIsFlagged & 1) === 0)
+            }
+        }
+    }
+}

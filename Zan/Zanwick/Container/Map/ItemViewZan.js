@@ -1,0 +1,48 @@
+.pragma library
+
+// What the edition's task node and its action strip work out alike.
+
+// The two bits of a task's flag value.
+var Flagged = 1
+var Burning = 2
+
+// The flag value with one of its bits toggled; a value outside 0 to 3
+// counts as none.
+function toggledFlag(value, bit) {
+    var current = value >= 0 && value <= 3 ? value : 0
+    return current ^ bit
+}
+
+function isFlagged(value) {
+    return value === 1 || value === 3
+}
+
+function isBurning(value) {
+    return value === 2 || value === 3
+}
+
+// Which date the date label of an open task shows: the setting read as a
+// number, 1 the start date, 2 the end date, anything else the review date.
+function shownDate(setting, startDTS, endDTS, reviewDTS) {
+    var which = Number(setting)
+    return which === 1 ? startDTS : which === 2 ? endDTS : reviewDTS
+}
+
+// Whether the date label shows: always for a completed task; else while the
+// date it shows is set, the review date only on nodes above version 1.
+function dateShown(completed, setting, startDTS, endDTS, reviewDTS, version) {
+    if (completed)
+        return true
+    var which = Number(setting)
+    if (which === 1)
+        return startDTS !== ""
+    if (which === 2)
+        return endDTS !== ""
+    return reviewDTS !== "" && version > 1
+}
+
+// A completed task's label is dimmed; an overdue review date is red,
+// whichever date the label shows.
+function dateColor(completed, reviewIsOverdue) {
+    return completed ? "#80ffffff" : reviewIsOverdue ? "#b32a31" : "white"
+}

@@ -1,0 +1,535 @@
+#include "actionmodel.h"
+#include "dbhandler.h"
+#include "editioncontroller.h"
+#include "editionwindow.h"
+#include "quorvanemain.h"
+#include "reserveduids.h"
+#include "scenewarnings.h"
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xaglobalshandler.h"
+#include "../taskmodel/taskfixture.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+const QString Inbox = QString(ReservedUID::Inbox);
+const QString ParentUID = QStringLiteral("PARENT");
+const QString SharedProject = QStringLiteral("SHARED-READ-ONLY");
+constexpr int ShortList = 20;
+constexpr int LongList = 20000;
+constexpr int FewSubtasks = 5;
+constexpr int ManySubtasks = 5000;
+constexpr int LoadTimeoutMs = 60000;
+constexpr int Rounds = 3;
+// Past the rows on show, and as far as the short list reaches.
+constexpr int DownSteps = 10;
+
+QString taskUID(int i)
+{
+    return QStringLiteral("INBOX-%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+int count(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+QString storedText(const QString &column, const QString &uid)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select coalesce(%1, '') from aiitems where uid=?").arg(column));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
+}
+
+int changeLogRows()
+{
+    return count(QStringLiteral("select count(*) from aisynclog"));
+}
+
+bool writeLists(QSqlDatabase db, int tasks, int subtasks);
+
+// An Inbox of `tasks` tasks, its first the parent of `subtasks` subtasks,
+// every third task with a note, and one task protected above the level
+// open; a read-only shared project with one task; written into a new
+// SQLite file, whose path it returns.
+QString writeLists(int tasks, int subtasks)
+{
+    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+        return QString();
+    const bool ok = writeLists(TestDatabase::master(), tasks, subtasks);
+    const QString path = TestDatabase::masterDatabaseName();
+    TestDatabase::closeMaster();
+    return ok ? path : QString();
+}
+
+bool writeLists(QSqlDatabase db, int tasks, int subtasks)
+{
+    bool ok = db.transaction();
+    const auto add = [&ok, &db](const QString &uid, const QString &name, const QString &project,
+                                const QString &superUID, int i) {
+        TaskFixture::Task task;
+        task.uid = uid;
+        task.name = name;
+        task.project = project;
+        task.superUID = superUID;
+        if (i % 3 == 0)
+            task.comment = QStringLiteral("<p>What to do for %1</p>").arg(name);
+        ok = ok && TaskFixture::insertTask(db, task);
+    };
+    add(ParentUID, QStringLiteral("A task of many steps"), Inbox, QString(), 1);
+    for (int i = 0; i < subtasks; ++i)
+        add(QStringLiteral("STEP-%1").arg(i), QStringLiteral("Step %1").arg(i), Inbox, ParentUID, i);
+    for (int i = 1; i < tasks; ++i)
+        add(taskUID(i), QStringLiteral("Inbox task %1").arg(i, 5, 10, QLatin1Char('0')), Inbox, QString(), i);
+    ok = ok
+        && TaskFixture::exec(db, QStringLiteral("insert into aiprojects (uid, name, type, informonprogress, publish_flag) "
+                                                "values (?, ?, 'P', ?, 0)"),
+                             {SharedProject, QStringLiteral("Shared with me"), QStringLiteral("owner@example.org")});
+    add(QStringLiteral("SHARED-TASK"), QStringLiteral("Not mine to change"), SharedProject, QString(), 1);
+    // A context assigned as the program assigns one: without a role letter.
+    ok = ok && TaskFixture::insertContext(db, QStringLiteral("CTX-PHONE"), QStringLiteral("Phone"))
+        && TaskFixture::exec(db, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) "
+                                                "values ('LINK-PHONE', ?, 'CTX-PHONE', '')"),
+                             {taskUID(2)});
+    TaskFixture::Task locked;
+    locked.uid = QStringLiteral("LOCKED");
+    locked.name = QStringLiteral("Protected above the open level");
+    locked.project = Inbox;
+    locked.protection = 3;
+    ok = ok && TaskFixture::insertTask(db, locked);
+    return ok && db.commit();
+}
+
+QString copyOf(const QString &path)
+{
+    const QString copy = TestDatabase::freshSQLitePath();
+    return QFile::copy(path, copy) ? copy : QString();
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+} // namespace
+
+// The edition's task map over the real controller, its real window scene
+// and real SQLite files: the nodes it makes, what the records answer for
+// rows far from the view, and what the nodes' calls store.
+class TestEditionTaskMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerSceneTypes();
+        SceneWarnings::install();
+        m_short = writeLists(ShortList, FewSubtasks);
+        m_long = writeLists(LongList, ManySubtasks);
+        QVERIFY(!m_short.isEmpty() && !m_long.isEmpty());
+    }
+
+    void init() { SceneWarnings::take(); }
+
+    void cleanup()
+    {
+        m_edition.reset();
+        m_engine.reset();
+        TestDatabase::closeMaster();
+        SceneWarnings::verifyNone();
+    }
+
+    // However long the list, the map holds the nodes of a screen and its
+    // margin; a scroll to the end and back makes no more than the pool holds.
+    void nodesOnlyForTheRowsOnShow_data()
+    {
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<int>("subtasks");
+        QTest::newRow("20 tasks") << ShortList << FewSubtasks;
+        QTest::newRow("20,000 tasks") << LongList << ManySubtasks;
+    }
+    void nodesOnlyForTheRowsOnShow()
+    {
+        QFETCH(int, tasks);
+        QFETCH(int, subtasks);
+        QVERIFY(openEdition(tasks == ShortList ? m_short : m_long));
+        EditionTaskList &list = m_edition->taskList();
+        const QRectF view = m_edition->taskMap().viewport();
+        QVERIFY(view.height() > 300);
+        const int pitch = list.nodes().rowHeight() + list.nodes().metrics(0).rowInset;
+        // The view and half a view above and below, the hidden root, a row cut at each edge.
+        const int reach = 2 * int(view.height()) / pitch + 4;
+        QTRY_VERIFY(!list.rows().pending());
+        QVERIFY2(list.rows().rowScenesAlive() <= reach, qPrintable(QString::number(list.rows().rowScenesAlive())));
+        // Each node on show is its record's, at the record's place.
+        for (QQuickItem *node : list.rows().rowScenes()) {
+            const int record = list.rows().recordOf(node);
+            QCOMPARE(node->property("itemUID").toString(), list.records().at(record).uid);
+            if (record > 0)
+                QCOMPARE(node->position(), QPointF(list.records().at(record).place.topLeft()));
+        }
+        const int made = list.rows().rowScenesMade();
+        const int end = list.rows().size().height() - int(view.height());
+        for (const int top : {end / 2, end, 0}) {
+            m_edition->taskMap().scrollToTop(top);
+            QTRY_VERIFY(!list.rows().pending());
+            QVERIFY(list.nodeOf(list.recordAt(top + view.height() / 2)));
+        }
+        QVERIFY2(list.rows().rowScenesMade() <= qMax(made, reach) + reach / 2,
+                 qPrintable(QStringLiteral("%1 made, %2 at first").arg(list.rows().rowScenesMade()).arg(made)));
+        Q_UNUSED(subtasks)
+    }
+
+    // What the user does to rows far from the view answers as in a list of
+    // twenty: the records know the rows, a node is bound for the one that
+    // must show. Each figure is the median of three rounds.
+    void farRowsAnswerAsInAShortList_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("Down past the last node on show") << int(DownPastTheNodes);
+        QTest::newRow("the scroll bar at the end") << int(ScrollToTheEnd);
+        QTest::newRow("editing a far row") << int(EditFarRow);
+        QTest::newRow("a drop onto a far row") << int(DropOntoFarRow);
+        QTest::newRow("collapsing the parent of the subtasks") << int(CollapseParent);
+        QTest::newRow("expanding it again") << int(ExpandParent);
+    }
+    void farRowsAnswerAsInAShortList()
+    {
+        QFETCH(int, operation);
+        QVector<double> shortMs;
+        QVector<double> longMs;
+        for (int round = 0; round < Rounds; ++round) {
+            for (const bool longList : {false, true}) {
+                QVERIFY(openEdition(copyOf(longList ? m_long : m_short)));
+                double ms = 0;
+                timed(Operation(operation), ms);
+                if (QTest::currentTestFailed())
+                    return;
+                (longList ? longMs : shortMs) << ms;
+                m_edition.reset();
+                m_engine.reset();
+            }
+        }
+        const double shortFigure = median(shortMs);
+        const double longFigure = median(longMs);
+        qInfo("%s: %.1f ms at %d tasks, %.1f ms at %d", QTest::currentDataTag(), shortFigure, ShortList, longFigure,
+              LongList);
+        // Twice the short list's time and a frame and a half: what a user cannot tell apart.
+        QVERIFY2(longFigure <= 2 * shortFigure + 25,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(longFigure).arg(shortFigure)));
+    }
+
+    // Each write a node asks for stores the task's new value with one
+    // change-log row, and the node shows it; what the user may not change
+    // (a read-only shared project, a protection above the level open) and
+    // what is no change (a blank title, a flag value out of range) stores
+    // nothing and logs nothing.
+    void nodeWritesStoreOneChangeLogRowEach_data()
+    {
+        QTest::addColumn<int>("write");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("loggedRows");
+        const QString task = taskUID(2);
+        const QString name = QStringLiteral("name");
+        const QString flagged = QStringLiteral("flagged");
+        const QString shared = QStringLiteral("SHARED-TASK");
+        QTest::newRow("rename") << int(Rename) << Inbox << task << name << QStringLiteral("Renamed by a double tap") << 1;
+        QTest::newRow("a blank title is a cancel") << int(RenameBlank) << Inbox << task << name
+                                                   << QStringLiteral("Inbox task 00002") << 0;
+        QTest::newRow("complete") << int(Complete) << Inbox << task << QStringLiteral("completed_dt") << QString("*")
+                                  << 1;
+        QTest::newRow("flag") << int(Flag) << Inbox << task << flagged << QStringLiteral("1") << 1;
+        QTest::newRow("flagged and burning") << int(FlagAndBurn) << Inbox << task << flagged << QStringLiteral("3")
+                                             << 1;
+        QTest::newRow("a flag value out of range") << int(FlagOutOfRange) << Inbox << task << flagged
+                                                   << QStringLiteral("0") << 0;
+        QTest::newRow("a protected task is not renamed")
+            << int(Rename) << Inbox << QStringLiteral("LOCKED") << name
+            << QStringLiteral("Protected above the open level") << 0;
+        QTest::newRow("read-only shared: rename") << int(Rename) << SharedProject << shared << name
+                                                  << QStringLiteral("Not mine to change") << 0;
+        QTest::newRow("read-only shared: complete") << int(Complete) << SharedProject << shared
+                                                    << QStringLiteral("completed_dt") << QString() << 0;
+        QTest::newRow("read-only shared: flag") << int(Flag) << SharedProject << shared << flagged
+                                                << QStringLiteral("0") << 0;
+    }
+    void nodeWritesStoreOneChangeLogRowEach()
+    {
+        QFETCH(int, write);
+        QFETCH(QString, list);
+        QFETCH(QString, uid);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(int, loggedRows);
+        QVERIFY(openEdition(copyOf(m_short), list));
+        EditionTaskList &tasks = m_edition->taskList();
+        QQuickItem *node = tasks.bringOnShow(tasks.recordOfTask(uid));
+        // The node lets no one edit what may not change.
+        if (node)
+            QCOMPARE(node->property("isEditable").toBool(), loggedRows > 0 || write == RenameBlank
+                                                                || write == FlagOutOfRange);
+        const int before = changeLogRows();
+        switch (Write(write)) {
+        case Rename:
+            m_edition->dataChanged(QString(), uid, QStringLiteral("name"), QStringLiteral("Renamed by a double tap"));
+            break;
+        case RenameBlank:
+            m_edition->dataChanged(QString(), uid, QStringLiteral("name"), QStringLiteral("  \t "));
+            break;
+        case Complete:
+            m_edition->toggleCompletedForItem(uid);
+            break;
+        case Flag:
+            m_edition->setFlaggedForItem(uid, 1);
+            break;
+        case FlagAndBurn:
+            m_edition->setFlaggedForItem(uid, 3);
+            break;
+        case FlagOutOfRange:
+            m_edition->setFlaggedForItem(uid, 7);
+            break;
+        }
+        const QString now = storedText(column, uid);
+        if (stored == QLatin1String("*"))
+            QVERIFY2(!now.isEmpty(), qPrintable(column));
+        else
+            QCOMPARE(now, stored);
+        QCOMPARE(changeLogRows() - before, loggedRows);
+        if (!node)
+            return;
+        // The node shows what is stored: the new title, or the old one again.
+        node = tasks.nodeOf(tasks.recordOfTask(uid));
+        QVERIFY(node);
+        if (column == QLatin1String("name"))
+            QCOMPARE(node->property("itemTitle").toString(), storedText(column, uid));
+        if (column == QLatin1String("flagged"))
+            QCOMPARE(node->property("itemIsFlagged").toString(), storedText(column, uid));
+        if (column == QLatin1String("completed_dt"))
+            QCOMPARE(node->property("itemCompleted").toBool(), !storedText(column, uid).isEmpty());
+    }
+
+    // A completed task is reopened by a second press of its checkbox.
+    void completionTogglesBack()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        const QString uid = taskUID(4);
+        m_edition->toggleCompletedForItem(uid);
+        QVERIFY(!storedText(QStringLiteral("completed_dt"), uid).isEmpty());
+        m_edition->toggleCompletedForItem(uid);
+        QCOMPARE(storedText(QStringLiteral("completed_dt"), uid), QString());
+        QVERIFY(!m_edition->taskList().nodeOf(m_edition->taskList().recordOfTask(uid))->property("itemCompleted").toBool());
+    }
+
+    // A pill's click takes the context from the task; the node's pills follow.
+    void pillRemovalTakesTheContextAway()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        EditionTaskList &tasks = m_edition->taskList();
+        const QString uid = taskUID(2);
+        QQuickItem *node = tasks.bringOnShow(tasks.recordOfTask(uid));
+        auto *pills = node->findChild<QQuickItem *>(QStringLiteral("itemContextPills"));
+        QVERIFY(pills);
+        QCOMPARE(pills->childItems().size(), 1);
+        QCOMPARE(pills->childItems().constFirst()->property("pillSubject").toString(), QStringLiteral("Phone"));
+        m_edition->removeContextForTypeFromItem(QStringLiteral("CTX-PHONE"), QString(), uid);
+        QCOMPARE(pills->childItems().size(), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) from aiitemcontext where itemuid=? and contextuid=? and "
+                                      "(deleted_flag is null or deleted_flag=0)"),
+                       {uid, QStringLiteral("CTX-PHONE")}),
+                 0);
+    }
+
+    // A task dropped on another becomes its subtask and shows below it; a
+    // drop into its own subtree, or onto itself, changes nothing.
+    void dropMakesASubtask_data()
+    {
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("superUID");
+        QTest::newRow("onto another task") << taskUID(5) << taskUID(7) << taskUID(7);
+        QTest::newRow("into its own subtree") << ParentUID << QStringLiteral("STEP-2") << QString();
+        QTest::newRow("onto itself") << taskUID(5) << taskUID(5) << QString();
+    }
+    void dropMakesASubtask()
+    {
+        QFETCH(QString, dragged);
+        QFETCH(QString, target);
+        QFETCH(QString, superUID);
+        QVERIFY(openEdition(copyOf(m_short)));
+        EditionTaskList &tasks = m_edition->taskList();
+        QQuickItem *node = tasks.bringOnShow(tasks.recordOfTask(dragged));
+        const int before = changeLogRows();
+        const int targetRecord = tasks.recordOfTask(target);
+        m_edition->dragStarted(node, dragged, 5);
+        // Held and moved by the pointer until it hovers over the target.
+        node->setY(tasks.records().at(targetRecord).place.y());
+        m_edition->dragItemMovedToPos(node, dragged, 5);
+        QCOMPARE(tasks.dropTarget(), target == dragged ? -1 : targetRecord);
+        QCOMPARE(tasks.nodeOf(targetRecord)->property("showDragOverMarker").toBool(), target != dragged);
+        m_edition->dropItemOnPos(node->property("ordinalInList").toInt(), dragged, 0);
+        QCOMPARE(storedText(QStringLiteral("super_uid"), dragged), superUID);
+        QCOMPARE(changeLogRows() - before, superUID.isEmpty() ? 0 : 1);
+        QVERIFY(!tasks.nodeOf(targetRecord) || !tasks.nodeOf(targetRecord)->property("showDragOverMarker").toBool());
+        // The rows show the stored tree, the node at its record's place.
+        const int moved = tasks.recordOfTask(dragged);
+        if (!superUID.isEmpty())
+            QCOMPARE(tasks.records().at(tasks.records().at(moved).parent).uid, superUID);
+        QQuickItem *shown = tasks.bringOnShow(moved);
+        QCOMPARE(shown->position(), QPointF(tasks.records().at(moved).place.topLeft()));
+    }
+
+    // The pickers open their sheet for the task; a second closes the first.
+    void pickersOpenTheirSheetOneAtATime()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        const QString uid = taskUID(3);
+        auto *layer = m_edition->window()->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+        QVERIFY(layer && !layer->isVisible());
+        m_edition->displayDatePickerAt(QStringLiteral("review_dt"), 13, 0, uid);
+        QCOMPARE(layer->property("currentOverlay").toString(), QStringLiteral("NEXTREVIEW"));
+        QPointer<QObject> first = layer->property("currentContent").value<QObject *>();
+        QVERIFY(first);
+        m_edition->displayCommentPickerAt(57, 0, uid);
+        QCOMPARE(layer->property("currentOverlay").toString(), QStringLiteral("COMMENT"));
+        QTRY_VERIFY(!first);
+        // The note of the task, as stored.
+        QVERIFY(layer->property("loadedOption_").toString().contains(QStringLiteral("What to do for")));
+        m_edition->displayMoveToPickerAt(57, 0, uid);
+        QCOMPARE(layer->property("currentOverlay").toString(), QStringLiteral("MOVE"));
+        // Only the review date has a picker here.
+        QMetaObject::invokeMethod(m_edition->window(), "hideDialog");
+        m_edition->displayDatePickerAt(QStringLiteral("start_dt"), 0, 0, uid);
+        QVERIFY(!layer->isVisible());
+    }
+
+private:
+    enum Write { Rename, RenameBlank, Complete, Flag, FlagAndBurn, FlagOutOfRange };
+    enum Operation { DownPastTheNodes, ScrollToTheEnd, EditFarRow, DropOntoFarRow, CollapseParent, ExpandParent };
+
+    // Runs the operation on the open list; ms is the time it took.
+    void timed(Operation operation, double &ms)
+    {
+        QElapsedTimer clock;
+        EditionTaskList &list = m_edition->taskList();
+        const RowRecords &records = list.records();
+        const int last = records.size() - 1;
+        const int parent = list.recordOfTask(ParentUID);
+        switch (operation) {
+        case DownPastTheNodes: {
+            const QRectF view = m_edition->taskMap().viewport();
+            const int lastShown = list.recordAt(view.bottom() - 1);
+            list.select(lastShown, EditionTaskList::Pick::Only);
+            clock.start();
+            for (int step = 0; step < DownSteps; ++step)
+                m_edition->keysDownPressed();
+            ms = clock.nsecsElapsed() / 1e6;
+            const int current = list.currentRecord();
+            QCOMPARE(current, lastShown + DownSteps);
+            QVERIFY(list.nodeOf(current) && list.rows().inView(current));
+            QVERIFY(list.nodeOf(current)->property("isSelected").toBool());
+            return;
+        }
+        case ScrollToTheEnd: {
+            const QRectF view = m_edition->taskMap().viewport();
+            clock.start();
+            m_edition->taskMap().scrollToTop(list.rows().size().height() - view.height());
+            ms = clock.nsecsElapsed() / 1e6;
+            QVERIFY(list.nodeOf(last) && list.nodeOf(last)->isVisible());
+            return;
+        }
+        case EditFarRow: {
+            list.select(last, EditionTaskList::Pick::Only);
+            clock.start();
+            m_edition->edit();
+            ms = clock.nsecsElapsed() / 1e6;
+            QQuickItem *node = list.nodeOf(last);
+            QVERIFY(node && node->property("isEditing").toBool() && list.rows().inView(last));
+            return;
+        }
+        case DropOntoFarRow: {
+            const QString dragged = taskUID(3);
+            QQuickItem *node = list.bringOnShow(list.recordOfTask(dragged));
+            QVERIFY(node);
+            const QString target = records.at(last).uid;
+            const int targetY = records.at(last).place.y();
+            clock.start();
+            m_edition->dragStarted(node, dragged, 10);
+            node->setY(targetY);
+            m_edition->dragItemMovedToPos(node, dragged, 10);
+            m_edition->dropItemOnPos(int(node->property("ordinalInList").toInt()), dragged, 0);
+            ms = clock.nsecsElapsed() / 1e6;
+            QCOMPARE(storedText(QStringLiteral("super_uid"), dragged), target);
+            return;
+        }
+        case CollapseParent: {
+            clock.start();
+            m_edition->collapseItem(ParentUID, Inbox);
+            ms = clock.nsecsElapsed() / 1e6;
+            QVERIFY(list.records().at(parent).collapsed && !list.records().showsChildren(parent));
+            return;
+        }
+        case ExpandParent: {
+            m_edition->collapseItem(ParentUID, Inbox);
+            const int folded = list.records().size();
+            clock.start();
+            m_edition->expandItem(ParentUID, Inbox);
+            ms = clock.nsecsElapsed() / 1e6;
+            QVERIFY(list.records().size() > folded);
+            return;
+        }
+        }
+    }
+
+    // The edition's window over the database file, the list read whole.
+    bool openEdition(const QString &path, const QString &listUID = Inbox)
+    {
+        m_edition.reset();
+        m_engine.reset();
+        if (path.isEmpty() || !TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path)
+            || !openEditionWindow(m_engine, m_edition, &m_globals))
+            return false;
+        EditionTaskList &list = m_edition->taskList();
+        if (listUID != Inbox)
+            list.showList(listUID);
+        if (!QTest::qWaitFor(
+                [&list] {
+                    return list.model() && !list.model()->isLoading() && list.records().size() > 1
+                        && !list.rows().pending();
+                },
+                LoadTimeoutMs))
+            return false;
+        // The map is laid out for the rows in the next frame.
+        QQuickWindow *window = m_edition->window();
+        QSignalSpy frame(window, &QQuickWindow::afterAnimating);
+        window->update();
+        return frame.wait(LoadTimeoutMs);
+    }
+
+    XAGlobalsHandler m_globals;
+    QString m_short;
+    QString m_long;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<EditionController> m_edition;
+};
+
+QUORVANE_TEST_MAIN(TestEditionTaskMap)
+#include "tst_editiontaskmap.moc"
