@@ -548,6 +548,8 @@ private:
     // What a placement over a whole list's rows needs to look at.
     static RepeatReach wholeListReach(const RepeatAsk &ask, const QSet<QString> &ownRowsRead);
     static QSet<QString> uidsBelow(const ActionItem *root);
+    // The contexts linked to the rows' tasks, read now.
+    QStringList contextUIDsOfRows(bool includeRoles);
     // The rows before the others: the tasks' own rows read below root go
     // (to detached) and the occurrences come on top.
     static void placeRepeatRowsFirst(const RepeatPlacement &placement, ActionItem *root,
@@ -660,6 +662,18 @@ private:
     bool m_firstRowsTaken = true;
     std::function<void()> m_wholeReadAfterFirstRows;
     DataStamp m_readStamp;
+    // What views ask of every row, worked out once for the rows as they are
+    // (a list shown again asks again): the recently completed sections at the
+    // top, the projects and contexts the scope bar lists (contexts for the
+    // data as stamped).
+    struct RowFacts
+    {
+        std::optional<QModelIndexList> recentlyCompleted;
+        std::optional<QStringList> projects;
+        std::optional<QStringList> contexts[2];
+        DataStamp contextsStamp[2];
+    };
+    mutable RowFacts m_rowFacts;
     // Raised when the background load in progress is dropped.
     std::shared_ptr<std::atomic_bool> m_loadDropped;
 

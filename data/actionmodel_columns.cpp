@@ -67,6 +67,14 @@ ActionModel::ActionModel(QSqlDatabase database, const QString &selectedProjectUI
     connect(this, &QAbstractItemModel::rowsInserted, this, changedSinceRead);
     connect(this, &QAbstractItemModel::rowsRemoved, this, changedSinceRead);
     connect(this, &QAbstractItemModel::rowsMoved, this, changedSinceRead);
+    // What was worked out over the rows holds until any of them changes.
+    const auto rowsChanged = [this] { m_rowFacts = RowFacts(); };
+    connect(this, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(this, &QAbstractItemModel::dataChanged, this, rowsChanged);
+    connect(this, &QAbstractItemModel::layoutChanged, this, rowsChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(this, &QAbstractItemModel::rowsMoved, this, rowsChanged);
     if (!m_selectedProjectUID.isEmpty() && loadTime == LoadTime::Now)
         reloadItems();
 }

@@ -71,6 +71,8 @@ QModelIndexList ActionModel::flatListOfAllIndexes(const QModelIndex &index) cons
 QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const
 {
     qCDebug(lcData) << "QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex &index)";
+    if (!index.isValid() && m_rowFacts.recentlyCompleted)
+        return *m_rowFacts.recentlyCompleted;
     QModelIndexList sections;
     // Sections hang at the top level or below other sections, never below a
     // task: only sections are walked into, and an index is made only for them.
@@ -92,6 +94,8 @@ QModelIndexList ActionModel::listOfAllRecentlyCompletedIndexes(const QModelIndex
         }
     };
     walk(nodeForIndex(index));
+    if (!index.isValid())
+        m_rowFacts.recentlyCompleted = sections;
     return sections;
 }
 
@@ -108,6 +112,8 @@ QStringList ActionModel::getUIDListForModel() const
 
 QStringList ActionModel::getProjectUIDListForModel() const
 {
+    if (m_rowFacts.projects)
+        return *m_rowFacts.projects;
     // Rows of one project mostly follow each other: a run of them is listed once.
     QStringList uids;
     forEachNode(rootItem, [&](ActionItem *node, int) {
@@ -115,10 +121,24 @@ QStringList ActionModel::getProjectUIDListForModel() const
         if (!uid.isEmpty() && (uids.isEmpty() || uids.constLast() != uid))
             uids << uid;
     });
-    return withoutDuplicates(uids);
+    m_rowFacts.projects = withoutDuplicates(uids);
+    return *m_rowFacts.projects;
 }
 
 QStringList ActionModel::getContextUIDListForModel(bool includeRoles)
+{
+    // Links to contexts are written without a change of the rows: the data's stamp tells.
+    const DataStamp now = DataStamp::of(db);
+    std::optional<QStringList> &known = m_rowFacts.contexts[includeRoles ? 1 : 0];
+    DataStamp &knownAt = m_rowFacts.contextsStamp[includeRoles ? 1 : 0];
+    if (known && knownAt == now)
+        return *known;
+    known = contextUIDsOfRows(includeRoles);
+    knownAt = now;
+    return *known;
+}
+
+QStringList ActionModel::contextUIDsOfRows(bool includeRoles)
 {
     const QStringList taskUIDs = getUIDListForModel();
     QString head = QStringLiteral("select distinct ac.uid from aiitemcontext aii, aicontexts ac where ac.uid=aii.contextuid ");

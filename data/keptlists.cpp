@@ -21,10 +21,11 @@ void KeptLists::keep(ActionModel *model, const DataStamp &now)
         model->deleteLater();
         return;
     }
-    // A list kept again replaces its older copy.
+    // A list kept again replaces its older copy; lists read before a write
+    // since would never come back, and a long one holds much memory.
     const QString key = model->readKey();
     for (auto kept = m_models.begin(); kept != m_models.end();) {
-        if (!*kept || (*kept)->readKey() == key) {
+        if (!*kept || (*kept)->readKey() == key || (*kept)->readStamp() != now) {
             if (*kept)
                 (*kept)->deleteLater();
             kept = m_models.erase(kept);

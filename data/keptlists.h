@@ -21,7 +21,8 @@ public:
 
     // Keeps a model read whole from the data as it is `now` and unchanged
     // since (one that is not goes at once); the list kept longest goes when
-    // there is no room. Kept models go in the event loop, as a model let go does.
+    // there is no room, and those out of date go with it. Kept models go in
+    // the event loop, as a model let go does.
     void keep(ActionModel *model, const DataStamp &now);
     // The kept model of that key whose rows are still those of the data as
     // it is `now`, taken out of the kept ones; null when there is none. A

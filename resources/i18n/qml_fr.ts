@@ -407,6 +407,13 @@
     </message>
 </context>
 <context>
+    <name>AIGoogleImport</name>
+    <message>
+        <source>GOOGLE TASKS IMPORT</source>
+        <translation>IMPORTATION GOOGLE TASKS</translation>
+    </message>
+</context>
+<context>
     <name>AIInspectorContextPicker</name>
     <message>
         <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
@@ -887,6 +894,13 @@
     <message>
         <source>D</source>
         <translation>D</translation>
+    </message>
+</context>
+<context>
+    <name>MainSceneLogic</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -3854,6 +3868,13 @@
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
+        <translation type="vanished">Chargement des fichiers de démarrage...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFrame</name>
+    <message>
+        <source>Loading Startup Files...</source>
         <translation>Chargement des fichiers de démarrage...</translation>
     </message>
 </context>
@@ -3978,6 +3999,21 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>XAInplaceDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4234,11 +4270,33 @@
     </message>
 </context>
 <context>
+    <name>XARatingInputDialogInplace</name>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Évaluer sur l&apos;AppStore</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Envoyer l&apos;évaluation</translation>
+    </message>
+</context>
+<context>
     <name>XATextInputDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialogInplace</name>
     <message>
         <source>Update</source>
         <translation>Mettre à jour</translation>
@@ -4256,6 +4314,25 @@
     </message>
 </context>
 <context>
+    <name>google_oauth</name>
+    <message>
+        <source>Google did not answer in time. Please try again.</source>
+        <translation>Google n&apos;a pas répondu à temps. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s answer to the sign-in could not be read.</source>
+        <translation>La réponse de Google à la connexion n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s sign-in service could not be reached.</source>
+        <translation>Le service de connexion de Google est injoignable.</translation>
+    </message>
+    <message>
+        <source>Google did not accept the sign-in (%1).</source>
+        <translation>Google n&apos;a pas accepté la connexion (%1).</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Zanwick</source>
@@ -4268,6 +4345,17 @@
     <message>
         <source>About Zanwick</source>
         <translation>À propos de Zanwick</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>mainOSX</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 <context>
@@ -4283,6 +4371,13 @@
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindowsRT</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 </TS>

@@ -117,9 +117,17 @@ void RowsOnShow::keepRecordsAside()
         return;
     KeptRecords kept = m_built;
     std::swap(kept.records, m_records);
+    // Records of a model that is gone would never be taken again.
+    connect(kept.model, &QObject::destroyed, this, &RowsOnShow::forgetRecordsOfGoneModels, Qt::UniqueConnection);
     m_kept.push_back(std::move(kept));
     while (m_kept.size() > KeptRecordLists)
         m_kept.pop_front();
+}
+
+void RowsOnShow::forgetRecordsOfGoneModels()
+{
+    m_kept.erase(std::remove_if(m_kept.begin(), m_kept.end(), [](const KeptRecords &kept) { return !kept.model; }),
+                 m_kept.end());
 }
 
 bool RowsOnShow::takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk)

@@ -74,6 +74,8 @@ public:
     void markRecordsOutOfDate() { m_recordsCurrent = false; }
     // Forgets the records put aside: their heights are those of another look.
     void forgetKeptRecords() { m_kept.clear(); }
+    // The lists whose records are kept for a return to them.
+    int keptRecordLists() const { return int(m_kept.size()); }
     // Records for the root's rows the model added from `first` on, after
     // every row recorded, placed with the others; false (nothing changed)
     // when they do not follow the records (see RowRecords::appendTopLevel).
@@ -151,6 +153,7 @@ private:
         RowRecords records;
     };
     void keepRecordsAside();
+    void forgetRecordsOfGoneModels();
     bool takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
 
     Owner m_owner;

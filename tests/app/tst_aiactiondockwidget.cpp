@@ -1202,8 +1202,6 @@ private:
         return dock()->actionModel();
     }
 
-    // The event loop's turns one at a time until a list asked for is being
-    // read: its answer comes in a later turn than the one that asked.
     // The uids of a model's rows, depth first.
     static QStringList uidsOf(const QAbstractItemModel &model, const QModelIndex &parent = QModelIndex())
     {
@@ -1216,6 +1214,8 @@ private:
         return uids;
     }
 
+    // The event loop's turns one at a time until a list asked for is being
+    // read: its answer comes in a later turn than the one that asked.
     bool readStarts() const
     {
         QElapsedTimer clock;

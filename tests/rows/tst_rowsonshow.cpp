@@ -237,6 +237,39 @@ private slots:
         busy->setProperty("busy", false);
     }
 
+    // The records of the list shown before come back for a return to it,
+    // with the heights its scenes had; records that no longer follow their
+    // model, or whose model is gone, do not, and a gone model's records go.
+    void aListShownAgainTakesBackItsRecords_data()
+    {
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::newRow("unchanged") << false;
+        QTest::newRow("changed while on show") << true;
+    }
+    void aListShownAgainTakesBackItsRecords()
+    {
+        QFETCH(bool, changedMeanwhile);
+        ShownFixture fixture(rowsWithNotes(3000, 3));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.shown->records().at(1).heightMeasured);
+        if (changedMeanwhile)
+            fixture.shown->markRecordsOutOfDate();
+        const RowRecord root = fixture.shown->records().at(0);
+        // No row of its own: no scene stays with a row of the first list.
+        auto other = std::make_unique<RowTree>(QStringList{"O0 -", "O1 -", "O2 -", "O3 -", "O4 -"});
+        fixture.shown->rebuild(other->model, root, RowRecords::Walk());
+        QCOMPARE(fixture.shown->records().size(), 6);
+        QCOMPARE(fixture.shown->keptRecordLists(), changedMeanwhile ? 0 : 1);
+        fixture.shown->rebuild(fixture.tree.model, root, RowRecords::Walk());
+        QCOMPARE(fixture.shown->records().size(), 3001);
+        QCOMPARE(fixture.shown->records().at(1).heightMeasured, !changedMeanwhile);
+        // The other list's records wait for it until its model goes.
+        QCOMPARE(fixture.shown->keptRecordLists(), 1);
+        other.reset();
+        QCOMPARE(fixture.shown->keptRecordLists(), 0);
+    }
+
     // Collapsing a row takes its subtree's records out: the rows after it
     // move up with their scenes.
     void collapsingMovesTheLaterRowsUp()

@@ -1,4 +1,5 @@
 #include "actionmodel.h"
+#include "sqlrunner.h"
 #include "dataobject.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
@@ -32,6 +33,8 @@ private slots:
     void attachmentsBecomeDataObjects();
     void modelWideLists_data();
     void modelWideLists();
+    void modelWideListsFollowTheRowsAndTheData_data();
+    void modelWideListsFollowTheRowsAndTheData();
     void dataObjectPreviewKinds_data();
     void dataObjectPreviewKinds();
     void dataObjectSignalsOnlyOnChange();
@@ -202,6 +205,45 @@ void TestActionModelQueries::attachmentsBecomeDataObjects()
                                      "A2 Image qrc:/QMLUI/Map/pics/1191-file-type-image.png",
                                      "A3 SSL Link qrc:/QMLUI/Map/pics/1195-file-type-html.png",
                                      "A4 Audio qrc:/QMLUI/Map/pics/1194-file-type-sound-recording.png"}));
+}
+
+void TestActionModelQueries::modelWideListsFollowTheRowsAndTheData_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+// The lists over every row are worked out once, and again after a change
+// of the rows or, for the contexts, a write of the data.
+void TestActionModelQueries::modelWideListsFollowTheRowsAndTheData()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(openFixture(backend));
+    ViewCase view;
+    view.uid = QStringLiteral("P-ALPHA");
+    view.inPlaceSubfolders = 1;
+    const auto model = view.build(TestDatabase::master());
+    QCOMPARE(model->getProjectUIDListForModel(), QStringList({"P-ALPHA", "P-BETA", "P-GAMMA"}));
+    QCOMPARE(model->listOfAllRecentlyCompletedIndexes(QModelIndex()).size(), 1);
+    QStringList contexts = model->getContextUIDListForModel(false);
+    contexts.sort();
+    QCOMPARE(contexts, QStringList({"C-DESK", "C-OFFICE"}));
+
+    QVERIFY(SqlRunner::exec(TestDatabase::master(),
+                            SqlStatement(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid) "
+                                                        "values ('T-A1-C-ANNA', 'T-A1', 'C-ANNA')"))));
+    contexts = model->getContextUIDListForModel(false);
+    contexts.sort();
+    QCOMPARE(contexts, QStringList({"C-ANNA", "C-DESK", "C-OFFICE"}));
+
+    const QModelIndex gamma = model->indexForUID(QStringLiteral("INTERNAL SECTION HEADER"), QStringLiteral("P-GAMMA"));
+    QVERIFY(gamma.isValid());
+    QVERIFY(model->removeRowFromView(gamma.row(), gamma.parent()));
+    QCOMPARE(model->getProjectUIDListForModel(), QStringList({"P-ALPHA", "P-BETA"}));
+    const QModelIndexList completed = model->listOfAllRecentlyCompletedIndexes(QModelIndex());
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.first().sibling(completed.first().row(), ActionModel::UIDColumn).data().toString(),
+             QStringLiteral("INTERNAL RECENTLY COMPLETED"));
 }
 
 void TestActionModelQueries::modelWideLists_data()

@@ -24,6 +24,7 @@ private slots:
     void aListComesBackOnlyWhileNothingChanged_data();
     void aListComesBackOnlyWhileNothingChanged();
     void theListKeptLongestGoesFirst();
+    void listsReadBeforeAWriteGoWithTheNextKept();
 };
 
 void TestKeptLists::init()
@@ -173,6 +174,28 @@ void TestKeptLists::theListKeptLongestGoesFirst()
     QCOMPARE(three, models.at(2).data());
     delete two;
     delete three;
+}
+
+// Lists read before a write go as soon as another is kept, not only when
+// they are asked for again: a long list kept for nothing holds its memory.
+void TestKeptLists::listsReadBeforeAWriteGoWithTheNextKept()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertProject(db, QStringLiteral("P-ONE"), QStringLiteral("One")));
+    QVERIFY(insertProject(db, QStringLiteral("P-TWO"), QStringLiteral("Two")));
+    QVERIFY(insertTask(db, projectTask(QStringLiteral("T-1"))));
+    KeptLists kept(2);
+    const QPointer<ActionModel> before = ViewCase{QStringLiteral("P-ONE")}.build(db).release();
+    kept.keep(before, DataStamp::of(db));
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("update aiitems set name=? where uid=?"),
+                                             {QStringLiteral("renamed"), QStringLiteral("T-1")})));
+    ActionModel *after = ViewCase{QStringLiteral("P-TWO")}.build(db).release();
+    kept.keep(after, DataStamp::of(db));
+    QCOMPARE(kept.size(), 1);
+    QTRY_VERIFY(before.isNull());
+    QCOMPARE(kept.take(after->readKey(), DataStamp::of(db)), after);
+    delete after;
 }
 
 QUORVANE_TEST_MAIN(TestKeptLists)
