@@ -1,4 +1,5 @@
 import QtQuick 2.7
+import "Map" as Map
 import "Map/Widgets" as Widgets
 
 // The older invitations pop-over: the account's invitations to shared
@@ -35,7 +36,7 @@ Item {
     property string inputFontFamily: "Open Sans"
 
     function onPresetValuesCompleted() {
-        console.debug("QML::AICloudActivity::onPresetValuesCompleted: " + baseEmail)
+        log_.trace("QML::AICloudActivity::onPresetValuesCompleted: " + baseEmail)
     }
 
     function showPage(page) {
@@ -66,7 +67,7 @@ Item {
         }
     }
     onWindowGotFocusChanged: {
-        console.debug("QML::AICloudActivity: focus changed.")
+        log_.trace("QML::AICloudActivity: focus changed.")
         if (windowGotFocus == 0 && QtHandler)
             QtHandler.hide()
     }
@@ -74,8 +75,15 @@ Item {
     Component.onCompleted: showPage("INVITATIONS")
     Keys.enabled: true
     Keys.onPressed: {
-        console.debug("QML::AICloudActivity::Keys.onPressed: " + event.text)
+        log_.trace("QML::AICloudActivity::Keys.onPressed: " + event.text)
         event.accepted = false
+    }
+
+    // The pop-overs' debug lines; off unless the category is switched on.
+    Map.MapExtContainerLog {
+        id: log_
+
+        name: "quorvane.cloudscenes"
     }
 
     // What the shared frame and strip read of their pop-over: plain pixels.

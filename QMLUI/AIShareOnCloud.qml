@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import "Inspector"
+import "Map" as Map
 import "Map/Widgets" as Widgets
 import "Map/Widgets/CloudInviteCheck.js" as InviteCheck
 
@@ -41,7 +42,7 @@ Item {
     property string inputFontFamily: "Open Sans"
 
     function onPresetValuesCompleted() {
-        console.debug("QML::AIShareOnCloud::onPresetValuesCompleted: " + baseEmail)
+        log_.trace("QML::AIShareOnCloud::onPresetValuesCompleted: " + baseEmail)
     }
 
     function showPage(page) {
@@ -89,7 +90,7 @@ Item {
         }
     }
     onWindowGotFocusChanged: {
-        console.debug("QML::AIShareOnCloud: focus changed.")
+        log_.trace("QML::AIShareOnCloud: focus changed.")
         if (windowGotFocus === "0" && QtHandler)
             QtHandler.hide()
     }
@@ -97,8 +98,15 @@ Item {
     Component.onCompleted: showPage("MEMBERS")
     Keys.enabled: true
     Keys.onPressed: {
-        console.debug("QML::AIShareOnCloud::Keys.onPressed: " + event.text)
+        log_.trace("QML::AIShareOnCloud::Keys.onPressed: " + event.text)
         event.accepted = false
+    }
+
+    // The pop-overs' debug lines; off unless the category is switched on.
+    Map.MapExtContainerLog {
+        id: log_
+
+        name: "quorvane.cloudscenes"
     }
 
     // What the shared frame and strip read of their pop-over: plain pixels.
@@ -273,9 +281,9 @@ Item {
                     font: inviteButtonRect.font
 
                     onClicked: {
-                        console.debug("QML::AIShareOnCloud::registerSignupButtonRect clicked: "
-                                      + inputInviteNameTextField.text.length + " - "
-                                      + inputInviteEmailTextField.text.length)
+                        log_.trace("QML::AIShareOnCloud::registerSignupButtonRect clicked: "
+                                   + inputInviteNameTextField.text.length + " - "
+                                   + inputInviteEmailTextField.text.length)
                         shareOnCloudRect.invitePressed()
                     }
                 }

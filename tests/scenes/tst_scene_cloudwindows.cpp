@@ -223,6 +223,77 @@ private slots:
         QCOMPARE(activity->rootContext()->contextProperty(QStringLiteral("invitationModel")).value<QObject *>(), nullptr);
     }
 
+    // A page by its exact name; any other name leaves the page on show.
+    void pagesByName_data()
+    {
+        QTest::addColumn<bool>("share");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("invite") << true << QStringList{"INVITE"} << "page2";
+        QTest::newRow("invite, then other case") << true << QStringList{"INVITE", "members"} << "page2";
+        QTest::newRow("not shareable, then empty") << true << QStringList{"NON-SHAREABLE", ""} << "page3";
+        QTest::newRow("logged out") << true << QStringList{"NOT-LOGGED-IN"} << "page4";
+        QTest::newRow("back to members") << true << QStringList{"NOT-LOGGED-IN", "MEMBERS"} << "page1";
+        QTest::newRow("invitations, logged out") << false << QStringList{"NOT-LOGGED-IN"} << "page2";
+        QTest::newRow("invitations, other case") << false << QStringList{"NOT-LOGGED-IN", "invitations"} << "page2";
+        QTest::newRow("invitations again") << false << QStringList{"NOT-LOGGED-IN", "INVITATIONS"} << "page1";
+    }
+
+    void pagesByName()
+    {
+        QFETCH(bool, share);
+        QFETCH(QStringList, pages);
+        QFETCH(QString, shown);
+        AIPickerPopOver *window = share ? static_cast<AIPickerPopOver *>(openShareWindow(OwnProject))
+                                        : static_cast<AIPickerPopOver *>(openActivityWindow());
+        QQuickItem *form = window->rootObject();
+        for (const QString &page : qAsConst(pages))
+            QVERIFY(QMetaObject::invokeMethod(form, "showPage", Q_ARG(QVariant, page)));
+        const QStringList all = share ? QStringList{"page1", "page2", "page3", "page4"} : QStringList{"page1", "page2"};
+        for (const QString &page : all)
+            QCOMPARE(shownNamed(form, page).size(), page == shown ? 1 : 0);
+    }
+
+    // The account's message shows in the alert whatever the page, until it
+    // is empty again; a failed check's alert stays when the page changes.
+    void loginMessageShowsOnAnyPage_data()
+    {
+        QTest::addColumn<bool>("share");
+        QTest::newRow("share") << true;
+        QTest::newRow("invitations") << false;
+    }
+
+    void loginMessageShowsOnAnyPage()
+    {
+        QFETCH(bool, share);
+        AIShareOnCloudInspector *shareWindow = share ? openShareWindow(OwnProject) : nullptr;
+        AICloudActivityInspector *activityWindow = share ? nullptr : openActivityWindow();
+        AIPickerPopOver *window = share ? static_cast<AIPickerPopOver *>(shareWindow)
+                                        : static_cast<AIPickerPopOver *>(activityWindow);
+        CloudPopOverHandler *handler = share ? static_cast<CloudPopOverHandler *>(shareWindow->handler())
+                                             : static_cast<CloudPopOverHandler *>(activityWindow->handler());
+        QQuickItem *form = window->rootObject();
+        QQuickItem *alert = descendantNamed(form, QStringLiteral("inputAlertRect"));
+        handler->setBaseLoginMessage(QStringLiteral("No connection."));
+        QVERIFY(alert->isVisible());
+        QCOMPARE(alert->property("text").toString(), QStringLiteral("No connection."));
+        const qreal shortWidth = alert->width();
+        handler->setBaseLoginMessage(QStringLiteral("No connection to the server."));
+        QVERIFY(alert->width() > shortWidth);
+        QVERIFY(QMetaObject::invokeMethod(form, "showPage",
+                                          Q_ARG(QVariant, share ? QStringLiteral("INVITE") : QStringLiteral("NOT-LOGGED-IN"))));
+        QVERIFY(alert->isVisible());
+        handler->setBaseLoginMessage(QString());
+        QVERIFY(!alert->isVisible());
+        if (!share)
+            return;
+        QVERIFY(click(window, shownNamed(form, QStringLiteral("registerSignupButtonRect")).value(0)));
+        QCOMPARE(alert->property("text").toString(), QStringLiteral("Name too short."));
+        QVERIFY(click(window, shownNamed(form, QStringLiteral("membersInviteButtonRect")).value(0)));
+        QCOMPARE(shownNamed(form, QStringLiteral("page1")).size(), 1);
+        QVERIFY(alert->isVisible());
+    }
+
     void focusZeroHides_data()
     {
         QTest::addColumn<bool>("share");
