@@ -407,6 +407,21 @@ private slots:
         QCOMPARE(m_server->invitations(Token).constFirst().status, QStringLiteral("ACCEPTED"));
     }
 
+    void declineSendsItsRow()
+    {
+        m_server->addInvitation(Token, {QStringLiteral("owner@example.org"), QStringLiteral("Garden"), Email,
+                                        QStringLiteral("UNVERIFIED"), QStringLiteral("P-G"), QStringLiteral("db-owner"),
+                                        QStringLiteral("M-G"), {}});
+        AICloudActivityInspector *window = openActivityWindow();
+        QQuickItem *form = window->rootObject();
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(form).size(), 1, ReplyWaitMs);
+        QVERIFY(click(window, shownNamed(rowsOf(form).value(0), QStringLiteral("declineButton")).value(0)));
+        // The list comes again from the server, the row now answered.
+        QTRY_COMPARE_WITH_TIMEOUT(buttonsShown(rowsOf(form).value(0)), QStringList{"deleteButton"}, ReplyWaitMs);
+        QCOMPARE(lastAnswer(), (QStringList{"DECLINE", "M-G", "db-owner"}));
+        QCOMPARE(m_server->invitations(Token).constFirst().status, QStringLiteral("DECLINED"));
+    }
+
     void headerCounts_data()
     {
         QTest::addColumn<int>("invitations");
