@@ -384,6 +384,13 @@
     </message>
 </context>
 <context>
+    <name>AIGoogleImport</name>
+    <message>
+        <source>GOOGLE TASKS IMPORT</source>
+        <translation>IMPORT AUS GOOGLE TASKS</translation>
+    </message>
+</context>
+<context>
     <name>AIInspectorContextPicker</name>
     <message>
         <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
@@ -3831,6 +3838,13 @@
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
+        <translation type="vanished">Startdateien werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFrame</name>
+    <message>
+        <source>Loading Startup Files...</source>
         <translation>Startdateien werden geladen...</translation>
     </message>
 </context>
@@ -4230,6 +4244,25 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>google_oauth</name>
+    <message>
+        <source>Google did not answer in time. Please try again.</source>
+        <translation>Google hat nicht rechtzeitig geantwortet. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s answer to the sign-in could not be read.</source>
+        <translation>Die Antwort von Google auf die Anmeldung konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s sign-in service could not be reached.</source>
+        <translation>Der Anmeldedienst von Google ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Google did not accept the sign-in (%1).</source>
+        <translation>Google hat die Anmeldung nicht angenommen (%1).</translation>
     </message>
 </context>
 <context>

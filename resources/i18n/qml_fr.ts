@@ -384,6 +384,13 @@
     </message>
 </context>
 <context>
+    <name>AIGoogleImport</name>
+    <message>
+        <source>GOOGLE TASKS IMPORT</source>
+        <translation>IMPORTATION GOOGLE TASKS</translation>
+    </message>
+</context>
+<context>
     <name>AIInspectorContextPicker</name>
     <message>
         <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
@@ -3831,6 +3838,13 @@
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
+        <translation type="vanished">Chargement des fichiers de démarrage...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFrame</name>
+    <message>
+        <source>Loading Startup Files...</source>
         <translation>Chargement des fichiers de démarrage...</translation>
     </message>
 </context>
@@ -4230,6 +4244,25 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>google_oauth</name>
+    <message>
+        <source>Google did not answer in time. Please try again.</source>
+        <translation>Google n&apos;a pas répondu à temps. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s answer to the sign-in could not be read.</source>
+        <translation>La réponse de Google à la connexion n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s sign-in service could not be reached.</source>
+        <translation>Le service de connexion de Google est injoignable.</translation>
+    </message>
+    <message>
+        <source>Google did not accept the sign-in (%1).</source>
+        <translation>Google n&apos;a pas accepté la connexion (%1).</translation>
     </message>
 </context>
 <context>

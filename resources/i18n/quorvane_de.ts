@@ -2053,6 +2053,40 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     </message>
 </context>
 <context>
+    <name>GoogleOAuthSession</name>
+    <message>
+        <source>Google&apos;s sign-in could not be kept for the next time: the system&apos;s secret service did not take it.</source>
+        <translation>Die Anmeldung bei Google konnte nicht für das nächste Mal aufbewahrt werden: Der Schlüsseldienst des Systems hat sie nicht angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>The answer that reached this program did not come from this sign-in.</source>
+        <translation>Die Antwort, die dieses Programm erreicht hat, stammt nicht von dieser Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Google sent no authorization code.</source>
+        <translation>Google hat keinen Autorisierungscode gesendet.</translation>
+    </message>
+    <message>
+        <source>Google did not grant access to your tasks (%1).</source>
+        <translation>Google hat den Zugriff auf Ihre Aufgaben nicht gewährt (%1).</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import was cancelled.</source>
+        <translation>Der Google Tasks-Import wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The sign-in at Google took too long.</source>
+        <translation>Die Anmeldung bei Google hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>The program could not wait for Google&apos;s answer (%1).</source>
+        <translation>Das Programm konnte nicht auf die Antwort von Google warten (%1).</translation>
+    </message>
+</context>
+<context>
     <name>HandedOverLinks</name>
     <message>
         <source>The link does not add a task, and Quorvane has nothing else to do with it.</source>
@@ -3809,6 +3843,10 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <source>the Google Tasks client secret</source>
         <translation>das Client-Geheimnis für Google Tasks</translation>
     </message>
+    <message>
+        <source>the Google Tasks sign-in</source>
+        <translation>die Anmeldung bei Google Tasks</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -4866,15 +4904,15 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
-        <translation>Die Antwort, die dieses Programm erreicht hat, stammt nicht von dieser Anmeldung. Es wurde nichts importiert.</translation>
+        <translation type="vanished">Die Antwort, die dieses Programm erreicht hat, stammt nicht von dieser Anmeldung. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Google sent no authorization code. Nothing was imported.</source>
-        <translation>Google hat keinen Autorisierungscode gesendet. Es wurde nichts importiert.</translation>
+        <translation type="vanished">Google hat keinen Autorisierungscode gesendet. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
-        <translation>Google hat den Zugriff auf Ihre Aufgaben nicht gewährt (%1). Es wurde nichts importiert.</translation>
+        <translation type="vanished">Google hat den Zugriff auf Ihre Aufgaben nicht gewährt (%1). Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The Google Tasks import was cancelled. Nothing was imported.</source>
@@ -4882,11 +4920,11 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>The sign-in at Google took too long. Nothing was imported.</source>
-        <translation>Die Anmeldung bei Google hat zu lange gedauert. Es wurde nichts importiert.</translation>
+        <translation type="vanished">Die Anmeldung bei Google hat zu lange gedauert. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
-        <translation>Das Programm konnte nicht auf die Antwort von Google warten (%1). Es wurde nichts importiert.</translation>
+        <translation type="vanished">Das Programm konnte nicht auf die Antwort von Google warten (%1). Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
@@ -4931,6 +4969,10 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>The Google Tasks import is not set up on this computer: the client id that Google issues for this program is missing from the program&apos;s settings. Nothing was imported.</source>
         <translation>Der Import aus Google Tasks ist auf diesem Computer nicht eingerichtet: In den Einstellungen des Programms fehlt die Client-ID, die Google für dieses Programm vergibt. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,40 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     </message>
 </context>
 <context>
+    <name>GoogleOAuthSession</name>
+    <message>
+        <source>Google&apos;s sign-in could not be kept for the next time: the system&apos;s secret service did not take it.</source>
+        <translation>La connexion à Google n&apos;a pas pu être conservée pour la prochaine fois : le service de secrets du système ne l&apos;a pas acceptée.</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>The answer that reached this program did not come from this sign-in.</source>
+        <translation>La réponse reçue par ce programme ne provient pas de cette connexion.</translation>
+    </message>
+    <message>
+        <source>Google sent no authorization code.</source>
+        <translation>Google n&apos;a envoyé aucun code d&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>Google did not grant access to your tasks (%1).</source>
+        <translation>Google n&apos;a pas accordé l&apos;accès à vos tâches (%1).</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import was cancelled.</source>
+        <translation>L&apos;importation Google Tasks a été annulée.</translation>
+    </message>
+    <message>
+        <source>The sign-in at Google took too long.</source>
+        <translation>La connexion à Google a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>The program could not wait for Google&apos;s answer (%1).</source>
+        <translation>Le programme n&apos;a pas pu attendre la réponse de Google (%1).</translation>
+    </message>
+</context>
+<context>
     <name>HandedOverLinks</name>
     <message>
         <source>The link does not add a task, and Quorvane has nothing else to do with it.</source>
@@ -3809,6 +3843,10 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <source>the Google Tasks client secret</source>
         <translation>le secret client de Google Tasks</translation>
     </message>
+    <message>
+        <source>the Google Tasks sign-in</source>
+        <translation>la connexion à Google Tasks</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -4866,15 +4904,15 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
-        <translation>La réponse reçue par ce programme ne provient pas de cette connexion. Rien n&apos;a été importé.</translation>
+        <translation type="vanished">La réponse reçue par ce programme ne provient pas de cette connexion. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Google sent no authorization code. Nothing was imported.</source>
-        <translation>Google n&apos;a envoyé aucun code d&apos;autorisation. Rien n&apos;a été importé.</translation>
+        <translation type="vanished">Google n&apos;a envoyé aucun code d&apos;autorisation. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
-        <translation>Google n&apos;a pas accordé l&apos;accès à vos tâches (%1). Rien n&apos;a été importé.</translation>
+        <translation type="vanished">Google n&apos;a pas accordé l&apos;accès à vos tâches (%1). Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The Google Tasks import was cancelled. Nothing was imported.</source>
@@ -4882,11 +4920,11 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>The sign-in at Google took too long. Nothing was imported.</source>
-        <translation>La connexion à Google a pris trop de temps. Rien n&apos;a été importé.</translation>
+        <translation type="vanished">La connexion à Google a pris trop de temps. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
-        <translation>Le programme n&apos;a pas pu attendre la réponse de Google (%1). Rien n&apos;a été importé.</translation>
+        <translation type="vanished">Le programme n&apos;a pas pu attendre la réponse de Google (%1). Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
@@ -4931,6 +4969,10 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>The Google Tasks import is not set up on this computer: the client id that Google issues for this program is missing from the program&apos;s settings. Nothing was imported.</source>
         <translation>L&apos;importation depuis Google Tasks n&apos;est pas configurée sur cet ordinateur : l&apos;identifiant client que Google attribue à ce programme manque dans ses réglages. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
