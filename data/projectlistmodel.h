@@ -233,6 +233,12 @@ public slots:
     // project also when it is the last entry.
     bool reorderProjects(const QStringList &order, const QString &uid, const QString &followingUID);
     bool reorderContexts(const QStringList &order, const QString &uid, const QString &followingUID);
+    // A row dropped onto another as its sub-entry: the order stored as
+    // replace*SortOrder does, and uid made a sub-entry of targetUID (the top
+    // level for the tree's own top or uid itself) in the same transaction,
+    // the tree read again. Refused whole as moveAI…UIDToAI…UID refuses.
+    bool dropProjectUnder(const QStringList &order, const QString &uid, const QString &targetUID);
+    bool dropContextUnder(const QStringList &order, const QString &uid, const QString &targetUID);
     // The row at from, with its sub-rows, put in the place of the row at to:
     // before it when it goes up, after it and its sub-rows when it goes down.
     // The entry takes the parent of the row that then follows it, the top
@@ -323,6 +329,10 @@ private:
     bool moveRowsInPlace(const TreeKind &tree, const QString &uid, const QString &parentUID);
     bool transferSuperUID(const TreeKind &tree, const QString &targetUID, const QString &sourceUID);
     bool reorder(const TreeKind &tree, const QStringList &order, const QString &uid, const QString &followingUID);
+    bool dropUnder(const TreeKind &tree, const QStringList &order, const QString &uid, const QString &targetUID);
+    // Whether uid may not go under the drop target: into its own subtree, a
+    // fixed entry, or under a built-in list other than the tree's top.
+    bool refusesDropTarget(const TreeKind &tree, const QString &uid, const QString &droptargetUID);
     // The stored parent of uid; empty when it has none or uid is empty.
     QString storedParent(const TreeKind &tree, const QString &uid);
     // Whether uid may not take parentUID: the parent would be uid itself or

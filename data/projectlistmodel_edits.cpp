@@ -187,8 +187,7 @@ bool ProjectListModel::projectIsJoinedAsTeamMember(const QString &uid)
 
 bool ProjectListModel::moveUnderDropTarget(const TreeKind &tree, const QString &droptargetUID, const QString &uid)
 {
-    const bool reservedTarget = ReservedUID::isReserved(droptargetUID) && droptargetUID != tree.groupNodeUID;
-    if (isDescendantOf(tree.table, droptargetUID, uid, database) || isFixedEntry(tree, uid) || reservedTarget) {
+    if (refusesDropTarget(tree, uid, droptargetUID)) {
         // Under its own descendant the row would leave the tree, a built-in
         // list is no one's parent and stays where it is, and a joined project
         // keeps its owner's place: refused, and the rebuild puts the dragged

@@ -68,6 +68,35 @@ bool ProjectListModel::reorder(const TreeKind &tree, const QStringList &order, c
     return written;
 }
 
+bool ProjectListModel::refusesDropTarget(const TreeKind &tree, const QString &uid, const QString &droptargetUID)
+{
+    const bool reservedTarget = ReservedUID::isReserved(droptargetUID) && droptargetUID != tree.groupNodeUID;
+    return isDescendantOf(tree.table, droptargetUID, uid, database) || isFixedEntry(tree, uid) || reservedTarget;
+}
+
+bool ProjectListModel::dropUnder(const TreeKind &tree, const QStringList &order, const QString &uid,
+                                 const QString &targetUID)
+{
+    qCDebug(lcData) << "dropUnder" << tree.table << uid << "under" << targetUID;
+    const bool toTopLevel = targetUID == tree.groupNodeUID || targetUID == uid;
+    const bool written = !uid.isEmpty() && !refusesDropTarget(tree, uid, targetUID)
+                         && writeOrderAndParent(tree, order, uid, toTopLevel ? QString() : targetUID);
+    // Refused or not, the rows go back to what is stored.
+    qCDebug(lcData).noquote() << tree.reloadTrace;
+    reloadAndAnnounce();
+    return written;
+}
+
+bool ProjectListModel::dropProjectUnder(const QStringList &order, const QString &uid, const QString &targetUID)
+{
+    return dropUnder(projectTree(), order, uid, targetUID);
+}
+
+bool ProjectListModel::dropContextUnder(const QStringList &order, const QString &uid, const QString &targetUID)
+{
+    return dropUnder(contextTree(), order, uid, targetUID);
+}
+
 bool ProjectListModel::reorderProjects(const QStringList &order, const QString &uid, const QString &followingUID)
 {
     return reorder(projectTree(), order, uid, followingUID);

@@ -146,11 +146,6 @@ void EditionController::showSettings()
     callWindow("showSettings");
 }
 
-void EditionController::projectSelectionChanged(const QString &uid)
-{
-    qCDebug(lcEdition) << "projectSelectionChanged" << uid;
-}
-
 void EditionController::setMapSizeByMax(double width, double height)
 {
     Q_UNUSED(height)

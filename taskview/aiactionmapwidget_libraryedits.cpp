@@ -6,6 +6,7 @@
 #include "aiactionmapwidget_values.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
+#include "libraryentryedits.h"
 #include "librarylists.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
@@ -212,22 +213,13 @@ void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &ti
 
 bool AIActionMapWidget::libraryEntryIsFixed(const QString &uid)
 {
-    if (ReservedUID::isReserved(uid))
-        return true;
-    return _projectModel && _projectModel->projectIsJoinedAsTeamMember(uid);
+    return LibraryEntryEdits::isFixed(_projectModel, uid);
 }
 
 void AIActionMapWidget::renameLibraryEntry(ProjectListModel *library, const QString &uid, const QString &title)
 {
-    // A blank title is a cancelled rename: the old one stays.
-    if (!library || title.trimmed().isEmpty() || libraryEntryIsFixed(uid)) {
-        qCDebug(lcTaskView) << "renameLibraryEntry refused" << uid;
+    if (!library || !LibraryEntryEdits::rename(*library, _projectModel, uid, title))
         return;
-    }
-    const QModelIndex index = library->indexForUID(uid);
-    if (!index.isValid())
-        return;
-    library->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
     hideContextMenu();
     if (_model)
         reloadFromModel(_model, true);
@@ -240,31 +232,8 @@ void AIActionMapWidget::selectedLibraryStartEdit()
 
 void AIActionMapWidget::deleteProject(const QString &uid)
 {
-    if (!_projectModel || libraryEntryIsFixed(uid)) {
-        qCDebug(lcTaskView) << "deleteProject refused" << uid;
-        return;
-    }
-    const bool hasTasks = !_projectModel->getUndeletedTasksForProjectUID(uid).isEmpty();
-    const bool hasSubprojects = !_projectModel->getSubprojectUIDListForProjectUID(uid).isEmpty();
-    if (!hasTasks && !hasSubprojects) {
-        _deleteProject(uid);
-        return;
-    }
-    QString consequence;
-    if (hasSubprojects && !hasTasks)
-        consequence = tr("This Project contains Sub-Projects that will also be deleted.");
-    else if (hasSubprojects)
-        consequence = tr("This Project still has items and Sub-Projects. All items in this project and all "
-                         "Sub-Projects will also be deleted.");
-    else
-        consequence = tr("This Project still has items. All items in this project will also be deleted.");
-    const QString title = tr("Delete Project");
-    const QString question = tr("Do you really want to permanently delete the selected Project? ")
-                             + tr("This action cannot be undone.") + QLatin1String("<br><br>") + consequence;
-    if (DialogPresenter::current()->execDialog(title, title, question, QString(), QString(), tr("Cancel"),
-                                               tr("Delete Project"))
-        == DialogPresenter::Confirm)
-        _deleteProject(uid);
+    if (_projectModel && LibraryEntryEdits::deleteProject(*_projectModel, uid))
+        projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::_deleteProject(const QString &uid)
@@ -276,33 +245,8 @@ void AIActionMapWidget::_deleteProject(const QString &uid)
 
 void AIActionMapWidget::deleteContext(const QString &uid)
 {
-    if (!_contextModel || !_model || ReservedUID::isReserved(uid)) {
-        qCDebug(lcTaskView) << "deleteContext refused" << uid;
-        return;
-    }
-    const bool hasTasks = !_model->getTasksUIDListForContextUID(uid).isEmpty();
-    const bool hasSubcontexts = !_contextModel->getSubcontextUIDListForContextUID(uid).isEmpty();
-    if (!hasTasks && !hasSubcontexts) {
-        _deleteContext(uid);
-        return;
-    }
-    QString consequence;
-    if (hasSubcontexts && !hasTasks)
-        consequence = tr("This Context contains Sub-Contexts that will also be deleted.");
-    else if (hasSubcontexts)
-        consequence = tr("This Context is still assigned to Items and has Sub-Contexts. The context assignments "
-                         "will be removed and Sub-Contexts deleted. The items can still be accessed through their "
-                         "Project.");
-    else
-        consequence = tr("This Context is still assigned to Items. The context assignments will also be removed. "
-                         "The items can still be accessed through their Project.");
-    const QString title = tr("Delete Context");
-    const QString question = tr("Do you really want to permanently delete the selected Context? ")
-                             + tr("This action cannot be undone.") + QLatin1String("<br><br>") + consequence;
-    if (DialogPresenter::current()->execDialog(title, title, question, QString(), QString(), tr("Cancel"),
-                                               tr("Delete Context"))
-        == DialogPresenter::Confirm)
-        _deleteContext(uid);
+    if (_contextModel && _model && LibraryEntryEdits::deleteContext(*_contextModel, *_model, uid))
+        projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::_deleteContext(const QString &uid)

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <functional>
@@ -222,6 +223,52 @@ private slots:
         QCOMPARE(parentOf("aiprojects", "d"), QString());
         QCOMPARE(storedOrder("PSORT"), before);
         QCOMPARE(changeLog(), logBefore);
+    }
+
+    // A row dropped onto another as its sub-entry: the order and the parent
+    // in one transaction, one logged UPDATE; into its own subtree nothing.
+    void dropUnderStoresOrderAndParent_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("moved");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("a project under another") << "aiprojects" << "PSORT" << "d" << "b" << "b" << true;
+        QTest::newRow("onto its own row: the top level") << "aiprojects" << "PSORT" << "c" << "c" << "" << true;
+        QTest::newRow("into its own subtree") << "aiprojects" << "PSORT" << "a" << "c" << "" << false;
+        QTest::newRow("under a built-in list") << "aiprojects" << "PSORT" << "d" << "GLOBAL INBOX" << "" << false;
+        QTest::newRow("a context under another") << "aicontexts" << "CSORT" << "kd" << "kc" << "kc" << true;
+        QTest::newRow("a context into its own subtree") << "aicontexts" << "CSORT" << "ka" << "kb" << "" << false;
+    }
+
+    void dropUnderStoresOrderAndParent()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, prefix);
+        QFETCH(QString, moved);
+        QFETCH(QString, target);
+        QFETCH(QString, parent);
+        QFETCH(bool, stored);
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, modelTypeOf(table));
+        const QStringList order = rowUIDs(model).filter(QRegularExpression(QStringLiteral("^[a-z]+$")));
+        const QByteArray before = fileDigest();
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+        const bool dropped = table == QLatin1String("aiprojects") ? model.dropProjectUnder(order, moved, target)
+                                                                  : model.dropContextUnder(order, moved, target);
+
+        QCOMPARE(dropped, stored);
+        QCOMPARE(resets.size(), 1);
+        if (!stored) {
+            QCOMPARE(fileDigest(), before);
+            return;
+        }
+        QCOMPARE(parentOf(table, moved), parent);
+        QCOMPARE(storedOrder(prefix), order);
+        QCOMPARE(changeLog().filter(QStringLiteral("UPDATE ")).size(), 1);
+        QCOMPARE(changeLog().filter(QStringLiteral("INSERT aiitemsorting ")).size(), order.size());
     }
 
     // The other structural edits leave built-in lists and the read-only
