@@ -116,21 +116,6 @@ void EditionController::setWindowSize(double width, double height)
         m_window->resize(qMax(MinimumWidth, qRound(width)), qMax(MinimumHeight, qRound(height)));
 }
 
-void EditionController::addFocus()
-{
-    qCDebug(lcEdition) << "addFocus";
-}
-
-void EditionController::addProject()
-{
-    qCDebug(lcEdition) << "addProject";
-}
-
-void EditionController::addContext()
-{
-    qCDebug(lcEdition) << "addContext";
-}
-
 void EditionController::addTask()
 {
     qCDebug(lcEdition) << "addTask";

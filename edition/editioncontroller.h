@@ -64,7 +64,8 @@ public slots:
     void setWindowPosition(double x, double y);
     void setWindowSize(double width, double height);
 
-    // The deck and the menu bar.
+    // The deck and the menu bar. A new project or context "untitled" shows
+    // current in the deck with its title open, as the library adds one.
     void addFocus();
     void addProject();
     void addContext();

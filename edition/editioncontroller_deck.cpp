@@ -72,6 +72,43 @@ void EditionController::showInboxInstead(const QString &deletedUID)
         projectSelectionChanged(ReservedUID::Inbox);
 }
 
+void EditionController::addFocus()
+{
+    qCDebug(lcEdition) << "addFocus";
+    // The focus lists are built in: only the shared projects among them change.
+    if (m_focusModel)
+        m_focusModel->reloadSharedProjects();
+}
+
+void EditionController::addProject()
+{
+    qCDebug(lcEdition) << "addProject";
+    if (!m_projectModel)
+        return;
+    const QString uid = LibraryEntryEdits::addProject(*m_projectModel, m_taskList.model(), QModelIndex(),
+                                                      LibraryEntryEdits::newEntryTitle(), 0);
+    if (uid.isEmpty())
+        return;
+    m_projectModel->reloadProjects();
+    // The deck shows its project tab with the new row current and its title open.
+    callWindow("selectProjectByIndex", {m_projectModel->indexForUID(uid).row(), uid});
+    if (!m_taskList.model() || m_taskList.model()->selectedProjectUID() != uid)
+        projectSelectionChanged(uid);
+}
+
+void EditionController::addContext()
+{
+    qCDebug(lcEdition) << "addContext";
+    if (!m_contextModel)
+        return;
+    const QString uid = m_contextModel->appendRowAsChildReturningUID(QModelIndex(), LibraryEntryEdits::newEntryTitle(),
+                                                                     QStringLiteral("C"), 0);
+    if (uid.isEmpty())
+        return;
+    m_contextModel->reloadContexts();
+    callWindow("selectContextByIndex", {m_contextModel->indexForUID(uid).row(), uid});
+}
+
 bool EditionController::featureCheckDebugMode() const
 {
     return false;

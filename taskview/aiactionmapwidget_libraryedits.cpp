@@ -27,8 +27,6 @@ namespace {
 using MapWidgetValues::ProjectKind;
 using MapWidgetValues::ContextKind;
 const QString TemplateSuffix = QStringLiteral(".qvt");
-// New projects show the list's default view settings above the colour marker bits.
-constexpr int NewProjectViewSettings = 165;
 constexpr int FullReloadDelayMs = 50;
 constexpr int ExportDelayMs = 1;
 // Candidates "name_0" to "name_4999" are tried after the plain name.
@@ -73,12 +71,11 @@ void AIActionMapWidget::addProject(int category, bool createAsSubproject)
     } else {
         selectLibraryTab(LibraryTab::Projects);
     }
-    const QString uid = _projectModel->appendRowAsChildReturningUID(parent, tr("untitled"), ProjectKind, category);
+    const QString uid =
+        LibraryEntryEdits::addProject(*_projectModel, _model, parent, LibraryEntryEdits::newEntryTitle(), category);
     if (uid.isEmpty())
         return;
     reloadProject(QString());
-    if (_model)
-        _model->setProjectViewSettingsHighBitsForProjectUID(uid, NewProjectViewSettings);
     projectSelectionChanged(uid, true);
     editCurrentProject();
 }
@@ -97,12 +94,9 @@ QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QSt
     if (!_projectModel)
         return QString();
     const QModelIndex parent = _projectModel->indexForUID(uid.isEmpty() ? selectedLibraryUID() : uid);
-    const QString newUID = _projectModel->appendRowAsChildReturningUID(parent, title, ProjectKind, 0);
-    if (newUID.isEmpty())
-        return QString();
-    reloadProject(QString());
-    if (_model)
-        _model->setProjectViewSettingsHighBitsForProjectUID(newUID, NewProjectViewSettings);
+    const QString newUID = LibraryEntryEdits::addProject(*_projectModel, _model, parent, title, 0);
+    if (!newUID.isEmpty())
+        reloadProject(QString());
     return newUID;
 }
 

@@ -14,6 +14,20 @@ bool LibraryEntryEdits::confirmed(const QString &title, const QString &question,
            == DialogPresenter::Confirm;
 }
 
+namespace {
+// New projects show the list's default view settings above the colour marker bits.
+constexpr int NewProjectViewSettings = 165;
+} // namespace
+
+QString LibraryEntryEdits::addProject(ProjectListModel &projects, ActionModel *tasks, const QModelIndex &parent,
+                                      const QString &title, int category)
+{
+    const QString uid = projects.appendRowAsChildReturningUID(parent, title, QStringLiteral("P"), category);
+    if (!uid.isEmpty() && tasks)
+        tasks->setProjectViewSettingsHighBitsForProjectUID(uid, NewProjectViewSettings);
+    return uid;
+}
+
 bool LibraryEntryEdits::isFixed(ProjectListModel *projects, const QString &uid)
 {
     return ReservedUID::isReserved(uid) || (projects && projects->projectIsJoinedAsTeamMember(uid));

@@ -5,6 +5,7 @@
 
 class ActionModel;
 class ProjectListModel;
+class QModelIndex;
 
     // The user's edits of a library entry that every library view offers: a new
     // title, and the deletion of a project or context with its sub-entries. A
@@ -16,6 +17,13 @@ class LibraryEntryEdits
     Q_DECLARE_TR_FUNCTIONS(AIActionMapWidget)
 
 public:
+    // A new project below parent (the top level when invalid) with the
+    // list's default view settings, which tasks stores when given; the
+    // caller reads the tree again. Its uid; empty when nothing was stored.
+    static QString addProject(ProjectListModel &projects, ActionModel *tasks, const QModelIndex &parent,
+                              const QString &title, int category);
+    // The title a new entry starts with.
+    static QString newEntryTitle() { return tr("untitled"); }
     // Whether the entry is a built-in list or a project joined as a team member.
     static bool isFixed(ProjectListModel *projects, const QString &uid);
     // Stores the title as typed; a blank title is a cancelled rename and keeps

@@ -45,6 +45,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 const int Rounds = BenchFigures::rounds(3);
@@ -101,28 +102,43 @@ long residentKB()
     return -1;
 }
 
-// An Inbox of n tasks, written before the program starts on the file.
-bool writeInbox(int tasks)
+// The tasks of a list, every third with a note: "<name> <number>", uids
+// "<uidPrefix>-T<number>".
+bool insertTasks(QSqlDatabase db, const QString &listUID, const QString &uidPrefix, const QString &name, int tasks)
+{
+    bool ok = true;
+    for (int i = 0; i < tasks && ok; ++i) {
+        TaskFixture::Task task;
+        task.uid = QStringLiteral("%1-T%2").arg(uidPrefix).arg(i);
+        task.name = QStringLiteral("%1 %2").arg(name).arg(i, 6, 10, QLatin1Char('0'));
+        task.project = listUID;
+        if (i % 3 == 0)
+            task.comment = QStringLiteral("<p>Note of task %1</p>").arg(i);
+        ok = TaskFixture::insertTask(db, task);
+    }
+    return ok;
+}
+
+// A new database file, written by `write` in one transaction before the program starts on it.
+bool writeFile(const std::function<bool(QSqlDatabase)> &write)
 {
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
         return false;
     bool ok = false;
     {
         QSqlDatabase db = TestDatabase::master();
-        ok = db.transaction();
-        for (int i = 0; i < tasks && ok; ++i) {
-            TaskFixture::Task task;
-            task.uid = QStringLiteral("INBOX-T%1").arg(i);
-            task.name = QStringLiteral("Inbox task %1").arg(i, 6, 10, QLatin1Char('0'));
-            task.project = QString(ReservedUID::Inbox);
-            if (i % 3 == 0)
-                task.comment = QStringLiteral("<p>Note of task %1</p>").arg(i);
-            ok = TaskFixture::insertTask(db, task);
-        }
-        ok = ok && db.commit();
+        ok = db.transaction() && write(db) && db.commit();
     }
     TestDatabase::closeMaster();
     return ok;
+}
+
+// An Inbox of n tasks.
+bool writeInbox(int tasks)
+{
+    return writeFile([tasks](QSqlDatabase db) {
+        return insertTasks(db, QString(ReservedUID::Inbox), QStringLiteral("INBOX"), QStringLiteral("Inbox task"), tasks);
+    });
 }
 
 bool nextFrame(QQuickWindow *window)
@@ -138,31 +154,15 @@ constexpr int ShortPickTasks = 20;
 constexpr int LongPickTasks = 20000;
 constexpr double PickMemoryTarget = 1.5;
 
-// The two projects of the pick, written before the program starts on the file.
+// The two projects of the pick.
 bool writePickProjects()
 {
-    if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
-        return false;
-    bool ok = false;
-    {
-        QSqlDatabase db = TestDatabase::master();
-        ok = db.transaction() && TaskFixture::insertProject(db, ShortProject, QStringLiteral("Short"))
-             && TaskFixture::insertProject(db, LongProject, QStringLiteral("Long"));
-        for (const auto &project : {qMakePair(ShortProject, ShortPickTasks), qMakePair(LongProject, LongPickTasks)}) {
-            for (int i = 0; i < project.second && ok; ++i) {
-                TaskFixture::Task task;
-                task.uid = QStringLiteral("%1-T%2").arg(project.first).arg(i);
-                task.name = QStringLiteral("Task %1").arg(i, 6, 10, QLatin1Char('0'));
-                task.project = project.first;
-                if (i % 3 == 0)
-                    task.comment = QStringLiteral("<p>Note of task %1</p>").arg(i);
-                ok = TaskFixture::insertTask(db, task);
-            }
-        }
-        ok = ok && db.commit();
-    }
-    TestDatabase::closeMaster();
-    return ok;
+    return writeFile([](QSqlDatabase db) {
+        return TaskFixture::insertProject(db, ShortProject, QStringLiteral("Short"))
+               && TaskFixture::insertProject(db, LongProject, QStringLiteral("Long"))
+               && insertTasks(db, ShortProject, ShortProject, QStringLiteral("Task"), ShortPickTasks)
+               && insertTasks(db, LongProject, LongProject, QStringLiteral("Task"), LongPickTasks);
+    });
 }
 
 // The time from the pick to the frame that shows the list's first nodes; -1 when none show.

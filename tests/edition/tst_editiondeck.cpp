@@ -267,6 +267,29 @@ private slots:
 
     void noDebugMode() { QVERIFY(!m_edition->featureCheckDebugMode()); }
 
+    // A new project comes "untitled", current in the deck's project tab with
+    // its title open, and its list shows.
+    void addedProjectIsCurrentWithItsTitleOpen()
+    {
+        const int before = count(QStringLiteral("select count(*) from aiprojects where name='untitled'"));
+        m_edition->addProject();
+        QCOMPARE(count(QStringLiteral("select count(*) from aiprojects where name='untitled'")), before + 1);
+        const QString uid = m_edition->taskList().model()->selectedProjectUID();
+        QCOMPARE(storedName(QStringLiteral("aiprojects"), uid), QStringLiteral("untitled"));
+        QCOMPARE(deck()->property("selectedTab").toInt(), 1);
+        auto *grid = qvariant_cast<QQuickItem *>(deck()->property("menuGridView"));
+        QCOMPARE(grid->property("currentIndex").toInt(), model("projectSelectionModel")->indexForUID(uid).row());
+        QTRY_VERIFY(editingTile());
+    }
+
+    void addedContextIsCurrentWithItsTitleOpen()
+    {
+        m_edition->addContext();
+        QCOMPARE(count(QStringLiteral("select count(*) from aicontexts where subject='untitled'")), 1);
+        QCOMPARE(deck()->property("selectedTab").toInt(), 2);
+        QTRY_VERIFY(editingTile());
+    }
+
 private:
     // The list of this uid is read whole and shows its tasks' records (an
     // empty list may have no record of its own either).
@@ -277,6 +300,23 @@ private:
             return list.model() && list.model()->selectedProjectUID() == uid && !list.model()->isLoading()
                 && qMax(0, int(list.records().size()) - 1) == tasks && !list.rows().pending();
         });
+    }
+
+    // A tile of the deck with its title editor open.
+    QQuickItem *editingTile() const
+    {
+        for (QQuickItem *item : descendantItems(deck())) {
+            if (item->objectName() == QLatin1String("menu_item_title_edit_") && item->isVisible()
+                && item->property("focus").toBool())
+                return item;
+        }
+        return nullptr;
+    }
+
+    static int count(const QString &sql)
+    {
+        QSqlQuery query(TestDatabase::master());
+        return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
     }
 
     QQuickItem *deck() const

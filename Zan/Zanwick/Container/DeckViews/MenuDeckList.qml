@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 1.4
 import "../../Shell"
 import "Deck.js" as Deck
 
@@ -65,48 +64,47 @@ Rectangle {
             onDoubleClicked: gv_.onAddProject()
         }
 
-        ScrollView {
+        ListView {
+            id: menuDeckListView
+
+            property var previousItem: null
+            // A row is lifted to be dragged: the list holds still.
+            property bool rowLifted: false
+
+            objectName: "menuDeckListView"
             anchors.fill: pinchArea_
-            flickableItem.flickableDirection: Flickable.VerticalFlick
+            clip: true
+            flickableDirection: Flickable.VerticalFlick
+            model: projectSelectionModel
+            reuseItems: true
+            interactive: !rowLifted && (currentItem === null || !currentItem.swipeStarted)
+            delegate: menuDeck.rowDelegate
+            onCurrentItemChanged: {
+                // A row read anew since is gone: nothing to close in it.
+                if (previousItem && typeof previousItem.currentIndexChanged === "function")
+                    previousItem.currentIndexChanged()
+                previousItem = currentItem
+            }
+            onFlickStarted: {
+                log_.trace("QML::MenuDeckView::menuDeckListView onFlickStarted")
+                if (currentItem)
+                    currentItem.resetAccessoryButton()
+            }
 
-            ListView {
-                id: menuDeckListView
-
-                property var previousItem: null
-                // A row is lifted to be dragged: the list holds still.
-                property bool rowLifted: false
-
-                objectName: "menuDeckListView"
-                model: projectSelectionModel
-                reuseItems: true
-                interactive: !rowLifted && (currentItem === null || !currentItem.swipeStarted)
-                delegate: menuDeck.rowDelegate
-                onCurrentItemChanged: {
-                    if (previousItem !== null && previousItem !== undefined)
-                        previousItem.currentIndexChanged()
-                    previousItem = currentItem
-                }
-                onFlickStarted: {
-                    log_.trace("QML::MenuDeckView::menuDeckListView onFlickStarted")
-                    if (currentItem)
-                        currentItem.resetAccessoryButton()
+            footer: Item {
+                function currentIndexChanged() {
                 }
 
-                footer: Item {
-                    function currentIndexChanged() {
-                    }
+                objectName: "menuDeckFooter_"
+                width: menuDeckListView.width
+                height: menuDeck.footerAdjustHeightBy
 
-                    objectName: "menuDeckFooter_"
-                    width: menuDeckListView.width
-                    height: menuDeck.footerAdjustHeightBy
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: menuDeck.prepareCloseDeck()
-                        onDoubleClicked: {
-                            gv_.onAddProject()
-                            mouse.accepted = true
-                        }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: menuDeck.prepareCloseDeck()
+                    onDoubleClicked: {
+                        gv_.onAddProject()
+                        mouse.accepted = true
                     }
                 }
             }

@@ -312,7 +312,8 @@ Rectangle {
         anchors.fill: menu_item_frame_
         anchors.margins: 4
         keys: ["deckTreeRow"]
-        enabled: menu_item_frame_.treeRow
+        // The lifted row drops onto the others, never onto itself.
+        enabled: menu_item_frame_.treeRow && !dragArea.held
         onEntered: log_.trace("MenuDeckTreeItemView DropArea onEntered")
         onDropped: {
             var from = drop.source.modelIndex_

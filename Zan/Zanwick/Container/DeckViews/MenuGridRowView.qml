@@ -84,6 +84,8 @@ MouseArea {
     height: grid ? grid.cellHeight : 0
     drag.target: movable_ ? icon : null
     drag.threshold: 1
+    // The row follows the pointer itself, also after a first large move.
+    drag.smoothed: false
 
     onPressed: {
         origin = Qt.point(mouse.x, mouse.y)
