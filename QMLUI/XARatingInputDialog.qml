@@ -66,7 +66,7 @@ Dialog {
     // Every opening starts from the host's rating, not from a click of an
     // earlier opening.
     function resetRating() {
-        currentRating = initialRating
+        currentRating = Logic.clampedRating(initialRating)
         hoverRating = 0
     }
 
@@ -82,7 +82,7 @@ Dialog {
     // The dialog window takes the frame's size.
     width: dialogContentFrame_.implicitWidth
     height: dialogContentFrame_.implicitHeight
-    onInitialRatingChanged: currentRating = initialRating
+    onInitialRatingChanged: currentRating = Logic.clampedRating(initialRating)
     onVisibleChanged: {
         console.debug(log_, "SHOW DIALOG with pixelScaleFactor " + pixelScaleFactor)
         if (!visible)
@@ -180,6 +180,7 @@ Dialog {
         Text {
             id: dialogInformationLabel
 
+            textFormat: Text.PlainText
             x: dialogContentFrame_.textLeft
             y: dialogRatingInput.y + dialogRatingInput.height + 4 * pixelScaleFactor
             width: dialogContentFrame_.textWidth
@@ -192,6 +193,7 @@ Dialog {
         Text {
             id: dialogReviewText
 
+            textFormat: Text.PlainText
             anchors.top: dialogInformationLabel.bottom
             anchors.topMargin: 4 * pixelScaleFactor
             anchors.bottom: dialogButtonRow.top
@@ -221,6 +223,7 @@ Dialog {
         Text {
             id: dialogReplyLabel
 
+            textFormat: Text.PlainText
             anchors.bottom: dialogReplyInput.top
             anchors.bottomMargin: 4 * pixelScaleFactor
             x: dialogContentFrame_.textLeft

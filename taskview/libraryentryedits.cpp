@@ -9,7 +9,7 @@
 bool LibraryEntryEdits::confirmed(const QString &title, const QString &question, const QString &consequence,
                                   const QString &confirm)
 {
-    const QString text = question + tr("This action cannot be undone.") + QLatin1String("<br><br>") + consequence;
+    const QString text = question + tr("This action cannot be undone.") + QStringLiteral("\n\n") + consequence;
     return DialogPresenter::current()->execDialog(title, title, text, QString(), QString(), tr("Cancel"), confirm)
            == DialogPresenter::Confirm;
 }

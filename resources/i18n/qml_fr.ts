@@ -140,6 +140,29 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Oui, supprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source> attachments</source>
+        <translation> pièces jointes</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>AICalendarPicker</name>
@@ -620,6 +643,21 @@
     </message>
 </context>
 <context>
+    <name>AIStartHere</name>
+    <message>
+        <source>ZANDERWICK</source>
+        <translation>ZANDERWICK</translation>
+    </message>
+    <message>
+        <source>Start here...</source>
+        <translation>Commencez ici…</translation>
+    </message>
+    <message>
+        <source>Add tasks to your currently selected project or the inbox.</source>
+        <translation>Ajoutez des tâches au projet sélectionné ou à la boîte de réception.</translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Add Task</source>
@@ -871,6 +909,13 @@
     <message>
         <source>D</source>
         <translation>D</translation>
+    </message>
+</context>
+<context>
+    <name>MainSceneLogic</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4056,21 @@
     </message>
 </context>
 <context>
+    <name>XAInplaceDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>XAMyDayOverlay</name>
     <message>
         <source>GO TO PLANNING &gt;</source>
@@ -4264,11 +4324,33 @@
     </message>
 </context>
 <context>
+    <name>XARatingInputDialogInplace</name>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Évaluer sur l&apos;AppStore</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Envoyer l&apos;évaluation</translation>
+    </message>
+</context>
+<context>
     <name>XATextInputDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialogInplace</name>
     <message>
         <source>Update</source>
         <translation>Mettre à jour</translation>
@@ -4318,6 +4400,17 @@
         <source>About Zanwick</source>
         <translation>À propos de Zanwick</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>mainOSX</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
 </context>
 <context>
     <name>mainWindows</name>
@@ -4332,6 +4425,13 @@
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindowsRT</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 </TS>

@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+        <translation type="vanished">Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Auto-Complete</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+        <translation type="vanished">Es sind mehrere Einträge zum Löschen ausgewählt.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Auto-Delete</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+        <translation type="vanished">Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>You are deleting a repeat template</source>
@@ -965,6 +965,30 @@
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
+
+Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.
+
+Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.
+
+Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1025,6 +1049,13 @@
 </context>
 <context>
     <name>AICommentInspectorHandler</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>AIFontSizePickerInspector</name>
     <message>
         <source>Default</source>
         <translation>Standard</translation>
@@ -2314,7 +2345,7 @@ Erhältlich unter </translation>
     </message>
     <message>
         <source>You need to select the top level task that has to be converted to a project.&lt;br/&gt;&lt;br/&gt;All subtasks will be moved to the new project automatically.</source>
-        <translation>Bitte wählen Sie die oberste Aufgabe aus, die in ein Projekt umgewandelt werden soll.&lt;br/&gt;&lt;br/&gt;Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translation>
+        <translation type="vanished">Bitte wählen Sie die oberste Aufgabe aus, die in ein Projekt umgewandelt werden soll.&lt;br/&gt;&lt;br/&gt;Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translation>
     </message>
     <message>
         <source>Convert Task with Subtasks to Project</source>
@@ -3693,6 +3724,26 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
         <translation>Die Aufgabe „%1“ wurde hinzugefügt, ist aber noch nicht gespeichert: Die Datenbank nimmt im Moment keine Änderungen an. Quorvane speichert sie, sobald die Datenbank wieder Änderungen annimmt; wird Quorvane vorher beendet, geht die Aufgabe verloren.</translation>
+    </message>
+    <message>
+        <source>You need to select the top level task that has to be converted to a project.
+
+All subtasks will be moved to the new project automatically.</source>
+        <translation>Bitte wählen Sie die oberste Aufgabe aus, die in ein Projekt umgewandelt werden soll.
+
+Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened</source>
+        <translation>Das Fenster konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Quorvane could not load its task view and will close now.
+
+%1</source>
+        <translation>Quorvane konnte seine Aufgabenansicht nicht laden und wird jetzt beendet.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5632,7 +5683,7 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>You are using release %1. The current release available is %2.&lt;br&gt;&lt;br&gt;Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
-        <translation>Sie verwenden Version %1. Die aktuelle Version ist %2.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Herunterladen“, um die aktuelle Version mit Ihrem Webbrowser herunterzuladen. Mehr über die Neuerungen der Version erfahren Sie unter „Info“.</translation>
+        <translation type="vanished">Sie verwenden Version %1. Die aktuelle Version ist %2.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Herunterladen“, um die aktuelle Version mit Ihrem Webbrowser herunterzuladen. Mehr über die Neuerungen der Version erfahren Sie unter „Info“.</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5641,6 +5692,14 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>Download</source>
         <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>You are using release %1. The current release available is %2.
+
+Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
+        <translation>Sie verwenden Version %1. Die aktuelle Version ist %2.
+
+Klicken Sie auf „Herunterladen“, um die aktuelle Version mit Ihrem Webbrowser herunterzuladen. Mehr über die Neuerungen der Version erfahren Sie unter „Info“.</translation>
     </message>
 </context>
 <context>

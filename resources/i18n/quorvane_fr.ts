@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
+        <translation type="vanished">La tâche que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Auto-Complete</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Plusieurs éléments sont sélectionnés pour la suppression.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+        <translation type="vanished">Plusieurs éléments sont sélectionnés pour la suppression.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Auto-Delete</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
+        <translation type="vanished">La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>You are deleting a repeat template</source>
@@ -965,6 +965,30 @@
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
+
+Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Plusieurs éléments sont sélectionnés pour la suppression.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1025,6 +1049,13 @@
 </context>
 <context>
     <name>AICommentInspectorHandler</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>AIFontSizePickerInspector</name>
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
@@ -2314,7 +2345,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>You need to select the top level task that has to be converted to a project.&lt;br/&gt;&lt;br/&gt;All subtasks will be moved to the new project automatically.</source>
-        <translation>Vous devez sélectionner la tâche de premier niveau à convertir en projet.&lt;br/&gt;&lt;br/&gt;Toutes les sous-tâches seront automatiquement déplacées dans le nouveau projet.</translation>
+        <translation type="vanished">Vous devez sélectionner la tâche de premier niveau à convertir en projet.&lt;br/&gt;&lt;br/&gt;Toutes les sous-tâches seront automatiquement déplacées dans le nouveau projet.</translation>
     </message>
     <message>
         <source>Convert Task with Subtasks to Project</source>
@@ -3693,6 +3724,26 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
         <translation>La tâche « %1 » a été ajoutée mais n&apos;est pas encore enregistrée : la base de données n&apos;accepte pas de modifications pour le moment. Quorvane l&apos;enregistre dès que la base de données les accepte à nouveau ; si Quorvane est fermé avant, la tâche est perdue.</translation>
+    </message>
+    <message>
+        <source>You need to select the top level task that has to be converted to a project.
+
+All subtasks will be moved to the new project automatically.</source>
+        <translation>Vous devez sélectionner la tâche de premier niveau à convertir en projet.
+
+Toutes les sous-tâches seront automatiquement déplacées dans le nouveau projet.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened</source>
+        <translation>La fenêtre n&apos;a pas pu être ouverte</translation>
+    </message>
+    <message>
+        <source>Quorvane could not load its task view and will close now.
+
+%1</source>
+        <translation>Quorvane n&apos;a pas pu charger sa vue des tâches et va se fermer.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5632,7 +5683,7 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>You are using release %1. The current release available is %2.&lt;br&gt;&lt;br&gt;Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
-        <translation>Vous utilisez la version %1. La version actuelle est la %2.&lt;br&gt;&lt;br&gt;Cliquez sur « Télécharger » pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés de cette version, cliquez sur « Info ».</translation>
+        <translation type="vanished">Vous utilisez la version %1. La version actuelle est la %2.&lt;br&gt;&lt;br&gt;Cliquez sur « Télécharger » pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés de cette version, cliquez sur « Info ».</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5641,6 +5692,14 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>Download</source>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>You are using release %1. The current release available is %2.
+
+Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
+        <translation>Vous utilisez la version %1. La version actuelle est la %2.
+
+Cliquez sur « Télécharger » pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés de cette version, cliquez sur « Info ».</translation>
     </message>
 </context>
 <context>

@@ -19,13 +19,21 @@ const QStringList FetchingPickers = {"ribbonFullMenuPicker", "ribbonTaskStylePic
                                      "focusActionPicker",    "projectsActionPicker",  "contextsActionPicker"};
 const QStringList SizedPickers = {"focusActionPicker", "projectsActionPicker", "contextsActionPicker"};
 
+bool isListPicker(const QQuickItem *item)
+{
+    for (const QMetaObject *level = item->metaObject(); level; level = level->superClass())
+        if (QByteArray(level->className()).startsWith("PickerForStringList"))
+            return true;
+    return false;
+}
+
+// The container's list pickers found under their names, in that order.
 QList<QQuickItem *> listPickers(const ContainerScene &scene)
 {
     QList<QQuickItem *> found;
-    for (QQuickItem *layer : scene.root->childItems())
-        for (QQuickItem *child : layer->childItems())
-            if (QByteArray(child->metaObject()->className()).startsWith("PickerForStringList"))
-                found << child;
+    for (const char *name : ListPickerNames)
+        if (QQuickItem *picker = scene.item(name); picker && isListPicker(picker))
+            found << picker;
     return found;
 }
 

@@ -2,12 +2,15 @@
 
 #include "aiactionmapwidget.h"
 #include "aialertviewer.h"
+#include "aiattachmentspreview.h"
 #include "aicloudinspectorhandlers.h"
 #include "aicommentinspector.h"
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
 #include "aifieldpopovers.h"
 #include "aipickerpopover.h"
+#include "ailistpopovers.h"
+#include "aistarthereinspector.h"
 #include "aiprojectinspector.h"
 #include "contextmodel.h"
 #include "editioncontroller.h"
@@ -110,6 +113,11 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("QtHandler"), &AICommentInspector::staticMetaObject},
           {QStringLiteral("QtCommentHandler"), &AICommentInspectorHandler::staticMetaObject},
           Globals}},
+        // The attachment preview window, whose scene, tiles and white title
+        // bar have the window as their controller.
+        {QRegularExpression(QStringLiteral(
+             R"(^QMLUI/(AIAttachmentsPreview|AIAttachmentsBrowserDelegate|imports/XAComponents/XAWindowTitleBarWhite)\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AIAttachmentsPreview::staticMetaObject}, Globals}},
         // The alert window, whose scene's controller is the window.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/AlertViewer\.qml$)")),
          {{QStringLiteral("QtHandler"), &AIAlertViewer::staticMetaObject}, Globals}},
@@ -128,6 +136,13 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
           Globals}},
         popOverRole("AIProjectPicker", &AIProjectInspector::staticMetaObject),
+        // The list pop-overs, their shared form and the start-here card.
+        popOverRole("AIScopePicker", &AIScopeInspector::staticMetaObject),
+        popOverRole("AISortOrderPicker", &AISortOrderInspector::staticMetaObject),
+        popOverRole("AIFontFamilyPicker", &AIFontPickerInspector::staticMetaObject),
+        popOverRole("AIFontSizePicker", &AIFontSizePickerInspector::staticMetaObject),
+        popOverRole("PopOverTextListForm", &AIListPickerPopOver::staticMetaObject),
+        popOverRole("AIStartHere", &AIStartHereInspector::staticMetaObject),
         // The Google Tasks sign-in form, whose window no code opens, and its
         // script; both reach the program's side of the sign-in by its id.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/(AIGoogleImport\.qml|Google/google_oauth\.js)$)")),

@@ -1,5 +1,6 @@
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiactionmapwidget.h"
+#include "aiattachmentspreview.h"
 #include "aicommentinspector.h"
 #include "aiquickaddinspector.h"
 #include "editioncontroller.h"
@@ -58,14 +59,18 @@ const QList<CppDouble> &cppDoubleTable()
         {"components/tst_popoverpickers.cpp", "PickerSceneHandler", &AIActionMapWidget::staticMetaObject},
         {"components/tst_inspectorpanels.cpp", "RecordingPanelController", &AIActionMapWidget::staticMetaObject},
         {"taskview/tst_contextpicker.cpp", "RecordingContextHandler", &AIActionMapWidget::staticMetaObject},
-        {"scenes/tst_scene_dialogs.cpp", "RecordingDialogHandler", &XAQMLHelper::staticMetaObject},
-        // The title bars' windows: the quick-add window and the note window.
+        {"support/countingdialoghandler.h", "CountingDialogHandler", &XAQMLHelper::staticMetaObject},
+        // The title bars' windows: the quick-add, attachment preview and note windows.
         {"components/windowcontroller.h", "QuickAddWindowController", &AIQuickAddInspector::staticMetaObject},
+        {"components/windowcontroller.h", "AttachmentsPreviewWindowController", &AIAttachmentsPreview::staticMetaObject},
         {"components/windowcontroller.h", "NoteWindowController", &AICommentInspector::staticMetaObject},
         {"taskview/tst_taskviewcontextmenu.cpp", "RecordingMenuProxy",
          &AIActionDockContextMenuProxy::staticMetaObject},
         {"container/tst_libraryrowdispatch.cpp", "RecordingRowDropHandler", &AIActionMapWidget::staticMetaObject},
         {"edition/editionrecorder.h", "RecordingEditionController", &EditionController::staticMetaObject},
+        // The main window's variants.
+        {"mainscenes/mainscenehost.h", "RecordingTaskController", &AIActionMapWidget::staticMetaObject},
+        {"mainscenes/mainscenehost.h", "RecordingMainController", &MainWindowQMLIntegrated::staticMetaObject},
     };
     return doubles;
 }
@@ -93,6 +98,9 @@ const QList<SceneDouble> &sceneDoubleTable()
         {"taskview/fixtures/MapExtInspector.qml", "QMLUI/Map/MapExtInspector.qml", false, {}},
         {"taskview/fixtures/TaskViewFixture.qml", "QMLUI/mainWindows.qml", false, {}},
         {"app/fixtures/DialogFixture.qml", "QMLUI/mainWindows.qml", false, {QStringLiteral("press")}},
+        {"mainscenes/fixtures/MapExtContainer.qml", "QMLUI/Map/MapExtContainer.qml", false, {}},
+        {"mainscenes/fixtures/AICommentInspector.qml", "QMLUI/AICommentInspector.qml", false, {}},
+        {"mainscenes/fixtures/XAMyDayOverlay.qml", "QMLUI/XAMyDayOverlay.qml", false, {}},
     };
     return doubles;
 }
