@@ -1578,9 +1578,12 @@ private:
         std::unique_ptr<RowsOnShow> rows;
     };
     std::vector<std::unique_ptr<DashboardPanel>> _dashboardPanels;
-    // Reads the dashboard panels' lists and counts, off this thread.
-    std::unique_ptr<BackgroundReader> _dashboardReader;
-    BackgroundReader &dashboardReader();
+    // Read the dashboard panels' lists, and apart from them the charts'
+    // counts (each goes through every task), off this thread: the lists
+    // never wait for the counts.
+    enum class DashboardReads { Lists, Counts };
+    std::unique_ptr<BackgroundReader> _dashboardReaders[2];
+    BackgroundReader &dashboardReader(DashboardReads reads);
     // Chart counts asked for and not in yet, for the panels of this generation.
     int _dashboardReadsPending = 0;
     int _dashboardGeneration = 0;
