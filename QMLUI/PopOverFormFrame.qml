@@ -8,6 +8,9 @@ XAPopOverItem {
 
     // The scale of the handle margins; the progress form keeps plain pixels.
     property real marginScale: 1
+    // With a handle at the left or right, the pickers inset the other side;
+    // true insets the handle's side, as the Google sign-in form does.
+    property bool insetHandleSide: false
     default property alias content: inset.data
 
     anchors.fill: parent
@@ -16,8 +19,10 @@ XAPopOverItem {
         id: inset
 
         anchors.fill: parent
-        anchors.leftMargin: bubble.showHandle && bubble.direction === 4 ? 16 * bubble.marginScale : 0
-        anchors.rightMargin: bubble.showHandle && bubble.direction === 3 ? 16 * bubble.marginScale : 0
+        anchors.leftMargin: bubble.showHandle && bubble.direction === (bubble.insetHandleSide ? 3 : 4)
+                            ? 16 * bubble.marginScale : 0
+        anchors.rightMargin: bubble.showHandle && bubble.direction === (bubble.insetHandleSide ? 4 : 3)
+                             ? 16 * bubble.marginScale : 0
         anchors.topMargin: bubble.showHandle && bubble.direction === 1 ? 8 * bubble.marginScale : 0
         anchors.bottomMargin: bubble.showHandle && bubble.direction === 2 ? 8 * bubble.marginScale : 0
     }

@@ -82,6 +82,7 @@ Dialog {
         Text {
             id: dialogInformationLabel
 
+            textFormat: Text.PlainText
             x: dialogContentFrame_.textLeft
             y: dialogContentFrame_.titleLabel.y + dialogContentFrame_.titleLabel.height + 12 * pixelScaleFactor
             width: dialogContentFrame_.textWidth

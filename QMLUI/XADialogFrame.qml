@@ -83,6 +83,7 @@ Rectangle {
             Text {
                 id: dialogTitleLabel
 
+                textFormat: Text.PlainText
                 x: textLeft
                 y: 12 * pixelScaleFactor
                 width: textWidth

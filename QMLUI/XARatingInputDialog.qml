@@ -180,6 +180,7 @@ Dialog {
         Text {
             id: dialogInformationLabel
 
+            textFormat: Text.PlainText
             x: dialogContentFrame_.textLeft
             y: dialogRatingInput.y + dialogRatingInput.height + 4 * pixelScaleFactor
             width: dialogContentFrame_.textWidth
@@ -192,6 +193,7 @@ Dialog {
         Text {
             id: dialogReviewText
 
+            textFormat: Text.PlainText
             anchors.top: dialogInformationLabel.bottom
             anchors.topMargin: 4 * pixelScaleFactor
             anchors.bottom: dialogButtonRow.top
@@ -221,6 +223,7 @@ Dialog {
         Text {
             id: dialogReplyLabel
 
+            textFormat: Text.PlainText
             anchors.bottom: dialogReplyInput.top
             anchors.bottomMargin: 4 * pixelScaleFactor
             x: dialogContentFrame_.textLeft

@@ -95,6 +95,7 @@ Dialog {
         Text {
             id: dialogInformationLabel
 
+            textFormat: Text.PlainText
             x: dialogContentFrame_.textLeft
             y: dialogInput.y + dialogInput.height + 12 * pixelScaleFactor
             width: dialogContentFrame_.textWidth

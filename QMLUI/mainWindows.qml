@@ -229,14 +229,15 @@ Window {
         bottomGlassMargin: -1
     }
 
-    Loader {
+    MainSceneContainerLoader {
         id: applicationWindowLoader_
 
         objectName: "applicationWindowLoader_"
         anchors.fill: parent
-        focus: true
-        visible: false
-        asynchronous: true
+        onFailed: {
+            if (applicationHandler)
+                applicationHandler.frontendLoadFailed(text)
+        }
         onLoaded: {
             if (!applicationHandler)
                 return

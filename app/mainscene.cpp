@@ -3,12 +3,28 @@
 #include "startup.h"
 
 namespace {
-const QString EditionName = QStringLiteral("edition");
+struct NamedScene
+{
+    const char *name;
+    MainScene::Kind kind;
+    const char *url;
+};
+
+// Every scene the option can name; the main window is the one it need not name.
+const NamedScene Scenes[] = {
+    {"edition", MainScene::Kind::Edition, "qrc:///Zan/Zanwick/main.qml"},
+    {"generic", MainScene::Kind::Generic, "qrc:///QMLUI/main.qml"},
+    {"winrt", MainScene::Kind::WindowsRuntime, "qrc:///QMLUI/mainWindowsRT.qml"},
+    {"osx", MainScene::Kind::MacOS, "qrc:///QMLUI/mainOSX.qml"},
+};
 } // namespace
 
 QStringList MainScene::names()
 {
-    return {EditionName};
+    QStringList list;
+    for (const NamedScene &scene : Scenes)
+        list << QLatin1String(scene.name);
+    return list;
 }
 
 bool MainScene::takeOption(QStringList &parameters, QString *name)
@@ -33,10 +49,23 @@ bool MainScene::takeOption(QStringList &parameters, QString *name)
 
 MainScene::Kind MainScene::kindOf(const QString &name)
 {
-    return name == EditionName ? Kind::Edition : Kind::MainWindow;
+    for (const NamedScene &scene : Scenes) {
+        if (name == QLatin1String(scene.name))
+            return scene.kind;
+    }
+    return Kind::MainWindow;
 }
 
 QString MainScene::sceneURL(Kind kind)
 {
-    return kind == Kind::Edition ? QStringLiteral("qrc:///Zan/Zanwick/main.qml") : mainQMLFileURL();
+    for (const NamedScene &scene : Scenes) {
+        if (scene.kind == kind)
+            return QLatin1String(scene.url);
+    }
+    return mainQMLFileURL();
+}
+
+bool MainScene::drivenByMainController(Kind kind)
+{
+    return kind != Kind::Edition;
 }

@@ -8,11 +8,14 @@
 // to a running program, or a link the program opens, never chooses a scene.
 namespace MainScene {
 
-enum class Kind { MainWindow, Edition };
+// The main window, the edition's window, and the main window's variants:
+// a plain window, an application window coloured like the task view's title
+// bar, and a window with its dialogs in windows of their own.
+enum class Kind { MainWindow, Edition, Generic, WindowsRuntime, MacOS };
 
 inline constexpr char OptionName[] = "--main-scene";
 
-// The names the option takes.
+// The names the option takes, the edition's first.
 QStringList names();
 // Takes "--main-scene NAME" (or "--main-scene=NAME") out of the parameters;
 // true, with the name, when they held it.
@@ -21,5 +24,8 @@ bool takeOption(QStringList &parameters, QString *name);
 Kind kindOf(const QString &name);
 // The resource of the scene.
 QString sceneURL(Kind kind);
+// Whether the main controller drives the scene: every kind but the edition,
+// whose window has a controller of its own.
+bool drivenByMainController(Kind kind);
 
 } // namespace MainScene

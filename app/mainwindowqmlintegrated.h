@@ -125,6 +125,9 @@ public:
         MenuAction action;
     };
 
+    // The program's exit code when its main window scene could not load the task view.
+    static constexpr int FrontendFailedExitCode = 2;
+
     explicit MainWindowQMLIntegrated(QObject *parent = nullptr);
     ~MainWindowQMLIntegrated() override;
 
@@ -211,6 +214,9 @@ public slots:
     void loadAppFrontend();
     void finalizeStartup();
     void _finalizeStartup();
+    // The main window scene could not load its task view (the loader's error
+    // text): the user is told, and the program ends with FrontendFailedExitCode.
+    void frontendLoadFailed(const QString &text);
     void closeSplashView();
     void delayedStartupOptions();
     void delayedStartupOptionsPhase2();

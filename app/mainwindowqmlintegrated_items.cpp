@@ -197,7 +197,7 @@ void MainWindowQMLIntegrated::convertItemToProject(const QString &uid)
     if (target.isEmpty()) {
         DialogPresenter::current()->execDialog(
             title, tr("Convert Tasks to Project"),
-            tr("You need to select the top level task that has to be converted to a project.<br/><br/>All subtasks "
+            tr("You need to select the top level task that has to be converted to a project.\n\nAll subtasks "
                "will be moved to the new project automatically."),
             QString(), QString(), tr("Close"), QString());
         return;

@@ -10,6 +10,7 @@
 #include "aiquickaddinspector.h"
 #include "applogging.h"
 #include "dbhandler.h"
+#include "dialogpresenter.h"
 #include "librarylists.h"
 #include "namedcalls.h"
 #include "pixelscale.h"
@@ -337,6 +338,20 @@ void MainWindowQMLIntegrated::loadAppFrontend()
 void MainWindowQMLIntegrated::finalizeStartup()
 {
     QTimer::singleShot(FinalizeDelayMs, this, &MainWindowQMLIntegrated::_finalizeStartup);
+}
+
+void MainWindowQMLIntegrated::frontendLoadFailed(const QString &text)
+{
+    qCWarning(lcApp).noquote() << "The task view did not load:" << text;
+    // Told from the event loop: the scene may report while it is still being
+    // made, before the program runs its loop that the end has to leave.
+    QTimer::singleShot(0, this, [this, text] {
+        closeSplashView();
+        DialogPresenter::current()->showMessageOver(
+            nullptr, tr("The window could not be opened"),
+            tr("Quorvane could not load its task view and will close now.\n\n%1").arg(text), tr("Close"));
+        QCoreApplication::exit(FrontendFailedExitCode);
+    });
 }
 
 void MainWindowQMLIntegrated::_finalizeStartup()

@@ -165,8 +165,10 @@ void MainWindowQMLIntegrated::viewFullScreenChanged()
 {
 }
 
-void MainWindowQMLIntegrated::setWindowTitleBarColor(const QColor &)
+// The title bar is the window system's: the colour is only traced.
+void MainWindowQMLIntegrated::setWindowTitleBarColor(const QColor &backgroundColor)
 {
+    qCDebug(lcApp) << "setWindowTitleBarColor" << backgroundColor;
 }
 
 void MainWindowQMLIntegrated::setUIStyle(int style)

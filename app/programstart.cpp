@@ -277,7 +277,7 @@ bool ProgramStart::start(const QStringList &parameters)
     }
 
     // The edition is a window of its own, without My Day.
-    if (m_mainScene == MainScene::Kind::MainWindow)
+    if (MainScene::drivenByMainController(m_mainScene))
         createMyDayView();
 
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Loading Resources..."));
@@ -343,7 +343,11 @@ void ProgramStart::loadMainWindowScene(qreal scale)
                      &MainWindowQMLIntegrated::mainQMLObjectCreated);
 
     setMainSceneContext(m_engine->rootContext(), *m_controller, m_globals.get(), scale);
-    m_engine->load(QUrl(mainQMLFileURL()));
+    // The main window's variants hold a My Day panel of their own, hidden,
+    // over the same handler as the My Day window.
+    if (m_mainScene != MainScene::Kind::MainWindow)
+        m_engine->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), m_myDayHandler.get());
+    m_engine->load(QUrl(MainScene::sceneURL(m_mainScene)));
 
     // An end that cannot wait for a busy window still stores its size.
     m_closeRequests->watchEngine(m_engine.get());

@@ -1,6 +1,7 @@
 #include "quorvanemain.h"
 
 #include "applogging.h"
+#include "googleoauthsession.h"
 #include "mainwindowqmlintegrated.h"
 #include "programstart.h"
 #include "scenetypes.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QScreen>
 
@@ -70,6 +72,8 @@ void registerSceneTypes()
     registerNotesSceneTypes();
     registerDataSceneTypes();
     registerTaskViewSceneTypes();
+    // What the Google Tasks sign-in form's script needs of the program.
+    qmlRegisterType<GoogleOAuthSession>("com.zanderwick.GoogleOAuthSession", 1, 0, "GoogleOAuthSession");
 }
 
 int quorvaneMain(int argc, char *argv[])

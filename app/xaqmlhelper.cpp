@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace {
 const char *const MessageHandler = "messageDialogHandler";
@@ -73,6 +74,7 @@ int XAQMLHelper::runDialog(const char *handlerProperty, const SceneCall &prepare
     _sceneCalls = {prepare, show};
     _result = 0;
     _answered = false;
+    _presented = false;
     QEventLoop loop;
     _runningLoop = &loop;
     // A scene that goes away can no longer answer.
@@ -93,6 +95,7 @@ bool XAQMLHelper::presentOnScene()
     if (!root)
         return false;
     root->setProperty(_handlerProperty, QVariant::fromValue<QObject *>(this));
+    _presented = true;
     for (const SceneCall &call : qAsConst(_sceneCalls)) {
         if (!invokeSceneFunction(root, call.function, call.arguments)) {
             root->setProperty(_handlerProperty, 0);
@@ -112,14 +115,20 @@ void XAQMLHelper::answer(int code)
     waitingDialogs().removeAll(this);
     if (_runningLoop)
         _runningLoop->exit(code);
+    // The next question shows once the answered dialog has finished
+    // closing: a dialog window hides itself only after it has reported, and
+    // would hide the next question shown from within its report.
     if (wasShown)
-        presentNextWaiting();
+        QTimer::singleShot(0, &XAQMLHelper::presentNextWaiting);
 }
 
 void XAQMLHelper::presentNextWaiting()
 {
     while (!waitingDialogs().isEmpty()) {
         XAQMLHelper *next = waitingDialogs().first();
+        // Shown already: a question asked while nothing was shown.
+        if (next->_presented)
+            return;
         if (next->presentOnScene())
             return;
         next->_result = 0;

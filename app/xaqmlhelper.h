@@ -76,6 +76,8 @@ private:
     static void presentNextWaiting();
 
     QEventLoop *_runningLoop = nullptr;
+    // Its question has been put to the scene.
+    bool _presented = false;
     int _result = 0;
     bool _answered = false;
     const char *_handlerProperty = nullptr;

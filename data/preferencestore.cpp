@@ -61,6 +61,7 @@ constexpr SecretSetting SecretSettings[] = {
     {"networkManualProxyConnectionPassword", QT_TRANSLATE_NOOP("PreferenceStore", "the proxy password")},
     {"prefPrivateCloudToken", QT_TRANSLATE_NOOP("PreferenceStore", "the cloud access token")},
     {"googleTasksClientSecret", QT_TRANSLATE_NOOP("PreferenceStore", "the Google Tasks client secret")},
+    {"googleTasksRefreshToken", QT_TRANSLATE_NOOP("PreferenceStore", "the Google Tasks sign-in")},
 };
 
 QString describedSecret(const QString &key)

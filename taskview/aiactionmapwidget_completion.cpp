@@ -25,7 +25,7 @@ struct Question
 const Question OpenSubtasks = {
     QT_TRANSLATE_NOOP("AIActionMapWidget", "Open subtasks found"),
     QT_TRANSLATE_NOOP("AIActionMapWidget",
-                      "There are still open subtasks for the task you want to complete.<br><br>Click 'Auto-Complete' "
+                      "There are still open subtasks for the task you want to complete.\n\nClick 'Auto-Complete' "
                       "to automatically mark all open subtasks as completed. This action cannot be undone."),
     QT_TRANSLATE_NOOP("AIActionMapWidget", "Auto-Complete")};
 const Question CompleteTemplate = {
@@ -36,13 +36,13 @@ const Question CompleteTemplate = {
 const Question DeleteMultiple = {
     QT_TRANSLATE_NOOP("AIActionMapWidget", "Delete multiple items"),
     QT_TRANSLATE_NOOP("AIActionMapWidget",
-                      "There are multiple items selected for deletion.<br><br>Click 'Auto-Delete' to automatically "
+                      "There are multiple items selected for deletion.\n\nClick 'Auto-Delete' to automatically "
                       "delete all selected tasks and open subtasks. This action cannot be undone."),
     QT_TRANSLATE_NOOP("AIActionMapWidget", "Auto-Delete")};
 const Question UndeletedSubtasks = {
     QT_TRANSLATE_NOOP("AIActionMapWidget", "Undeleted subtasks found"),
     QT_TRANSLATE_NOOP("AIActionMapWidget",
-                      "There are still undeleted subtasks for the task you want to delete.<br><br>Click 'Auto-Delete' "
+                      "There are still undeleted subtasks for the task you want to delete.\n\nClick 'Auto-Delete' "
                       "to automatically delete all open subtasks. This action cannot be undone."),
     QT_TRANSLATE_NOOP("AIActionMapWidget", "Auto-Delete")};
 const Question DeleteTemplate = {

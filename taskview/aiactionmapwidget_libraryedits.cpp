@@ -260,7 +260,7 @@ void AIActionMapWidget::deleteProject(const QString &uid)
         consequence = tr("This Project still has items. All items in this project will also be deleted.");
     const QString title = tr("Delete Project");
     const QString question = tr("Do you really want to permanently delete the selected Project? ")
-                             + tr("This action cannot be undone.") + QLatin1String("<br><br>") + consequence;
+                             + tr("This action cannot be undone.") + QStringLiteral("\n\n") + consequence;
     if (DialogPresenter::current()->execDialog(title, title, question, QString(), QString(), tr("Cancel"),
                                                tr("Delete Project"))
         == DialogPresenter::Confirm)
@@ -298,7 +298,7 @@ void AIActionMapWidget::deleteContext(const QString &uid)
                          "The items can still be accessed through their Project.");
     const QString title = tr("Delete Context");
     const QString question = tr("Do you really want to permanently delete the selected Context? ")
-                             + tr("This action cannot be undone.") + QLatin1String("<br><br>") + consequence;
+                             + tr("This action cannot be undone.") + QStringLiteral("\n\n") + consequence;
     if (DialogPresenter::current()->execDialog(title, title, question, QString(), QString(), tr("Cancel"),
                                                tr("Delete Context"))
         == DialogPresenter::Confirm)

@@ -3,6 +3,7 @@ import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtGraphicalEffects 1.0
 import "DeckViews"
+import "MapExtContainer"
 import "Platform.js" as Platform
 import "SidePanelLayout.js" as SidePanelLayout
 
@@ -66,7 +67,7 @@ Item {
     property int calendarDockRoom_: calendarDockShown_ ? calendarDock_.width : 0
 
     // Style inputs, written by the controller from the user's style settings.
-    property alias uiStyle: menu_content_.uiStyle
+    property alias uiStyle: projectDock_.uiStyle
     property bool inspectorDarkUIStyle: false
     property bool filterBarDarkUIStyle: false
     property int inspectorSolidBackgroundColor_: 0
@@ -76,7 +77,7 @@ Item {
 
     // Colours.
     property color windowTitleBarColor: Platform.isTouch(platformName_) ? "#252525"
-                                        : menu_content_.uiStyle === 1 ? "#252525" : "#d2cfd2"
+                                        : mapLayoutItem.uiStyle === 1 ? "#252525" : "#d2cfd2"
     property color tinyScreenNavBarColor: "#f6f6fa"
     property color navBarColor: inspectorSolidBackgroundColor_ === 2 ? "transparent"
                                 : inspectorDarkUIStyle ? (inspectorSolidBackgroundColor_ === 1 || runsOnTinyScreen
@@ -97,8 +98,8 @@ Item {
                                 : (filterBarSolidBackgroundColor_ === 1 ? navBarColor : translucent_(navBarColor))
     property color divisionLineColor: inspectorDarkUIStyle ? "black" : "#c8c7cc"
     property color frameLineColor: inspectorDarkUIStyle ? "black" : "#c8c7cc"
-    property color outerDivisionLineColor: menu_content_.uiStyle === 0 ? "#7f7f7f"
-                                           : menu_content_.uiStyle === 1 ? "#252525" : "#909090"
+    property color outerDivisionLineColor: mapLayoutItem.uiStyle === 0 ? "#7f7f7f"
+                                           : mapLayoutItem.uiStyle === 1 ? "#252525" : "#909090"
     property color assistantShadeOverlayColor: Platform.isTouch(platformName_) ? "#c2000000" : "#a2000000"
     property color contentShadeOverlayColor: Platform.isTouch(platformName_) ? "#78000000" : "#a0000000"
     property color popoverShadeOverlayColor: Platform.isTouch(platformName_) ? "#78000000"
@@ -119,7 +120,7 @@ Item {
     property int frozenGlassEffectRadius_: Platform.isTouch(platformName_) ? 40 : 60
 
     // State written from outside.
-    property alias acceptDrop: mapScrollView.acceptDrop
+    property alias acceptDrop: mapBackground.acceptDrop
     property bool isValidDropTarget: true
     property int itemInboxCount: 0
     property bool ribbonBarVisible: true
@@ -127,7 +128,7 @@ Item {
     property bool ribbonCollapsedBySize_: false
     property bool projectDockVisible: qtEnableInlineSidebars && qtProjectDockVisible
     property bool calendarDockVisible: qtEnableInlineSidebars && qtCalendarDockVisible
-    property alias uiStylePicker: uiStylePickerLoader_.item
+    property alias uiStylePicker: containerPopOverPickers_.uiStylePicker
 
     signal updateWindowTitleBarRequested()
 
@@ -162,7 +163,7 @@ Item {
 
     function endMenuGridEdit(success) {
         if (success)
-            menu_content_.endEdit()
+            projectDock_.menu_content_.endEdit()
     }
 
     function getXForInspector() {
@@ -215,14 +216,14 @@ Item {
     // The settings of a read-only shared project stay closed; the dashboard
     // settings are the user's own.
     function settingsOverlayAllowed_(kind) {
-        return kind === 3 || !mapExtTopBar.projectIsReadOnly
+        return kind === 3 || !mapBackground.mapExtTopBar.projectIsReadOnly
     }
 
     // Right below whichever bars are shown.
     function settingsOverlayTopMargin_() {
         if (showNavigationBarForInspectors)
             return statusBarTopInset
-        return (ribbonBarVisible ? mapExtRibbonBar.height : 0) + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+        return (ribbonBarVisible ? mapExtRibbonBar.height : 0) + (mapBackground.mapSideBarTop.visible ? mapBackground.mapSideBarTop.height : 0)
                + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
     }
 
@@ -245,7 +246,7 @@ Item {
     }
 
     function setSettingsOverlayEnabled_(kind, flagName, enabled) {
-        mapExtTopBar[flagName] = enabled
+        mapBackground.mapExtTopBar[flagName] = enabled
         if (enabled === false)
             settingsOverlay_(kind).visible = false
     }
@@ -344,57 +345,48 @@ Item {
 
     function loadHelpOverlay() {
         log_.trace("MapExtContainer loadHelpOverlay")
-        helpOverlayLoader_.helpText = QtHandler ? QtHandler.shortCutHelpText() : ""
-        helpOverlayLoader_.sourceComponent = helpOverlayComponent_
-        helpOverlayLoader_.visible = true
-        helpOverlayLoader_.item.forceActiveFocus()
+        containerOverlays_.helpOverlayLoader_.helpText = QtHandler ? QtHandler.shortCutHelpText() : ""
+        containerOverlays_.helpOverlayLoader_.sourceComponent = containerOverlays_.helpOverlayComponent_
+        containerOverlays_.helpOverlayLoader_.visible = true
+        containerOverlays_.helpOverlayLoader_.item.forceActiveFocus()
     }
 
     function unloadHelpOverlay() {
         log_.trace("MapExtContainer unloadHelpOverlay")
-        var wasShown = helpOverlayLoader_.item !== null
-        helpOverlayLoader_.visible = false
-        helpOverlayLoader_.sourceComponent = undefined
+        var wasShown = containerOverlays_.helpOverlayLoader_.item !== null
+        containerOverlays_.helpOverlayLoader_.visible = false
+        containerOverlays_.helpOverlayLoader_.sourceComponent = undefined
         // The keys go back to the task list.
         if (wasShown && QtHandler)
             QtHandler.setFocus()
     }
 
     function preloadRibbonBackstage() {
-        mapExtRibbonBackstageLoader_.preload()
+        containerOverlays_.mapExtRibbonBackstageLoader_.preload()
     }
 
     function loadRibbonBackstage() {
-        mapExtRibbonBackstageLoader_.load()
+        containerOverlays_.mapExtRibbonBackstageLoader_.load()
     }
 
     function showRibbonBackstage() {
-        mapExtRibbonBackstageLoader_.show()
+        containerOverlays_.mapExtRibbonBackstageLoader_.show()
     }
 
     function showRibbonBackstageSettings(settingsSection) {
-        mapExtRibbonBackstageLoader_.showSettings(settingsSection)
+        containerOverlays_.mapExtRibbonBackstageLoader_.showSettings(settingsSection)
     }
 
     function hideRibbonBackstage() {
-        mapExtRibbonBackstageLoader_.hide()
+        containerOverlays_.mapExtRibbonBackstageLoader_.hide()
     }
     // ---- End of first-run, help and backstage functions ----
 
     // ---- Picker functions ----
     function hideAllPicker() {
         log_.trace("MapExtContainer hideAllPicker")
-        var pickers = [ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker,
-                       ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, sortProjectsPicker,
-                       sortContextsPicker, focusActionPicker, projectsActionPicker, contextsActionPicker,
-                       authorizePicker]
-        for (var i = 0; i < pickers.length; ++i)
-            pickers[i].visible = false
-        if (uiStylePickerLoader_.status === Loader.Ready)
-            uiStylePicker.visible = false
-        cloudLoginPicker.visible = false
-        cloudSharePicker.visible = false
-        cloudActivityPicker.visible = false
+        containerListPickers_.hideAll()
+        containerPopOverPickers_.hideAll()
         if (mapSideBarRightArea_.inspectorLoader.item)
             mapSideBarRightArea_.inspectorLoader.item.hideAllPicker()
         hideRibbonBackstage()
@@ -402,8 +394,8 @@ Item {
 
     function loadUIStylePicker() {
         log_.trace("MapExtContainer loadUIStylePicker")
-        uiStylePickerLoader_.sourceComponent = uiStylePickerComponent_
-        uiStylePickerLoader_.visible = true
+        containerPopOverPickers_.uiStylePickerLoader_.sourceComponent = containerPopOverPickers_.uiStylePickerComponent_
+        containerPopOverPickers_.uiStylePickerLoader_.visible = true
     }
 
     // Bindings, so that later changes of the share handler reach the open
@@ -419,17 +411,17 @@ Item {
     // Asked for by the action bar's button, it stands on the bar above it.
     function showSharePicker_(fromActionBar) {
         log_.trace("MapExtContainer showShareOnCloudPicker")
-        cloudSharePicker.baseEmail = Qt.binding(function() { return QtCloudShareHandler.baseEmail })
-        cloudSharePicker.baseLoginMessage = QtCloudShareHandler.baseLoginMessage
-        cloudSharePicker.memberModel = Qt.binding(function() { return QtCloudShareHandler.memberModel })
+        containerPopOverPickers_.cloudSharePicker.baseEmail = Qt.binding(function() { return QtCloudShareHandler.baseEmail })
+        containerPopOverPickers_.cloudSharePicker.baseLoginMessage = QtCloudShareHandler.baseLoginMessage
+        containerPopOverPickers_.cloudSharePicker.memberModel = Qt.binding(function() { return QtCloudShareHandler.memberModel })
         QtCloudShareHandler.refreshMemberModel()
         if (fromActionBar === true || !ribbonBarVisible)
-            pointPickerAboveActionBar_(cloudSharePicker, mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset
+            pointPickerAboveActionBar_(containerPopOverPickers_.cloudSharePicker, mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset
                                                          + mapExtActionBar.cloudShareButtonWidth / 2)
         else
-            pointPickerBelowRibbon_(cloudSharePicker, mapExtRibbonBar.ribbonShareInset
+            pointPickerBelowRibbon_(containerPopOverPickers_.cloudSharePicker, mapExtRibbonBar.ribbonShareInset
                                                       + mapExtRibbonBar.ribbonShareWidth / 2)
-        cloudSharePicker.visible = true
+        containerPopOverPickers_.cloudSharePicker.visible = true
     }
 
     // A pop-over at the control that opened it, x being the control's centre:
@@ -446,11 +438,6 @@ Item {
         picker.pointToX = x
         picker.pointToY = Qt.binding(function() { return mapExtActionBar.y - picker.height })
         picker.y = Qt.binding(function() { return mapExtActionBar.y - picker.height })
-    }
-
-    // A list the controller offers, read once; 0 without the controller.
-    function controllerList_(method) {
-        return typeof QtHandler === "undefined" || !QtHandler ? 0 : QtHandler[method]()
     }
 
     // A pop-over width by platform name, before the scale factor.
@@ -477,7 +464,7 @@ Item {
     function sidePanelWidths_(inspectorOpen) {
         var s = pixelScaleFactor
         var inspector = inspectorOpen ? detailsInspectorWidth : 32 * s
-        var beside = width - (mapSideBarLeft.visible ? mapSideBarLeft.width : 0)
+        var beside = width - (mapBackground.mapSideBarLeft.visible ? mapBackground.mapSideBarLeft.width : 0)
         return SidePanelLayout.widths(beside - taskListComfortableWidth_, beside - taskListLeastWidth_, {
             library: { shown: projectDockVisible && projectDockTakesRoom_, wanted: projectDock_.userWidth,
                        floor: 200 * s },
@@ -503,7 +490,47 @@ Item {
         var cap = width - 56 * pixelScaleFactor
         return Math.max(floor, cap > floor ? Math.min(cap, dockWidth) : dockWidth)
     }
+
     // ---- End of bar and dock functions ----
+
+    // The container's items by id, for its parts in files of their own
+    // (MapExtContainer/): each reads those it lies beside through this.
+    function section_(name) {
+        return ({
+            authorizePicker: containerPopOverPickers_.authorizePicker,
+            cloudActivityPicker: containerPopOverPickers_.cloudActivityPicker,
+            cloudLoginPicker: containerPopOverPickers_.cloudLoginPicker,
+            cloudSharePicker: containerPopOverPickers_.cloudSharePicker,
+            contentAreaBackgroundImage: contentAreaBackgroundImage,
+            contextsActionPicker: containerListPickers_.contextsActionPicker,
+            floatingActionButton: floatingActionButton,
+            focusActionPicker: containerListPickers_.focusActionPicker,
+            mapBackground: mapBackground,
+            mapExtActionBar: mapExtActionBar,
+            mapExtCSInspector: mapExtCSInspector,
+            mapExtDashboardInspector: mapExtDashboardInspector,
+            mapExtPSInspector: mapExtPSInspector,
+            mapExtRibbonBar: mapExtRibbonBar,
+            mapExtScopeBar: mapExtScopeBarFrame_.mapExtScopeBar,
+            mapExtScopeBarFrame_: mapExtScopeBarFrame_,
+            mapExtTopBar: mapBackground.mapExtTopBar,
+            mapSideBarRightArea_: mapSideBarRightArea_,
+            mapSideBarTop: mapBackground.mapSideBarTop,
+            menu_content_: projectDock_.menu_content_,
+            projectDock_: projectDock_,
+            projectsActionPicker: containerListPickers_.projectsActionPicker,
+            ribbonAutomatePicker: containerListPickers_.ribbonAutomatePicker,
+            ribbonFullMenuPicker: containerListPickers_.ribbonFullMenuPicker,
+            ribbonImportPicker: containerListPickers_.ribbonImportPicker,
+            ribbonSortPicker: containerListPickers_.ribbonSortPicker,
+            ribbonTaskFilterPicker: containerListPickers_.ribbonTaskFilterPicker,
+            ribbonTaskStylePicker: containerListPickers_.ribbonTaskStylePicker,
+            scopeBarPicker: containerListPickers_.scopeBarPicker,
+            sortContextsPicker: containerListPickers_.sortContextsPicker,
+            sortProjectsPicker: containerListPickers_.sortProjectsPicker,
+            uiStylePickerLoader_: containerPopOverPickers_.uiStylePickerLoader_
+        })[name]
+    }
 
     objectName: "mapLayoutItem"
 
@@ -532,7 +559,7 @@ Item {
         target: QtHandler
         ignoreUnknownSignals: true
         function onScrollDragViewUpdated() {
-            mapScrollView.mapRefresh()
+            mapBackground.mapScrollView.mapRefresh()
         }
     }
 
@@ -576,7 +603,7 @@ Item {
                 anchors.right: parent.right
                 height: mapExtRibbonBar.height
                         + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
-                        + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
+                        + (mapBackground.mapSideBarTop.visible ? mapBackground.mapSideBarTop.height : 0)
                 sourceItem: contentAreaBackgroundImage
                 sourceRect: Qt.rect(0, 0, width, height)
                 radius: mapLayoutItem.frozenGlassEffectRadius_
@@ -584,10 +611,10 @@ Item {
             }
 
             // ---- Ribbon ----
-            RibbonBar {
+            ContainerRibbonBar {
                 id: mapExtRibbonBar
 
-                objectName: "mapExtRibbonBar"
+                mapLayoutItem: mapLayoutItem
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.leftMargin: mapLayoutItem.leftNavIsSlideIn && mapLayoutItem.projectDockVisible
@@ -595,65 +622,6 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: mapLayoutItem.leftNavIsSlideIn && mapLayoutItem.projectDockVisible
                                      && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width : 0
-                height: implicitHeight
-                _statusBarTopInset: mapLayoutItem.statusBarTopInset
-                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                visible: mapLayoutItem.ribbonBarVisible
-                uiStyle: menu_content_.uiStyle
-                optimizeForTouch: mapLayoutItem.optimizeForTouch
-                markerIsWhiteOnBackground: Platform.isTouch(platformName_) ? !mapExtTopBar.darkColorMode : uiStyle === 1
-                projectTitle: mapExtTopBar.projectTitle
-                enableSearchButton: !mapExtScopeBarFrame_.showPermanently || mapExtScopeBarFrame_.showTemporary
-
-                onToggleSearch: {
-                    log_.trace("MapExtContainer mapExtRibbonBar onToggleSearch")
-                    mapExtScopeBar.clearSearch()
-                    mapExtScopeBarFrame_.showTemporary = !mapExtScopeBarFrame_.showTemporary
-                }
-                // The overlay functions keep a read-only shared project's settings closed.
-                onToggleInspector: {
-                    if (mapExtTopBar.projectActionEnabled)
-                        toggleProjectSettingsOverlay()
-                    if (mapExtTopBar.contextActionEnabled)
-                        toggleContextSettingsOverlay()
-                    if (mapExtTopBar.dashboardActionEnabled)
-                        toggleDashboardSettingsOverlay()
-                }
-                onShowBackstage: {
-                    log_.trace("MapExtContainer.qml onShowBackstage")
-                    showRibbonBackstage()
-                }
-                onShowLibrary: QtHandler.toggleProjectDockVisible()
-                onShowFullMenuPicker: {
-                    ribbonFullMenuPicker.model = QtHandler.tabBarMenuPickerList()
-                    ribbonFullMenuPicker.resetSelection()
-                    ribbonFullMenuPicker.setSelectedForIndex(selectedTab - 1)
-                    ribbonFullMenuPicker.visible = true
-                }
-                onShowTaskStylePicker: {
-                    ribbonTaskStylePicker.model = QtHandler.taskStylePickerList()
-                    ribbonTaskStylePicker.resetSelection()
-                    ribbonTaskStylePicker.setSelectedForIndex(QtHandler.taskStylePickerSelection())
-                    ribbonTaskStylePicker.visible = true
-                }
-                onShowSortPicker: {
-                    ribbonSortPicker.setSelectedForIndex(QtHandler.sortTasksPickerSelection())
-                    ribbonSortPicker.visible = true
-                }
-                onShowTaskFilterPicker: {
-                    ribbonTaskFilterPicker.setSelectedForIndex(QtHandler.taskFilterPickerSelection())
-                    ribbonTaskFilterPicker.visible = true
-                }
-                onShowAutomatePicker: ribbonAutomatePicker.visible = true
-                onShowImportPicker: ribbonImportPicker.visible = true
-                onShowAuthorizePicker: {
-                    pointPickerBelowRibbon_(authorizePicker,
-                                            menu_content_.slideInAdjustX + ribbonAuthorizeInset + ribbonAuthorizeWidth / 2)
-                    authorizePicker.message = ""
-                    authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
-                    authorizePicker.visible = true
-                }
-                onShowHelp: mapLayoutItem.loadHelpOverlay()
             }
             // ---- End of ribbon ----
 
@@ -674,14 +642,10 @@ Item {
                 color: "transparent"
             }
 
-            Item {
+            ContainerDocumentFrame {
                 id: mapBackground
 
-                property int backgroundStyle: 0
-                property string backgroundImage: ""
-                property bool backgroundRepeat: true
-
-                objectName: "mapBackground"
+                mapLayoutItem: mapLayoutItem
                 anchors.fill: parent
                 anchors.topMargin: mapLayoutItem.ribbonBarVisible ? mapExtRibbonBar.height : 0
                 anchors.leftMargin: mapLayoutItem.leftNavIsOverlay ? 0
@@ -690,164 +654,13 @@ Item {
                                      && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width
                                      : mapLayoutItem.calendarDockRoom_
                 anchors.bottomMargin: mapLayoutItem.actionBarHeight
-
-                MouseArea {
-                    id: mapBackgroundMouseArea
-
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    enabled: true
-                    onPressed: {
-                        log_.trace("MapExtContainer mapBackgroundMouseArea onPressed")
-                        // The press handling works in document coordinates.
-                        var container = mapScrollView.documentContainer
-                        var point = mapToItem(container, mouse.x, mouse.y)
-                        container.handlePress_(mouse.button, point.x, point.y)
-                        mouse.accepted = true
-                    }
-                }
-
-                MapExtDocumentView {
-                    id: mapScrollView
-
-                    objectName: "mapScrollView"
-                    anchors.top: mapSideBarTop.visible ? mapSideBarTop.bottom : parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.left: mapSideBarLeft.visible ? mapSideBarLeft.right : parent.left
-                    anchors.right: parent.right
-                    // Beside the inspector, never under it: the side panels
-                    // leave the list its room.
-                    anchors.rightMargin: mapLayoutItem.runsOnTinyScreen ? 0 : mapSideBarRightArea_.barWidth
-                    platformName: mapLayoutItem.platformName_
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    isValidDropTarget: mapLayoutItem.isValidDropTarget
-                    topInset: y + mapBackground.y
-                    // Shortcuts with Control or Alt and Shift, by key code: [controller, command].
-                    shiftShortcuts: ({
-                        67: ["application", "viewToggleCompletedButtonTriggered"],
-                        74: ["task", "addContext"],
-                        77: ["task", "addProject"],
-                        78: ["application", "duplicate"],
-                        84: ["application", "viewToggleTaskStructureButtonTriggered"],
-                        90: ["application", "redo"]
-                    })
-                    // Shortcuts with Control or Alt without Shift.
-                    shortcuts: ({
-                        49: ["application", "goToInbox"],
-                        50: ["application", "goToReviewNextSteps"],
-                        51: ["application", "goToProjectDashboard"],
-                        52: ["application", "goToReviewDuration"],
-                        53: ["application", "goToProjects"],
-                        54: ["application", "goToContexts"],
-                        55: ["application", "goToCompleted"],
-                        56: ["application", "goToTrash"],
-                        65: ["task", "keysSelectAll"],
-                        68: ["application", "deselectItem"],
-                        70: ["application", "findItem"],
-                        78: ["application", "addNewItemAsDefault"],
-                        80: ["application", "print"],
-                        82: ["application", "viewShowRefreshAllTriggered"],
-                        84: ["application", "goToReviewNextStepsToday"],
-                        90: ["application", "undo"]
-                    })
-
-                    onAdjustMapWidthRequested: mapLayoutItem.adjustMapWidth()
-                    onAdjustMapHeightRequested: mapLayoutItem.adjustMapHeight()
-                }
-
-                // ---- Top side bar ----
-                MapExtFrostedGlass {
-                    anchors.top: parent.top
-                    anchors.topMargin: mapSideBarTop.anchors.topMargin
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapSideBarTop.height
-                    sourceItem: contentAreaBackgroundImage
-                    sourceRect: Qt.rect(0, mapSideBarTop.anchors.topMargin + mapSideBarTop.parent.anchors.topMargin,
-                                        width, height)
-                    radius: mapLayoutItem.frozenGlassEffectRadius_
-                    blurVisible: mapLayoutItem.topSideBarFrozenGlasEffectEnabled
-                                 && !mapLayoutItem.ribbonBarFrozenGlasEffectEnabled
-                }
-
-                Item {
-                    id: mapSideBarTop
-
-                    objectName: "mapSideBarTop"
-                    visible: true
-                    anchors.top: parent.top
-                    anchors.topMargin: mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: mapExtTopBar.implicitHeight
-
-                    MapExtTopBar {
-                        id: mapExtTopBar
-
-                        objectName: "mapExtTopBar"
-                        anchors.fill: parent
-                        showCompact: !mapExtRibbonBar.showRibbonExpanded
-                        uiStyle: menu_content_.uiStyle
-                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        optimizeForTouch: mapLayoutItem.optimizeForTouch
-                        projectActionDisplayed: mapExtPSInspector.visible
-                        contextActionDisplayed: mapExtCSInspector.visible
-                        dashboardActionDisplayed: mapExtDashboardInspector.visible
-
-                        onProjectSettingsClicked: toggleProjectSettingsOverlay()
-                        onContextSettingsClicked: toggleContextSettingsOverlay()
-                        onDashboardSettingsClicked: toggleDashboardSettingsOverlay()
-                    }
-
-                    Rectangle {
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        height: 1
-                        color: mapLayoutItem.divisionLineColor
-                    }
-                }
-                // ---- End of top side bar ----
-
-                // ---- Left side bar ----
-                MapExtFrostedGlass {
-                    anchors.top: parent.top
-                    anchors.topMargin: mapSideBarLeft.anchors.topMargin
-                    anchors.left: parent.left
-                    anchors.bottom: parent.bottom
-                    width: mapSideBarLeft.width
-                    sourceItem: contentAreaBackgroundImage
-                    sourceRect: Qt.rect(0, mapSideBarLeft.anchors.topMargin + mapSideBarLeft.parent.anchors.topMargin,
-                                        width, height)
-                    radius: mapLayoutItem.frozenGlassEffectRadius_
-                    blurVisible: mapSideBarLeft.visible && mapLayoutItem.leftSideBarFrozenGlasEffectEnabled
-                }
-
-                MapExtSideBarLeft {
-                    id: mapSideBarLeft
-
-                    objectName: "mapSideBarLeft"
-                    anchors.top: parent.top
-                    anchors.topMargin: (mapSideBarTop.visible ? mapSideBarTop.height : 0)
-                                       + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
-                    anchors.bottom: parent.bottom
-                    anchors.left: parent.left
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    fontRenderType: mapLayoutItem.fontRenderType
-                    backgroundColor: mapLayoutItem.filterBarExpandedBackgroundColor
-                    divisionLineColor: mapLayoutItem.divisionLineColor
-                }
-                // ---- End of left side bar ----
             }
 
             // ---- Scope bar ----
-            Item {
+            ContainerScopeBar {
                 id: mapExtScopeBarFrame_
 
-                property bool showPermanently: Platform.isTouch(platformName_) ? false
-                                               : mapLayoutItem.height > mapLayoutItem.compactStyleThreshold
-                property bool showTemporary: false
-
+                mapLayoutItem: mapLayoutItem
                 anchors.top: parent.top
                 anchors.topMargin: mapLayoutItem.ribbonBarVisible ? mapExtRibbonBar.height : 0
                 anchors.left: parent.left
@@ -857,30 +670,6 @@ Item {
                                      && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width
                                      : Platform.isTouch(platformName_) ? 0
                                      : mapLayoutItem.calendarDockRoom_
-                visible: showPermanently || showTemporary
-                height: (mapLayoutItem.optimizeForTouch ? 38 : mapLayoutItem.desktopStyle ? 24 : 34)
-                        * mapLayoutItem.pixelScaleFactor
-
-                MapExtScopeBar {
-                    id: mapExtScopeBar
-
-                    objectName: "mapExtScopeBar"
-                    anchors.fill: parent
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    desktopStyle: mapLayoutItem.desktopStyle
-                    optimizeForTouch: mapLayoutItem.optimizeForTouch
-                    uiStyle: menu_content_.uiStyle
-                    backgroundColor: Platform.isTouch(platformName_) ? "transparent"
-                                     : uiStyle === 0 ? "#f6f6fa"
-                                     : uiStyle === 1 ? "#252525"
-                                     : Platform.isMac(platformName_) ? "#d2cfd2" : "#ededed"
-
-                    onShowScopePicker: {
-                        scopeBarPicker.model = QtHandler.scopePickerList()
-                        scopeBarPicker.resetSelection()
-                        scopeBarPicker.visible = true
-                    }
-                }
             }
             // ---- End of scope bar ----
 
@@ -897,10 +686,10 @@ Item {
                 blurVisible: mapLayoutItem.bottomSideBarFrozenGlasEffectEnabled
             }
 
-            ActionBar {
+            ContainerActionBar {
                 id: mapExtActionBar
 
-                objectName: "mapExtActionBar"
+                mapLayoutItem: mapLayoutItem
                 anchors.left: parent.left
                 anchors.leftMargin: leftMarginBesideProjectDock_()
                 anchors.right: parent.right
@@ -908,160 +697,50 @@ Item {
                                      && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width
                                      : mapLayoutItem.calendarDockRoom_
                 anchors.bottom: parent.bottom
-                height: mapLayoutItem.actionBarHeight
-                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                _globalFontRenderType: mapLayoutItem.fontRenderType
-                leftInset: floatingActionButton.visible
-                           ? floatingActionButton.width + floatingActionButton.anchors.leftMargin : 0
-                showAddButton: !floatingActionButton.visible
-                clip: true
-                cloudSyncPushBacklog: 0
-                cloudSyncPullBacklog: 0
-                uiStyle: menu_content_.uiStyle
-                divisionLineColor: mapLayoutItem.divisionLineColor
-
-                onShowUIStylePicker: {
-                    log_.trace("MapExtContainer mapExtActionBar onShowUIStylePicker")
-                    loadUIStylePicker()
-                    uiStylePicker.dtsUIStyle = QtHandler.uiStyle()
-                    uiStylePicker.visible = true
-                }
-                // The login handler shows the scene the token's state, never the token.
-                onShowCloudLoginPicker: {
-                    pointPickerAboveActionBar_(cloudLoginPicker, x + cloudLoginOpenerCentre)
-                    cloudLoginPicker.baseEmail = Qt.binding(function() { return QtCloudLoginHandler.baseEmail })
-                    cloudLoginPicker.baseToken = Qt.binding(function() { return QtCloudLoginHandler.baseToken })
-                    cloudLoginPicker.baseLoginMessage = QtCloudLoginHandler.baseLoginMessage
-                    cloudLoginPicker.taskByMailAddress = Qt.binding(function() { return QtCloudLoginHandler.taskByMailAddress })
-                    cloudLoginPicker.showPage("LOGIN")
-                    cloudLoginPicker.visible = true
-                }
-                onShowCloudSharePicker: showSharePicker_(true)
-                onShowCloudActivityPicker: {
-                    cloudActivityPicker.baseEmail = Qt.binding(function() { return QtCloudActivityHandler.baseEmail })
-                    cloudActivityPicker.baseLoginMessage = QtCloudActivityHandler.baseLoginMessage
-                    cloudActivityPicker.invitationModel = Qt.binding(function() { return QtCloudActivityHandler.invitationModel })
-                    cloudActivityPicker.visible = true
-                    QtCloudActivityHandler.setInvitationModelNeedsRefresh()
-                }
-                onShowAuthorizePicker: {
-                    pointPickerAboveActionBar_(authorizePicker, menu_content_.slideInAdjustX + x + authorizeButtonInset
-                                                                + authorizeButtonWidth / 2)
-                    authorizePicker.message = ""
-                    authorizePicker.authenticationLevel = QtHandler.libraryAuthenticationLevel()
-                    authorizePicker.visible = true
-                }
             }
 
-            Rectangle {
+            FloatingAddButton {
                 id: floatingActionButton
 
-                property int baseSize: (Platform.isDesktop(platformName_) ? 42 : 56) * mapLayoutItem.pixelScaleFactor
-
-                width: baseSize
-                height: baseSize
-                radius: baseSize
-                // Dark only while held: a press taken away (another window
-                // grabbing the pointer) ends it as a release does.
-                color: floatingActionButtonArea_.pressed ? mapLayoutItem.floatingActionButtonPressedColor
-                                                         : mapLayoutItem.floatingActionButtonColor
-                border.width: 1
-                border.color: mapExtActionBar.borderLineColor
+                mapLayoutItem: mapLayoutItem
                 anchors.left: mapExtActionBar.left
                 anchors.leftMargin: 16 * mapLayoutItem.pixelScaleFactor
                 anchors.bottom: mapExtActionBar.bottom
                 anchors.bottomMargin: (Platform.isDesktop(platformName_) ? 8 : 16) * mapLayoutItem.pixelScaleFactor
-
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: Math.floor(parent.width * 0.64)
-                    height: 2 * mapLayoutItem.pixelScaleFactor
-                    color: "white"
-                }
-
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 2 * mapLayoutItem.pixelScaleFactor
-                    height: Math.floor(parent.width * 0.64)
-                    color: "white"
-                }
-
-                MouseArea {
-                    id: floatingActionButtonArea_
-
-                    anchors.fill: parent
-                    onClicked: {
-                        QtHandler.endEdit(true)
-                        QtHandler.qmlAddTopLevelButtonPressed()
-                    }
-                }
             }
             // ---- End of action bar ----
 
             // ---- Right side bar ----
-            MapExtSideBarRight {
+            ContainerRightSideBar {
                 id: mapSideBarRightArea_
 
+                mapLayoutItem: mapLayoutItem
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: mapLayoutItem.runsOnTinyScreen ? parent.bottom : mapExtActionBar.top
-                platformName: mapLayoutItem.platformName_
-                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                hidpi: mapLayoutItem.hidpi
-                runsOnTinyScreen: mapLayoutItem.runsOnTinyScreen
-                layoutFontBaseSize: mapLayoutItem.layoutFontBaseSize
-                detailsInspectorWidth: mapLayoutItem.inspectorOpenWidth_
-                barTopMargin: mapLayoutItem.runsOnTinyScreen
-                              ? (Platform.isIos(mapLayoutItem.platformName_) ? mapLayoutItem.statusBarTopInset : 0)
-                              : (mapExtRibbonBar.visible ? mapExtRibbonBar.height : 0)
-                                + (mapExtScopeBarFrame_.visible ? mapExtScopeBarFrame_.height : 0)
-                                + (mapSideBarTop.visible ? mapSideBarTop.height : 0)
-                barRightMargin: mapLayoutItem.leftNavIsSlideIn && mapLayoutItem.projectDockVisible
-                                && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width
-                                : mapLayoutItem.calendarDockRoom_
-                inspectorDarkUIStyle: mapLayoutItem.inspectorDarkUIStyle
-                navBarColor: mapLayoutItem.navBarColor
-                navBarLabelColor: mapLayoutItem.navBarLabelColor
-                inspectorExpandedBackgroundColor: mapLayoutItem.inspectorExpandedBackgroundColor
-                divisionLineColor: mapLayoutItem.divisionLineColor
-                frameLineColor: mapLayoutItem.frameLineColor
-                frameLabelFont: mapLayoutItem.frameLabelFont
-                infoLabelFont: mapLayoutItem.infoLabelFont
-                fontRenderType: mapLayoutItem.fontRenderType
-                glassSource: contentAreaBackgroundImage
-                glassEnabled: mapLayoutItem.rightSideBarFrozenGlasEffectEnabled
-                glassRadius: mapLayoutItem.frozenGlassEffectRadius_
-                documentFrame: mapBackground
-
-                onAdjustMapWidthRequested: mapLayoutItem.adjustMapWidth()
             }
             // ---- End of right side bar ----
 
             // ---- Calendar dock ----
             MapExtFrostedGlass {
                 anchors.top: parent.top
-                anchors.topMargin: calendarDock_.anchors.topMargin + mapSideBarTop.height
+                anchors.topMargin: calendarDock_.anchors.topMargin + mapBackground.mapSideBarTop.height
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 width: calendarDock_.width
                 sourceItem: contentAreaBackgroundImage
                 sourceRect: Qt.rect(contentAreaBackgroundImage.width - width,
                                     calendarDock_.anchors.topMargin + calendarDock_.parent.anchors.topMargin
-                                    + mapSideBarTop.height, width, height)
+                                    + mapBackground.mapSideBarTop.height, width, height)
                 radius: mapLayoutItem.frozenGlassEffectRadius_
                 blurVisible: mapLayoutItem.calendarDockShown_ && mapLayoutItem.calendarSideBarFrozenGlasEffectEnabled
             }
 
-            Item {
+            CalendarDock {
                 id: calendarDock_
 
-                // The user's width, dragged or stored; it is shown narrower
-                // where the task list needs the room.
-                property int userWidth: 240 * mapLayoutItem.pixelScaleFactor
-
-                objectName: "calendarDock_"
-                width: mapLayoutItem.sidePanels_.calendar > 0 ? mapLayoutItem.sidePanels_.calendar : userWidth
+                mapLayoutItem: mapLayoutItem
                 anchors.top: parent.top
                 anchors.topMargin: (mapLayoutItem.ribbonBarVisible ? mapExtRibbonBar.height : 0)
                                    + (mapExtScopeBarFrame_.visible && Platform.isTouch(platformName_)
@@ -1070,104 +749,6 @@ Item {
                 anchors.rightMargin: mapLayoutItem.leftNavIsSlideIn && mapLayoutItem.projectDockVisible
                                      && !mapLayoutItem.rightNavIsStatic ? -projectDock_.width : 0
                 anchors.bottom: parent.bottom
-                visible: mapLayoutItem.calendarDockShown_
-                opacity: mapLayoutItem.calendarDockShown_ ? 1 : 0
-
-                Behavior on opacity {
-                    NumberAnimation { duration: 300 }
-                }
-
-                onUserWidthChanged: {
-                    var limited = clampedDockWidth_(userWidth)
-                    if (limited !== userWidth)
-                        userWidth = limited
-                }
-
-                CalendarGridView {
-                    id: calendar_content_
-
-                    objectName: "calendar_content_"
-                    anchors.fill: parent
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    operationMode: "ZANDERWICK"
-                    desktopStyle: mapLayoutItem.desktopStyle
-                    uiStyle: Platform.isTouch(platformName_) ? 1 : menu_content_.uiStyle
-                    uiSize: 0
-                    showTopBar: Platform.isTouch(platformName_)
-                    showCompact: mapExtTopBar.showCompact
-                    topBarHeight: mapExtTopBar.height
-                    topBarBackgroundColor: mapExtTopBar.backgroundColor
-                    topBarLabelColor: mapExtTopBar.labelColor
-                    markerIsWhite: Platform.isTouch(platformName_) ? !mapExtTopBar.darkColorMode : uiStyle === 1
-                    backgroundColor: Platform.isWindowedDesktop(platformName_)
-                                     ? tabButtonBarSelectedBackgroundColor
-                                     : Platform.isTouch(platformName_) ? topBarBackgroundColor
-                                     : menu_content_.uiStyle === 0 ? "#ffffff"
-                                     : menu_content_.uiStyle === 1 ? "#303d4b"
-                                     : menu_content_.uiStyle === 2 ? "#e6e8f2"
-                                     : menu_content_.uiStyle === 3 ? "#f3f3f3" : "#30000000"
-                    headerAdjustedHeightBy: (Platform.isDesktop(platformName_) ? 36
-                                             : Platform.isAndroid(platformName_) ? 48
-                                             : Platform.isIos(platformName_) ? 44 : 24) * mapLayoutItem.pixelScaleFactor
-                    headerBackgroundColor: "transparent"
-                    headerShowBottomDivider: !Platform.isDesktop(platformName_)
-                    headerTextTopMargin: 0
-                    footerBackgroundColor: Platform.isTouch(platformName_) ? mapExtActionBar.backgroundColor
-                                                                     : tabButtonBarSelectedBackgroundColor
-                    footerAdjustHeightBy: 0
-
-                    onShowBackstage: {
-                        log_.trace("MapExtContainer calendar_content_ onShowBackstage")
-                        if (Platform.isMac(platformName_))
-                            QtHandler.showCalendarPreferences()
-                        else
-                            showRibbonBackstageSettings("INTEGRATION")
-                    }
-                }
-
-                Rectangle {
-                    id: calendarDock_Resizer_
-
-                    property bool inResize: false
-
-                    anchors.left: parent.left
-                    anchors.top: parent.top
-                    anchors.topMargin: Platform.isDesktop(platformName_) ? 0 : mapExtTopBar.height
-                    anchors.bottom: parent.bottom
-                    width: 1 * mapLayoutItem.pixelScaleFactor
-                    color: mapLayoutItem.outerDivisionLineColor
-
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        enabled: Platform.isDesktop(platformName_)
-                        onEntered: cursorShape = Qt.SizeHorCursor
-                        onExited: {
-                            if (!calendarDock_Resizer_.inResize)
-                                cursorShape = Qt.ArrowCursor
-                        }
-                        onPressed: {
-                            log_.trace("MapExtContainer calendarDock_Resizer_ onPressed")
-                            calendarDock_Resizer_.inResize = true
-                        }
-                        // The dock is anchored on its right: a pointer left of
-                        // the handle widens it.
-                        onPositionChanged: {
-                            var newWidth = calendarDock_.width
-                            if (calendarDock_Resizer_.inResize && mouse.x !== 0)
-                                newWidth = calendarDock_.width - mouse.x
-                            if (newWidth > 200 * mapLayoutItem.pixelScaleFactor)
-                                calendarDock_.userWidth = newWidth
-                        }
-                        // The width as shown is the one kept.
-                        onReleased: {
-                            cursorShape = Qt.ArrowCursor
-                            calendarDock_Resizer_.inResize = false
-                            calendarDock_.userWidth = calendarDock_.width
-                            QtHandler.saveCalendarDockWidth(calendarDock_.width / mapLayoutItem.pixelScaleFactor)
-                        }
-                    }
-                }
             }
             // ---- End of calendar dock ----
 
@@ -1196,25 +777,17 @@ Item {
                 }
             }
 
-            MapExtSettingsOverlay {
+            ContainerSettingsOverlay {
                 id: mapExtPSInspector
 
                 objectName: "mapExtPSInspector"
-                width: mapLayoutItem.inspectorWidth
+                mapLayoutItem: mapLayoutItem
                 anchors.left: parent.left
                 anchors.leftMargin: mapLayoutItem.projectDockRoom_
                 anchors.top: parent.top
                 anchors.topMargin: mapLayoutItem.settingsOverlayTopMargin_()
                 anchors.bottom: parent.bottom
                 title: qsTr("Project Settings")
-                platformName: mapLayoutItem.platformName_
-                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                hidpi: mapLayoutItem.hidpi
-                showNavigationBar: mapLayoutItem.showNavigationBarForInspectors
-                titleFont: mapLayoutItem.frameLabelFont
-                titleColor: mapLayoutItem.navBarLabelColor
-                fontRenderType: mapLayoutItem.fontRenderType
-                divisionLineColor: mapLayoutItem.divisionLineColor
                 inspector: Component {
                     MapExtProjectSettingsInspector {
                         id: mapExtPSInspectorDetails
@@ -1224,7 +797,7 @@ Item {
                         anchors.rightMargin: 1
                         _globalFontRenderType: mapLayoutItem.fontRenderType
                         pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        color: Platform.isMac(mapLayoutItem.platformName_) && menu_content_.uiStyle <= 1 ? "#f4f8f8fa" : "#f8f8fa"
+                        color: Platform.isMac(mapLayoutItem.platformName_) && mapLayoutItem.uiStyle <= 1 ? "#f4f8f8fa" : "#f8f8fa"
                     }
                 }
 
@@ -1236,25 +809,17 @@ Item {
                 }
             }
 
-            MapExtSettingsOverlay {
+            ContainerSettingsOverlay {
                 id: mapExtCSInspector
 
                 objectName: "mapExtCSInspector"
-                width: mapLayoutItem.inspectorWidth
+                mapLayoutItem: mapLayoutItem
                 anchors.left: parent.left
                 anchors.leftMargin: mapLayoutItem.projectDockRoom_
                 anchors.top: parent.top
                 anchors.topMargin: mapLayoutItem.settingsOverlayTopMargin_()
                 anchors.bottom: parent.bottom
                 title: qsTr("Context Settings")
-                platformName: mapLayoutItem.platformName_
-                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                hidpi: mapLayoutItem.hidpi
-                showNavigationBar: mapLayoutItem.showNavigationBarForInspectors
-                titleFont: mapLayoutItem.frameLabelFont
-                titleColor: mapLayoutItem.navBarLabelColor
-                fontRenderType: mapLayoutItem.fontRenderType
-                divisionLineColor: mapLayoutItem.divisionLineColor
                 inspector: Component {
                     MapExtContextSettingsInspector {
                         id: mapExtCSInspectorDetails
@@ -1264,7 +829,7 @@ Item {
                         anchors.rightMargin: 1
                         _globalFontRenderType: mapLayoutItem.fontRenderType
                         pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        color: Platform.isMac(mapLayoutItem.platformName_) && menu_content_.uiStyle <= 1 ? "#f4f8f8fa" : "#f8f8fa"
+                        color: Platform.isMac(mapLayoutItem.platformName_) && mapLayoutItem.uiStyle <= 1 ? "#f4f8f8fa" : "#f8f8fa"
                     }
                 }
 
@@ -1276,25 +841,17 @@ Item {
                 }
             }
 
-            MapExtSettingsOverlay {
+            ContainerSettingsOverlay {
                 id: mapExtDashboardInspector
 
                 objectName: "mapExtDashboardInspector"
-                width: mapLayoutItem.inspectorWidth
+                mapLayoutItem: mapLayoutItem
                 anchors.left: parent.left
                 anchors.leftMargin: mapLayoutItem.projectDockRoom_
                 anchors.top: parent.top
                 anchors.topMargin: mapLayoutItem.settingsOverlayTopMargin_()
                 anchors.bottom: parent.bottom
                 title: qsTr("Dashboard Settings")
-                platformName: mapLayoutItem.platformName_
-                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                hidpi: mapLayoutItem.hidpi
-                showNavigationBar: mapLayoutItem.showNavigationBarForInspectors
-                titleFont: mapLayoutItem.frameLabelFont
-                titleColor: mapLayoutItem.navBarLabelColor
-                fontRenderType: mapLayoutItem.fontRenderType
-                divisionLineColor: mapLayoutItem.divisionLineColor
                 inspector: Component {
                     MapExtDashboardSettingsInspector {
                         id: mapExtDashboardInspectorDetails
@@ -1304,7 +861,7 @@ Item {
                         anchors.rightMargin: 1
                         _globalFontRenderType: mapLayoutItem.fontRenderType
                         pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        color: Platform.isMac(mapLayoutItem.platformName_) && menu_content_.uiStyle <= 1 ? "#f4f8f8fa" : "#f8f8fa"
+                        color: Platform.isMac(mapLayoutItem.platformName_) && mapLayoutItem.uiStyle <= 1 ? "#f4f8f8fa" : "#f8f8fa"
                     }
                 }
 
@@ -1352,180 +909,15 @@ Item {
                 }
             }
 
-            Rectangle {
+            ProjectDock {
                 id: projectDock_
 
-                property color textInNavBarColor: "white"
-                property bool whiteIconColorInNavBar: mapLayoutItem.leftNavIsOverlay || mapLayoutItem.leftNavIsSlideIn
-                property bool navHeaderLayout_: mapLayoutItem.leftNavIsOverlay || mapLayoutItem.leftNavIsSlideIn
-
-                function dockedColor_() {
-                    var style = menu_content_.uiStyle
-                    if (Platform.isMac(platformName_) && (style === 0 || style === 1))
-                        return "transparent"
-                    return style === 0 ? "#30ffffff" : style === 1 ? "#303d4b"
-                         : style === 2 ? "#e6e8f2" : style === 3 ? "#f6f6fa" : "#30000000"
-                }
-
-                // The user's width, dragged or stored; docked, it is shown
-                // narrower where the task list needs the room.
-                property int userWidth: 240 * mapLayoutItem.pixelScaleFactor
-
-                objectName: "projectDock_"
-                width: mapLayoutItem.projectDockTakesRoom_ && mapLayoutItem.sidePanels_.library > 0
-                       ? mapLayoutItem.sidePanels_.library : userWidth
+                mapLayoutItem: mapLayoutItem
                 anchors.top: parent.top
                 anchors.topMargin: navHeaderLayout_ ? 0
                                    : (mapLayoutItem.ribbonBarVisible ? mapExtRibbonBar.height : 0)
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
-                visible: mapLayoutItem.projectDockShown_
-                opacity: mapLayoutItem.projectDockShown_ ? 1 : 0
-                color: navHeaderLayout_ ? (menu_content_.uiStyle === 0 ? "#f0f0f0"
-                                           : menu_content_.uiStyle === 1 ? "#161616"
-                                           : menu_content_.uiStyle === 2 ? "#e6e8f2"
-                                           : menu_content_.uiStyle === 3 ? "#f6f6fa" : dockedColor_())
-                                        : dockedColor_()
-
-                Behavior on opacity {
-                    NumberAnimation { duration: 300 }
-                }
-
-                onWidthChanged: log_.trace("MapExtContainer projectDock_ onWidthChanged", width)
-                onUserWidthChanged: {
-                    var limited = clampedDockWidth_(userWidth)
-                    if (limited !== userWidth)
-                        userWidth = limited
-                }
-
-                MapExtLibraryHeader {
-                    id: menu_content_overlay_header_
-
-                    anchors.left: parent.left
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    height: mapExtRibbonBar.implicitHeightTabBar + mapLayoutItem.statusBarTopInset
-                    visible: projectDock_.navHeaderLayout_
-                    color: Platform.isTouch(mapLayoutItem.platformName_) ? mapLayoutItem.floatingActionButtonPressedColor
-                                                                         : mapLayoutItem.floatingActionButtonColor
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    hidpi: mapLayoutItem.hidpi
-                    fontRenderType: mapLayoutItem.fontRenderType
-                    statusBarTopInset: mapLayoutItem.statusBarTopInset
-                    textColor: projectDock_.textInNavBarColor
-                    whiteIcons: projectDock_.whiteIconColorInNavBar
-                    titleFont: mapLayoutItem.leftNavOverlayHeaderFont
-                    stripeColor: Platform.isTouch(mapLayoutItem.platformName_) ? projectDock_.textInNavBarColor
-                                                                               : mapLayoutItem.floatingActionButtonLightColor
-                    stripesVisible: !projectDock_.navHeaderLayout_
-                                    || (menu_content_.uiStyle !== 2 && menu_content_.uiStyle !== 3)
-                    editButtonVisible: menu_content_.inImplicitEditMode ? false : menu_content_.selectedTab !== 0
-                    editing: menu_content_.inReorderMode
-                    buttonFont: menu_content_.footerFont
-                    dividerColor: menu_content_.divisionLineColor
-                    dividerVisible: mapLayoutItem.leftNavIsOverlay
-
-                    onEditClicked: menu_content_.toggleEditMode()
-                    onCloseRequested: QtHandler.setProjectDockVisible(false)
-                }
-
-                MenuGridView {
-                    id: menu_content_
-
-                    property int slideInAdjustX: visible && mapLayoutItem.leftNavIsSlideIn ? width : 0
-
-                    objectName: "menu_content_"
-                    anchors.fill: parent
-                    anchors.topMargin: projectDock_.navHeaderLayout_ ? menu_content_overlay_header_.height : 0
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    desktopStyle: mapLayoutItem.desktopStyle
-                    uiStyle: -1
-                    uiSize: 0
-                    itemInboxCount: mapLayoutItem.itemInboxCount
-                    headerAdjustedHeightBy: (Platform.isDesktop(platformName_) ? 36
-                                             : Platform.isAndroid(platformName_) ? 48
-                                             : Platform.isIos(platformName_) ? 44 : 24) * mapLayoutItem.pixelScaleFactor
-                    headerBackgroundColor: Platform.isWindowedDesktop(platformName_) ? "orange" : "transparent"
-                    headerShowBottomDivider: !Platform.isDesktop(platformName_)
-                    headerTextTopMargin: 0
-                    footerAdjustHeightBy: 0
-
-                    onShowSortProjectsPicker: {
-                        sortProjectsPicker.setSelectedForIndex(QtHandler.sortProjectsPickerSelection())
-                        sortProjectsPicker.visible = true
-                    }
-                    onShowSortContextsPicker: {
-                        sortContextsPicker.setSelectedForIndex(QtHandler.sortContextsPickerSelection())
-                        sortContextsPicker.visible = true
-                    }
-                    onShowFocusActionPicker: {
-                        focusActionPicker.model = QtHandler.focusActionPickerList()
-                        focusActionPicker.lineCount = focusActionPicker.model.length
-                        focusActionPicker.visible = true
-                    }
-                    onShowProjectsActionPicker: {
-                        projectsActionPicker.model = QtHandler.projectsActionPickerList()
-                        projectsActionPicker.lineCount = projectsActionPicker.model.length
-                        projectsActionPicker.visible = true
-                    }
-                    onShowContextsActionPicker: {
-                        contextsActionPicker.model = QtHandler.contextsActionPickerList()
-                        contextsActionPicker.lineCount = contextsActionPicker.model.length
-                        contextsActionPicker.visible = true
-                    }
-                    onShowBackstage: {
-                        log_.trace("MapExtContainer menu_content_ onShowBackstage")
-                        if (Platform.isMac(platformName_))
-                            QtHandler.showPreferences(2)
-                        else
-                            showRibbonBackstage()
-                    }
-                }
-
-                Rectangle {
-                    id: projectDock_Resizer_
-
-                    property bool inResize: false
-
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    width: 1 * mapLayoutItem.pixelScaleFactor
-                    color: mapLayoutItem.outerDivisionLineColor
-                    visible: !mapLayoutItem.leftNavIsOverlay
-
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: cursorShape = Qt.SizeHorCursor
-                        onExited: {
-                            if (!projectDock_Resizer_.inResize)
-                                cursorShape = Qt.ArrowCursor
-                        }
-                        onPressed: {
-                            log_.trace("MapExtContainer projectDock_Resizer_ onPressed")
-                            projectDock_Resizer_.inResize = true
-                        }
-                        // The pointer's distance from the dock's left edge; the
-                        // controller hears the width before the window's limit.
-                        onPositionChanged: {
-                            var newWidth = projectDock_.width
-                            if (projectDock_Resizer_.inResize && mouse.x !== 0)
-                                newWidth = projectDock_Resizer_.x + mouse.x
-                            if (newWidth > 200 * mapLayoutItem.pixelScaleFactor && newWidth !== projectDock_.width) {
-                                projectDock_.userWidth = newWidth
-                                QtHandler.updateLayoutForProjectDockWidth(newWidth)
-                            }
-                        }
-                        // The width as shown is the one kept.
-                        onReleased: {
-                            cursorShape = Qt.ArrowCursor
-                            projectDock_Resizer_.inResize = false
-                            projectDock_.userWidth = projectDock_.width
-                            QtHandler.saveProjectDockWidth(projectDock_.width / mapLayoutItem.pixelScaleFactor)
-                        }
-                    }
-                }
             }
             // ---- End of project dock ----
         }
@@ -1545,527 +937,29 @@ Item {
             }
         }
 
-        Loader {
-            id: helpOverlayLoader_
+        ContainerOverlays {
+            id: containerOverlays_
 
-            property string helpText: ""
-
-            objectName: "helpOverlayLoader_"
+            mapLayoutItem: mapLayoutItem
             anchors.fill: parent
-            asynchronous: false
-        }
-
-        Component {
-            id: helpOverlayComponent_
-
-            MapExtHelpOverlay {
-                id: helpOverlay_
-
-                objectName: "helpOverlay_"
-                anchors.fill: parent
-                helpText: helpOverlayLoader_.helpText
-                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                fontRenderType: mapLayoutItem.fontRenderType
-
-                onCloseRequested: mapLayoutItem.unloadHelpOverlay()
-            }
-        }
-
-        MapExtBackstageLoader {
-            id: mapExtRibbonBackstageLoader_
-
-            objectName: "mapExtRibbonBackstageLoader_"
-            anchors.fill: parent
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            statusBarTopInset: mapLayoutItem.statusBarTopInset
         }
         // ---- End of first-run, help and backstage overlays ----
 
         // ---- Picker overlay and list pickers ----
-        Rectangle {
-            id: pickerBackgroundOverlay
+        ContainerListPickers {
+            id: containerListPickers_
 
-            objectName: "pickerBackgroundOverlay"
+            mapLayoutItem: mapLayoutItem
             anchors.fill: parent
-            anchors.leftMargin: -3
-            anchors.rightMargin: -3
-            color: mapLayoutItem.popoverShadeOverlayColor
-            visible: ribbonFullMenuPicker.visible || ribbonTaskStylePicker.visible || ribbonSortPicker.visible
-                     || ribbonTaskFilterPicker.visible || ribbonAutomatePicker.visible || ribbonImportPicker.visible
-                     || scopeBarPicker.visible || sortProjectsPicker.visible || sortContextsPicker.visible
-                     || focusActionPicker.visible || projectsActionPicker.visible || contextsActionPicker.visible
-                     || authorizePicker.visible || cloudLoginPicker.visible || cloudSharePicker.visible
-                     || cloudActivityPicker.visible
-                     || (uiStylePickerLoader_.status === Loader.Ready && uiStylePicker.visible)
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                preventStealing: true
-                propagateComposedEvents: false
-                onWheel: wheel.accepted = true
-                onPressed: {
-                    log_.trace("MapExtContainer pickerBackgroundOverlay pressed")
-                    mapLayoutItem.hideAllPicker()
-                }
-            }
-        }
-
-        PickerForStringList {
-            id: ribbonFullMenuPicker
-
-            objectName: "ribbonFullMenuPicker"
-            title: qsTr("Menu")
-            lineCount: model === undefined ? 0 : model.length
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonFullMenuInset + mapExtRibbonBar.ribbonFullMenuWidth / 2
-
-            onListSelectionChanged: {
-                visible = false
-                mapExtRibbonBar.selectedTab = index + 1
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: ribbonTaskStylePicker
-
-            objectName: "ribbonTaskStylePicker"
-            title: qsTr("Task Style")
-            lineCount: 2
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskStyleInset + mapExtRibbonBar.ribbonTaskStyleWidth / 2
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.taskStylePickerSelectionChanged(index)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: ribbonSortPicker
-
-            objectName: "ribbonSortPicker"
-            title: qsTr("Auto Sort")
-            lineCount: 6
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonSortInset + mapExtRibbonBar.ribbonSortWidth / 2
-            model: mapLayoutItem.controllerList_("sortTasksPickerList")
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.sortTasksPickerSelectionChanged(index)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: ribbonTaskFilterPicker
-
-            objectName: "ribbonTaskFilterPicker"
-            title: qsTr("Filter")
-            lineCount: 5
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskFilterInset + mapExtRibbonBar.ribbonTaskFilterWidth / 2
-            model: mapLayoutItem.controllerList_("taskFilterPickerList")
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.taskFilterPickerSelectionChanged(index)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: ribbonAutomatePicker
-
-            objectName: "ribbonAutomatePicker"
-            title: qsTr("Automate")
-            lineCount: model ? model.length : 0
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonAutomateInset + mapExtRibbonBar.ribbonAutomateWidth / 2
-            model: mapLayoutItem.controllerList_("automatePickerList")
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.automatePickerSelectionChanged(index)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: ribbonImportPicker
-
-            objectName: "ribbonImportPicker"
-            title: qsTr("Import")
-            lineCount: model ? model.length : 0
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: mapExtRibbonBar.y + mapExtRibbonBar.height
-            pointToY: y
-            pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonImportInset + mapExtRibbonBar.ribbonImportWidth / 2
-            model: mapLayoutItem.controllerList_("importPickerList")
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.importPickerSelectionChanged(index, label)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: scopeBarPicker
-
-            objectName: "scopeBarPicker"
-            height: 186 * mapLayoutItem.pixelScaleFactor
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: mapBackground.y + mapExtScopeBar.height
-            pointToY: y
-            pointToX: mapBackground.x + mapExtScopeBar.scopeButtonInset + mapExtScopeBar.scopeButtonWidth / 2
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.scopePickerSelectionChanged(index)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: sortProjectsPicker
-
-            objectName: "sortProjectsPicker"
-            title: qsTr("Sort Projects")
-            lineCount: model ? model.length : 0
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
-            direction: 1
-            model: mapLayoutItem.controllerList_("sortProjectsPickerList")
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.sortProjectsPickerSelectionChanged(index)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: sortContextsPicker
-
-            objectName: "sortContextsPicker"
-            title: qsTr("Sort Contexts")
-            lineCount: model ? model.length : 0
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
-            direction: 1
-            model: mapLayoutItem.controllerList_("sortContextsPickerList")
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.sortContextsPickerSelectionChanged(index)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: focusActionPicker
-
-            objectName: "focusActionPicker"
-            title: qsTr("Focus Actions")
-            lineCount: model === undefined ? 0 : model.length
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
-            direction: 1
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.focusActionPickerSelectionChanged(index)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: projectsActionPicker
-
-            objectName: "projectsActionPicker"
-            title: qsTr("Project Actions")
-            lineCount: model === undefined ? 0 : model.length
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
-            direction: 1
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.projectsActionPickerSelectionChanged(index)
-                resetSelection()
-            }
-        }
-
-        PickerForStringList {
-            id: contextsActionPicker
-
-            objectName: "contextsActionPicker"
-            title: qsTr("Context Actions")
-            lineCount: model === undefined ? 0 : model.length
-            width: 280 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            visible: false
-            y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-            pointToY: y
-            pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
-            direction: 1
-
-            onListSelectionChanged: {
-                visible = false
-                QtHandler.contextsActionPickerSelectionChanged(index)
-                resetSelection()
-            }
         }
         // ---- End of picker overlay and list pickers ----
 
         // ---- Style, authorisation and cloud pickers ----
-        Loader {
-            id: uiStylePickerLoader_
+        ContainerPopOverPickers {
+            id: containerPopOverPickers_
 
-            objectName: "uiStylePickerLoader_"
-            asynchronous: false
-            width: mapLayoutItem.popOverWidth_(320, 330, 340, 320) * mapLayoutItem.pixelScaleFactor
-            height: 464 * mapLayoutItem.pixelScaleFactor
-            y: Platform.isAndroid(mapLayoutItem.platformName_) ? 0 : mapExtActionBar.y - height
-
-            onStatusChanged: {
-                if (status === Loader.Loading)
-                    log_.trace("MapExtContainer uiStylePickerLoader_ loading")
-                else if (status === Loader.Ready)
-                    log_.trace("MapExtContainer uiStylePickerLoader_ ready")
-            }
-            onLoaded: log_.trace("MapExtContainer uiStylePickerLoader_ loaded")
-        }
-
-        Component {
-            id: uiStylePickerComponent_
-
-            PickerUIStyle {
-                objectName: "uiStylePicker"
-                pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                fontRenderType: mapLayoutItem.fontRenderType
-                positioningTarget: mapLayoutItem
-                direction: 1
-                pointToY: mapExtActionBar.y - height
-                pointToX: menu_content_.slideInAdjustX + mapExtActionBar.x + mapExtActionBar.uiStyleButtonInset
-                          + mapExtActionBar.uiStyleButtonWidth / 2
-                visible: false
-
-                onVisibleChanged: {
-                    if (visible)
-                        centerOnSelection()
-                }
-                onAutohidePicker: {
-                    if (Platform.isTouch(mapLayoutItem.platformName_))
-                        visible = false
-                }
-            }
-        }
-
-        PickerAuthorize {
-            id: authorizePicker
-
-            objectName: "authorizePicker"
-            width: mapLayoutItem.popOverWidth_(320, 330, 320, 320) * mapLayoutItem.pixelScaleFactor
-            height: 264 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            direction: 1
-            pointToY: mapExtActionBar.y - height
-            y: mapExtActionBar.y - height
-            pointToX: menu_content_.slideInAdjustX + mapExtActionBar.x + mapExtActionBar.authorizeButtonInset
-                      + mapExtActionBar.authorizeButtonWidth / 2
-            visible: false
-
-            // The scene never learns the level from the reply: it reads it back.
-            onAuthorizeButtonPressed: {
-                message = QtHandler.authorizeButtonPressed(password)
-                resetInput()
-                authenticationLevel = QtHandler.libraryAuthenticationLevel()
-            }
-            onDeauthorizeButtonPressed: {
-                QtHandler.deauthorizeButtonPressed()
-                message = ""
-                resetInput()
-                authenticationLevel = QtHandler.libraryAuthenticationLevel()
-            }
-            onSupportButtonPressed: mapLayoutItem.openSupportPage_()
-        }
-
-        PickerCloudLogin {
-            id: cloudLoginPicker
-
-            objectName: "cloudLoginPicker"
-            width: mapLayoutItem.popOverWidth_(320, 330, 320, 320) * mapLayoutItem.pixelScaleFactor
-            height: 464 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            direction: 1
-            pointToY: mapExtActionBar.y - height
-            y: mapExtActionBar.y - height
-            pointToX: mapExtActionBar.x + mapExtActionBar.cloudLoginButtonInset + mapExtActionBar.cloudLoginButtonWidth / 2
-            visible: false
-
-            onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
-            onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
-            onLogoutButtonPressed: {
-                visible = false
-                QtCloudLoginHandler.logoutButtonPressed()
-            }
-            onOptionsButtonPressed: {
-                visible = false
-                if (Platform.isMac(mapLayoutItem.platformName_))
-                    QtCloudLoginHandler.optionsButtonPressed()
-                else
-                    mapLayoutItem.showRibbonBackstageSettings("NETWORK")
-            }
-            onSupportButtonPressed: mapLayoutItem.openSupportPage_()
-            onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
-        }
-
-        PickerCloudShare {
-            id: cloudSharePicker
-
-            objectName: "cloudSharePicker"
-            width: mapLayoutItem.popOverWidth_(320, 330, 320, 320) * mapLayoutItem.pixelScaleFactor
-            height: 464 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            direction: 1
-            pointToY: mapExtActionBar.y - height
-            y: mapExtActionBar.y - height
-            pointToX: mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset + mapExtActionBar.cloudShareButtonWidth / 2
-            visible: false
-
-            onInviteButtonPressed: QtCloudShareHandler.inviteButtonPressed(name, email, memberType)
-        }
-
-        // The handlers' messages reach the cloud pop-overs by assignment: the
-        // pop-overs clear their own copy when its time is up.
-        Item {
-            id: cloudHandlerMessages_
-
-            Connections {
-                target: typeof QtCloudLoginHandler === "undefined" ? null : QtCloudLoginHandler
-                ignoreUnknownSignals: true
-                function onBaseLoginMessageChanged() {
-                    cloudLoginPicker.baseLoginMessage = QtCloudLoginHandler.baseLoginMessage
-                }
-            }
-            Connections {
-                target: typeof QtCloudShareHandler === "undefined" ? null : QtCloudShareHandler
-                ignoreUnknownSignals: true
-                function onBaseLoginMessageChanged() {
-                    cloudSharePicker.baseLoginMessage = QtCloudShareHandler.baseLoginMessage
-                }
-            }
-            Connections {
-                target: typeof QtCloudActivityHandler === "undefined" ? null : QtCloudActivityHandler
-                ignoreUnknownSignals: true
-                function onBaseLoginMessageChanged() {
-                    cloudActivityPicker.baseLoginMessage = QtCloudActivityHandler.baseLoginMessage
-                }
-            }
-        }
-
-        PickerCloudActivity {
-            id: cloudActivityPicker
-
-            objectName: "cloudActivityPicker"
-            width: mapLayoutItem.popOverWidth_(320, 330, 320, 320) * mapLayoutItem.pixelScaleFactor
-            height: 464 * mapLayoutItem.pixelScaleFactor
-            pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-            fontRenderType: mapLayoutItem.fontRenderType
-            positioningTarget: mapLayoutItem
-            direction: 1
-            pointToY: mapExtActionBar.y - height
-            y: mapExtActionBar.y - height
-            pointToX: mapExtActionBar.x + mapExtActionBar.cloudActivityButtonInset
-                      + mapExtActionBar.cloudActivityButtonWidth / 2
-            visible: false
-        }
-
-        Rectangle {
-            id: statusBarTopInsetOverlay_
-
-            property bool darkColorMode: mapExtTopBar.darkColorMode
-
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: mapLayoutItem.statusBarTopInset
-            color: darkColorMode ? "#3a000000" : "transparent"
+            mapLayoutItem: mapLayoutItem
+            anchors.fill: parent
         }
         // ---- End of style, authorisation and cloud pickers ----
     }

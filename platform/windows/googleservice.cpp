@@ -41,6 +41,16 @@ QString clientSecret()
     return PreferenceStore::stringValue(QStringLiteral("googleTasksClientSecret"));
 }
 
+QString refreshToken()
+{
+    return PreferenceStore::stringValue(QStringLiteral("googleTasksRefreshToken"));
+}
+
+bool setRefreshToken(const QString &token)
+{
+    return PreferenceStore::setValue(QStringLiteral("googleTasksRefreshToken"), token);
+}
+
 QString scope()
 {
     return QStringLiteral("https://www.googleapis.com/auth/tasks https://www.googleapis.com/auth/userinfo.email");

@@ -19,6 +19,10 @@ QString tokenAddress();
 QString apiAddress();
 QString clientId();
 QString clientSecret();
+// The refresh token a sign-in left for later ones, kept in the secret store;
+// false when the store did not take it.
+QString refreshToken();
+bool setRefreshToken(const QString &token);
 // What the import asks to read: the tasks and the account's address.
 QString scope();
 

@@ -48,12 +48,24 @@ GoogleSignIn::~GoogleSignIn()
 
 void GoogleSignIn::start()
 {
+    if (!listen())
+        return;
+    const QUrl address(authorizationAddress(), QUrl::StrictMode);
+    m_browserAnswer = connect(WebBrowser::current(), &WebBrowser::notOpened, this, [this, address](const QUrl &url) {
+        if (url == address && isListening())
+            emit browserNotOpened(address.toString(QUrl::FullyEncoded));
+    });
+    WebBrowser::current()->open(address);
+}
+
+bool GoogleSignIn::listen()
+{
     close();
     m_state = randomState();
     m_server = new QTcpServer(this);
     if (!m_server->listen(QHostAddress::LocalHost, 0)) {
         fail(Failure::NoListener, m_server->errorString());
-        return;
+        return false;
     }
     m_port = m_server->serverPort();
     connect(m_server, &QTcpServer::newConnection, this, [this] {
@@ -70,12 +82,7 @@ void GoogleSignIn::start()
     });
     m_timeout.start();
     qCDebug(lcWindows) << "Google sign-in waits on port" << m_port;
-    const QUrl address(authorizationAddress(), QUrl::StrictMode);
-    m_browserAnswer = connect(WebBrowser::current(), &WebBrowser::notOpened, this, [this, address](const QUrl &url) {
-        if (url == address && isListening())
-            emit browserNotOpened(address.toString(QUrl::FullyEncoded));
-    });
-    WebBrowser::current()->open(address);
+    return true;
 }
 
 QString GoogleSignIn::redirectAddress() const
@@ -95,6 +102,25 @@ QString GoogleSignIn::authorizationAddress() const
         {QStringLiteral("access_type"), QStringLiteral("offline")},
     });
     return GoogleService::authorizationAddress() + QLatin1Char('?') + QString::fromLatin1(query);
+}
+
+QString GoogleSignIn::failureText(Failure failure, const QString &detail)
+{
+    switch (failure) {
+    case Failure::WrongState:
+        return tr("The answer that reached this program did not come from this sign-in.");
+    case Failure::NoCode:
+        return tr("Google sent no authorization code.");
+    case Failure::Refused:
+        return tr("Google did not grant access to your tasks (%1).").arg(detail);
+    case Failure::Cancelled:
+        return tr("The Google Tasks import was cancelled.");
+    case Failure::TimedOut:
+        return tr("The sign-in at Google took too long.");
+    case Failure::NoListener:
+        return tr("The program could not wait for Google's answer (%1).").arg(detail);
+    }
+    return QString();
 }
 
 bool GoogleSignIn::isListening() const

@@ -33,12 +33,23 @@ public:
     void setTimeout(int ms) { m_timeout.setInterval(ms); }
     // Opens the port and the browser; the end comes as one of the signals.
     void start();
+    // Opens the port with a new state, for a sign-in page that someone else
+    // shows; the wait and its time limit begin. False, after failed(), when
+    // no port could be opened.
+    bool listen();
     void cancel();
     bool isListening() const;
     quint16 port() const { return m_port; }
+    // What the authorization address names as the state; empty once the
+    // sign-in ended.
+    QString state() const { return m_state; }
     // The redirect address Google sends the browser back to.
     QString redirectAddress() const;
     QString authorizationAddress() const;
+
+    // Why a sign-in ended, for the user: one sentence, with Google's error
+    // text for a refusal.
+    static QString failureText(Failure failure, const QString &detail);
 
 signals:
     void codeReceived(const QString &code, const QString &redirectAddress);

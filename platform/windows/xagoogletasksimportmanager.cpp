@@ -163,26 +163,7 @@ void XAGoogleTasksImportManager::codeObtained(const QString &code, const QString
 
 void XAGoogleTasksImportManager::signInFailed(GoogleSignIn::Failure failure, const QString &detail)
 {
-    switch (failure) {
-    case GoogleSignIn::Failure::WrongState:
-        fail(tr("The answer that reached this program did not come from this sign-in. Nothing was imported."));
-        break;
-    case GoogleSignIn::Failure::NoCode:
-        fail(tr("Google sent no authorization code. Nothing was imported."));
-        break;
-    case GoogleSignIn::Failure::Refused:
-        fail(tr("Google did not grant access to your tasks (%1). Nothing was imported.").arg(detail));
-        break;
-    case GoogleSignIn::Failure::Cancelled:
-        fail(tr("The Google Tasks import was cancelled. Nothing was imported."));
-        break;
-    case GoogleSignIn::Failure::TimedOut:
-        fail(tr("The sign-in at Google took too long. Nothing was imported."));
-        break;
-    case GoogleSignIn::Failure::NoListener:
-        fail(tr("The program could not wait for Google's answer (%1). Nothing was imported.").arg(detail));
-        break;
-    }
+    fail(GoogleSignIn::failureText(failure, detail) + QLatin1Char(' ') + tr("Nothing was imported."));
 }
 
 void XAGoogleTasksImportManager::browserNotOpened(const QString &authorizationAddress)

@@ -150,7 +150,7 @@ void XAUpdateManager::showResult(const Versions &versions, bool newerRelease, bo
     }
     const int answer = DialogPresenter::current()->execDialog(
         title, tr("Newer release available"),
-        tr("You are using release %1. The current release available is %2.<br><br>Click 'Download' to download the "
+        tr("You are using release %1. The current release available is %2.\n\nClick 'Download' to download the "
            "current release using your web browser. For more information on changes introduced with the new "
            "release, click 'Info'.")
             .arg(QCoreApplication::applicationVersion(), versions.release),

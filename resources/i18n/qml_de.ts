@@ -384,6 +384,13 @@
     </message>
 </context>
 <context>
+    <name>AIGoogleImport</name>
+    <message>
+        <source>GOOGLE TASKS IMPORT</source>
+        <translation>IMPORT AUS GOOGLE TASKS</translation>
+    </message>
+</context>
+<context>
     <name>AIInspectorContextPicker</name>
     <message>
         <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
@@ -864,6 +871,13 @@
     <message>
         <source>D</source>
         <translation>E</translation>
+    </message>
+</context>
+<context>
+    <name>MainSceneLogic</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3845,13 @@
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
+        <translation type="vanished">Startdateien werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFrame</name>
+    <message>
+        <source>Loading Startup Files...</source>
         <translation>Startdateien werden geladen...</translation>
     </message>
 </context>
@@ -3955,6 +3976,21 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>XAInplaceDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4211,11 +4247,33 @@
     </message>
 </context>
 <context>
+    <name>XARatingInputDialogInplace</name>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Im AppStore bewerten</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Bewertung senden</translation>
+    </message>
+</context>
+<context>
     <name>XATextInputDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialogInplace</name>
     <message>
         <source>Update</source>
         <translation>Aktualisieren</translation>
@@ -4233,6 +4291,25 @@
     </message>
 </context>
 <context>
+    <name>google_oauth</name>
+    <message>
+        <source>Google did not answer in time. Please try again.</source>
+        <translation>Google hat nicht rechtzeitig geantwortet. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s answer to the sign-in could not be read.</source>
+        <translation>Die Antwort von Google auf die Anmeldung konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s sign-in service could not be reached.</source>
+        <translation>Der Anmeldedienst von Google ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Google did not accept the sign-in (%1).</source>
+        <translation>Google hat die Anmeldung nicht angenommen (%1).</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Zanwick</source>
@@ -4245,6 +4322,17 @@
     <message>
         <source>About Zanwick</source>
         <translation>Über Zanwick</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>mainOSX</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -4260,6 +4348,13 @@
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindowsRT</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 </TS>

@@ -384,6 +384,13 @@
     </message>
 </context>
 <context>
+    <name>AIGoogleImport</name>
+    <message>
+        <source>GOOGLE TASKS IMPORT</source>
+        <translation>IMPORTATION GOOGLE TASKS</translation>
+    </message>
+</context>
+<context>
     <name>AIInspectorContextPicker</name>
     <message>
         <source>&lt;b&gt;RACI: Responsible&lt;/b&gt;&lt;br/&gt;Set the responsible for this task.</source>
@@ -864,6 +871,13 @@
     <message>
         <source>D</source>
         <translation>D</translation>
+    </message>
+</context>
+<context>
+    <name>MainSceneLogic</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -3831,6 +3845,13 @@
     <name>Splash</name>
     <message>
         <source>Loading Startup Files...</source>
+        <translation type="vanished">Chargement des fichiers de démarrage...</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFrame</name>
+    <message>
+        <source>Loading Startup Files...</source>
         <translation>Chargement des fichiers de démarrage...</translation>
     </message>
 </context>
@@ -3955,6 +3976,21 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>XAInplaceDialog</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4211,11 +4247,33 @@
     </message>
 </context>
 <context>
+    <name>XARatingInputDialogInplace</name>
+    <message>
+        <source>Rate on AppStore</source>
+        <translation>Évaluer sur l&apos;AppStore</translation>
+    </message>
+    <message>
+        <source>Send Rating</source>
+        <translation>Envoyer l&apos;évaluation</translation>
+    </message>
+</context>
+<context>
     <name>XATextInputDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+</context>
+<context>
+    <name>XATextInputDialogInplace</name>
     <message>
         <source>Update</source>
         <translation>Mettre à jour</translation>
@@ -4233,6 +4291,25 @@
     </message>
 </context>
 <context>
+    <name>google_oauth</name>
+    <message>
+        <source>Google did not answer in time. Please try again.</source>
+        <translation>Google n&apos;a pas répondu à temps. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s answer to the sign-in could not be read.</source>
+        <translation>La réponse de Google à la connexion n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Google&apos;s sign-in service could not be reached.</source>
+        <translation>Le service de connexion de Google est injoignable.</translation>
+    </message>
+    <message>
+        <source>Google did not accept the sign-in (%1).</source>
+        <translation>Google n&apos;a pas accepté la connexion (%1).</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Zanwick</source>
@@ -4245,6 +4322,17 @@
     <message>
         <source>About Zanwick</source>
         <translation>À propos de Zanwick</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>mainOSX</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 <context>
@@ -4260,6 +4348,13 @@
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>mainWindowsRT</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 </TS>

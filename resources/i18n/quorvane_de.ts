@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+        <translation type="vanished">Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Auto-Complete</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+        <translation type="vanished">Es sind mehrere Einträge zum Löschen ausgewählt.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Auto-Delete</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+        <translation type="vanished">Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>You are deleting a repeat template</source>
@@ -964,6 +964,30 @@
     <message>
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
+
+Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.
+
+Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.
+
+Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -2053,6 +2077,40 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     </message>
 </context>
 <context>
+    <name>GoogleOAuthSession</name>
+    <message>
+        <source>Google&apos;s sign-in could not be kept for the next time: the system&apos;s secret service did not take it.</source>
+        <translation>Die Anmeldung bei Google konnte nicht für das nächste Mal aufbewahrt werden: Der Schlüsseldienst des Systems hat sie nicht angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>The answer that reached this program did not come from this sign-in.</source>
+        <translation>Die Antwort, die dieses Programm erreicht hat, stammt nicht von dieser Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Google sent no authorization code.</source>
+        <translation>Google hat keinen Autorisierungscode gesendet.</translation>
+    </message>
+    <message>
+        <source>Google did not grant access to your tasks (%1).</source>
+        <translation>Google hat den Zugriff auf Ihre Aufgaben nicht gewährt (%1).</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import was cancelled.</source>
+        <translation>Der Google Tasks-Import wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The sign-in at Google took too long.</source>
+        <translation>Die Anmeldung bei Google hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>The program could not wait for Google&apos;s answer (%1).</source>
+        <translation>Das Programm konnte nicht auf die Antwort von Google warten (%1).</translation>
+    </message>
+</context>
+<context>
     <name>HandedOverLinks</name>
     <message>
         <source>The link does not add a task, and Quorvane has nothing else to do with it.</source>
@@ -2280,7 +2338,7 @@ Erhältlich unter </translation>
     </message>
     <message>
         <source>You need to select the top level task that has to be converted to a project.&lt;br/&gt;&lt;br/&gt;All subtasks will be moved to the new project automatically.</source>
-        <translation>Bitte wählen Sie die oberste Aufgabe aus, die in ein Projekt umgewandelt werden soll.&lt;br/&gt;&lt;br/&gt;Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translation>
+        <translation type="vanished">Bitte wählen Sie die oberste Aufgabe aus, die in ein Projekt umgewandelt werden soll.&lt;br/&gt;&lt;br/&gt;Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translation>
     </message>
     <message>
         <source>Convert Task with Subtasks to Project</source>
@@ -3660,6 +3718,26 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
         <translation>Die Aufgabe „%1“ wurde hinzugefügt, ist aber noch nicht gespeichert: Die Datenbank nimmt im Moment keine Änderungen an. Quorvane speichert sie, sobald die Datenbank wieder Änderungen annimmt; wird Quorvane vorher beendet, geht die Aufgabe verloren.</translation>
     </message>
+    <message>
+        <source>You need to select the top level task that has to be converted to a project.
+
+All subtasks will be moved to the new project automatically.</source>
+        <translation>Bitte wählen Sie die oberste Aufgabe aus, die in ein Projekt umgewandelt werden soll.
+
+Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened</source>
+        <translation>Das Fenster konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Quorvane could not load its task view and will close now.
+
+%1</source>
+        <translation>Quorvane konnte seine Aufgabenansicht nicht laden und wird jetzt beendet.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -3808,6 +3886,10 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>the Google Tasks client secret</source>
         <translation>das Client-Geheimnis für Google Tasks</translation>
+    </message>
+    <message>
+        <source>the Google Tasks sign-in</source>
+        <translation>die Anmeldung bei Google Tasks</translation>
     </message>
 </context>
 <context>
@@ -4866,15 +4948,15 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
-        <translation>Die Antwort, die dieses Programm erreicht hat, stammt nicht von dieser Anmeldung. Es wurde nichts importiert.</translation>
+        <translation type="vanished">Die Antwort, die dieses Programm erreicht hat, stammt nicht von dieser Anmeldung. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Google sent no authorization code. Nothing was imported.</source>
-        <translation>Google hat keinen Autorisierungscode gesendet. Es wurde nichts importiert.</translation>
+        <translation type="vanished">Google hat keinen Autorisierungscode gesendet. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
-        <translation>Google hat den Zugriff auf Ihre Aufgaben nicht gewährt (%1). Es wurde nichts importiert.</translation>
+        <translation type="vanished">Google hat den Zugriff auf Ihre Aufgaben nicht gewährt (%1). Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The Google Tasks import was cancelled. Nothing was imported.</source>
@@ -4882,11 +4964,11 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>The sign-in at Google took too long. Nothing was imported.</source>
-        <translation>Die Anmeldung bei Google hat zu lange gedauert. Es wurde nichts importiert.</translation>
+        <translation type="vanished">Die Anmeldung bei Google hat zu lange gedauert. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
-        <translation>Das Programm konnte nicht auf die Antwort von Google warten (%1). Es wurde nichts importiert.</translation>
+        <translation type="vanished">Das Programm konnte nicht auf die Antwort von Google warten (%1). Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
@@ -4931,6 +5013,10 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>The Google Tasks import is not set up on this computer: the client id that Google issues for this program is missing from the program&apos;s settings. Nothing was imported.</source>
         <translation>Der Import aus Google Tasks ist auf diesem Computer nicht eingerichtet: In den Einstellungen des Programms fehlt die Client-ID, die Google für dieses Programm vergibt. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>
@@ -5590,7 +5676,7 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
     <message>
         <source>You are using release %1. The current release available is %2.&lt;br&gt;&lt;br&gt;Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
-        <translation>Sie verwenden Version %1. Die aktuelle Version ist %2.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Herunterladen“, um die aktuelle Version mit Ihrem Webbrowser herunterzuladen. Mehr über die Neuerungen der Version erfahren Sie unter „Info“.</translation>
+        <translation type="vanished">Sie verwenden Version %1. Die aktuelle Version ist %2.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Herunterladen“, um die aktuelle Version mit Ihrem Webbrowser herunterzuladen. Mehr über die Neuerungen der Version erfahren Sie unter „Info“.</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5599,6 +5685,14 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>Download</source>
         <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>You are using release %1. The current release available is %2.
+
+Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
+        <translation>Sie verwenden Version %1. Die aktuelle Version ist %2.
+
+Klicken Sie auf „Herunterladen“, um die aktuelle Version mit Ihrem Webbrowser herunterzuladen. Mehr über die Neuerungen der Version erfahren Sie unter „Info“.</translation>
     </message>
 </context>
 <context>

@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
+        <translation type="vanished">La tâche que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Auto-Complete</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Plusieurs éléments sont sélectionnés pour la suppression.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+        <translation type="vanished">Plusieurs éléments sont sélectionnés pour la suppression.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Auto-Delete</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
+        <translation type="vanished">La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>You are deleting a repeat template</source>
@@ -964,6 +964,30 @@
     <message>
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
+
+Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Plusieurs éléments sont sélectionnés pour la suppression.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -2053,6 +2077,40 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     </message>
 </context>
 <context>
+    <name>GoogleOAuthSession</name>
+    <message>
+        <source>Google&apos;s sign-in could not be kept for the next time: the system&apos;s secret service did not take it.</source>
+        <translation>La connexion à Google n&apos;a pas pu être conservée pour la prochaine fois : le service de secrets du système ne l&apos;a pas acceptée.</translation>
+    </message>
+</context>
+<context>
+    <name>GoogleSignIn</name>
+    <message>
+        <source>The answer that reached this program did not come from this sign-in.</source>
+        <translation>La réponse reçue par ce programme ne provient pas de cette connexion.</translation>
+    </message>
+    <message>
+        <source>Google sent no authorization code.</source>
+        <translation>Google n&apos;a envoyé aucun code d&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>Google did not grant access to your tasks (%1).</source>
+        <translation>Google n&apos;a pas accordé l&apos;accès à vos tâches (%1).</translation>
+    </message>
+    <message>
+        <source>The Google Tasks import was cancelled.</source>
+        <translation>L&apos;importation Google Tasks a été annulée.</translation>
+    </message>
+    <message>
+        <source>The sign-in at Google took too long.</source>
+        <translation>La connexion à Google a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>The program could not wait for Google&apos;s answer (%1).</source>
+        <translation>Le programme n&apos;a pas pu attendre la réponse de Google (%1).</translation>
+    </message>
+</context>
+<context>
     <name>HandedOverLinks</name>
     <message>
         <source>The link does not add a task, and Quorvane has nothing else to do with it.</source>
@@ -2280,7 +2338,7 @@ Disponible sur </translation>
     </message>
     <message>
         <source>You need to select the top level task that has to be converted to a project.&lt;br/&gt;&lt;br/&gt;All subtasks will be moved to the new project automatically.</source>
-        <translation>Vous devez sélectionner la tâche de premier niveau à convertir en projet.&lt;br/&gt;&lt;br/&gt;Toutes les sous-tâches seront automatiquement déplacées dans le nouveau projet.</translation>
+        <translation type="vanished">Vous devez sélectionner la tâche de premier niveau à convertir en projet.&lt;br/&gt;&lt;br/&gt;Toutes les sous-tâches seront automatiquement déplacées dans le nouveau projet.</translation>
     </message>
     <message>
         <source>Convert Task with Subtasks to Project</source>
@@ -3660,6 +3718,26 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
         <translation>La tâche « %1 » a été ajoutée mais n&apos;est pas encore enregistrée : la base de données n&apos;accepte pas de modifications pour le moment. Quorvane l&apos;enregistre dès que la base de données les accepte à nouveau ; si Quorvane est fermé avant, la tâche est perdue.</translation>
     </message>
+    <message>
+        <source>You need to select the top level task that has to be converted to a project.
+
+All subtasks will be moved to the new project automatically.</source>
+        <translation>Vous devez sélectionner la tâche de premier niveau à convertir en projet.
+
+Toutes les sous-tâches seront automatiquement déplacées dans le nouveau projet.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened</source>
+        <translation>La fenêtre n&apos;a pas pu être ouverte</translation>
+    </message>
+    <message>
+        <source>Quorvane could not load its task view and will close now.
+
+%1</source>
+        <translation>Quorvane n&apos;a pas pu charger sa vue des tâches et va se fermer.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -3808,6 +3886,10 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>the Google Tasks client secret</source>
         <translation>le secret client de Google Tasks</translation>
+    </message>
+    <message>
+        <source>the Google Tasks sign-in</source>
+        <translation>la connexion à Google Tasks</translation>
     </message>
 </context>
 <context>
@@ -4866,15 +4948,15 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>The answer that reached this program did not come from this sign-in. Nothing was imported.</source>
-        <translation>La réponse reçue par ce programme ne provient pas de cette connexion. Rien n&apos;a été importé.</translation>
+        <translation type="vanished">La réponse reçue par ce programme ne provient pas de cette connexion. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Google sent no authorization code. Nothing was imported.</source>
-        <translation>Google n&apos;a envoyé aucun code d&apos;autorisation. Rien n&apos;a été importé.</translation>
+        <translation type="vanished">Google n&apos;a envoyé aucun code d&apos;autorisation. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Google did not grant access to your tasks (%1). Nothing was imported.</source>
-        <translation>Google n&apos;a pas accordé l&apos;accès à vos tâches (%1). Rien n&apos;a été importé.</translation>
+        <translation type="vanished">Google n&apos;a pas accordé l&apos;accès à vos tâches (%1). Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The Google Tasks import was cancelled. Nothing was imported.</source>
@@ -4882,11 +4964,11 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>The sign-in at Google took too long. Nothing was imported.</source>
-        <translation>La connexion à Google a pris trop de temps. Rien n&apos;a été importé.</translation>
+        <translation type="vanished">La connexion à Google a pris trop de temps. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>The program could not wait for Google&apos;s answer (%1). Nothing was imported.</source>
-        <translation>Le programme n&apos;a pas pu attendre la réponse de Google (%1). Rien n&apos;a été importé.</translation>
+        <translation type="vanished">Le programme n&apos;a pas pu attendre la réponse de Google (%1). Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Google did not accept the sign-in (%1). Nothing was imported.</source>
@@ -4931,6 +5013,10 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>The Google Tasks import is not set up on this computer: the client id that Google issues for this program is missing from the program&apos;s settings. Nothing was imported.</source>
         <translation>L&apos;importation depuis Google Tasks n&apos;est pas configurée sur cet ordinateur : l&apos;identifiant client que Google attribue à ce programme manque dans ses réglages. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n&apos;a été importé.</translation>
     </message>
 </context>
 <context>
@@ -5590,7 +5676,7 @@ La base de données utilisée reste inchangée.</translation>
     </message>
     <message>
         <source>You are using release %1. The current release available is %2.&lt;br&gt;&lt;br&gt;Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
-        <translation>Vous utilisez la version %1. La version actuelle est la %2.&lt;br&gt;&lt;br&gt;Cliquez sur « Télécharger » pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés de cette version, cliquez sur « Info ».</translation>
+        <translation type="vanished">Vous utilisez la version %1. La version actuelle est la %2.&lt;br&gt;&lt;br&gt;Cliquez sur « Télécharger » pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés de cette version, cliquez sur « Info ».</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5599,6 +5685,14 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>Download</source>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>You are using release %1. The current release available is %2.
+
+Click &apos;Download&apos; to download the current release using your web browser. For more information on changes introduced with the new release, click &apos;Info&apos;.</source>
+        <translation>Vous utilisez la version %1. La version actuelle est la %2.
+
+Cliquez sur « Télécharger » pour télécharger la version actuelle avec votre navigateur. Pour en savoir plus sur les nouveautés de cette version, cliquez sur « Info ».</translation>
     </message>
 </context>
 <context>

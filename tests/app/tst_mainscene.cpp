@@ -16,23 +16,34 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("rest");
-        QTest::addColumn<bool>("edition");
+        QTest::addColumn<int>("kind");
 
         const QString link = QStringLiteral("quorvane:///add?name=Milk");
+        const int mainWindow = int(MainScene::Kind::MainWindow);
         QTest::newRow("edition") << QStringList{"--main-scene", "edition"} << true << "edition" << QStringList()
-                                 << true;
+                                 << int(MainScene::Kind::Edition);
+        QTest::newRow("generic") << QStringList{"--main-scene", "generic"} << true << "generic" << QStringList()
+                                 << int(MainScene::Kind::Generic);
+        QTest::newRow("winrt") << QStringList{"--main-scene=winrt"} << true << "winrt" << QStringList()
+                               << int(MainScene::Kind::WindowsRuntime);
+        QTest::newRow("osx, after a link") << QStringList{link, "--main-scene", "osx"} << true << "osx"
+                                           << QStringList{link} << int(MainScene::Kind::MacOS);
         QTest::newRow("with an equals sign, before a link")
-            << QStringList{"--main-scene=edition", link} << true << "edition" << QStringList{link} << true;
-        QTest::newRow("after a link") << QStringList{link, "--main-scene", "edition"} << true << "edition"
-                                      << QStringList{link} << true;
-        QTest::newRow("unknown name") << QStringList{"--main-scene", "winrt"} << true << "winrt" << QStringList()
-                                      << false;
+            << QStringList{"--main-scene=edition", link} << true << "edition" << QStringList{link}
+            << int(MainScene::Kind::Edition);
+        QTest::newRow("unknown name") << QStringList{"--main-scene", "ios"} << true << "ios" << QStringList()
+                                      << mainWindow;
+        QTest::newRow("a document's name") << QStringList{"--main-scene", "mainOSX.qml"} << true << "mainOSX.qml"
+                                           << QStringList() << mainWindow;
+        QTest::newRow("a document's address")
+            << QStringList{"--main-scene", "qrc:///QMLUI/main.qml"} << true << "qrc:///QMLUI/main.qml"
+            << QStringList() << mainWindow;
         QTest::newRow("the name's case counts") << QStringList{"--main-scene", "Edition"} << true << "Edition"
-                                                << QStringList() << false;
-        QTest::newRow("no name") << QStringList{"--main-scene"} << true << "" << QStringList() << false;
-        QTest::newRow("none") << QStringList{link} << false << "" << QStringList{link} << false;
+                                                << QStringList() << mainWindow;
+        QTest::newRow("no name") << QStringList{"--main-scene"} << true << "" << QStringList() << mainWindow;
+        QTest::newRow("none") << QStringList{link} << false << "" << QStringList{link} << mainWindow;
         QTest::newRow("inside a link") << QStringList{"quorvane:///add?name=--main-scene edition"} << false << ""
-                                       << QStringList{"quorvane:///add?name=--main-scene edition"} << false;
+                                       << QStringList{"quorvane:///add?name=--main-scene edition"} << mainWindow;
     }
     void option()
     {
@@ -40,19 +51,39 @@ private slots:
         QFETCH(bool, taken);
         QFETCH(QString, name);
         QFETCH(QStringList, rest);
-        QFETCH(bool, edition);
+        QFETCH(int, kind);
         QString found;
         QCOMPARE(MainScene::takeOption(parameters, &found), taken);
         QCOMPARE(found, name);
         QCOMPARE(parameters, rest);
-        QCOMPARE(MainScene::kindOf(found) == MainScene::Kind::Edition, edition);
-        QCOMPARE(MainScene::names().contains(found), edition);
+        QCOMPARE(int(MainScene::kindOf(found)), kind);
+        QCOMPARE(MainScene::names().contains(found), kind != int(MainScene::Kind::MainWindow));
     }
 
+    void scenesOfTheKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("mainController");
+        QTest::newRow("main window") << int(MainScene::Kind::MainWindow) << "qrc:///QMLUI/mainWindows.qml" << true;
+        QTest::newRow("edition") << int(MainScene::Kind::Edition) << "qrc:///Zan/Zanwick/main.qml" << false;
+        QTest::newRow("generic") << int(MainScene::Kind::Generic) << "qrc:///QMLUI/main.qml" << true;
+        QTest::newRow("winrt") << int(MainScene::Kind::WindowsRuntime) << "qrc:///QMLUI/mainWindowsRT.qml" << true;
+        QTest::newRow("osx") << int(MainScene::Kind::MacOS) << "qrc:///QMLUI/mainOSX.qml" << true;
+    }
     void scenesOfTheKinds()
     {
-        QCOMPARE(MainScene::sceneURL(MainScene::Kind::Edition), QStringLiteral("qrc:///Zan/Zanwick/main.qml"));
-        QCOMPARE(MainScene::sceneURL(MainScene::Kind::MainWindow), QStringLiteral("qrc:///QMLUI/mainWindows.qml"));
+        QFETCH(int, kind);
+        QFETCH(QString, url);
+        QFETCH(bool, mainController);
+        QCOMPARE(MainScene::sceneURL(MainScene::Kind(kind)), url);
+        QCOMPARE(MainScene::drivenByMainController(MainScene::Kind(kind)), mainController);
+    }
+
+    // The edition's name comes first: its benchmark starts it by that place.
+    void namesInTheirOrder()
+    {
+        QCOMPARE(MainScene::names(), QStringList({"edition", "generic", "winrt", "osx"}));
     }
 };
 

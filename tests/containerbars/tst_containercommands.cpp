@@ -21,11 +21,19 @@ const QStringList SizedPickers = {"focusActionPicker", "projectsActionPicker", "
 
 QList<QQuickItem *> listPickers(const ContainerScene &scene)
 {
+    const auto isListPicker = [](const QQuickItem *item) {
+        return QByteArray(item->metaObject()->className()).startsWith("PickerForStringList");
+    };
     QList<QQuickItem *> found;
+    // On a layer of the container, or in the part of it that holds them.
     for (QQuickItem *layer : scene.root->childItems())
-        for (QQuickItem *child : layer->childItems())
-            if (QByteArray(child->metaObject()->className()).startsWith("PickerForStringList"))
+        for (QQuickItem *child : layer->childItems()) {
+            if (isListPicker(child))
                 found << child;
+            for (QQuickItem *inPart : child->childItems())
+                if (isListPicker(inPart))
+                    found << inPart;
+        }
     return found;
 }
 

@@ -7,9 +7,11 @@
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
 #include "aifieldpopovers.h"
+#include "aipickerpopover.h"
 #include "aiprojectinspector.h"
 #include "contextmodel.h"
 #include "editioncontroller.h"
+#include "googleoauthsession.h"
 #include "aicommentinspectorhandler.h"
 #include "aiquickaddinspector.h"
 #include "calendarbarlist.h"
@@ -126,6 +128,12 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
           Globals}},
         popOverRole("AIProjectPicker", &AIProjectInspector::staticMetaObject),
+        // The Google Tasks sign-in form, whose window no code opens, and its
+        // script; both reach the program's side of the sign-in by its id.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/(AIGoogleImport\.qml|Google/google_oauth\.js)$)")),
+         {{QStringLiteral("QtHandler"), &AIPickerPopOver::staticMetaObject},
+          {QStringLiteral("settingsManager"), &GoogleOAuthSession::staticMetaObject},
+          Globals}},
         // The inspector's context picker: the task view's objects, and the
         // list the controller sets as the picker's own property.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/Map/PickerContext\.qml$)")),

@@ -66,6 +66,10 @@ const QList<CppDouble> &cppDoubleTable()
          &AIActionDockContextMenuProxy::staticMetaObject},
         {"container/tst_libraryrowdispatch.cpp", "RecordingRowDropHandler", &AIActionMapWidget::staticMetaObject},
         {"edition/editionrecorder.h", "RecordingEditionController", &EditionController::staticMetaObject},
+        // The main window's variants.
+        {"mainscenes/mainscenehost.h", "RecordingTaskController", &AIActionMapWidget::staticMetaObject},
+        {"mainscenes/mainscenehost.h", "RecordingMainController", &MainWindowQMLIntegrated::staticMetaObject},
+        {"mainscenes/mainscenehost.h", "CountingDialogHandler", &XAQMLHelper::staticMetaObject},
     };
     return doubles;
 }
@@ -93,6 +97,9 @@ const QList<SceneDouble> &sceneDoubleTable()
         {"taskview/fixtures/MapExtInspector.qml", "QMLUI/Map/MapExtInspector.qml", false, {}},
         {"taskview/fixtures/TaskViewFixture.qml", "QMLUI/mainWindows.qml", false, {}},
         {"app/fixtures/DialogFixture.qml", "QMLUI/mainWindows.qml", false, {QStringLiteral("press")}},
+        {"mainscenes/fixtures/MapExtContainer.qml", "QMLUI/Map/MapExtContainer.qml", false, {}},
+        {"mainscenes/fixtures/AICommentInspector.qml", "QMLUI/AICommentInspector.qml", false, {}},
+        {"mainscenes/fixtures/XAMyDayOverlay.qml", "QMLUI/XAMyDayOverlay.qml", false, {}},
     };
     return doubles;
 }

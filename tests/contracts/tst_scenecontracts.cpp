@@ -19,8 +19,9 @@ namespace {
 // Commands of tables that a scene dispatches as table[key] = [object, member].
 QList<SceneScanner::DispatchTable> dispatchTables()
 {
-    // The task document's Control and Alt shortcuts, called without arguments.
-    return {{QRegularExpression(QStringLiteral(R"(^QMLUI/Map/MapExtContainer\.qml$)")),
+    // The task document's Control and Alt shortcuts, called without arguments:
+    // in the container scene, in the part of it that holds the document.
+    return {{QRegularExpression(QStringLiteral(R"(^QMLUI/Map/MapExtContainer(/ContainerDocumentFrame)?\.qml$)")),
              {{QStringLiteral("task"), QStringLiteral("QtHandler")},
               {QStringLiteral("application"), QStringLiteral("QtApplicationHandler")}},
              0}};

@@ -4,6 +4,7 @@
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "readonlypath.h"
+#include "settingsfile.h"
 #include "testenvironment.h"
 #include "unavailablesecretstore.h"
 #include "xadbhelper.h"
@@ -28,12 +29,6 @@ namespace {
 QString homePath(const QString &relative)
 {
     return QDir::homePath() + QLatin1Char('/') + relative;
-}
-
-QByteArray settingsFileBytes()
-{
-    QFile file(QSettings().fileName());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray sha1(const QString &text)
@@ -302,6 +297,7 @@ void TestPreferences::clearSecretIsUsedUntilASecretServiceTakesIt_data()
     QTest::newRow("proxy password") << "networkManualProxyConnectionPassword" << "the proxy password";
     QTest::newRow("cloud token") << "prefPrivateCloudToken" << "the cloud access token";
     QTest::newRow("Google client secret") << "googleTasksClientSecret" << "the Google Tasks client secret";
+    QTest::newRow("Google refresh token") << "googleTasksRefreshToken" << "the Google Tasks sign-in";
 }
 
 void TestPreferences::clearSecretIsUsedUntilASecretServiceTakesIt()
@@ -354,7 +350,8 @@ void TestPreferences::clearSecretsAreToldOfOnce()
     }
     QCOMPARE(dialogs.messageHeadings.size(), 1);
     QVERIFY(dialogs.messageTexts.value(0).contains(
-        QStringLiteral("the database server password, the proxy password, the cloud access token.")));
+        QStringLiteral("the database server password, the proxy password, the cloud access token, the Google Tasks "
+                       "sign-in.")));
     // A later run, still without a secret service.
     PreferenceStore::protectLegacySecrets();
     QCOMPARE(dialogs.messageHeadings.size(), 1);

@@ -95,6 +95,9 @@ private slots:
         context->setContextProperty(QStringLiteral("qtProtectionLevel"), QVariant(0));
         context->setContextProperty(QStringLiteral("qtInputDTSRepeat"), QString());
         context->setContextProperty(QStringLiteral("label"), QString());
+        // The Google Tasks sign-in window's own.
+        for (const char *name : {"qtBaseEmail", "qtBaseLoginMessage"})
+            context->setContextProperty(QString::fromLatin1(name), QString());
         // The date, context and quick-add windows' own.
         for (const char *name : {"qtSqlDTS1", "qtSqlDTS2", "qtSqlDTS3", "qtInputContext", "qtInputContextType",
                                  "qtInputTitle", "qtItemTitle", "qtItemDTSHR", "qtItemContextHR"})

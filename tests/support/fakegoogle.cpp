@@ -101,8 +101,14 @@ LocalHttpServer::Answer FakeGoogle::answer(const LocalHttpServer::Request &reque
     const QString path = target.path(QUrl::FullyEncoded);
     if (path == QLatin1String("/o/oauth2/auth"))
         return authorize(target);
-    if (path == QLatin1String("/o/oauth2/token") && request.method() == "POST")
+    if (path == QLatin1String("/o/oauth2/token") && request.method() == "POST") {
+        if (m_tokenAnswer == TokenAnswer::Held) {
+            LocalHttpServer::Answer later;
+            later.held = true;
+            return later;
+        }
         return token(request.body);
+    }
     if (path.startsWith(QLatin1String("/tasks/v1/")))
         return api(request, target);
     return apiError(404, QStringLiteral("Not Found"));
@@ -149,6 +155,10 @@ LocalHttpServer::Answer FakeGoogle::token(const QByteArray &body)
     } else if (grant == QLatin1String("refresh_token")) {
         if (!m_refreshTokens.contains(formField(body, QStringLiteral("refresh_token"))))
             return json(400, {{"error", "invalid_grant"}});
+        if (m_renewalRefreshes) {
+            m_refreshTokens << QStringLiteral("1/refresh+%1").arg(m_refreshTokens.size() + 1);
+            answer.insert(QStringLiteral("refresh_token"), m_refreshTokens.last());
+        }
     } else {
         return json(400, {{"error", "unsupported_grant_type"}});
     }
@@ -156,7 +166,25 @@ LocalHttpServer::Answer FakeGoogle::token(const QByteArray &body)
     answer.insert(QStringLiteral("access_token"), m_accessTokens.last());
     answer.insert(QStringLiteral("expires_in"), m_expiresIn);
     answer.insert(QStringLiteral("token_type"), QStringLiteral("Bearer"));
-    return json(200, answer);
+    if (m_tokenAnswer == TokenAnswer::NoAccessToken)
+        answer.remove(QStringLiteral("access_token"));
+    LocalHttpServer::Answer reply = json(200, answer);
+    if (m_tokenAnswer == TokenAnswer::BrokenJson)
+        reply.body.chop(reply.body.size() / 2);
+    return reply;
+}
+
+QList<QByteArray> FakeGoogle::heldTokenRequests() const
+{
+    QList<QByteArray> bodies;
+    for (const auto &request : m_server.heldRequests())
+        bodies << request.body;
+    return bodies;
+}
+
+void FakeGoogle::releaseTokenAnswer(int index)
+{
+    m_server.answerHeld(index, token(m_server.heldRequests().at(index).body));
 }
 
 LocalHttpServer::Answer FakeGoogle::api(const LocalHttpServer::Request &request, const QUrl &target)

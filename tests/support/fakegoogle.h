@@ -48,6 +48,16 @@ public:
     void setExpiresIn(int seconds) { m_expiresIn = seconds; }
     // The token endpoint answers every request with Google's error object.
     void refuseTokens(bool refuse) { m_refuseTokens = refuse; }
+    // How the token endpoint answers: with the tokens, with the tokens' JSON
+    // cut short, with no access token, or not until the test releases it.
+    enum class TokenAnswer { Tokens, BrokenJson, NoAccessToken, Held };
+    void setTokenAnswer(TokenAnswer answer) { m_tokenAnswer = answer; }
+    // The bodies of the token requests held back, in the order they came.
+    QList<QByteArray> heldTokenRequests() const;
+    // Answers the held token request at that index now.
+    void releaseTokenAnswer(int index);
+    // A renewal's answer carries a new refresh token too, as Google's may.
+    void setRenewalRefreshes(bool refreshes) { m_renewalRefreshes = refreshes; }
     // The API answers the n-th tasks request (from 1) with an error; 0 never.
     void failTasksRequest(int n) { m_failTasksRequest = n; }
 
@@ -77,6 +87,8 @@ private:
     int m_pageSize = 100;
     int m_expiresIn = 3600;
     bool m_refuseTokens = false;
+    TokenAnswer m_tokenAnswer = TokenAnswer::Tokens;
+    bool m_renewalRefreshes = false;
     int m_failTasksRequest = 0;
     int m_tasksRequests = 0;
     QStringList m_accessTokens;

@@ -1,7 +1,5 @@
 #include "localhttpserver.h"
 
-#include <QTcpSocket>
-
 #include <memory>
 
 QByteArray LocalHttpServer::Request::header(const QByteArray &name) const
@@ -75,11 +73,10 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
 {
     if (m_handler) {
         const Answer answer = m_handler(request);
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\nContent-Type: "
-            + answer.contentType + "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-        for (const auto &header : answer.headers)
-            head += header.first + ": " + header.second + "\r\n";
-        socket->write(head + "\r\n" + answer.body);
+        if (answer.held)
+            m_held.append({socket, request});
+        else
+            send(socket, answer);
         return;
     }
     if (m_closeWithoutReply) {
@@ -93,4 +90,29 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
     }
     socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Answer\r\nContent-Type: " + m_contentType
                   + "\r\nContent-Length: " + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
+}
+
+void LocalHttpServer::send(QTcpSocket *socket, const Answer &answer)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\nContent-Type: "
+        + answer.contentType + "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    for (const auto &header : answer.headers)
+        head += header.first + ": " + header.second + "\r\n";
+    socket->write(head + "\r\n" + answer.body);
+}
+
+QList<LocalHttpServer::Request> LocalHttpServer::heldRequests() const
+{
+    QList<Request> held;
+    for (const auto &entry : m_held)
+        held << entry.second;
+    return held;
+}
+
+void LocalHttpServer::answerHeld(int index, const Answer &answer)
+{
+    const auto entry = m_held.takeAt(index);
+    // A client that gave up waiting has closed its connection.
+    if (entry.first)
+        send(entry.first, answer);
 }

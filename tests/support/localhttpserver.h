@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <functional>
 
@@ -31,6 +33,9 @@ public:
         QByteArray body;
         QByteArray contentType = "application/json";
         QList<QPair<QByteArray, QByteArray>> headers;
+        // Not sent yet: the request waits among the held ones until the
+        // test answers it, or for good.
+        bool held = false;
     };
     using Handler = std::function<Answer(const Request &)>;
 
@@ -47,12 +52,17 @@ public:
     void requireProxyCredentials(const QByteArray &user, const QByteArray &password);
 
     QList<Request> requests() const { return m_requests; }
+    // The requests whose answer was held, in the order they came.
+    QList<Request> heldRequests() const;
+    // Sends the answer to the held request at that index, which leaves the held ones.
+    void answerHeld(int index, const Answer &answer);
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
     void answer(QTcpSocket *socket, const Request &request);
+    static void send(QTcpSocket *socket, const Answer &answer);
 
     int m_status = 200;
     QByteArray m_body;
@@ -61,4 +71,5 @@ private:
     QByteArray m_proxyCredentials;
     QList<Request> m_requests;
     Handler m_handler;
+    QList<QPair<QPointer<QTcpSocket>, Request>> m_held;
 };

@@ -273,7 +273,7 @@ private slots:
         controller.deleteProject(uid);
         QCOMPARE(dialogs.askedTitles.size(), consequence.isEmpty() ? 0 : 1);
         if (!consequence.isEmpty()) {
-            QVERIFY(dialogs.askedTexts.at(0).endsWith(QStringLiteral("<br><br>") + consequence));
+            QVERIFY(dialogs.askedTexts.at(0).endsWith(QStringLiteral("\n\n") + consequence));
             QCOMPARE(value("select deleted_flag from aiprojects where uid=?", {uid}).toInt(), 0);
             dialogs.answers << DialogPresenter::Confirm;
             controller.deleteProject(uid);

@@ -30,35 +30,14 @@ Item {
 
     Component.onCompleted: loadSettings()
 
-    Text {
-        id: onOffBoxLabelShadow
-
-        x: 0
-        y: 3
-        width: 120
-        height: 18
-        color: "#000000"
-        text: onOffBox.labelText
-        font.bold: true
-        horizontalAlignment: Text.AlignRight
-        verticalAlignment: Text.AlignVCenter
-        smooth: true
-    }
-
-    Text {
+    OnOffCaption {
         id: onOffBoxLabel
 
         objectName: "onOffBoxLabel"
         x: 0
         y: 2
-        width: 120
-        height: 18
-        color: "#ffffff"
+        shadowed: true
         text: onOffBox.labelText
-        font.bold: true
-        horizontalAlignment: Text.AlignRight
-        verticalAlignment: Text.AlignVCenter
-        smooth: true
     }
 
     Image {

@@ -87,17 +87,9 @@ Item {
         }
     }
 
-    Item {
+    OnOffRow {
         id: onOffBox
 
-        function setOn() {
-            onOffSliderRect.anchors.leftMargin = 35
-            onOffRect.gradient = selectedEnabledGradient
-        }
-        function setOff() {
-            onOffSliderRect.anchors.leftMargin = 0
-            onOffRect.gradient = selectedDisabledGradient
-        }
         function loadSettings() {
             if (xaqmlDurationPicker.enabled) {
                 setOn()
@@ -110,137 +102,21 @@ Item {
         }
 
         objectName: "onOffBox"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
+        labelText: qsTr("Enabled:")
+        onText: qsTr("ON")
+        offText: qsTr("OFF")
 
+        onOffChosen: {
+            setOff()
+            xaqmlDurationPicker.enabled = false
+            xaqmlDurationPicker.durationSelected()
+        }
+        onOnChosen: {
+            setOn()
+            xaqmlDurationPicker.enabled = true
+            xaqmlDurationPicker.durationSelected()
+        }
         Component.onCompleted: loadSettings()
-
-        Gradient {
-            id: selectedEnabledGradient
-
-            GradientStop { position: 0; color: "#2356b8" }
-            GradientStop { position: 0.8; color: "#6396f8" }
-            GradientStop { position: 1; color: "#6396f8" }
-        }
-
-        Gradient {
-            id: selectedDisabledGradient
-
-            GradientStop { position: 0; color: "#717171" }
-            GradientStop { position: 0.8; color: "white" }
-            GradientStop { position: 1; color: "white" }
-        }
-
-        Text {
-            id: onOffBoxLabel
-
-            objectName: "onOffBoxLabel"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.topMargin: 5
-            width: 120
-            height: 18
-            text: qsTr("Enabled:")
-            color: "#ffffff"
-            font.bold: true
-            horizontalAlignment: Text.AlignRight
-            verticalAlignment: Text.AlignVCenter
-            smooth: true
-        }
-
-        Rectangle {
-            id: onOffRect
-
-            objectName: "onOffRect"
-            anchors.left: parent.left
-            anchors.leftMargin: 130
-            anchors.top: parent.top
-            anchors.topMargin: 5
-            width: 65
-            height: 20
-            gradient: selectedEnabledGradient
-            radius: 3
-            smooth: true
-
-            Text {
-                id: onLabel
-
-                objectName: "onLabel"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.rightMargin: 32
-                height: 20
-                text: qsTr("ON")
-                color: "white"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                smooth: true
-
-                MouseArea {
-                    id: onMouseArea
-
-                    anchors.fill: parent
-                    onClicked: {
-                        onOffBox.setOff()
-                        xaqmlDurationPicker.enabled = false
-                        xaqmlDurationPicker.durationSelected()
-                    }
-                }
-            }
-
-            Text {
-                id: offLabel
-
-                objectName: "offLabel"
-                anchors.left: parent.left
-                anchors.leftMargin: 32
-                anchors.top: parent.top
-                anchors.right: parent.right
-                height: 20
-                text: qsTr("OFF")
-                color: "black"
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                smooth: true
-
-                MouseArea {
-                    id: offMouseArea
-
-                    anchors.fill: parent
-                    onClicked: {
-                        onOffBox.setOn()
-                        xaqmlDurationPicker.enabled = true
-                        xaqmlDurationPicker.durationSelected()
-                    }
-                }
-            }
-
-            // The knob covers the label of the state not shown; a click on it
-            // reaches the label below.
-            Rectangle {
-                id: onOffSliderRect
-
-                objectName: "onOffSliderRect"
-                anchors.left: parent.left
-                anchors.leftMargin: 35
-                anchors.top: parent.top
-                width: 30
-                height: 20
-                color: "white"
-                border.color: "#222222"
-                border.width: 1
-                radius: 3
-                smooth: true
-
-                Behavior on anchors.leftMargin {
-                    NumberAnimation { duration: 50 }
-                }
-            }
-        }
     }
 
     Rectangle {

@@ -1,0 +1,361 @@
+import QtQml 2.12
+import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtGraphicalEffects 1.0
+import ".."
+import "../DeckViews"
+import "../Platform.js" as Platform
+import "../StandaloneHost.js" as StandaloneHost
+
+// The picker overlay that shades the container while a pop-over shows,
+// and the list pickers the ribbon, the scope bar and the library open.
+Item {
+    id: containerListPickers
+
+    // The container it belongs to; standing alone, one of its own.
+    property Item mapLayoutItem: StandaloneHost.make(Qt.resolvedUrl("../MapExtContainer.qml"), this)
+    // The container's other parts it reads.
+    readonly property Item authorizePicker: mapLayoutItem.section_("authorizePicker")
+    readonly property Item cloudActivityPicker: mapLayoutItem.section_("cloudActivityPicker")
+    readonly property Item cloudLoginPicker: mapLayoutItem.section_("cloudLoginPicker")
+    readonly property Item cloudSharePicker: mapLayoutItem.section_("cloudSharePicker")
+    readonly property Item mapBackground: mapLayoutItem.section_("mapBackground")
+    readonly property Item mapExtRibbonBar: mapLayoutItem.section_("mapExtRibbonBar")
+    readonly property Item mapExtScopeBar: mapLayoutItem.section_("mapExtScopeBar")
+    readonly property Item menu_content_: mapLayoutItem.section_("menu_content_")
+    readonly property Item projectDock_: mapLayoutItem.section_("projectDock_")
+    readonly property Item uiStylePickerLoader_: mapLayoutItem.section_("uiStylePickerLoader_")
+    // Its parts that the container and its other parts read.
+    readonly property alias contextsActionPicker: contextsActionPicker
+    readonly property alias focusActionPicker: focusActionPicker
+    readonly property alias projectsActionPicker: projectsActionPicker
+    readonly property alias ribbonAutomatePicker: ribbonAutomatePicker
+    readonly property alias ribbonFullMenuPicker: ribbonFullMenuPicker
+    readonly property alias ribbonImportPicker: ribbonImportPicker
+    readonly property alias ribbonSortPicker: ribbonSortPicker
+    readonly property alias ribbonTaskFilterPicker: ribbonTaskFilterPicker
+    readonly property alias ribbonTaskStylePicker: ribbonTaskStylePicker
+    readonly property alias scopeBarPicker: scopeBarPicker
+    readonly property alias sortContextsPicker: sortContextsPicker
+    readonly property alias sortProjectsPicker: sortProjectsPicker
+
+    // A list the controller offers, read once; 0 without the controller.
+    function controllerList_(method) {
+        return typeof QtHandler === "undefined" || !QtHandler ? 0 : QtHandler[method]()
+    }
+
+    function hideAll() {
+        var pickers = [ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker,
+                       ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, sortProjectsPicker,
+                       sortContextsPicker, focusActionPicker, projectsActionPicker, contextsActionPicker]
+        for (var i = 0; i < pickers.length; ++i)
+            pickers[i].visible = false
+    }
+
+    Rectangle {
+        id: pickerBackgroundOverlay
+
+        objectName: "pickerBackgroundOverlay"
+        anchors.fill: parent
+        anchors.leftMargin: -3
+        anchors.rightMargin: -3
+        color: mapLayoutItem.popoverShadeOverlayColor
+        visible: ribbonFullMenuPicker.visible || ribbonTaskStylePicker.visible || ribbonSortPicker.visible
+                 || ribbonTaskFilterPicker.visible || ribbonAutomatePicker.visible || ribbonImportPicker.visible
+                 || scopeBarPicker.visible || sortProjectsPicker.visible || sortContextsPicker.visible
+                 || focusActionPicker.visible || projectsActionPicker.visible || contextsActionPicker.visible
+                 || authorizePicker.visible || cloudLoginPicker.visible || cloudSharePicker.visible
+                 || cloudActivityPicker.visible
+                 || (uiStylePickerLoader_.status === Loader.Ready && mapLayoutItem.uiStylePicker.visible)
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            preventStealing: true
+            propagateComposedEvents: false
+            onWheel: wheel.accepted = true
+            onPressed: {
+                log_.trace("MapExtContainer pickerBackgroundOverlay pressed")
+                mapLayoutItem.hideAllPicker()
+            }
+        }
+    }
+
+    PickerForStringList {
+        id: ribbonFullMenuPicker
+
+        objectName: "ribbonFullMenuPicker"
+        title: qsTranslate("MapExtContainer", "Menu")
+        lineCount: model === undefined ? 0 : model.length
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: mapExtRibbonBar.y + mapExtRibbonBar.height
+        pointToY: y
+        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonFullMenuInset + mapExtRibbonBar.ribbonFullMenuWidth / 2
+
+        onListSelectionChanged: {
+            visible = false
+            mapExtRibbonBar.selectedTab = index + 1
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: ribbonTaskStylePicker
+
+        objectName: "ribbonTaskStylePicker"
+        title: qsTranslate("MapExtContainer", "Task Style")
+        lineCount: 2
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: mapExtRibbonBar.y + mapExtRibbonBar.height
+        pointToY: y
+        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskStyleInset + mapExtRibbonBar.ribbonTaskStyleWidth / 2
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.taskStylePickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: ribbonSortPicker
+
+        objectName: "ribbonSortPicker"
+        title: qsTranslate("MapExtContainer", "Auto Sort")
+        lineCount: 6
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: mapExtRibbonBar.y + mapExtRibbonBar.height
+        pointToY: y
+        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonSortInset + mapExtRibbonBar.ribbonSortWidth / 2
+        model: controllerList_("sortTasksPickerList")
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.sortTasksPickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: ribbonTaskFilterPicker
+
+        objectName: "ribbonTaskFilterPicker"
+        title: qsTranslate("MapExtContainer", "Filter")
+        lineCount: 5
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: mapExtRibbonBar.y + mapExtRibbonBar.height
+        pointToY: y
+        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskFilterInset + mapExtRibbonBar.ribbonTaskFilterWidth / 2
+        model: controllerList_("taskFilterPickerList")
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.taskFilterPickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: ribbonAutomatePicker
+
+        objectName: "ribbonAutomatePicker"
+        title: qsTranslate("MapExtContainer", "Automate")
+        lineCount: model ? model.length : 0
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: mapExtRibbonBar.y + mapExtRibbonBar.height
+        pointToY: y
+        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonAutomateInset + mapExtRibbonBar.ribbonAutomateWidth / 2
+        model: controllerList_("automatePickerList")
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.automatePickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: ribbonImportPicker
+
+        objectName: "ribbonImportPicker"
+        title: qsTranslate("MapExtContainer", "Import")
+        lineCount: model ? model.length : 0
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: mapExtRibbonBar.y + mapExtRibbonBar.height
+        pointToY: y
+        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonImportInset + mapExtRibbonBar.ribbonImportWidth / 2
+        model: controllerList_("importPickerList")
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.importPickerSelectionChanged(index, label)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: scopeBarPicker
+
+        objectName: "scopeBarPicker"
+        height: 186 * mapLayoutItem.pixelScaleFactor
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: mapBackground.y + mapExtScopeBar.height
+        pointToY: y
+        pointToX: mapBackground.x + mapExtScopeBar.scopeButtonInset + mapExtScopeBar.scopeButtonWidth / 2
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.scopePickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: sortProjectsPicker
+
+        objectName: "sortProjectsPicker"
+        title: qsTranslate("MapExtContainer", "Sort Projects")
+        lineCount: model ? model.length : 0
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+        pointToY: y
+        pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
+        direction: 1
+        model: controllerList_("sortProjectsPickerList")
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.sortProjectsPickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: sortContextsPicker
+
+        objectName: "sortContextsPicker"
+        title: qsTranslate("MapExtContainer", "Sort Contexts")
+        lineCount: model ? model.length : 0
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+        pointToY: y
+        pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
+        direction: 1
+        model: controllerList_("sortContextsPickerList")
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.sortContextsPickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: focusActionPicker
+
+        objectName: "focusActionPicker"
+        title: qsTranslate("MapExtContainer", "Focus Actions")
+        lineCount: model === undefined ? 0 : model.length
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+        pointToY: y
+        pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
+        direction: 1
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.focusActionPickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: projectsActionPicker
+
+        objectName: "projectsActionPicker"
+        title: qsTranslate("MapExtContainer", "Project Actions")
+        lineCount: model === undefined ? 0 : model.length
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+        pointToY: y
+        pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
+        direction: 1
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.projectsActionPickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    PickerForStringList {
+        id: contextsActionPicker
+
+        objectName: "contextsActionPicker"
+        title: qsTranslate("MapExtContainer", "Context Actions")
+        lineCount: model === undefined ? 0 : model.length
+        width: 280 * mapLayoutItem.pixelScaleFactor
+        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
+        fontRenderType: mapLayoutItem.fontRenderType
+        positioningTarget: mapLayoutItem
+        visible: false
+        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
+        pointToY: y
+        pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
+        direction: 1
+
+        onListSelectionChanged: {
+            visible = false
+            QtHandler.contextsActionPickerSelectionChanged(index)
+            resetSelection()
+        }
+    }
+
+    MapExtContainerLog {
+        id: log_
+    }
+}
