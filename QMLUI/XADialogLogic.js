@@ -39,3 +39,8 @@ function zeroPad(num, places) {
         text = "0" + text
     return text
 }
+
+// A rating the dialogs show and report: 0 to 5 stars.
+function clampedRating(rating) {
+    return Math.max(0, Math.min(5, rating))
+}

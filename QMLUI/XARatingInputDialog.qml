@@ -66,7 +66,7 @@ Dialog {
     // Every opening starts from the host's rating, not from a click of an
     // earlier opening.
     function resetRating() {
-        currentRating = initialRating
+        currentRating = Logic.clampedRating(initialRating)
         hoverRating = 0
     }
 
@@ -82,7 +82,7 @@ Dialog {
     // The dialog window takes the frame's size.
     width: dialogContentFrame_.implicitWidth
     height: dialogContentFrame_.implicitHeight
-    onInitialRatingChanged: currentRating = initialRating
+    onInitialRatingChanged: currentRating = Logic.clampedRating(initialRating)
     onVisibleChanged: {
         console.debug(log_, "SHOW DIALOG with pixelScaleFactor " + pixelScaleFactor)
         if (!visible)

@@ -73,11 +73,6 @@ XAInplaceDialog {
         return Logic.zeroPad(num, places)
     }
 
-    // A rating outside 0 to 5 would be reported as it came.
-    function clampedRating_(rating) {
-        return Math.max(0, Math.min(5, rating))
-    }
-
     function starColorAt(index) {
         if (touchStars_)
             return currentRating > index ? starActiveColor : starColor
@@ -99,8 +94,8 @@ XAInplaceDialog {
                                 : Math.min(Math.max(fixedFrameHeight_,
                                                     besidesInformation_ + dialogInformationLabel.implicitHeight),
                                            frameCeiling_)
-    onInitialRatingChanged: currentRating = clampedRating_(initialRating)
-    onCurrentRatingChanged: currentRating = clampedRating_(currentRating)
+    onInitialRatingChanged: currentRating = Logic.clampedRating(initialRating)
+    onCurrentRatingChanged: currentRating = Logic.clampedRating(currentRating)
     onRateOnAppStoreChanged: enableInputByRate()
     onHelp: infoButtonClicked()
     onRejected: cancelButtonClicked()

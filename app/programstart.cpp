@@ -370,6 +370,10 @@ void ProgramStart::loadEditionScene(qreal scale)
     m_engine->load(QUrl(MainScene::sceneURL(MainScene::Kind::Edition)));
     m_closeRequests->watchEngine(m_engine.get());
     m_edition->attachWindow(mainWindow(), scale);
+    // Its window is the program's: closing it ends the program, although the
+    // desktop's drop target still shows at the screen's edge.
+    QObject::connect(m_edition.get(), &EditionController::windowClosed, m_edition.get(),
+                     [this] { endStartedProgram(); });
 }
 
 void ProgramStart::setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,

@@ -33,3 +33,13 @@ QFont SceneFonts::semiBold(int pixelSize)
 {
     return withPixelSize(QStringLiteral("Segoe UI Semibold"), QStringLiteral("Demi Bold"), pixelSize);
 }
+
+QStringList SceneFonts::noteTextSizes()
+{
+    QStringList sizes;
+    for (int size = 8; size <= 26; ++size)
+        sizes << QString::number(size);
+    for (int size : {28, 30, 32, 38, 42, 48, 52})
+        sizes << QString::number(size);
+    return sizes;
+}

@@ -52,6 +52,7 @@ void EditionController::attachWindow(QQuickWindow *window, double scale)
     m_window = window;
     if (!window)
         return;
+    connectNamed(window, SIGNAL(closing(QQuickCloseEvent *)), this, SIGNAL(windowClosed()));
     // The scene draws its own frame, title bar and resize edges.
     window->setFlags(window->flags() | Qt::FramelessWindowHint);
     window->setProperty("pixelScaleFactor", scale);

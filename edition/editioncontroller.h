@@ -54,6 +54,10 @@ public:
 
     QColor fontColor() const { return QColor(QStringLiteral("white")); }
 
+signals:
+    // The window was closed: by its close button or the window manager.
+    void windowClosed();
+
 public slots:
     // The scene's title bar and edges.
     void closeWindow();

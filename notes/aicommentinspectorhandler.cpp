@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "linkgate.h"
 #include "noteslogging.h"
+#include "scenefonts.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -96,11 +97,7 @@ void AICommentInspectorHandler::loadComment(const QString &comment, const QStrin
 void AICommentInspectorHandler::loadFontList()
 {
     _fontFamilyList = QFontDatabase().families();
-    _fontSizeList = QStringList{tr("Default")};
-    for (int size = 8; size <= 26; ++size)
-        _fontSizeList << QString::number(size);
-    for (int size : {28, 30, 32, 38, 42, 48, 52})
-        _fontSizeList << QString::number(size);
+    _fontSizeList = QStringList{tr("Default")} + SceneFonts::noteTextSizes();
 }
 
 void AICommentInspectorHandler::updateRibbonUIOnFormatChange()

@@ -620,6 +620,21 @@
     </message>
 </context>
 <context>
+    <name>AIStartHere</name>
+    <message>
+        <source>ZANDERWICK</source>
+        <translation>ZANDERWICK</translation>
+    </message>
+    <message>
+        <source>Start here...</source>
+        <translation>Hier beginnen …</translation>
+    </message>
+    <message>
+        <source>Add tasks to your currently selected project or the inbox.</source>
+        <translation>Fügen Sie Aufgaben zum gerade ausgewählten Projekt oder zum Eingang hinzu.</translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Add Task</source>

@@ -620,6 +620,21 @@
     </message>
 </context>
 <context>
+    <name>AIStartHere</name>
+    <message>
+        <source>ZANDERWICK</source>
+        <translation>ZANDERWICK</translation>
+    </message>
+    <message>
+        <source>Start here...</source>
+        <translation>Commencez ici…</translation>
+    </message>
+    <message>
+        <source>Add tasks to your currently selected project or the inbox.</source>
+        <translation>Ajoutez des tâches au projet sélectionné ou à la boîte de réception.</translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Add Task</source>

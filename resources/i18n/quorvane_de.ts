@@ -1055,6 +1055,13 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     </message>
 </context>
 <context>
+    <name>AIFontSizePickerInspector</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>AIProjectDockContextMenuProxy</name>
     <message>
         <source>Rename</source>

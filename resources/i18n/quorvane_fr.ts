@@ -1055,6 +1055,13 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
 </context>
 <context>
+    <name>AIFontSizePickerInspector</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
     <name>AIProjectDockContextMenuProxy</name>
     <message>
         <source>Rename</source>

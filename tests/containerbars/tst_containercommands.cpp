@@ -19,21 +19,21 @@ const QStringList FetchingPickers = {"ribbonFullMenuPicker", "ribbonTaskStylePic
                                      "focusActionPicker",    "projectsActionPicker",  "contextsActionPicker"};
 const QStringList SizedPickers = {"focusActionPicker", "projectsActionPicker", "contextsActionPicker"};
 
+bool isListPicker(const QQuickItem *item)
+{
+    for (const QMetaObject *level = item->metaObject(); level; level = level->superClass())
+        if (QByteArray(level->className()).startsWith("PickerForStringList"))
+            return true;
+    return false;
+}
+
+// The container's list pickers found under their names, in that order.
 QList<QQuickItem *> listPickers(const ContainerScene &scene)
 {
-    const auto isListPicker = [](const QQuickItem *item) {
-        return QByteArray(item->metaObject()->className()).startsWith("PickerForStringList");
-    };
     QList<QQuickItem *> found;
-    // On a layer of the container, or in the part of it that holds them.
-    for (QQuickItem *layer : scene.root->childItems())
-        for (QQuickItem *child : layer->childItems()) {
-            if (isListPicker(child))
-                found << child;
-            for (QQuickItem *inPart : child->childItems())
-                if (isListPicker(inPart))
-                    found << inPart;
-        }
+    for (const char *name : ListPickerNames)
+        if (QQuickItem *picker = scene.item(name); picker && isListPicker(picker))
+            found << picker;
     return found;
 }
 

@@ -8,6 +8,8 @@
 #include "aicontextinspector.h"
 #include "aifieldpopovers.h"
 #include "aipickerpopover.h"
+#include "ailistpopovers.h"
+#include "aistarthereinspector.h"
 #include "aiprojectinspector.h"
 #include "contextmodel.h"
 #include "editioncontroller.h"
@@ -128,6 +130,13 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
           Globals}},
         popOverRole("AIProjectPicker", &AIProjectInspector::staticMetaObject),
+        // The list pop-overs, their shared form and the start-here card.
+        popOverRole("AIScopePicker", &AIScopeInspector::staticMetaObject),
+        popOverRole("AISortOrderPicker", &AISortOrderInspector::staticMetaObject),
+        popOverRole("AIFontFamilyPicker", &AIFontPickerInspector::staticMetaObject),
+        popOverRole("AIFontSizePicker", &AIFontSizePickerInspector::staticMetaObject),
+        popOverRole("PopOverTextListForm", &AIListPickerPopOver::staticMetaObject),
+        popOverRole("AIStartHere", &AIStartHereInspector::staticMetaObject),
         // The Google Tasks sign-in form, whose window no code opens, and its
         // script; both reach the program's side of the sign-in by its id.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/(AIGoogleImport\.qml|Google/google_oauth\.js)$)")),

@@ -58,7 +58,7 @@ const QList<CppDouble> &cppDoubleTable()
         {"components/tst_popoverpickers.cpp", "PickerSceneHandler", &AIActionMapWidget::staticMetaObject},
         {"components/tst_inspectorpanels.cpp", "RecordingPanelController", &AIActionMapWidget::staticMetaObject},
         {"taskview/tst_contextpicker.cpp", "RecordingContextHandler", &AIActionMapWidget::staticMetaObject},
-        {"scenes/tst_scene_dialogs.cpp", "RecordingDialogHandler", &XAQMLHelper::staticMetaObject},
+        {"support/countingdialoghandler.h", "CountingDialogHandler", &XAQMLHelper::staticMetaObject},
         // The title bars' windows: the quick-add window and the note window.
         {"components/windowcontroller.h", "QuickAddWindowController", &AIQuickAddInspector::staticMetaObject},
         {"components/windowcontroller.h", "NoteWindowController", &AICommentInspector::staticMetaObject},
@@ -69,7 +69,6 @@ const QList<CppDouble> &cppDoubleTable()
         // The main window's variants.
         {"mainscenes/mainscenehost.h", "RecordingTaskController", &AIActionMapWidget::staticMetaObject},
         {"mainscenes/mainscenehost.h", "RecordingMainController", &MainWindowQMLIntegrated::staticMetaObject},
-        {"mainscenes/mainscenehost.h", "CountingDialogHandler", &XAQMLHelper::staticMetaObject},
     };
     return doubles;
 }

@@ -10,7 +10,6 @@
 #include "xaglobalshandler.h"
 #include "../taskmodel/taskfixture.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -19,6 +18,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -121,6 +121,25 @@ QString copyOf(const QString &path)
     return QFile::copy(path, copy) ? copy : QString();
 }
 
+// The time the test's own thread works: what the list's length costs it,
+// however much of the machine other programs take meanwhile.
+class ThreadClock
+{
+public:
+    void start() { m_start = now(); }
+    qint64 nsecsElapsed() const { return now() - m_start; }
+
+private:
+    static qint64 now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    }
+
+    qint64 m_start = 0;
+};
+
 double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -198,7 +217,8 @@ private slots:
 
     // What the user does to rows far from the view answers as in a list of
     // twenty: the records know the rows, a node is bound for the one that
-    // must show. Each figure is the median of three rounds.
+    // must show. Each figure is the median of three rounds of the time the
+    // operation keeps the GUI thread busy.
     void farRowsAnswerAsInAShortList_data()
     {
         QTest::addColumn<int>("operation");
@@ -428,7 +448,7 @@ private:
     // Runs the operation on the open list; ms is the time it took.
     void timed(Operation operation, double &ms)
     {
-        QElapsedTimer clock;
+        ThreadClock clock;
         EditionTaskList &list = m_edition->taskList();
         const RowRecords &records = list.records();
         const int last = records.size() - 1;

@@ -169,6 +169,9 @@ private slots:
         const WId window = input.findWindow(program.processId(), EditionTitle);
         ON_WINDOW(window);
         ON_WINDOW(!input.waitForStillPicture(window).isNull());
+        // The desktop's drop target has come out at the screen's edge: a
+        // window of the program that the edition's close must not wait for.
+        QTRY_VERIFY_WITH_TIMEOUT(input.visibleWindows(program.processId()).size() >= 2, ProgramEndTimeoutMs);
         const QRect frame = input.geometryOf(window);
         QVERIFY2(frame.isValid(), qPrintable(input.error()));
         // The close button: 46 wide, 8 from the window's right edge inside a 1-pixel frame.

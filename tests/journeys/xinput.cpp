@@ -150,6 +150,22 @@ WId XInput::findWindow(qint64 pid, const QString &titlePattern)
     return 0;
 }
 
+QList<WId> XInput::visibleWindows(qint64 pid)
+{
+    QList<WId> windows;
+    QByteArray found;
+    // Every window has a class; xdotool ends with 1 when none matches.
+    if (!run({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+              QString::number(pid), QStringLiteral("--class"), QStringLiteral(".")},
+             &found))
+        return windows;
+    for (const QByteArray &line : found.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            windows << line.trimmed().toULongLong();
+    }
+    return windows;
+}
+
 QRect XInput::geometryOf(WId window)
 {
     QByteArray shown;

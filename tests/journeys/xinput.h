@@ -40,6 +40,8 @@ public:
     // The visible top-level window of a process whose title matches the
     // pattern; 0 when none shows up in time.
     WId findWindow(qint64 pid, const QString &titlePattern);
+    // The process's top-level windows that show now, with a title or without.
+    QList<WId> visibleWindows(qint64 pid);
     // The window's place on the screen as the X server has it; invalid when
     // it cannot be read.
     QRect geometryOf(WId window);

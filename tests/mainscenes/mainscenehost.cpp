@@ -107,7 +107,7 @@ void MainSceneHost::setUpAsTheHost(bool withApplicationHandler)
     QCoreApplication::processEvents();
     engine->rootContext()->setContextProperty(QStringLiteral("QtHandler"), &taskController);
     if (withApplicationHandler)
-        root->setProperty("applicationHandler", QVariant::fromValue<QObject *>(&mainController));
+        root->setProperty("applicationHandler", QVariant::fromValue<QObject *>(applicationHandler));
     setMainWindowRootObject(root);
     call("loadMapExtContainer");
 }

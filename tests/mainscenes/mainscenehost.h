@@ -1,5 +1,6 @@
 #pragma once
 
+#include "countingdialoghandler.h"
 #include "scenecalllog.h"
 #include "xaglobalshandler.h"
 
@@ -128,6 +129,8 @@ public:
     SceneCallLog calls;
     RecordingTaskController taskController{&calls};
     RecordingMainController mainController{&calls};
+    // What the set-up gives the scene as its application handler.
+    QObject *applicationHandler = &mainController;
     QString problem;
 
 private:
@@ -136,25 +139,4 @@ private:
     QRect m_savedWindow;
     std::unique_ptr<Fixtures> m_fixtures;
     QStringList m_warnings;
-};
-
-// Stands in for the dialog host: counts the button slots the scene calls and
-// leaves the handler property as it is, so that every call shows.
-class CountingDialogHandler : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void dialogCancelButtonClicked() { calls << QStringLiteral("cancel"); }
-    void dialogConfirmButtonClicked() { calls << QStringLiteral("confirm"); }
-    void dialogInfoButtonClicked() { calls << QStringLiteral("info"); }
-    void inputCancelButtonClicked() { calls << QStringLiteral("cancel"); }
-    void inputConfirmButtonClicked() { calls << QStringLiteral("confirm"); }
-    void inputInfoButtonClicked() { calls << QStringLiteral("info"); }
-    void ratingInputCancelButtonClicked() { calls << QStringLiteral("cancel"); }
-    void ratingInputConfirmButtonClicked() { calls << QStringLiteral("confirm"); }
-    void ratingInputInfoButtonClicked() { calls << QStringLiteral("info"); }
-
-public:
-    QStringList calls;
 };

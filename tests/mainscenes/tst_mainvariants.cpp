@@ -1,9 +1,13 @@
+#include "fakedialogs.h"
 #include "mainscenehost.h"
+#include "mainwindowqmlintegrated.h"
 #include "sceneitems.h"
 #include "startup.h"
 #include "testenvironment.h"
 #include "xaqmlhelper.h"
 
+#include <QFontMetricsF>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QTcpServer>
 #include <QtTest>
@@ -24,6 +28,7 @@ const QString InputDialog = QStringLiteral("textInputDialog_");
 const QString RatingDialog = QStringLiteral("ratingInputDialog_");
 constexpr int ActPollMs = 20;
 constexpr int SecondCallWaitMs = 100;
+constexpr int ContainerFailureWaitMs = 5000;
 
 const char *handlerProperty(const QString &dialog)
 {
@@ -186,6 +191,8 @@ private slots:
     void sceneFunctions();
     void dialogProtocol_data();
     void dialogProtocol();
+    void relaysWithoutAHandler_data();
+    void relaysWithoutAHandler();
     void secondRequestWaitsItsTurn_data();
     void secondRequestWaitsItsTurn();
     void gettersReadWhatWasEntered_data();
@@ -196,6 +203,8 @@ private slots:
     void startUpWithoutApplicationHandler();
     void failingContainerIsReported_data();
     void failingContainerIsReported();
+    void failingContainerEndsTheProgram_data();
+    void failingContainerEndsTheProgram();
     void pickersAreMadeOnce_data();
     void pickersAreMadeOnce();
     void pickerGeometry_data();
@@ -217,6 +226,19 @@ private slots:
     void macBackground();
     void iosKeyboardEndsTheEditOnce_data();
     void iosKeyboardEndsTheEditOnce();
+    void buttonBarLayout_data();
+    void buttonBarLayout();
+    void framePlacement_data();
+    void framePlacement();
+    void ratingStarsFollowThePointer_data();
+    void ratingStarsFollowThePointer();
+    void ratingInTheStore();
+    void ratingIsClamped_data();
+    void ratingIsClamped();
+    void ratingReturnKeys();
+    void ratingReviewKeepsThreeLines();
+    void dialogsBeforeTheTaskViewController_data();
+    void dialogsBeforeTheTaskViewController();
     void dialogTextShowsLiterally_data();
     void dialogTextShowsLiterally();
     void teardownIsQuiet_data();
@@ -227,6 +249,8 @@ private:
     // screen with the keyboard.
     std::unique_ptr<MainSceneHost> startScene(const QString &scene, const QRect &window = QRect(20, 20, 1100, 700));
     static void addSceneRows();
+    // The scenes whose dialogs are inside their window.
+    static void addInWindowDialogSceneRows();
 
     XAGlobalsHandler m_globals;
 };
@@ -269,6 +293,13 @@ void TestMainVariants::addSceneRows()
     QTest::addColumn<QString>("scene");
     for (const QString &scene : allScenes())
         QTest::newRow(qPrintable(scene)) << scene;
+}
+
+void TestMainVariants::addInWindowDialogSceneRows()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::newRow("generic") << Generic;
+    QTest::newRow("winrt") << WinRT;
 }
 
 void TestMainVariants::sceneFunctions_data()
@@ -337,6 +368,35 @@ void TestMainVariants::dialogProtocol()
     QTest::qWait(SecondCallWaitMs);
     const char *expected[] = {"cancel", "confirm", "info"};
     QCOMPARE(handler.calls, QStringList(QString::fromLatin1(expected[result])));
+    QTRY_VERIFY(!host->object(dialog)->property("visible").toBool());
+    QCOMPARE(host->takeWarnings(), QStringList());
+}
+
+void TestMainVariants::relaysWithoutAHandler_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("action");
+    for (const QString &scene : allScenes()) {
+        for (const QString &dialog : {MessageDialog, InputDialog, RatingDialog}) {
+            for (const char *action : {"info", "cancel", "ok"})
+                QTest::addRow("%s %s %s", qPrintable(scene), qPrintable(dialog), action)
+                    << scene << dialog << QString::fromLatin1(action);
+        }
+    }
+}
+
+// With no handler waiting, a press closes the dialog and reports to no one.
+void TestMainVariants::relaysWithoutAHandler()
+{
+    QFETCH(QString, scene);
+    QFETCH(QString, dialog);
+    QFETCH(QString, action);
+    const auto host = startScene(scene);
+    QVERIFY(host);
+    showDirectly(*host, dialog);
+    QTRY_VERIFY(dialogShown(*host, dialog));
+    act(*host, dialog, action);
     QTRY_VERIFY(!host->object(dialog)->property("visible").toBool());
     QCOMPARE(host->takeWarnings(), QStringList());
 }
@@ -518,6 +578,36 @@ void TestMainVariants::failingContainerIsReported()
     QVERIFY2(calls.constFirst().startsWith(QLatin1String("frontendLoadFailed(")), qPrintable(calls.constFirst()));
     QVERIFY2(calls.constFirst().contains(QLatin1String("no-such-document")), qPrintable(calls.constFirst()));
     QVERIFY(!host.root->isVisible() || scene == WinRT);
+}
+
+void TestMainVariants::failingContainerEndsTheProgram_data()
+{
+    addSceneRows();
+    QTest::newRow("live") << Live;
+}
+
+// With the real main controller as the handler, a task view that cannot be
+// made is told to the user, and the program's loop ends with its own code.
+void TestMainVariants::failingContainerEndsTheProgram()
+{
+    QFETCH(QString, scene);
+    MainWindowQMLIntegrated controller;
+    MainSceneHost host(&m_globals);
+    QVERIFY(host.load(scene));
+    host.breakDocument(QStringLiteral("QMLUI/Map/MapExtContainer.qml"));
+    host.applicationHandler = &controller;
+    host.setUpAsTheHost();
+    // In place of the scene's presenter, which the set-up put in place: the
+    // controller tells the user from its event loop.
+    FakeDialogPresenter dialogs;
+    QTimer neverEnded;
+    neverEnded.setSingleShot(true);
+    connect(&neverEnded, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    neverEnded.start(ContainerFailureWaitMs);
+    QCOMPARE(QCoreApplication::exec(), MainWindowQMLIntegrated::FrontendFailedExitCode);
+    QCOMPARE(dialogs.messageHeadings, QStringList(QStringLiteral("The window could not be opened")));
+    QVERIFY2(dialogs.messageTexts.value(0).contains(QLatin1String("no-such-document")),
+             qPrintable(dialogs.messageTexts.value(0)));
 }
 
 void TestMainVariants::pickersAreMadeOnce_data()
@@ -706,9 +796,7 @@ void TestMainVariants::shadingStaysWhileAnyReasonHolds()
 
 void TestMainVariants::dialogsGiveTheKeyboardBack_data()
 {
-    QTest::addColumn<QString>("scene");
-    QTest::newRow("generic") << Generic;
-    QTest::newRow("winrt") << WinRT;
+    addInWindowDialogSceneRows();
 }
 
 // What had the keyboard before an in-window dialog took it has it again
@@ -867,6 +955,295 @@ void TestMainVariants::iosKeyboardEndsTheEditOnce()
     QCOMPARE(host->calls.take(), QStringList());
     host->root->setProperty("inputMethodVisible", false);
     QCOMPARE(host->calls.take(), calls);
+}
+
+void TestMainVariants::buttonBarLayout_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QList<bool>>("separators");
+    QTest::addColumn<int>("confirmLeftCorner");
+    QTest::addColumn<int>("confirmRightCorner");
+    const QStringList okOnly = {QString(), QString(), QStringLiteral("OK")};
+    const QStringList all = {QStringLiteral("Info"), QStringLiteral("Cancel"), QStringLiteral("OK")};
+    const QStringList infoAndOK = {QStringLiteral("Info"), QString(), QStringLiteral("OK")};
+    const QStringList cancelAndOK = {QString(), QStringLiteral("Cancel"), QStringLiteral("OK")};
+    const QStringList ok = {QStringLiteral("confirmButton")};
+    const QStringList three = {QStringLiteral("infoButton"), QStringLiteral("cancelButton"),
+                               QStringLiteral("confirmButton")};
+    QTest::newRow("iOS, OK alone, both corners round")
+        << "ios" << okOnly << ok << QList<bool>{false, false} << 13 << 13;
+    QTest::newRow("Windows Runtime, OK alone, both separators") << "winrt" << okOnly << ok << QList<bool>{true, true}
+                                                                << 0 << 0;
+    QTest::newRow("Windows, no label: OK shows") << "windows" << QStringList{QString(), QString(), QString()} << ok
+                                                 << QList<bool>{false, false} << 0 << 0;
+    QTest::newRow("Windows, Info and OK") << "windows" << infoAndOK
+                                          << QStringList{QStringLiteral("infoButton"), QStringLiteral("confirmButton")}
+                                          << QList<bool>{true, false} << 0 << 0;
+    QTest::newRow("Windows, Cancel and OK")
+        << "windows" << cancelAndOK << QStringList{QStringLiteral("cancelButton"), QStringLiteral("confirmButton")}
+        << QList<bool>{false, false} << 0 << 0;
+    QTest::newRow("iOS, Cancel and OK") << "ios" << cancelAndOK
+                                        << QStringList{QStringLiteral("cancelButton"), QStringLiteral("confirmButton")}
+                                        << QList<bool>{false, true} << 0 << 13;
+    QTest::newRow("Android, three, no separator") << "android" << all << three << QList<bool>{false, false} << 0 << 0;
+    QTest::newRow("macOS, three") << "osx" << all << three << QList<bool>{true, false} << 0 << 0;
+}
+
+// The in-window message dialog's bar by platform and labels: which buttons
+// show, which separators, and the OK button's corners.
+void TestMainVariants::buttonBarLayout()
+{
+    QFETCH(QString, platform);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, buttons);
+    QFETCH(QList<bool>, separators);
+    QFETCH(int, confirmLeftCorner);
+    QFETCH(int, confirmRightCorner);
+    m_globals.setPlatformName(platform);
+    const auto host = startScene(WinRT);
+    QVERIFY(host);
+    CountingDialogHandler handler;
+    host->root->setProperty("messageDialogHandler", QVariant::fromValue<QObject *>(&handler));
+    host->call("prepMessageDialog", {QStringLiteral("Title"), QStringLiteral("Title"), QStringLiteral("Text"), QString()});
+    host->call("showMessageDialogWithButtons", {labels.at(0), labels.at(1), labels.at(2)});
+    QQuickItem *dialog = dialogContent(*host, MessageDialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QStringList shown;
+    for (const char *name : {"infoButton", "cancelButton", "confirmButton"}) {
+        QQuickItem *button = descendantNamed(dialog, QLatin1String(name));
+        if (button->isVisible())
+            shown << QLatin1String(name);
+    }
+    QCOMPARE(shown, buttons);
+    QCOMPARE(QList<bool>({descendantNamed(dialog, QStringLiteral("firstSeparator"))->isVisible(),
+                          descendantNamed(dialog, QStringLiteral("secondSeparator"))->isVisible()}),
+             separators);
+    QQuickItem *confirm = descendantNamed(dialog, QStringLiteral("confirmButton"));
+    QCOMPARE(confirm->property("leftCornerRadius").toInt(), confirmLeftCorner);
+    QCOMPARE(confirm->property("rightCornerRadius").toInt(), confirmRightCorner);
+    QVERIFY(!confirm->property("text").toString().isEmpty());
+    // The frame of the application window's dialogs is the narrow one.
+    QCOMPARE(descendantNamed(dialog, QStringLiteral("dialogContentFrame_"))->width(), 320.0);
+    QCOMPARE(descendantNamed(dialog, QStringLiteral("dialogContentFrame_"))->property("radius").toInt(),
+             platform == QLatin1String("ios") ? 13 : 0);
+    act(*host, MessageDialog, QStringLiteral("ok"));
+    QTRY_COMPARE(handler.calls, QStringList(QStringLiteral("confirm")));
+}
+
+void TestMainVariants::framePlacement_data()
+{
+    QTest::addColumn<int>("windowHeight");
+    QTest::addColumn<int>("frameHeight");
+    QTest::addColumn<int>("topMargin");
+    QTest::newRow("centred above the foot band") << 1000 << 200 << 240;
+    QTest::newRow("never nearer the top than 42") << 600 << 200 << 42;
+    QTest::newRow("a frame of more than half the window") << 1000 << 600 << 42;
+}
+
+// A frame placed above the band at the window's foot (the rating dialog's).
+void TestMainVariants::framePlacement()
+{
+    QFETCH(int, windowHeight);
+    QFETCH(int, frameHeight);
+    QFETCH(int, topMargin);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.12\n"
+                      "import \"qrc:/QMLUI/XAInplaceDialogStyle.js\" as Style\n"
+                      "QtObject { function margin(H, h) { return Style.topMargin(H, h, 1) } }",
+                      QUrl(QStringLiteral("qrc:/QMLUI/placement.qml")));
+    std::unique_ptr<QObject> placement(component.create());
+    QVERIFY2(placement, qPrintable(component.errorString()));
+    QVariant margin;
+    QVERIFY(QMetaObject::invokeMethod(placement.get(), "margin", Q_RETURN_ARG(QVariant, margin),
+                                      Q_ARG(QVariant, windowHeight), Q_ARG(QVariant, frameHeight)));
+    QCOMPARE(margin.toInt(), topMargin);
+}
+
+void TestMainVariants::ratingStarsFollowThePointer_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("coloursOverTheThird");
+    const QString grey = QStringLiteral("#ffc3c3c7");
+    const QString hover = QStringLiteral("#ff919195");
+    const QString chosen = QStringLiteral("#ff4d9adf");
+    // The host's initial rating is 1.
+    QTest::newRow("desktop: the pointer colours up to its star")
+        << "windows" << QStringList{hover, hover, hover, grey, grey};
+    QTest::newRow("touch: only the chosen stars") << "ios" << QStringList{chosen, grey, grey, grey, grey};
+}
+
+void TestMainVariants::ratingStarsFollowThePointer()
+{
+    QFETCH(QString, platform);
+    QFETCH(QStringList, coloursOverTheThird);
+    m_globals.setPlatformName(platform);
+    const auto host = startScene(Generic);
+    QVERIFY(host);
+    CountingDialogHandler handler;
+    host->root->setProperty("messageRatingInputHandler", QVariant::fromValue<QObject *>(&handler));
+    host->call("prepRatingInputDialog", {QStringLiteral("Rate"), QStringLiteral("Rate"), QString(), QString(),
+                                         QStringLiteral("Reply to"), QString(), QString(), 1});
+    host->call("showRatingInputDialogWithDefaultButtons");
+    QQuickItem *dialog = dialogContent(*host, RatingDialog);
+    QTRY_VERIFY(dialog->isVisible());
+    const auto colours = [dialog] {
+        QStringList list;
+        for (int i = 0; i < 5; ++i)
+            list << colorName(descendantNamed(dialog, QStringLiteral("star%1").arg(i))->property("color"));
+        return list;
+    };
+    QQuickItem *third = descendantNamed(dialog, QStringLiteral("starCell2"));
+    QTest::mouseMove(host->root, centreOf(third));
+    QTRY_COMPARE(colours(), coloursOverTheThird);
+    QTest::mouseClick(host->root, Qt::LeftButton, {}, centreOf(third));
+    QCOMPARE(dialog->property("currentRating").toInt(), 3);
+    // Over the strip beside the row, the chosen ones show.
+    QQuickItem *strip = descendantNamed(dialog, QStringLiteral("dialogRatingInput"));
+    QTest::mouseMove(host->root, strip->mapToScene(QPointF(2, strip->height() / 2)).toPoint());
+    const QString grey = QStringLiteral("#ffc3c3c7");
+    const QString chosen = QStringLiteral("#ff4d9adf");
+    QTRY_COMPARE(colours(), QStringList({chosen, chosen, chosen, grey, grey}));
+}
+
+// Where the task view controller wants five stars given in the store, the
+// dialog turns to the store at five and back below it.
+void TestMainVariants::ratingInTheStore()
+{
+    const auto host = startScene(Generic);
+    QVERIFY(host);
+    host->taskController.storeFrom = 5;
+    host->call("prepRatingInputDialog", {QStringLiteral("Rate"), QStringLiteral("Rate"), QStringLiteral("Tell us"),
+                                         QStringLiteral("Tell the store"), QStringLiteral("Reply to"), QString(),
+                                         QStringLiteral("Store review"), 4});
+    CountingDialogHandler handler;
+    host->root->setProperty("messageRatingInputHandler", QVariant::fromValue<QObject *>(&handler));
+    host->call("showRatingInputDialogWithDefaultButtons");
+    QObject *dialog = host->object(RatingDialog);
+    QQuickItem *content = dialogContent(*host, RatingDialog);
+    QTRY_VERIFY(content->isVisible());
+    QQuickItem *confirm = descendantNamed(content, QStringLiteral("confirmButton"));
+    QQuickItem *review = descendantNamed(content, QStringLiteral("dialogReviewInput"));
+    QCOMPARE(dialog->property("rateOnAppStore").toBool(), false);
+    QCOMPARE(confirm->property("text").toString(), QStringLiteral("Send Rating"));
+    QVERIFY(review->isVisible() && review->isEnabled());
+
+    QQuickItem *fifth = descendantNamed(content, QStringLiteral("starCell4"));
+    QTest::mouseClick(host->root, Qt::LeftButton, {}, centreOf(fifth));
+    QCOMPARE(dialog->property("rateOnAppStore").toBool(), true);
+    QCOMPARE(confirm->property("text").toString(), QStringLiteral("Rate on AppStore"));
+    QVERIFY(!review->isVisible() && !review->isEnabled());
+    QVERIFY(!descendantNamed(content, QStringLiteral("dialogReplyInput"))->isEnabled());
+    QCOMPARE(descendantNamed(content, QStringLiteral("dialogInformationLabel"))->property("text").toString(),
+             QStringLiteral("Tell the store"));
+    QVERIFY(descendantNamed(content, QStringLiteral("dialogReviewText"))->isVisible());
+
+    QTest::mouseClick(host->root, Qt::LeftButton, {}, centreOf(descendantNamed(content, QStringLiteral("starCell3"))));
+    QCOMPARE(dialog->property("rateOnAppStore").toBool(), false);
+    QVERIFY(review->isVisible() && review->isEnabled());
+    act(*host, RatingDialog, QStringLiteral("cancel"));
+    QTRY_COMPARE(handler.calls, QStringList(QStringLiteral("cancel")));
+}
+
+void TestMainVariants::ratingIsClamped_data()
+{
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("above five") << 9 << 5;
+    QTest::newRow("below none") << -3 << 0;
+    QTest::newRow("within") << 3 << 3;
+}
+
+void TestMainVariants::ratingIsClamped()
+{
+    QFETCH(int, initial);
+    QFETCH(int, shown);
+    for (const QString &scene : allScenes()) {
+        const auto host = startScene(scene);
+        QVERIFY(host);
+        host->call("prepRatingInputDialog", {QStringLiteral("Rate"), QStringLiteral("Rate"), QString(), QString(),
+                                             QString(), QString(), QString(), initial});
+        QCOMPARE(host->call("ratingInputGetLastRatingValue").toInt(), shown);
+    }
+}
+
+// Return in the review starts a new line; in the reply it sends the rating.
+void TestMainVariants::ratingReturnKeys()
+{
+    const auto host = startScene(Generic);
+    QVERIFY(host);
+    XAQMLHelper helper;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(dialogShown(*host, RatingDialog));
+        QQuickItem *content = dialogContent(*host, RatingDialog);
+        QQuickItem *review = descendantNamed(content, QStringLiteral("dialogReviewInput"));
+        QTRY_VERIFY(review->hasActiveFocus());
+        typeText(host->root, "one");
+        QTest::keyClick(host->root, Qt::Key_Return);
+        typeText(host->root, "two");
+        QVERIFY(dialogShown(*host, RatingDialog));
+        descendantNamed(content, QStringLiteral("dialogReplyInput"))->forceActiveFocus();
+        QTest::keyClick(host->root, Qt::Key_Return);
+    });
+    QCOMPARE(helper.execRatingInputForApplication(QStringLiteral("Rate"), QStringLiteral("Rate"), QString(), QString(),
+                                                  QStringLiteral("Reply to"), QString(), QString(), QString(),
+                                                  QString(), QString(), 4),
+             1);
+    QCOMPARE(helper.ratingInputGetLastReviewValue(), QStringLiteral("one\ntwo"));
+}
+
+// A long explanation is cut short before the review loses its three lines,
+// and the frame stays inside the window.
+void TestMainVariants::ratingReviewKeepsThreeLines()
+{
+    const auto host = startScene(Generic, QRect(20, 20, 1100, 560));
+    QVERIFY(host);
+    const QString explanation = QStringLiteral("Tell us what you think of the program. ").repeated(40);
+    host->call("prepRatingInputDialog", {QStringLiteral("Rate"), QStringLiteral("Rate"), explanation, explanation,
+                                         QStringLiteral("Reply to"), QString(), QString(), 3});
+    CountingDialogHandler handler;
+    host->root->setProperty("messageRatingInputHandler", QVariant::fromValue<QObject *>(&handler));
+    host->call("showRatingInputDialogWithDefaultButtons");
+    QQuickItem *dialog = dialogContent(*host, RatingDialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QQuickItem *review = descendantNamed(dialog, QStringLiteral("dialogReviewInput"));
+    const QFontMetricsF lines(dialog->property("infoFont").value<QFont>());
+    QVERIFY2(review->height() >= 3 * lines.height(), qPrintable(QString::number(review->height())));
+    QQuickItem *frame = descendantNamed(dialog, QStringLiteral("dialogContentFrame_"));
+    const QRectF placed(frame->mapToScene(QPointF(0, 0)), frame->size());
+    QVERIFY2(placed.top() >= 0 && placed.bottom() <= host->root->height(), qPrintable(QString::number(placed.bottom())));
+    act(*host, RatingDialog, QStringLiteral("cancel"));
+    QTRY_COMPARE(handler.calls, QStringList(QStringLiteral("cancel")));
+}
+
+void TestMainVariants::dialogsBeforeTheTaskViewController_data()
+{
+    addInWindowDialogSceneRows();
+}
+
+// Asked before the task view controller is there, a dialog shows in the
+// default font of its sizes and takes the keyboard all the same.
+void TestMainVariants::dialogsBeforeTheTaskViewController()
+{
+    QFETCH(QString, scene);
+    MainSceneHost host(&m_globals);
+    QVERIFY(host.load(scene));
+    host.root->show();
+    host.root->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(host.root));
+    CountingDialogHandler handler;
+    host.root->setProperty("messageDialogHandler", QVariant::fromValue<QObject *>(&handler));
+    showDirectly(host, MessageDialog);
+    QQuickItem *dialog = dialogContent(host, MessageDialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->property("titleFont").value<QFont>().pixelSize(), dialog->property("titleFontSize").toInt());
+    QCOMPARE(dialog->property("buttonFont").value<QFont>().pixelSize(), dialog->property("buttonFontSize").toInt());
+    QTRY_VERIFY(descendantNamed(dialog, QStringLiteral("confirmButton"))->hasActiveFocus());
+    QTest::keyClick(host.root, Qt::Key_Return);
+    QTRY_COMPARE(handler.calls, QStringList(QStringLiteral("confirm")));
+    QCOMPARE(host.takeWarnings(), QStringList());
 }
 
 void TestMainVariants::dialogTextShowsLiterally_data()

@@ -1,3 +1,4 @@
+#include "countingdialoghandler.h"
 #include "scenefixture.h"
 #include "testenvironment.h"
 #include "xaqmlhelper.h"
@@ -9,27 +10,6 @@ namespace {
 const char *const MessageDialog = "messageDialog_";
 const char *const InputDialog = "textInputDialog_";
 const char *const RatingDialog = "ratingInputDialog_";
-
-// The slots of the dialog runner, counted; the handler property is left as
-// it is, so every call the scene makes shows.
-class RecordingDialogHandler : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void dialogCancelButtonClicked() { calls << QStringLiteral("cancel"); }
-    void dialogConfirmButtonClicked() { calls << QStringLiteral("confirm"); }
-    void dialogInfoButtonClicked() { calls << QStringLiteral("info"); }
-    void inputCancelButtonClicked() { calls << QStringLiteral("cancel"); }
-    void inputConfirmButtonClicked() { calls << QStringLiteral("confirm"); }
-    void inputInfoButtonClicked() { calls << QStringLiteral("info"); }
-    void ratingInputCancelButtonClicked() { calls << QStringLiteral("cancel"); }
-    void ratingInputConfirmButtonClicked() { calls << QStringLiteral("confirm"); }
-    void ratingInputInfoButtonClicked() { calls << QStringLiteral("info"); }
-
-public:
-    QStringList calls;
-};
 } // namespace
 
 class TestSceneDialogs : public QObject
@@ -94,7 +74,7 @@ private slots:
         QTRY_VERIFY(!m_scene->dialog(name)->property("visible").toBool());
 
         // With a recording handler: exactly one call per ending.
-        RecordingDialogHandler recorder;
+        CountingDialogHandler recorder;
         m_scene->root->setProperty(handlerProperty(name), QVariant::fromValue<QObject *>(&recorder));
         actLater(name, action);
         showDirectly(name, labels);
@@ -222,7 +202,7 @@ private slots:
 
     void noRatingOfZeroStars()
     {
-        RecordingDialogHandler recorder;
+        CountingDialogHandler recorder;
         m_scene->root->setProperty("messageRatingInputHandler", QVariant::fromValue<QObject *>(&recorder));
         openRating(0);
         QQuickItem *content = m_scene->dialogContent(RatingDialog);

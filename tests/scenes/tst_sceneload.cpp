@@ -94,6 +94,7 @@ private slots:
             context->setContextProperty(QString::fromLatin1(name), -1);
         context->setContextProperty(QStringLiteral("qtProtectionLevel"), QVariant(0));
         context->setContextProperty(QStringLiteral("qtInputDTSRepeat"), QString());
+        context->setContextProperty(QStringLiteral("qtScopeModel"), QStringList());
         context->setContextProperty(QStringLiteral("label"), QString());
         // The Google Tasks sign-in window's own.
         for (const char *name : {"qtBaseEmail", "qtBaseLoginMessage"})

@@ -81,278 +81,170 @@ Item {
         }
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: ribbonFullMenuPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonFullMenuPicker"
         title: qsTranslate("MapExtContainer", "Menu")
         lineCount: model === undefined ? 0 : model.length
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToY: y
         pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonFullMenuInset + mapExtRibbonBar.ribbonFullMenuWidth / 2
 
-        onListSelectionChanged: {
-            visible = false
-            mapExtRibbonBar.selectedTab = index + 1
-            resetSelection()
-        }
+        onChosen: mapExtRibbonBar.selectedTab = index + 1
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: ribbonTaskStylePicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonTaskStylePicker"
         title: qsTranslate("MapExtContainer", "Task Style")
         lineCount: 2
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToY: y
         pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskStyleInset + mapExtRibbonBar.ribbonTaskStyleWidth / 2
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.taskStylePickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.taskStylePickerSelectionChanged(index)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: ribbonSortPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonSortPicker"
         title: qsTranslate("MapExtContainer", "Auto Sort")
         lineCount: 6
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToY: y
         pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonSortInset + mapExtRibbonBar.ribbonSortWidth / 2
         model: controllerList_("sortTasksPickerList")
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.sortTasksPickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.sortTasksPickerSelectionChanged(index)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: ribbonTaskFilterPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonTaskFilterPicker"
         title: qsTranslate("MapExtContainer", "Filter")
         lineCount: 5
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToY: y
         pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskFilterInset + mapExtRibbonBar.ribbonTaskFilterWidth / 2
         model: controllerList_("taskFilterPickerList")
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.taskFilterPickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.taskFilterPickerSelectionChanged(index)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: ribbonAutomatePicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonAutomatePicker"
         title: qsTranslate("MapExtContainer", "Automate")
         lineCount: model ? model.length : 0
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToY: y
         pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonAutomateInset + mapExtRibbonBar.ribbonAutomateWidth / 2
         model: controllerList_("automatePickerList")
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.automatePickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.automatePickerSelectionChanged(index)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: ribbonImportPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonImportPicker"
         title: qsTranslate("MapExtContainer", "Import")
         lineCount: model ? model.length : 0
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToY: y
         pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonImportInset + mapExtRibbonBar.ribbonImportWidth / 2
         model: controllerList_("importPickerList")
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.importPickerSelectionChanged(index, label)
-            resetSelection()
-        }
+        onChosen: QtHandler.importPickerSelectionChanged(index, label)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: scopeBarPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "scopeBarPicker"
         height: 186 * mapLayoutItem.pixelScaleFactor
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: mapBackground.y + mapExtScopeBar.height
-        pointToY: y
         pointToX: mapBackground.x + mapExtScopeBar.scopeButtonInset + mapExtScopeBar.scopeButtonWidth / 2
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.scopePickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.scopePickerSelectionChanged(index)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: sortProjectsPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "sortProjectsPicker"
         title: qsTranslate("MapExtContainer", "Sort Projects")
         lineCount: model ? model.length : 0
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToY: y
         pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
         direction: 1
         model: controllerList_("sortProjectsPickerList")
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.sortProjectsPickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.sortProjectsPickerSelectionChanged(index)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: sortContextsPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "sortContextsPicker"
         title: qsTranslate("MapExtContainer", "Sort Contexts")
         lineCount: model ? model.length : 0
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToY: y
         pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
         direction: 1
         model: controllerList_("sortContextsPickerList")
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.sortContextsPickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.sortContextsPickerSelectionChanged(index)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: focusActionPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "focusActionPicker"
         title: qsTranslate("MapExtContainer", "Focus Actions")
         lineCount: model === undefined ? 0 : model.length
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToY: y
         pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
         direction: 1
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.focusActionPickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.focusActionPickerSelectionChanged(index)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: projectsActionPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "projectsActionPicker"
         title: qsTranslate("MapExtContainer", "Project Actions")
         lineCount: model === undefined ? 0 : model.length
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToY: y
         pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
         direction: 1
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.projectsActionPickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.projectsActionPickerSelectionChanged(index)
     }
 
-    PickerForStringList {
+    ContainerListPicker {
         id: contextsActionPicker
 
+        mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "contextsActionPicker"
         title: qsTranslate("MapExtContainer", "Context Actions")
         lineCount: model === undefined ? 0 : model.length
-        width: 280 * mapLayoutItem.pixelScaleFactor
-        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-        fontRenderType: mapLayoutItem.fontRenderType
-        positioningTarget: mapLayoutItem
-        visible: false
         y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToY: y
         pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
         direction: 1
 
-        onListSelectionChanged: {
-            visible = false
-            QtHandler.contextsActionPickerSelectionChanged(index)
-            resetSelection()
-        }
+        onChosen: QtHandler.contextsActionPickerSelectionChanged(index)
     }
 
     MapExtContainerLog {
