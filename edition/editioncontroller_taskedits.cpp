@@ -58,9 +58,16 @@ void EditionController::dataChanged(const QString &type, const QString &uid, con
         return;
     }
     const QString stored = taskCell(uid, ActionModel::NameColumn);
-    const bool kept = !value.trimmed().isEmpty() && writeTaskCell(uid, ActionModel::NameColumn, value);
+    const bool blank = value.trimmed().isEmpty();
+    // The node holds the title as saved before the write: a node that ends
+    // its edit while the write is told (another row was picked meanwhile)
+    // has nothing left to send.
+    if (!blank)
+        invokeSceneFunction(m_taskList.nodeOf(m_taskList.recordOfTask(uid)), "setTitle", {value});
+    const bool kept = !blank && writeTaskCell(uid, ActionModel::NameColumn, value);
     // The node shows the stored title: the new one, or the old one again.
-    invokeSceneFunction(m_taskList.nodeOf(m_taskList.recordOfTask(uid)), "setTitle", {kept ? value : stored});
+    if (!kept)
+        invokeSceneFunction(m_taskList.nodeOf(m_taskList.recordOfTask(uid)), "setTitle", {stored});
 }
 
 void EditionController::toggleCompletedForItem(const QString &uid)

@@ -140,6 +140,29 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Oui, supprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source> attachments</source>
+        <translation> pièces jointes</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>AICalendarPicker</name>

@@ -2,6 +2,7 @@
 
 #include "aiactionmapwidget.h"
 #include "aialertviewer.h"
+#include "aiattachmentspreview.h"
 #include "aicloudinspectorhandlers.h"
 #include "aicommentinspector.h"
 #include "aicalendarinspector.h"
@@ -112,6 +113,11 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("QtHandler"), &AICommentInspector::staticMetaObject},
           {QStringLiteral("QtCommentHandler"), &AICommentInspectorHandler::staticMetaObject},
           Globals}},
+        // The attachment preview window, whose scene, tiles and white title
+        // bar have the window as their controller.
+        {QRegularExpression(QStringLiteral(
+             R"(^QMLUI/(AIAttachmentsPreview|AIAttachmentsBrowserDelegate|imports/XAComponents/XAWindowTitleBarWhite)\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AIAttachmentsPreview::staticMetaObject}, Globals}},
         // The alert window, whose scene's controller is the window.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/AlertViewer\.qml$)")),
          {{QStringLiteral("QtHandler"), &AIAlertViewer::staticMetaObject}, Globals}},

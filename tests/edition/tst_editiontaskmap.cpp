@@ -359,6 +359,31 @@ private slots:
         QVERIFY(!m_edition->taskList().nodeOf(m_edition->taskList().recordOfTask(uid))->property("itemCompleted").toBool());
     }
 
+    // Up in a title being typed stores the typed title once and picks the
+    // task above, whose title is not opened.
+    void upInTheTitleStoresItAndPicksTheTaskAbove()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        EditionTaskList &tasks = m_edition->taskList();
+        const int record = tasks.recordOfTask(taskUID(4));
+        tasks.select(record, EditionTaskList::Pick::Only);
+        m_edition->edit();
+        QQuickItem *node = tasks.nodeOf(record);
+        QVERIFY(node && node->property("isEditing").toBool());
+        const int before = changeLogRows();
+        QQuickWindow *window = m_edition->window();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar typed : QStringLiteral("Typed before Up"))
+            QTest::keyClick(window, typed.toLatin1());
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(storedText(QStringLiteral("name"), taskUID(4)), QStringLiteral("Typed before Up"));
+        QCOMPARE(changeLogRows() - before, 1);
+        const int above = tasks.currentRecord();
+        QCOMPARE(tasks.records().at(above).uid, taskUID(3));
+        QVERIFY(!node->property("isEditing").toBool());
+        QVERIFY(!tasks.editingNode());
+    }
+
     // A pill's click takes the context from the task; the node's pills follow.
     void pillRemovalTakesTheContextAway()
     {
