@@ -36,6 +36,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 
 namespace {
@@ -359,12 +360,13 @@ bool reportDeckDrop()
     for (const int projects : sizes) {
         if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
             return false;
-        QSqlDatabase db = TestDatabase::master();
-        generate(db, projects, 10, 0);
-        ProjectListModel model(db, QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
+        generate(TestDatabase::master(), projects, 10, 0);
+        // The model lets the connection go before it closes.
+        auto model = std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 0,
+                                                        ProjectListModel::ProjectModelType);
         QStringList order;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QModelIndex index = model.index(row, 0);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
             if (index.data(ProjectListModel::LevelRole).toInt() >= 0
                 && !ReservedUID::isReserved(index.data(ProjectListModel::UidRole).toString()))
                 order << index.data(ProjectListModel::UidRole).toString();
@@ -375,11 +377,12 @@ bool reportDeckDrop()
         QVector<double> drops;
         for (int round = 0; round < Rounds; ++round) {
             const QString target = QStringLiteral("P%1").arg(round % 2);
-            drops << milliseconds([&] { dropped = model.dropProjectUnder(order, moved, target) && dropped; });
+            drops << milliseconds([&] { dropped = model->dropProjectUnder(order, moved, target) && dropped; });
         }
         medians << BenchFigures::median(drops);
         std::printf("deck drop: %d projects shown (SQLite) %s%s\n", int(order.size()),
                     qPrintable(BenchFigures::spreadText(drops, " ms")), dropped ? "" : " FAILED");
+        model.reset();
         TestDatabase::closeMaster();
     }
     BenchFigures::printAgainstTarget(QStringLiteral("deck drop with %1 projects against %2").arg(sizes.at(1)).arg(sizes.at(0)),
