@@ -60,6 +60,7 @@ BENCHMARKS=(
   "tests/containerbars/bench_scopebar 300 300"
   "tests/backstage/bench_backstage"
   "tests/edition/bench_edition_map 20 200"
+  "tests/notes/bench_text_editor 10 100"
 )
 # The start-up benchmark watches the program for half a minute: it starts
 # first, so that on a small machine it is not the last one left running.
