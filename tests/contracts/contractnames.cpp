@@ -4,6 +4,7 @@
 #include "aialertviewer.h"
 #include "aiattachmentspreview.h"
 #include "aicloudinspectorhandlers.h"
+#include "aicloudsharingpopovers.h"
 #include "aicommentinspector.h"
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
@@ -13,6 +14,8 @@
 #include "aistarthereinspector.h"
 #include "aiprojectinspector.h"
 #include "contextmodel.h"
+#include "invitationmodel.h"
+#include "membermodel.h"
 #include "editioncontroller.h"
 #include "googleoauthsession.h"
 #include "aicommentinspectorhandler.h"
@@ -136,6 +139,16 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
           Globals}},
         popOverRole("AIProjectPicker", &AIProjectInspector::staticMetaObject),
+        // The older sharing and invitations pop-overs, whose windows no code
+        // opens, with their rows and the models the windows give them.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/AIShareOnCloud(MemberBrowserDelegate|InfoRow)?\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AIShareOnCloudInspector::staticMetaObject},
+          {QStringLiteral("memberModel"), &MemberModel::staticMetaObject},
+          Globals}},
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/AICloudActivity(MemberBrowserDelegate)?\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AICloudActivityInspector::staticMetaObject},
+          {QStringLiteral("invitationModel"), &InvitationModel::staticMetaObject},
+          Globals}},
         // The list pop-overs, their shared form and the start-here card.
         popOverRole("AIScopePicker", &AIScopeInspector::staticMetaObject),
         popOverRole("AISortOrderPicker", &AISortOrderInspector::staticMetaObject),

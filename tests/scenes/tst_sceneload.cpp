@@ -108,6 +108,10 @@ private slots:
         // Placed later by the task view controller and the context picker.
         context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
         context->setContextProperty(QStringLiteral("contextModel"), static_cast<QObject *>(nullptr));
+        // Set by the older share and invitations windows.
+        for (const char *name : {"memberModel", "invitationModel"})
+            context->setContextProperty(QString::fromLatin1(name), static_cast<QObject *>(nullptr));
+        context->setContextProperty(QStringLiteral("qtSupportPageAddress"), QString());
         for (const char *name : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
             context->setContextProperty(QString::fromLatin1(name), static_cast<QObject *>(nullptr));
         // What the library grid's cell loader hands the row it loads, and the
