@@ -50,6 +50,7 @@ BENCHMARKS=(
   "tests/taskview/bench_taskview 200"
   "tests/taskview/bench_pickers 200 1000"
   "tests/widgets/bench_popovers 100 500"
+  "tests/widgets/bench_attachments_preview 200 1000"
   "tests/widgets/bench_font_list 100 400"
   "tests/container/bench_inspector 10 100"
   "tests/container/bench_dashboard 100 500"

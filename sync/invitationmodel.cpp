@@ -19,6 +19,10 @@ InvitationModel::InvitationModel(XAPrivateCloudSyncController *controller, QObje
     for (const char *key : ListKeys)
         headers << QString::fromLatin1(key);
     rootItem = new ModelTreeItem(headers);
+    connect(this, &InvitationModel::modelReset, this, &InvitationModel::countChanged);
+    connect(this, &InvitationModel::layoutChanged, this, &InvitationModel::countChanged);
+    connect(this, &InvitationModel::rowsInserted, this, &InvitationModel::countChanged);
+    connect(this, &InvitationModel::rowsRemoved, this, &InvitationModel::countChanged);
     setCloudSyncController(controller);
     if (_controller)
         _controller->checkForInvitations();
@@ -41,20 +45,26 @@ void InvitationModel::setCloudSyncController(XAPrivateCloudSyncController *contr
 void InvitationModel::_setupModelFromCloud(const QByteArray &json)
 {
     const QVariantMap reply = Json::rawdecode(json);
-    if (reply.value(QStringLiteral("success")).toBool()) {
-        const QVariantList list = reply.value(QStringLiteral("list")).toList();
-        for (const QVariant &entry : list) {
-            const QVariantMap invitation = entry.toMap();
-            QList<QVariant> values;
-            for (int column = 0; column < MemberTypeColumn; ++column)
-                values << invitation.value(QString::fromLatin1(ListKeys[column])).toString();
-            // Invitations name no member type of their own.
-            values << QStringLiteral("-1");
-            qCDebug(lcSync) << "ADDED: " << values;
-            rootItem->appendChild(new ModelTreeItem(values, rootItem));
-        }
+    if (!reply.value(QStringLiteral("success")).toBool())
+        return;
+    // Each reply is the whole list: replies to two requests in flight (two
+    // openings, or an answer's reload) must not add up.
+    const QVariantList list = reply.value(QStringLiteral("list")).toList();
+    beginResetModel();
+    qDeleteAll(rootItem->childItems);
+    rootItem->childItems.clear();
+    for (const QVariant &entry : list) {
+        const QVariantMap invitation = entry.toMap();
+        QList<QVariant> values;
+        for (int column = 0; column < MemberTypeColumn; ++column)
+            values << invitation.value(QString::fromLatin1(ListKeys[column])).toString();
+        // "-1" for an invitation whose reply names no member type.
+        const QString memberType = invitation.value(QString::fromLatin1(ListKeys[MemberTypeColumn])).toString();
+        values << (memberType.isEmpty() ? QStringLiteral("-1") : memberType);
+        rootItem->appendChild(new ModelTreeItem(values, rootItem));
     }
-    emit layoutChanged();
+    endResetModel();
+    qCDebug(lcSync) << "invitations listed:" << list.size();
 }
 
 void InvitationModel::reloadItems()

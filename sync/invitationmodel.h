@@ -12,6 +12,7 @@ class XAPrivateCloudSyncController;
 class InvitationModel : public TreeItemModel
 {
     Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Columns { InvitedByColumn, NameColumn, InvitedColumn, StatusColumn, AccessUIDColumn, TargetDBNameColumn,
@@ -35,11 +36,15 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     QHash<int, QByteArray> roleNames() const override;
+    int count() const { return rowCount(); }
 
     // Pass the answer on; always false, the rows follow the server's list.
     bool acceptRow(const QString &aisyncmembers_uid, const QString &targetdbname);
     bool declineRow(const QString &aisyncmembers_uid, const QString &targetdbname);
     bool removeRow(const QString &aisyncmembers_uid, const QString &targetdbname);
+
+signals:
+    void countChanged();
 
 public slots:
     void reloadItems();

@@ -3,9 +3,13 @@
 #include "actionmodel.h"
 #include "dataobject.h"
 #include "emailmessage.h"
+#include "pixelscale.h"
 #include "widgetslogging.h"
 #include "xahelper.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -17,29 +21,58 @@
 namespace {
 const QUrl PreviewSceneUrl(QStringLiteral("qrc:/QMLUI/AIAttachmentsPreview.qml"));
 const QString BlankPage = QStringLiteral("about:blank");
-constexpr int InitialWidth = 400;
-constexpr int PreviewMinimumHeight = 300;
+// Sizes at scale 1. The width holds one column of tiles (312 pixels, the
+// grid's margins and the border); the least height the title row, the
+// count row, one tile and the bottom strip.
+constexpr int WindowWidth = 320;
+constexpr int TitleRowHeight = 19;
+constexpr int CountRowHeight = 26;
+constexpr int TileHeight = 64;
+constexpr int BottomStripHeight = 19;
+constexpr int LeastHeight = TitleRowHeight + CountRowHeight + TileHeight + BottomStripHeight;
+constexpr int InitialHeight = LeastHeight + 3 * TileHeight;
+
+QString focusFlag(bool active)
+{
+    return active ? QStringLiteral("1") : QStringLiteral("0");
+}
 } // namespace
 
-AIAttachmentsPreview::AIAttachmentsPreview(QWidget *parent)
+AIAttachmentsPreview::AIAttachmentsPreview(QObject *globalsHandler, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , _view(new QQuickView)
-    , _width(InitialWidth)
-    , _minimumHeight(PreviewMinimumHeight)
+    , _width(scaledPixels(WindowWidth))
+    , _minimumHeight(scaledPixels(LeastHeight))
 {
     QQmlContext *context = _view->rootContext();
+    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globalsHandler);
     context->setContextProperty(QStringLiteral("QtHandler"), this);
+    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), pixelScaleFactor());
+    context->setContextProperty(QStringLiteral("qtWindowGotFocus"), focusFlag(false));
+    context->setContextProperty(QStringLiteral("qtPlatformID"), QStringLiteral("WIN"));
     setURLFromString(QString(), QString());
     context->setContextProperty(QStringLiteral("qtItemReadOnly"), false);
     context->setContextProperty(QStringLiteral("attachmentModel"), QVariant::fromValue(QList<QObject *>()));
     _view->setResizeMode(QQuickView::SizeRootObjectToView);
 
     QWidget *container = QWidget::createWindowContainer(_view, this);
+    // The scene takes the keyboard whenever the window has it. The window
+    // system hands it to the frame (a click into the window does), which
+    // holds no widget to take it; and coming from a tool window's frame, the
+    // scene gets it as a pop-up would, which leaves its items without it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (!focused || !_view->isVisible())
+            return;
+        if (focused == windowHandle())
+            _view->requestActivate();
+        else if (focused == _view)
+            _view->contentItem()->forceActiveFocus();
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(container);
-    resize(_width, _minimumHeight);
+    resize(_width, scaledPixels(InitialHeight));
 
     _view->setSource(PreviewSceneUrl);
     if (!_view->errors().isEmpty())
@@ -52,6 +85,35 @@ AIAttachmentsPreview::~AIAttachmentsPreview()
     qDeleteAll(_attachments);
 }
 
+void AIAttachmentsPreview::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        _view->rootContext()->setContextProperty(QStringLiteral("qtWindowGotFocus"), focusFlag(isActiveWindow()));
+    QWidget::changeEvent(event);
+}
+
+// The scene's request for the keyboard can lose against the window manager
+// handing it to the frame, which keeps it then. Its window not having the
+// keyboard, no item of the scene has it either: keys the frame gets go to
+// the scene's top item, where the scene handles its keys.
+void AIAttachmentsPreview::keyPressEvent(QKeyEvent *event)
+{
+    passKeyToScene(event);
+}
+
+void AIAttachmentsPreview::keyReleaseEvent(QKeyEvent *event)
+{
+    passKeyToScene(event);
+}
+
+void AIAttachmentsPreview::passKeyToScene(QKeyEvent *event)
+{
+    if (QQuickItem *root = _view->rootObject())
+        QCoreApplication::sendEvent(root, event);
+    else
+        event->ignore();
+}
+
 void AIAttachmentsPreview::setModel(ActionModel *model)
 {
     _model = model;
@@ -61,6 +123,9 @@ void AIAttachmentsPreview::show()
 {
     displayItemFromUID(_currentTaskUID);
     QWidget::show();
+    // Shown for the user to look at: the space bar hides it at once.
+    raise();
+    activateWindow();
 }
 
 void AIAttachmentsPreview::hide()
@@ -97,10 +162,10 @@ void AIAttachmentsPreview::setURLFromString(const QString &url, const QString &t
     context->setContextProperty(QStringLiteral("qtInputTitle"), title);
 }
 
-bool AIAttachmentsPreview::currentTaskIsReadOnly() const
+bool AIAttachmentsPreview::taskIsReadOnly(const QString &taskUID) const
 {
-    return _model && !_currentTaskUID.isEmpty()
-           && XAHelper::isProjectReadOnly(_model, false, _model->getProjectUIDForUID(_currentTaskUID));
+    return _model && !taskUID.isEmpty()
+           && XAHelper::isProjectReadOnly(_model, false, _model->getProjectUIDForUID(taskUID));
 }
 
 void AIAttachmentsPreview::setAttachmentModel(const QList<QObject *> &list)
@@ -112,7 +177,7 @@ void AIAttachmentsPreview::setAttachmentModel(const QList<QObject *> &list)
         _attachments = list;
     }
     QQmlContext *context = _view->rootContext();
-    context->setContextProperty(QStringLiteral("qtItemReadOnly"), currentTaskIsReadOnly());
+    context->setContextProperty(QStringLiteral("qtItemReadOnly"), taskIsReadOnly(_currentTaskUID));
     context->setContextProperty(QStringLiteral("attachmentModel"), QVariant::fromValue(_attachments));
     deleteTempFiles();
 }
@@ -136,8 +201,9 @@ void AIAttachmentsPreview::saveAllAttachments()
 
 void AIAttachmentsPreview::removeAttachment(const QString &uid)
 {
-    // The scene greys the control on read-only tasks; the slot refuses too.
-    if (!_model || currentTaskIsReadOnly())
+    // The scene greys the control on read-only tasks; the slot refuses too,
+    // judging the task the attachment belongs to.
+    if (!_model || taskIsReadOnly(_model->getTaskUIDForAttachmentUID(uid)))
         return;
     _model->removeAttachment(uid);
     displayItemFromUID(_currentTaskUID);

@@ -10,13 +10,15 @@ class ActionModel;
 class QQuickView;
 
 // A tool window listing one task's attachments in a scene, to preview, open,
-// remove and save them.
+// remove and save them. The scene moves and resizes the frameless window
+// through the triggers below; the window keeps its width.
 class AIAttachmentsPreview : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AIAttachmentsPreview(QWidget *parent = nullptr);
+    // The global scene object gives the scene the platform name it branches on.
+    explicit AIAttachmentsPreview(QObject *globalsHandler, QWidget *parent = nullptr);
     ~AIAttachmentsPreview() override;
 
     void setCurrentTaskUID(const QString &uid) { _currentTaskUID = uid; }
@@ -46,11 +48,17 @@ public slots:
     void Resize(const QSize &newSize);
     void reviewDataChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
 private:
     void setURLFromString(const QString &url, const QString &title);
     void setAttachmentModel(const QList<QObject *> &list);
     void deleteTempFiles();
-    bool currentTaskIsReadOnly() const;
+    void passKeyToScene(QKeyEvent *event);
+    bool taskIsReadOnly(const QString &taskUID) const;
     // A temporary copy of the attachment, kept for deletion when temporary.
     QString temporaryCopy(const QString &uid, bool keep);
 

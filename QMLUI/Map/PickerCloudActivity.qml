@@ -85,6 +85,10 @@ PopOver4Picker {
                     height: GridView.view.cellHeight
                     pixelScaleFactor: pickerCloudActivity.pixelScaleFactor
                     _globalFontRenderType: pickerCloudActivity.fontRenderType
+
+                    onAcceptClicked: QtCloudActivityHandler.acceptInvitation(aisyncmembers_uid, targetdbname)
+                    onDeclineClicked: QtCloudActivityHandler.declineInvitation(aisyncmembers_uid, targetdbname)
+                    onRemoveConfirmed: QtCloudActivityHandler.removeInvitation(aisyncmembers_uid, targetdbname)
                 }
             }
         }

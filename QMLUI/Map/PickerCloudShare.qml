@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import "Widgets"
+import "Widgets/CloudInviteCheck.js" as InviteCheck
 
 // The pop-over that shares the current project on the private cloud: its
 // members, the invitation form and the pages for lists that cannot be
@@ -40,20 +41,11 @@ PopOver4Picker {
     function invitePressed() {
         var email = inputInviteEmailTextField.text
         var name = inputInviteNameTextField.text
-        if (name.length < 3) {
-            showAlert_(qsTr("Name too short."))
-            return
-        }
-        if (email.length < 6 || email.indexOf("@") < 0 || email.indexOf(".") < 0) {
-            showAlert_(qsTr("Email not valid."))
-            return
-        }
-        if (email.toLowerCase() === baseEmail.toLowerCase()) {
-            showAlert_(qsTr("Invitation to self."))
-            return
-        }
-        if (QtCloudShareHandler.isCurrentProjectSharedForMember(email)) {
-            showAlert_(qsTr("Already invited."))
+        var problem = InviteCheck.inviteProblem(name, email, baseEmail, function(address) {
+            return QtCloudShareHandler.isCurrentProjectSharedForMember(address)
+        })
+        if (problem !== "") {
+            showAlert_(problem)
             return
         }
         inviteButtonPressed(name, email, String(memberType))
@@ -125,6 +117,8 @@ PopOver4Picker {
                     height: GridView.view.cellHeight
                     pixelScaleFactor: pickerCloudShare.pixelScaleFactor
                     _globalFontRenderType: pickerCloudShare.fontRenderType
+
+                    onRemoveConfirmed: QtCloudShareHandler.removeMember(uid)
                 }
             }
 

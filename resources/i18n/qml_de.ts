@@ -140,6 +140,29 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source> attachments</source>
+        <translation> Anhänge</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
 </context>
 <context>
     <name>AICalendarPicker</name>
@@ -269,6 +292,25 @@
     <message>
         <source>Due on </source>
         <translation>Fällig am </translation>
+    </message>
+</context>
+<context>
+    <name>AICloudActivity</name>
+    <message>
+        <source>INVITATIONS</source>
+        <translation>EINLADUNGEN</translation>
+    </message>
+    <message>
+        <source>NO INVITATIONS</source>
+        <translation>KEINE EINLADUNGEN</translation>
+    </message>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NICHT ANGEMELDET&lt;/b&gt;&lt;br/&gt;Bitte melden Sie sich zuerst an.</translation>
     </message>
 </context>
 <context>
@@ -597,6 +639,72 @@
     </message>
 </context>
 <context>
+    <name>AIShareOnCloud</name>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>PROJECT MEMBERS</source>
+        <translation>PROJEKTMITGLIEDER</translation>
+    </message>
+    <message>
+        <source>INVITE &gt;</source>
+        <translation>EINLADEN &gt;</translation>
+    </message>
+    <message>
+        <source>Problem logging in?</source>
+        <translation>Probleme bei der Anmeldung?</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>EINLADEN</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>Teammitglied</translation>
+    </message>
+    <message>
+        <source>Project Manager</source>
+        <translation>Projektleiter</translation>
+    </message>
+    <message>
+        <source>INVITE NOW!</source>
+        <translation>JETZT EINLADEN!</translation>
+    </message>
+    <message>
+        <source>&lt; MEMBERS</source>
+        <translation>&lt; MITGLIEDER</translation>
+    </message>
+    <message>
+        <source>Problem registering?</source>
+        <translation>Probleme bei der Registrierung?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT SHAREABLE&lt;/b&gt;&lt;br/&gt;This list cannot be shared&lt;br/&gt;with other users.</source>
+        <translation>&lt;b&gt;NICHT TEILBAR&lt;/b&gt;&lt;br/&gt;Diese Liste kann nicht&lt;br/&gt;mit anderen geteilt werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;You can only share lists&lt;br/&gt;with Zanderwick SKARNEL2.&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NICHT ANGEMELDET&lt;/b&gt;&lt;br/&gt;Listen lassen sich nur&lt;br/&gt;mit Zanderwick SKARNEL2 teilen.&lt;br/&gt;Bitte melden Sie sich zuerst an.</translation>
+    </message>
+</context>
+<context>
+    <name>AIShareOnCloudInfoRow</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+</context>
+<context>
     <name>AIShareOnCloudMemberBrowserDelegate</name>
     <message>
         <source>TM</source>
@@ -703,6 +811,25 @@
     <message>
         <source>Calendar integration disabled. Tap to change settings.</source>
         <translation>Kalenderintegration deaktiviert. Tippen, um die Einstellungen zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudInviteCheck</name>
+    <message>
+        <source>Name too short.</source>
+        <translation>Name zu kurz.</translation>
+    </message>
+    <message>
+        <source>Email not valid.</source>
+        <translation>E-Mail ungültig.</translation>
+    </message>
+    <message>
+        <source>Invitation to self.</source>
+        <translation>Einladung an sich selbst.</translation>
+    </message>
+    <message>
+        <source>Already invited.</source>
+        <translation>Bereits eingeladen.</translation>
     </message>
 </context>
 <context>
@@ -2253,19 +2380,19 @@
     <name>PickerCloudShare</name>
     <message>
         <source>Name too short.</source>
-        <translation>Name zu kurz.</translation>
+        <translation type="vanished">Name zu kurz.</translation>
     </message>
     <message>
         <source>Email not valid.</source>
-        <translation>E-Mail ungültig.</translation>
+        <translation type="vanished">E-Mail ungültig.</translation>
     </message>
     <message>
         <source>Invitation to self.</source>
-        <translation>Einladung an sich selbst.</translation>
+        <translation type="vanished">Einladung an sich selbst.</translation>
     </message>
     <message>
         <source>Already invited.</source>
-        <translation>Bereits eingeladen.</translation>
+        <translation type="vanished">Bereits eingeladen.</translation>
     </message>
     <message>
         <source>ZANDERWICK SKARNEL4</source>

@@ -140,6 +140,29 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Oui, supprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AIAttachmentsPreview</name>
+    <message>
+        <source> attachments</source>
+        <translation> pièces jointes</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>AICalendarPicker</name>
@@ -269,6 +292,25 @@
     <message>
         <source>Due on </source>
         <translation>Échéance le </translation>
+    </message>
+</context>
+<context>
+    <name>AICloudActivity</name>
+    <message>
+        <source>INVITATIONS</source>
+        <translation>INVITATIONS</translation>
+    </message>
+    <message>
+        <source>NO INVITATIONS</source>
+        <translation>AUCUNE INVITATION</translation>
+    </message>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NON CONNECTÉ&lt;/b&gt;&lt;br/&gt;Veuillez d&apos;abord vous connecter.</translation>
     </message>
 </context>
 <context>
@@ -597,6 +639,72 @@
     </message>
 </context>
 <context>
+    <name>AIShareOnCloud</name>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
+    </message>
+    <message>
+        <source>PROJECT MEMBERS</source>
+        <translation>MEMBRES DU PROJET</translation>
+    </message>
+    <message>
+        <source>INVITE &gt;</source>
+        <translation>INVITER &gt;</translation>
+    </message>
+    <message>
+        <source>Problem logging in?</source>
+        <translation>Problème de connexion ?</translation>
+    </message>
+    <message>
+        <source>INVITE</source>
+        <translation>INVITER</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>Membre de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Project Manager</source>
+        <translation>Chef de projet</translation>
+    </message>
+    <message>
+        <source>INVITE NOW!</source>
+        <translation>INVITER MAINTENANT !</translation>
+    </message>
+    <message>
+        <source>&lt; MEMBERS</source>
+        <translation>&lt; MEMBRES</translation>
+    </message>
+    <message>
+        <source>Problem registering?</source>
+        <translation>Problème d&apos;inscription ?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT SHAREABLE&lt;/b&gt;&lt;br/&gt;This list cannot be shared&lt;br/&gt;with other users.</source>
+        <translation>&lt;b&gt;NON PARTAGEABLE&lt;/b&gt;&lt;br/&gt;Cette liste ne peut pas être partagée&lt;br/&gt;avec d&apos;autres utilisateurs.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;You can only share lists&lt;br/&gt;with Zanderwick SKARNEL2.&lt;br/&gt;Please log in first.</source>
+        <translation>&lt;b&gt;NON CONNECTÉ&lt;/b&gt;&lt;br/&gt;Vous ne pouvez partager des listes&lt;br/&gt;qu&apos;avec Zanderwick SKARNEL2.&lt;br/&gt;Veuillez d&apos;abord vous connecter.</translation>
+    </message>
+</context>
+<context>
+    <name>AIShareOnCloudInfoRow</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+</context>
+<context>
     <name>AIShareOnCloudMemberBrowserDelegate</name>
     <message>
         <source>TM</source>
@@ -703,6 +811,25 @@
     <message>
         <source>Calendar integration disabled. Tap to change settings.</source>
         <translation>Intégration du calendrier désactivée. Touchez pour modifier les réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudInviteCheck</name>
+    <message>
+        <source>Name too short.</source>
+        <translation>Nom trop court.</translation>
+    </message>
+    <message>
+        <source>Email not valid.</source>
+        <translation>E-mail non valide.</translation>
+    </message>
+    <message>
+        <source>Invitation to self.</source>
+        <translation>Invitation à soi-même.</translation>
+    </message>
+    <message>
+        <source>Already invited.</source>
+        <translation>Déjà invité.</translation>
     </message>
 </context>
 <context>
@@ -2253,19 +2380,19 @@
     <name>PickerCloudShare</name>
     <message>
         <source>Name too short.</source>
-        <translation>Nom trop court.</translation>
+        <translation type="vanished">Nom trop court.</translation>
     </message>
     <message>
         <source>Email not valid.</source>
-        <translation>E-mail non valide.</translation>
+        <translation type="vanished">E-mail non valide.</translation>
     </message>
     <message>
         <source>Invitation to self.</source>
-        <translation>Invitation à soi-même.</translation>
+        <translation type="vanished">Invitation à soi-même.</translation>
     </message>
     <message>
         <source>Already invited.</source>
-        <translation>Déjà invité.</translation>
+        <translation type="vanished">Déjà invité.</translation>
     </message>
     <message>
         <source>ZANDERWICK SKARNEL4</source>

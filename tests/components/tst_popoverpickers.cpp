@@ -466,33 +466,61 @@ private slots:
     }
 
     // The login field's hint shows while it is empty and unfocused; the
-    // password mask hides what is typed but keeps the text.
+    // password mask hides what is typed but keeps the text. The inspector's
+    // field is the one implementation; the pop-overs' one only takes the
+    // hint's font from the typed text's.
+    void loginFieldPlaceholder_data()
+    {
+        QTest::addColumn<QByteArray>("fieldType");
+        QTest::addColumn<QByteArray>("fontSettings");
+        QTest::addColumn<int>("hintPixelSize");
+        QTest::addColumn<bool>("hintBold");
+        QTest::newRow("inspector") << QByteArray("Inspector.AICloudLoginInputField")
+                                   << QByteArray("fontSize: 18; fontFamily: \"Open Sans\"; fontBold: true") << 18 << true;
+        QTest::newRow("pop-overs") << QByteArray("Widgets.AICloudLoginInputField")
+                                   << QByteArray("font.pixelSize: 15; font.family: \"Open Sans\"") << 15 << false;
+    }
+
     void loginFieldPlaceholder()
     {
+        QFETCH(QByteArray, fieldType);
+        QFETCH(QByteArray, fontSettings);
+        QFETCH(int, hintPixelSize);
+        QFETCH(bool, hintBold);
         QVERIFY(m_host->load(windowWith(
-            "Widgets.AICloudLoginInputField { objectName: \"field\"; width: 200; height: 30; placeholder: \"password\"; "
-            "passwordInput: true; property int returns: 0; onReturnPressed: ++returns }\n"
+            fieldType + " { objectName: \"field\"; width: 200; height: 30; placeholder: \"password\"; "
+            "passwordInput: true; " + fontSettings + "\n"
+            "property int returns: 0; property int tabs: 0; property int backtabs: 0\n"
+            "onReturnPressed: ++returns; onTabPressed: ++tabs; onBacktabPressed: ++backtabs }\n"
             "TextInput { objectName: \"other\"; y: 100; width: 100; height: 30 }",
-            "import \"Map/Widgets\" as Widgets\n")));
+            "import \"Map/Widgets\" as Widgets\nimport \"Inspector\" as Inspector\n")));
         QQuickItem *field = m_host->item(QStringLiteral("field"));
         QQuickItem *hint = m_host->item(QStringLiteral("inputPlaceholder"));
         QQuickItem *input = m_host->item(QStringLiteral("inputField"));
+        QCOMPARE(hint->property("text").toString(), QStringLiteral("password"));
+        const QFont hintFont = hint->property("font").value<QFont>();
+        QCOMPARE(hintFont.pixelSize(), hintPixelSize);
+        QCOMPARE(hintFont.family(), QStringLiteral("Open Sans"));
+        QCOMPARE(hintFont.bold(), hintBold);
         QVERIFY(hint->isVisible());
         QTest::mouseClick(m_host->window, Qt::LeftButton, {}, QPoint(100, 15));
         QVERIFY(input->hasActiveFocus());
         QVERIFY(!hint->isVisible());
-        typeInto(m_host->window, QStringLiteral("ab"));
-        QCOMPARE(field->property("text").toString(), QStringLiteral("ab"));
-        QCOMPARE(input->property("displayText").toString(), QStringLiteral("**"));
-        QTest::keyClick(m_host->window, Qt::Key_Backspace);
-        QTest::keyClick(m_host->window, Qt::Key_Backspace);
+        typeInto(m_host->window, QStringLiteral("ab3"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("ab3"));
+        QCOMPARE(input->property("displayText").toString(), QStringLiteral("***"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(m_host->window, Qt::Key_Backspace);
         // Emptied while focused, the hint is back over the cursor.
         QVERIFY(hint->isVisible());
         QTest::keyClick(m_host->window, Qt::Key_Return);
         QTest::keyClick(m_host->window, Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier));
         QCOMPARE(field->property("returns").toInt(), 2);
-        // Tab stays in the field: the host decides where focus goes.
+        // Tab and Backtab only signal: the host decides where focus goes.
         QTest::keyClick(m_host->window, Qt::Key_Tab);
+        QTest::keyClick(m_host->window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(field->property("tabs").toInt(), 1);
+        QCOMPARE(field->property("backtabs").toInt(), 1);
         QVERIFY(input->hasActiveFocus());
         field->setProperty("text", QStringLiteral("set"));
         QVERIFY(!hint->isVisible());
@@ -501,7 +529,12 @@ private slots:
         field->setProperty("text", QString());
         QVERIFY(hint->isVisible());
         QMetaObject::invokeMethod(field, "setFocus");
+        QVERIFY(input->hasActiveFocus());
         QVERIFY(!hint->isVisible());
+        // Without the password echo the typed text shows as it is.
+        field->setProperty("passwordInput", false);
+        typeInto(m_host->window, QStringLiteral("ab"));
+        QCOMPARE(input->property("displayText").toString(), QStringLiteral("ab"));
     }
 
     void fontPickers_data()

@@ -5,11 +5,14 @@
 #include <memory>
 
 namespace {
-// The window behind the scene's handler name: the note window's or the quick-add window's.
-std::unique_ptr<MovingWindowController> controllerFor(const QString &handler)
+// The window behind the title bar: the note window's, the attachment
+// preview's or the quick-add window's.
+std::unique_ptr<MovingWindowController> controllerFor(const QString &handler, const QByteArray &bar = QByteArray())
 {
     if (handler == QLatin1String("QtWindowHandler"))
         return std::make_unique<NoteWindowController>();
+    if (bar.startsWith("XAWindowTitleBarWhite"))
+        return std::make_unique<AttachmentsPreviewWindowController>();
     return std::make_unique<QuickAddWindowController>();
 }
 } // namespace
@@ -32,13 +35,17 @@ private slots:
                                                << "QtHandler";
         QTest::newRow("note window") << QByteArray("XAWindowTitleBarNotepad { width: 300; windowTitle: \"Notes\" }")
                                      << "QtWindowHandler";
+        QTest::newRow("white tool window")
+            << QByteArray("XAWindowTitleBarWhite { platformID: \"WIN\"; windowTitle: \"Invoice\" }") << "QtHandler";
+        QTest::newRow("white tool window, Mac look") << QByteArray("XAWindowTitleBarWhite { windowTitle: \"Invoice\" }")
+                                                     << "QtHandler";
     }
     void dragMovesTheWindow()
     {
         QFETCH(QByteArray, bar);
         QFETCH(QString, handler);
         ComponentHost host;
-        const std::unique_ptr<MovingWindowController> controller = controllerFor(handler);
+        const std::unique_ptr<MovingWindowController> controller = controllerFor(handler, bar);
         host.setContextObject(handler, controller.get());
         QQuickWindow *window = host.load("Window { x: 200; y: 150; width: 300; height: 120; "
                                          "flags: Qt.FramelessWindowHint\n" + bar + " }");
@@ -95,6 +102,10 @@ private slots:
         QTest::newRow("note in place") << QByteArray("XAWindowTitleBarNotepad { width: 300; displayInplace: true }")
                                        << "QtWindowHandler" << QPoint(280, 15)
                                        << QStringList({"hideCommentInspector"});
+        QTest::newRow("white, Windows look") << QByteArray("XAWindowTitleBarWhite { platformID: \"WIN\" }")
+                                             << "QtHandler" << QPoint(278, 10) << QStringList({"hide"});
+        QTest::newRow("white, Mac look") << QByteArray("XAWindowTitleBarWhite { platformID: \"MAC\" }") << "QtHandler"
+                                         << QPoint(11, 10) << QStringList({"hide"});
     }
     void closeCallsTheController()
     {
@@ -103,7 +114,7 @@ private slots:
         QFETCH(QPoint, close);
         QFETCH(QStringList, calls);
         ComponentHost host;
-        const std::unique_ptr<MovingWindowController> controller = controllerFor(handler);
+        const std::unique_ptr<MovingWindowController> controller = controllerFor(handler, bar);
         host.setContextObject(handler, controller.get());
         QQuickWindow *window = host.load("Window { x: 40; y: 40; width: 300; height: 120; "
                                          "flags: Qt.FramelessWindowHint\n" + bar + " }");
@@ -115,6 +126,39 @@ private slots:
         QTest::mouseMove(window, close + QPoint(2, 1));
         QTest::mouseRelease(window, Qt::LeftButton, {}, close + QPoint(2, 1));
         QCOMPARE(controller->calls, calls);
+        QCOMPARE(window->position(), QPoint(40, 40));
+    }
+
+    void onlyTheLeftButtonMoves_data()
+    {
+        QTest::addColumn<QByteArray>("bar");
+        QTest::addColumn<int>("button");
+        QTest::newRow("white, right button") << QByteArray("XAWindowTitleBarWhite { platformID: \"WIN\" }")
+                                             << int(Qt::RightButton);
+        QTest::newRow("white, middle button") << QByteArray("XAWindowTitleBarWhite { platformID: \"WIN\" }")
+                                              << int(Qt::MiddleButton);
+        QTest::newRow("white Mac look, right button") << QByteArray("XAWindowTitleBarWhite { }") << int(Qt::RightButton);
+        QTest::newRow("tool window, right button") << QByteArray("XAWindowTitleBar { platformID: \"WIN\" }")
+                                                   << int(Qt::RightButton);
+    }
+    void onlyTheLeftButtonMoves()
+    {
+        QFETCH(QByteArray, bar);
+        QFETCH(int, button);
+        ComponentHost host;
+        const std::unique_ptr<MovingWindowController> controller = controllerFor(QStringLiteral("QtHandler"), bar);
+        host.setContextObject(QStringLiteral("QtHandler"), controller.get());
+        QQuickWindow *window = host.load("Window { x: 40; y: 40; width: 300; height: 120; "
+                                         "flags: Qt.FramelessWindowHint\n" + bar + " }");
+        QVERIFY(window);
+        controller->window = window;
+        QTRY_COMPARE(window->position(), QPoint(40, 40));
+        const auto held = Qt::MouseButton(button);
+        QTest::mousePress(window, held, {}, QPoint(150, 8));
+        QTest::mouseMove(window, QPoint(190, 14));
+        QTest::mouseRelease(window, held, {}, QPoint(190, 14));
+        QTest::qWait(50);
+        QCOMPARE(controller->calls, QStringList());
         QCOMPARE(window->position(), QPoint(40, 40));
     }
 };

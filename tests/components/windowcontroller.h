@@ -50,6 +50,15 @@ public:
     }
 };
 
+// The attachment preview window, the white title bar's QtHandler.
+class AttachmentsPreviewWindowController : public MovingWindowController
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void hide() { calls << QStringLiteral("hide"); }
+};
+
 // The note window, the note title bar's QtWindowHandler.
 class NoteWindowController : public MovingWindowController
 {

@@ -2,6 +2,7 @@
 #include "../taskmodel/viewcase.h"
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "attachmenttiles.h"
 #include "containerscene.h"
 #include "sceneitems.h"
 #include "testdatabase.h"
@@ -206,18 +207,7 @@ private slots:
 
     void linkLineIsShortened_data()
     {
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("web page") << "https://example.org/plans/q3.pdf" << "example.org";
-        QTest::newRow("plain http") << "http://example.org/a" << "example.org";
-        QTest::newRow("host only") << "https://example.org" << "example.org";
-        QTest::newRow("one character host") << "https://x" << "x";
-        QTest::newRow("eight characters") << "http://a" << "http://a";
-        QTest::newRow("scheme alone") << "https://" << "https://";
-        QTest::newRow("rest starting with a slash") << "http:///srv/file" << "/srv/file";
-        QTest::newRow("capital scheme") << "HTTPS://example.org/x" << "HTTPS://example.org/x";
-        QTest::newRow("mail link") << "message:<1234@example.org>" << "message:<1234@example.org>";
-        QTest::newRow("other scheme") << "ftp://example.org/file" << "ftp://example.org/file";
+        AttachmentTiles::addShortLinkRows();
     }
 
     void linkLineIsShortened()
@@ -295,18 +285,7 @@ private:
         return descendantNamed(tile, QString::fromLatin1(name));
     }
 
-    // The tiles of the grid, top to bottom.
-    QList<QQuickItem *> tiles() const
-    {
-        QList<QQuickItem *> found;
-        QQuickItem *grid = part("attachmentGrid");
-        for (QQuickItem *item : descendantItems(grid)) {
-            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("AIAttachmentsBrowserDelegate")))
-                found << item;
-        }
-        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
-        return found;
-    }
+    QList<QQuickItem *> tiles() const { return AttachmentTiles::of(part("attachmentGrid")); }
 
     void click(QQuickItem *item, QPointF at = QPointF(-1, -1))
     {

@@ -2,7 +2,9 @@
 
 #include "aiactionmapwidget.h"
 #include "aialertviewer.h"
+#include "aiattachmentspreview.h"
 #include "aicloudinspectorhandlers.h"
+#include "aicloudsharingpopovers.h"
 #include "aicommentinspector.h"
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
@@ -12,6 +14,8 @@
 #include "aistarthereinspector.h"
 #include "aiprojectinspector.h"
 #include "contextmodel.h"
+#include "invitationmodel.h"
+#include "membermodel.h"
 #include "editioncontroller.h"
 #include "googleoauthsession.h"
 #include "aicommentinspectorhandler.h"
@@ -112,6 +116,11 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("QtHandler"), &AICommentInspector::staticMetaObject},
           {QStringLiteral("QtCommentHandler"), &AICommentInspectorHandler::staticMetaObject},
           Globals}},
+        // The attachment preview window, whose scene, tiles and white title
+        // bar have the window as their controller.
+        {QRegularExpression(QStringLiteral(
+             R"(^QMLUI/(AIAttachmentsPreview|AIAttachmentsBrowserDelegate|imports/XAComponents/XAWindowTitleBarWhite)\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AIAttachmentsPreview::staticMetaObject}, Globals}},
         // The alert window, whose scene's controller is the window.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/AlertViewer\.qml$)")),
          {{QStringLiteral("QtHandler"), &AIAlertViewer::staticMetaObject}, Globals}},
@@ -130,6 +139,16 @@ const QList<SceneRole> &sceneRoles()
           {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
           Globals}},
         popOverRole("AIProjectPicker", &AIProjectInspector::staticMetaObject),
+        // The older sharing and invitations pop-overs, whose windows no code
+        // opens, with their rows and the models the windows give them.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/AIShareOnCloud(MemberBrowserDelegate|InfoRow)?\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AIShareOnCloudInspector::staticMetaObject},
+          {QStringLiteral("memberModel"), &MemberModel::staticMetaObject},
+          Globals}},
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/AICloudActivity(MemberBrowserDelegate)?\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AICloudActivityInspector::staticMetaObject},
+          {QStringLiteral("invitationModel"), &InvitationModel::staticMetaObject},
+          Globals}},
         // The list pop-overs, their shared form and the start-here card.
         popOverRole("AIScopePicker", &AIScopeInspector::staticMetaObject),
         popOverRole("AISortOrderPicker", &AISortOrderInspector::staticMetaObject),

@@ -1,5 +1,6 @@
 #include "aiactiondockcontextmenuproxy.h"
 #include "aiactionmapwidget.h"
+#include "aiattachmentspreview.h"
 #include "aicommentinspector.h"
 #include "aiquickaddinspector.h"
 #include "editioncontroller.h"
@@ -59,8 +60,9 @@ const QList<CppDouble> &cppDoubleTable()
         {"components/tst_inspectorpanels.cpp", "RecordingPanelController", &AIActionMapWidget::staticMetaObject},
         {"taskview/tst_contextpicker.cpp", "RecordingContextHandler", &AIActionMapWidget::staticMetaObject},
         {"support/countingdialoghandler.h", "CountingDialogHandler", &XAQMLHelper::staticMetaObject},
-        // The title bars' windows: the quick-add window and the note window.
+        // The title bars' windows: the quick-add, attachment preview and note windows.
         {"components/windowcontroller.h", "QuickAddWindowController", &AIQuickAddInspector::staticMetaObject},
+        {"components/windowcontroller.h", "AttachmentsPreviewWindowController", &AIAttachmentsPreview::staticMetaObject},
         {"components/windowcontroller.h", "NoteWindowController", &AICommentInspector::staticMetaObject},
         {"taskview/tst_taskviewcontextmenu.cpp", "RecordingMenuProxy",
          &AIActionDockContextMenuProxy::staticMetaObject},

@@ -130,20 +130,10 @@ QString StoredRows::contextText(const QString &uid, const QString &column) const
 
 QStringList StoredRows::projectPeople(const QString &projectUID, const QString &role) const
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("select c.subject from aiprojectcontext l join aicontexts c on c.uid = l.contextuid "
-                                 "where l.projectuid = ? and l.type = ? "
-                                 "and (l.deleted_flag is null or l.deleted_flag = 0) order by c.subject"));
-    query.addBindValue(projectUID);
-    query.addBindValue(role);
-    QStringList subjects;
-    if (!query.exec()) {
-        m_error = query.lastError().text();
-        return subjects;
-    }
-    while (query.next())
-        subjects << query.value(0).toString();
-    return subjects;
+    return firstColumn(QStringLiteral("select c.subject from aiprojectcontext l join aicontexts c on c.uid = l.contextuid "
+                                      "where l.projectuid = ? and l.type = ? "
+                                      "and (l.deleted_flag is null or l.deleted_flag = 0) order by c.subject"),
+                       {projectUID, role});
 }
 
 QString StoredRows::projectParent(const QString &uid) const
@@ -156,15 +146,7 @@ QString StoredRows::projectParent(const QString &uid) const
 
 QStringList StoredRows::projectsNamed(const QString &name) const
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("select uid from aiprojects where name = ? order by created_dt, uid"));
-    query.addBindValue(name);
-    QStringList uids;
-    if (query.exec()) {
-        while (query.next())
-            uids << query.value(0).toString();
-    }
-    return uids;
+    return firstColumn(QStringLiteral("select uid from aiprojects where name = ? order by created_dt, uid"), {name});
 }
 
 QString StoredRows::contextName(const QString &uid) const
@@ -177,35 +159,38 @@ QString StoredRows::contextName(const QString &uid) const
 
 QStringList StoredRows::manualOrderOf(const QString &projectUID) const
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("select i.name from aiitemsorting s join aiitems i on i.uid = s.itemuid "
-                                 "where s.aitype = 'P' and s.aiprojects_uid = ? order by s.sorting"));
-    query.addBindValue(projectUID);
-    QStringList names;
-    if (!query.exec()) {
-        m_error = query.lastError().text();
-        return names;
-    }
-    while (query.next())
-        names << query.value(0).toString();
-    return names;
+    return firstColumn(QStringLiteral("select i.name from aiitemsorting s join aiitems i on i.uid = s.itemuid "
+                                      "where s.aitype = 'P' and s.aiprojects_uid = ? order by s.sorting"),
+                       {projectUID});
 }
 
 QStringList StoredRows::contextsOf(const QString &itemUID) const
 {
+    return firstColumn(QStringLiteral("select c.subject from aiitemcontext l join aicontexts c on c.uid = l.contextuid "
+                                      "where l.itemuid = ? and (l.type is null or l.type = '') "
+                                      "and (l.deleted_flag is null or l.deleted_flag = 0) order by c.subject"),
+                       {itemUID});
+}
+
+QStringList StoredRows::attachmentsOf(const QString &taskUID) const
+{
+    return firstColumn(QStringLiteral("select uid from aiattachments where itemuid = ? order by link"), {taskUID});
+}
+
+QStringList StoredRows::firstColumn(const QString &sql, const QVariantList &values) const
+{
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("select c.subject from aiitemcontext l join aicontexts c on c.uid = l.contextuid "
-                                 "where l.itemuid = ? and (l.type is null or l.type = '') "
-                                 "and (l.deleted_flag is null or l.deleted_flag = 0) order by c.subject"));
-    query.addBindValue(itemUID);
-    QStringList subjects;
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    QStringList texts;
     if (!query.exec()) {
         m_error = query.lastError().text();
-        return subjects;
+        return texts;
     }
     while (query.next())
-        subjects << query.value(0).toString();
-    return subjects;
+        texts << query.value(0).toString();
+    return texts;
 }
 
 int StoredRows::changesLoggedOn(const QString &table) const

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // One task as its row in aiitems stores it.
 struct StoredTask
@@ -89,6 +90,8 @@ public:
     // The names of a project's tasks in the manual order stored for it,
     // first to last.
     QStringList manualOrderOf(const QString &projectUID) const;
+    // The uids of a task's attachments, in the order of their links.
+    QStringList attachmentsOf(const QString &taskUID) const;
     // How many change-log rows name a row of this table.
     int changesLoggedOn(const QString &table) const;
     // When a sync partner last synced successfully, as aisync records it;
@@ -100,6 +103,8 @@ public:
 private:
     bool openConnection(QSqlDatabase db);
     QList<StoredTask> tasksWhere(const QString &column, const QString &value) const;
+    // The first column of every row the statement reads, as text.
+    QStringList firstColumn(const QString &sql, const QVariantList &values) const;
 
     QString m_connection;
     mutable QString m_error;

@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
+#include "attachmenttiles.h"
 #include "filedialoganswer.h"
 #include "journeytest.h"
 #include "sceneitems.h"
@@ -99,7 +100,7 @@ private slots:
         SEEN(desktop.urls.size() == 2);
         QCOMPARE(desktop.urls.at(1), QUrl(QStringLiteral("https://example.org/invoices/42")));
         // Opening stores nothing.
-        QCOMPARE(attachmentsOf(uid).size(), 2);
+        QCOMPARE(m_journey->rows().attachmentsOf(uid).size(), 2);
     }
 
     void saveAllAttachmentsOfATask()
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(model->addAttachmentToUID(QStringLiteral("https://example.org/final"), uid, true));
         STEP(m_journey->restart());
         THEN(selectAndOpenTheList(title, 2));
-        const QStringList before = attachmentsOf(uid);
+        const QStringList before = m_journey->rows().attachmentsOf(uid);
         const int changesBefore = m_journey->rows().changesLoggedOn(QStringLiteral("aiattachments"));
 
         // The second tile: a click shows its Delete, a click on Delete removes it.
@@ -163,7 +164,7 @@ private slots:
         STEP(m_journey->click(tilePart(second, "attachmentName")));
         SEEN(tilePart(second, "deleteButton")->isVisible());
         STEP(m_journey->click(tilePart(second, "deleteButton")));
-        SEEN(attachmentsOf(uid) == QStringList{before.at(0)});
+        SEEN(m_journey->rows().attachmentsOf(uid) == QStringList{before.at(0)});
         SEEN(tiles().size() == 1);
         SEEN(inspectorLabel("extInspectorAttachmentsLabel") == QLatin1String("1 Attachment"));
         QCOMPARE(m_journey->rows().changesLoggedOn(QStringLiteral("aiattachments")), changesBefore + 1);
@@ -171,7 +172,7 @@ private slots:
         // The one left is current again; its Delete empties the list.
         SEEN(tilePart(tiles().at(0), "deleteButton")->isVisible());
         STEP(m_journey->click(tilePart(tiles().at(0), "deleteButton")));
-        SEEN(attachmentsOf(uid).isEmpty());
+        SEEN(m_journey->rows().attachmentsOf(uid).isEmpty());
         SEEN(tiles().isEmpty());
         SEEN(inspectorPart("noSelectionLabel")->isVisible());
         QVERIFY(!inspectorPart("saveAllStrip")->isVisible());
@@ -189,16 +190,7 @@ private:
     }
 
     // The tiles of the attachment list, top to bottom.
-    QList<QQuickItem *> tiles() const
-    {
-        QQuickItem *grid = inspectorPart("attachmentGrid");
-        QList<QQuickItem *> shown;
-        for (QQuickItem *tile : m_journey->screen().itemsOfType("AIAttachmentsBrowserDelegate")) {
-            if (grid && grid->isAncestorOf(tile))
-                shown << tile;
-        }
-        return shown;
-    }
+    QList<QQuickItem *> tiles() const { return AttachmentTiles::of(inspectorPart("attachmentGrid")); }
 
     static QQuickItem *tilePart(QQuickItem *tile, const char *name)
     {
@@ -250,19 +242,6 @@ private:
         query.addBindValue(name);
         query.addBindValue(content.toBase64());
         return query.exec();
-    }
-
-    QStringList attachmentsOf(const QString &uid) const
-    {
-        QSqlQuery query(storedAttachments());
-        query.prepare(QStringLiteral("select uid from aiattachments where itemuid=? order by link"));
-        query.addBindValue(uid);
-        QStringList uids;
-        if (query.exec()) {
-            while (query.next())
-                uids << query.value(0).toString();
-        }
-        return uids;
     }
 };
 

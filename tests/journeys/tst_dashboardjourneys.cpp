@@ -121,8 +121,9 @@ private slots:
         SEEN(daily->property("drawnLabels").toStringList().size() == 7);
         QCOMPARE(daily->property("drawnLabels").toStringList().last(), todaysBarLabel());
         QCOMPARE(daily->property("drawnValues").toList().size(), 2);
-        QQuickItem *weekly = chartPart(ReservedUID::ReviewCompletedWeekly, "completionChartMonthBar_");
-        QVERIFY(weekly);
+        QQuickItem *weekly = nullptr;
+        SEEN((weekly = chartPart(ReservedUID::ReviewCompletedWeekly, "completionChartMonthBar_")));
+        SEEN(!weekly->property("drawnLabels").toStringList().isEmpty());
         QVERIFY(weekly->property("drawnLabels").toStringList().last().contains(QLatin1Char('-')));
         QCOMPARE(weekly->property("drawnScaleEnd").toDouble(), 10.0);
         SEEN(m_journey->screen().text(QStringLiteral("Open Tasks: 0<br/>Completed Tasks: 0<br/>Deleted Tasks: 0")));

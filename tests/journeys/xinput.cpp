@@ -93,17 +93,18 @@ bool XInput::hover(const QPoint &screenPoint)
     return run(moveTo(screenPoint));
 }
 
-bool XInput::drag(const QPoint &from, const QPoint &to)
+bool XInput::drag(const QPoint &from, const QPoint &to, Button button)
 {
     // One xdotool run for the whole gesture: a drag may hold this process in
     // its own event loop until the button is released.
+    const QString held = QString::number(int(button));
     QStringList arguments = moveTo(from);
-    arguments << QStringLiteral("mousedown") << QStringLiteral("1");
+    arguments << QStringLiteral("mousedown") << held;
     for (int step = 1; step <= DragSteps; ++step) {
         const QPoint point = from + (to - from) * step / DragSteps;
         arguments << moveTo(point) << QStringLiteral("sleep") << DragStepPause;
     }
-    arguments << QStringLiteral("sleep") << DropPause << QStringLiteral("mouseup") << QStringLiteral("1");
+    arguments << QStringLiteral("sleep") << DropPause << QStringLiteral("mouseup") << held;
     return run(arguments);
 }
 

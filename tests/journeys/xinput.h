@@ -23,8 +23,10 @@ public:
     bool doubleClick(const QPoint &screenPoint);
     // The pointer moved there without a button: what lies under it is hovered.
     bool hover(const QPoint &screenPoint);
-    // Press, move in steps, release: slow enough for a drag to start.
-    bool drag(const QPoint &from, const QPoint &to);
+    // Press, move in steps, release: slow enough for a drag to start. With
+    // the left button unless another is named.
+    enum class Button { Left = 1, Middle = 2, Right = 3 };
+    bool drag(const QPoint &from, const QPoint &to, Button button = Button::Left);
     // Wheel turns at a point, one notch per turn, in the X server's directions.
     enum class Wheel { Up = 4, Down = 5, Left = 6, Right = 7 };
     bool turnWheel(const QPoint &screenPoint, Wheel direction, int notches);

@@ -1,41 +1,21 @@
-#include "actionmodel.h"
 #include "aicloudinspectorhandlers.h"
-#include "cloudtestsupport.h"
-#include "preferencestore.h"
-#include "reserveduids.h"
+#include "cloudscenefixture.h"
 #include "scenefixture.h"
-#include "sceneitems.h"
 #include "secretstore.h"
-#include "testcloudserver.h"
-#include "testdatabase.h"
 #include "taskviewscenetypes.h"
 #include "testenvironment.h"
 
 #include <QQmlComponent>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 
+using namespace CloudScene;
+
 namespace {
-const QString Token = QStringLiteral("token-1");
-const QString Member = QStringLiteral("member-1");
-const QString Email = QStringLiteral("ann@example.org");
 constexpr int ReplyWaitMs = 5000;
 // A picture address of the test's own: a text shown as rich text would fetch it.
 const QString PictureTag = QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\">");
 
-QList<QQuickItem *> shownNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *item : descendantItems(root)) {
-        bool shown = item->objectName() == name;
-        for (QQuickItem *it = item; shown && it && it != root; it = it->parentItem())
-            shown = it->isVisible();
-        if (shown)
-            found << item;
-    }
-    return found;
-}
 // The task view controller as the pop-overs call it: fonts, the scene's
 // width for the pop-over's place, and the clipboard.
 class CloudPopOverTaskView : public RecordingTaskView
@@ -67,22 +47,12 @@ private slots:
 
     void init()
     {
-        QSettings().clear();
-        m_server = std::make_unique<TestCloudServer>(true);
-        QVERIFY(m_server->start());
-        m_server->addAccount(Token, Member);
-        CloudTest::configureClient(*m_server, Token, Member);
-        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudEmail"), Email);
-        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        m_client = std::make_unique<XAPrivateCloudSyncController>();
-        m_taskModel = std::make_unique<ActionModel>(TestDatabase::master(), QString(ReservedUID::Inbox),
-                                                    ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(),
-                                                    7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1, -1, 0, false);
-        m_taskModel->setSyncController(m_client.get());
+        QVERIFY(m_ground.start());
+        m_server = m_ground.server.get();
         m_share = std::make_unique<AICloudShareInspectorHandler>();
-        m_share->setModel(m_taskModel.get());
+        m_share->setModel(m_ground.taskModel.get());
         m_activity = std::make_unique<AICloudActivityInspectorHandler>();
-        m_activity->setModel(m_taskModel.get());
+        m_activity->setModel(m_ground.taskModel.get());
         m_engine = std::make_unique<QQmlEngine>();
         m_warnings.clear();
         connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) {
@@ -109,12 +79,7 @@ private slots:
         m_engine.reset();
         m_activity.reset();
         m_share.reset();
-        m_taskModel.reset();
-        m_client.reset();
-        m_server.reset();
-        // Replaced member models go once control returns to the event loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TestDatabase::closeMaster();
+        m_ground.stop();
     }
 
     void loginChecks_data()
@@ -307,15 +272,7 @@ private slots:
         m_activity->setInvitationModelNeedsRefresh();
         activity->setProperty("invitationModel", QVariant::fromValue<QObject *>(m_activity->invitationModel()));
         QTRY_COMPARE_WITH_TIMEOUT(shownNamed(activity, QStringLiteral("memberName")).size(), 5, ReplyWaitMs);
-        const auto buttonsOf = [this, activity](int row) {
-            QStringList shown;
-            QQuickItem *rowItem = rowsOf(activity).value(row);
-            for (const char *name : {"acceptButton", "declineButton", "deleteButton", "confirmDeleteButton"}) {
-                if (!shownNamed(rowItem, QString::fromLatin1(name)).isEmpty())
-                    shown << QString::fromLatin1(name);
-            }
-            return shown;
-        };
+        const auto buttonsOf = [activity](int row) { return buttonsShown(rowsOf(activity).value(row)); };
         QCOMPARE(buttonsOf(0), (QStringList{"acceptButton", "declineButton"}));
         QCOMPARE(buttonsOf(1), QStringList{"deleteButton"});
         QCOMPARE(buttonsOf(2), QStringList{"deleteButton"});
@@ -364,20 +321,6 @@ public slots:
     }
 
 private:
-    // The rows of a pop-over's list, top to bottom.
-    QList<QQuickItem *> rowsOf(QQuickItem *picker)
-    {
-        QQuickItem *list = descendantNamed(picker, QStringLiteral("memberList"));
-        auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
-        QList<QQuickItem *> rows;
-        for (QQuickItem *child : content ? content->childItems() : QList<QQuickItem *>()) {
-            if (child->property("displayDeleteConfirmation").isValid())
-                rows << child;
-        }
-        std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
-        return rows;
-    }
-
     QQuickItem *create(const char *file, bool replace = true)
     {
         QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/") + QLatin1String(file)));
@@ -426,9 +369,8 @@ private:
     XAGlobalsHandler m_globals;
     CloudPopOverTaskView m_taskView;
     QStringList m_warnings;
-    std::unique_ptr<TestCloudServer> m_server;
-    std::unique_ptr<XAPrivateCloudSyncController> m_client;
-    std::unique_ptr<ActionModel> m_taskModel;
+    Ground m_ground;
+    TestCloudServer *m_server = nullptr;
     std::unique_ptr<AICloudShareInspectorHandler> m_share;
     std::unique_ptr<AICloudActivityInspectorHandler> m_activity;
     std::unique_ptr<QQmlEngine> m_engine;

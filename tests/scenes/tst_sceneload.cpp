@@ -99,13 +99,19 @@ private slots:
         // The Google Tasks sign-in window's own.
         for (const char *name : {"qtBaseEmail", "qtBaseLoginMessage"})
             context->setContextProperty(QString::fromLatin1(name), QString());
-        // The date, context and quick-add windows' own.
+        // The date, context, quick-add and attachment preview windows' own.
         for (const char *name : {"qtSqlDTS1", "qtSqlDTS2", "qtSqlDTS3", "qtInputContext", "qtInputContextType",
-                                 "qtInputTitle", "qtItemTitle", "qtItemDTSHR", "qtItemContextHR"})
+                                 "qtInputTitle", "qtItemTitle", "qtItemDTSHR", "qtItemContextHR", "qtInputURL"})
             context->setContextProperty(QString::fromLatin1(name), QString());
+        context->setContextProperty(QStringLiteral("qtItemReadOnly"), false);
+        context->setContextProperty(QStringLiteral("attachmentModel"), QVariant::fromValue(QList<QObject *>()));
         // Placed later by the task view controller and the context picker.
         context->setContextProperty(QStringLiteral("QtHandler"), static_cast<QObject *>(nullptr));
         context->setContextProperty(QStringLiteral("contextModel"), static_cast<QObject *>(nullptr));
+        // Set by the older share and invitations windows.
+        for (const char *name : {"memberModel", "invitationModel"})
+            context->setContextProperty(QString::fromLatin1(name), static_cast<QObject *>(nullptr));
+        context->setContextProperty(QStringLiteral("qtSupportPageAddress"), QString());
         for (const char *name : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
             context->setContextProperty(QString::fromLatin1(name), static_cast<QObject *>(nullptr));
         // What the library grid's cell loader hands the row it loads, and the

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import ".."
+import "../AttachmentLink.js" as AttachmentLink
 
 // One tile of a task's attachment list: the kind icon, a short form of the
 // link and the name. The current tile shows Open and, unless the list is
@@ -22,27 +23,12 @@ Item {
     readonly property bool isCurrent_: attachmentGrid.currentIndex === index
     readonly property real buttonWidth_: 62 * pixelScaleFactor
 
-    // A web link shows its host only; any other link, and one of at most
-    // eight characters, shows whole.
-    function shortLink(link) {
-        var schemes = ["http://", "https://"]
-        for (var i = 0; i < schemes.length; ++i) {
-            var scheme = schemes[i]
-            if (link.length > 8 && link.substring(0, scheme.length) === scheme) {
-                var rest = link.substring(scheme.length)
-                var slash = rest.indexOf("/")
-                return slash > 0 ? rest.substring(0, slash) : rest
-            }
-        }
-        return link
-    }
-
     function open() {
         QtHandler.openExternalViewerForAttachment(modelData.uid)
     }
 
     // Set once: a later change of the link leaves the shown text as it is.
-    Component.onCompleted: urlSegment.text = shortLink(modelData.url)
+    Component.onCompleted: urlSegment.text = AttachmentLink.shortLink(modelData.url)
 
     MapExtContainerLog {
         id: log_

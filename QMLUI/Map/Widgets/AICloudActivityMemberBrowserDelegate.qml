@@ -1,25 +1,33 @@
 import QtQuick 2.7
 
-// One invitation of the invitations pop-over: status square, name and sender,
+// One invitation of an invitations form: status square, name and sender,
 // Accept and Decline while it waits, Remove (after a confirmation) once it is
-// answered. Every answer goes to the invitations handler with the row's
-// member uid and the owner's database name.
+// answered. The row reports each answer (acceptClicked, declineClicked,
+// removeConfirmed); its host hands it on with the row's member uid and the
+// owner's database name. A verified invitation starts out asking to be
+// removed, unless the host treats it as answered (verifiedAsAnswered).
 CloudMemberRow {
     id: memberBrowserDelegateItem
+
+    property bool verifiedAsAnswered: false
+    readonly property bool answered_: memberStatus === "ACCEPTED" || memberStatus === "DECLINED"
+                                      || (verifiedAsAnswered && memberStatus === "VERIFIED")
+
+    signal acceptClicked()
+    signal declineClicked()
 
     memberStatus: status
     nameText: name
     detailText: invitedby
     detailObjectName: "memberInvitedBy"
-    // By value: "0" and "1" count; the invitations' "-1" shows none.
+    // By value: "0" and "1" count; an invitation without a type shows none.
     roleText: membertype == 0 ? qsTr("TM") : membertype == 1 ? qsTr("PM") : ""
     removeText: qsTr("Remove")
     removeColor: "#4886DF"
-    removeOffered: memberStatus === "ACCEPTED" || memberStatus === "DECLINED"
+    removeOffered: answered_
     confirmText: qsTr("Confirm Remove")
 
-    Component.onCompleted: displayDeleteConfirmation = memberStatus === "VERIFIED"
-    onRemoveConfirmed: QtCloudActivityHandler.removeInvitation(aisyncmembers_uid, targetdbname)
+    Component.onCompleted: displayDeleteConfirmation = !verifiedAsAnswered && memberStatus === "VERIFIED"
 
     CloudMemberRowButton {
         id: acceptButton
@@ -32,7 +40,7 @@ CloudMemberRow {
         text: qsTr("Accept")
         renderType: memberBrowserDelegateItem._globalFontRenderType
 
-        onClicked: QtCloudActivityHandler.acceptInvitation(aisyncmembers_uid, targetdbname)
+        onClicked: memberBrowserDelegateItem.acceptClicked()
     }
 
     CloudMemberRowButton {
@@ -45,6 +53,6 @@ CloudMemberRow {
         text: qsTr("Decline")
         renderType: memberBrowserDelegateItem._globalFontRenderType
 
-        onClicked: QtCloudActivityHandler.declineInvitation(aisyncmembers_uid, targetdbname)
+        onClicked: memberBrowserDelegateItem.declineClicked()
     }
 }

@@ -1,84 +1,10 @@
 import QtQuick 2.7
+import "../../Inspector" as Inspector
 
-// The framed one-line input of the pop-overs: a grey hint while it is empty
-// and unfocused, optionally masked as a password. Tab, Backtab, Return and
-// Enter go to the host as signals; the host decides what they do.
-Rectangle {
-    id: inputFieldRect
-
-    property alias placeholder: inputPlaceholder.text
-    property alias text: inputField.text
-    property alias font: inputField.font
-    property bool passwordInput: false
-    property int _globalFontRenderType: Text.NativeRendering
-
-    signal tabPressed()
-    signal backtabPressed()
-    signal returnPressed()
-
-    function setFocus() {
-        inputField.forceActiveFocus()
-        inputPlaceholder.visible = false
-    }
-
-    function selectAll() {
-        inputField.selectAll()
-    }
-
-    color: "#f8f8f8"
-    border.width: 1
-    border.color: "#d4d4d4"
-    focus: true
-
-    FocusScope {
-        anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-
-        TextInput {
-            id: inputField
-
-            objectName: "inputField"
-            anchors.fill: parent
-            color: "black"
-            selectionColor: "#b9d4fe"
-            smooth: true
-            selectByMouse: true
-            enabled: true
-            focus: false
-            activeFocusOnPress: true
-            cursorVisible: activeFocus
-            renderType: inputFieldRect._globalFontRenderType
-            echoMode: inputFieldRect.passwordInput ? TextInput.Password : TextInput.Normal
-            passwordCharacter: "*"
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Text.AlignLeft
-
-            onTextChanged: inputPlaceholder.visible = text.length === 0
-            onActiveFocusChanged: {
-                console.debug("QML::AICloudLoginInputField onActiveFocusChanged: " + activeFocus + " for: "
-                              + inputFieldRect.objectName)
-                inputPlaceholder.visible = text.length === 0 && !activeFocus
-            }
-
-            Keys.onTabPressed: inputFieldRect.tabPressed()
-            Keys.onBacktabPressed: inputFieldRect.backtabPressed()
-            Keys.onReturnPressed: inputFieldRect.returnPressed()
-            Keys.onEnterPressed: inputFieldRect.returnPressed()
-        }
-    }
-
-    Text {
-        id: inputPlaceholder
-
-        objectName: "inputPlaceholder"
-        anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        color: "#d4d4d4"
-        font: inputField.font
-        verticalAlignment: Text.AlignVCenter
-        horizontalAlignment: Text.AlignLeft
-        visible: true
-    }
+// The pop-overs' login field: the inspector's field, its hint in the font of
+// the typed text.
+Inspector.AICloudLoginInputField {
+    fontSize: font.pixelSize
+    fontFamily: font.family
+    fontBold: font.bold
 }

@@ -1,8 +1,9 @@
 import QtQuick 2.7
 
-// One member of the share pop-over's list: status dot, name, e-mail and role
-// tag; the current row offers Delete, which asks for confirmation before the
-// share handler removes the member. Leaving the row drops the question.
+// One member of a share form's list: status dot, name, e-mail and role tag;
+// the current row offers Delete, which asks for confirmation before the row
+// reports removeConfirmed, on which its host has the member removed.
+// Leaving the row drops the question.
 CloudMemberRow {
     id: memberBrowserDelegateItem
 
@@ -21,5 +22,4 @@ CloudMemberRow {
         if (!selection)
             displayDeleteConfirmation = false
     }
-    onRemoveConfirmed: QtCloudShareHandler.removeMember(uid)
 }

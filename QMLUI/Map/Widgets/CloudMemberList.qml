@@ -11,6 +11,7 @@ Item {
     property alias delegate: memberList.delegate
     // The room the page keeps free under the list.
     property real bottomInset: 0
+    property real rowHeight: 48 * pixelScaleFactor
 
     anchors.fill: parent
 
@@ -33,7 +34,7 @@ Item {
         anchors.topMargin: 43 * cloudMemberList.pixelScaleFactor
         anchors.bottomMargin: cloudMemberList.bottomInset
         cellWidth: width
-        cellHeight: 48 * cloudMemberList.pixelScaleFactor
+        cellHeight: cloudMemberList.rowHeight
         clip: true
         highlight: Item {
             Rectangle {

@@ -432,13 +432,16 @@ QVariantMap TestCloudServer::handle(const Request &request)
     if (request.path == QLatin1String("/skarnel4/invitationlist.php")) {
         QVariantList list;
         for (const Invitation &invitation : m_invitations.value(token)) {
-            list << QVariantMap{{QStringLiteral("invitedby"), invitation.invitedby},
-                                {QStringLiteral("name"), invitation.name},
-                                {QStringLiteral("invited"), invitation.invited},
-                                {QStringLiteral("status"), invitation.status},
-                                {QStringLiteral("accessuid"), invitation.accessuid},
-                                {QStringLiteral("targetdbname"), invitation.targetdbname},
-                                {QStringLiteral("aisyncmembers_uid"), invitation.aisyncmembers_uid}};
+            QVariantMap entry{{QStringLiteral("invitedby"), invitation.invitedby},
+                              {QStringLiteral("name"), invitation.name},
+                              {QStringLiteral("invited"), invitation.invited},
+                              {QStringLiteral("status"), invitation.status},
+                              {QStringLiteral("accessuid"), invitation.accessuid},
+                              {QStringLiteral("targetdbname"), invitation.targetdbname},
+                              {QStringLiteral("aisyncmembers_uid"), invitation.aisyncmembers_uid}};
+            if (!invitation.membertype.isEmpty())
+                entry.insert(QStringLiteral("membertype"), invitation.membertype);
+            list << entry;
         }
         return {{QStringLiteral("success"), true}, {QStringLiteral("list"), list}};
     }

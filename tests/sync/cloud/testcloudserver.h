@@ -80,6 +80,8 @@ public:
         QString aisyncmembers_uid;
         // table -> records of the shared project
         QList<QPair<QString, QVariantMap>> records;
+        // Sent only when set.
+        QString membertype;
     };
     void addInvitation(const QString &token, const Invitation &invitation);
     QList<Invitation> invitations(const QString &token) const { return m_invitations.value(token); }

@@ -1,0 +1,330 @@
+import QtQuick 2.7
+import "Inspector"
+import "Map" as Map
+import "Map/Widgets" as Widgets
+import "Map/Widgets/CloudInviteCheck.js" as InviteCheck
+
+// The older sharing pop-over of the current project: its members, the
+// invitation form, and the pages for a list that cannot be shared and for a
+// logged-out account. Its window (QtHandler) gives the member model, picks
+// the page and sends the invitation; the form checks an invitation first,
+// by the same rules as the live share pop-over. Sizes are plain pixels but
+// for the member rows.
+Item {
+    id: shareOnCloudRect
+
+    property real pixelScaleFactor: qtPixelScaleFactor
+    property string hidpi: pixelScaleFactor >= 2 ? "@2x" : ""
+    property string windowGotFocus: qtWindowGotFocus
+    property string platformID: qtPlatformID
+    property bool pickerShowHandle: qtPickerShowHandle
+    property int pickerDirection: qtPickerDirection
+    property string baseEmail: qtBaseEmail
+    property string baseLoginMessage: qtBaseLoginMessage
+    property int memberType: 0
+    property int headerFontSize: 28
+    property bool headerFontBold: true
+    property string headerFontFamily: "Open Sans"
+    property int buttonFontSize: 22
+    property bool buttonFontBold: true
+    property string buttonFontFamily: "Open Sans"
+    property int termsbuttonFontSize: 12
+    property bool termsbuttonFontBold: false
+    property string termsbuttonFontFamily: "Open Sans"
+    property int infobuttonFontSize: 12
+    property bool infobuttonFontBold: false
+    property string infobuttonFontFamily: "Open Sans"
+    property int messageFontSize: 12
+    property bool messageFontBold: false
+    property string messageFontFamily: "Open Sans"
+    property int inputFontSize: 18
+    property bool inputFontBold: false
+    property string inputFontFamily: "Open Sans"
+
+    function onPresetValuesCompleted() {
+        log_.trace("QML::AIShareOnCloud::onPresetValuesCompleted: " + baseEmail)
+    }
+
+    function showPage(page) {
+        var pages = {"INVITE": page2, "MEMBERS": page1, "NON-SHAREABLE": page3, "NOT-LOGGED-IN": page4}
+        if (!pages.hasOwnProperty(page))
+            return
+        var all = [page1, page2, page3, page4]
+        for (var i = 0; i < all.length; ++i)
+            all[i].visible = all[i] === pages[page]
+    }
+
+    function memberTypePressed(pressedType) {
+        memberType = pressedType
+    }
+
+    function showAlert_(message) {
+        inputAlertRect.text = message
+        inputAlertRect.visible = true
+    }
+
+    function invitePressed() {
+        var email = inputInviteEmailTextField.text
+        var name = inputInviteNameTextField.text
+        var problem = InviteCheck.inviteProblem(name, email, baseEmail, function(address) {
+            return QtHandler.isCurrentProjectSharedForMember(address)
+        })
+        if (problem !== "") {
+            showAlert_(problem)
+            return
+        }
+        QtHandler.inviteButtonPressed(name, email, memberType)
+        inputInviteNameTextField.text = ""
+        inputInviteEmailTextField.text = ""
+        memberType = 0
+        inputAlertRect.visible = false
+        showPage("MEMBERS")
+    }
+
+    onBaseLoginMessageChanged: {
+        if (baseLoginMessage == "") {
+            inputAlertRect.visible = false
+        } else {
+            showAlert_(baseLoginMessage)
+            registerSignupButtonRect.opacity = 1
+        }
+    }
+    onWindowGotFocusChanged: {
+        log_.trace("QML::AIShareOnCloud: focus changed.")
+        if (windowGotFocus === "0" && QtHandler)
+            QtHandler.hide()
+    }
+
+    Component.onCompleted: showPage("MEMBERS")
+    Keys.enabled: true
+    Keys.onPressed: {
+        log_.trace("QML::AIShareOnCloud::Keys.onPressed: " + event.text)
+        event.accepted = false
+    }
+
+    // The pop-overs' debug lines; off unless the category is switched on.
+    Map.MapExtContainerLog {
+        id: log_
+
+        name: "quorvane.cloudscenes"
+    }
+
+    // What the shared frame and strip read of their pop-over: plain pixels.
+    Item {
+        id: plainPixels_
+
+        property real pixelScaleFactor: 1
+        property int fontRenderType: Text.NativeRendering
+        property font signatureFont: Qt.font({family: "Open Sans", pixelSize: 16, bold: true})
+        property font messageFont: Qt.font({family: "Open Sans", pixelSize: 13})
+    }
+
+    PopOverFormFrame {
+        direction: shareOnCloudRect.pickerDirection
+        showHandle: shareOnCloudRect.pickerShowHandle
+        color: "white"
+
+        Widgets.PopOverSignatureFrame {
+            popOver: plainPixels_
+            signature: qsTr("ZANDERWICK SKARNEL4")
+            overlays: Widgets.PopOverAlertStrip {
+                id: inputAlertRect
+
+                objectName: "inputAlertRect"
+                popOver: plainPixels_
+                bottomInset: 130
+            }
+
+            Item {
+                id: page1
+
+                objectName: "page1"
+                anchors.fill: parent
+
+                Widgets.CloudPopOverPageHeader {
+                    id: pageHeaderRect
+
+                    text: qsTr("PROJECT MEMBERS")
+                    font: Qt.font({family: shareOnCloudRect.headerFontFamily, pixelSize: shareOnCloudRect.headerFontSize,
+                                   bold: shareOnCloudRect.headerFontBold})
+                }
+
+                Widgets.CloudMemberList {
+                    id: memberList_
+
+                    bottomInset: 76
+                    rowHeight: 48 * shareOnCloudRect.pixelScaleFactor
+                    model: memberModel
+                    delegate: AIShareOnCloudMemberBrowserDelegate {
+                        width: GridView.view.cellWidth
+                        height: GridView.view.cellHeight
+                        pixelScaleFactor: shareOnCloudRect.pixelScaleFactor
+                    }
+                }
+
+                Widgets.CloudPopOverPageButton {
+                    id: inviteButtonRect
+
+                    objectName: "inviteButtonRect"
+                    restColor: "#757575"
+                    text: qsTr("INVITE >")
+                    font: Qt.font({family: shareOnCloudRect.buttonFontFamily, pixelSize: shareOnCloudRect.buttonFontSize,
+                                   bold: shareOnCloudRect.buttonFontBold})
+
+                    onClicked: shareOnCloudRect.showPage("INVITE")
+                }
+
+                AIShareOnCloudInfoRow {
+                    id: signupInfoButtonRect
+
+                    supportText: qsTr("Problem logging in?")
+                }
+            }
+
+            Item {
+                id: page2
+
+                objectName: "page2"
+                anchors.fill: parent
+                visible: false
+
+                Widgets.CloudPopOverPageHeader {
+                    id: page2HeaderRect
+
+                    text: qsTr("INVITE")
+                    font: pageHeaderRect.font
+                }
+
+                AICloudLoginInputField {
+                    id: inputInviteNameTextField
+
+                    objectName: "inputInviteNameTextField"
+                    anchors.top: parent.top
+                    anchors.topMargin: 42
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42
+                    text: ""
+                    placeholder: qsTr("name")
+                    fontSize: shareOnCloudRect.inputFontSize
+                    fontFamily: shareOnCloudRect.inputFontFamily
+                    fontBold: shareOnCloudRect.inputFontBold
+
+                    onTabPressed: inputInviteEmailTextField.setFocus()
+                    onBacktabPressed: inputInviteEmailTextField.setFocus()
+                    onReturnPressed: shareOnCloudRect.invitePressed()
+                }
+
+                AICloudLoginInputField {
+                    id: inputInviteEmailTextField
+
+                    objectName: "inputInviteEmailTextField"
+                    anchors.top: parent.top
+                    anchors.topMargin: 96
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 42
+                    text: ""
+                    placeholder: qsTr("email address")
+                    fontSize: shareOnCloudRect.inputFontSize
+                    fontFamily: shareOnCloudRect.inputFontFamily
+                    fontBold: shareOnCloudRect.inputFontBold
+
+                    onTabPressed: inputInviteNameTextField.setFocus()
+                    onBacktabPressed: inputInviteNameTextField.setFocus()
+                    onReturnPressed: shareOnCloudRect.invitePressed()
+                }
+
+                Item {
+                    id: memberTypeRow_
+
+                    anchors.top: parent.top
+                    anchors.topMargin: 150
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+
+                    // The left tile's id names the project manager, but it
+                    // shows and sets the team member, as its value says.
+                    Widgets.CloudMemberTypeTile {
+                        id: inputPrivProjectManager
+
+                        objectName: "inputPrivProjectManager"
+                        anchors.left: parent.left
+                        selected: shareOnCloudRect.memberType == 0
+                        text: qsTr("Team Member")
+                        font: Qt.font({family: shareOnCloudRect.termsbuttonFontFamily,
+                                       pixelSize: shareOnCloudRect.termsbuttonFontSize,
+                                       bold: shareOnCloudRect.termsbuttonFontBold})
+
+                        onClicked: shareOnCloudRect.memberTypePressed(0)
+                    }
+
+                    Widgets.CloudMemberTypeTile {
+                        id: inputPrivTeamMember
+
+                        objectName: "inputPrivTeamMember"
+                        anchors.right: parent.right
+                        selected: shareOnCloudRect.memberType == 1
+                        text: qsTr("Project Manager")
+                        font: inputPrivProjectManager.font
+
+                        onClicked: shareOnCloudRect.memberTypePressed(1)
+                    }
+                }
+
+                Widgets.CloudPopOverPageButton {
+                    id: registerSignupButtonRect
+
+                    objectName: "registerSignupButtonRect"
+                    upper: true
+                    text: qsTr("INVITE NOW!")
+                    font: inviteButtonRect.font
+
+                    onClicked: {
+                        log_.trace("QML::AIShareOnCloud::registerSignupButtonRect clicked: "
+                                   + inputInviteNameTextField.text.length + " - "
+                                   + inputInviteEmailTextField.text.length)
+                        shareOnCloudRect.invitePressed()
+                    }
+                }
+
+                Widgets.CloudPopOverPageButton {
+                    id: membersInviteButtonRect
+
+                    objectName: "membersInviteButtonRect"
+                    restColor: "#757575"
+                    text: qsTr("< MEMBERS")
+                    font: inviteButtonRect.font
+
+                    onClicked: shareOnCloudRect.showPage("MEMBERS")
+                }
+
+                AIShareOnCloudInfoRow {
+                    id: registerInfoButtonRect
+
+                    supportText: qsTr("Problem registering?")
+                }
+            }
+
+            Widgets.CloudPopOverMessagePage {
+                id: page3
+
+                objectName: "page3"
+                anchors.fill: parent
+                visible: false
+                text: qsTr("<b>NOT SHAREABLE</b><br/>This list cannot be shared<br/>with other users.")
+                font: Qt.font({family: "Open Sans", pixelSize: 19})
+            }
+
+            Widgets.CloudPopOverMessagePage {
+                id: page4
+
+                objectName: "page4"
+                anchors.fill: parent
+                visible: false
+                text: qsTr("<b>NOT LOGGED IN</b><br/>You can only share lists<br/>with Zanderwick SKARNEL2.<br/>Please log in first.")
+                font: page3.font
+            }
+        }
+    }
+}
