@@ -2,7 +2,7 @@ import QtQuick 2.7
 
 // The caption at the right end of a date picker's time grid ("AM", "Min").
 Text {
-    anchors.right: parent.right
+    anchors.right: parent ? parent.right : undefined
     anchors.rightMargin: 5
     width: 25
     color: "white"
