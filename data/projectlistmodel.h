@@ -186,14 +186,16 @@ public:
     bool appendRowAsSibling(const QModelIndex &sibling, const QString &name, const QString &type, int category);
     bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID);
 
-    // Moving, order and renaming.
+    // Moving, order and renaming. A built-in or reserved entry and a project
+    // joined as a team member are neither moved nor given a new parent, and no
+    // entry goes under a built-in list other than its tree's top.
     Q_INVOKABLE bool transferAIProjectSuperUID(const QString &targetProjectUID, const QString &sourceProjectUID);
     Q_INVOKABLE bool moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid);
     Q_INVOKABLE bool transferAIContextSuperUID(const QString &targetContextUID, const QString &sourceContextUID);
     Q_INVOKABLE bool moveAIContextUIDToAIContextUID(const QString &droptargetUID, const QString &contextuid);
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
-    // Deleting and the trash.
+    // Deleting and the trash. A built-in or reserved entry is never deleted.
     bool removeContext(const QString &uid);
     bool removeProject(const QString &uid);
     void removeContextAssignments(const QString &uid);
@@ -227,8 +229,25 @@ public slots:
     // entry that now follows it; none when empty) in the same transaction.
     // Refused whole, with the tree read again, when that parent is uid itself
     // or lies below it, or uid is a project joined as a team member.
+    // Refused as well for a built-in or reserved entry, and for a joined
+    // project also when it is the last entry.
     bool reorderProjects(const QStringList &order, const QString &uid, const QString &followingUID);
     bool reorderContexts(const QStringList &order, const QString &uid, const QString &followingUID);
+    // A row dropped onto another as its sub-entry: the order stored as
+    // replace*SortOrder does, and uid made a sub-entry of targetUID (the top
+    // level for the tree's own top or uid itself) in the same transaction,
+    // the tree read again. Refused whole as moveAI…UIDToAI…UID refuses.
+    bool dropProjectUnder(const QStringList &order, const QString &uid, const QString &targetUID);
+    bool dropContextUnder(const QStringList &order, const QString &uid, const QString &targetUID);
+    // The row at from, with its sub-rows, put in the place of the row at to:
+    // before it when it goes up, after it and its sub-rows when it goes down.
+    // The entry takes the parent of the row that then follows it, the top
+    // level before a built-in row or at the end; the order of the tree's rows
+    // and the parent are stored in one transaction, and the tree is read
+    // again. False, with nothing written, for an index out of range, a
+    // built-in or reserved row, a project joined as a team member or a place
+    // inside the row's own subtree.
+    Q_INVOKABLE bool move(int from, int to);
     // A project joined from another member with team-member rights, whose
     // title, place and existence are the owner's.
     bool projectIsJoinedAsTeamMember(const QString &uid);
@@ -310,11 +329,26 @@ private:
     bool moveRowsInPlace(const TreeKind &tree, const QString &uid, const QString &parentUID);
     bool transferSuperUID(const TreeKind &tree, const QString &targetUID, const QString &sourceUID);
     bool reorder(const TreeKind &tree, const QStringList &order, const QString &uid, const QString &followingUID);
+    bool dropUnder(const TreeKind &tree, const QStringList &order, const QString &uid, const QString &targetUID);
+    // Whether uid may not go under the drop target: into its own subtree, a
+    // fixed entry, or under a built-in list other than the tree's top.
+    bool refusesDropTarget(const TreeKind &tree, const QString &uid, const QString &droptargetUID);
     // The stored parent of uid; empty when it has none or uid is empty.
     QString storedParent(const TreeKind &tree, const QString &uid);
     // Whether uid may not take parentUID: the parent would be uid itself or
-    // one of its descendants, or uid is a project joined as a team member.
+    // one of its descendants, or uid is a built-in or reserved entry or a
+    // project joined as a team member.
     bool refusesParent(const TreeKind &tree, const QString &uid, const QString &parentUID);
+    // Whether the user's structural edits leave uid alone: a built-in or
+    // reserved entry, or a project joined as a team member.
+    bool isFixedEntry(const TreeKind &tree, const QString &uid);
+    // The order and uid's new parent, stored together or not at all.
+    bool writeOrderAndParent(const TreeKind &tree, const QStringList &order, const QString &uid,
+                             const QString &parentUID);
+    // The last row of a row's block: the row with the sub-rows that follow it.
+    int blockEnd(int row) const;
+    // A row of the tree the user arranges: a project or context, not a built-in row.
+    bool isArrangedRow(int row, const QString &kind) const;
     bool writeParent(const TreeKind &tree, const QString &uid, const QString &parentUID);
     // The uids of the stored sort rows of a tree.
     QStringList storedSortRows(const QString &prefix);

@@ -187,10 +187,11 @@ bool ProjectListModel::projectIsJoinedAsTeamMember(const QString &uid)
 
 bool ProjectListModel::moveUnderDropTarget(const TreeKind &tree, const QString &droptargetUID, const QString &uid)
 {
-    if (isDescendantOf(tree.table, droptargetUID, uid, database) || isJoinedAsTeamMember(tree, uid)) {
-        // Under its own descendant the row would leave the tree, and a joined
-        // project keeps its owner's place: refused, and the rebuild puts the
-        // dragged row back in place.
+    if (refusesDropTarget(tree, uid, droptargetUID)) {
+        // Under its own descendant the row would leave the tree, a built-in
+        // list is no one's parent and stays where it is, and a joined project
+        // keeps its owner's place: refused, and the rebuild puts the dragged
+        // row back in place.
         qCDebug(lcData).noquote() << tree.reloadTrace;
         reloadAndAnnounce();
         return false;
@@ -233,14 +234,6 @@ bool ProjectListModel::moveRowsInPlace(const TreeKind &tree, const QString &uid,
         }
         return -1;
     };
-    // The last row of a row's block: the row with the sub-rows that follow it.
-    const auto blockEnd = [&](int row) {
-        int last = row;
-        while (last + 1 < rows.size() && isTreeRow(last + 1) && levelOf(last + 1) > levelOf(row))
-            ++last;
-        return last;
-    };
-
     const int first = rowOf(uid);
     const int parentRow = parentUID.isEmpty() ? -1 : rowOf(parentUID);
     // A row below a closed row is not on show: its sub-rows are not known here.

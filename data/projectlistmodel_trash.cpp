@@ -1,6 +1,7 @@
 #include "projectlistmodel.h"
 
 #include "logging.h"
+#include "reserveduids.h"
 #include "sqlrunner.h"
 #include "xahelper.h"
 
@@ -11,6 +12,9 @@ const QString Update = QStringLiteral("UPDATE");
 
 bool ProjectListModel::removeContext(const QString &uid)
 {
+    // A built-in list is never deleted.
+    if (ReservedUID::isReserved(uid))
+        return false;
     if (!changeLog().write(SqlStatement(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), {uid}),
                            {Update, QStringLiteral("aicontexts"), uid}))
         return false;
@@ -20,6 +24,8 @@ bool ProjectListModel::removeContext(const QString &uid)
 
 bool ProjectListModel::removeProject(const QString &uid)
 {
+    if (ReservedUID::isReserved(uid))
+        return false;
     if (!changeLog().write(SqlStatement(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"), {uid}),
                            {Update, QStringLiteral("aiprojects"), uid}))
         return false;
@@ -44,6 +50,8 @@ void ProjectListModel::removeContextAssignments(const QString &uid)
 
 bool ProjectListModel::trashProjectTree(const QString &uid)
 {
+    if (ReservedUID::isReserved(uid))
+        return false;
     QStringList projects = getSubprojectUIDListForProjectUID(uid);
     projects << uid;
     const QString now = XAHelper::currentSQLDateTime();
@@ -67,6 +75,8 @@ bool ProjectListModel::trashProjectTree(const QString &uid)
 
 bool ProjectListModel::trashContextTree(const QString &uid)
 {
+    if (ReservedUID::isReserved(uid))
+        return false;
     QStringList contexts = getSubcontextUIDListForContextUID(uid);
     contexts << uid;
     {

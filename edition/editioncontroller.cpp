@@ -117,21 +117,6 @@ void EditionController::setWindowSize(double width, double height)
         m_window->resize(qMax(MinimumWidth, qRound(width)), qMax(MinimumHeight, qRound(height)));
 }
 
-void EditionController::addFocus()
-{
-    qCDebug(lcEdition) << "addFocus";
-}
-
-void EditionController::addProject()
-{
-    qCDebug(lcEdition) << "addProject";
-}
-
-void EditionController::addContext()
-{
-    qCDebug(lcEdition) << "addContext";
-}
-
 void EditionController::addTask()
 {
     qCDebug(lcEdition) << "addTask";
@@ -145,11 +130,6 @@ void EditionController::titleClicked()
 void EditionController::showSettings()
 {
     callWindow("showSettings");
-}
-
-void EditionController::projectSelectionChanged(const QString &uid)
-{
-    qCDebug(lcEdition) << "projectSelectionChanged" << uid;
 }
 
 void EditionController::setMapSizeByMax(double width, double height)

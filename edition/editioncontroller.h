@@ -23,8 +23,10 @@ class QQmlContext;
 // row and task nodes only for the rows on show. The nodes' selections, keys,
 // edits and drags work on the records; every write to a task goes through
 // the list's ActionModel after the task view's checks (a read-only shared
-// project, a protection level above the one unlocked). The calls whose work
-// comes with the deck and the panels are traced and change nothing yet.
+// project, a protection level above the one unlocked). The deck's picks
+// show their list in the task map; its titles and deletions go the live
+// library's way (LibraryEntryEdits). The calls whose work comes with the
+// panels are traced and change nothing yet.
 class EditionController : public QObject
 {
     Q_OBJECT
@@ -66,14 +68,29 @@ public slots:
     void setWindowPosition(double x, double y);
     void setWindowSize(double width, double height);
 
-    // The deck and the menu bar.
+    // The deck and the menu bar. A new project or context "untitled" shows
+    // current in the deck with its title open, as the library adds one.
     void addFocus();
     void addProject();
     void addContext();
     void addTask();
     void titleClicked();
     void showSettings();
+    // Shows the list of a project or built-in list in the task map, its
+    // title in the title bar.
     void projectSelectionChanged(const QString &uid);
+    // A library entry's title as typed; a blank one keeps the old, and a
+    // built-in list or a project joined read-only keeps its own.
+    void updateProjectTitle(const QString &uid, const QString &title);
+    void updateContextTitle(const QString &uid, const QString &title);
+    // Asks first when the entry holds tasks or sub-entries, then moves it to
+    // the trash; the Inbox shows when the list on show went with it.
+    void deleteProject(const QString &uid);
+    void deleteContext(const QString &uid);
+    // The deck marks its drop areas in a debug mode, which this program has not.
+    bool featureCheckDebugMode() const;
+    // Opens the panel of "BACKGROUND", "SKARNEL2LOGIN", "HOWITWORKS" or "ABOUT".
+    void settingsActionSelected(const QString &actionId);
 
     // The task map: the width its items get (the height is not used).
     void setMapSizeByMax(double width, double height);
@@ -142,6 +159,10 @@ private:
     void keepKeysInTheMap();
     // The selected row brought on show, for a picker or an edit.
     QQuickItem *showTask(const QString &uid);
+    // The title of the list on show in the window's title bar.
+    void showListTitle();
+    // The Inbox shows when the list on show went with a deleted entry.
+    void showInboxInstead(const QString &deletedUID);
 
     QPointer<QQuickWindow> m_window;
     EditionTaskMap m_taskMap;

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "inputduringswitch.h"
 #include "namedobjectlookup.h"
 #include "rowfields.h"
 #include "rows/rowsonshow.h"
@@ -329,6 +330,10 @@ public:
 public slots:
     // State and life cycle.
     void setModel(ActionModel *model, bool restore = false);
+    // While another list is read for the view, clicks in the list and keys
+    // for it wait; once it is on show (or the switch is given up) they act on it.
+    void holdInputForSwitch();
+    void releaseInputAfterSwitch();
     void prepareModelChange();
     void dbConnectionDidChange();
     void _dbConnectionDidChange();
@@ -1189,6 +1194,7 @@ private:
     // Scene objects.
     QPointer<QObject> _mainSceneRoot;
     QPointer<QQuickItem> _sceneRoot;
+    InputDuringSwitch _inputDuringSwitch{[this] { return sceneItem(QStringLiteral("mapScrollView")); }};
     QPointer<QQmlEngine> _engine;
     NamedObjectLookup _sceneLookup;
     NamedObjectLookup _mainSceneLookup;
@@ -1578,9 +1584,12 @@ private:
         std::unique_ptr<RowsOnShow> rows;
     };
     std::vector<std::unique_ptr<DashboardPanel>> _dashboardPanels;
-    // Reads the dashboard panels' lists and counts, off this thread.
-    std::unique_ptr<BackgroundReader> _dashboardReader;
-    BackgroundReader &dashboardReader();
+    // Read the dashboard panels' lists, and apart from them the charts'
+    // counts (each goes through every task), off this thread: the lists
+    // never wait for the counts.
+    enum class DashboardReads { Lists, Counts };
+    std::unique_ptr<BackgroundReader> _dashboardReaders[2];
+    BackgroundReader &dashboardReader(DashboardReads reads);
     // Chart counts asked for and not in yet, for the panels of this generation.
     int _dashboardReadsPending = 0;
     int _dashboardGeneration = 0;

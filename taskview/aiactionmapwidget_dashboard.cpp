@@ -352,8 +352,8 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
             chart->setProperty(qPrintable(QStringLiteral("wLabel%1").arg(i)), label);
         }
     }
-    // The counts go through every task: they are read on the dashboard's
-    // worker, and the chart shows them when they are in.
+    // The counts go through every task: they are read on a worker of their
+    // own, and the chart shows them when they are in.
     struct Counts
     {
         int open = 0;
@@ -364,7 +364,7 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
     };
     ++_dashboardReadsPending;
     const int generation = _dashboardGeneration;
-    dashboardReader().read<Counts>(
+    dashboardReader(DashboardReads::Counts).read<Counts>(
         [periods](QSqlDatabase db) {
             Counts counts;
             counts.open = ProjectListModel::countOpenTasks(db, QDateTime(), QDateTime());
@@ -393,11 +393,12 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
         });
 }
 
-BackgroundReader &AIActionMapWidget::dashboardReader()
+BackgroundReader &AIActionMapWidget::dashboardReader(DashboardReads reads)
 {
-    if (!_dashboardReader)
-        _dashboardReader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
-    return *_dashboardReader;
+    std::unique_ptr<BackgroundReader> &reader = _dashboardReaders[int(reads)];
+    if (!reader)
+        reader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
+    return *reader;
 }
 
 void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &paneluid)
@@ -431,7 +432,7 @@ void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &pa
         if (!shown->model->isLoading())
             showPanelRows(*shown);
     });
-    model->loadInBackground(dashboardReader());
+    model->loadInBackground(dashboardReader(DashboardReads::Lists));
 }
 
 AIActionMapWidget::DashboardPanel::~DashboardPanel()

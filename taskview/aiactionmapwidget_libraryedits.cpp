@@ -6,6 +6,7 @@
 #include "aiactionmapwidget_values.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
+#include "libraryentryedits.h"
 #include "librarylists.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
@@ -26,8 +27,6 @@ namespace {
 using MapWidgetValues::ProjectKind;
 using MapWidgetValues::ContextKind;
 const QString TemplateSuffix = QStringLiteral(".qvt");
-// New projects show the list's default view settings above the colour marker bits.
-constexpr int NewProjectViewSettings = 165;
 constexpr int FullReloadDelayMs = 50;
 constexpr int ExportDelayMs = 1;
 // Candidates "name_0" to "name_4999" are tried after the plain name.
@@ -72,12 +71,11 @@ void AIActionMapWidget::addProject(int category, bool createAsSubproject)
     } else {
         selectLibraryTab(LibraryTab::Projects);
     }
-    const QString uid = _projectModel->appendRowAsChildReturningUID(parent, tr("untitled"), ProjectKind, category);
+    const QString uid =
+        LibraryEntryEdits::addProject(*_projectModel, _model, parent, LibraryEntryEdits::newEntryTitle(), category);
     if (uid.isEmpty())
         return;
     reloadProject(QString());
-    if (_model)
-        _model->setProjectViewSettingsHighBitsForProjectUID(uid, NewProjectViewSettings);
     projectSelectionChanged(uid, true);
     editCurrentProject();
 }
@@ -96,12 +94,9 @@ QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QSt
     if (!_projectModel)
         return QString();
     const QModelIndex parent = _projectModel->indexForUID(uid.isEmpty() ? selectedLibraryUID() : uid);
-    const QString newUID = _projectModel->appendRowAsChildReturningUID(parent, title, ProjectKind, 0);
-    if (newUID.isEmpty())
-        return QString();
-    reloadProject(QString());
-    if (_model)
-        _model->setProjectViewSettingsHighBitsForProjectUID(newUID, NewProjectViewSettings);
+    const QString newUID = LibraryEntryEdits::addProject(*_projectModel, _model, parent, title, 0);
+    if (!newUID.isEmpty())
+        reloadProject(QString());
     return newUID;
 }
 
@@ -212,22 +207,13 @@ void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &ti
 
 bool AIActionMapWidget::libraryEntryIsFixed(const QString &uid)
 {
-    if (ReservedUID::isReserved(uid))
-        return true;
-    return _projectModel && _projectModel->projectIsJoinedAsTeamMember(uid);
+    return LibraryEntryEdits::isFixed(_projectModel, uid);
 }
 
 void AIActionMapWidget::renameLibraryEntry(ProjectListModel *library, const QString &uid, const QString &title)
 {
-    // A blank title is a cancelled rename: the old one stays.
-    if (!library || title.trimmed().isEmpty() || libraryEntryIsFixed(uid)) {
-        qCDebug(lcTaskView) << "renameLibraryEntry refused" << uid;
+    if (!library || !LibraryEntryEdits::rename(*library, _projectModel, uid, title))
         return;
-    }
-    const QModelIndex index = library->indexForUID(uid);
-    if (!index.isValid())
-        return;
-    library->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
     hideContextMenu();
     if (_model)
         reloadFromModel(_model, true);
@@ -240,31 +226,8 @@ void AIActionMapWidget::selectedLibraryStartEdit()
 
 void AIActionMapWidget::deleteProject(const QString &uid)
 {
-    if (!_projectModel || libraryEntryIsFixed(uid)) {
-        qCDebug(lcTaskView) << "deleteProject refused" << uid;
-        return;
-    }
-    const bool hasTasks = !_projectModel->getUndeletedTasksForProjectUID(uid).isEmpty();
-    const bool hasSubprojects = !_projectModel->getSubprojectUIDListForProjectUID(uid).isEmpty();
-    if (!hasTasks && !hasSubprojects) {
-        _deleteProject(uid);
-        return;
-    }
-    QString consequence;
-    if (hasSubprojects && !hasTasks)
-        consequence = tr("This Project contains Sub-Projects that will also be deleted.");
-    else if (hasSubprojects)
-        consequence = tr("This Project still has items and Sub-Projects. All items in this project and all "
-                         "Sub-Projects will also be deleted.");
-    else
-        consequence = tr("This Project still has items. All items in this project will also be deleted.");
-    const QString title = tr("Delete Project");
-    const QString question = tr("Do you really want to permanently delete the selected Project? ")
-                             + tr("This action cannot be undone.") + QStringLiteral("\n\n") + consequence;
-    if (DialogPresenter::current()->execDialog(title, title, question, QString(), QString(), tr("Cancel"),
-                                               tr("Delete Project"))
-        == DialogPresenter::Confirm)
-        _deleteProject(uid);
+    if (_projectModel && LibraryEntryEdits::deleteProject(*_projectModel, uid))
+        projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::_deleteProject(const QString &uid)
@@ -276,33 +239,8 @@ void AIActionMapWidget::_deleteProject(const QString &uid)
 
 void AIActionMapWidget::deleteContext(const QString &uid)
 {
-    if (!_contextModel || !_model || ReservedUID::isReserved(uid)) {
-        qCDebug(lcTaskView) << "deleteContext refused" << uid;
-        return;
-    }
-    const bool hasTasks = !_model->getTasksUIDListForContextUID(uid).isEmpty();
-    const bool hasSubcontexts = !_contextModel->getSubcontextUIDListForContextUID(uid).isEmpty();
-    if (!hasTasks && !hasSubcontexts) {
-        _deleteContext(uid);
-        return;
-    }
-    QString consequence;
-    if (hasSubcontexts && !hasTasks)
-        consequence = tr("This Context contains Sub-Contexts that will also be deleted.");
-    else if (hasSubcontexts)
-        consequence = tr("This Context is still assigned to Items and has Sub-Contexts. The context assignments "
-                         "will be removed and Sub-Contexts deleted. The items can still be accessed through their "
-                         "Project.");
-    else
-        consequence = tr("This Context is still assigned to Items. The context assignments will also be removed. "
-                         "The items can still be accessed through their Project.");
-    const QString title = tr("Delete Context");
-    const QString question = tr("Do you really want to permanently delete the selected Context? ")
-                             + tr("This action cannot be undone.") + QStringLiteral("\n\n") + consequence;
-    if (DialogPresenter::current()->execDialog(title, title, question, QString(), QString(), tr("Cancel"),
-                                               tr("Delete Context"))
-        == DialogPresenter::Confirm)
-        _deleteContext(uid);
+    if (_contextModel && _model && LibraryEntryEdits::deleteContext(*_contextModel, *_model, uid))
+        projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::_deleteContext(const QString &uid)

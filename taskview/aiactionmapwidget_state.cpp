@@ -124,6 +124,17 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     reloadFromModel(model, restore);
 }
 
+void AIActionMapWidget::holdInputForSwitch()
+{
+    if (_sceneRoot)
+        _inputDuringSwitch.hold(_sceneRoot->window());
+}
+
+void AIActionMapWidget::releaseInputAfterSwitch()
+{
+    _inputDuringSwitch.release();
+}
+
 void AIActionMapWidget::prepareModelChange()
 {
     hideLibraryInspector();

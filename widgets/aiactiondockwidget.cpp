@@ -58,7 +58,8 @@ AIActionDockWidget::~AIActionDockWidget()
 {
     delete _contextMenuProxy;
     delete _projectDockContextMenuProxy;
-    dropPendingList();
+    // The task view may be gone already: no input of it to let go.
+    delete _pendingModel.data();
     delete _model;
 }
 

@@ -234,6 +234,7 @@ void AIActionDockWidget::replaceModel(ActionModel *model)
         else
             previous->deleteLater();
     }
+    _mapWidget->releaseInputAfterSwitch();
 }
 
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
@@ -265,6 +266,7 @@ void AIActionDockWidget::showCurrentList(bool inBackground)
         return;
     }
     _pendingModel = model;
+    _mapWidget->holdInputForSwitch();
     connect(model, &ActionModel::firstRowsLoaded, this, [this, model] {
         // The list goes on show with its first rows, the others follow;
         // in a turn of its own, not in the one that brought the rows;
@@ -290,8 +292,12 @@ bool AIActionDockWidget::isLoadingList() const
 void AIActionDockWidget::dropPendingList()
 {
     // No one else holds a model still being read.
+    if (!_pendingModel)
+        return;
     delete _pendingModel.data();
     _pendingModel = nullptr;
+    // A list asked for next holds the input again.
+    _mapWidget->releaseInputAfterSwitch();
 }
 
 void AIActionDockWidget::reloadAndRebuildFilter()

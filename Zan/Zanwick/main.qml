@@ -229,6 +229,7 @@ ApplicationWindow {
                     anchors.fill: menu_view_
                     pixelScaleFactor: applicationWindow.pixelScaleFactor
                     operationMode: applicationWindow.operationMode
+                    platformName: applicationWindow.platformName_
                     baseEmail: applicationWindow.baseEmail
                     baseToken: applicationWindow.baseToken
                     headerAdjustedHeightBy: normal_view_.menuBar.height

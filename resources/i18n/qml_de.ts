@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>MenuDeckRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>MenuGridItemView</name>
     <message>
         <source>TM</source>
@@ -2156,6 +2163,38 @@
     <message>
         <source>Rate </source>
         <translation>Bewerten: </translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Kontext</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Überprüfung</translation>
+    </message>
+    <message>
+        <source>Joined Projects - change to Filter/Search?</source>
+        <translation>Beigetretene Projekte – zu Filter/Suche wechseln?</translation>
+    </message>
+    <message>
+        <source>By Date</source>
+        <translation>Nach Datum</translation>
+    </message>
+    <message>
+        <source>Urgent/Important Matrix</source>
+        <translation>Dringend/Wichtig-Matrix</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>

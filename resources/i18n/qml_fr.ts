@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>MenuDeckRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>MenuGridItemView</name>
     <message>
         <source>TM</source>
@@ -2156,6 +2163,38 @@
     <message>
         <source>Rate </source>
         <translation>Évaluer </translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Contexte</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revue</translation>
+    </message>
+    <message>
+        <source>Joined Projects - change to Filter/Search?</source>
+        <translation>Projets rejoints – passer au filtre/à la recherche ?</translation>
+    </message>
+    <message>
+        <source>By Date</source>
+        <translation>Par date</translation>
+    </message>
+    <message>
+        <source>Urgent/Important Matrix</source>
+        <translation>Matrice urgent/important</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>

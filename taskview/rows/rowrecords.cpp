@@ -44,6 +44,32 @@ void RowRecords::clear()
                                    std::exchange(m_headers, {}));
 }
 
+RowRecords &RowRecords::operator=(const RowRecords &other)
+{
+    if (this != &other) {
+        clear();
+        m_records = other.m_records;
+        m_origin = other.m_origin;
+        m_byUID = other.m_byUID;
+        m_headers = other.m_headers;
+        m_columns = other.m_columns;
+    }
+    return *this;
+}
+
+RowRecords &RowRecords::operator=(RowRecords &&other)
+{
+    if (this != &other) {
+        clear();
+        m_records = std::exchange(other.m_records, {});
+        m_origin = other.m_origin;
+        m_byUID = std::exchange(other.m_byUID, {});
+        m_headers = std::exchange(other.m_headers, {});
+        m_columns = other.m_columns;
+    }
+    return *this;
+}
+
 void RowRecords::build(const QAbstractItemModel &model, RowRecord root, const Walk &walk)
 {
     clear();

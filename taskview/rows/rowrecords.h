@@ -55,6 +55,15 @@ public:
     bool appendTopLevel(const QAbstractItemModel &model, int first, const Walk &walk);
     void clear();
 
+    // Records let go, or replaced by others (a list's kept records among
+    // them), are freed as clear() frees them.
+    RowRecords() = default;
+    RowRecords(const RowRecords &) = default;
+    RowRecords(RowRecords &&) = default;
+    RowRecords &operator=(const RowRecords &other);
+    RowRecords &operator=(RowRecords &&other);
+    ~RowRecords() { clear(); }
+
     int size() const { return int(m_records.size()); }
     bool isEmpty() const { return m_records.isEmpty(); }
     const RowRecord &at(int record) const { return m_records.at(record); }

@@ -18,6 +18,10 @@
 // size to the smallest, against their target. A start that shows no window
 // or no nodes, a list not read whole, or a drag or scroll the window does
 // not follow fails the benchmark; time does not.
+// Then the deck's pick, in one process over a file with a project of 20 and
+// one of 20,000 tasks, picked in turn for three rounds: the first nodes
+// after each pick against their limit, and memory back on the 20-task list
+// against that of its first showing. A pick that shows no nodes fails.
 //   bench_edition_map [sizes ...]     (default 20 20000; the first is the reference)
 #include "benchfigures.h"
 #include "dbhandler.h"
@@ -41,6 +45,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 const int Rounds = BenchFigures::rounds(3);
@@ -97,28 +102,43 @@ long residentKB()
     return -1;
 }
 
-// An Inbox of n tasks, written before the program starts on the file.
-bool writeInbox(int tasks)
+// The tasks of a list, every third with a note: "<name> <number>", uids
+// "<uidPrefix>-T<number>".
+bool insertTasks(QSqlDatabase db, const QString &listUID, const QString &uidPrefix, const QString &name, int tasks)
+{
+    bool ok = true;
+    for (int i = 0; i < tasks && ok; ++i) {
+        TaskFixture::Task task;
+        task.uid = QStringLiteral("%1-T%2").arg(uidPrefix).arg(i);
+        task.name = QStringLiteral("%1 %2").arg(name).arg(i, 6, 10, QLatin1Char('0'));
+        task.project = listUID;
+        if (i % 3 == 0)
+            task.comment = QStringLiteral("<p>Note of task %1</p>").arg(i);
+        ok = TaskFixture::insertTask(db, task);
+    }
+    return ok;
+}
+
+// A new database file, written by `write` in one transaction before the program starts on it.
+bool writeFile(const std::function<bool(QSqlDatabase)> &write)
 {
     if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
         return false;
     bool ok = false;
     {
         QSqlDatabase db = TestDatabase::master();
-        ok = db.transaction();
-        for (int i = 0; i < tasks && ok; ++i) {
-            TaskFixture::Task task;
-            task.uid = QStringLiteral("INBOX-T%1").arg(i);
-            task.name = QStringLiteral("Inbox task %1").arg(i, 6, 10, QLatin1Char('0'));
-            task.project = QString(ReservedUID::Inbox);
-            if (i % 3 == 0)
-                task.comment = QStringLiteral("<p>Note of task %1</p>").arg(i);
-            ok = TaskFixture::insertTask(db, task);
-        }
-        ok = ok && db.commit();
+        ok = db.transaction() && write(db) && db.commit();
     }
     TestDatabase::closeMaster();
     return ok;
+}
+
+// An Inbox of n tasks.
+bool writeInbox(int tasks)
+{
+    return writeFile([tasks](QSqlDatabase db) {
+        return insertTasks(db, QString(ReservedUID::Inbox), QStringLiteral("INBOX"), QStringLiteral("Inbox task"), tasks);
+    });
 }
 
 bool nextFrame(QQuickWindow *window)
@@ -126,6 +146,99 @@ bool nextFrame(QQuickWindow *window)
     QSignalSpy frame(window, &QQuickWindow::frameSwapped);
     window->update();
     return frame.wait(FrameTimeoutMs);
+}
+
+const QString ShortProject = QStringLiteral("PICK-SHORT");
+const QString LongProject = QStringLiteral("PICK-LONG");
+constexpr int ShortPickTasks = 20;
+constexpr int LongPickTasks = 20000;
+constexpr double PickMemoryTarget = 1.5;
+
+// The two projects of the pick.
+bool writePickProjects()
+{
+    return writeFile([](QSqlDatabase db) {
+        return TaskFixture::insertProject(db, ShortProject, QStringLiteral("Short"))
+               && TaskFixture::insertProject(db, LongProject, QStringLiteral("Long"))
+               && insertTasks(db, ShortProject, ShortProject, QStringLiteral("Task"), ShortPickTasks)
+               && insertTasks(db, LongProject, LongProject, QStringLiteral("Task"), LongPickTasks);
+    });
+}
+
+// The time from the pick to the frame that shows the list's first nodes; -1 when none show.
+double pick(EditionController *edition, QQuickWindow *window, const QString &uid)
+{
+    const EditionTaskList &list = edition->taskList();
+    QElapsedTimer timer;
+    timer.start();
+    edition->projectSelectionChanged(uid);
+    const auto firstNodes = [&list, &uid] {
+        return list.model() && list.model()->selectedProjectUID() == uid && list.records().size() > 1
+            && list.nodeOf(1) && list.nodeOf(1)->isVisible();
+    };
+    if (!QTest::qWaitFor(firstNodes, StartTimeoutMs) || !nextFrame(window))
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The picks, in this process: prints "short", "long" and "memory" lines, a value a round.
+int measurePicks()
+{
+    if (!writePickProjects()) {
+        std::fprintf(stderr, "the projects of the pick were not written\n");
+        return 1;
+    }
+    ProgramStart program;
+    program.setMainScene(MainScene::names().constFirst());
+    if (!program.start({}) || !program.editionController() || !program.mainWindow()) {
+        std::fprintf(stderr, "the edition did not start\n");
+        return 1;
+    }
+    EditionController *edition = program.editionController();
+    QQuickWindow *window = program.mainWindow();
+    const EditionTaskList &list = edition->taskList();
+    const auto readWhole = [&list](int tasks) {
+        return QTest::qWaitFor([&list, tasks] {
+            return list.model() && !list.model()->isLoading() && list.records().size() == 1 + tasks
+                && !list.rows().pending();
+        }, StartTimeoutMs);
+    };
+    QVector<double> shortMs;
+    QVector<double> longMs;
+    QVector<double> memory;
+    long firstShowingKB = -1;
+    for (int round = 0; round < Rounds; ++round) {
+        shortMs << pick(edition, window, ShortProject);
+        if (!readWhole(ShortPickTasks) || shortMs.constLast() < 0) {
+            std::fprintf(stderr, "the short project showed no nodes\n");
+            return 1;
+        }
+        if (round > 0)
+            memory << double(residentKB()) / double(firstShowingKB);
+        else
+            firstShowingKB = residentKB();
+        longMs << pick(edition, window, LongProject);
+        if (longMs.constLast() < 0 || !readWhole(LongPickTasks)) {
+            std::fprintf(stderr, "the long project showed no nodes or was not read whole\n");
+            return 1;
+        }
+    }
+    shortMs << pick(edition, window, ShortProject);
+    if (!readWhole(ShortPickTasks) || shortMs.constLast() < 0) {
+        std::fprintf(stderr, "the short project showed no nodes\n");
+        return 1;
+    }
+    memory << double(residentKB()) / double(firstShowingKB);
+    const auto line = [](const char *key, const QVector<double> &values) {
+        std::printf("%s", key);
+        for (double value : values)
+            std::printf(" %.3f", value);
+        std::printf("\n");
+    };
+    line("short", shortMs);
+    line("long", longMs);
+    line("memory", memory);
+    return 0;
 }
 
 // One size, in this process: prints "first", "drag", "layouts" and "memory" lines.
@@ -219,6 +332,8 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--measure"))
         return measure(arguments.value(1).toInt());
+    if (arguments.value(0) == QLatin1String("--measure-picks"))
+        return measurePicks();
 
     QVector<int> sizes;
     for (const QString &argument : qAsConst(arguments))
@@ -267,6 +382,19 @@ int main(int argc, char *argv[])
                     qPrintable(BenchFigures::spreadText(values[size][4], "ms")),
                     qPrintable(BenchFigures::spreadText(values[size][1], "ms")),
                     qPrintable(BenchFigures::spreadText(values[size][2], "KB")));
+    const QByteArray picks = BenchFigures::runOwnProcess({QStringLiteral("--measure-picks")});
+    if (picks.isEmpty()) {
+        std::fprintf(stderr, "the measurement of the picks failed\n");
+        return 1;
+    }
+    BenchFigures::printAgainstTarget(QStringLiteral("first task nodes after a pick of %1 tasks").arg(ShortPickTasks),
+                                     BenchFigures::valuesOfLine(picks, "short"), FirstNodesTargetMs, "ms");
+    BenchFigures::printAgainstTarget(QStringLiteral("first task nodes after a pick of %1 tasks").arg(LongPickTasks),
+                                     BenchFigures::valuesOfLine(picks, "long"), FirstNodesTargetMs, "ms");
+    BenchFigures::printAgainstTarget(QStringLiteral("memory back on %1 tasks after %2, against their first showing")
+                                         .arg(ShortPickTasks)
+                                         .arg(LongPickTasks),
+                                     BenchFigures::valuesOfLine(picks, "memory"), PickMemoryTarget);
     BenchFigures::printMachineLoad("after");
     return 0;
 }

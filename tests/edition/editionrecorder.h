@@ -32,6 +32,12 @@ public slots:
     void titleClicked() { m_log->add("titleClicked", {}); }
     void showSettings() { m_log->add("showSettings", {}); }
     void projectSelectionChanged(const QString &uid) { m_log->add("projectSelectionChanged", {uid}); }
+    void updateProjectTitle(const QString &uid, const QString &title) { m_log->add("updateProjectTitle", {uid, title}); }
+    void updateContextTitle(const QString &uid, const QString &title) { m_log->add("updateContextTitle", {uid, title}); }
+    void deleteProject(const QString &uid) { m_log->add("deleteProject", {uid}); }
+    void deleteContext(const QString &uid) { m_log->add("deleteContext", {uid}); }
+    bool featureCheckDebugMode() const { return false; }
+    void settingsActionSelected(const QString &actionId) { m_log->add("settingsActionSelected", {actionId}); }
     void setMapSizeByMax(double width, double height) { m_log->add("setMapSizeByMax", {width, height}); }
     void tapAction(double x, double y, bool doubleTap = false)
     {

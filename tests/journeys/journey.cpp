@@ -185,6 +185,15 @@ bool Journey::click(QQuickItem *item)
     return finish(m_input.click(screenCentre(item)), "click");
 }
 
+bool Journey::pressThenClick(const QString &keys, QQuickItem *item)
+{
+    if (!item) {
+        m_problems << QStringLiteral("key and click: nothing to click on is shown");
+        return false;
+    }
+    return finish(m_input.keyThenClick(keys, screenCentre(item)), "key and click");
+}
+
 bool Journey::doubleClick(QQuickItem *item)
 {
     if (!item) {

@@ -72,6 +72,9 @@ public:
     bool press(const QString &keys);
     bool type(const QString &text);
     bool click(QQuickItem *item);
+    // Keys, then at once a click where the item is now, before the program
+    // is done with the keys (a list switch still under way, say).
+    bool pressThenClick(const QString &keys, QQuickItem *item);
     bool doubleClick(QQuickItem *item);
     // From the middle of one item to a point of another, in its own coordinates.
     bool drag(QQuickItem *from, QQuickItem *onto, const QPointF &where);

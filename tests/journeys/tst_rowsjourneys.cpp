@@ -24,13 +24,13 @@ QString taskTitle(int i)
 
 // Tasks kept from earlier work, written as one batch into the program's
 // database; every third with a note.
-bool storeTasks(const QString &project, int count)
+bool storeTasks(const QString &project, int count, const QString &uidPrefix = QStringLiteral("LONG"))
 {
     QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
     bool ok = db.transaction();
     for (int i = 0; i < count && ok; ++i) {
         TaskFixture::Task task;
-        task.uid = QStringLiteral("LONG-%1").arg(i);
+        task.uid = QStringLiteral("%1-%2").arg(uidPrefix).arg(i);
         task.name = taskTitle(i);
         task.project = project;
         if (i % 3 == 0)
@@ -347,6 +347,38 @@ private slots:
         STEP(m_journey->press(QStringLiteral("Home")));
         SEEN(shownSelected(m_journey->screen().task(taskTitle(0))));
         SEEN(taskView->selectionCount() == 1);
+    }
+
+    // A click that comes while the view switches to another list acts on
+    // the list shown after the switch: the task under the pointer there is
+    // selected, not the one of the list being left.
+    void aClickDuringASwitchActsOnTheListShownAfterIt()
+    {
+        STEP(m_journey->start());
+        QVERIFY(storeTasks(QString(ReservedUID::Inbox), 5, QStringLiteral("INBOX")));
+        STEP(m_journey->restart());
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox && m_journey->screen().task(taskTitle(2)).isShown());
+        ProjectListModel *library = m_journey->controller()->mapWidget()->projectModel();
+        const QString project = library->appendProject(QStringLiteral("Long list"));
+        QVERIFY(!project.isEmpty());
+        QVERIFY(storeTasks(project, LongListTasks));
+        library->reloadProjects();
+
+        QQuickItem *inboxRow = m_journey->screen().task(taskTitle(2)).titleItem;
+        const QPointF clicked = inboxRow->mapToScene(QPointF(inboxRow->width() / 2, inboxRow->height() / 2));
+        STEP(m_journey->pressThenClick(QStringLiteral("ctrl+5"), inboxRow));
+        SEEN(m_journey->screen().list().uid == project && m_journey->screen().task(taskTitle(0)).isShown());
+        AIActionMapWidget *taskView = m_journey->controller()->mapWidget();
+        SEEN(taskView->selectionCount() == 1);
+        const QList<ShownTask> shown = m_journey->screen().tasks();
+        const auto under = std::find_if(shown.cbegin(), shown.cend(), [&clicked](const ShownTask &task) {
+            const QRectF title = task.titleItem->mapRectToScene(QRectF(0, 0, task.titleItem->width(),
+                                                                          task.titleItem->height()));
+            return title.contains(clicked);
+        });
+        QVERIFY(under != shown.cend());
+        QVERIFY(under->uid.startsWith(QLatin1String("LONG-")));
+        SEEN(shownSelected(*under));
     }
 
     // An Inbox of 5,000 tasks: the program starts on it with its first rows

@@ -82,6 +82,12 @@ bool XInput::click(const QPoint &screenPoint)
     return run(moveTo(screenPoint) << QStringLiteral("click") << QStringLiteral("1"));
 }
 
+bool XInput::keyThenClick(const QString &keys, const QPoint &screenPoint)
+{
+    return run(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys} + moveTo(screenPoint)
+               << QStringLiteral("click") << QStringLiteral("1"));
+}
+
 bool XInput::doubleClick(const QPoint &screenPoint)
 {
     return run(moveTo(screenPoint) << QStringLiteral("click") << QStringLiteral("--repeat") << QStringLiteral("2")

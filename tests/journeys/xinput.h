@@ -20,6 +20,9 @@ public:
     bool key(const QString &keys);
     bool type(const QString &text);
     bool click(const QPoint &screenPoint);
+    // Keys, then at once a click: both reach the program before it is done
+    // with what the keys asked for.
+    bool keyThenClick(const QString &keys, const QPoint &screenPoint);
     bool doubleClick(const QPoint &screenPoint);
     // The pointer moved there without a button: what lies under it is hovered.
     bool hover(const QPoint &screenPoint);

@@ -23,6 +23,7 @@
 #include "dbhandler.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
+#include "reserveduids.h"
 #include "statementcounter.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -35,6 +36,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 
 namespace {
@@ -345,6 +347,49 @@ void reportProjectMove(int projects)
     TestDatabase::closeMaster();
 }
 
+// The deck's drop of a row onto another as its sub-entry, as the edition's
+// deck makes it with every row on show: the visual order and the new parent
+// in one write, and the tree read again; 1,000 and 5,000 projects, the drop
+// going back and forth between two parents. The median of the larger
+// against the smaller; false when a drop was not stored.
+bool reportDeckDrop()
+{
+    const QVector<int> sizes = {1000, 5000};
+    QVector<double> medians;
+    bool dropped = true;
+    for (const int projects : sizes) {
+        if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
+            return false;
+        generate(TestDatabase::master(), projects, 10, 0);
+        // The model lets the connection go before it closes.
+        auto model = std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 0,
+                                                        ProjectListModel::ProjectModelType);
+        QStringList order;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(ProjectListModel::LevelRole).toInt() >= 0
+                && !ReservedUID::isReserved(index.data(ProjectListModel::UidRole).toString()))
+                order << index.data(ProjectListModel::UidRole).toString();
+        }
+        // One of the last projects (not one joined from a member), dropped
+        // under the first two top-level projects in turn.
+        const QString moved = QStringLiteral("P%1").arg(projects - 2);
+        QVector<double> drops;
+        for (int round = 0; round < Rounds; ++round) {
+            const QString target = QStringLiteral("P%1").arg(round % 2);
+            drops << milliseconds([&] { dropped = model->dropProjectUnder(order, moved, target) && dropped; });
+        }
+        medians << BenchFigures::median(drops);
+        std::printf("deck drop: %d projects shown (SQLite) %s%s\n", int(order.size()),
+                    qPrintable(BenchFigures::spreadText(drops, " ms")), dropped ? "" : " FAILED");
+        model.reset();
+        TestDatabase::closeMaster();
+    }
+    BenchFigures::printAgainstTarget(QStringLiteral("deck drop with %1 projects against %2").arg(sizes.at(1)).arg(sizes.at(0)),
+                                     {medians.at(1) / medians.at(0)}, 5.5);
+    return dropped;
+}
+
 // The calendar preview rebuilt from a calendar of 100 and of 500 entries over
 // the longest preview period, as a ratio of the two.
 void reportCalendarReload()
@@ -408,7 +453,8 @@ int main(int argc, char *argv[])
     reportOrderSave(2 * projects);
     reportProjectMove(2 * projects);
     reportCalendarReload();
+    const bool dropsStored = reportDeckDrop();
     BenchFigures::printMachineLoad("at the end");
-    return 0;
+    return dropsStored ? 0 : 1;
 }
 

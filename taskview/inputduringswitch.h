@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QEvent;
+class QQuickItem;
+class QQuickWindow;
+
+// Clicks and keys that come while the task view switches to another list are
+// held, and given to the list on show once the switch is done: they never
+// act on the list being left, and none is lost. A click is held only inside
+// the list's area (the library beside it answers at once), a key only while
+// the list has the focus. A switch that takes too long lets the input go.
+class InputDuringSwitch : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `listArea` names the scene item whose rectangle is the list's area.
+    explicit InputDuringSwitch(std::function<QQuickItem *()> listArea, QObject *parent = nullptr);
+    ~InputDuringSwitch() override;
+
+    // Holds the window's input for the list from now on.
+    void hold(QQuickWindow *window);
+    // The switch is done: the input held goes to the window in the next
+    // turn, in the order it came.
+    void release();
+    bool isHolding() const { return !m_window.isNull(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool isForTheList(QEvent *event) const;
+    void deliver();
+
+    std::function<QQuickItem *()> m_listArea;
+    QPointer<QQuickWindow> m_window;
+    std::vector<std::unique_ptr<QEvent>> m_held;
+    // A press held: what follows it until its release is held with it.
+    bool m_pressHeld = false;
+    QTimer m_limit;
+};
