@@ -1,9 +1,9 @@
 #include "aicommentinspectorhandler.h"
 
 #include "actionmodel.h"
-#include "clock.h"
 #include "linkgate.h"
 #include "noteslogging.h"
+#include "richtextformat.h"
 #include "scenefonts.h"
 
 #include <QClipboard>
@@ -12,20 +12,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QLocale>
-#include <QPalette>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QQuickWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextList>
 #include <QVariant>
 
 namespace {
-const int boldWeight = 75;
-const int normalWeight = 50;
 const int fallbackAlignment = Qt::AlignLeft;
 const int fallbackFontSize = 12;
 
@@ -116,15 +111,8 @@ QTextDocument *AICommentInspectorHandler::documentOf(QQuickTextDocument *qqtext)
 QTextCursor AICommentInspectorHandler::selectionCursor(QTextDocument *document, int selectionStart,
                                                        int selectionEnd, bool autoExpandSelection)
 {
-    QTextCursor cursor(document);
-    // Positions from a scene whose text changed meanwhile stay inside the text.
-    const int last = document->characterCount() - 1;
-    const int start = qBound(0, selectionStart, last);
-    const int end = qBound(0, selectionEnd, last);
-    cursor.setPosition(start);
-    if (end != start) {
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-    } else if (autoExpandSelection) {
+    QTextCursor cursor = RichTextFormat::rangeCursor(document, selectionStart, selectionEnd);
+    if (!cursor.hasSelection() && autoExpandSelection) {
         cursor.movePosition(QTextCursor::StartOfBlock);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     }
@@ -139,7 +127,7 @@ void AICommentInspectorHandler::formatSetDefaultFont(QQuickTextDocument *qqtext,
         return;
     QFont font(family, size);
     if (bold)
-        font.setWeight(boldWeight);
+        font.setWeight(RichTextFormat::BoldWeight);
     document->setDefaultFont(font);
 }
 
@@ -229,9 +217,7 @@ void AICommentInspectorHandler::dropFormatForTypedText()
 void AICommentInspectorHandler::formatSetFontFamily(QQuickTextDocument *qqtext, const QString &family,
                                                     int selectionStart, int selectionEnd, bool autoExpandSelection)
 {
-    QTextCharFormat format;
-    format.setFontFamily(family);
-    mergeCharFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
+    mergeCharFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, RichTextFormat::familyFormat(family));
 }
 
 QString AICommentInspectorHandler::formatFontFamily(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
@@ -245,9 +231,8 @@ void AICommentInspectorHandler::formatSetFontSize(QQuickTextDocument *qqtext, in
                                                   int selectionEnd, bool autoExpandSelection)
 {
     if (pointSize > 0) {
-        QTextCharFormat format;
-        format.setFontPointSize(pointSize);
-        mergeCharFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
+        mergeCharFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection,
+                        RichTextFormat::pointSizeFormat(pointSize));
         return;
     }
     // A stored size of 0 shows as invisible text on some readers: "Default"
@@ -264,30 +249,26 @@ int AICommentInspectorHandler::formatFontSize(QQuickTextDocument *qqtext, int se
 {
     bool valid = false;
     const QTextCharFormat format = charFormatAt(qqtext, selectionStart, selectionEnd, &valid);
-    return valid ? format.font().pointSize() : fallbackFontSize;
+    return valid ? RichTextFormat::pointSize(format) : fallbackFontSize;
 }
 
 void AICommentInspectorHandler::formatSetBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
                                               bool enable, bool autoExpandSelection)
 {
-    QTextCharFormat format;
-    format.setFontWeight(enable ? boldWeight : normalWeight);
-    mergeCharFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, format);
+    mergeCharFormat(qqtext, selectionStart, selectionEnd, autoExpandSelection, RichTextFormat::boldFormat(enable));
 }
 
 bool AICommentInspectorHandler::formatIsBold(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
 {
     bool valid = false;
     const QTextCharFormat format = charFormatAt(qqtext, selectionStart, selectionEnd, &valid);
-    return valid && format.property(QTextFormat::FontWeight).toInt() == boldWeight;
+    return valid && RichTextFormat::isBold(format);
 }
 
 void AICommentInspectorHandler::formatSetItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
                                                 bool enable)
 {
-    QTextCharFormat format;
-    format.setFontItalic(enable);
-    mergeCharFormat(qqtext, selectionStart, selectionEnd, false, format);
+    mergeCharFormat(qqtext, selectionStart, selectionEnd, false, RichTextFormat::italicFormat(enable));
 }
 
 bool AICommentInspectorHandler::formatIsItalic(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)
@@ -300,9 +281,7 @@ bool AICommentInspectorHandler::formatIsItalic(QQuickTextDocument *qqtext, int s
 void AICommentInspectorHandler::formatSetUnderlined(QQuickTextDocument *qqtext, int selectionStart,
                                                     int selectionEnd, bool enable)
 {
-    QTextCharFormat format;
-    format.setUnderlineStyle(enable ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
-    mergeCharFormat(qqtext, selectionStart, selectionEnd, false, format);
+    mergeCharFormat(qqtext, selectionStart, selectionEnd, false, RichTextFormat::underlineFormat(enable));
 }
 
 bool AICommentInspectorHandler::formatIsUnderlined(QQuickTextDocument *qqtext, int selectionStart,
@@ -318,8 +297,8 @@ void AICommentInspectorHandler::formatInsertDate(QQuickTextDocument *qqtext, int
     QTextDocument *document = documentOf(qqtext);
     if (!document)
         return;
-    selectionCursor(document, selectionStart, selectionEnd)
-        .insertText(QLocale().toString(Clock::current()->now(), QLocale::ShortFormat));
+    QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
+    RichTextFormat::insertDate(cursor);
     emit formatChanged();
 }
 
@@ -330,13 +309,7 @@ void AICommentInspectorHandler::formatInsertLink(QQuickTextDocument *qqtext, int
     if (!document || link.isEmpty())
         return;
     QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
-    // The look a link read from HTML gets, so both serialise alike.
-    QTextCharFormat format = cursor.charFormat();
-    format.setAnchor(true);
-    format.setAnchorHref(link);
-    format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-    format.setForeground(QGuiApplication::palette().link());
-    cursor.insertText(link, format);
+    RichTextFormat::insertLink(cursor, link);
     emit formatChanged();
 }
 
@@ -352,9 +325,7 @@ void AICommentInspectorHandler::changeIndent(QQuickTextDocument *qqtext, int sel
     if (!document)
         return;
     QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
-    QTextBlockFormat format;
-    format.setIndent(qMax(0, cursor.blockFormat().indent() + step));
-    cursor.mergeBlockFormat(format);
+    RichTextFormat::setIndent(cursor, cursor.blockFormat().indent() + step);
     emit formatChanged();
 }
 
@@ -375,20 +346,12 @@ void AICommentInspectorHandler::setList(QQuickTextDocument *qqtext, int selectio
     if (!document)
         return;
     QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
-    if (enable) {
-        QTextListFormat format;
-        format.setStyle(QTextListFormat::Style(style));
-        cursor.createList(format);
-        emit formatChanged();
+    if (enable)
+        RichTextFormat::startList(cursor, QTextListFormat::Style(style));
+    else if (cursor.currentList())
+        RichTextFormat::endList(cursor);
+    else
         return;
-    }
-    QTextList *list = cursor.currentList();
-    if (!list)
-        return;
-    list->remove(cursor.block());
-    QTextBlockFormat plain = cursor.blockFormat();
-    plain.setIndent(0);
-    cursor.setBlockFormat(plain);
     emit formatChanged();
 }
 
@@ -397,8 +360,8 @@ bool AICommentInspectorHandler::isList(QQuickTextDocument *qqtext, int selection
     QTextDocument *document = documentOf(qqtext);
     if (!document)
         return false;
-    const QTextList *list = selectionCursor(document, selectionStart, selectionEnd).currentList();
-    return list && list->format().style() == style;
+    return RichTextFormat::isInList(selectionCursor(document, selectionStart, selectionEnd),
+                                    QTextListFormat::Style(style));
 }
 
 void AICommentInspectorHandler::formatSetBulletList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd,
@@ -430,9 +393,8 @@ void AICommentInspectorHandler::formatSetAlignment(QQuickTextDocument *qqtext, i
     QTextDocument *document = documentOf(qqtext);
     if (!document)
         return;
-    QTextBlockFormat format;
-    format.setAlignment(Qt::Alignment(alignment));
-    selectionCursor(document, selectionStart, selectionEnd).mergeBlockFormat(format);
+    QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
+    RichTextFormat::setAlignment(cursor, Qt::Alignment(alignment));
     emit formatChanged();
 }
 

@@ -5609,6 +5609,13 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>XATextEditorHandler</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>XATutorialManager</name>
     <message>
         <source>Tutorial entries already exist</source>

@@ -5609,6 +5609,13 @@ La base de données utilisée reste inchangée.</translation>
     </message>
 </context>
 <context>
+    <name>XATextEditorHandler</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
     <name>XATutorialManager</name>
     <message>
         <source>Tutorial entries already exist</source>

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(picture->property("source").toString().contains("WhiteChecked16px"));
 
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(rowsOf(picker).at(1)));
-        QCOMPARE(count("select deleted_flag from aiitemcontext where uid=?", {links.first()}), 1);
+        QCOMPARE(countRows("select deleted_flag from aiitemcontext where uid=?", {links.first()}), 1);
         QCOMPARE(changeLog(), QStringList({"INSERT aiitemcontext " + links.first(),
                                            "UPDATE aiitemcontext " + links.first()}));
         QCOMPARE(selections.count(), 2);
@@ -124,7 +124,7 @@ private slots:
         QQuickItem *picker = host.item("picker");
         QSignalSpy selections(picker, SIGNAL(entrySelectionChanged(QString)));
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(rowsOf(picker).at(0)));
-        QCOMPARE(count("select count(*) from aiitemcontext"), 0);
+        QCOMPARE(countRows("select count(*) from aiitemcontext"), 0);
         QVERIFY(changeLog().isEmpty());
         QCOMPARE(selections.count(), 0);
     }

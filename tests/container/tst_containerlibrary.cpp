@@ -368,7 +368,7 @@ private slots:
         m_scene->call(grid(), "changeTabBarSelection", {"PROJECT"});
         QQuickItem *add = grid()->findChild<QQuickItem *>("add_button_");
         QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, pointIn(add, add->width() / 2));
-        QTRY_COMPARE(count("select count(*) from aiprojects where name='untitled'"), 1);
+        QTRY_COMPARE(countRows("select count(*) from aiprojects where name='untitled'"), 1);
         const QString uid = value("select uid from aiprojects where name='untitled'").toString();
         QTRY_VERIFY(m_scene->window->activeFocusItem()
                     && m_scene->window->activeFocusItem()->objectName() == QLatin1String("menu_item_title_edit_"));
@@ -397,7 +397,7 @@ private slots:
         QQuickItem *button = childNamed(alpha, "swipe_button_");
         QVERIFY(button->isVisible());
         QTest::mouseClick(m_scene->window, Qt::LeftButton, {}, button->mapToScene(QPointF(20, 10)).toPoint());
-        QTRY_COMPARE(count("select count(*) from aiitems where aiprojects_uid='pa' and deleted_flag=1"), 2);
+        QTRY_COMPARE(countRows("select count(*) from aiitems where aiprojects_uid='pa' and deleted_flag=1"), 2);
         QCOMPARE(dialogs.askedTitles, QStringList({"Delete Project"}));
     }
 

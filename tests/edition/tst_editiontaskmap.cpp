@@ -1,4 +1,5 @@
 #include "actionmodel.h"
+#include "countrows.h"
 #include "dbhandler.h"
 #include "editioncontroller.h"
 #include "editionwindow.h"
@@ -39,15 +40,6 @@ QString taskUID(int i)
     return QStringLiteral("INBOX-%1").arg(i, 5, 10, QLatin1Char('0'));
 }
 
-int count(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec() && query.next() ? query.value(0).toInt() : -1;
-}
-
 QString storedText(const QString &column, const QString &uid)
 {
     QSqlQuery query(TestDatabase::master());
@@ -58,7 +50,7 @@ QString storedText(const QString &column, const QString &uid)
 
 int changeLogRows()
 {
-    return count(QStringLiteral("select count(*) from aisynclog"));
+    return countRows(QStringLiteral("select count(*) from aisynclog"));
 }
 
 bool writeLists(QSqlDatabase db, int tasks, int subtasks);
@@ -397,7 +389,7 @@ private slots:
         QCOMPARE(pills->childItems().constFirst()->property("pillSubject").toString(), QStringLiteral("Phone"));
         m_edition->removeContextForTypeFromItem(QStringLiteral("CTX-PHONE"), QString(), uid);
         QCOMPARE(pills->childItems().size(), 0);
-        QCOMPARE(count(QStringLiteral("select count(*) from aiitemcontext where itemuid=? and contextuid=? and "
+        QCOMPARE(countRows(QStringLiteral("select count(*) from aiitemcontext where itemuid=? and contextuid=? and "
                                       "(deleted_flag is null or deleted_flag=0)"),
                        {uid, QStringLiteral("CTX-PHONE")}),
                  0);

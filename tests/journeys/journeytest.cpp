@@ -1,6 +1,7 @@
 #include "journeytest.h"
 
 #include "aiactionmapwidget.h"
+#include "editioncontroller.h"
 #include "sceneitems.h"
 
 #include <QQuickItem>
@@ -80,6 +81,24 @@ void JourneyTest::runRibbonCommand(const QString &tabLabel, const QString &butto
     STEP(m_journey->click(ribbonTab(tabLabel)));
     SEEN(ribbonPanelButton(button));
     STEP(m_journey->click(ribbonPanelButton(button)));
+}
+
+QQuickItem *JourneyTest::part(const char *name) const
+{
+    QQuickWindow *window = m_journey->window();
+    return window ? descendantNamed(window->contentItem(), QLatin1String(name)) : nullptr;
+}
+
+QQuickItem *JourneyTest::editionNode(const QString &title) const
+{
+    EditionController *edition = m_journey->editionController();
+    if (!edition)
+        return nullptr;
+    for (QQuickItem *shown : edition->taskList().rows().rowScenes()) {
+        if (shown->isVisible() && shown->property("itemTitle").toString() == title)
+            return shown;
+    }
+    return nullptr;
 }
 
 QQuickItem *JourneyTest::inspector() const

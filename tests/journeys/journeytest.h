@@ -40,6 +40,12 @@ protected:
     // reading order: one per occurrence of a repeating task.
     QStringList occurrenceDates(const QString &title) const;
 
+    // The first item of that name in the main window; null without a window.
+    QQuickItem *part(const char *name) const;
+    // The edition's node on show of the task with this title; null when none
+    // shows it.
+    QQuickItem *editionNode(const QString &title) const;
+
     // The main window's task inspector, and its item of that name.
     QQuickItem *inspector() const;
     QQuickItem *inspectorPart(const char *name) const;

@@ -1,13 +1,11 @@
 #include "../taskmodel/taskfixture.h"
 #include "dbhandler.h"
-#include "editioncontroller.h"
 #include "journeytest.h"
 #include "libraryscreen.h"
 #include "preferencestore.h"
 #include "sceneitems.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSqlQuery>
 
 using LibraryScreen::libraryRow;
@@ -68,13 +66,13 @@ private slots:
         STEP(startWithProjects());
         STEP(openDeck());
         STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Garden"))));
-        SEEN(node(QStringLiteral("Dig the beds")) && node(QStringLiteral("Order seeds")));
+        SEEN(editionNode(QStringLiteral("Dig the beds")) && editionNode(QStringLiteral("Order seeds")));
         SEEN(title() == QLatin1String("Garden"));
         // The sub-project's tasks are its own: it shows as a section of the list.
-        QVERIFY(!node(QStringLiteral("Holiday")));
+        QVERIFY(!editionNode(QStringLiteral("Holiday")));
         STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Taxes"))));
         SEEN(title() == QLatin1String("Taxes"));
-        SEEN(!node(QStringLiteral("Dig the beds")));
+        SEEN(!editionNode(QStringLiteral("Dig the beds")));
         m_journey->picture(QStringLiteral("edition-deck-picked"));
         QVERIFY(m_journey->allWell());
     }
@@ -175,25 +173,6 @@ private:
                 return item;
         }
         return nullptr;
-    }
-
-    // The task node on show with this title.
-    QQuickItem *node(const QString &title) const
-    {
-        EditionController *edition = m_journey->editionController();
-        if (!edition)
-            return nullptr;
-        for (QQuickItem *shown : edition->taskList().rows().rowScenes()) {
-            if (shown->isVisible() && shown->property("itemTitle").toString() == title)
-                return shown;
-        }
-        return nullptr;
-    }
-
-    QQuickItem *part(const char *name) const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QLatin1String(name)) : nullptr;
     }
 
     QString report() const override

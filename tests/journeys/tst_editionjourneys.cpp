@@ -193,21 +193,21 @@ private slots:
         STEP(m_journey->start());
         QVERIFY(storeInboxTasks(6));
         STEP(m_journey->restart());
-        SEEN(node(inboxTitle(5)));
+        SEEN(editionNode(inboxTitle(5)));
         const QString renamed = QStringLiteral("Buy oat milk");
 
         // A double tap opens the title; typed over and Return stores it.
-        STEP(m_journey->doubleClick(node(inboxTitle(1))));
-        SEEN(node(inboxTitle(1))->property("isEditing").toBool());
+        STEP(m_journey->doubleClick(editionNode(inboxTitle(1))));
+        SEEN(editionNode(inboxTitle(1))->property("isEditing").toBool());
         STEP(m_journey->press(QStringLiteral("ctrl+a")));
         STEP(m_journey->type(renamed));
         STEP(m_journey->press(QStringLiteral("Return")));
         SEEN(m_journey->rows().task(QStringLiteral("EDITION-1")).name == renamed);
-        SEEN(node(renamed) && !node(renamed)->property("isEditing").toBool());
-        QCOMPARE(shownTitle(node(renamed)), renamed);
+        SEEN(editionNode(renamed) && !editionNode(renamed)->property("isEditing").toBool());
+        QCOMPARE(shownTitle(editionNode(renamed)), renamed);
 
         // The checkbox completes the task; the row stays, ticked and dimmed.
-        QQuickItem *completed = node(inboxTitle(2));
+        QQuickItem *completed = editionNode(inboxTitle(2));
         STEP(m_journey->click(nodePart(completed, "itemCompletedImage")));
         SEEN(m_journey->rows().task(QStringLiteral("EDITION-2")).isCompleted());
         SEEN(completed->property("itemCompleted").toBool());
@@ -215,14 +215,14 @@ private slots:
             QStringLiteral("ActionCheckboxTaskOn34px")));
 
         // The flag's own half of the flag area flags it; the burning mark stays off.
-        QQuickItem *flagged = node(inboxTitle(3));
+        QQuickItem *flagged = editionNode(inboxTitle(3));
         QQuickItem *flag = nodePart(flagged, "itemFlaggedImage");
         ON_WINDOW(m_journey->input().click(flag->mapToGlobal(QPointF(flag->width() - 6, flag->height() / 2)).toPoint()));
         SEEN(m_journey->rows().task(QStringLiteral("EDITION-3")).flagged == QLatin1String("1"));
         SEEN(flagged->property("itemIsFlagged").toInt() == 1);
 
         // A tap selects a fourth: its action strip opens below it.
-        QQuickItem *selected = node(inboxTitle(4));
+        QQuickItem *selected = editionNode(inboxTitle(4));
         STEP(m_journey->click(selected));
         SEEN(selected->property("isSelected").toBool() && nodePart(selected, "taskActionPicker"));
         SEEN(qAbs(selected->height() - 81) < 1);
@@ -230,15 +230,15 @@ private slots:
         QVERIFY(m_journey->allWell());
 
         STEP(m_journey->restart());
-        SEEN(node(renamed));
-        QVERIFY(!node(inboxTitle(1)));
-        SEEN(node(inboxTitle(3)) && node(inboxTitle(3))->property("itemIsFlagged").toInt() == 1);
+        SEEN(editionNode(renamed));
+        QVERIFY(!editionNode(inboxTitle(1)));
+        SEEN(editionNode(inboxTitle(3)) && editionNode(inboxTitle(3))->property("itemIsFlagged").toInt() == 1);
         // The completed task waits in the folded section of recently completed tasks.
-        QVERIFY(!node(inboxTitle(2)));
+        QVERIFY(!editionNode(inboxTitle(2)));
         QQuickItem *section = nullptr;
         SEEN(section = nodeOfKind(QStringLiteral("I")));
         STEP(m_journey->click(nodePart(section, "expandCollapseIndicator")));
-        SEEN(node(inboxTitle(2)) && node(inboxTitle(2))->property("itemCompleted").toBool());
+        SEEN(editionNode(inboxTitle(2)) && editionNode(inboxTitle(2))->property("itemCompleted").toBool());
         QCOMPARE(m_journey->rows().task(QStringLiteral("EDITION-1")).name, renamed);
         QVERIFY(m_journey->rows().task(QStringLiteral("EDITION-2")).isCompleted());
         QCOMPARE(m_journey->rows().task(QStringLiteral("EDITION-3")).flagged, QStringLiteral("1"));
@@ -257,13 +257,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         STEP(m_journey->restart());
-        SEEN(node(inboxTitle(0)) && node(inboxTitle(0))->isVisible());
+        SEEN(editionNode(inboxTitle(0)) && editionNode(inboxTitle(0))->isVisible());
         const qint64 startMs = clock.elapsed();
         const EditionTaskList &list = m_journey->editionController()->taskList();
         SEEN(list.records().size() == 1 + LongInboxTasks);
         QVERIFY2(list.rows().rowScenesAlive() < 60, qPrintable(QString::number(list.rows().rowScenesAlive())));
 
-        QQuickItem *clicked = node(inboxTitle(5));
+        QQuickItem *clicked = editionNode(inboxTitle(5));
         clock.start();
         STEP(m_journey->click(clicked));
         SEEN(clicked->property("isSelected").toBool() && nodePart(clicked, "taskActionPicker"));
@@ -278,19 +278,6 @@ private slots:
     }
 
 private:
-    // The node on show of the task with this title, null when none shows it.
-    QQuickItem *node(const QString &title) const
-    {
-        EditionController *edition = m_journey->editionController();
-        if (!edition)
-            return nullptr;
-        for (QQuickItem *shown : edition->taskList().rows().rowScenes()) {
-            if (shown->isVisible() && shown->property("itemTitle").toString() == title)
-                return shown;
-        }
-        return nullptr;
-    }
-
     QQuickItem *nodeOfKind(const QString &type) const
     {
         for (QQuickItem *shown : m_journey->editionController()->taskList().rows().rowScenes()) {
@@ -310,13 +297,6 @@ private:
     {
         QQuickItem *label = nodePart(node, "textPreview");
         return label && label->isVisible() ? label->property("text").toString() : QString();
-    }
-
-private:
-    QQuickItem *part(const char *name) const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QLatin1String(name)) : nullptr;
     }
 
     QString report() const override

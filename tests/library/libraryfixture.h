@@ -1,5 +1,6 @@
 #pragma once
 
+#include "countrows.h"
 #include "../taskmodel/taskfixture.h"
 #include "syncdispatcher.h"
 #include "testdatabase.h"
@@ -93,11 +94,6 @@ inline QStringList column(const QString &sql, const QVariantList &values = {})
             result << query.value(0).toString();
     }
     return result;
-}
-
-inline int count(const QString &sql, const QVariantList &values = {})
-{
-    return value(sql, values).toInt();
 }
 
 // Change-log rows as "changetype table uid", oldest first.

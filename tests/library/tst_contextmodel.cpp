@@ -286,7 +286,7 @@ void TestContextModel::tickingWritesAndLogsTheLink()
     QCOMPARE(changed.count(), 1);
 
     model.switchSelectionOnItem(0);
-    QCOMPARE(count("select deleted_flag from " + table + " where uid=?", {links.first()}), 1);
+    QCOMPARE(countRows("select deleted_flag from " + table + " where uid=?", {links.first()}), 1);
     QVERIFY(!row.data(ContextModel::IsSelectedRole).toBool());
     QVERIFY(row.data(ContextModel::IsSelectedImagePathRole).toString().contains("DarkUnchecked16px"));
     QCOMPARE(changeLog().last(), "UPDATE " + table + " " + links.first());
@@ -314,7 +314,7 @@ void TestContextModel::onlyLinksOfTheModelsRoleTick()
     QVERIFY(model.index(rowOf(model, "resp"), 0).data(ContextModel::IsSelectedRole).toBool());
 
     model.switchSelectionOnItem(rowOf(model, "acc"));
-    QCOMPARE(count("select count(*) from aiitemcontext where contextuid='acc' and type='R'"), 1);
+    QCOMPARE(countRows("select count(*) from aiitemcontext where contextuid='acc' and type='R'"), 1);
 }
 
 void TestContextModel::placeholderLinksAreNeverLogged()
@@ -327,17 +327,17 @@ void TestContextModel::placeholderLinksAreNeverLogged()
     model.setCloudSyncController(&dispatcher);
 
     model.switchSelectionOnItem(0);
-    QCOMPARE(count("select count(*) from aiitemcontext where itemuid='QUICK ADD TEMP'"), 1);
+    QCOMPARE(countRows("select count(*) from aiitemcontext where itemuid='QUICK ADD TEMP'"), 1);
     QVERIFY(model.index(0, 0).data(ContextModel::IsSelectedRole).toBool());
     model.switchSelectionOnItem(0);
     // Really deleted, not flagged.
-    QCOMPARE(count("select count(*) from aiitemcontext"), 0);
+    QCOMPARE(countRows("select count(*) from aiitemcontext"), 0);
     QVERIFY(!model.index(0, 0).data(ContextModel::IsSelectedRole).toBool());
 
     model.assignContextToSelectedTask("c2");
-    QCOMPARE(count("select count(*) from aiitemcontext where itemuid='QUICK ADD TEMP'"), 1);
+    QCOMPARE(countRows("select count(*) from aiitemcontext where itemuid='QUICK ADD TEMP'"), 1);
     model.removeQuickAddTemps();
-    QCOMPARE(count("select count(*) from aiitemcontext"), 0);
+    QCOMPARE(countRows("select count(*) from aiitemcontext"), 0);
     QVERIFY(changeLog().isEmpty());
     QVERIFY(dispatcher.requests.isEmpty());
 
@@ -345,7 +345,7 @@ void TestContextModel::placeholderLinksAreNeverLogged()
     ContextModel projectModel(TestDatabase::master(), ContextModel::QuickAddPlaceholderUID, QString(), nullptr, true);
     projectModel.switchSelectionOnItem(0);
     projectModel.assignContextToSelectedTask("c1");
-    QCOMPARE(count("select count(*) from aiprojectcontext"), 0);
+    QCOMPARE(countRows("select count(*) from aiprojectcontext"), 0);
 }
 
 void TestContextModel::rowOutsideTheListChangesNothing()
@@ -357,7 +357,7 @@ void TestContextModel::rowOutsideTheListChangesNothing()
     model.switchSelectionOnItem(model.rowCount());
     model.switchSelectionOnItem(-1);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(count("select count(*) from aiitemcontext"), 0);
+    QCOMPARE(countRows("select count(*) from aiitemcontext"), 0);
     QVERIFY(changeLog().isEmpty());
 }
 
@@ -387,11 +387,11 @@ void TestContextModel::refusedOwnerWritesNothing()
 
     model.switchSelectionOnItem(0);
     model.assignContextToSelectedTask("c1");
-    QCOMPARE(count("select count(*) from aiitemcontext") + count("select count(*) from aiprojectcontext"), 0);
+    QCOMPARE(countRows("select count(*) from aiitemcontext") + countRows("select count(*) from aiprojectcontext"), 0);
     QCOMPARE(changed.count(), 0);
     const QString created = model.appendContext("New");
     QCOMPARE(created.isEmpty(), readOnly);
-    QCOMPARE(count("select count(*) from aicontexts"), readOnly ? 1 : 2);
+    QCOMPARE(countRows("select count(*) from aicontexts"), readOnly ? 1 : 2);
     QCOMPARE(changeLog(), readOnly ? QStringList() : QStringList{"INSERT aicontexts " + created});
     QVERIFY(!model.index(0, 0).data(ContextModel::IsSelectedRole).toBool());
 
@@ -399,7 +399,7 @@ void TestContextModel::refusedOwnerWritesNothing()
     if (readOnly) {
         model.setReadOnly(false);
         model.switchSelectionOnItem(0);
-        QCOMPARE(count("select count(*) from aiitemcontext") + count("select count(*) from aiprojectcontext"), 1);
+        QCOMPARE(countRows("select count(*) from aiitemcontext") + countRows("select count(*) from aiprojectcontext"), 1);
     }
 }
 

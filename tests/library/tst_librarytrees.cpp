@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(deletedUIDs("aiprojects"), QStringList({"beds", "garden", "seeds", "tools"}));
         // The task already in the trash keeps its row as it was; the other tasks follow.
         QCOMPARE(deletedUIDs("aiitems"), QStringList({"t1", "t2", "t3", "t4", "t6"}));
-        QCOMPARE(count("select count(*) from aiitems where deleted_flag=1 and deleted_dt is not null and uid<>'t4'"),
+        QCOMPARE(countRows("select count(*) from aiitems where deleted_flag=1 and deleted_dt is not null and uid<>'t4'"),
                  4);
         const QStringList log = changeLog().mid(logged);
         QCOMPARE(log.size(), 8);

@@ -583,9 +583,9 @@ void TestProjectListModel::addingLogsEveryInsert()
 
     // A sibling of a top-level row goes to the top level.
     QVERIFY(model.appendRowAsSibling(model.indexForUID("pb"), "Sibling", "P", 0));
-    QCOMPARE(count("select count(*) from aiprojects where name='Sibling' and super_uid is null"), 1);
+    QCOMPARE(countRows("select count(*) from aiprojects where name='Sibling' and super_uid is null"), 1);
     QVERIFY(model.appendRowAsSibling(QModelIndex(), "Top context", "C", 0));
-    QCOMPARE(count("select count(*) from aicontexts where subject='Top context' and super_uid is null"), 1);
+    QCOMPARE(countRows("select count(*) from aicontexts where subject='Top context' and super_uid is null"), 1);
     QCOMPARE(changeLog().size(), 5);
     QCOMPARE(changeLog().first(), "INSERT aiprojects " + project);
 }
@@ -595,9 +595,9 @@ void TestProjectListModel::childOfABuiltInRowWritesNothing()
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
     QVERIFY(addLibrary());
     ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, ProjectListModel::ProjectModelType);
-    const int projects = count("select count(*) from aiprojects");
+    const int projects = countRows("select count(*) from aiprojects");
     QCOMPARE(model.appendRowAsChildReturningUID(model.indexForUID("GLOBAL COMPLETED"), "untitled", "P", 0), QString());
-    QCOMPARE(count("select count(*) from aiprojects"), projects);
+    QCOMPARE(countRows("select count(*) from aiprojects"), projects);
     QVERIFY(changeLog().isEmpty());
 }
 
@@ -634,7 +634,7 @@ void TestProjectListModel::sortOrderRows()
     model.saveProjectSortOrder("pa", 1);
     model.saveProjectSortOrder("pa", 2);
     model.saveContextSortOrder("ch", 1);
-    QCOMPARE(count("select count(*) from aiitemsorting where aiprojects_uid='PSORT pa'"), 2);
+    QCOMPARE(countRows("select count(*) from aiitemsorting where aiprojects_uid='PSORT pa'"), 2);
     model.removeContextSortOrder();
     QCOMPARE(column("select aiprojects_uid from aiitemsorting order by aiprojects_uid"),
              QStringList({"PSORT pa", "PSORT pa"}));
@@ -705,8 +705,8 @@ void TestProjectListModel::deletingProjectsAndContexts()
     model.checkAndMarkItemAsDeleted("t2"); // already deleted: nothing written
     QVERIFY(!value("select deleted_dt from aiitems where uid='t1'").isNull());
     model.removeContextAssignments("ch");
-    QCOMPARE(count("select count(*) from aiitemcontext where deleted_flag=1"), 2);
-    QCOMPARE(count("select count(*) from aiprojectcontext where deleted_flag=1"), 1);
+    QCOMPARE(countRows("select count(*) from aiitemcontext where deleted_flag=1"), 2);
+    QCOMPARE(countRows("select count(*) from aiprojectcontext where deleted_flag=1"), 1);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QVERIFY(model.removeProject("pa2"));
     QVERIFY(!model.indexForUID("pa2").isValid());
@@ -725,7 +725,7 @@ void TestProjectListModel::deletingProjectsAndContexts()
     QVERIFY(model.removeRows(3, 2, beta));
     QCOMPARE(removed.count(), 1);
     QCOMPARE(model.rowCount(beta), 4);
-    QCOMPARE(count("select count(*) from aiprojects where deleted_flag=1 and super_uid='pb'"), 1);
+    QCOMPARE(countRows("select count(*) from aiprojects where deleted_flag=1 and super_uid='pb'"), 1);
     QCOMPARE(value("select uid from aiprojects where deleted_flag=1 and super_uid='pb'").toString(), third);
 }
 

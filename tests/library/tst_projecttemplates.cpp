@@ -144,9 +144,9 @@ void TestProjectTemplates::importTwiceGivesTwoIndependentCopies()
         QCOMPARE(value("select protectionlevel from aiitems where aiprojects_uid=? and name='Task t1a'", {root}).toInt(), 2);
     }
     // A parent task in another project of the template is not carried over.
-    QCOMPARE(count("select count(*) from aiitems where name='Task t3' and super_uid=''"), 2);
-    QCOMPARE(count("select count(*) from aiitems where name='Task t2' and completed_dt is not null"), 2);
-    QCOMPARE(count("select count(*) from aiitems where deleted_flag is not null and deleted_flag <> 0"), 0);
+    QCOMPARE(countRows("select count(*) from aiitems where name='Task t3' and super_uid=''"), 2);
+    QCOMPARE(countRows("select count(*) from aiitems where name='Task t2' and completed_dt is not null"), 2);
+    QCOMPARE(countRows("select count(*) from aiitems where deleted_flag is not null and deleted_flag <> 0"), 0);
     // created_dt is the time of the import, in UTC.
     const QString created = value("select min(created_dt) from aiitems").toString();
     QVERIFY(created.endsWith(" +0000"));
@@ -154,8 +154,8 @@ void TestProjectTemplates::importTwiceGivesTwoIndependentCopies()
     createdUtc.setTimeSpec(Qt::UTC);
     QVERIFY(createdUtc >= before);
     // One log and one dispatch row per inserted project and task.
-    QCOMPARE(count("select count(*) from aisynclog where changetype='INSERT'"), 2 * (3 + 4));
-    QCOMPARE(count("select count(*) from aisyncdispatch"), 2 * (3 + 4));
+    QCOMPARE(countRows("select count(*) from aisynclog where changetype='INSERT'"), 2 * (3 + 4));
+    QCOMPARE(countRows("select count(*) from aisyncdispatch"), 2 * (3 + 4));
 }
 
 void TestProjectTemplates::fileUrlReadsTheSameFile()
@@ -165,7 +165,7 @@ void TestProjectTemplates::fileUrlReadsTheSameFile()
     const QString path = exportRoot();
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
     QVERIFY(DBHandler().importProjectFromTemplateFile(nullptr, QString(), QUrl::fromLocalFile(path).toString()));
-    QCOMPARE(count("select count(*) from aiprojects where name='Root''s'"), 1);
+    QCOMPARE(countRows("select count(*) from aiprojects where name='Root''s'"), 1);
 }
 
 void TestProjectTemplates::brokenTemplatesChangeNothing_data()
@@ -192,10 +192,10 @@ void TestProjectTemplates::brokenTemplatesChangeNothing()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    const int projects = count("select count(*) from aiprojects");
+    const int projects = countRows("select count(*) from aiprojects");
     QVERIFY(!DBHandler().importProjectFromTemplateFile(nullptr, QString(), path));
-    QCOMPARE(count("select count(*) from aiprojects"), projects);
-    QCOMPARE(count("select count(*) from aiitems"), 0);
+    QCOMPARE(countRows("select count(*) from aiprojects"), projects);
+    QCOMPARE(countRows("select count(*) from aiitems"), 0);
     QVERIFY(changeLog().isEmpty());
     if (!content.isEmpty()) {
         QFile file(path);

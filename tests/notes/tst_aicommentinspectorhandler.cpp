@@ -1,9 +1,8 @@
 #include "aicommentinspectorhandler.h"
 #include "clock.h"
-#include "fakedialogs.h"
 #include "notelimits.h"
 #include "notewriter.h"
-#include "openedurls.h"
+#include "notechecks.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -81,20 +80,6 @@ public:
 using Command = std::function<void(AICommentInspectorHandler &, QQuickTextDocument *)>;
 using Check = std::function<bool(const NoteDocument &)>;
 
-int anchorCount(const QTextDocument *document, QString *href, QString *text)
-{
-    int count = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().isAnchor()) {
-                ++count;
-                *href = it.fragment().charFormat().anchorHref();
-                *text = it.fragment().text();
-            }
-        }
-    }
-    return count;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -373,7 +358,7 @@ private slots:
             << hello << Command([](auto &h, auto *q) { h.formatInsertLink(q, 6, 11, QStringLiteral("https://a.b/c")); })
             << Check([](const NoteDocument &d) {
                    QString href, text;
-                   return anchorCount(d.document(), &href, &text) == 1 && href == QLatin1String("https://a.b/c")
+                   return NoteChecks::anchorCount(d.document(), &href, &text) == 1 && href == QLatin1String("https://a.b/c")
                        && d.document()->toPlainText() == QLatin1String("hello https://a.b/c");
                })
             << true << 1;
@@ -413,13 +398,13 @@ private slots:
         handler.formatInsertLink(note.qqtext, 1, 1, link);
 
         QString href, text;
-        QCOMPARE(anchorCount(note.document(), &href, &text), 1);
+        QCOMPARE(NoteChecks::anchorCount(note.document(), &href, &text), 1);
         QCOMPARE(href, link);
         QCOMPARE(text, link);
         QVERIFY(!note.document()->toHtml().contains(QLatin1String("<img")));
         // Stored and read again it is still the one link.
         NoteDocument reread(m_engine, note.document()->toHtml());
-        QCOMPARE(anchorCount(reread.document(), &href, &text), 1);
+        QCOMPARE(NoteChecks::anchorCount(reread.document(), &href, &text), 1);
         QCOMPARE(href, link);
     }
 
@@ -571,35 +556,12 @@ private slots:
         QVERIFY(handler.formatIsItalic(note.qqtext, 0, 5));
     }
 
-    void linksOpenThroughTheGate_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("asked");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("web page") << "https://example.org/a" << int(DialogPresenter::Cancel) << false << true;
-        QTest::newRow("plain web page") << "http://example.org/" << int(DialogPresenter::Cancel) << false << true;
-        QTest::newRow("mail") << "mailto:anna@example.org" << int(DialogPresenter::Cancel) << false << true;
-        QTest::newRow("local file refused") << "file:///usr/bin/env" << int(DialogPresenter::Cancel) << true << false;
-        QTest::newRow("local file confirmed") << "file:///tmp/a.txt" << int(DialogPresenter::Confirm) << true << true;
-        QTest::newRow("share refused") << "smb://server/share" << int(DialogPresenter::Cancel) << true << false;
-    }
+    void linksOpenThroughTheGate_data() { NoteChecks::addLinkRows(); }
 
     void linksOpenThroughTheGate()
     {
-        QFETCH(QString, url);
-        QFETCH(int, answer);
-        QFETCH(bool, asked);
-        QFETCH(bool, opened);
-        FakeDialogPresenter dialogs;
-        dialogs.answers << answer;
-        OpenedUrls desktop;
         AICommentInspectorHandler handler;
-        handler.linkClicked(QUrl(url));
-        QCOMPARE(!dialogs.askedTitles.isEmpty(), asked);
-        if (asked)
-            QCOMPARE(dialogs.askedTexts.constFirst(), url);
-        QCOMPARE(desktop.urls, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>());
+        NoteChecks::checkLinkRow([&](const QUrl &url) { handler.linkClicked(url); });
     }
 
     // A formatted note goes into the database and comes back unchanged;
@@ -647,7 +609,7 @@ private:
         QVERIFY(!handler.formatIsBold(reread.qqtext, 6, 6));
         QVERIFY(handler.formatIsBulletList(reread.qqtext, 6, 6));
         QString href, text;
-        QCOMPARE(anchorCount(reread.document(), &href, &text), 1);
+        QCOMPARE(NoteChecks::anchorCount(reread.document(), &href, &text), 1);
         QCOMPARE(href, QStringLiteral("https://a.b/?x=\"1\""));
 
         // No such task: nothing is written and the stored note stays.

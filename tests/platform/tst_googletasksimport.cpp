@@ -1,4 +1,5 @@
 #include "actionmodel.h"
+#include "countrows.h"
 #include "fakegoogle.h"
 #include "googletasksmapping.h"
 #include "logcapture.h"
@@ -37,11 +38,6 @@ QVariant valueOf(const QString &sql, const QVariantList &values = {})
     for (const QVariant &value : values)
         query.addBindValue(value);
     return query.exec() && query.next() ? query.value(0) : QVariant();
-}
-
-int count(const QString &sql, const QVariantList &values = {})
-{
-    return valueOf(sql, values).toInt();
 }
 
 QString taskUID(const QString &name)
@@ -98,7 +94,7 @@ private:
     bool runImport(bool force = false);
     int importedTopProjects() const
     {
-        return count(QStringLiteral("select count(*) from aiprojects where name = 'Google Tasks Import'"));
+        return countRows(QStringLiteral("select count(*) from aiprojects where name = 'Google Tasks Import'"));
     }
     FakeDialogPresenter &dialogs() { return *m_dialogs; }
     template<typename Widget>
@@ -216,7 +212,7 @@ void TestGoogleTasksImport::signIn()
     QVERIFY2(dialogs().messageTexts.first().contains(message), qPrintable(dialogs().messageTexts.first()));
     QCOMPARE(m_google->tokenRequests(QStringLiteral("authorization_code")), 0);
     QCOMPARE(importedTopProjects(), 0);
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems")), 0);
     QVERIFY(!m_manager->isVisible());
     if (m_browser->follow)
         QTRY_VERIFY(m_browser->lastPage.contains("did not succeed"));
@@ -242,7 +238,7 @@ void TestGoogleTasksImport::requestsKeepSecretsOutOfAddressesAndLog()
     m_google->lists = {{oddId, QStringLiteral("Odd"), {m_google->task(oddId, QStringLiteral("t1"), QStringLiteral("Odd task"))}}};
     LogCapture log;
     QVERIFY(runImport());
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitems where name = 'Odd task'")), 1);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems where name = 'Odd task'")), 1);
 
     const QString accessToken = m_google->issuedAccessTokens().last();
     bool oddListRead = false;
@@ -288,7 +284,7 @@ void TestGoogleTasksImport::mappingOnARealFile()
     QJsonObject foreign = m_google->task(a, QStringLiteral("x"), QStringLiteral("Foreign link"));
     foreign.insert(QStringLiteral("selfLink"), QStringLiteral("https://elsewhere.example/tasks/v1/lists/listA/tasks/x"));
     m_google->lists[0].tasks.append(foreign);
-    const int logRowsBefore = count(QStringLiteral("select count(*) from aisynclog"));
+    const int logRowsBefore = countRows(QStringLiteral("select count(*) from aisynclog"));
     QSignalSpy reloads(m_manager.get(), &XAGoogleTasksImportManager::reloadAfterImport);
     QVERIFY(runImport());
     QCOMPARE(reloads.size(), 1);
@@ -342,8 +338,8 @@ void TestGoogleTasksImport::mappingOnARealFile()
     // Every row written has its change-log row.
     const int projects = 3;
     const int tasks = 6;
-    QCOMPARE(count(QStringLiteral("select count(*) from aisynclog where changetype = 'INSERT'")) , projects + tasks);
-    QVERIFY(count(QStringLiteral("select count(*) from aisynclog")) - logRowsBefore >= projects + tasks);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aisynclog where changetype = 'INSERT'")) , projects + tasks);
+    QVERIFY(countRows(QStringLiteral("select count(*) from aisynclog")) - logRowsBefore >= projects + tasks);
     QSqlQuery logged(TestDatabase::master());
     QVERIFY(logged.exec(QStringLiteral("select count(*) from aiitems where uid not in "
                                        "(select uid from aisynclog where tablename = 'aiitems')")));
@@ -372,17 +368,17 @@ void TestGoogleTasksImport::failureMidwayLeavesNothing()
     } else {
         m_google->failTasksRequest(2);
     }
-    const int projectsBefore = count(QStringLiteral("select count(*) from aiprojects"));
-    const int logRowsBefore = count(QStringLiteral("select count(*) from aisynclog"));
+    const int projectsBefore = countRows(QStringLiteral("select count(*) from aiprojects"));
+    const int logRowsBefore = countRows(QStringLiteral("select count(*) from aisynclog"));
     QSignalSpy reloads(m_manager.get(), &XAGoogleTasksImportManager::reloadAfterImport);
     QVERIFY(!runImport());
 
     QCOMPARE(dialogs().messageTexts.size(), 1);
     QVERIFY2(dialogs().messageTexts.first().contains(storage ? "could not be stored" : "could not be read from Google"),
              qPrintable(dialogs().messageTexts.first()));
-    QCOMPARE(count(QStringLiteral("select count(*) from aiprojects")), projectsBefore);
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), 0);
-    QCOMPARE(count(QStringLiteral("select count(*) from aisynclog")), logRowsBefore);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiprojects")), projectsBefore);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aisynclog")), logRowsBefore);
     // Rows shown while they were written are read again from what is stored.
     QCOMPARE(reloads.size(), storage ? 1 : 0);
 }
@@ -398,8 +394,8 @@ void TestGoogleTasksImport::everyPageIsImported()
     QVERIFY(runImport());
 
     // Lists on two pages, tasks on three.
-    QCOMPARE(count(QStringLiteral("select count(*) from aiprojects where super_uid = ?"), {m_manager->lastTopProjectUID()}), 3);
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitems where name like 'Paged %'")), 6);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiprojects where super_uid = ?"), {m_manager->lastTopProjectUID()}), 3);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems where name like 'Paged %'")), 6);
     int taskPages = 0;
     for (const auto &request : m_google->requests())
         taskPages += request.target().startsWith("/tasks/v1/lists/listA/tasks") ? 1 : 0;
@@ -419,7 +415,7 @@ void TestGoogleTasksImport::secondImportInOneRunCompletes()
     QCOMPARE(m_google->tokenRequests(QStringLiteral("refresh_token")), 1);
     QVERIFY(m_manager->lastTopProjectUID() != first);
     QCOMPARE(importedTopProjects(), 2);
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitems where name = 'Buy milk'")), 2);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems where name = 'Buy milk'")), 2);
 
     // bForce shows the browser sign-in again.
     QVERIFY(runImport(true));
@@ -463,10 +459,10 @@ void TestGoogleTasksImport::timerRefreshAddsNoProjects()
     // Renewed a second after each token.
     m_google->setExpiresIn(121);
     QVERIFY(runImport());
-    const int projects = count(QStringLiteral("select count(*) from aiprojects"));
+    const int projects = countRows(QStringLiteral("select count(*) from aiprojects"));
     QTRY_VERIFY_WITH_TIMEOUT(m_google->tokenRequests(QStringLiteral("refresh_token")) >= 2, 5000);
     QTest::qWait(300);
-    QCOMPARE(count(QStringLiteral("select count(*) from aiprojects")), projects);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiprojects")), projects);
     QCOMPARE(importedTopProjects(), 1);
     // One renewal is pending at a time.
     QCOMPARE(m_manager->refreshIntervalMs(), 1000);
@@ -561,7 +557,7 @@ void TestGoogleTasksImport::completionTellsHowManyTasksWereAdded()
     }
     QVERIFY(runImport());
     QCOMPARE(windowPart<QLabel>("googleTasksStatus")->text(), status);
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), withTasks ? 2 : 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems")), withTasks ? 2 : 0);
 }
 
 void TestGoogleTasksImport::theDesktopBrowserTellsWhenNoneOpened_data()

@@ -1,3 +1,4 @@
+#include "countrows.h"
 #include "fakedialogs.h"
 #include "preferencestore.h"
 #include "startupvalues.h"
@@ -10,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -41,15 +41,6 @@ QStringList titles(const QListWidget *list)
     for (int row = 0; row < list->count(); ++row)
         shown << list->item(row)->text();
     return shown;
-}
-
-int count(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec() && query.next() ? query.value(0).toInt() : -1;
 }
 
 const QString ProjectFolder = QStringLiteral(PROGRAM_DIR "/QMLUI/Templates/%1/Projects/");
@@ -121,7 +112,7 @@ private slots:
                                             QStringLiteral("Einführung neuer Mitarbeiter"),
                                             QStringLiteral("Einen Vortrag halten"), QStringLiteral("Umzug")}));
         list->setCurrentRow(3);
-        const int before = count(QStringLiteral("select count(*) from aiprojects where name=?"), {QStringLiteral("Umzug")});
+        const int before = countRows(QStringLiteral("select count(*) from aiprojects where name=?"), {QStringLiteral("Umzug")});
         QTest::mouseClick(button(dialog, QStringLiteral("Create Project")), Qt::LeftButton);
         QCOMPARE(requested.size(), 1);
         const QString path = requested.constFirst().at(0).toString();
@@ -129,10 +120,10 @@ private slots:
         QVERIFY(QFile::exists(path));
         QVERIFY(!shownDialog());
         QVERIFY(notices.messageHeadings.isEmpty());
-        QCOMPARE(count(QStringLiteral("select count(*) from aiprojects where name=?"), {QStringLiteral("Umzug")}),
+        QCOMPARE(countRows(QStringLiteral("select count(*) from aiprojects where name=?"), {QStringLiteral("Umzug")}),
                  before + 1);
         // The project's three tasks and their seven subtasks.
-        QCOMPARE(count(QStringLiteral("select count(*) from aiitems i join aiprojects p on p.uid = i.aiprojects_uid "
+        QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems i join aiprojects p on p.uid = i.aiprojects_uid "
                                       "where p.name=?"),
                        {QStringLiteral("Umzug")}),
                  10 * (before + 1));

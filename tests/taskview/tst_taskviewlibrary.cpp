@@ -324,7 +324,7 @@ private slots:
         m_scene->controller.deleteSelectedItemFromLibrary();
         QVERIFY(dialogs.askedTitles.isEmpty());
         QCOMPARE(changeLog(), logBefore);
-        QCOMPARE(count("select count(*) from aiprojects where uid=? and deleted_flag=1", {uid}), 0);
+        QCOMPARE(countRows("select count(*) from aiprojects where uid=? and deleted_flag=1", {uid}), 0);
     }
 
     void actionListsFollowTheSelection_data()
@@ -441,9 +441,9 @@ private slots:
         QCOMPARE(dialogs.messageHeadings, QStringList({QStringLiteral("Save as Template failed")}));
 
         // A saved template imports again as a new project.
-        const int projects = count("select count(*) from aiprojects where name='Map project'");
+        const int projects = countRows("select count(*) from aiprojects where name='Map project'");
         controller.importProjectFromTemplateFileRequested(folder.filePath(QStringLiteral("Plan.qvt")));
-        QCOMPARE(count("select count(*) from aiprojects where name='Map project'"), projects + 1);
+        QCOMPARE(countRows("select count(*) from aiprojects where name='Map project'"), projects + 1);
         QCOMPARE(dialogs.messageHeadings.size(), 1);
         controller.importProjectFromTemplateFileRequested(folder.filePath(QStringLiteral("missing.qvt")));
         QCOMPARE(dialogs.messageHeadings.last(), QStringLiteral("Add Project from Template failed"));

@@ -243,7 +243,7 @@ void TestManualOrder::removalsFollowTheScope()
     model->removeManualSortingForProjectUID(Project);
     QCOMPARE(column(QStringLiteral("select uid from aiitemsorting order by id")), QStringList{"other-list"});
     model->removeAllManualSorting();
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitemsorting")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitemsorting")), 0);
     QCOMPARE(SyncRows::changeLog().size(), 7);
 }
 

@@ -138,7 +138,7 @@ void TestRepeatOccurrences::rowsThatAreNoOccurrenceStayVirtual()
     const auto model = nextSteps(14).build(TestDatabase::master());
     const QModelIndex occurrence = occurrenceIn(*model, 0);
     QVERIFY(occurrence.isValid());
-    const int tasks = count(QStringLiteral("select count(*) from aiitems"));
+    const int tasks = countRows(QStringLiteral("select count(*) from aiitems"));
 
     QVERIFY(!model->createRepeatPatternInstance(QModelIndex()));
     // The repeating task is gone from the database meanwhile.
@@ -155,7 +155,7 @@ void TestRepeatOccurrences::rowsThatAreNoOccurrenceStayVirtual()
     }
     QVERIFY(unnamed.isValid());
     QVERIFY(!project->createRepeatPatternInstance(unnamed));
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), tasks + 1);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems")), tasks + 1);
     QVERIFY(SyncRows::changeLog().isEmpty());
 }
 

@@ -160,7 +160,7 @@ void TestTaskAttachments::filesThatCannotBeStoredAreRefused()
 
     QVERIFY(!model->addAttachmentToUID(QUrl::fromLocalFile(path).toString(), Owner));
 
-    QCOMPARE(count(QStringLiteral("select count(*) from aiattachments")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiattachments")), 0);
     QCOMPARE(SyncRows::changeLog(), QStringList());
 }
 
@@ -182,7 +182,7 @@ void TestTaskAttachments::linksFromImportsAreNotRead()
     QVERIFY(model->addAttachmentToUID(QStringLiteral("https://example.org/it's"), Owner));
 
     QCOMPARE(column(QStringLiteral("select att_type from aiattachments order by id")), QStringList({"URL", "URL"}));
-    QCOMPARE(count(QStringLiteral("select count(*) from aiattachments where attachment is not null")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiattachments where attachment is not null")), 0);
     QCOMPARE(column(QStringLiteral("select link from aiattachments order by id")).last(),
              QStringLiteral("https://example.org/it's"));
 }
@@ -287,7 +287,7 @@ void TestTaskAttachments::removingDeletesAndLogs()
     model->removeAttachment(QStringLiteral("A-1"));
     model->removeAttachment(QStringLiteral("A-GONE"));
 
-    QCOMPARE(count(QStringLiteral("select count(*) from aiattachments")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiattachments")), 0);
     QCOMPARE(SyncRows::changeLog(), QStringList({"DELETE aiattachments A-1", "DELETE aiattachments A-GONE"}));
     const QString folder = m_files.filePath(QStringLiteral("none-") + backend);
     QVERIFY(QDir().mkpath(folder));

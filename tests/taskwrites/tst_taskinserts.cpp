@@ -236,8 +236,8 @@ void TestTaskInserts::failedInsertReturnsNothingAndLogsNothing()
         QVERIFY(execDirect(QStringLiteral("alter table aiitems_away rename to aiitems")));
         QCOMPARE(SyncRows::changeLog(), QStringList());
     }
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitems")), 1);
-    QCOMPARE(count(QStringLiteral("select count(*) from aiattachments")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems")), 1);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiattachments")), 0);
 }
 
 void TestTaskInserts::childOfACompletedTaskGoesToTheTopLevel_data()
@@ -552,7 +552,7 @@ void TestTaskInserts::collectionInsertWritesOnlyWhatIsGiven()
     // A link handed over by an import is stored as a link: no file is read.
     QCOMPARE(column(QStringLiteral("select att_type from aiattachments where itemuid=?"), {withNote}),
              QStringList{"URL"});
-    QCOMPARE(count(QStringLiteral("select count(*) from aiattachments where attachment is not null")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiattachments where attachment is not null")), 0);
     QCOMPARE(column(QStringLiteral("select type from aiitemcontext where itemuid=?"), {withNote}), QStringList{"R"});
     QCOMPARE(task(plain, QStringLiteral("delegatedto")), QStringLiteral("<null>"));
     QCOMPARE(task(plain, QStringLiteral("comment")), QStringLiteral("<null>"));

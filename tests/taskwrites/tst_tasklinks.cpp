@@ -331,7 +331,7 @@ void TestTaskLinks::fieldUpdateAndItsLogCommitTogether()
     QCOMPARE(stored(QStringLiteral("aiprojects"), QStringLiteral("P-DELTA"), QStringLiteral("comment")),
              QStringLiteral("<null>"));
     QCOMPARE(liveLinks(QStringLiteral("T-A2")), QStringLiteral("C-OFFICE:"));
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitemprogress")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitemprogress")), 0);
 }
 
 QUORVANE_TEST_MAIN(TestTaskLinks)

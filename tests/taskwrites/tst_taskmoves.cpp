@@ -402,7 +402,7 @@ void TestTaskMoves::convertingMakesAProjectOfTheBranch()
 
     // A uid that names no task makes no project.
     QCOMPARE(model->convertUIDToProject(QStringLiteral("NO-SUCH-TASK")), QString());
-    QCOMPARE(count(QStringLiteral("select count(*) from aiprojects where name=''")), 0);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiprojects where name=''")), 0);
 }
 
 void TestTaskMoves::failedConversionLeavesTheTaskAlone_data()
@@ -423,7 +423,7 @@ void TestTaskMoves::failedConversionLeavesTheTaskAlone()
     QVERIFY(TestDatabase::openFreshMaster(backend));
     QVERIFY(buildMoveFixture());
     const auto model = viewOfA();
-    const int projects = count(QStringLiteral("select count(*) from aiprojects"));
+    const int projects = countRows(QStringLiteral("select count(*) from aiprojects"));
     if (broken == QLatin1String("projects"))
         QVERIFY(execDirect(QStringLiteral("alter table aiprojects rename to aiprojects_away")));
     else
@@ -433,7 +433,7 @@ void TestTaskMoves::failedConversionLeavesTheTaskAlone()
 
     if (broken == QLatin1String("projects"))
         QVERIFY(execDirect(QStringLiteral("alter table aiprojects_away rename to aiprojects")));
-    QCOMPARE(count(QStringLiteral("select count(*) from aiprojects")), projects);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiprojects")), projects);
     QCOMPARE(placeOf(QStringLiteral("T1")), QStringLiteral("P-A/"));
     QCOMPARE(placeOf(QStringLiteral("T1a")), QStringLiteral("P-A/T1"));
     QCOMPARE(placeOf(QStringLiteral("T1a1")), QStringLiteral("P-A/T1a"));
@@ -468,7 +468,7 @@ void TestTaskMoves::aMoveCommitsWholeOrNotAtAll()
     QCOMPARE(placeOf(QStringLiteral("T3")), QStringLiteral("P-A/"));
     QCOMPARE(placeOf(QStringLiteral("B1")), QStringLiteral("P-B/"));
     QCOMPARE(placeOf(QStringLiteral("B1a")), QStringLiteral("P-B/B1"));
-    QCOMPARE(count(QStringLiteral("select count(*) from aiitemsorting")), 3);
+    QCOMPARE(countRows(QStringLiteral("select count(*) from aiitemsorting")), 3);
 }
 
 QUORVANE_TEST_MAIN(TestTaskMoves)

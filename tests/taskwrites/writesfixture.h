@@ -1,5 +1,6 @@
 #pragma once
 
+#include "countrows.h"
 #include "syncrows.h"
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
@@ -46,11 +47,6 @@ inline QStringList column(const QString &sql, const QVariantList &values = {})
     while (query.next())
         result << (query.isNull(0) ? QStringLiteral("<null>") : query.value(0).toString().trimmed());
     return result;
-}
-
-inline int count(const QString &sql, const QVariantList &values = {})
-{
-    return column(sql, values).value(0).toInt();
 }
 
 // Statements without values, DDL included (PostgreSQL prepares no DDL).

@@ -282,7 +282,7 @@ private slots:
         QVERIFY(tilePart(tile, "deleteButton")->isVisible());
         QCOMPARE(attachmentRow(QStringLiteral("A-2")), OwnTask);
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(count(QStringLiteral("select count(*) from aisynclog")), 0);
+        QCOMPARE(countRows(QStringLiteral("select count(*) from aisynclog")), 0);
 
         // Confirmed: the row goes, once, with its change logged, and the grid follows.
         click(tilePart(tile, "deleteButton"));
@@ -350,7 +350,7 @@ private slots:
         QSignalSpy changed(m_preview.get(), &AIAttachmentsPreview::attachmentsChangedForUID);
         m_preview->removeAttachment(Attachment);
         QCOMPARE(attachmentRow(Attachment) == task, !removed);
-        QCOMPARE(count(QStringLiteral("select count(*) from aisynclog")), removed ? 1 : 0);
+        QCOMPARE(countRows(QStringLiteral("select count(*) from aisynclog")), removed ? 1 : 0);
         QCOMPARE(changed.size(), removed ? 1 : 0);
         if (removed)
             QCOMPARE(changed.constFirst().constFirst().toString(), task);
