@@ -885,6 +885,85 @@
     </message>
 </context>
 <context>
+    <name>DateCalendar</name>
+    <message>
+        <source>January</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>sa</translation>
+    </message>
+</context>
+<context>
     <name>HTMLEditorItem</name>
     <message>
         <source>Link</source>
@@ -4240,6 +4319,25 @@
     <message>
         <source>No tasks</source>
         <translation>Aucune tâche</translation>
+    </message>
+</context>
+<context>
+    <name>XAQMLDatePicker2</name>
+    <message>
+        <source>Enabled:</source>
+        <translation>Activé :</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>
