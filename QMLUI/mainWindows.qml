@@ -47,12 +47,6 @@ Window {
         return preferred <= height ? preferred : height - 32 * pixelScaleFactor
     }
 
-    // A dialog that has just given its answer may be asked again at once;
-    // it opens after its closing has finished.
-    function openDialog_(dialog) {
-        Qt.callLater(dialog.open)
-    }
-
     function loadMapExtContainer() {
         applicationWindowLoader_.source = "Map/MapExtContainer.qml"
     }
@@ -119,7 +113,7 @@ Window {
         messageDialog_.infoButtonLabel = helpButton
         messageDialog_.cancelButtonLabel = cancelButton
         messageDialog_.confirmButtonLabel = okButton
-        openDialog_(messageDialog_)
+        messageDialog_.open()
     }
 
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
@@ -135,7 +129,7 @@ Window {
         textInputDialog_.infoButtonLabel = helpButton
         textInputDialog_.cancelButtonLabel = cancelButton
         textInputDialog_.confirmButtonLabel = okButton
-        openDialog_(textInputDialog_)
+        textInputDialog_.open()
     }
 
     function inputGetLastValue() {
@@ -161,12 +155,12 @@ Window {
         ratingInputDialog_.infoButtonLabel = helpButton
         ratingInputDialog_.cancelButtonLabel = cancelButton
         ratingInputDialog_.confirmButtonLabel = okButton
-        openDialog_(ratingInputDialog_)
+        ratingInputDialog_.open()
     }
 
     function showRatingInputDialogWithDefaultButtons() {
         trace_("QML MAIN showRatingInputDialogWithDefaultButtons")
-        openDialog_(ratingInputDialog_)
+        ratingInputDialog_.open()
     }
 
     function ratingInputGetLastRatingValue() {

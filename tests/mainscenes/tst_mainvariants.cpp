@@ -405,7 +405,9 @@ void TestMainVariants::secondRequestWaitsItsTurn_data()
 {
     QTest::addColumn<QString>("scene");
     QTest::addColumn<QString>("dialog");
-    for (const QString &scene : allScenes()) {
+    // The live window too: its dialogs answer from the same event loop.
+    const QStringList scenes = allScenes() << Live;
+    for (const QString &scene : scenes) {
         for (const QString &dialog : {MessageDialog, InputDialog, RatingDialog})
             QTest::addRow("%s %s", qPrintable(scene), qPrintable(dialog)) << scene << dialog;
     }

@@ -4,6 +4,7 @@
 #include "xaqmlhelper.h"
 
 #include <QQuickItem>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 namespace {
@@ -240,6 +241,10 @@ private slots:
         QQuickItem *content = m_scene->dialogContent(MessageDialog);
         QTRY_VERIFY(m_scene->dialog(MessageDialog)->property("visible").toBool() && content->window()
                     && content->window()->isExposed());
+        // The button row lays its buttons out in the polish before the
+        // dialog's first frame, the one the user sees.
+        QVERIFY(QQuickTest::qWaitForItemPolished(content->findChild<QQuickItem *>(QStringLiteral("confirmButton"))
+                                                     ->parentItem()));
         QStringList visible;
         for (const char *name : {"infoButton", "cancelButton", "confirmButton"}) {
             QQuickItem *button = content->findChild<QQuickItem *>(QLatin1String(name));
