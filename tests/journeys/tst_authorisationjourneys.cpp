@@ -83,12 +83,6 @@ private:
         return QStringLiteral("shown: %1").arg(m_journey->screen().titles().join(QStringLiteral(", ")));
     }
 
-    QQuickItem *part(const char *name) const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QString::fromLatin1(name)) : nullptr;
-    }
-
     QQuickItem *picker() const { return part("authorizePicker"); }
     QQuickItem *passwordField() const { return part("inputPasswordTextField"); }
     QString pickerText(const char *name) const { return part(name)->property("text").toString(); }

@@ -49,22 +49,16 @@ private:
                  m_answered.join(QStringLiteral("; ")), m_journey->rows().projectName(QStringLiteral("P-GARDEN")));
     }
 
-    QQuickItem *item(const char *name) const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QString::fromLatin1(name)) : nullptr;
-    }
-
     QQuickItem *inside(const char *picker, const char *name) const
     {
-        QQuickItem *pop = item(picker);
+        QQuickItem *pop = part(picker);
         QQuickItem *found = pop ? descendantNamed(pop, QString::fromLatin1(name)) : nullptr;
         return found && found->isVisible() ? found : nullptr;
     }
 
     bool pickerShown(const char *picker) const
     {
-        const QQuickItem *pop = item(picker);
+        const QQuickItem *pop = part(picker);
         return pop && pop->isVisible();
     }
 
@@ -125,7 +119,7 @@ private:
 
     void logInFromTheActionBar()
     {
-        STEP(m_journey->click(item("privateCloudButton")));
+        STEP(m_journey->click(part("privateCloudButton")));
         SEEN(pickerShown("cloudLoginPicker") && inside("cloudLoginPicker", "inputEmailTextField"));
         STEP(m_journey->click(inside("cloudLoginPicker", "inputEmailTextField")));
         STEP(m_journey->type(Email));
@@ -176,7 +170,7 @@ private slots:
         const QString uid = m_journey->screen().task(title).uid;
         QVERIFY(!uid.isEmpty());
 
-        STEP(m_journey->click(item("privateCloudButton")));
+        STEP(m_journey->click(part("privateCloudButton")));
         SEEN(pickerShown("cloudLoginPicker") && inside("cloudLoginPicker", "inputEmailTextField"));
         // A too short password is refused in the pop-over, and nothing is sent.
         STEP(m_journey->click(inside("cloudLoginPicker", "inputEmailTextField")));
@@ -207,8 +201,8 @@ private slots:
                  }, PassWaitMs),
                  qPrintable(report()));
         // Logged in: the bar shows the sharing buttons, the pop-over says so.
-        SEEN(item("shareButton") && item("shareButton")->isVisible());
-        STEP(m_journey->click(item("privateCloudButton")));
+        SEEN(part("shareButton") && part("shareButton")->isVisible());
+        STEP(m_journey->click(part("privateCloudButton")));
         SEEN(m_journey->screen().text(QStringLiteral("LOGGED IN")) && m_journey->screen().text(QStringLiteral("LOG OUT")));
         QVERIFY(!m_journey->screen().texts().join(QLatin1Char(' ')).contains(Token));
     }
@@ -225,7 +219,7 @@ private slots:
         QVERIFY(m_server->requests().isEmpty());
         QVERIFY2(privateServerKept(), qPrintable(report()));
         QVERIFY(!PreferenceStore::contains(QStringLiteral("prefPrivateCloudToken")));
-        SEEN(m_journey->screen().text(QStringLiteral("LOG IN")) && !item("shareButton")->isVisible());
+        SEEN(m_journey->screen().text(QStringLiteral("LOG IN")) && !part("shareButton")->isVisible());
     }
 
     void loginWhoseTokenCannotBeKeptSaysSo()
@@ -241,7 +235,7 @@ private slots:
         QVERIFY(!PreferenceStore::contains(QStringLiteral("prefPrivateCloudToken")));
         // Logged out, and no sync starts.
         QTest::qWait(500);
-        SEEN(m_journey->screen().text(QStringLiteral("LOG IN")) && !item("shareButton")->isVisible());
+        SEEN(m_journey->screen().text(QStringLiteral("LOG IN")) && !part("shareButton")->isVisible());
         QCOMPARE(m_privateServer->requestsTo(QStringLiteral("/loginuser.php")).size(), 1);
         QCOMPARE(m_privateServer->requests().size(), 1);
     }
@@ -304,7 +298,7 @@ private slots:
         PreferenceStore::setValue(QStringLiteral("prefPrivateCloudEmail"), Email);
         STEP(m_journey->start());
 
-        STEP(m_journey->click(item("activityButton")));
+        STEP(m_journey->click(part("activityButton")));
         SEEN(pickerShown("cloudActivityPicker") && m_journey->screen().text(QStringLiteral("Community Garden"))
              && inside("cloudActivityPicker", "acceptButton"));
         QVERIFY(!inside("cloudActivityPicker", "deleteButton"));

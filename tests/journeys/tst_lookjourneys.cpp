@@ -1,6 +1,5 @@
 #include "journeytest.h"
 #include "reserveduids.h"
-#include "sceneitems.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -73,13 +72,13 @@ private slots:
         for (const QSize &size : {QSize(800, 600), QSize(1100, 650), QSize(1600, 1000), QSize(800, 600)}) {
             ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), size));
             SEEN(m_journey->window()->size() == size);
-            SEEN(placed(named("mapScrollView")).width() >= ListFloor);
+            SEEN(placed(part("mapScrollView")).width() >= ListFloor);
             // The calendar gives way in the small window and fades in again.
-            SEEN(placed(named("calendarDock_")).isEmpty() == (size.width() == 800));
-            const QRectF rows = placed(named("mapScrollView"));
-            const QRectF inspectorBar = placed(named("mapSideBarRight"));
-            const QRectF library = placed(named("projectDock_"));
-            const QRectF calendar = placed(named("calendarDock_"));
+            SEEN(placed(part("calendarDock_")).isEmpty() == (size.width() == 800));
+            const QRectF rows = placed(part("mapScrollView"));
+            const QRectF inspectorBar = placed(part("mapSideBarRight"));
+            const QRectF library = placed(part("projectDock_"));
+            const QRectF calendar = placed(part("calendarDock_"));
             QVERIFY(inspectorBar.width() >= ListFloor);
             for (const QRectF &panel : {inspectorBar, library, calendar})
                 QVERIFY(!panel.intersects(rows));
@@ -98,10 +97,10 @@ private slots:
         // A review list shows its filter bar beside the rows.
         STEP(m_journey->press(QStringLiteral("ctrl+2")));
         SEEN(m_journey->screen().list().title == QStringLiteral("Next Actions"));
-        SEEN(placed(named("mapSideBarLeft")).width() > 0);
-        SEEN(placed(named("mapScrollView")).width() >= ListFloor);
-        QVERIFY(!placed(named("mapSideBarLeft")).intersects(placed(named("mapScrollView"))));
-        QVERIFY(!placed(named("mapSideBarRight")).intersects(placed(named("mapScrollView"))));
+        SEEN(placed(part("mapSideBarLeft")).width() > 0);
+        SEEN(placed(part("mapScrollView")).width() >= ListFloor);
+        QVERIFY(!placed(part("mapSideBarLeft")).intersects(placed(part("mapScrollView"))));
+        QVERIFY(!placed(part("mapSideBarRight")).intersects(placed(part("mapScrollView"))));
         m_journey->picture(QStringLiteral("layout-800x600-review"));
     }
 
@@ -127,12 +126,6 @@ private slots:
     }
 
 private:
-    QQuickItem *named(const char *name) const
-    {
-        QQuickWindow *window = m_journey->window();
-        return window ? descendantNamed(window->contentItem(), QString::fromLatin1(name)) : nullptr;
-    }
-
     QString report() const override
     {
         if (!m_journey || !m_journey->window())
@@ -140,7 +133,7 @@ private:
         QStringList places;
         for (const char *name :
              {"projectDock_", "mapSideBarLeft", "mapScrollView", "mapSideBarRight", "calendarDock_"}) {
-            const QRectF place = placed(named(name));
+            const QRectF place = placed(part(name));
             places << QStringLiteral("%1 %2,%3 %4x%5")
                           .arg(QLatin1String(name))
                           .arg(place.x())

@@ -135,36 +135,31 @@ private slots:
         runRibbonCommand(QStringLiteral("SHARE"), QStringLiteral("Share Project"));
         if (QTest::currentTestFailed())
             return;
-        QQuickItem *share = named("cloudSharePicker");
+        QQuickItem *share = part("cloudSharePicker");
         SEEN(share && share->isVisible());
         SEEN(m_journey->screen().texts().join(QLatin1Char(' ')).contains(QStringLiteral("NOT LOGGED IN")));
         const QRectF shareButton = inWindow(ribbonPanelButton(QStringLiteral("Share Project")));
-        const QRectF ribbon = inWindow(named("mapExtRibbonBar"));
+        const QRectF ribbon = inWindow(part("mapExtRibbonBar"));
         SEEN(qAbs(inWindow(share).top() - ribbon.bottom()) <= 1);
         QRectF sharePlace = inWindow(share);
         QVERIFY(sharePlace.left() <= shareButton.center().x() && shareButton.center().x() <= sharePlace.right());
         m_journey->picture(QStringLiteral("share-at-its-button"));
 
         // A click beside it closes it.
-        STEP(m_journey->click(named("mapScrollView")));
+        STEP(m_journey->click(part("mapScrollView")));
         SEEN(!share->isVisible());
-        QQuickItem *loginButton = named("privateCloudButton");
+        QQuickItem *loginButton = part("privateCloudButton");
         STEP(m_journey->click(loginButton));
-        QQuickItem *login = named("cloudLoginPicker");
+        QQuickItem *login = part("cloudLoginPicker");
         SEEN(login && login->isVisible());
         const QRectF loginPlace = inWindow(login);
         const QRectF button = inWindow(loginButton);
-        QVERIFY(qAbs(loginPlace.bottom() - inWindow(named("mapExtActionBar")).top()) <= 1);
+        QVERIFY(qAbs(loginPlace.bottom() - inWindow(part("mapExtActionBar")).top()) <= 1);
         QVERIFY(loginPlace.left() <= button.center().x() && button.center().x() <= loginPlace.right());
         QVERIFY(QRectF(QPointF(), m_journey->window()->size()).contains(loginPlace));
     }
 
 private:
-    QQuickItem *named(const char *name) const
-    {
-        return descendantNamed(m_journey->window()->contentItem(), QString::fromLatin1(name));
-    }
-
     static QRectF inWindow(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -182,7 +177,7 @@ private:
 
     bool shown(const char *name) const
     {
-        QQuickItem *item = descendantNamed(m_journey->window()->contentItem(), QString::fromLatin1(name));
+        QQuickItem *item = part(name);
         return item && item->isVisible();
     }
 

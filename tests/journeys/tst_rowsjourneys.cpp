@@ -4,7 +4,6 @@
 #include "journeytest.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
-#include "sceneitems.h"
 #include "xahelper.h"
 
 #include <QElapsedTimer>
@@ -520,7 +519,7 @@ private:
             SEEN(m_journey->screen().list().title == FolderName);
             break;
         case Away::Search:
-            STEP(m_journey->click(item("searchFieldFrame")));
+            STEP(m_journey->click(part("searchFieldFrame")));
             STEP(m_journey->type(MarkedWord));
             STEP(m_journey->press(QStringLiteral("Return")));
             SEEN(m_journey->screen().text(QStringLiteral("Search Results")));
@@ -532,7 +531,7 @@ private:
     void comeBack(Away away)
     {
         if (away == Away::Search) {
-            STEP(m_journey->click(item("searchFieldFrame")));
+            STEP(m_journey->click(part("searchFieldFrame")));
             STEP(m_journey->press(QStringLiteral("Escape")));
         } else {
             STEP(m_journey->press(QStringLiteral("ctrl+1")));
@@ -610,11 +609,6 @@ private:
         problems.removeDuplicates();
         QVERIFY2(problems.isEmpty(), qPrintable(m_journey->screen().list().uid + QStringLiteral(": ")
                                                 + problems.join(QLatin1Char('\n'))));
-    }
-
-    QQuickItem *item(const char *name) const
-    {
-        return descendantNamed(m_journey->window()->contentItem(), QString::fromLatin1(name));
     }
 
     QString report() const override

@@ -1,4 +1,5 @@
 #include "aifieldpopovers.h"
+#include "sceneitems.h"
 #include "scenewarnings.h"
 #include "taskviewscenetypes.h"
 #include "testenvironment.h"
@@ -32,21 +33,9 @@ void setScale(int s)
     qputenv("QUORVANE_PIXEL_SCALE", QByteArray::number(s));
 }
 
-// Searched through the visual tree: a repeater's items have no object parent.
-QQuickItem *findItem(QQuickItem *below, const QString &name)
-{
-    for (QQuickItem *child : below->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem *formItem(AIPickerPopOver &window, const char *name)
 {
-    QQuickItem *item = findItem(window.rootObject(), QString::fromLatin1(name));
+    QQuickItem *item = descendantNamed(window.rootObject(), QString::fromLatin1(name));
     if (!item)
         qWarning("no form item %s", name);
     return item;
