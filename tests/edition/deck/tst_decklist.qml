@@ -163,6 +163,107 @@ TestCase {
         compare(editionCalls.take(), data.calls)
     }
 
+    // Two fingers put down 100 px apart around the middle of the list along
+    // `along`, moved to `first` px apart (where the gesture has begun) and
+    // then to `last` px apart along `endAlong`: the gesture's scale is last
+    // over first.
+    function pinchByTouch(along, first, last, endAlong) {
+        var fingers = function(distance, along) {
+            var unit = Math.sqrt(along.x * along.x + along.y * along.y)
+            var h = distance / 2 / unit
+            return [Qt.point(Math.round(200 - along.x * h), Math.round(300 - along.y * h)),
+                    Qt.point(Math.round(200 + along.x * h), Math.round(300 + along.y * h))]
+        }
+        var at = fingers(100, along)
+        touchEvent(list()).press(0, list(), at[0].x, at[0].y).press(1, list(), at[1].x, at[1].y).commit()
+        var steps = [fingers(first, along), fingers(last, endAlong || along)]
+        for (var i = 0; i < steps.length; ++i) {
+            at = steps[i]
+            touchEvent(list()).move(0, list(), at[0].x, at[0].y).move(1, list(), at[1].x, at[1].y).commit()
+        }
+        touchEvent(list()).release(0, list(), at[0].x, at[0].y).release(1, list(), at[1].x, at[1].y).commit()
+    }
+
+    // The pinch by real touch on the list and the tree, with more rows than
+    // fit: the gesture reaches its decision and the list does not scroll.
+    function test_pinchByTouch_data() {
+        var cases = [
+            {tag: "45 degrees", along: Qt.point(1, -1), first: 140, last: 280, calls: []},
+            {tag: "135 degrees", along: Qt.point(-1, -1), first: 140, last: 280, calls: []},
+            {tag: "side by side", along: Qt.point(1, 0), first: 140, last: 280, calls: []},
+            {tag: "upright, turned side by side", along: Qt.point(0, 1), first: 140, last: 280,
+                endAlong: Qt.point(1, 0), calls: []},
+            {tag: "at 30 degrees, turned upright", along: Qt.point(1, 0.577), first: 140, last: 280,
+                endAlong: Qt.point(0, 1), calls: ["addProject()"]},
+            {tag: "1.8", along: Qt.point(0, 1), first: 140, last: 252, calls: []},
+            {tag: "1.81 adds a project", along: Qt.point(0, 1), first: 140, last: 254, calls: ["addProject()"]},
+            {tag: "upwards, 1.81 adds a project", along: Qt.point(0, -1), first: 140, last: 254,
+                calls: ["addProject()"]},
+            {tag: "0.8", along: Qt.point(0, 1), first: 60, last: 48, calls: []},
+            {tag: "0.79 commits the edit", along: Qt.point(0, 1), first: 60, last: 47,
+                calls: ["updateProjectTitle(d, Delta 2)"]}
+        ]
+        var rows = []
+        var forms = [{name: "list", component: listComponent}, {name: "tree", component: treeComponent}]
+        for (var f = 0; f < forms.length; ++f) {
+            for (var i = 0; i < cases.length; ++i) {
+                var c = cases[i]
+                rows.push({tag: forms[f].name + ", " + c.tag, component: forms[f].component, along: c.along,
+                           endAlong: c.endAlong, first: c.first, last: c.last, calls: c.calls})
+            }
+        }
+        return rows
+    }
+
+    function test_pinchByTouch(data) {
+        verify(deckFixture.reset(40))
+        open(data.component)
+        var r = row("d")
+        mouseClick(r, 100, 20)
+        r.startEdit()
+        findChild(r, "menu_item_title_edit_").text = "Delta 2"
+        editionCalls.take()
+        pinchByTouch(data.along, data.first, data.last, data.endAlong)
+        compare(editionCalls.take(), data.calls)
+        compare(list().contentY, list().originY)
+        verify(!list().moving)
+    }
+
+    // A second pinch on the same deck is measured from its own start: a
+    // closing one after a spreading one commits the edit.
+    function test_pinchesInTurn_data() {
+        return [{tag: "list", component: listComponent}, {tag: "tree", component: treeComponent}]
+    }
+
+    function test_pinchesInTurn(data) {
+        open(data.component)
+        pinchByTouch(Qt.point(0, 1), 140, 280)
+        compare(editionCalls.take(), ["addProject()"])
+        var r = row("d")
+        mouseClick(r, 100, 20)
+        r.startEdit()
+        findChild(r, "menu_item_title_edit_").text = "Delta 2"
+        editionCalls.take()
+        pinchByTouch(Qt.point(0, 1), 60, 47)
+        compare(editionCalls.take(), ["updateProjectTitle(d, Delta 2)"])
+    }
+
+    // One finger dragged up the list and the tree scrolls them.
+    function test_oneFingerDragScrolls_data() {
+        return [{tag: "list", component: listComponent}, {tag: "tree", component: treeComponent}]
+    }
+
+    function test_oneFingerDragScrolls(data) {
+        verify(deckFixture.reset(40))
+        open(data.component)
+        touchEvent(list()).press(0, list(), 200, 500).commit()
+        for (var y = 480; y >= 200; y -= 20)
+            touchEvent(list()).move(0, list(), 200, y).commit()
+        touchEvent(list()).release(0, list(), 200, 200).commit()
+        verify(list().contentY - list().originY > 200)
+        compare(editionCalls.take(), [])
+    }
+
     function test_emptyModelDoesNothing() {
         open(listComponent)
         list().model = null

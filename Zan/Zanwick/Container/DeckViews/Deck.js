@@ -13,6 +13,18 @@ function isNewTitle(isEditing, text, name) {
     return isEditing && text.trim() !== "" && text !== name
 }
 
+// The angle in degrees, -180 to 180, of the line from one finger to the
+// other once it has turned by `turned` degrees (clockwise on the screen).
+function lineAngle(from, to, turned) {
+    var a = Math.atan2(to.y - from.y, to.x - from.x) * 180 / Math.PI + turned
+    a = a % 360
+    if (a > 180)
+        return a - 360
+    if (a <= -180)
+        return a + 360
+    return a
+}
+
 // What the end of a two-finger pinch asks for: "add" when spread apart one
 // above the other, "commit" when closed, else nothing ("").
 function pinchAction(scale, angle) {

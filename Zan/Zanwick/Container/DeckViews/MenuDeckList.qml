@@ -31,7 +31,7 @@ Rectangle {
     // The end of a pinch: one above the other, spread adds a project and
     // closed ends the current row's edit.
     function finishPinch(scale, angle) {
-        log_.trace("PinchArea onPinchFinished ", scale, " angle:", angle)
+        log_.trace("pinch finished", scale, " angle:", angle)
         var action = Deck.pinchAction(scale, angle)
         if (action === "add") {
             gv_.onAddProject()
@@ -42,19 +42,49 @@ Rectangle {
         }
     }
 
-    PinchArea {
-        id: pinchArea_
+    Item {
+        id: deckArea_
 
-        objectName: "menuDeckPinchArea_"
+        objectName: "menuDeckArea_"
         anchors.fill: menuDeck
         anchors.bottomMargin: 48 * menuDeck.pixelScaleFactor
-        onPinchFinished: menuDeck.finishPinch(pinch.scale, pinch.angle)
+
+        // Two fingers on the deck: once both move, the pinch takes them from
+        // the rows and the list, so a vertical pinch does not scroll it; one
+        // finger still drags the list and the rows.
+        PinchHandler {
+            id: pinchHandler_
+
+            // Where the fingers were as the pinch began, and the scale then.
+            property var startPoints_: []
+            property real startScale_: 1
+
+            objectName: "menuDeckPinchHandler_"
+            target: null
+            minimumPointCount: 2
+            maximumPointCount: 2
+            onGrabChanged: {
+                // A copy: the event's point moves on with the finger.
+                if (transition === EventPoint.GrabExclusive)
+                    startPoints_ = startPoints_.concat([Qt.point(point.scenePosition.x, point.scenePosition.y)])
+            }
+            onActiveChanged: {
+                if (active) {
+                    startScale_ = scale
+                    return
+                }
+                if (startPoints_.length === 2)
+                    menuDeck.finishPinch(scale / startScale_,
+                                         Deck.lineAngle(startPoints_[0], startPoints_[1], rotation))
+                startPoints_ = []
+            }
+        }
 
         MouseArea {
             id: menuDeckBackgroundMouseArea
 
             objectName: "menuDeckBackgroundMouseArea"
-            anchors.fill: pinchArea_
+            anchors.fill: deckArea_
             acceptedButtons: Qt.AllButtons
             onPressed: {
                 var row = menuDeck.currentRow_()
@@ -72,7 +102,7 @@ Rectangle {
             property bool rowLifted: false
 
             objectName: "menuDeckListView"
-            anchors.fill: pinchArea_
+            anchors.fill: deckArea_
             clip: true
             flickableDirection: Flickable.VerticalFlick
             model: projectSelectionModel
