@@ -29,6 +29,7 @@ namespace {
 constexpr int Repeats = 5;
 // Two tile changes this far apart, within the 50 ms the first one waits.
 constexpr int QuickChangeGapMs = 20;
+constexpr int SettleTimeoutMs = 10000;
 constexpr double LargestToSmallestTarget = 5.5;
 const QString Project = QStringLiteral("P-BENCH");
 
@@ -241,6 +242,9 @@ int main(int argc, char *argv[])
     controller.moveDashboardProjectUp(Project);
     QTest::qWait(QuickChangeGapMs);
     controller.moveDashboardProjectDown(Project);
+    // The panels come one a turn: wait for the set, then long enough for a
+    // second set that should not come.
+    QTest::qWaitFor([&] { return panelsShown(scene.item("mapContainer")) >= tiles.size(); }, SettleTimeoutMs);
     QTest::qWait(200);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int shown = panelsShown(scene.item("mapContainer"));
