@@ -51,19 +51,6 @@ QString projectOf(const QString &task)
     return value(QStringLiteral("select aiprojects_uid from aiitems where uid=?"), {task}).toString();
 }
 
-QString parentOf(const QString &table, const QString &uid)
-{
-    return value(QStringLiteral("select coalesce(super_uid, '') from ") + table + QStringLiteral(" where uid=?"), {uid})
-        .toString();
-}
-
-// The stored hand-made order of a tree, as uids by position.
-QStringList storedOrder(const QString &prefix)
-{
-    return column(QStringLiteral("select substr(aiprojects_uid, 7) from aiitemsorting where aiprojects_uid like ? "
-                                 "order by sorting"),
-                  {prefix + QLatin1Char('%')});
-}
 } // namespace
 
 // Drops on the library grid in the real container over the real task view

@@ -96,6 +96,21 @@ inline QStringList column(const QString &sql, const QVariantList &values = {})
     return result;
 }
 
+// The stored parent of a project or context ("" at the top level).
+inline QString parentOf(const QString &table, const QString &uid)
+{
+    return value(QStringLiteral("select coalesce(super_uid, '') from ") + table + QStringLiteral(" where uid=?"), {uid})
+        .toString();
+}
+
+// The stored hand-made order of a tree, as uids by position.
+inline QStringList storedOrder(const QString &prefix)
+{
+    return column(QStringLiteral("select substr(aiprojects_uid, 7) from aiitemsorting where aiprojects_uid like ? "
+                                 "order by sorting"),
+                  {prefix + QLatin1Char('%')});
+}
+
 // Change-log rows as "changetype table uid", oldest first.
 inline QStringList changeLog()
 {

@@ -47,19 +47,6 @@ int rowOf(const ProjectListModel &model, const QString &uid)
     return rowUIDs(model).indexOf(uid);
 }
 
-QString parentOf(const QString &table, const QString &uid)
-{
-    return value(QStringLiteral("select coalesce(super_uid, '') from ") + table + QStringLiteral(" where uid=?"), {uid})
-        .toString();
-}
-
-QStringList storedOrder(const QString &prefix)
-{
-    return column(QStringLiteral("select substr(aiprojects_uid, 7) from aiitemsorting where aiprojects_uid like ? "
-                                 "order by sorting"),
-                  {prefix + QLatin1Char('%')});
-}
-
 ProjectListModel::ModelType modelTypeOf(const QString &table)
 {
     return table == QLatin1String("aiprojects") ? ProjectListModel::ProjectModelType

@@ -8,7 +8,7 @@ namespace {
 enum class Tree { Projects, Contexts };
 
 // Stored manual positions under one prefix, as "uid=position" in position order.
-QStringList storedOrder(const QString &prefix)
+QStringList storedPositions(const QString &prefix)
 {
     return column(QStringLiteral("select substr(aiprojects_uid, 7) || '=' || sorting from aiitemsorting "
                                  "where aiprojects_uid like ? order by sorting"),
@@ -84,9 +84,9 @@ private slots:
 
         QVERIFY(replaceOrder(model, Tree(tree), {"c", "a", "b", "d"}));
 
-        QCOMPARE(storedOrder(prefix), QStringList({"c=0", "a=1", "b=2", "d=3"}));
+        QCOMPARE(storedPositions(prefix), QStringList({"c=0", "a=1", "b=2", "d=3"}));
         // The other tree's order is not touched.
-        QCOMPARE(storedOrder(otherPrefix), QStringList({"other=0"}));
+        QCOMPARE(storedPositions(otherPrefix), QStringList({"other=0"}));
         const QStringList log = changeLog().mid(logged);
         QCOMPARE(log.size(), oldRows.size() + 4);
         for (const QString &row : oldRows)
@@ -111,7 +111,7 @@ private slots:
                                Tree(tree) == Tree::Projects ? ProjectListModel::ProjectModelType
                                                             : ProjectListModel::ContextModelType);
         QVERIFY(replaceOrder(model, Tree(tree), {"a", "b", "c"}));
-        const QStringList before = storedOrder(prefix);
+        const QStringList before = storedPositions(prefix);
         const QStringList logBefore = changeLog();
         // The third position cannot be written.
         QVERIFY(run(QStringLiteral("create trigger refuse_third before insert on aiitemsorting when new.sorting = 2 "
@@ -119,7 +119,7 @@ private slots:
 
         QVERIFY(!replaceOrder(model, Tree(tree), {"c", "b", "a"}));
 
-        QCOMPARE(storedOrder(prefix), before);
+        QCOMPARE(storedPositions(prefix), before);
         QCOMPARE(changeLog(), logBefore);
     }
 
@@ -171,7 +171,7 @@ private slots:
         QStringList positions;
         for (int i = 0; i < order.size(); ++i)
             positions << order.at(i) + QLatin1Char('=') + QString::number(i);
-        QCOMPARE(storedOrder(prefix), positions);
+        QCOMPARE(storedPositions(prefix), positions);
         const QStringList log = changeLog();
         QCOMPARE(log.filter(QStringLiteral("INSERT aiitemsorting ")).size(), order.size());
         QCOMPARE(log.contains(QStringLiteral("UPDATE ") + tableOf(Tree(tree)) + QLatin1Char(' ') + uid), parentWritten);
@@ -220,7 +220,7 @@ private slots:
                                Tree(tree) == Tree::Projects ? ProjectListModel::ProjectModelType
                                                             : ProjectListModel::ContextModelType);
         QVERIFY(replaceOrder(model, Tree(tree), {"a", "c", "d", "e", "b"}));
-        const QStringList before = storedOrder(prefix);
+        const QStringList before = storedPositions(prefix);
         const QStringList logBefore = changeLog();
         const QString parentBefore = parentOf(Tree(tree), uid);
         QSignalSpy reloads(&model, &QAbstractItemModel::modelReset);
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(!reorder(model, Tree(tree), order, uid, following));
 
         QCOMPARE(parentOf(Tree(tree), uid), parentBefore);
-        QCOMPARE(storedOrder(prefix), before);
+        QCOMPARE(storedPositions(prefix), before);
         QCOMPARE(changeLog(), logBefore);
         // The list is read again, so the rows leave the places the drag gave them.
         QCOMPARE(reloads.size(), 1);
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(addTree(Tree::Projects));
         ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
         QVERIFY(model.replaceProjectSortOrder({"a", "c", "d", "e", "b"}));
-        const QStringList before = storedOrder(QStringLiteral("PSORT"));
+        const QStringList before = storedPositions(QStringLiteral("PSORT"));
         const QStringList logBefore = changeLog();
         // The parent cannot be written, after the whole order was.
         QVERIFY(run(QStringLiteral("create trigger refuse_parent before update of super_uid on aiprojects "
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(!model.reorderProjects({"a", "c", "b", "d", "e"}, "b", "d"));
 
         QCOMPARE(parentOf(Tree::Projects, "b"), QString());
-        QCOMPARE(storedOrder(QStringLiteral("PSORT")), before);
+        QCOMPARE(storedPositions(QStringLiteral("PSORT")), before);
         QCOMPARE(changeLog(), logBefore);
     }
 };
