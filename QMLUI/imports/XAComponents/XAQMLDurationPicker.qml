@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import "qrc:/riruzaz/QMLUI/imports/riruzaz/"
+import "DateCalendar.js" as DateCalendar
 
 // The older duration panel: days, hours and minutes on three wheels under an
 // on/off box. The owner writes and reads the duration through theDays,
@@ -44,10 +45,7 @@ Item {
     }
     // num as text, with "0" put in front up to count characters ("07"; -5 gives "0-5").
     function zeroPad(num, count) {
-        var text = num + ""
-        while (text.length < count)
-            text = "0" + text
-        return text
+        return DateCalendar.zeroPad(num, count)
     }
 
     width: 250
