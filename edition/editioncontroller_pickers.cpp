@@ -16,12 +16,18 @@ QQuickItem *EditionController::showTask(const QString &uid)
     return m_taskList.bringOnShow(m_taskList.recordOfTask(uid));
 }
 
-void EditionController::openDialog(const QString &action, const QString &option)
+void EditionController::openDialog(const QString &action, const QString &option, const QString &taskUID)
+{
+    closeDialog();
+    m_sheetTaskUID = taskUID;
+    callWindow("showDialog", {action, option});
+}
+
+void EditionController::closeDialog()
 {
     auto *layer = m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_")) : nullptr;
     if (layer && layer->isVisible())
         callWindow("hideDialog");
-    callWindow("showDialog", {action, option});
 }
 
 void EditionController::displayMoveToPickerAt(double x, double y, const QString &uid)
@@ -29,7 +35,7 @@ void EditionController::displayMoveToPickerAt(double x, double y, const QString 
     Q_UNUSED(x)
     Q_UNUSED(y)
     if (mayChange(uid) && showTask(uid))
-        openDialog(QStringLiteral("MOVE"), taskCell(uid, ActionModel::ProjectUIDColumn));
+        openDialog(QStringLiteral("MOVE"), taskCell(uid, ActionModel::ProjectUIDColumn), uid);
 }
 
 void EditionController::displayDatePickerAt(const QString &field, double x, double y, const QString &uid)
@@ -37,7 +43,7 @@ void EditionController::displayDatePickerAt(const QString &field, double x, doub
     Q_UNUSED(x)
     Q_UNUSED(y)
     if (field == ReviewField && mayChange(uid) && showTask(uid))
-        openDialog(QStringLiteral("NEXTREVIEW"), taskCell(uid, ActionModel::ReviewColumn));
+        openDialog(QStringLiteral("NEXTREVIEW"), taskCell(uid, ActionModel::ReviewColumn), uid);
 }
 
 void EditionController::displayCommentPickerAt(double x, double y, const QString &uid)
@@ -46,7 +52,7 @@ void EditionController::displayCommentPickerAt(double x, double y, const QString
     Q_UNUSED(y)
     // A note may be read in a list the user may not change.
     if (showTask(uid))
-        openDialog(QStringLiteral("COMMENT"), taskCell(uid, ActionModel::CommentColumn));
+        openDialog(QStringLiteral("COMMENT"), taskCell(uid, ActionModel::CommentColumn), uid);
 }
 
 void EditionController::completeSwipeAction(const QString &uid)

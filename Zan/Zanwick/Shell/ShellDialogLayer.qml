@@ -104,7 +104,7 @@ Rectangle {
                 }
             } else if (currentOverlay === "NEXTREVIEW") {
                 log_.trace("CHANGED DATE:", content.modsqldts)
-                if (content.modsqldts !== "" && content.modsqldts !== loadedOption_)
+                if (content.modsqldts !== loadedOption_)
                     QtHandler.dateChanged("review_dt", content.modsqldts)
             }
             content.destroy()
