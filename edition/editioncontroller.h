@@ -142,7 +142,8 @@ public slots:
     // The "move to project" sheet's pick: the task it was opened for goes
     // to the top level of that project ("GLOBAL INBOX": the Inbox), its
     // subtasks with it, when the task view would let it; the sheet closes.
-    // A refused pick leaves the task and the sheet as they were.
+    // A refused pick (another built-in list among them) leaves the task and
+    // the sheet as they were.
     void moveToProject(const QString &projectUID);
     // The colour sheet's hue (0 to 255). The library keeps no colour of a
     // project, so it closes the sheet and stores nothing.

@@ -518,6 +518,8 @@ private slots:
         QTest::newRow("shared read-only") << taskUID(3) << SharedProject << false;
         QTest::newRow("protected") << taskUID(3) << QStringLiteral("P-LOCKED") << false;
         QTest::newRow("a built-in list") << taskUID(3) << QStringLiteral("INTERNAL PROJECTS") << false;
+        QTest::newRow("the trash") << taskUID(3) << QStringLiteral("GLOBAL DELETED") << false;
+        QTest::newRow("the completed list") << taskUID(3) << QStringLiteral("GLOBAL COMPLETED") << false;
         QTest::newRow("no such project") << taskUID(3) << QStringLiteral("P-GONE") << false;
         QTest::newRow("a protected task") << QStringLiteral("LOCKED") << QStringLiteral("P-HOME") << false;
     }
