@@ -814,6 +814,13 @@
     </message>
 </context>
 <context>
+    <name>CalendarPickerJS</name>
+    <message>
+        <source>No Reminder</source>
+        <translation>Keine Erinnerung</translation>
+    </message>
+</context>
+<context>
     <name>CloudInviteCheck</name>
     <message>
         <source>Name too short.</source>
@@ -837,6 +844,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelectionItemView</name>
+    <message>
+        <source>Hue </source>
+        <translation>Farbton </translation>
     </message>
 </context>
 <context>
@@ -961,6 +975,17 @@
     <message>
         <source>Sa</source>
         <translation>Sa</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePicker</name>
+    <message>
+        <source>Clear Date</source>
+        <translation>Datum löschen</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Datum setzen</translation>
     </message>
 </context>
 <context>
@@ -2905,6 +2930,17 @@
     <message>
         <source>Online</source>
         <translation>Online</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSelectionView</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
     </message>
 </context>
 <context>
