@@ -134,7 +134,8 @@ public slots:
     void goToAttachmentForItem(const QString &uid);
 
     // What the nodes, the dialogs and the pills hand back. A task's new
-    // title ("name") is stored; an empty or blank one keeps the old.
+    // title ("name") is stored; an empty or blank one keeps the old. The
+    // note sheet's "comment", without kind or uid, is its task's new note.
     void dataChanged(const QString &type, const QString &uid, const QString &field, const QString &value);
     void dateChanged(const QString &field, const QString &dts);
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
