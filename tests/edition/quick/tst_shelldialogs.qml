@@ -80,7 +80,7 @@ TestCase {
         compare(editionCalls.take(), ["dateChanged(review_dt, )"])
     }
 
-    function test_changedNoteIsSentInTwoCalls() {
+    function test_changedNoteIsSentInOneCall() {
         var layer = part("dialogOverlay_")
         shell.showDialog("COMMENT", note)
         var editor = layer.currentContent
@@ -88,7 +88,7 @@ TestCase {
         editor.text = "<p>Call Alice</p>"
         var changed = editor.text
         mouseClick(findChild(shell.contentItem, "fullscreenOverlayContentClose_"))
-        compare(editionCalls.take(), ["dataChanged(, , comment, " + changed + ")", "dataChanged(, , delegatedto, 2)"])
+        compare(editionCalls.take(), ["dataChanged(, , comment, " + changed + ")"])
     }
 
     function test_overlayKinds_data() {
