@@ -134,7 +134,8 @@ public slots:
     void goToAttachmentForItem(const QString &uid);
 
     // What the nodes, the dialogs and the pills hand back. A task's new
-    // title ("name") is stored; an empty or blank one keeps the old.
+    // title ("name") is stored; an empty or blank one keeps the old. The
+    // note sheet's "comment", without kind or uid, is its task's new note.
     void dataChanged(const QString &type, const QString &uid, const QString &field, const QString &value);
     void dateChanged(const QString &field, const QString &dts);
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
@@ -153,6 +154,9 @@ private:
     bool mayChange(const QString &uid) const;
     // Writes one cell of a task the user may change; false when nothing was stored.
     bool writeTaskCell(const QString &uid, int column, const QVariant &value);
+    // The note sheet's text, for the task it was opened for: the note and
+    // its HTML mark in one write, when the user may change the task.
+    void storeOpenNote(const QString &text);
     // The task next to the current one (or the first or last) alone selected and on show.
     void selectNextTask(bool down);
     // The keys go to the task map unless a title is being typed.
@@ -169,6 +173,8 @@ private:
     EditionTaskList m_taskList{m_taskMap};
     // The task a press-and-hold moves.
     QString m_draggedUID;
+    // The task whose note the note sheet shows.
+    QString m_noteUID;
     std::unique_ptr<ProjectListModel> m_focusModel;
     std::unique_ptr<ProjectListModel> m_projectModel;
     std::unique_ptr<ProjectListModel> m_contextModel;

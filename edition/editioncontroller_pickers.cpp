@@ -4,6 +4,7 @@
 
 #include "actionmodel.h"
 #include "editionlogging.h"
+#include "notewriter.h"
 
 #include <QQuickItem>
 
@@ -45,8 +46,25 @@ void EditionController::displayCommentPickerAt(double x, double y, const QString
     Q_UNUSED(x)
     Q_UNUSED(y)
     // A note may be read in a list the user may not change.
-    if (showTask(uid))
-        openDialog(QStringLiteral("COMMENT"), taskCell(uid, ActionModel::CommentColumn));
+    if (!showTask(uid))
+        return;
+    // A sheet still open hands its note back first, to its own task.
+    openDialog(QStringLiteral("COMMENT"), NoteWriter::storedNote(m_taskList.model(), NoteWriter::Task, uid));
+    m_noteUID = uid;
+    // A note the user may not change is shown, and nothing typed is lost.
+    auto *layer = m_window->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+    if (auto *editor = layer ? layer->property("currentContent").value<QObject *>() : nullptr)
+        editor->setProperty("isEditable", mayChange(uid));
+}
+
+void EditionController::storeOpenNote(const QString &text)
+{
+    // Checked at the close: the task may have become protected meanwhile.
+    if (!mayChange(m_noteUID)) {
+        qCWarning(lcEdition) << "The note of" << m_noteUID << "was not stored: the task may not be changed";
+        return;
+    }
+    NoteWriter::writeIfChanged(m_taskList.model(), NoteWriter::Task, m_noteUID, text);
 }
 
 void EditionController::completeSwipeAction(const QString &uid)

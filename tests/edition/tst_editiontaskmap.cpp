@@ -458,6 +458,82 @@ private slots:
         QVERIFY(!layer->isVisible());
     }
 
+    // The note sheet hands back its text once; the controller stores the
+    // note with its HTML mark in one write and one change-log row, for the
+    // task the sheet was opened for, when that task may still be changed.
+    void noteSheetStoresTheNoteWithItsMarkInOneWrite_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("protectWhileOpen");
+        QTest::addColumn<bool>("stored");
+        const QString edited = QStringLiteral("<p>Call <b>Bob</b> at noon</p>");
+        QTest::newRow("edited") << Inbox << taskUID(3) << edited << false << true;
+        QTest::newRow("a task without a note") << Inbox << taskUID(4) << edited << false << true;
+        QTest::newRow("untouched") << Inbox << taskUID(3) << QString() << false << false;
+        // Refused with a warning: nothing the user typed goes unnoticed.
+        QTest::newRow("protected while open") << Inbox << taskUID(3) << edited << true << false;
+        // Shown for reading only.
+        QTest::newRow("read-only shared") << SharedProject << QStringLiteral("SHARED-TASK") << edited << false << false;
+    }
+    void noteSheetStoresTheNoteWithItsMarkInOneWrite()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, uid);
+        QFETCH(QString, typed);
+        QFETCH(bool, protectWhileOpen);
+        QFETCH(bool, stored);
+        QVERIFY(openEdition(copyOf(m_short), list));
+        const QString noteBefore = storedText(QStringLiteral("comment"), uid);
+        const QString markBefore = storedText(QStringLiteral("delegatedto"), uid);
+        auto *layer = m_edition->window()->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+        m_edition->displayCommentPickerAt(57, 0, uid);
+        QCOMPARE(layer->property("currentOverlay").toString(), QStringLiteral("COMMENT"));
+        auto *editor = layer->property("currentContent").value<QObject *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->property("isEditable").toBool(), list == Inbox);
+        if (!typed.isEmpty())
+            editor->setProperty("text", typed);
+        const QString edited = editor->property("text").toString();
+        if (protectWhileOpen)
+            QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                      QStringLiteral("update aiitems set protectionlevel=3 where uid=?"), {uid}));
+        const int before = changeLogRows();
+        QMetaObject::invokeMethod(m_edition->window(), "hideDialog");
+        QCOMPARE(storedText(QStringLiteral("comment"), uid), stored ? edited : noteBefore);
+        QCOMPARE(storedText(QStringLiteral("delegatedto"), uid), stored ? QStringLiteral("1") : markBefore);
+        QCOMPARE(changeLogRows() - before, stored ? 1 : 0);
+        if (stored)
+            QVERIFY(edited.contains(QStringLiteral("Bob")));
+        const QStringList warnings = SceneWarnings::take();
+        QCOMPARE(warnings.size(), stored || typed.isEmpty() ? 0 : 1);
+        if (!warnings.isEmpty())
+            QVERIFY(warnings.constFirst().contains(QStringLiteral("was not stored")));
+    }
+
+    // A note sheet still open when another task's note opens hands its text
+    // to its own task; a plain-text note opens as its text, not as markup.
+    void noteSheetStoresForTheTaskItWasOpenedFor()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        const QString first = taskUID(3);
+        const QString second = taskUID(6);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set comment=?, delegatedto='0' where uid=?"),
+                                  {QStringLiteral("if a < b then <b>c</b>"), second}));
+        auto *layer = m_edition->window()->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+        m_edition->displayCommentPickerAt(57, 0, first);
+        layer->property("currentContent").value<QObject *>()->setProperty("text", QStringLiteral("<p>First</p>"));
+        m_edition->displayCommentPickerAt(57, 0, second);
+        QVERIFY(storedText(QStringLiteral("comment"), first).contains(QStringLiteral("First")));
+        QCOMPARE(storedText(QStringLiteral("comment"), second), QStringLiteral("if a < b then <b>c</b>"));
+        auto *editor = layer->property("currentContent").value<QObject *>();
+        QVERIFY(editor->property("text").toString().contains(QStringLiteral("if a &lt; b then &lt;b&gt;c&lt;/b&gt;")));
+        QMetaObject::invokeMethod(m_edition->window(), "hideDialog");
+        QCOMPARE(storedText(QStringLiteral("comment"), second), QStringLiteral("if a < b then <b>c</b>"));
+    }
+
 private:
     enum Write { Rename, RenameBlank, Complete, Flag, FlagAndBurn, FlagOutOfRange };
     enum Operation { DownPastTheNodes, ScrollToTheEnd, EditFarRow, DropOntoFarRow, CollapseParent, ExpandParent };

@@ -70,7 +70,7 @@ TestCase {
         compare(editionCalls.take(), ["dateChanged(review_dt, 2025-03-05 10:30:00 +0000)"])
     }
 
-    function test_changedNoteIsSentInTwoCalls() {
+    function test_changedNoteIsSentInOneCall() {
         var layer = part("dialogOverlay_")
         shell.showDialog("COMMENT", note)
         var editor = layer.currentContent
@@ -78,7 +78,7 @@ TestCase {
         editor.text = "<p>Call Alice</p>"
         var changed = editor.text
         mouseClick(findChild(shell.contentItem, "fullscreenOverlayContentClose_"))
-        compare(editionCalls.take(), ["dataChanged(, , comment, " + changed + ")", "dataChanged(, , delegatedto, 2)"])
+        compare(editionCalls.take(), ["dataChanged(, , comment, " + changed + ")"])
     }
 
     function test_overlayKinds_data() {
