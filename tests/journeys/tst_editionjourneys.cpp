@@ -1,4 +1,5 @@
 #include "../taskmodel/taskfixture.h"
+#include "aicommentinspector.h"
 #include "dbhandler.h"
 #include "editioncontroller.h"
 #include "journeytest.h"
@@ -281,8 +282,9 @@ private slots:
     // A developer writes a task's note in the edition: the note button of
     // the task's action strip opens the editor, a typed line with one word
     // bolded by the toolbar is stored as the task's HTML note when the panel
-    // closes, and the word is still bold after a restart. A note naming an
-    // image on a web server opens without a request to it.
+    // closes, and the word is still bold after a restart, in the edition and
+    // in the main window's note window. A note naming an image on a web
+    // server opens without a request to it.
     void editionNoteIsTypedBoldedAndStored()
     {
         LocalHttpServer web;
@@ -343,6 +345,19 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(web.requests().size(), 0);
         STEP(m_journey->click(part("fullscreenOverlayContentClose_")));
+        QVERIFY(m_journey->allWell());
+
+        // Started without the option, the main window's note window shows the word bold.
+        m_journey->setMainScene(QString());
+        STEP(m_journey->restart());
+        THEN(selectTask(inboxTitle(1)));
+        STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
+        QQuickWindow *noteWindow = nullptr;
+        SEEN((noteWindow = m_journey->controller()->commentInspectorForUID(QStringLiteral("EDITION-1")))
+             && noteWindow->isVisible());
+        QQuickItem *noteText = noteWindow->contentItem()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        SEEN(noteText && isBoldBob(noteText->property("text").toString()));
+        m_journey->screenPicture(QStringLiteral("edition-note-in-the-note-window"));
         QVERIFY(m_journey->allWell());
     }
 
