@@ -176,11 +176,6 @@ void EditionController::keysToggleQuickLook()
     qCDebug(lcEdition) << "keysToggleQuickLook";
 }
 
-void EditionController::dateChanged(const QString &field, const QString &dts)
-{
-    qCDebug(lcEdition) << "dateChanged" << field << dts;
-}
-
 void EditionController::debugScreen()
 {
     const QScreen *screen = m_window ? m_window->screen() : nullptr;

@@ -814,6 +814,13 @@
     </message>
 </context>
 <context>
+    <name>CalendarPickerJS</name>
+    <message>
+        <source>No Reminder</source>
+        <translation>Aucun rappel</translation>
+    </message>
+</context>
+<context>
     <name>CloudInviteCheck</name>
     <message>
         <source>Name too short.</source>
@@ -959,6 +966,13 @@
     </message>
 </context>
 <context>
+    <name>ColorSelectionItemView</name>
+    <message>
+        <source>Hue </source>
+        <translation>Teinte </translation>
+    </message>
+</context>
+<context>
     <name>ContextFieldRow</name>
     <message>
         <source>The change could not be stored.</source>
@@ -1080,6 +1094,17 @@
     <message>
         <source>Sa</source>
         <translation>sa</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePicker</name>
+    <message>
+        <source>Clear Date</source>
+        <translation>Effacer la date</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Définir la date</translation>
     </message>
 </context>
 <context>
@@ -3024,6 +3049,17 @@
     <message>
         <source>Online</source>
         <translation>En ligne</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSelectionView</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
     </message>
 </context>
 <context>

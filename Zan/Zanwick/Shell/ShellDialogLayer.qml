@@ -103,7 +103,7 @@ Rectangle {
                     QtHandler.dataChanged("", "", "comment", content.text)
             } else if (currentOverlay === "NEXTREVIEW") {
                 log_.trace("CHANGED DATE:", content.modsqldts)
-                if (content.modsqldts !== "" && content.modsqldts !== loadedOption_)
+                if (content.modsqldts !== loadedOption_)
                     QtHandler.dateChanged("review_dt", content.modsqldts)
             }
             content.destroy()

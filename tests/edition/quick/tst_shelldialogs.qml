@@ -70,6 +70,16 @@ TestCase {
         compare(editionCalls.take(), ["dateChanged(review_dt, 2025-03-05 10:30:00 +0000)"])
     }
 
+    // Cleared in the sheet, the reminder goes back empty: the task loses it.
+    function test_clearedReminderIsSent() {
+        var layer = part("dialogOverlay_")
+        shell.showDialog("NEXTREVIEW", "2025-03-04 09:00:00 +0000")
+        mouseClick(findChild(layer.currentContent, "clearDateButton"))
+        compare(layer.currentContent.modsqldts, "")
+        shell.hideDialog()
+        compare(editionCalls.take(), ["dateChanged(review_dt, )"])
+    }
+
     function test_changedNoteIsSentInOneCall() {
         var layer = part("dialogOverlay_")
         shell.showDialog("COMMENT", note)
