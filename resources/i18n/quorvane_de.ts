@@ -1887,6 +1887,18 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
         <source>Inbox</source>
         <translation>Eingang</translation>
     </message>
+    <message>
+        <source>Not logged in: nothing to resync.</source>
+        <translation>Nicht angemeldet: nichts neu zu synchronisieren.</translation>
+    </message>
+    <message>
+        <source>The resync could not be stored.</source>
+        <translation>Die Neusynchronisierung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The next sync reads the whole account again.</source>
+        <translation>Die nächste Synchronisierung liest das ganze Konto neu ein.</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>

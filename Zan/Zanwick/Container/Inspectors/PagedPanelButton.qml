@@ -22,6 +22,9 @@ Rectangle {
         anchors.fill: pagedPanelButton
         color: "white"
         font.pixelSize: 17 * pagedPanelButton.pixelScaleFactor
+        // A web domain longer than the button shrinks to fit it.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8 * pagedPanelButton.pixelScaleFactor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
 

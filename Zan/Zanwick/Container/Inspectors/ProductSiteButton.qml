@@ -4,9 +4,9 @@ import QtQuick 2.7
 // domain and opens the site in the system's browser. Both come from the
 // settings through the controller.
 PagedPanelButton {
-    anchors.top: parent.top
+    anchors.top: parent ? parent.top : undefined
     anchors.topMargin: 80 * pixelScaleFactor
-    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     width: 120 * pixelScaleFactor
     text: QtHandler ? QtHandler.productSiteDomain : ""
 
