@@ -167,6 +167,7 @@ public slots:
 private:
     // The cloud login handler's answers into the window and its login panel.
     void connectCloudLogin();
+    void replaceLocalData();
     void callLoginPanel(const char *function, const QVariantList &arguments = {});
     void callWindow(const char *function, const QVariantList &arguments = {});
     // Opens a sheet of the window's dialog layer; one still open is closed

@@ -4,10 +4,14 @@
 
 #include "aicloudinspectorhandlers.h"
 #include "cloudaccountsettings.h"
+#include "dbhandler.h"
+#include "dialogpresenter.h"
 #include "editionlogging.h"
 #include "namedcalls.h"
 #include "preferencestore.h"
 #include "productidentity.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -61,10 +65,33 @@ void EditionController::connectCloudLogin()
             m_window->setProperty("baseLoginMessage", login->baseLoginMessage());
     });
     connect(login, &AICloudLoginInspectorHandler::pickerResetLogin, this, [this] { callLoginPanel("resetLogin"); });
+    connect(login, &AICloudLoginInspectorHandler::resetAllTablesRequested, this,
+            &EditionController::replaceLocalData);
     connect(login, &CloudPopOverHandler::pickerShowPage, this,
             [this](const QString &page) { callLoginPanel("showPage", {page}); });
     connect(login, &AICloudLoginInspectorHandler::pickerResetLoginWithEmail, this,
             [this](const QString &email) { callLoginPanel("resetLoginWithEmail", {email}); });
+}
+
+// "Replace" was chosen at the login: the local lists go, and the account's
+// come with its next sync.
+void EditionController::replaceLocalData()
+{
+    if (!DBHandler().resetAllTables(DBHandler::masterDatabase())) {
+        qCWarning(lcEdition) << "the local data could not be emptied for the account's";
+        DialogPresenter::current()->showMessage(tr("Replace failed"),
+                                                tr("The local data could not be emptied; it stays as it was."),
+                                                tr("Close"));
+        return;
+    }
+    for (ProjectListModel *library : {m_focusModel.get(), m_projectModel.get()}) {
+        if (library)
+            library->reloadProjects();
+    }
+    if (m_contextModel)
+        m_contextModel->reloadContexts();
+    m_taskList.showList(ReservedUID::Inbox);
+    showListTitle();
 }
 
 void EditionController::callLoginPanel(const char *function, const QVariantList &arguments)

@@ -1899,6 +1899,18 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
         <source>The next sync reads the whole account again.</source>
         <translation>Die nächste Synchronisierung liest das ganze Konto neu ein.</translation>
     </message>
+    <message>
+        <source>Replace failed</source>
+        <translation>Ersetzen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The local data could not be emptied; it stays as it was.</source>
+        <translation>Die lokalen Daten konnten nicht geleert werden; sie bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>

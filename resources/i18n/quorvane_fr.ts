@@ -1899,6 +1899,18 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
         <source>The next sync reads the whole account again.</source>
         <translation>La prochaine synchronisation relit tout le compte.</translation>
     </message>
+    <message>
+        <source>Replace failed</source>
+        <translation>Échec du remplacement</translation>
+    </message>
+    <message>
+        <source>The local data could not be emptied; it stays as it was.</source>
+        <translation>Les données locales n&apos;ont pas pu être vidées ; elles restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>

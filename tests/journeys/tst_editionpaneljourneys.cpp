@@ -1,6 +1,9 @@
+#include "../taskmodel/taskfixture.h"
+#include "dbhandler.h"
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "productidentity.h"
+#include "reserveduids.h"
 #include "sceneitems.h"
 #include "secretstore.h"
 #include "testcloudserver.h"
@@ -52,39 +55,22 @@ private slots:
 
     void cloudLoginFromTheSettingsMenuShowsInTheDeck()
     {
-        m_server = std::make_unique<TestCloudServer>(true);
-        QVERIFY(m_server->start());
-        m_server->addUser(Email, Password, Token);
-        m_server->addAccount(Token, QString());
-        Journey::markReturningUser();
-        PreferenceStore::setValue(QStringLiteral("cloudAccountHost"), m_server->address());
-        m_journey->setMainScene(EditionScene);
-        STEP(m_journey->start());
+        THEN(startWithServer());
         STEP(m_journey->click(part("menu_button_")));
         SEEN(m_journey->screen().text(QStringLiteral("Not logged in")));
         STEP(m_journey->click(part("menu_button_")));
 
-        THEN(chooseSetting("SKARNEL2LOGIN"));
-        QQuickItem *login = part("skarnel2LoginOverlay_");
-        SEEN(login->isVisible() && m_journey->screen().text(QStringLiteral("LOG IN")));
-        STEP(m_journey->click(shownPart(login, "inputEmailTextField")));
-        STEP(m_journey->type(Email));
-        STEP(m_journey->press(QStringLiteral("Tab")));
-        STEP(m_journey->type(QStringLiteral("short")));
+        THEN(logIn(QStringLiteral("short")));
         STEP(m_journey->press(QStringLiteral("Return")));
         SEEN(m_journey->screen().text(QStringLiteral("Password not valid.")));
         QVERIFY(m_server->requests().isEmpty());
-
         STEP(m_journey->press(QStringLiteral("ctrl+a")));
-        STEP(m_journey->type(Password));
-        answerDialog(m_dialogAnswer, QStringLiteral("Cloud Login Successful"), QStringLiteral("Merge"), &m_answered);
-        STEP(m_journey->click(shownPart(login, "loginButtonRect")));
-        SEEN(m_answered.size() == 1);
-        SEEN(m_journey->screen().text(QStringLiteral("LOGGED IN")) && m_journey->screen().text(QStringLiteral("LOG OUT")));
+        THEN(submitPassword(QStringLiteral("Merge")));
         QCOMPARE(m_secrets.readSecret(QStringLiteral("prefPrivateCloudToken")), Token);
         QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudEmail")), Email);
         m_journey->picture(QStringLiteral("edition-logged-in"));
 
+        QQuickItem *login = part("skarnel2LoginOverlay_");
         STEP(m_journey->click(shownPart(login, "overlayClose_")));
         SEEN(!login->isVisible());
         STEP(m_journey->click(part("menu_button_")));
@@ -100,7 +86,63 @@ private slots:
         SEEN(m_journey->screen().text(QStringLiteral("Logged in")));
     }
 
+    // "Replace" at the login empties the local lists for the account's.
+    void cloudLoginReplacingTheLocalTasksEmptiesThem()
+    {
+        THEN(startWithServer());
+        QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
+        TaskFixture::Task task;
+        task.uid = QStringLiteral("T-LOCAL");
+        task.name = QStringLiteral("Water the roses");
+        task.project = QString(ReservedUID::Inbox);
+        QVERIFY(TaskFixture::insertTask(db, task));
+        STEP(m_journey->restart());
+        SEEN(editionNode(task.name));
+
+        THEN(logIn(QString()));
+        THEN(submitPassword(QStringLiteral("Replace")));
+        SEEN(!editionNode(task.name));
+        SEEN(!m_journey->rows().task(task.uid).exists());
+        QCOMPARE(m_secrets.readSecret(QStringLiteral("prefPrivateCloudToken")), Token);
+        QVERIFY(m_journey->allWell());
+    }
+
 private:
+    void startWithServer()
+    {
+        m_server = std::make_unique<TestCloudServer>(true);
+        QVERIFY(m_server->start());
+        m_server->addUser(Email, Password, Token);
+        m_server->addAccount(Token, QString());
+        Journey::markReturningUser();
+        PreferenceStore::setValue(QStringLiteral("cloudAccountHost"), m_server->address());
+        m_journey->setMainScene(EditionScene);
+        STEP(m_journey->start());
+    }
+
+    // The login panel from the settings menu, the e-mail and a password typed.
+    void logIn(const QString &password)
+    {
+        THEN(chooseSetting("SKARNEL2LOGIN"));
+        QQuickItem *login = part("skarnel2LoginOverlay_");
+        SEEN(login->isVisible() && m_journey->screen().text(QStringLiteral("LOG IN")));
+        STEP(m_journey->click(shownPart(login, "inputEmailTextField")));
+        STEP(m_journey->type(Email));
+        STEP(m_journey->press(QStringLiteral("Tab")));
+        if (!password.isEmpty())
+            STEP(m_journey->type(password));
+    }
+
+    // The right password typed over the field's text, the login's question answered.
+    void submitPassword(const QString &answer)
+    {
+        STEP(m_journey->type(Password));
+        answerDialog(m_dialogAnswer, QStringLiteral("Cloud Login Successful"), answer, &m_answered);
+        STEP(m_journey->click(shownPart(part("skarnel2LoginOverlay_"), "loginButtonRect")));
+        SEEN(m_answered.size() == 1);
+        SEEN(m_journey->screen().text(QStringLiteral("LOGGED IN")) && m_journey->screen().text(QStringLiteral("LOG OUT")));
+    }
+
     // The title bar's settings button, then the menu's entry of that id.
     void chooseSetting(const char *actionId)
     {
