@@ -162,11 +162,7 @@ private:
     {
         if (!m_journey || !m_journey->window())
             return QStringLiteral("(no window)");
-        QStringList paths;
-        if (m_server) {
-            for (const TestCloudServer::Request &request : m_server->requests())
-                paths << request.path;
-        }
+        const QStringList paths = m_server ? m_server->requestPaths() : QStringList();
         return QStringLiteral("shown: %1\ncloud requests: %2\ndialogs answered: %3")
             .arg(m_journey->screen().texts().join(QStringLiteral(" | ")), paths.join(QLatin1Char(' ')),
                  m_answered.join(QStringLiteral("; ")));
