@@ -4557,6 +4557,37 @@
     </message>
 </context>
 <context>
+    <name>XAQMLDatePicker1</name>
+    <message>
+        <source>Enabled:</source>
+        <translation>Aktiviert:</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>+1 Week</source>
+        <translation>+1 Woche</translation>
+    </message>
+    <message>
+        <source>+1 Month</source>
+        <translation>+1 Monat</translation>
+    </message>
+</context>
+<context>
     <name>XAQMLDatePicker2</name>
     <message>
         <source>Enabled:</source>

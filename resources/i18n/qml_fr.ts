@@ -4557,6 +4557,37 @@
     </message>
 </context>
 <context>
+    <name>XAQMLDatePicker1</name>
+    <message>
+        <source>Enabled:</source>
+        <translation>Activé :</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>+1 Week</source>
+        <translation>+1 semaine</translation>
+    </message>
+    <message>
+        <source>+1 Month</source>
+        <translation>+1 mois</translation>
+    </message>
+</context>
+<context>
     <name>XAQMLDatePicker2</name>
     <message>
         <source>Enabled:</source>
