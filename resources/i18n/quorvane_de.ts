@@ -1909,7 +1909,7 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

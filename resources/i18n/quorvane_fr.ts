@@ -1909,7 +1909,7 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
