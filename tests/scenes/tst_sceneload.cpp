@@ -126,7 +126,8 @@ private slots:
         for (const char *name : {"email", "status", "membertype", "invitedby", "aisyncmembers_uid", "targetdbname",
                                  "actionid"})
             context->setContextProperty(QString::fromLatin1(name), QString());
-        for (const char *name : {"level", "itemCount", "colorMarker", "trafficLight", "activity", "modelType",
+        // "hue": the colour sheet's row role.
+        for (const char *name : {"level", "hue", "itemCount", "colorMarker", "trafficLight", "activity", "modelType",
                                  "uiStyle", "fontStyle", "fontRenderType", "subtitleFontPixelSize",
                                  "activeHeaderHeight", "sectionHeaderFontRenderType"})
             context->setContextProperty(QString::fromLatin1(name), QVariant(0));
