@@ -195,79 +195,79 @@
     <name>AICalendarPickerJS</name>
     <message>
         <source>January</source>
-        <translation>janvier</translation>
+        <translation type="vanished">janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>février</translation>
+        <translation type="vanished">février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>mars</translation>
+        <translation type="vanished">mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>avril</translation>
+        <translation type="vanished">avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>mai</translation>
+        <translation type="vanished">mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>juin</translation>
+        <translation type="vanished">juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>juillet</translation>
+        <translation type="vanished">juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>août</translation>
+        <translation type="vanished">août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>septembre</translation>
+        <translation type="vanished">septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>octobre</translation>
+        <translation type="vanished">octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>novembre</translation>
+        <translation type="vanished">novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>décembre</translation>
+        <translation type="vanished">décembre</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation>di</translation>
+        <translation type="vanished">di</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation>lu</translation>
+        <translation type="vanished">lu</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation>ma</translation>
+        <translation type="vanished">ma</translation>
     </message>
     <message>
         <source>We</source>
-        <translation>me</translation>
+        <translation type="vanished">me</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation>je</translation>
+        <translation type="vanished">je</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation>ve</translation>
+        <translation type="vanished">ve</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation>sa</translation>
+        <translation type="vanished">sa</translation>
     </message>
     <message>
         <source>Next Review not set</source>
@@ -1461,79 +1461,79 @@
     <name>MapExtCalendarPickerJS</name>
     <message>
         <source>January</source>
-        <translation>janvier</translation>
+        <translation type="vanished">janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>février</translation>
+        <translation type="vanished">février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>mars</translation>
+        <translation type="vanished">mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>avril</translation>
+        <translation type="vanished">avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>mai</translation>
+        <translation type="vanished">mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>juin</translation>
+        <translation type="vanished">juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>juillet</translation>
+        <translation type="vanished">juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>août</translation>
+        <translation type="vanished">août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>septembre</translation>
+        <translation type="vanished">septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>octobre</translation>
+        <translation type="vanished">octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>novembre</translation>
+        <translation type="vanished">novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>décembre</translation>
+        <translation type="vanished">décembre</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation>di</translation>
+        <translation type="vanished">di</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation>lu</translation>
+        <translation type="vanished">lu</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation>ma</translation>
+        <translation type="vanished">ma</translation>
     </message>
     <message>
         <source>We</source>
-        <translation>me</translation>
+        <translation type="vanished">me</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation>je</translation>
+        <translation type="vanished">je</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation>ve</translation>
+        <translation type="vanished">ve</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation>sa</translation>
+        <translation type="vanished">sa</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,27 @@ private slots:
         SEEN(m_journey->screen().text(QStringLiteral("Logged in")));
     }
 
+    // A wrong password: the panel says why and is ready again, twice over,
+    // and nothing is kept.
+    void cloudLoginWithAWrongPasswordSaysWhyEachTime()
+    {
+        THEN(startWithServer());
+        THEN(logIn(QStringLiteral("not-the-path")));
+        QQuickItem *login = part("skarnel2LoginOverlay_");
+        const QString failed = QStringLiteral("Login failed. Please verify your login credentials.");
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            STEP(m_journey->click(shownPart(login, "loginButtonRect")));
+            SEEN(m_server->requestsTo(QStringLiteral("/loginuser.php")).size() == attempt);
+            SEEN(m_journey->screen().text(failed));
+            SEEN(!shownPart(login, "progressInputEmailTextField"));
+            SEEN(!m_journey->screen().text(failed));
+        }
+        QVERIFY(!PreferenceStore::contains(QStringLiteral("prefPrivateCloudToken")));
+        SEEN(m_journey->screen().text(QStringLiteral("LOG IN")) && !m_journey->screen().text(QStringLiteral("LOG OUT")));
+        QVERIFY(m_answered.isEmpty());
+        QVERIFY(m_journey->allWell());
+    }
+
     // "Replace" at the login empties the local lists for the account's.
     void cloudLoginReplacingTheLocalTasksEmptiesThem()
     {
