@@ -1914,6 +1914,30 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
         <source>Inbox</source>
         <translation>Eingang</translation>
     </message>
+    <message>
+        <source>Not logged in: nothing to resync.</source>
+        <translation>Nicht angemeldet: nichts neu zu synchronisieren.</translation>
+    </message>
+    <message>
+        <source>The resync could not be stored.</source>
+        <translation>Die Neusynchronisierung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The next sync reads the whole account again.</source>
+        <translation>Die nächste Synchronisierung liest das ganze Konto neu ein.</translation>
+    </message>
+    <message>
+        <source>Replace failed</source>
+        <translation>Ersetzen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The local data could not be emptied; it stays as it was.</source>
+        <translation>Die lokalen Daten konnten nicht geleert werden; sie bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>

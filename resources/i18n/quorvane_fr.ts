@@ -1914,6 +1914,30 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
         <source>Inbox</source>
         <translation>Boîte de réception</translation>
     </message>
+    <message>
+        <source>Not logged in: nothing to resync.</source>
+        <translation>Non connecté : rien à resynchroniser.</translation>
+    </message>
+    <message>
+        <source>The resync could not be stored.</source>
+        <translation>La resynchronisation n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The next sync reads the whole account again.</source>
+        <translation>La prochaine synchronisation relit tout le compte.</translation>
+    </message>
+    <message>
+        <source>Replace failed</source>
+        <translation>Échec du remplacement</translation>
+    </message>
+    <message>
+        <source>The local data could not be emptied; it stays as it was.</source>
+        <translation>Les données locales n&apos;ont pas pu être vidées ; elles restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>

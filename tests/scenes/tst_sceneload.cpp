@@ -124,8 +124,10 @@ private slots:
                                  "joinedProjectMemberType", "currentSelectionUID", "hidpi", "sectionHeaderLeftInset",
                                  "sectionHeaderBottomInset"})
             context->setContextProperty(QString::fromLatin1(name), QString());
-        // The roles the share and invitations lists hand their rows.
-        for (const char *name : {"email", "status", "membertype", "invitedby", "aisyncmembers_uid", "targetdbname"})
+        // The roles the share and invitations lists hand their rows, and the
+        // edition's settings menu its entries.
+        for (const char *name : {"email", "status", "membertype", "invitedby", "aisyncmembers_uid", "targetdbname",
+                                 "actionid"})
             context->setContextProperty(QString::fromLatin1(name), QString());
         // "hue": the colour sheet's row role.
         for (const char *name : {"level", "hue", "itemCount", "colorMarker", "trafficLight", "activity", "modelType",
