@@ -143,10 +143,28 @@ Item {
     function collectionFolderChanged() {
         folderTypeSummary = composeFolderSummary(collectionFolderFlagged, collectionFolderType,
                                                  collectionStatusTrafficLight, collectionStatusActivity)
+        if (activeInputFieldID == 0)
+            loadFolderTypePicker()
     }
     function collectionDefaultItemChanged() {
         itemSettingsSummary = composeItemSettingsSummary(collectionDefaultItemPriority, collectionDefaultItemType,
                                                          collectionDefaultItemSecurity)
+        if (activeInputFieldID == 4)
+            loadFolderSettingsPicker()
+    }
+    // The pickers show the published values: all four of the type picker,
+    // also when its field is activated again.
+    function loadFolderTypePicker() {
+        xaqmlfoldertypepicker.folderFlagged = collectionFolderFlagged == "1"
+        xaqmlfoldertypepicker.folderTypeString = collectionFolderType
+        xaqmlfoldertypepicker.folderActivityString = collectionStatusActivity
+        xaqmlfoldertypepicker.folderTrafficLightString = collectionStatusTrafficLight
+    }
+    function loadFolderSettingsPicker() {
+        var level = parseInt(collectionDefaultItemSecurity, 10)
+        xaqmlfoldersettingspicker.folderDefaultItemPriorityString = collectionDefaultItemPriority
+        xaqmlfoldersettingspicker.folderDefaultItemTypeString = collectionDefaultItemType
+        xaqmlfoldersettingspicker.folderDefaultItemSecurityLevel = isNaN(level) ? 0 : level
     }
     function setDatePicker(d) {
         xaqmldatepicker.theYear = d.getFullYear()
@@ -178,7 +196,9 @@ Item {
         var shown = [false, false, false, false, false]
         shown[extensionid] = true
         xaqmladdressbookpicker.visible = shown[0] === true
+        xaqmlfoldertypepicker.visible = shown[1] === true
         xaqmldatepicker.visible = shown[3] === true
+        xaqmlfoldersettingspicker.visible = shown[4] === true
     }
     function projectField(fieldid) {
         var groups = [dtsFieldRepeater, defaultsFieldRepeater, raciFieldRepeater]
@@ -210,6 +230,7 @@ Item {
             if (fieldid === 0) {
                 projectField(0).activateControl()
                 activateExtensionPanel(1)
+                loadFolderTypePicker()
             } else if (fieldid == 2 || fieldid == 3) {
                 setDatePickerFromString(fieldid == 2 ? collectionDTSStartSQLDate : collectionDTSDueSQLDate)
                 projectField(fieldid).activateControl()
@@ -217,6 +238,7 @@ Item {
             } else if (fieldid == 4) {
                 projectField(4).activateControl()
                 activateExtensionPanel(4)
+                loadFolderSettingsPicker()
             } else if (fieldid >= 5 && fieldid <= 9 && fieldid == Math.floor(fieldid)) {
                 projectField(fieldid).activateControl()
                 activateExtensionPanel(0)
@@ -433,6 +455,43 @@ Item {
                         if (!dtsEditor.fieldChange)
                             markerDatePickerRect.updateDateBySelection()
                     }
+                }
+
+                XAQMLFolderTypeAndStatusPicker {
+                    id: xaqmlfoldertypepicker
+
+                    objectName: "xaqmlfoldertypepicker"
+                    width: 250
+                    height: 364
+                    anchors.centerIn: parent
+                    transformOrigin: Item.Center
+                    enabled: true
+                    visible: false
+
+                    onFolderFlaggingUpdated: dtsEditor.sendFieldChange("flagged", folderFlaggedResult)
+                    onFolderTypeStringResultUpdated: dtsEditor.sendFieldChange("category", folderTypeString)
+                    onFolderTrafficLightStringResultUpdated: dtsEditor.sendFieldChange("status",
+                                                                                       folderTrafficLightString)
+                    onFolderActivityStringResultUpdated: dtsEditor.sendFieldChange("runstatus", folderActivityString)
+                }
+
+                XAQMLFolderSettingsPicker {
+                    id: xaqmlfoldersettingspicker
+
+                    objectName: "xaqmlfoldersettingspicker"
+                    width: 250
+                    height: 364
+                    anchors.centerIn: parent
+                    transformOrigin: Item.Center
+                    enabled: true
+                    visible: false
+
+                    onFolderDefaultItemPriorityStringResultUpdated: dtsEditor.sendFieldChange(
+                                                                        "task_priority", folderDefaultItemPriorityString)
+                    onFolderDefaultItemTypeStringResultUpdated: dtsEditor.sendFieldChange("task_type",
+                                                                                         folderDefaultItemTypeString)
+                    onFolderDefaultItemSecurityLevelResultUpdated: dtsEditor.sendFieldChange(
+                                                                       "protectionlevel", folderDefaultItemSecurityLevel)
                 }
 
                 XAQMLAddressBookPicker {

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(m_journey->rows().contextName(uid), QStringLiteral("Bakery"));
     }
 
-    void giveAProjectAStartAndAPerson()
+    void giveAProjectADateAPersonAndAType()
     {
         STEP(m_journey->start());
         const QString uid = LibraryScreen::keptProject(m_journey->controller(), QStringLiteral("Garden"));
@@ -118,6 +118,15 @@ private slots:
         SEEN(fieldText("framedTextInputDefaultRACI_R") == QLatin1String("Maria"));
         QCOMPARE(m_journey->rows().projectPeople(uid, QStringLiteral("A")), QStringList());
         m_journey->screenPicture(QStringLiteral("journey-collection-inspector-people"));
+
+        // A meeting, picked in the type and status picker.
+        STEP(m_journey->click(frame("framedTextInputFolderType")));
+        QQuickItem *types = part("xaqmlfoldertypepicker");
+        SEEN(types->isVisible() && !people->isVisible());
+        ON_WINDOW(m_journey->input().click(segmentPoint(types, "segmentGrid", 2)));
+        SEEN(m_journey->rows().projectText(uid, QStringLiteral("category")) == QLatin1String("2"));
+        SEEN(fieldText("framedTextInputFolderType") == QLatin1String("Meeting (Green, Active)"));
+        m_journey->screenPicture(QStringLiteral("journey-collection-inspector-type"));
 
         // Typing in a project field changes nothing; the close button closes.
         STEP(m_journey->type(QStringLiteral("x")));
@@ -178,6 +187,14 @@ private:
     QString fieldText(const char *field) const { return part(field)->property("text").toString(); }
 
     int activeFieldID() const { return m_inspector->view()->rootObject()->property("activeInputFieldID").toInt(); }
+
+    // The middle of a segment of a picker's segment row, on the screen.
+    static QPoint segmentPoint(QQuickItem *picker, const char *grid, int segment)
+    {
+        QQuickItem *row = descendantNamed(picker, QString::fromLatin1(grid));
+        const qreal width = row->property("cellWidth").toReal();
+        return row->mapToGlobal(QPointF(width * (segment + 0.5), row->property("cellHeight").toReal() / 2)).toPoint();
+    }
 
     static QQuickItem *dayCell(QQuickItem *picker, int day)
     {

@@ -191,8 +191,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("picker");
         QTest::addColumn<QString>("people");
+        QTest::newRow("type and status") << "framedTextInputFolderType" << "xaqmlfoldertypepicker" << "-";
         QTest::newRow("start date") << "framedTextInputStartDate" << "xaqmldatepicker" << "-";
         QTest::newRow("due date") << "framedTextInputDueDate" << "xaqmldatepicker" << "-";
+        QTest::newRow("item settings") << "framedTextInputDefaultItemSettings" << "xaqmlfoldersettingspicker" << "-";
         QTest::newRow("context") << "framedTextInputDefaultContext" << "xaqmladdressbookpicker" << "";
         QTest::newRow("responsible") << "framedTextInputDefaultRACI_R" << "xaqmladdressbookpicker" << "R";
         QTest::newRow("accountable") << "framedTextInputDefaultRACI_A" << "xaqmladdressbookpicker" << "A";
@@ -207,7 +209,8 @@ private slots:
         QFETCH(QString, people);
         show(Project, ProjectKind);
         click(part(qPrintable(field)));
-        for (const char *name : {"xaqmldatepicker", "xaqmladdressbookpicker"})
+        for (const char *name : {"xaqmlfoldertypepicker", "xaqmldatepicker", "xaqmlfoldersettingspicker",
+                                 "xaqmladdressbookpicker"})
             QCOMPARE(part(name)->isVisible(), picker == QLatin1String(name));
         QCOMPARE(activeFields(projectFieldNames()), QStringList{field});
         if (people != QLatin1String("-")) {
@@ -393,6 +396,103 @@ private slots:
         // The summary follows the stored value.
         if (key == QLatin1String("category"))
             QCOMPARE(fieldText("framedTextInputFolderType"), QStringLiteral("Meeting (Green, Active)"));
+    }
+
+    // Each pick is stored once, as the picker's code for it, and the
+    // summary follows the stored value.
+    void pickedCodesAreStoredOnce_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("summary");
+        const QString type = QStringLiteral("framedTextInputFolderType");
+        const QString settings = QStringLiteral("framedTextInputDefaultItemSettings");
+        QTest::newRow("meeting") << type << "xaqmlfoldertypepicker" << "segmentGrid" << 2 << "category"
+                                 << "folderTypeString" << "Meeting (Green, Active)";
+        QTest::newRow("red") << type << "xaqmlfoldertypepicker" << "segmentTrafficLightGrid" << 2 << "status"
+                             << "folderTrafficLightString" << "Project (Red, Active)";
+        QTest::newRow("completed") << type << "xaqmlfoldertypepicker" << "segmentActivityGrid" << 3 << "runstatus"
+                                   << "folderActivityString" << "Project (Green, Completed)";
+        QTest::newRow("high priority") << settings << "xaqmlfoldersettingspicker" << "segmentDefaultItemPriorityGrid"
+                                       << 3 << "task_priority" << "folderDefaultItemPriorityString"
+                                       << "High Priority Action L0";
+        QTest::newRow("decision") << settings << "xaqmlfoldersettingspicker" << "segmentDefaultItemTypeGrid" << 2
+                                  << "task_type" << "folderDefaultItemTypeString" << "Low Priority Decision L0";
+        QTest::newRow("level 2") << settings << "xaqmlfoldersettingspicker" << "segmentDefaultItemSecurityGrid" << 2
+                                 << "protectionlevel" << "folderDefaultItemSecurityLevel" << "Low Priority Action L2";
+    }
+
+    void pickedCodesAreStoredOnce()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, picker);
+        QFETCH(QString, grid);
+        QFETCH(int, segment);
+        QFETCH(QString, key);
+        QFETCH(QString, code);
+        QFETCH(QString, summary);
+        show(Project, ProjectKind);
+        click(part(qPrintable(field)));
+        QQuickItem *shown = part(qPrintable(picker));
+        QVERIFY(shown->isVisible());
+        clickSegment(descendantNamed(shown, grid), segment);
+        QCOMPARE(stored(QStringLiteral("aiprojects"), Project, key), QString::number(segment));
+        QCOMPARE(shown->property(qPrintable(code)).toString(), QString::number(segment));
+        QCOMPARE(changesLogged(), 1);
+        QCOMPARE(fieldText(field), summary);
+    }
+
+    void flagSwitchStoresTheFlag()
+    {
+        show(Project, ProjectKind);
+        click(part("framedTextInputFolderType"));
+        QQuickItem *picker = part("xaqmlfoldertypepicker");
+        QCOMPARE(picker->property("folderFlagged").toBool(), false);
+        click(descendantNamed(picker, QStringLiteral("timePickerOnOffSwitch")));
+        QCOMPARE(stored(QStringLiteral("aiprojects"), Project, QStringLiteral("flagged")), QStringLiteral("1"));
+        QCOMPARE(fieldText("framedTextInputFolderType"), QStringLiteral("Flagged Project (Green, Active)"));
+        QCOMPARE(picker->property("folderFlagged").toBool(), true);
+        click(descendantNamed(picker, QStringLiteral("timePickerOnOffSwitch")));
+        QCOMPARE(stored(QStringLiteral("aiprojects"), Project, QStringLiteral("flagged")), QStringLiteral("0"));
+        QCOMPARE(changesLogged(), 2);
+        QCOMPARE(fieldText("framedTextInputFolderType"), QStringLiteral("Project (Green, Active)"));
+    }
+
+    // Stored while another field was active, the codes reach the type picker
+    // when its field is activated again: all four of them.
+    void typePickerShowsTheStoredCodesAgain()
+    {
+        show(Project, ProjectKind);
+        click(part("framedTextInputDefaultRACI_A"));
+        m_window->ReviewDataChangedForField(QStringLiteral("runstatus"), QStringLiteral("2"));
+        m_window->ReviewDataChangedForField(QStringLiteral("status"), QStringLiteral("1"));
+        m_window->ReviewDataChangedForField(QStringLiteral("category"), QStringLiteral("1"));
+        click(part("framedTextInputFolderType"));
+        QQuickItem *picker = part("xaqmlfoldertypepicker");
+        QCOMPARE(picker->property("folderActivityString").toString(), QStringLiteral("2"));
+        QCOMPARE(picker->property("folderTrafficLightString").toString(), QStringLiteral("1"));
+        QCOMPARE(picker->property("folderTypeString").toString(), QStringLiteral("1"));
+        QCOMPARE(fieldText("framedTextInputFolderType"), QStringLiteral("Folder (Yellow, Cancelled)"));
+    }
+
+    // A refused pick leaves the picker on the stored value.
+    void refusedPickShowsTheStoredValue()
+    {
+        FakeDialogPresenter dialogs;
+        show(ProtectedProject, ProjectKind);
+        click(part("framedTextInputDefaultItemSettings"));
+        QQuickItem *picker = part("xaqmlfoldersettingspicker");
+        clickSegment(descendantNamed(picker, QStringLiteral("segmentDefaultItemPriorityGrid")), 2);
+        QTRY_COMPARE(dialogs.messageTexts.size(), 1);
+        QCOMPARE(picker->property("folderDefaultItemPriorityString").toString(), QStringLiteral("0"));
+        QCOMPARE(stored(QStringLiteral("aiprojects"), ProtectedProject, QStringLiteral("task_priority")),
+                 QStringLiteral("<null>"));
+        QCOMPARE(changesLogged(), 0);
+        takeRefusalWarning();
     }
 
     void badValuesAreRefused_data()
@@ -755,6 +855,14 @@ private:
         // A framed field's own height is its frame's.
         QQuickItem *frame = descendantNamed(item, QStringLiteral("content"));
         QTest::mouseClick(m_window->view(), Qt::LeftButton, Qt::NoModifier, centre(frame ? frame : item));
+    }
+
+    void clickSegment(QQuickItem *grid, int segment)
+    {
+        QVERIFY(grid && grid->isVisible());
+        const qreal width = grid->property("cellWidth").toReal();
+        const QPointF at(width * (segment + 0.5), grid->property("cellHeight").toReal() / 2);
+        QTest::mouseClick(m_window->view(), Qt::LeftButton, Qt::NoModifier, grid->mapToScene(at).toPoint());
     }
 
     // A click into a field's text box, where typing goes.
