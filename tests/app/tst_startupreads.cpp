@@ -25,9 +25,9 @@ constexpr int DoneEvery = 10;
 constexpr int OpenInboxTasks = InboxTasks - (InboxTasks - 1) / DoneEvery;
 const QStringList ProjectNames{QStringLiteral("Garden"), QStringLiteral("Taxes"), QStringLiteral("Trip to Lyon")};
 // What the window's thread may spend in statements from the start until
-// everything is in. Counting the Inbox there alone takes about 20 ms, and
-// start-up used to count it six times over, besides the rest.
-constexpr double ApplicationThreadStatementsMs = 60;
+// everything is in: less than any one read of the Inbox there takes (its
+// count, the badge's, its recently completed tasks: 20 to 40 ms each).
+constexpr double ApplicationThreadStatementsMs = 20;
 // Start-up is done when no statement ran for this long.
 constexpr int QuietMs = 400;
 constexpr int StartTimeoutMs = 30000;
