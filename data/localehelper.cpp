@@ -1,5 +1,6 @@
 #include "localehelper.h"
 
+#include "clock.h"
 #include "logging.h"
 #include "xahelper.h"
 
@@ -56,12 +57,12 @@ QString LocaleHelper::checkedFormat(int key, int firstKey, int lastKey, const ch
 
 QString LocaleHelper::pickerDateByDaysFromNow(int days) const
 {
-    return pickerDate(QDate::currentDate().addDays(days));
+    return pickerDate(Clock::current()->now().date().addDays(days));
 }
 
 QString LocaleHelper::pickerDate(const QDate &date) const
 {
-    if (date == QDate::currentDate())
+    if (date == Clock::current()->now().date())
         return tr("Today");
     return m_locale.toString(date, QStringLiteral("ddd d MMM"));
 }

@@ -3,6 +3,7 @@
 #include "cloudaccountsettings.h"
 #include "dbhandler.h"
 #include "editionlogging.h"
+#include "localresourcesonly.h"
 #include "namedcalls.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
@@ -40,6 +41,8 @@ void EditionController::setSceneContext(QQmlContext *context)
         m_projectModel = libraryModel(ProjectListModel::ProjectModelType);
         m_contextModel = libraryModel(ProjectListModel::ContextModelType);
     }
+    // The note editor shows notes of others: nothing they name is fetched.
+    LocalResourcesOnly::install(context->engine());
     context->setContextProperty(QStringLiteral("QtHandler"), this);
     context->setContextProperty(QStringLiteral("focusSelectionModel"), m_focusModel.get());
     context->setContextProperty(QStringLiteral("projectSelectionModel"), m_projectModel.get());
@@ -171,11 +174,6 @@ void EditionController::keysEscapePressed()
 void EditionController::keysToggleQuickLook()
 {
     qCDebug(lcEdition) << "keysToggleQuickLook";
-}
-
-void EditionController::dateChanged(const QString &field, const QString &dts)
-{
-    qCDebug(lcEdition) << "dateChanged" << field << dts;
 }
 
 void EditionController::debugScreen()

@@ -134,18 +134,31 @@ public slots:
     void goToAttachmentForItem(const QString &uid);
 
     // What the nodes, the dialogs and the pills hand back. A task's new
-    // title ("name") is stored; an empty or blank one keeps the old.
+    // title ("name") is stored; an empty or blank one keeps the old. The
+    // note sheet's "comment", without kind or uid, is its task's new note.
     void dataChanged(const QString &type, const QString &uid, const QString &field, const QString &value);
+    // The reminder sheet's date ("review_dt") for the task it was opened
+    // for, in the stored form; an empty one takes the review date away.
     void dateChanged(const QString &field, const QString &dts);
+    // The "move to project" sheet's pick: the task it was opened for goes
+    // to the top level of that project ("GLOBAL INBOX": the Inbox), its
+    // subtasks with it, when the task view would let it; the sheet closes.
+    // A refused pick (another built-in list among them) leaves the task and
+    // the sheet as they were.
+    void moveToProject(const QString &projectUID);
+    // The colour sheet's hue (0 to 255). The library keeps no colour of a
+    // project, so it closes the sheet and stores nothing.
+    void colorSelectionChanged(int hue);
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
     // The About layer opened: the screen's figures into the trace.
     void debugScreen();
 
 private:
     void callWindow(const char *function, const QVariantList &arguments = {});
-    // Opens a sheet of the window's dialog layer; one still open is closed
-    // first, which hands back what it holds.
-    void openDialog(const QString &action, const QString &option);
+    // Opens a sheet of the window's dialog layer for a task; one still open
+    // is closed first, which hands back what it holds.
+    void openDialog(const QString &action, const QString &option, const QString &taskUID = QString());
+    void closeDialog();
     // The task's row of the list, found by its record when it has one.
     QModelIndex taskIndex(const QString &uid) const;
     QString taskCell(const QString &uid, int column) const;
@@ -153,6 +166,9 @@ private:
     bool mayChange(const QString &uid) const;
     // Writes one cell of a task the user may change; false when nothing was stored.
     bool writeTaskCell(const QString &uid, int column, const QVariant &value);
+    // The note sheet's text, for the task it was opened for: the note and
+    // its HTML mark in one write, when the user may change the task.
+    void storeOpenNote(const QString &text);
     // The task next to the current one (or the first or last) alone selected and on show.
     void selectNextTask(bool down);
     // The keys go to the task map unless a title is being typed.
@@ -169,6 +185,8 @@ private:
     EditionTaskList m_taskList{m_taskMap};
     // The task a press-and-hold moves.
     QString m_draggedUID;
+    // The task the open sheet was opened for: its note, review date or project.
+    QString m_sheetTaskUID;
     std::unique_ptr<ProjectListModel> m_focusModel;
     std::unique_ptr<ProjectListModel> m_projectModel;
     std::unique_ptr<ProjectListModel> m_contextModel;

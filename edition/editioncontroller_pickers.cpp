@@ -4,6 +4,7 @@
 
 #include "actionmodel.h"
 #include "editionlogging.h"
+#include "notewriter.h"
 
 #include <QQuickItem>
 
@@ -16,12 +17,18 @@ QQuickItem *EditionController::showTask(const QString &uid)
     return m_taskList.bringOnShow(m_taskList.recordOfTask(uid));
 }
 
-void EditionController::openDialog(const QString &action, const QString &option)
+void EditionController::openDialog(const QString &action, const QString &option, const QString &taskUID)
+{
+    closeDialog();
+    m_sheetTaskUID = taskUID;
+    callWindow("showDialog", {action, option});
+}
+
+void EditionController::closeDialog()
 {
     auto *layer = m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_")) : nullptr;
     if (layer && layer->isVisible())
         callWindow("hideDialog");
-    callWindow("showDialog", {action, option});
 }
 
 void EditionController::displayMoveToPickerAt(double x, double y, const QString &uid)
@@ -29,7 +36,7 @@ void EditionController::displayMoveToPickerAt(double x, double y, const QString 
     Q_UNUSED(x)
     Q_UNUSED(y)
     if (mayChange(uid) && showTask(uid))
-        openDialog(QStringLiteral("MOVE"), taskCell(uid, ActionModel::ProjectUIDColumn));
+        openDialog(QStringLiteral("MOVE"), taskCell(uid, ActionModel::ProjectUIDColumn), uid);
 }
 
 void EditionController::displayDatePickerAt(const QString &field, double x, double y, const QString &uid)
@@ -37,7 +44,7 @@ void EditionController::displayDatePickerAt(const QString &field, double x, doub
     Q_UNUSED(x)
     Q_UNUSED(y)
     if (field == ReviewField && mayChange(uid) && showTask(uid))
-        openDialog(QStringLiteral("NEXTREVIEW"), taskCell(uid, ActionModel::ReviewColumn));
+        openDialog(QStringLiteral("NEXTREVIEW"), taskCell(uid, ActionModel::ReviewColumn), uid);
 }
 
 void EditionController::displayCommentPickerAt(double x, double y, const QString &uid)
@@ -45,8 +52,24 @@ void EditionController::displayCommentPickerAt(double x, double y, const QString
     Q_UNUSED(x)
     Q_UNUSED(y)
     // A note may be read in a list the user may not change.
-    if (showTask(uid))
-        openDialog(QStringLiteral("COMMENT"), taskCell(uid, ActionModel::CommentColumn));
+    if (!showTask(uid))
+        return;
+    // A sheet still open hands its note back first, to its own task.
+    openDialog(QStringLiteral("COMMENT"), NoteWriter::storedNote(m_taskList.model(), NoteWriter::Task, uid), uid);
+    // A note the user may not change is shown, and nothing typed is lost.
+    auto *layer = m_window->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+    if (auto *editor = layer ? layer->property("currentContent").value<QObject *>() : nullptr)
+        editor->setProperty("isEditable", mayChange(uid));
+}
+
+void EditionController::storeOpenNote(const QString &text)
+{
+    // Checked at the close: the task may have become protected meanwhile.
+    if (!mayChange(m_sheetTaskUID)) {
+        qCWarning(lcEdition) << "The note of" << m_sheetTaskUID << "was not stored: the task may not be changed";
+        return;
+    }
+    NoteWriter::writeIfChanged(m_taskList.model(), NoteWriter::Task, m_sheetTaskUID, text);
 }
 
 void EditionController::completeSwipeAction(const QString &uid)

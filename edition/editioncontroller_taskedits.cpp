@@ -14,6 +14,7 @@
 
 namespace {
 const QString TitleField = QStringLiteral("name");
+const QString CommentField = QStringLiteral("comment");
 } // namespace
 
 QModelIndex EditionController::taskIndex(const QString &uid) const
@@ -52,6 +53,11 @@ bool EditionController::writeTaskCell(const QString &uid, int column, const QVar
 void EditionController::dataChanged(const QString &type, const QString &uid, const QString &field,
                                     const QString &value)
 {
+    // The note sheet names neither the kind nor the task: the one it was opened for.
+    if (field == CommentField && type.isEmpty() && uid.isEmpty()) {
+        storeOpenNote(value);
+        return;
+    }
     if (field != TitleField || !type.isEmpty()) {
         // A note may belong to a protected task: its length, never its text.
         qCDebug(lcEdition) << "dataChanged" << type << uid << field << value.size() << "characters";

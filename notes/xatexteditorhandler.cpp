@@ -182,6 +182,11 @@ int XATextEditorHandler::settingsDefaultFontSize() const
     return XAHelper::taskNotesFontSize();
 }
 
+QString XATextEditorHandler::settingsDefaultFontFamily() const
+{
+    return XAHelper::taskNotesFont().family();
+}
+
 void XATextEditorHandler::contentsChanged()
 {
     emit editorTextChanged();
@@ -324,7 +329,7 @@ void XATextEditorHandler::setText(const QString &text)
     if (text == _text)
         return;
     _text = text;
-    setFontFamily(XAHelper::taskNotesFont().family());
+    setFontFamily(settingsDefaultFontFamily());
     setFontSize(settingsDefaultFontSize());
     emit textChanged();
 }

@@ -80,6 +80,8 @@ public:
     Q_INVOKABLE bool hasText() const;
     // The notes font size of the settings, in points.
     Q_INVOKABLE int settingsDefaultFontSize() const;
+    // The notes font family of the settings: what "Default" stands for.
+    Q_INVOKABLE QString settingsDefaultFontFamily() const;
 
 public slots:
     void contentsChanged();

@@ -254,6 +254,15 @@ public:
     // The task's own project in the model allows changes: not a read-only
     // share, not above the model's access level.
     static bool taskAllowsChanges(ActionModel *model, const QString &uid);
+    // A task that may move: it exists, is not deleted and allows changes.
+    static bool taskMayMove(ActionModel *model, const QString &uid);
+    // A project that may receive tasks: a real, writable project within the model's access level.
+    static bool projectAcceptsTasks(ActionModel *model, const QString &projectUID);
+    // Moves the task to the top level of a project after both checks above;
+    // false when a check refuses or nothing was stored. Its subtasks are the caller's.
+    static bool moveTaskToProject(ActionModel *model, const QString &uid, const QString &projectUID);
+    // Gives the task's subtasks the task's new project.
+    static void moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectUID);
     // The tasks among uids that taskAllowsChanges would pass, in their order, read at once.
     static QStringList tasksAllowingChanges(ActionModel *model, const QStringList &uids);
     // The same from the tasks' places read before (reads.places).
@@ -1174,8 +1183,6 @@ private:
     bool isFlatList() const;
     void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
                                 const QString &targetProject, int segment);
-    // Gives the task's subtasks the task's new project.
-    void moveSubtasksToProject(const QString &uid, const QString &projectUID);
     // The pending drop the dock receives 10 ms later; replaces the previous one.
     void setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions);
     // The project and review overrides of a drop aimed at a library row or a filter bar.

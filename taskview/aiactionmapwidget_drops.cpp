@@ -41,20 +41,35 @@ QVariant projectChange(const QString &oldProject, const QString &newProject)
 
 bool AIActionMapWidget::draggedTaskIsUsable(const QString &uid) const
 {
-    if (!taskAllowsChanges(uid))
+    return taskMayMove(_model, uid);
+}
+
+bool AIActionMapWidget::taskMayMove(ActionModel *model, const QString &uid)
+{
+    if (!taskAllowsChanges(model, uid))
         return false;
-    const QList<QVariant> row = _model->loadItemByUID(uid);
+    const QList<QVariant> row = model->loadItemByUID(uid);
     const int deleted = row.value(ActionModel::columnForFieldName(QStringLiteral("deleted_flag"))).toInt();
     return deleted == 0;
 }
 
 bool AIActionMapWidget::projectAcceptsDrops(const QString &projectUID) const
 {
-    if (!_model || projectUID.isEmpty() || projectUID.startsWith(ReservedUID::InternalPrefix)
-        || !_model->projectExists(projectUID) || XAHelper::isProjectReadOnly(_model, false, projectUID))
+    return projectAcceptsTasks(_model, projectUID);
+}
+
+bool AIActionMapWidget::projectAcceptsTasks(ActionModel *model, const QString &projectUID)
+{
+    if (!model || projectUID.isEmpty() || projectUID.startsWith(ReservedUID::InternalPrefix)
+        || !model->projectExists(projectUID) || XAHelper::isProjectReadOnly(model, false, projectUID))
         return false;
-    return _model->getProjectProtectionLevelForProjectUID(projectUID).toInt()
-        <= _model->topLevel().authenticationLevel;
+    return model->getProjectProtectionLevelForProjectUID(projectUID).toInt() <= model->topLevel().authenticationLevel;
+}
+
+bool AIActionMapWidget::moveTaskToProject(ActionModel *model, const QString &uid, const QString &projectUID)
+{
+    return taskMayMove(model, uid) && projectAcceptsTasks(model, projectUID)
+        && model->setSuperUIDForUID(QString(), uid, projectUID, true);
 }
 
 bool AIActionMapWidget::isFlatList() const
@@ -96,10 +111,10 @@ int AIActionMapWidget::dropSegmentForPlace(const QRect &place, int y) const
     return ActionModel::DroppedOnNodeSegmentNone;
 }
 
-void AIActionMapWidget::moveSubtasksToProject(const QString &uid, const QString &projectUID)
+void AIActionMapWidget::moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectUID)
 {
-    for (const QString &subtask : _model->getSubtasksUIDListForTaskUID(uid, QString()))
-        _model->setProjectUIDForUID(subtask, projectUID, false, true);
+    for (const QString &subtask : model->getSubtasksUIDListForTaskUID(uid, QString()))
+        model->setProjectUIDForUID(subtask, projectUID, false, true);
 }
 
 void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID,
@@ -157,7 +172,7 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
         if (!_model->setSuperUIDForUID(newParent, itemUID, targetProject, true))
             return;
         if (oldProject != targetProject)
-            moveSubtasksToProject(itemUID, targetProject);
+            moveSubtasksToProject(_model, itemUID, targetProject);
     }
     const bool moved = reparents && (oldParent != newParent || oldProject != targetProject);
     if (manual) {
@@ -234,7 +249,7 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
     if (!_model->setSuperUIDForUID(targetUID, sourceUID, targetProject, false))
         return;
     if (oldProject != targetProject)
-        moveSubtasksToProject(sourceUID, targetProject);
+        moveSubtasksToProject(_model, sourceUID, targetProject);
     // A branch moved in the map is taken back like one moved in the list.
     if (oldParent != targetUID || oldProject != targetProject)
         emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, sourceUID, SuperUIDField,
@@ -326,7 +341,7 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     if (_pendingProjectMoves.isEmpty())
         return;
     const PendingProjectMove move = _pendingProjectMoves.takeFirst();
-    if (!_model || !draggedTaskIsUsable(move.taskUID) || !projectAcceptsDrops(move.projectUID))
+    if (!_model)
         return;
     const QString task = move.taskUID;
     const QString project = move.projectUID;
@@ -336,7 +351,7 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     if (oldProject == project && !move.oldProjectUID.isEmpty())
         oldProject = move.oldProjectUID;
     const QString oldParent = _model->getSuperUIDForUID(task);
-    if (!_model->setSuperUIDForUID(QString(), task, project, true))
+    if (!moveTaskToProject(_model, task, project))
         return;
     emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, task, SuperUIDField, oldParent,
                                                     _model->getSuperUIDForUID(task), this,

@@ -104,7 +104,7 @@ void AIActionMapWidget::dropMultiSelectionOnLibraryRow(const QStringList &uids, 
         newParents << _model->getSuperUIDForUID(uid);
         oldProjects << oldProject;
         if (oldProject != projectUID)
-            moveSubtasksToProject(uid, projectUID);
+            moveSubtasksToProject(_model, uid, projectUID);
         emit itemCountInListChanged(QString(), oldProject);
     }
     if (moved.isEmpty())

@@ -814,6 +814,13 @@
     </message>
 </context>
 <context>
+    <name>CalendarPickerJS</name>
+    <message>
+        <source>No Reminder</source>
+        <translation>Keine Erinnerung</translation>
+    </message>
+</context>
+<context>
     <name>CloudInviteCheck</name>
     <message>
         <source>Name too short.</source>
@@ -837,6 +844,132 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCodes</name>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>L0</source>
+        <translation>L0</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation>L3</translation>
+    </message>
+    <message>
+        <source>L4</source>
+        <translation>L4</translation>
+    </message>
+    <message>
+        <source>L5</source>
+        <translation>L5</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>Controlled Unclassified</source>
+        <translation>Kontrolliert, nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Vertraulich</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Geheim</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Streng geheim</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelectionItemView</name>
+    <message>
+        <source>Hue </source>
+        <translation>Farbton </translation>
     </message>
 </context>
 <context>
@@ -961,6 +1094,17 @@
     <message>
         <source>Sa</source>
         <translation>Sa</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePicker</name>
+    <message>
+        <source>Clear Date</source>
+        <translation>Datum löschen</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Datum setzen</translation>
     </message>
 </context>
 <context>
@@ -2908,6 +3052,17 @@
     </message>
 </context>
 <context>
+    <name>ProjectSelectionView</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+</context>
+<context>
     <name>ProjectSettingsDefaultsContext</name>
     <message>
         <source>Context</source>
@@ -4239,6 +4394,77 @@
     </message>
 </context>
 <context>
+    <name>XAHTMLEditorView</name>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Blocksatz</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Bullet</source>
+        <translation>&amp;Aufzählung</translation>
+    </message>
+    <message>
+        <source>&amp;Numbered</source>
+        <translation>&amp;Nummeriert</translation>
+    </message>
+    <message>
+        <source>&amp;Indent</source>
+        <translation>&amp;Einrücken</translation>
+    </message>
+    <message>
+        <source>&amp;Outdent</source>
+        <translation>A&amp;usrücken</translation>
+    </message>
+    <message>
+        <source>Insert Date</source>
+        <translation>Datum einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Link</source>
+        <translation>Link einfügen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>XAInplaceDialog</name>
     <message>
         <source>Info</source>
@@ -4322,6 +4548,37 @@
     </message>
 </context>
 <context>
+    <name>XAQMLDatePicker1</name>
+    <message>
+        <source>Enabled:</source>
+        <translation>Aktiviert:</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>+1 Week</source>
+        <translation>+1 Woche</translation>
+    </message>
+    <message>
+        <source>+1 Month</source>
+        <translation>+1 Monat</translation>
+    </message>
+</context>
+<context>
     <name>XAQMLDatePicker2</name>
     <message>
         <source>Enabled:</source>
@@ -4365,6 +4622,36 @@
     <message>
         <source>Minutes</source>
         <translation>Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>XAQMLFolderSettingsPicker</name>
+    <message>
+        <source>Default Item Priority</source>
+        <translation>Standardpriorität der Einträge</translation>
+    </message>
+    <message>
+        <source>Default Item Type</source>
+        <translation>Standardtyp der Einträge</translation>
+    </message>
+    <message>
+        <source>Default Item Security Level</source>
+        <translation>Standardsicherheitsstufe der Einträge</translation>
+    </message>
+</context>
+<context>
+    <name>XAQMLFolderTypeAndStatusPicker</name>
+    <message>
+        <source>Flagged:</source>
+        <translation>Markiert:</translation>
+    </message>
+    <message>
+        <source>Traffic Light</source>
+        <translation>Ampel</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
     </message>
 </context>
 <context>

@@ -814,6 +814,13 @@
     </message>
 </context>
 <context>
+    <name>CalendarPickerJS</name>
+    <message>
+        <source>No Reminder</source>
+        <translation>Aucun rappel</translation>
+    </message>
+</context>
+<context>
     <name>CloudInviteCheck</name>
     <message>
         <source>Name too short.</source>
@@ -837,6 +844,132 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCodes</name>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>L0</source>
+        <translation>L0</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation>L3</translation>
+    </message>
+    <message>
+        <source>L4</source>
+        <translation>L4</translation>
+    </message>
+    <message>
+        <source>L5</source>
+        <translation>L5</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Non classifié</translation>
+    </message>
+    <message>
+        <source>Controlled Unclassified</source>
+        <translation>Non classifié contrôlé</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Diffusion restreinte</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Confidentiel</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Secret</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Très secret</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelectionItemView</name>
+    <message>
+        <source>Hue </source>
+        <translation>Teinte </translation>
     </message>
 </context>
 <context>
@@ -961,6 +1094,17 @@
     <message>
         <source>Sa</source>
         <translation>sa</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePicker</name>
+    <message>
+        <source>Clear Date</source>
+        <translation>Effacer la date</translation>
+    </message>
+    <message>
+        <source>Set Date</source>
+        <translation>Définir la date</translation>
     </message>
 </context>
 <context>
@@ -2908,6 +3052,17 @@
     </message>
 </context>
 <context>
+    <name>ProjectSelectionView</name>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+</context>
+<context>
     <name>ProjectSettingsDefaultsContext</name>
     <message>
         <source>Context</source>
@@ -4239,6 +4394,77 @@
     </message>
 </context>
 <context>
+    <name>XAHTMLEditorView</name>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>À &amp;gauche</translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation>&amp;Centré</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>À &amp;droite</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Justifié</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Souligné</translation>
+    </message>
+    <message>
+        <source>&amp;Bullet</source>
+        <translation>&amp;Puces</translation>
+    </message>
+    <message>
+        <source>&amp;Numbered</source>
+        <translation>&amp;Numéros</translation>
+    </message>
+    <message>
+        <source>&amp;Indent</source>
+        <translation>&amp;Retrait</translation>
+    </message>
+    <message>
+        <source>&amp;Outdent</source>
+        <translation>Retrait &amp;négatif</translation>
+    </message>
+    <message>
+        <source>Insert Date</source>
+        <translation>Insérer la date</translation>
+    </message>
+    <message>
+        <source>Insert Link</source>
+        <translation>Insérer un lien</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
     <name>XAInplaceDialog</name>
     <message>
         <source>Info</source>
@@ -4322,6 +4548,37 @@
     </message>
 </context>
 <context>
+    <name>XAQMLDatePicker1</name>
+    <message>
+        <source>Enabled:</source>
+        <translation>Activé :</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>+1 Week</source>
+        <translation>+1 semaine</translation>
+    </message>
+    <message>
+        <source>+1 Month</source>
+        <translation>+1 mois</translation>
+    </message>
+</context>
+<context>
     <name>XAQMLDatePicker2</name>
     <message>
         <source>Enabled:</source>
@@ -4365,6 +4622,36 @@
     <message>
         <source>Minutes</source>
         <translation>Minutes</translation>
+    </message>
+</context>
+<context>
+    <name>XAQMLFolderSettingsPicker</name>
+    <message>
+        <source>Default Item Priority</source>
+        <translation>Priorité par défaut des éléments</translation>
+    </message>
+    <message>
+        <source>Default Item Type</source>
+        <translation>Type par défaut des éléments</translation>
+    </message>
+    <message>
+        <source>Default Item Security Level</source>
+        <translation>Niveau de sécurité par défaut des éléments</translation>
+    </message>
+</context>
+<context>
+    <name>XAQMLFolderTypeAndStatusPicker</name>
+    <message>
+        <source>Flagged:</source>
+        <translation>Marqué :</translation>
+    </message>
+    <message>
+        <source>Traffic Light</source>
+        <translation>Feu tricolore</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
     </message>
 </context>
 <context>

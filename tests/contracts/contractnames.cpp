@@ -28,6 +28,7 @@
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
 #include "xaqmlhelper.h"
+#include "xatexteditorhandler.h"
 
 #include <QRegularExpression>
 
@@ -88,6 +89,10 @@ const QList<SceneRole> &sceneRoles()
         // The riruzaz kit's wheel pickers read the global scene object alone,
         // in whichever engine places them.
         {QRegularExpression(QStringLiteral("^riruzaz/")), {Globals}},
+        // The edition's note editor: every format goes through its document
+        // handler, the registered type it holds as "document".
+        {QRegularExpression(QStringLiteral(R"(^Zan/Zanwick/Container/Inspectors/XAHTMLEditorView\.qml$)")),
+         {{QStringLiteral("document"), &XATextEditorHandler::staticMetaObject}, Globals}},
         // The edition's window scene: its controller and the library models it holds.
         {QRegularExpression(QStringLiteral("^Zan/")),
          {{QStringLiteral("QtHandler"), &EditionController::staticMetaObject},

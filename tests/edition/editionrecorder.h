@@ -60,6 +60,8 @@ public slots:
         m_log->add("dataChanged", {type, uid, field, value});
     }
     void dateChanged(const QString &field, const QString &dts) { m_log->add("dateChanged", {field, dts}); }
+    void moveToProject(const QString &projectUID) { m_log->add("moveToProject", {projectUID}); }
+    void colorSelectionChanged(int hue) { m_log->add("colorSelectionChanged", {hue}); }
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID)
     {
         m_log->add("removeContextForTypeFromItem", {pillUID, pillType, itemUID});

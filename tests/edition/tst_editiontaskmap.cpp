@@ -458,6 +458,182 @@ private slots:
         QVERIFY(!layer->isVisible());
     }
 
+    // The reminder sheet's date is stored for the task it was opened for
+    // with one change-log row; the same date again, or a text that names no
+    // moment, stores nothing.
+    void reminderSheetStoresTheReviewDate_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("loggedRows");
+        const QString review = QStringLiteral("2027-03-04 08:15:00 +0000");
+        QTest::newRow("set") << QString() << review << review << 1;
+        QTest::newRow("moved") << review << QStringLiteral("2027-03-05 17:40:00 +0000")
+                               << QStringLiteral("2027-03-05 17:40:00 +0000") << 1;
+        QTest::newRow("another offset") << QString() << QStringLiteral("2027-03-04 10:15:00 +0200") << review << 1;
+        QTest::newRow("cleared") << review << QString() << QString() << 1;
+        QTest::newRow("unchanged") << review << review << review << 0;
+        QTest::newRow("names no moment") << review << QStringLiteral("soon") << review << 0;
+    }
+    void reminderSheetStoresTheReviewDate()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, picked);
+        QFETCH(QString, stored);
+        QFETCH(int, loggedRows);
+        const QString uid = taskUID(4);
+        const QString other = taskUID(5);
+        const QString path = copyOf(m_short);
+        QVERIFY(openEdition(path));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set review_dt=? where uid in (?, ?)"),
+                                  {TaskFixture::textOrNull(before), uid, other}));
+        // Opened again: the list reads the review dates as stored.
+        QVERIFY(openEdition(path));
+        m_edition->displayDatePickerAt(QStringLiteral("review_dt"), 0, 0, uid);
+        const int rows = changeLogRows();
+        m_edition->dateChanged(QStringLiteral("review_dt"), picked);
+        QCOMPARE(storedText(QStringLiteral("review_dt"), uid), stored);
+        QCOMPARE(storedText(QStringLiteral("review_dt"), other), before);
+        QCOMPARE(changeLogRows() - rows, loggedRows);
+        if (picked == QLatin1String("soon"))
+            QVERIFY(SceneWarnings::take().join(QLatin1Char('\n')).contains(QStringLiteral("names no moment")));
+    }
+
+    // The move sheet's pick moves the task it was opened for, its subtasks
+    // with it, to the top level of the project, and closes the sheet; where
+    // the task view would refuse (a project shared read-only, one protected
+    // above the level open, a built-in list, no such project, a task that
+    // may not change) nothing is stored and a shown sheet stays open.
+    void moveSheetMovesTheTask_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("to a project") << taskUID(3) << QStringLiteral("P-HOME") << true;
+        QTest::newRow("a parent and its subtasks") << ParentUID << QStringLiteral("P-HOME") << true;
+        QTest::newRow("a subtask to the top of a project") << QStringLiteral("STEP-1") << QStringLiteral("P-HOME")
+                                                           << true;
+        QTest::newRow("to the Inbox") << QStringLiteral("STEP-2") << Inbox << true;
+        QTest::newRow("shared read-only") << taskUID(3) << SharedProject << false;
+        QTest::newRow("protected") << taskUID(3) << QStringLiteral("P-LOCKED") << false;
+        QTest::newRow("a built-in list") << taskUID(3) << QStringLiteral("INTERNAL PROJECTS") << false;
+        QTest::newRow("the trash") << taskUID(3) << QStringLiteral("GLOBAL DELETED") << false;
+        QTest::newRow("the completed list") << taskUID(3) << QStringLiteral("GLOBAL COMPLETED") << false;
+        QTest::newRow("no such project") << taskUID(3) << QStringLiteral("P-GONE") << false;
+        QTest::newRow("a protected task") << QStringLiteral("LOCKED") << QStringLiteral("P-HOME") << false;
+    }
+    void moveSheetMovesTheTask()
+    {
+        QFETCH(QString, uid);
+        QFETCH(QString, project);
+        QFETCH(bool, moved);
+        QVERIFY(openEdition(copyOf(m_short)));
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(TaskFixture::insertProject(db, QStringLiteral("P-HOME"), QStringLiteral("Home")));
+        QVERIFY(TaskFixture::exec(db, QStringLiteral("insert into aiprojects (uid, name, type, protectionlevel) "
+                                                     "values ('P-LOCKED', 'Locked away', 'P', 3)")));
+        const QString oldProject = storedText(QStringLiteral("aiprojects_uid"), uid);
+        const QString oldParent = storedText(QStringLiteral("super_uid"), uid);
+        auto *layer = m_edition->window()->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+        m_edition->displayMoveToPickerAt(0, 0, uid);
+        const bool shown = layer->isVisible();
+        QCOMPARE(shown, uid != QLatin1String("LOCKED"));
+        const int rows = changeLogRows();
+        m_edition->moveToProject(project);
+        QCOMPARE(storedText(QStringLiteral("aiprojects_uid"), uid), moved ? project : oldProject);
+        QCOMPARE(storedText(QStringLiteral("super_uid"), uid), moved ? QString() : oldParent);
+        QCOMPARE(layer->isVisible(), shown && !moved);
+        if (uid == ParentUID) {
+            for (int step = 0; step < FewSubtasks; ++step)
+                QCOMPARE(storedText(QStringLiteral("aiprojects_uid"), QStringLiteral("STEP-%1").arg(step)), project);
+            QCOMPARE(storedText(QStringLiteral("super_uid"), QStringLiteral("STEP-0")), ParentUID);
+        }
+        QCOMPARE(changeLogRows() > rows, moved);
+        if (!moved)
+            return;
+        // The Inbox on show is read again: a task moved away has left it.
+        EditionTaskList &list = m_edition->taskList();
+        QTRY_VERIFY(list.model() && !list.model()->isLoading() && !list.rows().pending());
+        QCOMPARE(list.recordOfTask(uid) >= 0, project == Inbox);
+    }
+
+    // The note sheet hands back its text once; the controller stores the
+    // note with its HTML mark in one write and one change-log row, for the
+    // task the sheet was opened for, when that task may still be changed.
+    void noteSheetStoresTheNoteWithItsMarkInOneWrite_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("protectWhileOpen");
+        QTest::addColumn<bool>("stored");
+        const QString edited = QStringLiteral("<p>Call <b>Bob</b> at noon</p>");
+        QTest::newRow("edited") << Inbox << taskUID(3) << edited << false << true;
+        QTest::newRow("a task without a note") << Inbox << taskUID(4) << edited << false << true;
+        QTest::newRow("untouched") << Inbox << taskUID(3) << QString() << false << false;
+        // Refused with a warning: nothing the user typed goes unnoticed.
+        QTest::newRow("protected while open") << Inbox << taskUID(3) << edited << true << false;
+        // Shown for reading only.
+        QTest::newRow("read-only shared") << SharedProject << QStringLiteral("SHARED-TASK") << edited << false << false;
+    }
+    void noteSheetStoresTheNoteWithItsMarkInOneWrite()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, uid);
+        QFETCH(QString, typed);
+        QFETCH(bool, protectWhileOpen);
+        QFETCH(bool, stored);
+        QVERIFY(openEdition(copyOf(m_short), list));
+        const QString noteBefore = storedText(QStringLiteral("comment"), uid);
+        const QString markBefore = storedText(QStringLiteral("delegatedto"), uid);
+        auto *layer = m_edition->window()->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+        m_edition->displayCommentPickerAt(57, 0, uid);
+        QCOMPARE(layer->property("currentOverlay").toString(), QStringLiteral("COMMENT"));
+        auto *editor = layer->property("currentContent").value<QObject *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->property("isEditable").toBool(), list == Inbox);
+        if (!typed.isEmpty())
+            editor->setProperty("text", typed);
+        const QString edited = editor->property("text").toString();
+        if (protectWhileOpen)
+            QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                      QStringLiteral("update aiitems set protectionlevel=3 where uid=?"), {uid}));
+        const int before = changeLogRows();
+        QMetaObject::invokeMethod(m_edition->window(), "hideDialog");
+        QCOMPARE(storedText(QStringLiteral("comment"), uid), stored ? edited : noteBefore);
+        QCOMPARE(storedText(QStringLiteral("delegatedto"), uid), stored ? QStringLiteral("1") : markBefore);
+        QCOMPARE(changeLogRows() - before, stored ? 1 : 0);
+        if (stored)
+            QVERIFY(edited.contains(QStringLiteral("Bob")));
+        const QStringList warnings = SceneWarnings::take();
+        QCOMPARE(warnings.size(), stored || typed.isEmpty() ? 0 : 1);
+        if (!warnings.isEmpty())
+            QVERIFY(warnings.constFirst().contains(QStringLiteral("was not stored")));
+    }
+
+    // A note sheet still open when another task's note opens hands its text
+    // to its own task; a plain-text note opens as its text, not as markup.
+    void noteSheetStoresForTheTaskItWasOpenedFor()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        const QString first = taskUID(3);
+        const QString second = taskUID(6);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set comment=?, delegatedto='0' where uid=?"),
+                                  {QStringLiteral("if a < b then <b>c</b>"), second}));
+        auto *layer = m_edition->window()->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+        m_edition->displayCommentPickerAt(57, 0, first);
+        layer->property("currentContent").value<QObject *>()->setProperty("text", QStringLiteral("<p>First</p>"));
+        m_edition->displayCommentPickerAt(57, 0, second);
+        QVERIFY(storedText(QStringLiteral("comment"), first).contains(QStringLiteral("First")));
+        QCOMPARE(storedText(QStringLiteral("comment"), second), QStringLiteral("if a < b then <b>c</b>"));
+        auto *editor = layer->property("currentContent").value<QObject *>();
+        QVERIFY(editor->property("text").toString().contains(QStringLiteral("if a &lt; b then &lt;b&gt;c&lt;/b&gt;")));
+        QMetaObject::invokeMethod(m_edition->window(), "hideDialog");
+        QCOMPARE(storedText(QStringLiteral("comment"), second), QStringLiteral("if a < b then <b>c</b>"));
+    }
+
 private:
     enum Write { Rename, RenameBlank, Complete, Flag, FlagAndBurn, FlagOutOfRange };
     enum Operation { DownPastTheNodes, ScrollToTheEnd, EditFarRow, DropOntoFarRow, CollapseParent, ExpandParent };

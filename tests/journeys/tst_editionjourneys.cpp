@@ -1,7 +1,9 @@
 #include "../taskmodel/taskfixture.h"
+#include "aicommentinspector.h"
 #include "dbhandler.h"
 #include "editioncontroller.h"
 #include "journeytest.h"
+#include "localhttpserver.h"
 #include "mainscene.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
@@ -277,7 +279,113 @@ private slots:
         QVERIFY(m_journey->allWell());
     }
 
+    // A developer writes a task's note in the edition: the note button of
+    // the task's action strip opens the editor, a typed line with one word
+    // bolded by the toolbar is stored as the task's HTML note when the panel
+    // closes, and the word is still bold after a restart, in the edition and
+    // in the main window's note window. A note naming an image on a web
+    // server opens without a request to it.
+    void editionNoteIsTypedBoldedAndStored()
+    {
+        LocalHttpServer web;
+        QVERIFY(web.start());
+        m_journey->setMainScene(EditionScene);
+        STEP(m_journey->start());
+        QVERIFY(storeInboxTasks(6));
+        QVERIFY(TaskFixture::exec(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)),
+                                  QStringLiteral("update aiitems set comment=?, delegatedto='1' where uid='EDITION-3'"),
+                                  {QStringLiteral("<p>Plan <img src=\"%1/plan.png\" width=\"40\" height=\"40\"></p>")
+                                       .arg(web.baseAddress())}));
+        STEP(m_journey->restart());
+        SEEN(editionNode(inboxTitle(1)));
+
+        QQuickItem *editor = nullptr;
+        STEP(openNote(inboxTitle(1), editor));
+        QQuickItem *text = nodePart(editor, "textArea");
+        SEEN(text->hasActiveFocus());
+        SEEN(nodePart(editor, "placeholder")->isVisible());
+        STEP(m_journey->type(QStringLiteral("Call Bob today")));
+        SEEN(!nodePart(editor, "placeholder")->isVisible());
+        // "Bob" selected with the keyboard, then the toolbar's Bold.
+        STEP(m_journey->press(QStringLiteral("Home")));
+        for (int i = 0; i < 5; ++i)
+            STEP(m_journey->press(QStringLiteral("Right")));
+        for (int i = 0; i < 3; ++i)
+            STEP(m_journey->press(QStringLiteral("shift+Right")));
+        SEEN(text->property("selectedText").toString() == QLatin1String("Bob"));
+        STEP(m_journey->click(nodePart(editor, "boldButton")));
+        SEEN(nodePart(editor, "boldButton")->property("checked").toBool());
+        // Away from the word the button shows plain text again.
+        STEP(m_journey->press(QStringLiteral("End")));
+        SEEN(!nodePart(editor, "boldButton")->property("checked").toBool());
+        m_journey->picture(QStringLiteral("edition-note-editor"));
+        STEP(m_journey->click(part("fullscreenOverlayContentClose_")));
+        SEEN(!part("dialogOverlay_")->isVisible());
+        SEEN(isBoldBob(m_journey->rows().task(QStringLiteral("EDITION-1")).note));
+        QVERIFY(m_journey->rows().task(QStringLiteral("EDITION-1")).noteIsHTML);
+        QVERIFY(m_journey->allWell());
+
+        STEP(m_journey->restart());
+        SEEN(editionNode(inboxTitle(1)));
+        QCOMPARE(m_journey->rows().task(QStringLiteral("EDITION-1")).noteIsHTML, true);
+        STEP(openNote(inboxTitle(1), editor));
+        QVERIFY(isBoldBob(editor->property("text").toString()));
+        // The cursor on "Bob": the toolbar shows it bold.
+        STEP(m_journey->click(nodePart(editor, "textArea")));
+        STEP(m_journey->press(QStringLiteral("ctrl+Home")));
+        for (int i = 0; i < 6; ++i)
+            STEP(m_journey->press(QStringLiteral("Right")));
+        SEEN(nodePart(editor, "boldButton")->property("checked").toBool());
+        STEP(m_journey->click(part("fullscreenOverlayContentClose_")));
+        SEEN(!part("dialogOverlay_")->isVisible());
+
+        STEP(openNote(inboxTitle(3), editor));
+        QVERIFY(editor->property("text").toString().contains(web.baseAddress() + QStringLiteral("/plan.png")));
+        m_journey->picture(QStringLiteral("edition-note-with-web-image"));
+        QTest::qWait(500);
+        QCOMPARE(web.requests().size(), 0);
+        STEP(m_journey->click(part("fullscreenOverlayContentClose_")));
+        QVERIFY(m_journey->allWell());
+
+        // Started without the option, the main window's note window shows the word bold.
+        m_journey->setMainScene(QString());
+        STEP(m_journey->restart());
+        THEN(selectTask(inboxTitle(1)));
+        STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
+        QQuickWindow *noteWindow = nullptr;
+        SEEN((noteWindow = m_journey->controller()->commentInspectorForUID(QStringLiteral("EDITION-1")))
+             && noteWindow->isVisible());
+        QQuickItem *noteText = noteWindow->contentItem()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        SEEN(noteText && isBoldBob(noteText->property("text").toString()));
+        m_journey->screenPicture(QStringLiteral("edition-note-in-the-note-window"));
+        QVERIFY(m_journey->allWell());
+    }
+
 private:
+    // Selects the task by a click and opens its note from its action strip.
+    bool openNote(const QString &title, QQuickItem *&editor)
+    {
+        QQuickItem *node = editionNode(title);
+        if (!m_journey->click(node))
+            return false;
+        QQuickItem *notePicker = nullptr;
+        if (!QTest::qWaitFor([&] { return (notePicker = nodePart(node, "notePicker")) && notePicker->isVisible(); }))
+            return false;
+        if (!m_journey->click(notePicker))
+            return false;
+        QQuickItem *layer = part("dialogOverlay_");
+        return QTest::qWaitFor([&] {
+            editor = layer ? layer->property("currentContent").value<QQuickItem *>() : nullptr;
+            return layer->isVisible() && editor && editor->isVisible();
+        });
+    }
+
+    // "Bob" alone is bold in "Call Bob today".
+    static bool isBoldBob(const QString &html)
+    {
+        return html.contains(QStringLiteral("Call <span style=\" font-weight:600;\">Bob</span> today"));
+    }
+
     QQuickItem *nodeOfKind(const QString &type) const
     {
         for (QQuickItem *shown : m_journey->editionController()->taskList().rows().rowScenes()) {

@@ -33,8 +33,9 @@ const QVector<Layer> &layers()
         {QStringLiteral("notes"), Services},
         // The dock hosts the task view.
         {QStringLiteral("widgets"), Services + QStringList{QStringLiteral("taskview")}},
-        // The edition's controller works on the task view's row lifecycle.
-        {QStringLiteral("edition"), Services + QStringList{QStringLiteral("taskview")}},
+        // The edition's controller works on the task view's row lifecycle;
+        // its note sheet stores and shows notes as the note windows do.
+        {QStringLiteral("edition"), Services + QStringList{QStringLiteral("taskview"), QStringLiteral("notes")}},
         {QStringLiteral("app"),
          Services + QStringList{QStringLiteral("taskview"), QStringLiteral("notes"), QStringLiteral("widgets"),
                                 QStringLiteral("edition")}},

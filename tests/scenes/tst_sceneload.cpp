@@ -124,7 +124,8 @@ private slots:
         // The roles the share and invitations lists hand their rows.
         for (const char *name : {"email", "status", "membertype", "invitedby", "aisyncmembers_uid", "targetdbname"})
             context->setContextProperty(QString::fromLatin1(name), QString());
-        for (const char *name : {"level", "itemCount", "colorMarker", "trafficLight", "activity", "modelType",
+        // "hue": the colour sheet's row role.
+        for (const char *name : {"level", "hue", "itemCount", "colorMarker", "trafficLight", "activity", "modelType",
                                  "uiStyle", "fontStyle", "fontRenderType", "subtitleFontPixelSize",
                                  "activeHeaderHeight", "sectionHeaderFontRenderType"})
             context->setContextProperty(QString::fromLatin1(name), QVariant(0));

@@ -39,32 +39,16 @@ Rectangle {
         return DateCalendar.zeroPad(num, count)
     }
     function buildCal(m, y) {
-        var today = now()
-        var todayMark = today.getFullYear() === y && today.getMonth() + 1 === m ? today.getDate() : 0
         var selectionMark = 0
         if (enabled) {
             var picked = shown.pickedMonth > 0
                     ? DateCalendar.normalised(theDay, shown.pickedMonth, shown.pickedYear)
                     : DateCalendar.normalised(theDay, theMonth, theYear)
-            if (picked.year === y && picked.month === m)
-                selectionMark = picked.day
+            selectionMark = DateCalendar.dayInMonth(picked, m, y)
         }
         currentMonth = DateCalendar.monthNames()[m - 1]
         currentYear = y
-        var headers = DateCalendar.weekdayNames()
-        for (var h = 0; h < 7; ++h) {
-            weekdayHeaders.itemAt(h).operation = headers[h]
-            weekdayHeaders.itemAt(h).selected = false
-        }
-        for (var i = 0; i < 42; ++i) {
-            var cell = dayCells.itemAt(i)
-            var day = DateCalendar.dayInCell(i, m, y)
-            cell.operation = day > 0 ? day : ""
-            cell.opcode = day > 0 ? "d" : ""
-            cell.enabled = day > 0
-            cell.framed = day > 0 && day === todayMark
-            cell.selected = day > 0 && day === selectionMark
-        }
+        DateCalendar.fillMonth(weekdayHeaders, dayCells, m, y, DateCalendar.dayInMonth(now(), m, y), selectionMark)
         shown.month = m
         shown.year = y
     }
@@ -164,13 +148,19 @@ Rectangle {
             }
             xaqmlDatePicker1.buildClock()
         }
+        // Shows the month step months (1 or -1) after the one on show.
+        function pageMonth(step) {
+            var next = DateCalendar.monthStep(xaqmlDatePicker1.displayMonth, xaqmlDatePicker1.displayYear, step)
+            xaqmlDatePicker1.displayMonth = next.month
+            xaqmlDatePicker1.displayYear = next.year
+            xaqmlDatePicker1.loadMonth(next.month, next.year)
+        }
         function takes(opcode, value) {
             return ["d", "a", "p", "h", "m"].indexOf(opcode) >= 0 && !isNaN(value)
         }
         // A field of the time that is missing or no number counts as 0.
         function field(start) {
-            var value = parseInt(xaqmlDatePicker1.theTime.substr(start, 2), 10)
-            return DateCalendar.zeroPad(isNaN(value) ? 0 : value, 2)
+            return DateCalendar.zeroPad(DateCalendar.timeField(xaqmlDatePicker1.theTime, start), 2)
         }
         function timeAfter(opcode, value) {
             if (opcode === "m")
@@ -257,15 +247,7 @@ Rectangle {
                 x: 0
                 source: "pics/CalendarBackButton12px.png"
 
-                onClicked: {
-                    if (xaqmlDatePicker1.displayMonth > 1) {
-                        xaqmlDatePicker1.displayMonth -= 1
-                    } else {
-                        xaqmlDatePicker1.displayYear -= 1
-                        xaqmlDatePicker1.displayMonth = 12
-                    }
-                    xaqmlDatePicker1.loadMonth(xaqmlDatePicker1.displayMonth, xaqmlDatePicker1.displayYear)
-                }
+                onClicked: shown.pageMonth(-1)
             }
 
             DateNavButton {
@@ -285,15 +267,7 @@ Rectangle {
                 x: 28
                 source: "pics/CalendarNextButton12px.png"
 
-                onClicked: {
-                    if (xaqmlDatePicker1.displayMonth < 12) {
-                        xaqmlDatePicker1.displayMonth += 1
-                    } else {
-                        xaqmlDatePicker1.displayYear += 1
-                        xaqmlDatePicker1.displayMonth = 1
-                    }
-                    xaqmlDatePicker1.loadMonth(xaqmlDatePicker1.displayMonth, xaqmlDatePicker1.displayYear)
-                }
+                onClicked: shown.pageMonth(1)
             }
 
             Text {

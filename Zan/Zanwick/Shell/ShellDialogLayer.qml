@@ -98,13 +98,12 @@ Rectangle {
         if (content) {
             if (currentOverlay === "COMMENT") {
                 log_.trace("note of ", String(content.text).length, " characters")
-                if (content.text !== loadedOption_) {
+                // The controller stores the note with its HTML mark.
+                if (content.text !== loadedOption_)
                     QtHandler.dataChanged("", "", "comment", content.text)
-                    QtHandler.dataChanged("", "", "delegatedto", "2")
-                }
             } else if (currentOverlay === "NEXTREVIEW") {
                 log_.trace("CHANGED DATE:", content.modsqldts)
-                if (content.modsqldts !== "" && content.modsqldts !== loadedOption_)
+                if (content.modsqldts !== loadedOption_)
                     QtHandler.dateChanged("review_dt", content.modsqldts)
             }
             content.destroy()

@@ -64,14 +64,13 @@ Item {
         }
     }
 
-    TestCase {
+    DatePickerCase {
         id: testCase
 
         function make(properties) {
-            var picker = createTemporaryObject(pickerMaker, scene, properties || {})
-            verify(picker)
+            var picker = makePicker(properties)
             // The grids place their cells when the scene is next drawn.
-            tryVerify(function () { return cell(picker, "xld57").x > 0 && cell(picker, "xlm16").y > 0 })
+            tryVerify(function () { return cell(picker, "xlm16").y > 0 })
             return picker
         }
         function loadDate(picker, day, month, year, time) {
@@ -82,31 +81,6 @@ Item {
                 picker.theTime = time
             picker.loadSelectedMonth()
             picker.loadSelectedTime()
-        }
-        function cellName(index) {
-            return "xld" + Math.floor(index / 7) + (index % 7 + 1)
-        }
-        function cell(picker, name) {
-            var found = findChild(picker, name)
-            verify(found, name)
-            return found
-        }
-        function dayCell(picker, day) {
-            for (var i = 0; i < 42; ++i) {
-                var candidate = cell(picker, cellName(i))
-                if (candidate.operation === String(day))
-                    return candidate
-            }
-            fail("no cell shows " + day)
-        }
-        // The texts of the cells that carry a mark, in reading order.
-        function markedDays(picker, mark) {
-            var marked = []
-            for (var i = 0; i < 42; ++i) {
-                if (cell(picker, cellName(i))[mark])
-                    marked.push(cell(picker, cellName(i)).operation)
-            }
-            return marked
         }
         // "am 7", "pm 12", "min 30": the marked hour and minute buttons.
         function markedTimes(picker) {
@@ -137,12 +111,10 @@ Item {
         function clickSwitch(picker) {
             mouseClick(cell(picker, "timePickerOnOffSwitch"))
         }
-        function shownMonth(picker) {
-            return cell(picker, "dateNavLabel").text
-        }
 
         name: "DatePicker2"
-        when: windowShown
+        maker: pickerMaker
+        pickerParent: scene
 
         function test_fixed_panel() {
             var picker = make()
@@ -165,46 +137,13 @@ Item {
         }
 
         function test_calendar_table_data() {
-            return [
-                { "tag": "July 2010", "month": 7, "year": 2010, "first": "xld05", "last": "xld47", "days": 31,
-                  "label": "July 2010" },
-                { "tag": "October 2016, sixth row", "month": 10, "year": 2016, "first": "xld07", "last": "xld52",
-                  "days": 31, "label": "October 2016" },
-                { "tag": "February 2000", "month": 2, "year": 2000, "first": "xld03", "last": "xld43", "days": 29,
-                  "label": "February 2000" },
-                { "tag": "February 2016", "month": 2, "year": 2016, "first": "xld02", "last": "xld42", "days": 29,
-                  "label": "February 2016" },
-                { "tag": "February 1900", "month": 2, "year": 1900, "first": "xld05", "last": "xld44", "days": 28,
-                  "label": "February 1900" },
-                { "tag": "February 2015, four rows", "month": 2, "year": 2015, "first": "xld01", "last": "xld37",
-                  "days": 28, "label": "February 2015" },
-                { "tag": "February 2100", "month": 2, "year": 2100, "first": "xld02", "last": "xld41", "days": 28,
-                  "label": "February 2100" }
-            ]
+            return calendarCases()
         }
 
         function test_calendar_table(data) {
             var picker = make()
             picker.loadMonth(data.month, data.year)
-            compare(shownMonth(picker), data.label)
-            compare(cell(picker, data.first).operation, "1")
-            compare(cell(picker, data.last).operation, String(data.days))
-            var day = 0
-            for (var i = 0; i < 42; ++i) {
-                var dayCellAt = cell(picker, cellName(i))
-                if (cellName(i) === data.first)
-                    day = 1
-                var inMonth = day >= 1 && day <= data.days
-                compare(dayCellAt.operation, inMonth ? String(day) : "", cellName(i))
-                compare(dayCellAt.opcode, inMonth ? "d" : "", cellName(i))
-                compare(dayCellAt.enabled, inMonth, cellName(i))
-                if (day >= 1)
-                    ++day
-            }
-            var headers = []
-            for (var h = 1; h <= 7; ++h)
-                headers.push(cell(picker, "xlwd" + h).operation)
-            compare(headers, ["Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"])
+            compareCalendar(picker, data)
         }
 
         function test_navigation_data() {

@@ -70,7 +70,17 @@ TestCase {
         compare(editionCalls.take(), ["dateChanged(review_dt, 2025-03-05 10:30:00 +0000)"])
     }
 
-    function test_changedNoteIsSentInTwoCalls() {
+    // Cleared in the sheet, the reminder goes back empty: the task loses it.
+    function test_clearedReminderIsSent() {
+        var layer = part("dialogOverlay_")
+        shell.showDialog("NEXTREVIEW", "2025-03-04 09:00:00 +0000")
+        mouseClick(findChild(layer.currentContent, "clearDateButton"))
+        compare(layer.currentContent.modsqldts, "")
+        shell.hideDialog()
+        compare(editionCalls.take(), ["dateChanged(review_dt, )"])
+    }
+
+    function test_changedNoteIsSentInOneCall() {
         var layer = part("dialogOverlay_")
         shell.showDialog("COMMENT", note)
         var editor = layer.currentContent
@@ -78,7 +88,7 @@ TestCase {
         editor.text = "<p>Call Alice</p>"
         var changed = editor.text
         mouseClick(findChild(shell.contentItem, "fullscreenOverlayContentClose_"))
-        compare(editionCalls.take(), ["dataChanged(, , comment, " + changed + ")", "dataChanged(, , delegatedto, 2)"])
+        compare(editionCalls.take(), ["dataChanged(, , comment, " + changed + ")"])
     }
 
     function test_overlayKinds_data() {

@@ -1,0 +1,233 @@
+import QtQuick 2.7
+import "CollectionCodes.js" as CollectionCodes
+
+// The collection picker for a collection's kind, flag, traffic light and
+// activity, under a preview bar with the collection's icon, light and
+// activity mark. The host writes the flag and the three codes silently; a
+// click on a segment writes the row's code and then announces it, also when
+// the code stays the same; a click on the switch writes folderFlaggedResult
+// and announces it, leaving folderFlagged and the preview to the host.
+// Plain pixels.
+Item {
+    id: xaqmlFolderTypePicker
+
+    // Declared for hosts; nothing here reads it.
+    property bool enabled: true
+    property bool folderFlagged: true
+    property string folderFlaggedResult: ""
+    property string folderTypeString: ""
+    property int repeaterTypeSegmentSelected: 0
+    property string folderTrafficLightString: ""
+    property int repeaterTrafficLightSegmentSelected: 0
+    property string folderActivityString: ""
+    property int repeaterActivitySegmentSelected: 0
+
+    signal folderTrafficLightStringResultUpdated()
+    signal folderActivityStringResultUpdated()
+    signal folderFlaggingUpdated()
+    signal folderTypeStringResultUpdated()
+
+    function updatePreview() {
+        iconPreviewImage.source = CollectionCodes.kindIcon(folderTypeString, folderFlagged)
+        iconPreviewTagImage.source = CollectionCodes.trafficLightTag(folderTrafficLightString)
+        iconPreviewRunStatusOverlayImage.source = CollectionCodes.activityMark(folderActivityString)
+    }
+    function updateFolderTypeString() {
+        folderTypeString = CollectionCodes.codeOf(repeaterTypeSegmentSelected, segmentModel.count)
+        folderTypeStringResultUpdated()
+    }
+    function updateFolderTrafficLightString() {
+        folderTrafficLightString = CollectionCodes.codeOf(repeaterTrafficLightSegmentSelected, segmentTrafficLightModel.count)
+        folderTrafficLightStringResultUpdated()
+    }
+    function updateFolderActivityString() {
+        folderActivityString = CollectionCodes.codeOf(repeaterActivitySegmentSelected, segmentActivityModel.count)
+        folderActivityStringResultUpdated()
+    }
+
+    objectName: "xaqmlFolderTypePicker"
+    width: 250
+    height: 364
+
+    onFolderTypeStringChanged: {
+        repeaterTypeSegmentSelected = CollectionCodes.kindIndex(folderTypeString)
+        repeatSegmentControl.showSelection()
+        updatePreview()
+    }
+    onFolderTrafficLightStringChanged: {
+        repeaterTrafficLightSegmentSelected = CollectionCodes.trafficLightIndex(folderTrafficLightString)
+        repeatSegmentTrafficLightControl.showSelection()
+        updatePreview()
+    }
+    onFolderActivityStringChanged: {
+        repeaterActivitySegmentSelected = CollectionCodes.activityIndex(folderActivityString)
+        repeatSegmentActivityControl.showSelection()
+        updatePreview()
+    }
+    onFolderFlaggedChanged: {
+        // A click on the switch replaces its binding, so the value is set again.
+        flaggingOnOff.switchOn = folderFlagged
+        flaggingOnOff.loadSettings()
+        updatePreview()
+    }
+    // The preview shows the defaults until the host writes its values.
+    Component.onCompleted: updatePreview()
+
+    CollectionChoiceModel {
+        id: segmentModel
+
+        objectName: "segmentModel"
+        choice: "kind"
+    }
+
+    CollectionChoiceModel {
+        id: segmentTrafficLightModel
+
+        objectName: "segmentTrafficLightModel"
+        choice: "trafficLight"
+    }
+
+    CollectionChoiceModel {
+        id: segmentActivityModel
+
+        objectName: "segmentActivityModel"
+        choice: "activity"
+    }
+
+    Rectangle {
+        id: iconPreviewRect
+
+        objectName: "iconPreviewRect"
+        x: 10
+        width: parent.width - 20
+        height: 24
+        color: "#e0e4ef"
+        border.width: 1
+        border.color: "black"
+
+        Image {
+            id: iconPreviewImage
+
+            objectName: "iconPreviewImage"
+            x: 5
+        }
+
+        Image {
+            id: iconPreviewRunStatusOverlayImage
+
+            objectName: "iconPreviewRunStatusOverlayImage"
+            x: 14
+            y: 11
+        }
+
+        Text {
+            x: 30
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Folder Preview"
+            color: "black"
+            font.family: "Open Sans SemiBold"
+            font.pixelSize: 13
+        }
+
+        Image {
+            id: iconPreviewTagImage
+
+            objectName: "iconPreviewTagImage"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: -8
+        }
+    }
+
+    XAHDivisionLine { y: 40; width: parent.width }
+
+    Item {
+        id: flaggingOnOffControl
+
+        objectName: "flaggingOnOffControl"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 43
+        anchors.bottom: parent.bottom
+
+        Rectangle {
+            id: flaggingOnOffControlRect
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            height: 25
+            color: "transparent"
+            clip: true
+
+            XAOnOffSelector2 {
+                id: flaggingOnOff
+
+                objectName: "flaggingOnOff"
+                labelText: qsTr("Flagged:")
+                switchOn: xaqmlFolderTypePicker.folderFlagged
+
+                onSwitchChanged: {
+                    xaqmlFolderTypePicker.folderFlaggedResult = switchOn ? "1" : "0"
+                    xaqmlFolderTypePicker.folderFlaggingUpdated()
+                }
+            }
+        }
+    }
+
+    XAHDivisionLine { y: 85; width: parent.width }
+
+    CollectionSegmentRow {
+        id: repeatSegmentControl
+
+        objectName: "repeatSegmentControl"
+        gridName: "segmentGrid"
+        anchors.topMargin: 110
+        title: "Folder Type"
+        model: segmentModel
+        selection: xaqmlFolderTypePicker.repeaterTypeSegmentSelected
+
+        onSegmentClicked: {
+            xaqmlFolderTypePicker.repeaterTypeSegmentSelected = index
+            xaqmlFolderTypePicker.updateFolderTypeString()
+        }
+    }
+
+    CollectionSegmentRow {
+        id: repeatSegmentTrafficLightControl
+
+        objectName: "repeatSegmentTrafficLightControl"
+        gridName: "segmentTrafficLightGrid"
+        anchors.topMargin: 170
+        title: qsTr("Traffic Light")
+        model: segmentTrafficLightModel
+        selection: xaqmlFolderTypePicker.repeaterTrafficLightSegmentSelected
+
+        onSegmentClicked: {
+            xaqmlFolderTypePicker.repeaterTrafficLightSegmentSelected = index
+            xaqmlFolderTypePicker.updateFolderTrafficLightString()
+        }
+    }
+
+    CollectionSegmentRow {
+        id: repeatSegmentActivityControl
+
+        objectName: "repeatSegmentActivityControl"
+        gridName: "segmentActivityGrid"
+        anchors.topMargin: 230
+        title: qsTr("Activity")
+        model: segmentActivityModel
+        selection: xaqmlFolderTypePicker.repeaterActivitySegmentSelected
+        labelPixelSize: 8
+        labelTopMargin: 6
+
+        onSegmentClicked: {
+            xaqmlFolderTypePicker.repeaterActivitySegmentSelected = index
+            xaqmlFolderTypePicker.updateFolderActivityString()
+        }
+    }
+
+    XAHDivisionLine { y: 275; width: parent.width }
+}

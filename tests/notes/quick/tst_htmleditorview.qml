@@ -1,0 +1,226 @@
+import QtQuick 2.7
+import QtTest 1.2
+
+// The edition's note editor over its real document handler: the size and
+// outdent choices, the toolbar's states, the placeholder, links, the
+// hidden toolbar, and a note naming an image on a web server.
+Item {
+    id: host
+
+    width: 900
+    height: 500
+
+    TestCase {
+        id: testCase
+
+        property var view: null
+        property var handler: null
+        property var textArea: null
+
+        function part(name) {
+            var found = findChild(view, name)
+            verify(found, name)
+            return found
+        }
+
+        function load(html) {
+            view._isLoading = true
+            view.text = html
+            view._isLoading = false
+        }
+
+        // Selects as the user does: the text area's own selection, which the
+        // view hands the handler.
+        function select(start, end) {
+            textArea.select(start, end)
+            compare(handler.selectionStart, start)
+            compare(handler.selectionEnd, end)
+        }
+
+        function sizeIndex(text) {
+            var box = part("fontSizeComboBox")
+            for (var i = 0; i < box.model.count; ++i)
+                if (box.model.get(i).text === text)
+                    return i
+            fail("no size " + text)
+        }
+
+        function init() {
+            var component = Qt.createComponent("qrc:/Zan/Zanwick/Container/Inspectors/XAHTMLEditorView.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            view = component.createObject(host)
+            handler = findChild(view, "XATextEditorHandler")
+            textArea = findChild(view, "textArea")
+            verify(handler && textArea)
+            waitForRendering(view)
+        }
+
+        function cleanup() {
+            view.destroy()
+            view = null
+            wait(0)
+        }
+
+        name: "HTMLEditorView"
+        when: windowShown
+
+        // "Default" is the notes size of the settings, never the -1 that
+        // stands for it in the box.
+        function test_defaultSizeAppliesTheNotesSize() {
+            load("<p>hello world</p>")
+            select(0, 5)
+            var box = part("fontSizeComboBox")
+            box.activated(sizeIndex("30"))
+            compare(handler.fontSize, 30)
+            box.activated(sizeIndex("Default"))
+            verify(handler.settingsDefaultFontSize() !== 30)
+            compare(handler.fontSize, handler.settingsDefaultFontSize())
+        }
+
+        // "Default" in the family box is the notes font; filling the box
+        // when the view opens sets no family at all.
+        function test_defaultFamilyIsTheNotesFont() {
+            load("<p>hello world</p>")
+            var before = view.text
+            select(0, 5)
+            compare(view.text, before)
+            var box = part("fontFamilyComboBox")
+            compare(box.textAt(0), "Default")
+            box.activated(0)
+            compare(handler.fontFamily, handler.settingsDefaultFontFamily())
+            verify(view.text.indexOf("font-family:'Default'") < 0)
+        }
+
+        function test_outdentStopsAtZero_data() {
+            return [{tag: "unindented", indents: 0, outdents: 1}, {tag: "indented once", indents: 1, outdents: 3}]
+        }
+
+        function test_outdentStopsAtZero(data) {
+            load("<p>one paragraph</p>")
+            textArea.cursorPosition = 3
+            for (var i = 0; i < data.indents; ++i)
+                mouseClick(part("indentButton"))
+            compare(handler.indent, data.indents)
+            for (var j = 0; j < data.outdents; ++j)
+                mouseClick(part("outdentButton"))
+            compare(handler.indent, 0)
+            verify(view.text.indexOf("-qt-block-indent:-") < 0)
+        }
+
+        // The button shows the text under the cursor, however often it was pressed.
+        function test_underlineShowsTheHandlersState() {
+            load("<p><u>under</u> plain</p>")
+            var action = part("underlineAction")
+            textArea.cursorPosition = 2
+            verify(handler.underline)
+            verify(action.checked)
+            textArea.cursorPosition = 9
+            verify(!handler.underline)
+            verify(!action.checked)
+            select(6, 11)
+            mouseClick(part("underlineButton"))
+            verify(handler.underline)
+            verify(action.checked)
+            mouseClick(part("underlineButton"))
+            verify(!action.checked)
+            mouseClick(part("underlineButton"))
+            verify(action.checked)
+            textArea.cursorPosition = 0
+            select(0, 0)
+            verify(action.checked)
+        }
+
+        function test_boldButtonBoldsTheSelection() {
+            load("<p>call Bob today</p>")
+            select(5, 8)
+            mouseClick(part("boldButton"))
+            verify(handler.bold)
+            verify(part("boldAction").checked)
+            verify(/font-weight:600;">Bob</.test(view.text), view.text)
+            textArea.cursorPosition = 12
+            verify(!part("boldAction").checked)
+        }
+
+        function test_placeholder_data() {
+            return [
+                {tag: "empty", html: "", shown: true},
+                {tag: "white space", html: "<p>  \t </p>", shown: true},
+                {tag: "empty paragraphs", html: "<p></p><p> </p>", shown: true},
+                {tag: "text", html: "<p>x</p>", shown: false},
+                {tag: "text after space", html: "<p>   x</p>", shown: false}
+            ]
+        }
+
+        function test_placeholder(data) {
+            view.placeholder = "Write a note"
+            load(data.html)
+            compare(part("placeholder").visible, data.shown)
+            // Taking the focus changes nothing.
+            textArea.forceActiveFocus()
+            verify(textArea.activeFocus)
+            compare(part("placeholder").visible, data.shown)
+        }
+
+        function test_typingHidesThePlaceholderAndDeletingShowsItAgain() {
+            load("")
+            textArea.forceActiveFocus()
+            verify(part("placeholder").visible)
+            keyClick(Qt.Key_A)
+            verify(!part("placeholder").visible)
+            keyClick(Qt.Key_Backspace)
+            verify(part("placeholder").visible)
+        }
+
+        // The selected text becomes the link; without a selection nothing changes.
+        function test_insertLinkTakesTheSelection() {
+            load("<p>see https://example.org/a?b=1 now</p>")
+            var before = view.text
+            textArea.cursorPosition = 2
+            part("linkAction").trigger()
+            compare(view.text, before)
+            select(4, 29)
+            part("linkAction").trigger()
+            verify(view.text.indexOf('<a href="https://example.org/a?b=1">') >= 0, view.text)
+        }
+
+        // Without the toolbar only the character formats stay enabled.
+        function test_hiddenToolbar() {
+            view.toolbarVisible = false
+            verify(!part("ribbonBar").visible)
+            compare(part("borderFrame").y, 0)
+            var always = ["boldAction", "italicAction", "underlineAction"]
+            var others = ["cutAction", "copyAction", "pasteAction", "alignLeftAction", "alignCenterAction",
+                          "alignRightAction", "alignJustifyAction", "bulletlistAction", "numberedlistAction",
+                          "indentAction", "outdentAction", "dateAction", "linkAction"]
+            for (var i = 0; i < always.length; ++i)
+                verify(part(always[i]).enabled, always[i])
+            for (var j = 0; j < others.length; ++j)
+                verify(!part(others[j]).enabled, others[j])
+        }
+
+        // The icons of every button are among the program's images.
+        function test_buttonIcons() {
+            var buttons = ["copyButton", "cutButton", "pasteButton", "boldButton", "italicButton",
+                           "underlineButton", "alignLeftButton", "alignCenterButton", "alignRightButton",
+                           "alignJustifyButton", "bulletlistButton", "numberedlistButton", "indentButton",
+                           "outdentButton", "dateButton", "linkButton"]
+            for (var i = 0; i < buttons.length; ++i) {
+                var icon = findChild(part(buttons[i]), "icon")
+                verify(icon, buttons[i])
+                tryCompare(icon, "status", Image.Ready)
+                verify(icon.sourceSize.width > 0, buttons[i])
+            }
+        }
+
+        // A note from someone else names an image on a web server: opening
+        // it makes no request there.
+        function test_remoteImageIsNotFetched() {
+            var address = loopbackServer.address() + "/tracker.png"
+            load('<p>look <img src="' + address + '" width="20" height="20"></p>')
+            verify(view.text.indexOf(address) >= 0)
+            waitForRendering(view)
+            wait(300)
+            compare(loopbackServer.requestCount(), 0)
+        }
+    }
+}
