@@ -205,7 +205,7 @@ signals:
     void requestUpdateAppBadgeOnUIThread();
     void propagateChangesToAllProjects();
     void propagateChangesToProject(QString modifiedProjectUID);
-    // The task view shows its first list: it takes handed-over links.
+    // The task view has asked for its first list: it takes handed-over links.
     void startupFinished();
 
 public slots:

@@ -380,6 +380,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     goToUID(ReservedUID::Inbox, QString());
     _dock->releaseListReads();
     showMainWindowWithTheFirstList();
+    // Handed-over links are added from now on, with the Inbox asked for.
+    _startingUp = false;
+    emit startupFinished();
 }
 
 void MainWindowQMLIntegrated::showMainWindowWithTheFirstList()
@@ -428,8 +431,6 @@ void MainWindowQMLIntegrated::showMainWindow()
     QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
     QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
     globalEndLoadAnimation();
-    _startingUp = false;
-    emit startupFinished();
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()
