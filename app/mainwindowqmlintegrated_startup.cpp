@@ -380,6 +380,8 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     goToUID(ReservedUID::Inbox, QString());
     _dock->releaseListReads();
     showMainWindowWithTheFirstList();
+    QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
+    QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
     // Handed-over links are added from now on, with the Inbox asked for.
     _startingUp = false;
     emit startupFinished();
@@ -427,9 +429,6 @@ void MainWindowQMLIntegrated::showMainWindow()
         });
     }
     startTimedServices();
-
-    QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
-    QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
     globalEndLoadAnimation();
 }
 

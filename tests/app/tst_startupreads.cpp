@@ -106,24 +106,6 @@ private:
     AIActionMapWidget *taskView() const { return m_running.taskView(); }
     ActionModel *shownList() const { return m_running.controller->dock()->actionModel(); }
 
-    // Waits until no statement has run for QuietMs.
-    static bool settle()
-    {
-        StatementCounter counter;
-        QElapsedTimer quiet;
-        quiet.start();
-        int last = counter.count();
-        return QTest::qWaitFor(
-            [&] {
-                if (counter.count() != last) {
-                    last = counter.count();
-                    quiet.restart();
-                }
-                return quiet.elapsed() >= QuietMs;
-            },
-            StartTimeoutMs);
-    }
-
     void watchFirstShow(QObject *scene)
     {
         auto *window = qobject_cast<QQuickWindow *>(scene);
@@ -154,7 +136,7 @@ private slots:
         QVERIFY(m_running.start(StartTimeoutMs));
         QTRY_COMPARE_WITH_TIMEOUT(taskView()->sceneRoot()->property("itemInboxCount").toInt(), OpenInboxTasks,
                                   StartTimeoutMs);
-        QVERIFY(settle());
+        QVERIFY(StatementCounter::waitUntilQuiet(QuietMs, 0, StartTimeoutMs));
         m_applicationThreadMs = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
         std::printf("statements on the window's thread from the start until all is in: %.1f ms\n",
                     m_applicationThreadMs);
