@@ -1,4 +1,5 @@
 .pragma library
+.import "imports/XAComponents/DateCalendar.js" as DateCalendar
 
 // The work of the calendar picker form: the month grid, the clock, reading a
 // tab's date-time text, composing a new one from the picks and reporting it.
@@ -28,15 +29,10 @@ function updateFooter(f) {
         f.footerLabel.text = dts === "" ? qsTr("Due Date not set") : qsTr("Due on ") + dts
 }
 
-function daysInMonth(month, year) {
-    // Day 0 of the next month is the last day of this one.
-    return new Date(year, month, 0).getDate()
-}
-
 // The picked day within the shown month: day 31 kept while browsing to a
 // 30-day month would name a date that does not exist.
 function clampedDay(f) {
-    var last = daysInMonth(f.displayMonth, f.displayYear)
+    var last = DateCalendar.daysInMonth(f.displayMonth, f.displayYear)
     if (f.theDay > last)
         f.theDay = last
     return f.theDay
@@ -48,7 +44,7 @@ function offsetText(year, month, day, hours, minutes) {
     var offset = new Date(year, month - 1, day, hours, minutes).getTimezoneOffset()
     var magnitude = Math.abs(offset)
     var sign = offset < 0 ? "+" : "-"
-    return " " + sign + zeroPad(Math.floor(magnitude / 60), 2) + zeroPad(magnitude % 60, 2)
+    return " " + sign + DateCalendar.zeroPad(Math.floor(magnitude / 60), 2) + DateCalendar.zeroPad(magnitude % 60, 2)
 }
 
 function composeDTSFromSelection(f) {
@@ -57,8 +53,9 @@ function composeDTSFromSelection(f) {
     var day = clampedDay(f)
     var hours = f.theTime.substring(0, 2)
     var minutes = f.theTime.substring(3, 5)
-    var local = zeroPad(f.displayYear, 4) + "-" + zeroPad(f.displayMonth, 2) + "-" + zeroPad(day, 2) + " "
-            + zeroPad(hours, 2) + ":" + zeroPad(minutes, 2) + ":00"
+    var pad = DateCalendar.zeroPad
+    var local = pad(f.displayYear, 4) + "-" + pad(f.displayMonth, 2) + "-" + pad(day, 2) + " " + pad(hours, 2) + ":"
+            + pad(minutes, 2) + ":00"
     return local + offsetText(f.displayYear, f.displayMonth, day, parseInt(hours, 10), parseInt(minutes, 10))
 }
 
@@ -86,13 +83,6 @@ function dateSelected(f) {
     var dts = composeDTSFromSelection(f)
     console.log("newDTS: " + dts)
     report(f, dts)
-}
-
-function zeroPad(num, count) {
-    var text = "" + num
-    while (text.length < count)
-        text = "0" + text
-    return text
 }
 
 function setDatePicker(f, date) {
@@ -127,17 +117,6 @@ function setDatePickerFromString(f, dts) {
     setDatePicker(f, date)
 }
 
-function getClockTime() {
-    var now = new Date()
-    return zeroPad(now.getHours(), 2) + ":" + zeroPad(now.getMinutes(), 2) + ":" + zeroPad(now.getSeconds(), 2)
-}
-
-function monthNames() {
-    return [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"), qsTr("June"),
-            qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"), qsTr("November"),
-            qsTr("December")]
-}
-
 function buildCal(f, m, y) {
     var firstDay = new Date(y, m - 1, 1)
     var firstWeekday = firstDay.getDay() + 1
@@ -147,11 +126,11 @@ function buildCal(f, m, y) {
     var scanForSelection = 0
     if (f.enabled && y === selection.getFullYear() && m === selection.getMonth() + 1)
         scanForSelection = selection.getDate()
-    var length = daysInMonth(m, y)
+    var length = DateCalendar.daysInMonth(m, y)
 
-    f.currentMonth = monthNames()[m - 1]
+    f.currentMonth = DateCalendar.monthNames()[m - 1]
     f.currentYear = "" + y
-    var weekdays = [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
+    var weekdays = DateCalendar.weekdayNames()
     for (var w = 0; w < weekdays.length; ++w)
         f.heading(w).operation = weekdays[w]
 
@@ -227,7 +206,7 @@ function loadSelectedTime(f) {
 }
 
 function timeWithHour(f, hour) {
-    return zeroPad(hour, 2) + ":" + f.theTime.substring(3, 5) + ":00"
+    return DateCalendar.zeroPad(hour, 2) + ":" + f.theTime.substring(3, 5) + ":00"
 }
 
 function doOp(f, opcode, operation) {
@@ -245,7 +224,7 @@ function doOp(f, opcode, operation) {
         f.enabled = true
         f.timePicker.enabled = true
     } else if (opcode === "m") {
-        f.theTime = f.theTime.substring(0, 2) + ":" + zeroPad(value, 2) + ":00"
+        f.theTime = f.theTime.substring(0, 2) + ":" + DateCalendar.zeroPad(value, 2) + ":00"
         f.enabled = true
         f.timePicker.enabled = true
     }
@@ -255,7 +234,7 @@ function doOp(f, opcode, operation) {
 function switchTimeSelection(f, on) {
     if (on === true) {
         var minutes = Math.floor(parseInt(f.theTime.substring(3, 5), 10) / MinutesPerSlot) * MinutesPerSlot
-        f.theTime = getClockTime().substring(0, 2) + ":" + zeroPad(minutes, 2) + ":00"
+        f.theTime = DateCalendar.clockTime(new Date()).substring(0, 2) + ":" + DateCalendar.zeroPad(minutes, 2) + ":00"
     } else {
         f.theTime = "00:00:00"
     }

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class AICloudLoginInspectorHandler;
 class ProjectListModel;
 class QQmlContext;
 
@@ -25,13 +26,21 @@ class QQmlContext;
 // the list's ActionModel after the task view's checks (a read-only shared
 // project, a protection level above the one unlocked). The deck's picks
 // show their list in the task map; its titles and deletions go the live
-// library's way (LibraryEntryEdits). The calls whose work comes with the
-// panels are traced and change nothing yet.
+// library's way (LibraryEntryEdits). The settings menu opens the panels;
+// the cloud login panel logs in and out through the program's one cloud
+// login handler, and sees the account as the handler shows it (a token is
+// only ever a marker). The calls whose work comes with the panels are traced
+// and change nothing yet.
 class EditionController : public QObject
 {
     Q_OBJECT
     // The colour of the deck's captions.
     Q_PROPERTY(QColor fontColor READ fontColor CONSTANT)
+    // The maker's pages the panels link to, from the settings.
+    Q_PROPERTY(QString termsPageAddress READ termsPageAddress CONSTANT)
+    Q_PROPERTY(QString productSiteAddress READ productSiteAddress CONSTANT)
+    // The product site's domain as the panels show it ("zanwick.example").
+    Q_PROPERTY(QString productSiteDomain READ productSiteDomain CONSTANT)
 
 public:
     // The window never gets smaller than this.
@@ -55,6 +64,9 @@ public:
     EditionTaskList &taskList() { return m_taskList; }
 
     QColor fontColor() const { return QColor(QStringLiteral("white")); }
+    static QString termsPageAddress();
+    static QString productSiteAddress();
+    static QString productSiteDomain();
 
 signals:
     // The window was closed: by its close button or the window manager.
@@ -153,7 +165,22 @@ public slots:
     // The About layer opened: the screen's figures into the trace.
     void debugScreen();
 
+    // The cloud login panel. A login is answered by the account's marker
+    // or by a message and the panel's reset; a resync starts the account's
+    // next sync from its first change; hide() closes the panel after its
+    // terms link went to the browser.
+    void loginButtonPressed(const QString &email, const QString &password);
+    void logoutButtonPressed();
+    void signupButtonPressed(const QString &email, const QString &password);
+    void resyncButtonPressed();
+    void hide();
+    QString getFullVersionString() const;
+
 private:
+    // The cloud login handler's answers into the window and its login panel.
+    void connectCloudLogin();
+    void replaceLocalData();
+    void callLoginPanel(const char *function, const QVariantList &arguments = {});
     void callWindow(const char *function, const QVariantList &arguments = {});
     // Opens a sheet of the window's dialog layer for a task; one still open
     // is closed first, which hands back what it holds.
@@ -190,4 +217,5 @@ private:
     std::unique_ptr<ProjectListModel> m_focusModel;
     std::unique_ptr<ProjectListModel> m_projectModel;
     std::unique_ptr<ProjectListModel> m_contextModel;
+    std::unique_ptr<AICloudLoginInspectorHandler> m_cloudLogin;
 };

@@ -117,6 +117,9 @@ bool EditionController::featureCheckDebugMode() const
 void EditionController::settingsActionSelected(const QString &actionId)
 {
     qCDebug(lcEdition) << "settingsActionSelected" << actionId;
-    if (SettingsActions.contains(actionId))
-        openDialog(actionId, QString());
+    if (!SettingsActions.contains(actionId))
+        return;
+    // The menu closes as its entry's panel opens.
+    callWindow("hideSettings");
+    openDialog(actionId, QString());
 }

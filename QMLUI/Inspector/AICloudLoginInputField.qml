@@ -4,7 +4,8 @@ import QtQuick 2.7
 // hint while it is empty and unfocused, optionally masked as a password.
 // Tab, Backtab, Return and Enter go to the host as signals; the host decides
 // what they do. The hint's font is the host's (fontSize, fontFamily,
-// fontBold). The pop-overs' field in Map/Widgets is this one.
+// fontBold). The pop-overs' field in Map/Widgets and the edition's login
+// field are this one.
 Rectangle {
     id: inputFieldRect
 
@@ -15,6 +16,9 @@ Rectangle {
     property int fontSize: 0
     property string fontFamily: ""
     property bool fontBold: false
+    // The hint shows over a field emptied while it keeps the focus; without,
+    // only over an empty field without the focus.
+    property bool hintOverCursor: true
     property int _globalFontRenderType: Text.NativeRendering
 
     signal tabPressed()
@@ -59,7 +63,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
 
-            onTextChanged: inputPlaceholder.visible = text.length === 0
+            onTextChanged: inputPlaceholder.visible = text.length === 0 && (inputFieldRect.hintOverCursor || !activeFocus)
             onActiveFocusChanged: {
                 console.debug("QML::AICloudLoginInputField onActiveFocusChanged: " + activeFocus + " for: "
                               + inputFieldRect.objectName)

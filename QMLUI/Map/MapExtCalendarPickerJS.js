@@ -1,33 +1,12 @@
 // The logic of the filter sidebar's month calendar. A plain script that runs
 // in the calendar scene's own context: every name it reads or writes is a
 // root property of the scene or one of its cells, so it keeps no state.
-
-function monthNames_() {
-    return [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"), qsTr("June"),
-            qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"), qsTr("November"),
-            qsTr("December")]
-}
-
-// The week starts on Sunday, whatever the locale.
-function weekdayLabels_() {
-    return [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
-}
-
-function isLeapYear(year) {
-    return (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0
-}
-
-// Month 1-12.
-function monthLength(month, year) {
-    var lengths = [31, isLeapYear(year) ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
-    return lengths[month - 1]
-}
+// Month names and lengths, the weekdays (Sunday first, whatever the locale)
+// and the padding come from the date pickers' shared month script.
+.import "../imports/XAComponents/DateCalendar.js" as DateCalendar
 
 function zeroPad(num, count) {
-    var text = "" + num
-    while (text.length < count)
-        text = "0" + text
-    return text
+    return DateCalendar.zeroPad(num, count)
 }
 
 // The day cells in grid order: rows 0-5, columns 1-7, Sunday first.
@@ -55,11 +34,11 @@ function buildCal(m, y) {
         if (selection.getFullYear() === y && selection.getMonth() + 1 === m)
             selectedNumber = selection.getDate()
     }
-    var length = monthLength(m, y)
-    currentMonth = monthNames_()[m - 1]
+    var length = DateCalendar.daysInMonth(m, y)
+    currentMonth = DateCalendar.monthNames()[m - 1]
     currentYear = "" + y
     var labels = weekdayCells_()
-    var labelTexts = weekdayLabels_()
+    var labelTexts = DateCalendar.weekdayNames()
     for (var w = 0; w < labels.length; ++w)
         labels[w].operation = labelTexts[w]
     var cells = dayCells_()
@@ -109,7 +88,7 @@ function setDatePicker(d) {
     theMonth = d.getMonth() + 1
     theDay = d.getDate()
     loadSelectedMonth()
-    theTime = zeroPad(d.getHours(), 2) + ":" + zeroPad(d.getMinutes(), 2) + ":" + zeroPad(d.getSeconds(), 2)
+    theTime = DateCalendar.clockTime(d)
 }
 
 function setDatePickerFromString(text) {
@@ -145,7 +124,7 @@ function zoneSuffix_() {
 function composeDTSFromSelection() {
     if (!enabled)
         return ""
-    var day = Math.min(theDay, monthLength(displayMonth, displayYear))
+    var day = Math.min(theDay, DateCalendar.daysInMonth(displayMonth, displayYear))
     return zeroPad(displayYear, 4) + "-" + zeroPad(displayMonth, 2) + "-" + zeroPad(day, 2) + " "
             + zeroPad(theTime.substr(0, 2), 2) + ":" + zeroPad(theTime.substr(3, 2), 2) + ":00 " + zoneSuffix_()
 }

@@ -231,87 +231,12 @@ PopOver4Picker {
                     pickerCloudLogin.loginPressed()
                 }
 
-                Rectangle {
+                CloudPopOverSpinner {
                     id: progressIndicatorForInput
-
-                    property int activeSegment: 1
-
-                    function activateSegment(seg) {
-                        var opacities = [[1, 0.7, 0.4, 0.1], [0.1, 1, 0.7, 0.4], [0.4, 0.1, 1, 0.7],
-                                         [0.7, 0.4, 0.1, 1]]
-                        if (seg < 1 || seg > 4)
-                            return
-                        var fields = [progressField1, progressField2, progressField3, progressField4]
-                        for (var i = 0; i < 4; ++i)
-                            fields[i].opacity = opacities[seg - 1][i]
-                    }
 
                     objectName: "progressIndicatorForInput"
                     anchors.centerIn: parent
-                    width: 24 * pickerCloudLogin.pixelScaleFactor
-                    height: 24 * pickerCloudLogin.pixelScaleFactor
-                    color: "transparent"
-                    visible: false
-
-                    Component.onCompleted: activateSegment(activeSegment)
-                    onVisibleChanged: {
-                        if (visible)
-                            rotationTimer.start()
-                        else
-                            rotationTimer.stop()
-                    }
-
-                    Timer {
-                        id: rotationTimer
-
-                        interval: 200
-                        repeat: true
-                        onTriggered: {
-                            progressIndicatorForInput.activeSegment = progressIndicatorForInput.activeSegment < 4
-                                    ? progressIndicatorForInput.activeSegment + 1 : 1
-                            progressIndicatorForInput.activateSegment(progressIndicatorForInput.activeSegment)
-                        }
-                    }
-
-                    Rectangle {
-                        id: progressField1
-
-                        anchors.top: parent.top
-                        anchors.left: parent.left
-                        width: 10 * pickerCloudLogin.pixelScaleFactor
-                        height: width
-                        color: "white"
-                    }
-
-                    Rectangle {
-                        id: progressField2
-
-                        anchors.top: parent.top
-                        anchors.right: parent.right
-                        width: 10 * pickerCloudLogin.pixelScaleFactor
-                        height: width
-                        color: "white"
-                    }
-
-                    Rectangle {
-                        id: progressField3
-
-                        anchors.bottom: parent.bottom
-                        anchors.right: parent.right
-                        width: 10 * pickerCloudLogin.pixelScaleFactor
-                        height: width
-                        color: "white"
-                    }
-
-                    Rectangle {
-                        id: progressField4
-
-                        anchors.bottom: parent.bottom
-                        anchors.left: parent.left
-                        width: 10 * pickerCloudLogin.pixelScaleFactor
-                        height: width
-                        color: "white"
-                    }
+                    pixelScaleFactor: pickerCloudLogin.pixelScaleFactor
                 }
             }
 

@@ -195,79 +195,79 @@
     <name>AICalendarPickerJS</name>
     <message>
         <source>January</source>
-        <translation>Januar</translation>
+        <translation type="vanished">Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Februar</translation>
+        <translation type="vanished">Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>März</translation>
+        <translation type="vanished">März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>April</translation>
+        <translation type="vanished">April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mai</translation>
+        <translation type="vanished">Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juni</translation>
+        <translation type="vanished">Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juli</translation>
+        <translation type="vanished">Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>August</translation>
+        <translation type="vanished">August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>September</translation>
+        <translation type="vanished">September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Oktober</translation>
+        <translation type="vanished">Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>November</translation>
+        <translation type="vanished">November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Dezember</translation>
+        <translation type="vanished">Dezember</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation>So</translation>
+        <translation type="vanished">So</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation>Mo</translation>
+        <translation type="vanished">Mo</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation>Di</translation>
+        <translation type="vanished">Di</translation>
     </message>
     <message>
         <source>We</source>
-        <translation>Mi</translation>
+        <translation type="vanished">Mi</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation>Do</translation>
+        <translation type="vanished">Do</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation>Fr</translation>
+        <translation type="vanished">Fr</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation>Sa</translation>
+        <translation type="vanished">Sa</translation>
     </message>
     <message>
         <source>Next Review not set</source>
@@ -342,6 +342,272 @@
     <message>
         <source>Cancel</source>
         <translation type="vanished">Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AICloudLogin</name>
+    <message>
+        <source>Email not valid.</source>
+        <translation>E-Mail ungültig.</translation>
+    </message>
+    <message>
+        <source>Password not valid.</source>
+        <translation>Passwort ungültig.</translation>
+    </message>
+    <message>
+        <source>Confirmation not valid.</source>
+        <translation>Bestätigung ungültig.</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match.</source>
+        <translation>Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Terms not accepted.</source>
+        <translation>Bedingungen nicht akzeptiert.</translation>
+    </message>
+    <message>
+        <source>LOGGED IN</source>
+        <translation>ANGEMELDET</translation>
+    </message>
+    <message>
+        <source>LOG IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>ABMELDEN</translation>
+    </message>
+    <message>
+        <source>SIGN UP &gt;</source>
+        <translation>REGISTRIEREN &gt;</translation>
+    </message>
+    <message>
+        <source>FULL RESYNC &gt;</source>
+        <translation>VOLLSTÄNDIG NEU SYNCHRONISIEREN &gt;</translation>
+    </message>
+    <message>
+        <source>SIGN UP</source>
+        <translation>REGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Please confirm that you have read and accept Zanderwick&apos;s &lt;a href=&quot;%1&quot;&gt;Terms of Service&lt;/a&gt;</source>
+        <translation>Bitte bestätigen Sie, dass Sie die &lt;a href=&quot;%1&quot;&gt;Nutzungsbedingungen&lt;/a&gt; von Zanderwick gelesen haben und akzeptieren</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>&lt; LOG IN</source>
+        <translation>&lt; ANMELDEN</translation>
+    </message>
+    <message>
+        <source>RESYNC</source>
+        <translation>NEU SYNCHRONISIEREN</translation>
+    </message>
+    <message>
+        <source>RESYNC NOW</source>
+        <translation>JETZT NEU SYNCHRONISIEREN</translation>
+    </message>
+    <message>
+        <source>Resync requested.</source>
+        <translation>Neusynchronisierung angefordert.</translation>
+    </message>
+</context>
+<context>
+    <name>AICollectionDetailsInspector</name>
+    <message>
+        <source>Type and Status:</source>
+        <translation>Typ und Status:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>Due Date:</source>
+        <translation>Fälligkeitsdatum:</translation>
+    </message>
+    <message>
+        <source>Item Settings:</source>
+        <translation>Vorgaben:</translation>
+    </message>
+    <message>
+        <source>Context:</source>
+        <translation>Kontext:</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Rechenschaftspflichtig:</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Konsultiert:</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informiert:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation>Organisation:</translation>
+    </message>
+    <message>
+        <source>Division:</source>
+        <translation>Abteilung:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Straße:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Stadt:</translation>
+    </message>
+    <message>
+        <source>ZIP:</source>
+        <translation>PLZ:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>Zurückgestellt</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Flagged </source>
+        <translation>Markiert </translation>
+    </message>
+    <message>
+        <source>Normal Priority</source>
+        <translation>Normale Priorität</translation>
+    </message>
+    <message>
+        <source>Medium Priority</source>
+        <translation>Mittlere Priorität</translation>
+    </message>
+    <message>
+        <source>High Priority</source>
+        <translation>Hohe Priorität</translation>
+    </message>
+    <message>
+        <source>Low Priority</source>
+        <translation>Niedrige Priorität</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Open Map</source>
+        <translation>Karte öffnen</translation>
+    </message>
+    <message>
+        <source>Select &lt;b&gt;&apos;Open Map&apos;&lt;/b&gt; to open the Map in your Web Browser.</source>
+        <translation>Wählen Sie &lt;b&gt;„Karte öffnen“&lt;/b&gt;, um die Karte in Ihrem Webbrowser zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Shared Project</source>
+        <translation>Geteiltes Projekt</translation>
+    </message>
+    <message>
+        <source>Manage shared Projects</source>
+        <translation>Geteilte Projekte verwalten</translation>
+    </message>
+    <message>
+        <source>Internal Object</source>
+        <translation>Internes Objekt</translation>
     </message>
 </context>
 <context>
@@ -740,6 +1006,41 @@
     <message>
         <source>Add tasks to your currently selected project or the inbox.</source>
         <translation>Fügen Sie Aufgaben zum gerade ausgewählten Projekt oder zum Eingang hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutThisApp</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Gerätedetails</translation>
+    </message>
+    <message>
+        <source>Work faster - use gestures to create or edit your tasks.</source>
+        <translation>Schneller arbeiten – erstellen oder bearbeiten Sie Ihre Aufgaben mit Gesten.</translation>
+    </message>
+    <message>
+        <source>Screen: </source>
+        <translation>Bildschirm: </translation>
+    </message>
+    <message>
+        <source>Density: </source>
+        <translation>Dichte: </translation>
+    </message>
+    <message>
+        <source>Orientation: </source>
+        <translation>Ausrichtung: </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Größe: </translation>
+    </message>
+    <message>
+        <source>Available: </source>
+        <translation>Verfügbar: </translation>
+    </message>
+    <message>
+        <source>Scale Factor: </source>
+        <translation>Skalierungsfaktor: </translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1456,89 @@
     </message>
 </context>
 <context>
+    <name>HowItWorks</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Create Task</source>
+        <translation>Aufgabe erstellen</translation>
+    </message>
+    <message>
+        <source>End Edit</source>
+        <translation>Bearbeitung beenden</translation>
+    </message>
+    <message>
+        <source>Change Task Title</source>
+        <translation>Aufgabentitel ändern</translation>
+    </message>
+    <message>
+        <source>Reorder your Tasks</source>
+        <translation>Aufgaben neu ordnen</translation>
+    </message>
+    <message>
+        <source>Change Task Details</source>
+        <translation>Aufgabendetails ändern</translation>
+    </message>
+    <message>
+        <source>More at %1</source>
+        <translation>Mehr auf %1</translation>
+    </message>
+    <message>
+        <source>Instant sync with your Mac, PC, Android or iOS device and other cool features. Zanwick can do so much more for you. Find out at %1</source>
+        <translation>Sofortige Synchronisierung mit Ihrem Mac, PC, Android- oder iOS-Gerät und weitere tolle Funktionen. Zanwick kann noch viel mehr für Sie tun. Mehr dazu auf %1</translation>
+    </message>
+    <message>
+        <source>Zanwick works with mouse gestures. This makes it really fast. Tap &apos;Next&apos; to learn them.</source>
+        <translation>Zanwick arbeitet mit Mausgesten. Das macht es richtig schnell. Tippen Sie auf „Weiter“, um sie kennenzulernen.</translation>
+    </message>
+    <message>
+        <source>Double-click the background to create a new task.</source>
+        <translation>Doppelklicken Sie auf den Hintergrund, um eine neue Aufgabe zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Finished entering task details? Press Enter, click the background or another task to end editing.</source>
+        <translation>Fertig mit den Aufgabendetails? Drücken Sie die Eingabetaste oder klicken Sie auf den Hintergrund oder eine andere Aufgabe, um die Bearbeitung zu beenden.</translation>
+    </message>
+    <message>
+        <source>Double-click a task to instantly start editing.</source>
+        <translation>Doppelklicken Sie auf eine Aufgabe, um sie sofort zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Click and hold a task till the white frame appears. Then move up/down to reorder.</source>
+        <translation>Klicken und halten Sie eine Aufgabe, bis der weiße Rahmen erscheint. Schieben Sie sie dann nach oben oder unten, um sie neu einzuordnen.</translation>
+    </message>
+    <message>
+        <source>Single click a task to show the action bar to edit, mark as flagged/on fire, move to another project.</source>
+        <translation>Klicken Sie einmal auf eine Aufgabe, um die Aktionsleiste zu zeigen: bearbeiten, markieren oder als brennend kennzeichnen, in ein anderes Projekt verschieben.</translation>
+    </message>
+    <message>
+        <source>Zanwick works with gestures. This makes it really fast. Tap &apos;Next&apos; to learn them.</source>
+        <translation>Zanwick arbeitet mit Gesten. Das macht es richtig schnell. Tippen Sie auf „Weiter“, um sie kennenzulernen.</translation>
+    </message>
+    <message>
+        <source>Pinch or double-tap the background to create a new task.</source>
+        <translation>Spreizen Sie die Finger oder tippen Sie doppelt auf den Hintergrund, um eine neue Aufgabe zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Finished entering task details? Squeeze to end editing.</source>
+        <translation>Fertig mit den Aufgabendetails? Ziehen Sie die Finger zusammen, um die Bearbeitung zu beenden.</translation>
+    </message>
+    <message>
+        <source>Double tap a task to instantly start editing.</source>
+        <translation>Tippen Sie doppelt auf eine Aufgabe, um sie sofort zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Tap and hold a task till the white frame appears. Then move up/down to reorder.</source>
+        <translation>Tippen und halten Sie eine Aufgabe, bis der weiße Rahmen erscheint. Schieben Sie sie dann nach oben oder unten, um sie neu einzuordnen.</translation>
+    </message>
+    <message>
+        <source>Single tap a task to show the action bar to edit, mark as flagged/on fire, move to another project.</source>
+        <translation>Tippen Sie einmal auf eine Aufgabe, um die Aktionsleiste zu zeigen: bearbeiten, markieren oder als brennend kennzeichnen, in ein anderes Projekt verschieben.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPanelAbout</name>
     <message>
         <source>About this Device</source>
@@ -1260,79 +1644,79 @@
     <name>MapExtCalendarPickerJS</name>
     <message>
         <source>January</source>
-        <translation>Januar</translation>
+        <translation type="vanished">Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Februar</translation>
+        <translation type="vanished">Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>März</translation>
+        <translation type="vanished">März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>April</translation>
+        <translation type="vanished">April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mai</translation>
+        <translation type="vanished">Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juni</translation>
+        <translation type="vanished">Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juli</translation>
+        <translation type="vanished">Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>August</translation>
+        <translation type="vanished">August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>September</translation>
+        <translation type="vanished">September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Oktober</translation>
+        <translation type="vanished">Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>November</translation>
+        <translation type="vanished">November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Dezember</translation>
+        <translation type="vanished">Dezember</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation>So</translation>
+        <translation type="vanished">So</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation>Mo</translation>
+        <translation type="vanished">Mo</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation>Di</translation>
+        <translation type="vanished">Di</translation>
     </message>
     <message>
         <source>We</source>
-        <translation>Mi</translation>
+        <translation type="vanished">Mi</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation>Do</translation>
+        <translation type="vanished">Do</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation>Fr</translation>
+        <translation type="vanished">Fr</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation>Sa</translation>
+        <translation type="vanished">Sa</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2723,21 @@
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>PagedPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4228,6 +4627,25 @@
     <message>
         <source>Task Inspector Behaviour</source>
         <translation>Verhalten des Aufgabeninspektors</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Choose Background Color</source>
+        <translation>Hintergrundfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4 Login</source>
+        <translation>Zanderwick SKARNEL4 Anmeldung</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>So funktioniert es</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>

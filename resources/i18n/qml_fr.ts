@@ -195,79 +195,79 @@
     <name>AICalendarPickerJS</name>
     <message>
         <source>January</source>
-        <translation>janvier</translation>
+        <translation type="vanished">janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>février</translation>
+        <translation type="vanished">février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>mars</translation>
+        <translation type="vanished">mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>avril</translation>
+        <translation type="vanished">avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>mai</translation>
+        <translation type="vanished">mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>juin</translation>
+        <translation type="vanished">juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>juillet</translation>
+        <translation type="vanished">juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>août</translation>
+        <translation type="vanished">août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>septembre</translation>
+        <translation type="vanished">septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>octobre</translation>
+        <translation type="vanished">octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>novembre</translation>
+        <translation type="vanished">novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>décembre</translation>
+        <translation type="vanished">décembre</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation>di</translation>
+        <translation type="vanished">di</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation>lu</translation>
+        <translation type="vanished">lu</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation>ma</translation>
+        <translation type="vanished">ma</translation>
     </message>
     <message>
         <source>We</source>
-        <translation>me</translation>
+        <translation type="vanished">me</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation>je</translation>
+        <translation type="vanished">je</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation>ve</translation>
+        <translation type="vanished">ve</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation>sa</translation>
+        <translation type="vanished">sa</translation>
     </message>
     <message>
         <source>Next Review not set</source>
@@ -342,6 +342,272 @@
     <message>
         <source>Cancel</source>
         <translation type="vanished">Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AICloudLogin</name>
+    <message>
+        <source>Email not valid.</source>
+        <translation>E-mail non valide.</translation>
+    </message>
+    <message>
+        <source>Password not valid.</source>
+        <translation>Mot de passe non valide.</translation>
+    </message>
+    <message>
+        <source>Confirmation not valid.</source>
+        <translation>Confirmation non valide.</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Terms not accepted.</source>
+        <translation>Conditions non acceptées.</translation>
+    </message>
+    <message>
+        <source>LOGGED IN</source>
+        <translation>CONNECTÉ</translation>
+    </message>
+    <message>
+        <source>LOG IN</source>
+        <translation>CONNEXION</translation>
+    </message>
+    <message>
+        <source>email address</source>
+        <translation>adresse e-mail</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>DÉCONNEXION</translation>
+    </message>
+    <message>
+        <source>SIGN UP &gt;</source>
+        <translation>INSCRIPTION &gt;</translation>
+    </message>
+    <message>
+        <source>FULL RESYNC &gt;</source>
+        <translation>RESYNCHRONISATION COMPLÈTE &gt;</translation>
+    </message>
+    <message>
+        <source>SIGN UP</source>
+        <translation>INSCRIPTION</translation>
+    </message>
+    <message>
+        <source>confirm password</source>
+        <translation>confirmer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Please confirm that you have read and accept Zanderwick&apos;s &lt;a href=&quot;%1&quot;&gt;Terms of Service&lt;/a&gt;</source>
+        <translation>Veuillez confirmer que vous avez lu et acceptez les &lt;a href=&quot;%1&quot;&gt;conditions d&apos;utilisation&lt;/a&gt; de Zanderwick</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>S&apos;INSCRIRE</translation>
+    </message>
+    <message>
+        <source>&lt; LOG IN</source>
+        <translation>&lt; CONNEXION</translation>
+    </message>
+    <message>
+        <source>RESYNC</source>
+        <translation>RESYNCHRONISER</translation>
+    </message>
+    <message>
+        <source>RESYNC NOW</source>
+        <translation>RESYNCHRONISER MAINTENANT</translation>
+    </message>
+    <message>
+        <source>Resync requested.</source>
+        <translation>Resynchronisation demandée.</translation>
+    </message>
+</context>
+<context>
+    <name>AICollectionDetailsInspector</name>
+    <message>
+        <source>Type and Status:</source>
+        <translation>Type et statut :</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Date de début :</translation>
+    </message>
+    <message>
+        <source>Due Date:</source>
+        <translation>Échéance :</translation>
+    </message>
+    <message>
+        <source>Item Settings:</source>
+        <translation>Valeurs par défaut :</translation>
+    </message>
+    <message>
+        <source>Context:</source>
+        <translation>Contexte :</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Responsable :</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Garant :</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Consulté :</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informé :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation>Organisation :</translation>
+    </message>
+    <message>
+        <source>Division:</source>
+        <translation>Service :</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lieu :</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Rue :</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>ZIP:</source>
+        <translation>Code postal :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Flagged </source>
+        <translation>Marqué </translation>
+    </message>
+    <message>
+        <source>Normal Priority</source>
+        <translation>Priorité normale</translation>
+    </message>
+    <message>
+        <source>Medium Priority</source>
+        <translation>Priorité moyenne</translation>
+    </message>
+    <message>
+        <source>High Priority</source>
+        <translation>Priorité haute</translation>
+    </message>
+    <message>
+        <source>Low Priority</source>
+        <translation>Priorité basse</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Open Map</source>
+        <translation>Ouvrir la carte</translation>
+    </message>
+    <message>
+        <source>Select &lt;b&gt;&apos;Open Map&apos;&lt;/b&gt; to open the Map in your Web Browser.</source>
+        <translation>Choisissez &lt;b&gt;« Ouvrir la carte »&lt;/b&gt; pour ouvrir la carte dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Shared Project</source>
+        <translation>Projet partagé</translation>
+    </message>
+    <message>
+        <source>Manage shared Projects</source>
+        <translation>Gérer les projets partagés</translation>
+    </message>
+    <message>
+        <source>Internal Object</source>
+        <translation>Objet interne</translation>
     </message>
 </context>
 <context>
@@ -740,6 +1006,41 @@
     <message>
         <source>Add tasks to your currently selected project or the inbox.</source>
         <translation>Ajoutez des tâches au projet sélectionné ou à la boîte de réception.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutThisApp</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Détails de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Work faster - use gestures to create or edit your tasks.</source>
+        <translation>Travaillez plus vite : utilisez des gestes pour créer ou modifier vos tâches.</translation>
+    </message>
+    <message>
+        <source>Screen: </source>
+        <translation>Écran : </translation>
+    </message>
+    <message>
+        <source>Density: </source>
+        <translation>Densité : </translation>
+    </message>
+    <message>
+        <source>Orientation: </source>
+        <translation>Orientation : </translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>Taille : </translation>
+    </message>
+    <message>
+        <source>Available: </source>
+        <translation>Disponible : </translation>
+    </message>
+    <message>
+        <source>Scale Factor: </source>
+        <translation>Facteur d&apos;échelle : </translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1456,89 @@
     </message>
 </context>
 <context>
+    <name>HowItWorks</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Create Task</source>
+        <translation>Créer une tâche</translation>
+    </message>
+    <message>
+        <source>End Edit</source>
+        <translation>Terminer la modification</translation>
+    </message>
+    <message>
+        <source>Change Task Title</source>
+        <translation>Modifier le titre d&apos;une tâche</translation>
+    </message>
+    <message>
+        <source>Reorder your Tasks</source>
+        <translation>Réordonner vos tâches</translation>
+    </message>
+    <message>
+        <source>Change Task Details</source>
+        <translation>Modifier les détails d&apos;une tâche</translation>
+    </message>
+    <message>
+        <source>More at %1</source>
+        <translation>Plus sur %1</translation>
+    </message>
+    <message>
+        <source>Instant sync with your Mac, PC, Android or iOS device and other cool features. Zanwick can do so much more for you. Find out at %1</source>
+        <translation>Synchronisation instantanée avec votre Mac, PC, appareil Android ou iOS et d&apos;autres fonctions pratiques. Zanwick peut faire bien plus pour vous. Découvrez-le sur %1</translation>
+    </message>
+    <message>
+        <source>Zanwick works with mouse gestures. This makes it really fast. Tap &apos;Next&apos; to learn them.</source>
+        <translation>Zanwick fonctionne avec des gestes de la souris. C&apos;est vraiment rapide. Touchez « Suivant » pour les apprendre.</translation>
+    </message>
+    <message>
+        <source>Double-click the background to create a new task.</source>
+        <translation>Double-cliquez sur le fond pour créer une nouvelle tâche.</translation>
+    </message>
+    <message>
+        <source>Finished entering task details? Press Enter, click the background or another task to end editing.</source>
+        <translation>Vous avez fini de saisir les détails ? Appuyez sur Entrée, cliquez sur le fond ou sur une autre tâche pour terminer la modification.</translation>
+    </message>
+    <message>
+        <source>Double-click a task to instantly start editing.</source>
+        <translation>Double-cliquez sur une tâche pour la modifier aussitôt.</translation>
+    </message>
+    <message>
+        <source>Click and hold a task till the white frame appears. Then move up/down to reorder.</source>
+        <translation>Cliquez sur une tâche et maintenez jusqu&apos;à ce que le cadre blanc apparaisse. Déplacez-la ensuite vers le haut ou le bas pour la réordonner.</translation>
+    </message>
+    <message>
+        <source>Single click a task to show the action bar to edit, mark as flagged/on fire, move to another project.</source>
+        <translation>Un clic sur une tâche affiche la barre d&apos;actions : modifier, marquer d&apos;un drapeau ou comme urgente, déplacer vers un autre projet.</translation>
+    </message>
+    <message>
+        <source>Zanwick works with gestures. This makes it really fast. Tap &apos;Next&apos; to learn them.</source>
+        <translation>Zanwick fonctionne avec des gestes. C&apos;est vraiment rapide. Touchez « Suivant » pour les apprendre.</translation>
+    </message>
+    <message>
+        <source>Pinch or double-tap the background to create a new task.</source>
+        <translation>Écartez les doigts ou touchez deux fois le fond pour créer une nouvelle tâche.</translation>
+    </message>
+    <message>
+        <source>Finished entering task details? Squeeze to end editing.</source>
+        <translation>Vous avez fini de saisir les détails ? Pincez pour terminer la modification.</translation>
+    </message>
+    <message>
+        <source>Double tap a task to instantly start editing.</source>
+        <translation>Touchez deux fois une tâche pour la modifier aussitôt.</translation>
+    </message>
+    <message>
+        <source>Tap and hold a task till the white frame appears. Then move up/down to reorder.</source>
+        <translation>Touchez une tâche et maintenez jusqu&apos;à ce que le cadre blanc apparaisse. Déplacez-la ensuite vers le haut ou le bas pour la réordonner.</translation>
+    </message>
+    <message>
+        <source>Single tap a task to show the action bar to edit, mark as flagged/on fire, move to another project.</source>
+        <translation>Une touche sur une tâche affiche la barre d&apos;actions : modifier, marquer d&apos;un drapeau ou comme urgente, déplacer vers un autre projet.</translation>
+    </message>
+</context>
+<context>
     <name>InfoPanelAbout</name>
     <message>
         <source>About this Device</source>
@@ -1260,79 +1644,79 @@
     <name>MapExtCalendarPickerJS</name>
     <message>
         <source>January</source>
-        <translation>janvier</translation>
+        <translation type="vanished">janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>février</translation>
+        <translation type="vanished">février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>mars</translation>
+        <translation type="vanished">mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>avril</translation>
+        <translation type="vanished">avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>mai</translation>
+        <translation type="vanished">mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>juin</translation>
+        <translation type="vanished">juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>juillet</translation>
+        <translation type="vanished">juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>août</translation>
+        <translation type="vanished">août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>septembre</translation>
+        <translation type="vanished">septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>octobre</translation>
+        <translation type="vanished">octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>novembre</translation>
+        <translation type="vanished">novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>décembre</translation>
+        <translation type="vanished">décembre</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation>di</translation>
+        <translation type="vanished">di</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation>lu</translation>
+        <translation type="vanished">lu</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation>ma</translation>
+        <translation type="vanished">ma</translation>
     </message>
     <message>
         <source>We</source>
-        <translation>me</translation>
+        <translation type="vanished">me</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation>je</translation>
+        <translation type="vanished">je</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation>ve</translation>
+        <translation type="vanished">ve</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation>sa</translation>
+        <translation type="vanished">sa</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2723,21 @@
     <message>
         <source>Edit</source>
         <translation>Modifier</translation>
+    </message>
+</context>
+<context>
+    <name>PagedPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -4228,6 +4627,25 @@
     <message>
         <source>Task Inspector Behaviour</source>
         <translation>Comportement de l&apos;inspecteur de tâches</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Choose Background Color</source>
+        <translation>Choisir la couleur de fond</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4 Login</source>
+        <translation>Connexion Zanderwick SKARNEL4</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>Comment ça marche</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>

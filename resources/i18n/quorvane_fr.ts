@@ -1048,6 +1048,33 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
 </context>
 <context>
+    <name>AICollectionDetailsInspector</name>
+    <message>
+        <source>This is a Shared Project. The Project Owner has allowed you to read, but not to change it.</source>
+        <translation>Ceci est un projet partagé. Son propriétaire vous permet de le lire, mais pas de le modifier.</translation>
+    </message>
+    <message>
+        <source>This project is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Ce projet est protégé au-dessus du niveau pour lequel vous êtes autorisé. Authentifiez-vous avec le mot de passe de son niveau pour le modifier.</translation>
+    </message>
+    <message>
+        <source>This value cannot be stored.</source>
+        <translation>Cette valeur ne peut pas être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored.</source>
+        <translation>La modification n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Not Stored</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>AICommentInspectorHandler</name>
     <message>
         <source>Default</source>
@@ -1886,6 +1913,30 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     <message>
         <source>Inbox</source>
         <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Not logged in: nothing to resync.</source>
+        <translation>Non connecté : rien à resynchroniser.</translation>
+    </message>
+    <message>
+        <source>The resync could not be stored.</source>
+        <translation>La resynchronisation n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The next sync reads the whole account again.</source>
+        <translation>La prochaine synchronisation relit tout le compte.</translation>
+    </message>
+    <message>
+        <source>Replace failed</source>
+        <translation>Échec du remplacement</translation>
+    </message>
+    <message>
+        <source>The local data could not be emptied; it stays as it was.</source>
+        <translation>Les données locales n&apos;ont pas pu être vidées ; elles restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

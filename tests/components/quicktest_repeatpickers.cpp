@@ -1,13 +1,11 @@
 // The two repeat rule pickers from the program's resources under Qt Quick
 // Test, over a controller that records the rules handed to it.
 #include "quicktesthost.h"
+#include "scenelanguage.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
-#include <memory>
 
 // The rules handed to the controller, in order. A context object of its
 // own, so that the controller stand-in offers the scene only what its real
@@ -54,28 +52,6 @@ public slots:
 
 private:
     HandedRules *m_rules;
-};
-
-// The program's scene translations, switched by the tests; "" is English.
-class SceneLanguage : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE bool use(const QString &code)
-    {
-        if (m_translator)
-            QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-        if (code.isEmpty())
-            return true;
-        m_translator = std::make_unique<QTranslator>();
-        return m_translator->load(QStringLiteral("qml_") + code, QStringLiteral(":/i18n/i18n/"))
-            && QCoreApplication::installTranslator(m_translator.get());
-    }
-
-private:
-    std::unique_ptr<QTranslator> m_translator;
 };
 
 class RepeatPickersSetup : public QObject

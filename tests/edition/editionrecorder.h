@@ -12,12 +12,19 @@ using EditionCallLog = SceneCallLog;
 class RecordingEditionController : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString termsPageAddress READ termsPageAddress CONSTANT)
+    Q_PROPERTY(QString productSiteAddress READ productSiteAddress CONSTANT)
+    Q_PROPERTY(QString productSiteDomain READ productSiteDomain CONSTANT)
 
 public:
     explicit RecordingEditionController(EditionCallLog *log)
         : m_log(log)
     {
     }
+
+    static QString termsPageAddress() { return QStringLiteral("https://terms.example/tos"); }
+    static QString productSiteAddress() { return QStringLiteral("https://www.site.example/"); }
+    static QString productSiteDomain() { return QStringLiteral("site.example"); }
 
 public slots:
     void closeWindow() { m_log->add("closeWindow", {}); }
@@ -67,6 +74,19 @@ public slots:
         m_log->add("removeContextForTypeFromItem", {pillUID, pillType, itemUID});
     }
     void debugScreen() { m_log->add("debugScreen", {}); }
+    void loginButtonPressed(const QString &email, const QString &password)
+    {
+        m_log->add("loginButtonPressed", {email, password});
+    }
+    void logoutButtonPressed() { m_log->add("logoutButtonPressed", {}); }
+    void signupButtonPressed(const QString &email, const QString &password)
+    {
+        m_log->add("signupButtonPressed", {email, password});
+    }
+    void resyncButtonPressed() { m_log->add("resyncButtonPressed", {}); }
+    void hide() { m_log->add("hide", {}); }
+    // Not recorded: the about pages ask whenever they show their title.
+    QString getFullVersionString() const { return QStringLiteral("Zanwick 9.8.7"); }
     void selectionChanged(const QString &type, const QString &uid, bool selected, int modifiers = 0)
     {
         m_log->add("selectionChanged", modifiers ? QVariantList{type, uid, selected, modifiers}

@@ -1,6 +1,8 @@
 #include "actionmodel.h"
+#include "cloudaccountsettings.h"
 #include "editioncontroller.h"
 #include "editionwindow.h"
+#include "preferencestore.h"
 #include "fakedialogs.h"
 #include "projectlistmodel.h"
 #include "quorvanemain.h"
@@ -261,8 +263,41 @@ private slots:
         QVERIFY(overlay && !overlay->isVisible());
         m_edition->settingsActionSelected(QStringLiteral("NO SUCH PANEL"));
         QVERIFY(!overlay->isVisible());
+        QMetaObject::invokeMethod(m_edition->window(), "showSettings");
         m_edition->settingsActionSelected(action);
         QTRY_VERIFY(overlay->isVisible());
+        // The menu closes as its entry's panel opens.
+        QVERIFY(!descendantNamed(m_edition->window()->contentItem(), QStringLiteral("settingsOverlay_"))->isVisible());
+    }
+
+    // The terms link went to the browser: the login panel closes.
+    void hideClosesTheLoginPanel()
+    {
+        QQuickItem *overlay = descendantNamed(m_edition->window()->contentItem(), QStringLiteral("skarnel2LoginOverlay_"));
+        m_edition->settingsActionSelected(QStringLiteral("SKARNEL2LOGIN"));
+        QTRY_VERIFY(overlay->isVisible());
+        m_edition->hide();
+        QVERIFY(!overlay->isVisible());
+    }
+
+    // The edition does not sync: a resync makes the account's next sync
+    // start from its first change, and says so; without an account it says
+    // there is none.
+    void resyncStartsTheNextSyncFromTheFirstChange()
+    {
+        PreferenceStore::remove(CloudAccountSettings::TokenKey);
+        PreferenceStore::setValue(CloudAccountSettings::LastSyncIdKey, 42);
+        m_edition->resyncButtonPressed();
+        QCOMPARE(m_edition->window()->property("baseLoginMessage").toString(),
+                 QStringLiteral("Not logged in: nothing to resync."));
+        QCOMPARE(PreferenceStore::intValue(CloudAccountSettings::LastSyncIdKey, -1), 42);
+
+        QVERIFY(PreferenceStore::setValue(CloudAccountSettings::TokenKey, QStringLiteral("token-ann")));
+        m_edition->resyncButtonPressed();
+        QCOMPARE(m_edition->window()->property("baseLoginMessage").toString(),
+                 QStringLiteral("The next sync reads the whole account again."));
+        QCOMPARE(PreferenceStore::intValue(CloudAccountSettings::LastSyncIdKey, -1), 0);
+        PreferenceStore::remove(CloudAccountSettings::TokenKey);
     }
 
     void noDebugMode() { QVERIFY(!m_edition->featureCheckDebugMode()); }

@@ -558,6 +558,20 @@ private slots:
         QCOMPARE(list.recordOfTask(uid) >= 0, project == Inbox);
     }
 
+    // A hue picked in the colour sheet closes it and stores nothing: the
+    // library keeps no colour of a project.
+    void colourSheetClosesAndStoresNothing()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        auto *layer = m_edition->window()->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+        m_edition->settingsActionSelected(QStringLiteral("BACKGROUND"));
+        QCOMPARE(layer->property("currentOverlay").toString(), QStringLiteral("BACKGROUND"));
+        const int rows = changeLogRows();
+        m_edition->colorSelectionChanged(40);
+        QVERIFY(!layer->isVisible());
+        QCOMPARE(changeLogRows(), rows);
+    }
+
     // The note sheet hands back its text once; the controller stores the
     // note with its HTML mark in one write and one change-log row, for the
     // task the sheet was opened for, when that task may still be changed.

@@ -3,7 +3,10 @@
 #include "aiactionmapwidget.h"
 #include "editioncontroller.h"
 #include "sceneitems.h"
+#include "shownscreen.h"
+#include "xamessagebox.h"
 
+#include <QAbstractButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -42,6 +45,39 @@ void JourneyTest::selectTask(const QString &title)
     STEP(m_journey->click(m_journey->screen().task(title).titleItem));
     SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
     SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
+}
+
+void JourneyTest::answerDialog(QTimer &timer, const QString &title, const QString &button, QStringList *answered)
+{
+    timer.setInterval(100);
+    timer.disconnect();
+    connect(&timer, &QTimer::timeout, this, [this, &timer, title, button, answered] {
+        // A window without a scene for its questions asks in a message box.
+        auto *box = qobject_cast<XAMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && box->windowTitle() == title) {
+            for (QAbstractButton *candidate : box->findChildren<QAbstractButton *>()) {
+                if (candidate->isVisible() && candidate->text() == button) {
+                    *answered << title + QStringLiteral(": ") + button;
+                    timer.stop();
+                    m_journey->input().click(candidate->mapToGlobal(candidate->rect().center()));
+                    return;
+                }
+            }
+        }
+        QQuickWindow *dialog = m_journey->windowShowing(title);
+        if (!dialog)
+            return;
+        for (QQuickItem *candidate : ShownScreen(dialog).itemsOfType("XADialogButton")) {
+            if (candidate->property("text").toString() == button) {
+                *answered << title + QStringLiteral(": ") + button;
+                timer.stop();
+                m_journey->input().click(
+                    candidate->mapToGlobal(QPointF(candidate->width() / 2, candidate->height() / 2)).toPoint());
+                return;
+            }
+        }
+    });
+    timer.start();
 }
 
 QStringList JourneyTest::occurrenceDates(const QString &title) const

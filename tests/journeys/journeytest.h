@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -54,6 +55,11 @@ protected:
     // Turns the wheel over the inspector until the item shows whole in it,
     // then clicks it, as a user scrolls to a control before using it.
     void clickInInspector(QQuickItem *item);
+
+    // Answers the program's question of that title with the button of that
+    // label once it shows (in a scene's dialog window or a message box),
+    // polling with the timer; the answer goes into answered.
+    void answerDialog(QTimer &timer, const QString &title, const QString &button, QStringList *answered);
 
     // Whether the item comes to rest on the screen (the overlays slide in),
     // waiting up to 3 s.

@@ -24,7 +24,6 @@ const QString NoSecretService = QStringLiteral(
     "Login failed: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token.");
 // A pass of the cloud client runs every 10 s: a shared change arrives with the next one.
 constexpr int PassWaitMs = 25000;
-constexpr int AnswerPollMs = 100;
 } // namespace
 
 // The private-cloud account from the task view: log in from the action bar,
@@ -39,11 +38,7 @@ private:
     {
         if (!m_journey || !m_journey->window())
             return QStringLiteral("(no window)");
-        QStringList paths;
-        if (m_server) {
-            for (const TestCloudServer::Request &request : m_server->requests())
-                paths << request.path;
-        }
+        const QStringList paths = m_server ? m_server->requestPaths() : QStringList();
         return QStringLiteral("shown: %1\ncloud requests: %2\ndialogs answered: %3\nstored shared project: %4")
             .arg(m_journey->screen().texts().join(QStringLiteral(" | ")), paths.join(QLatin1Char(' ')),
                  m_answered.join(QStringLiteral("; ")), m_journey->rows().projectName(QStringLiteral("P-GARDEN")));
@@ -60,28 +55,6 @@ private:
     {
         const QQuickItem *pop = part(picker);
         return pop && pop->isVisible();
-    }
-
-    // Answers the program's question of that title with the button of that label.
-    void answerDialog(const QString &title, const QString &button)
-    {
-        m_dialogAnswer.setInterval(AnswerPollMs);
-        m_dialogAnswer.disconnect();
-        connect(&m_dialogAnswer, &QTimer::timeout, this, [this, title, button] {
-            QQuickWindow *dialog = m_journey->windowShowing(title);
-            if (!dialog)
-                return;
-            for (QQuickItem *candidate : ShownScreen(dialog).itemsOfType("XADialogButton")) {
-                if (candidate->property("text").toString() == button) {
-                    m_answered << title + QStringLiteral(": ") + button;
-                    m_dialogAnswer.stop();
-                    m_journey->input().click(
-                        candidate->mapToGlobal(QPointF(candidate->width() / 2, candidate->height() / 2)).toPoint());
-                    return;
-                }
-            }
-        });
-        m_dialogAnswer.start();
     }
 
     void startServer()
@@ -185,7 +158,7 @@ private slots:
         STEP(m_journey->type(Password));
         // Any device of the account may push once it has logged in.
         m_server->addAccount(Token, QString());
-        answerDialog(QStringLiteral("Cloud Login Successful"), QStringLiteral("Merge"));
+        answerDialog(m_dialogAnswer, QStringLiteral("Cloud Login Successful"), QStringLiteral("Merge"), &m_answered);
         STEP(m_journey->click(inside("cloudLoginPicker", "loginButtonRect")));
         SEEN(m_answered.size() == 1);
         m_journey->picture(QStringLiteral("cloud-login-merged"));

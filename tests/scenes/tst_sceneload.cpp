@@ -112,6 +112,9 @@ private slots:
         for (const char *name : {"memberModel", "invitationModel"})
             context->setContextProperty(QString::fromLatin1(name), static_cast<QObject *>(nullptr));
         context->setContextProperty(QStringLiteral("qtSupportPageAddress"), QString());
+        // The collection details window's outside pages.
+        for (const char *name : {"qtMapSearchAddress", "qtManageSharedProjectsAddress"})
+            context->setContextProperty(QString::fromLatin1(name), QString());
         for (const char *name : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
             context->setContextProperty(QString::fromLatin1(name), static_cast<QObject *>(nullptr));
         // What the library grid's cell loader hands the row it loads, and the
@@ -121,8 +124,10 @@ private slots:
                                  "joinedProjectMemberType", "currentSelectionUID", "hidpi", "sectionHeaderLeftInset",
                                  "sectionHeaderBottomInset"})
             context->setContextProperty(QString::fromLatin1(name), QString());
-        // The roles the share and invitations lists hand their rows.
-        for (const char *name : {"email", "status", "membertype", "invitedby", "aisyncmembers_uid", "targetdbname"})
+        // The roles the share and invitations lists hand their rows, and the
+        // edition's settings menu its entries.
+        for (const char *name : {"email", "status", "membertype", "invitedby", "aisyncmembers_uid", "targetdbname",
+                                 "actionid"})
             context->setContextProperty(QString::fromLatin1(name), QString());
         // "hue": the colour sheet's row role.
         for (const char *name : {"level", "hue", "itemCount", "colorMarker", "trafficLight", "activity", "modelType",

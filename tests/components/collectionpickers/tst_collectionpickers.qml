@@ -159,6 +159,7 @@ Item {
         when: windowShown
 
         function cleanup() {
+            sceneLanguage.use("")
             compare(testHost.takeWarnings(), [])
         }
 
@@ -603,6 +604,40 @@ Item {
             compare(kept, data.names)
             model.i18n(0)
             verify(model.i18n.text === kept)
+        }
+    
+        function test_names_in_german_data() {
+            return [
+                { "tag": "kind", "kind": "typeAndStatus", "grid": "segmentGrid",
+                  "names": ["Projekt", "Ordner", "Besprechung"],
+                  "shown": { "object": "flaggingOnOff", "property": "labelText", "text": "Markiert:" } },
+                { "tag": "activity", "kind": "status", "grid": "segmentActivityGrid",
+                  "names": ["Aktiv", "Angehalten", "Abgebrochen", "Abgeschlossen"] },
+                { "tag": "item priority", "kind": "settings", "grid": "segmentDefaultItemPriorityGrid",
+                  "names": ["Niedrig", "Normal", "Mittel", "Hoch"],
+                  "shown": { "object": "iconDefaultItemSecurityPreviewText", "property": "text",
+                             "text": "Nicht eingestuft" } },
+                { "tag": "type picker", "kind": "type", "grid": "segmentGrid",
+                  "names": ["Projekt", "Ordner", "Besprechung"] }
+            ]
+        }
+
+        // A picker made in German names its segments in German, and keeps
+        // those names when the language changes later.
+        function test_names_in_german(data) {
+            verify(sceneLanguage.use("de"))
+            var picker = make(data.kind)
+            var model = find(picker, data.grid).model
+            var names = []
+            for (var i = 0; i < model.count; ++i)
+                names.push(model.i18n(i))
+            compare(names, data.names)
+            if (data.shown)
+                compare(find(picker, data.shown.object)[data.shown.property], data.shown.text)
+            verify(sceneLanguage.use(""))
+            compare(model.i18n(0), data.names[0])
+            var english = find(make(data.kind), data.grid).model
+            verify(english.i18n(0) !== data.names[0])
         }
     }
 }

@@ -104,6 +104,14 @@ public:
 
     QList<Request> requests() const { return m_requests; }
     QList<Request> requestsTo(const QString &scriptPath) const;
+    // The paths of the requests, in order, for a failure's report.
+    QStringList requestPaths() const
+    {
+        QStringList paths;
+        for (const Request &request : m_requests)
+            paths << request.path;
+        return paths;
+    }
     void clearRequests();
     // Time between a request's first bytes and its answer, summed over all requests.
     double replySeconds() const { return m_replyNanoseconds / 1e9; }

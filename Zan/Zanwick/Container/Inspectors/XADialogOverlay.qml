@@ -1,16 +1,19 @@
 import QtQuick 2.7
 import "../../Shell"
 
-// A full-window layer with a white panel: a title bar with the title and
-// "Close", and the panel's content below it. "Close" hides the layer and
-// then reports it; a click or wheel on the dim veil closes nothing.
+// An in-window dialog: a veil over the whole parent that keeps every click
+// and wheel turn from what lies beneath, and a white frame near the top with
+// a title bar (the title, "Close", and optionally a button that hides the
+// on-screen keyboard). The panel declared inside the overlay fills the frame
+// below the title bar. "Close" hides the overlay, then reports it; the
+// overlay takes no keys, so Escape closes nothing.
 Rectangle {
-    id: overlay
+    id: dialogOverlay_
 
     property string title: ""
     property real pixelScaleFactor: 1
+    default property alias content: placeholder_.children
     property bool showHideKeyboardButton: false
-    default property alias content: holder_.children
 
     signal overlayClosed()
 
@@ -18,79 +21,119 @@ Rectangle {
     visible: false
 
     MouseArea {
-        anchors.fill: overlay
-        onClicked: log_.trace("XADialogOverlay: click on the veil")
-        onWheel: log_.trace("XADialogOverlay: wheel on the veil")
+        id: blocker_
+
+        objectName: "overlayBlocker_"
+        anchors.fill: dialogOverlay_
+        onClicked: log_.trace("+++ DIALOG CLICK CHANGE")
+        onWheel: log_.trace("+++ DIALOG WHEEL CHANGE")
     }
 
     Rectangle {
-        id: panel_
+        id: dialogOverlayContentFrame_
 
-        anchors.centerIn: overlay
-        width: Math.min(overlay.width, 400 * overlay.pixelScaleFactor)
-        height: 400 * overlay.pixelScaleFactor
-        radius: 3 * overlay.pixelScaleFactor
+        property int overlayWidth: 320 * dialogOverlay_.pixelScaleFactor
+        readonly property real sideMargin_: dialogOverlay_.width > overlayWidth
+                                            ? (dialogOverlay_.width - overlayWidth) / 2 : 0
+
+        objectName: "overlayFrame_"
+        anchors.top: dialogOverlay_.top
+        anchors.topMargin: 62 * dialogOverlay_.pixelScaleFactor
+        anchors.left: dialogOverlay_.left
+        anchors.right: dialogOverlay_.right
+        anchors.leftMargin: sideMargin_
+        anchors.rightMargin: sideMargin_
+        height: 400 * dialogOverlay_.pixelScaleFactor
+        radius: 3 * dialogOverlay_.pixelScaleFactor
         color: "white"
+        opacity: 1
         clip: true
 
         Rectangle {
-            id: titleBar_
+            id: dialogOverlayContentTitleFrame_
 
-            anchors.top: panel_.top
-            anchors.left: panel_.left
-            anchors.right: panel_.right
-            height: 42 * overlay.pixelScaleFactor
+            anchors.top: dialogOverlayContentFrame_.top
+            anchors.left: dialogOverlayContentFrame_.left
+            anchors.right: dialogOverlayContentFrame_.right
+            height: 42 * dialogOverlay_.pixelScaleFactor
             color: "#e0e0e0"
 
-            Text {
-                id: hideKeyboard_
+            Rectangle {
+                anchors.left: dialogOverlayContentTitleFrame_.left
+                anchors.right: dialogOverlayContentTitleFrame_.right
+                anchors.bottom: dialogOverlayContentTitleFrame_.bottom
+                height: 1
+                color: "#333333"
+            }
 
-                anchors.left: titleBar_.left
-                anchors.leftMargin: 12 * overlay.pixelScaleFactor
-                anchors.verticalCenter: titleBar_.verticalCenter
-                visible: overlay.showHideKeyboardButton
-                color: "#4d9adf"
-                font.pixelSize: 15 * overlay.pixelScaleFactor
-                text: "⌨"
+            Rectangle {
+                id: dialogOverlayContentHideKeyboard_
+
+                objectName: "overlayHideKeyboard_"
+                anchors.top: dialogOverlayContentTitleFrame_.top
+                anchors.bottom: dialogOverlayContentTitleFrame_.bottom
+                anchors.left: dialogOverlayContentTitleFrame_.left
+                anchors.leftMargin: 8 * dialogOverlay_.pixelScaleFactor
+                width: 42 * dialogOverlay_.pixelScaleFactor
+                color: "transparent"
+                visible: dialogOverlay_.showHideKeyboardButton
+
+                Image {
+                    anchors.centerIn: dialogOverlayContentHideKeyboard_
+                    width: 25 * dialogOverlay_.pixelScaleFactor
+                    height: 20 * dialogOverlay_.pixelScaleFactor
+                    smooth: true
+                    source: "qrc:///Zan/Zanwick/Container/IconSetActive/ToolbarActionHideKeyboard.png"
+                }
 
                 MouseArea {
-                    anchors.fill: hideKeyboard_
+                    anchors.fill: dialogOverlayContentHideKeyboard_
                     onClicked: Qt.inputMethod.hide()
                 }
             }
 
             Text {
-                anchors.centerIn: titleBar_
-                font.pixelSize: 15 * overlay.pixelScaleFactor
-                text: overlay.title
+                id: dialogOverlayContentTitle_
+
+                objectName: "overlayTitle_"
+                anchors.fill: dialogOverlayContentTitleFrame_
+                color: "black"
+                font.pixelSize: 15 * dialogOverlay_.pixelScaleFactor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: dialogOverlay_.title
             }
 
             Text {
-                id: close_
+                id: dialogOverlayContentClose_
 
                 objectName: "overlayClose_"
-                anchors.right: titleBar_.right
-                anchors.rightMargin: 12 * overlay.pixelScaleFactor
-                anchors.verticalCenter: titleBar_.verticalCenter
+                anchors.top: dialogOverlayContentTitleFrame_.top
+                anchors.bottom: dialogOverlayContentTitleFrame_.bottom
+                anchors.right: dialogOverlayContentTitleFrame_.right
+                anchors.rightMargin: 12 * dialogOverlay_.pixelScaleFactor
                 color: "#4d9adf"
-                font.pixelSize: 15 * overlay.pixelScaleFactor
+                font.pixelSize: 15 * dialogOverlay_.pixelScaleFactor
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
                 text: qsTr("Close")
 
                 MouseArea {
-                    anchors.fill: close_
+                    anchors.fill: dialogOverlayContentClose_
                     onClicked: {
-                        overlay.visible = false
-                        overlay.overlayClosed()
+                        dialogOverlay_.visible = false
+                        dialogOverlay_.overlayClosed()
                     }
                 }
             }
         }
 
         Item {
-            id: holder_
+            id: placeholder_
 
-            anchors.fill: panel_
-            anchors.topMargin: 42 * overlay.pixelScaleFactor
+            objectName: "overlayPlaceholder_"
+            anchors.fill: dialogOverlayContentFrame_
+            anchors.topMargin: 42 * dialogOverlay_.pixelScaleFactor
         }
     }
 
