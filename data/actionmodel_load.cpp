@@ -27,6 +27,8 @@ const int RecentlyCompletedLimit = 14;
 RowValues taskRowValues(RowValues values)
 {
     const int read = values.size();
+    // Grown to the row's size only, as the reader makes it (see SqlTextRow).
+    values.reserve(ActionModel::ColumnCount);
     values.resize(ActionModel::ColumnCount);
     for (int column = read; column < ActionModel::ColumnCount; ++column)
         values[column] = SqlTextRow::textOf(QVariant());

@@ -248,7 +248,9 @@ bool SqlRunner::readTexts(QSqlDatabase db, const SqlStatement &statement, const 
     SqlTextRow row;
     const int columns = query.record().count();
     while (query.next()) {
-        // The texts of the row before may have been taken.
+        // The texts of the row before may have been taken; the block is of
+        // the row's size (see SQLiteTextReader).
+        row.m_texts.reserve(columns);
         row.m_texts.resize(columns);
         for (int column = 0; column < columns; ++column)
             row.m_texts[column] = SqlTextRow::textOf(query.value(column));

@@ -1630,15 +1630,17 @@ private:
         std::optional<DashboardCounts> counts;
     };
     std::vector<std::unique_ptr<DashboardChart>> _dashboardCharts;
-    // The charts still to be made: one a turn, after the panels' frames.
-    QTimer _dashboardPanelTimer;
-    void makeNextDashboardChart();
-    void showChartCounts(const DashboardChart &chart);
-    // The panels whose lists came in show their rows one panel a turn: lists
-    // that come in together would otherwise hold the turn for all of them.
-    QTimer _dashboardPanelRowsTimer;
+    // After the panels' frames, one step a turn: the rows of a panel whose
+    // list came in (lists that come in together would otherwise hold the
+    // turn for all of them), or else a chart still to be made.
+    QTimer _dashboardStepTimer;
+    void takeDashboardStep();
     void panelRowsDue(DashboardPanel &panel);
-    void showDuePanelRows();
+    bool showDuePanelRows();
+    void makeNextDashboardChart();
+    // The charts' scene is still being compiled (off this thread).
+    bool chartSceneLoading();
+    void showChartCounts(const DashboardChart &chart);
     RowsOnShow::Owner panelRowOwner(DashboardPanel &panel);
     RowMetrics panelRowMetrics() const;
     // Records for the panel's rows from its model, and scenes for those it shows.
