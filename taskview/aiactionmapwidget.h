@@ -35,6 +35,7 @@ class BackgroundReader;
 class CalendarBarList;
 class CalendarBarObject;
 class LibraryCounter;
+struct LibraryCounts;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
@@ -1023,6 +1024,8 @@ private slots:
     void processLastDropEvent();
 
 private:
+    void takeInboxCount(const LibraryCounts &counts);
+    void showInboxCount(const QString &count);
     // Window commands: the signal, after closing the pickers where asked.
     void relayWindowCommand(void (AIActionMapWidget::*signal)(), bool closePickers);
     void showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont);
@@ -1324,8 +1327,9 @@ private:
     ProjectListModel *_projectModel = nullptr;
     ProjectListModel *_contextModel = nullptr;
     bool _libraryCountsHeld = false;
-    // Counts the held models' tasks on a connection of its own.
+    // Counts the held models' tasks, and the Inbox's, on a connection of its own.
     LibraryCounter *_libraryCounter = nullptr;
+    quint64 _inboxCountTicket = 0;
     XACalendarModel *_calendarModel = nullptr;
     // The cloud account, sharing and invitation faces of the scenes.
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
