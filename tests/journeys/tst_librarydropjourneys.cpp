@@ -92,12 +92,12 @@ private slots:
     // project of the library, as one dragged out of the list does.
     void taskDraggedFromTheMindMapOntoAProjectRowMovesThere()
     {
-        THEN(dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::ActionTaskMap, ViewStyle::Map));
+        THEN(dragTaskOutOfTheMapOntoAProject(ViewStyle::Map));
     }
 
     void taskDraggedFromTheWorkBreakdownOntoAProjectRowMovesThere()
     {
-        THEN(dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::ActionTaskWBS, ViewStyle::WorkBreakdown));
+        THEN(dragTaskOutOfTheMapOntoAProject(ViewStyle::WorkBreakdown));
     }
 
     // The trash and the completed list hold no task by its project: a task
@@ -209,23 +209,31 @@ private:
         SEEN(m_journey->screen().list().uid == uid);
     }
 
+    // Garden shown in that style, with room for a map beside the inspector,
+    // and the task added to it with the button.
+    void showGardenWithTask(const QString &garden, const QString &task, ViewStyle style)
+    {
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), MapRoom));
+        SEEN(m_journey->window()->width() == MapRoom.width());
+        THEN(showProject(QStringLiteral("Garden"), garden));
+        THEN(addTaskWithButton(task));
+        if (style != ViewStyle::List)
+            STEP(m_journey->runCommand(style == ViewStyle::Map ? MainWindowQMLIntegrated::ActionTaskMap
+                                                               : MainWindowQMLIntegrated::ActionTaskWBS));
+        SEEN(m_journey->screen().viewStyle() == style);
+        SEEN(m_journey->screen().task(task).isShown());
+    }
+
     // The map shown in that style, its task's card is seen over the library
     // all the way to the project row; Ctrl+Z brings the task back.
-    void dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::MenuAction command, ViewStyle style)
+    void dragTaskOutOfTheMapOntoAProject(ViewStyle style)
     {
         const QString seeds = QStringLiteral("Buy seeds");
         STEP(m_journey->start());
         const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
         const QString house = keptProject(m_journey->controller(), QStringLiteral("House"));
-        // Room for the map beside the inspector.
-        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), MapRoom));
-        SEEN(m_journey->window()->width() == MapRoom.width());
-        THEN(showProject(QStringLiteral("Garden"), garden));
-        THEN(addTaskWithButton(seeds));
+        THEN(showGardenWithTask(garden, seeds, style));
         const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
-        STEP(m_journey->runCommand(command));
-        SEEN(m_journey->screen().viewStyle() == style);
-        SEEN(m_journey->screen().task(seeds).isShown());
 
         QQuickItem *houseRow = libraryRow(m_journey->window(), QStringLiteral("House"));
         const QRect librarySpan(library(m_journey->window())->mapToGlobal(QPointF(0, 0)).toPoint(),
@@ -256,16 +264,8 @@ private:
         const QString seeds = QStringLiteral("Buy seeds");
         STEP(m_journey->start());
         const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
-        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), MapRoom));
-        SEEN(m_journey->window()->width() == MapRoom.width());
-        THEN(showProject(QStringLiteral("Garden"), garden));
-        THEN(addTaskWithButton(seeds));
+        THEN(showGardenWithTask(garden, seeds, style));
         const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
-        if (style != ViewStyle::List)
-            STEP(m_journey->runCommand(style == ViewStyle::Map ? MainWindowQMLIntegrated::ActionTaskMap
-                                                               : MainWindowQMLIntegrated::ActionTaskWBS));
-        SEEN(m_journey->screen().viewStyle() == style);
-        SEEN(m_journey->screen().task(seeds).isShown());
         const int changes = m_journey->rows().changesLoggedOn(QStringLiteral("aiitems"));
 
         QQuickItem *target = libraryRow(m_journey->window(), row);
