@@ -364,6 +364,8 @@ public:
     bool setDefaultTaskTypeForProjectUID(const QString &uid, int taskType);
     bool setProjectStatusForProjectUID(const QString &uid, int status);
     bool setProjectRunStatusForProjectUID(const QString &uid, int status);
+    // The level new tasks of the project take; callers check the range.
+    bool setProjectProtectionLevelForProjectUID(const QString &uid, int level);
     bool setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings);
     bool setFlagForProjectUID(const QString &uid, bool flag);
     bool setProjectStartDTSForProjectUID(const QString &uid, const QString &sqldts);

@@ -203,6 +203,11 @@ bool ActionModel::setProjectRunStatusForProjectUID(const QString &uid, int statu
     return updateFieldForUID(Projects, QStringLiteral("runstatus"), numberValue(status), uid);
 }
 
+bool ActionModel::setProjectProtectionLevelForProjectUID(const QString &uid, int level)
+{
+    return updateFieldForUID(Projects, QStringLiteral("protectionlevel"), numberValue(level), uid);
+}
+
 bool ActionModel::setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings)
 {
     return updateFieldForUID(Projects, QStringLiteral("viewsettings"), numberValue(viewsettings), uid);

@@ -1589,21 +1589,52 @@ private:
         QPointer<QQuickItem> content;
         QPointer<ActionModel> model;
         std::unique_ptr<RowsOnShow> rows;
+        // Its list came in (or changed) and its rows are still to be shown.
+        bool rowsDue = false;
     };
     std::vector<std::unique_ptr<DashboardPanel>> _dashboardPanels;
     // Read the dashboard panels' lists, and apart from them the charts'
     // counts (each goes through every task), off this thread: the lists
-    // never wait for the counts.
-    enum class DashboardReads { Lists, Counts };
-    std::unique_ptr<BackgroundReader> _dashboardReaders[2];
-    BackgroundReader &dashboardReader(DashboardReads reads);
+    // never wait for the counts, nor the first panels' lists for the others'.
+    static constexpr int DashboardListReaders = 3;
+    std::unique_ptr<BackgroundReader> _dashboardCountsReader;
+    std::unique_ptr<BackgroundReader> _dashboardListReaders[DashboardListReaders];
+    // The counts' reader; the lists' reader of the task panel of that number.
+    BackgroundReader &dashboardCountsReader();
+    BackgroundReader &dashboardListReader(int panel);
     // Chart counts asked for and not in yet, for the panels of this generation.
     int _dashboardReadsPending = 0;
     int _dashboardGeneration = 0;
-    // The tiles whose panels are still to come, with their tops; one a turn.
-    QList<QPair<QString, int>> _dashboardPanelsToMake;
+    // A chart panel of the dashboard: its counts are asked for with the
+    // panel, its chart is made in a later turn; each shows in the chart once
+    // both are there.
+    struct DashboardCounts
+    {
+        int open = 0;
+        int completed = 0;
+        int deleted = 0;
+        QVector<int> due;
+        QVector<int> done;
+    };
+    struct DashboardChart
+    {
+        QPointer<QQuickItem> frame;
+        QPointer<QQuickItem> chart;
+        bool made = false;
+        // The bars' labels, oldest first.
+        QStringList labels;
+        std::optional<DashboardCounts> counts;
+    };
+    std::vector<std::unique_ptr<DashboardChart>> _dashboardCharts;
+    // The charts still to be made: one a turn, after the panels' frames.
     QTimer _dashboardPanelTimer;
-    void makeNextDashboardPanel();
+    void makeNextDashboardChart();
+    void showChartCounts(const DashboardChart &chart);
+    // The panels whose lists came in show their rows one panel a turn: lists
+    // that come in together would otherwise hold the turn for all of them.
+    QTimer _dashboardPanelRowsTimer;
+    void panelRowsDue(DashboardPanel &panel);
+    void showDuePanelRows();
     RowsOnShow::Owner panelRowOwner(DashboardPanel &panel);
     RowMetrics panelRowMetrics() const;
     // Records for the panel's rows from its model, and scenes for those it shows.

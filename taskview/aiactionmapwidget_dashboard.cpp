@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <utility>
@@ -30,6 +31,9 @@ namespace {
 // A change of the tiles reaches the screen a moment later, so that the
 // header button asking for it is not destroyed while its handler runs.
 constexpr int DashboardReloadDelayMs = 50;
+
+// While the charts' scene is compiled, the next chart looks again this often.
+constexpr int ChartSceneLoadingPollMs = 10;
 
 // Panel geometry, in unscaled pixels.
 constexpr int PanelInset = 12;
@@ -245,33 +249,81 @@ void AIActionMapWidget::reloadDashboard()
     adoptNodeSetup();
     updateRowContext();
     loadDashboardTilesFromSettings();
-    // The document takes its whole size at once; the panels come one a
-    // turn, the first now: a key or a frame waits for one panel at most.
-    _dashboardPanelsToMake.clear();
+    // The document takes its whole size at once, with every panel's frame;
+    // the lists and the counts are asked for now and read meanwhile. Each
+    // chart comes in a turn of its own: a key or a frame waits for one chart
+    // at most.
     for (const QString &uid : qAsConst(_dashboardTiles)) {
-        _dashboardPanelsToMake.append({uid, _mapHeight});
+        addDashboardPanel(uid, _mapHeight);
         _mapHeight = int(PanelPitch * psf + _mapHeight);
     }
     _documentIsLoading = false;
     setMapSizeByMax(_mapWidth, _mapHeight, false, false);
-    makeNextDashboardPanel();
+    if (_sceneRoot) {
+        _sceneRoot->update();
+        _sceneRoot->polish();
+    }
 }
 
-void AIActionMapWidget::makeNextDashboardPanel()
+void AIActionMapWidget::makeNextDashboardChart()
 {
-    if (_dashboardPanelsToMake.isEmpty())
+    const auto unmade = [](const auto &chart) { return !chart->made; };
+    const auto next = std::find_if(_dashboardCharts.begin(), _dashboardCharts.end(), unmade);
+    if (next == _dashboardCharts.end())
         return;
-    const QPair<QString, int> panel = _dashboardPanelsToMake.takeFirst();
-    {
-        const QScopedValueRollback<bool> loading(_documentIsLoading, true);
-        addDashboardPanel(panel.first, panel.second);
+    QQmlComponent *component = componentForPath(_dashboardGraphCompletionPath);
+    if (component && component->isLoading()) {
+        _dashboardPanelTimer.start(ChartSceneLoadingPollMs);
+        return;
+    }
+    DashboardChart &panel = **next;
+    // A chart that cannot be made is not tried again.
+    panel.made = true;
+    auto *content = panel.frame ? panel.frame->findChild<QQuickItem *>(PanelContent) : nullptr;
+    if (content && component && !component->isError()) {
+        const double psf = pixelScaleFactor();
+        QQmlContext *context = childContext(
+            _engine, {{QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
+                      {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
+                      {QStringLiteral("QtWindow"),
+                       QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
+                      {QStringLiteral("qtPixelScaleFactor"), psf}});
+        QQuickItem *chart = createdItem(component, context);
+        if (!chart) {
+            qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD CHART: " + component->errorString();
+        } else {
+            const QScopedValueRollback<bool> loading(_documentIsLoading, true);
+            adopt(chart, content);
+            chart->setProperty("pixelScaleFactor", psf);
+            callScene(chart, "reanchor");
+            for (int i = 0; i < panel.labels.size(); ++i)
+                chart->setProperty(qPrintable(QStringLiteral("wLabel%1").arg(i)), panel.labels.at(i));
+            panel.chart = chart;
+            showChartCounts(panel);
+        }
     }
     if (_sceneRoot) {
         _sceneRoot->update();
         _sceneRoot->polish();
     }
-    if (!_dashboardPanelsToMake.isEmpty())
-        _dashboardPanelTimer.start();
+    if (std::any_of(_dashboardCharts.cbegin(), _dashboardCharts.cend(), unmade))
+        _dashboardPanelTimer.start(0);
+}
+
+void AIActionMapWidget::showChartCounts(const DashboardChart &panel)
+{
+    if (!panel.chart || !panel.counts)
+        return;
+    QQuickItem *chart = panel.chart;
+    const DashboardCounts &counts = *panel.counts;
+    chart->setProperty("openTasks", counts.open);
+    chart->setProperty("completedTasks", counts.completed);
+    chart->setProperty("deletedTasks", counts.deleted);
+    for (int i = 0; i < counts.due.size(); ++i) {
+        chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)), counts.due.at(i));
+        chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)), counts.done.at(i));
+    }
+    callScene(chart, "reloadBarChart");
 }
 
 void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
@@ -310,25 +362,10 @@ void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
 
 void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QString &paneluid)
 {
-    auto *content = frame->findChild<QQuickItem *>(PanelContent);
-    QQmlComponent *component = content ? componentForPath(_dashboardGraphCompletionPath) : nullptr;
-    if (!component || component->isError() || !_projectModel)
+    if (!_projectModel)
         return;
-    const double psf = pixelScaleFactor();
-    QQmlContext *context = childContext(
-        _engine, {{QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
-                  {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
-                  {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
-                  {QStringLiteral("qtPixelScaleFactor"), psf}});
-    auto *chart = createdItem(component, context);
-    if (!chart) {
-        qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD CHART: " + component->errorString();
-        return;
-    }
-    adopt(chart, content);
-    chart->setProperty("pixelScaleFactor", psf);
-    callScene(chart, "reanchor");
-
+    auto panel = std::make_unique<DashboardChart>();
+    panel->frame = frame;
     const QDate today = Clock::current()->now().date();
     const bool weekly = paneluid == ReservedUID::ReviewCompletedWeekly;
     const bool daily = paneluid == ReservedUID::ReviewCompletedDaily;
@@ -344,29 +381,29 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
             const QDate from = firstDay.addDays(-step * (StatisticsPeriods - 1 - i));
             periods.append({QDateTime(from, QTime(0, 0)), QDateTime(from.addDays(step - 1), QTime(23, 59, 59))});
         }
-        for (int i = 0; i < periods.size(); ++i) {
-            const QDateTime &start = periods.at(i).first;
-            const QDateTime &end = periods.at(i).second;
-            const QString label = weekly ? start.toString(BarLabelFormat) + QLatin1Char('-') + end.toString(BarLabelFormat)
-                                         : end.toString(BarLabelFormat);
-            chart->setProperty(qPrintable(QStringLiteral("wLabel%1").arg(i)), label);
+        for (const auto &period : qAsConst(periods)) {
+            const QDateTime &start = period.first;
+            const QDateTime &end = period.second;
+            panel->labels << (weekly ? start.toString(BarLabelFormat) + QLatin1Char('-') + end.toString(BarLabelFormat)
+                                     : end.toString(BarLabelFormat));
         }
     }
     // The counts go through every task: they are read on a worker of their
-    // own, and the chart shows them when they are in.
-    struct Counts
-    {
-        int open = 0;
-        int completed = 0;
-        int deleted = 0;
-        QVector<int> due;
-        QVector<int> done;
-    };
+    // own, and the chart shows them when both are there.
+    DashboardChart *shown = panel.get();
+    _dashboardCharts.push_back(std::move(panel));
+    // The chart's scene is compiled off this thread while the lists are read.
+    if (!_componentCache.contains(_dashboardGraphCompletionPath) && _engine)
+        _componentCache.insert(_dashboardGraphCompletionPath,
+                               new QQmlComponent(_engine, QUrl(_dashboardGraphCompletionPath),
+                                                 QQmlComponent::Asynchronous, this));
+    if (!_dashboardPanelTimer.isActive())
+        _dashboardPanelTimer.start(0);
     ++_dashboardReadsPending;
     const int generation = _dashboardGeneration;
-    dashboardReader(DashboardReads::Counts).read<Counts>(
+    dashboardCountsReader().read<DashboardCounts>(
         [periods](QSqlDatabase db) {
-            Counts counts;
+            DashboardCounts counts;
             counts.open = ProjectListModel::countOpenTasks(db, QDateTime(), QDateTime());
             counts.completed = ProjectListModel::countCompletedTasks(db, QDateTime(), QDateTime(), false);
             counts.deleted = ProjectListModel::countDeletedTasks(db);
@@ -376,29 +413,34 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
             }
             return counts;
         },
-        chart,
-        [this, chart, generation](const Counts &counts) {
+        frame,
+        [this, shown, generation](const DashboardCounts &counts) {
             // Counts for panels let go since are of no use.
             if (generation != _dashboardGeneration)
                 return;
             --_dashboardReadsPending;
-            chart->setProperty("openTasks", counts.open);
-            chart->setProperty("completedTasks", counts.completed);
-            chart->setProperty("deletedTasks", counts.deleted);
-            for (int i = 0; i < counts.due.size(); ++i) {
-                chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)), counts.due.at(i));
-                chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)), counts.done.at(i));
-            }
-            callScene(chart, "reloadBarChart");
+            shown->counts = counts;
+            showChartCounts(*shown);
         });
 }
 
-BackgroundReader &AIActionMapWidget::dashboardReader(DashboardReads reads)
+namespace {
+BackgroundReader &readerIn(std::unique_ptr<BackgroundReader> &reader)
 {
-    std::unique_ptr<BackgroundReader> &reader = _dashboardReaders[int(reads)];
     if (!reader)
         reader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
     return *reader;
+}
+} // namespace
+
+BackgroundReader &AIActionMapWidget::dashboardCountsReader()
+{
+    return readerIn(_dashboardCountsReader);
+}
+
+BackgroundReader &AIActionMapWidget::dashboardListReader(int panel)
+{
+    return readerIn(_dashboardListReaders[panel % DashboardListReaders]);
 }
 
 void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &paneluid)
@@ -426,19 +468,37 @@ void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &pa
     // come between lie below what the panel shows. The panel's rows are the
     // receiver: a panel let go hears nothing of its list.
     QObject *receiver = shown->rows.get();
-    connect(model, &ActionModel::firstRowsLoaded, receiver, [this, shown] { showPanelRows(*shown); });
-    connect(model, &ActionModel::loaded, receiver, [this, shown] { showPanelRows(*shown); });
+    connect(model, &ActionModel::firstRowsLoaded, receiver, [this, shown] { panelRowsDue(*shown); });
+    connect(model, &ActionModel::loaded, receiver, [this, shown] { panelRowsDue(*shown); });
     connect(model, &QAbstractItemModel::modelReset, receiver, [this, shown] {
         if (!shown->model->isLoading())
-            showPanelRows(*shown);
+            panelRowsDue(*shown);
     });
-    model->loadInBackground(dashboardReader(DashboardReads::Lists));
+    model->loadInBackground(dashboardListReader(int(_dashboardPanels.size()) - 1));
 }
 
 AIActionMapWidget::DashboardPanel::~DashboardPanel()
 {
     rows.reset();
     delete model.data();
+}
+
+void AIActionMapWidget::panelRowsDue(DashboardPanel &panel)
+{
+    panel.rowsDue = true;
+    _dashboardPanelRowsTimer.start();
+}
+
+void AIActionMapWidget::showDuePanelRows()
+{
+    const auto due = [](const auto &panel) { return panel->rowsDue; };
+    const auto next = std::find_if(_dashboardPanels.begin(), _dashboardPanels.end(), due);
+    if (next == _dashboardPanels.end())
+        return;
+    (*next)->rowsDue = false;
+    showPanelRows(**next);
+    if (std::any_of(next, _dashboardPanels.end(), due))
+        _dashboardPanelRowsTimer.start();
 }
 
 void AIActionMapWidget::showPanelRows(DashboardPanel &panel)

@@ -188,8 +188,9 @@ void AIActionMapWidget::retireDashboardPanels()
     _panelRows.clear();
     // Each panel's scenes go with it; its list, the panel's child, too.
     _dashboardPanels.clear();
-    _dashboardPanelsToMake.clear();
+    _dashboardCharts.clear();
     _dashboardPanelTimer.stop();
+    _dashboardPanelRowsTimer.stop();
     _dashboardReadsPending = 0;
     ++_dashboardGeneration;
     for (QQuickItem *panel : qAsConst(_dashboardPanelList))

@@ -48,7 +48,10 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _rows = std::make_unique<RowsOnShow>(rowOwner());
     _dashboardPanelTimer.setSingleShot(true);
     _dashboardPanelTimer.setInterval(0);
-    connect(&_dashboardPanelTimer, &QTimer::timeout, this, &AIActionMapWidget::makeNextDashboardPanel);
+    connect(&_dashboardPanelTimer, &QTimer::timeout, this, &AIActionMapWidget::makeNextDashboardChart);
+    _dashboardPanelRowsTimer.setSingleShot(true);
+    _dashboardPanelRowsTimer.setInterval(0);
+    connect(&_dashboardPanelRowsTimer, &QTimer::timeout, this, &AIActionMapWidget::showDuePanelRows);
     // Rows inserted, removed or moved: the records follow before the next turn.
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);

@@ -7,16 +7,11 @@
 #include "widgetslogging.h"
 #include "xahelper.h"
 
-#include <QEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QTextDocument>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 const QUrl PreviewSceneUrl(QStringLiteral("qrc:/QMLUI/AIAttachmentsPreview.qml"));
@@ -31,87 +26,25 @@ constexpr int TileHeight = 64;
 constexpr int BottomStripHeight = 19;
 constexpr int LeastHeight = TitleRowHeight + CountRowHeight + TileHeight + BottomStripHeight;
 constexpr int InitialHeight = LeastHeight + 3 * TileHeight;
-
-QString focusFlag(bool active)
-{
-    return active ? QStringLiteral("1") : QStringLiteral("0");
-}
 } // namespace
 
 AIAttachmentsPreview::AIAttachmentsPreview(QObject *globalsHandler, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-    , _view(new QQuickView)
+    : SceneToolWindow(globalsHandler, parent)
     , _width(scaledPixels(WindowWidth))
     , _minimumHeight(scaledPixels(LeastHeight))
 {
-    QQmlContext *context = _view->rootContext();
-    context->setContextProperty(QStringLiteral("XAGlobalsHandler"), globalsHandler);
-    context->setContextProperty(QStringLiteral("QtHandler"), this);
-    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), pixelScaleFactor());
-    context->setContextProperty(QStringLiteral("qtWindowGotFocus"), focusFlag(false));
-    context->setContextProperty(QStringLiteral("qtPlatformID"), QStringLiteral("WIN"));
     setURLFromString(QString(), QString());
+    QQmlContext *context = sceneContext();
     context->setContextProperty(QStringLiteral("qtItemReadOnly"), false);
     context->setContextProperty(QStringLiteral("attachmentModel"), QVariant::fromValue(QList<QObject *>()));
-    _view->setResizeMode(QQuickView::SizeRootObjectToView);
-
-    QWidget *container = QWidget::createWindowContainer(_view, this);
-    // The scene takes the keyboard whenever the window has it. The window
-    // system hands it to the frame (a click into the window does), which
-    // holds no widget to take it; and coming from a tool window's frame, the
-    // scene gets it as a pop-up would, which leaves its items without it.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
-        if (!focused || !_view->isVisible())
-            return;
-        if (focused == windowHandle())
-            _view->requestActivate();
-        else if (focused == _view)
-            _view->contentItem()->forceActiveFocus();
-    });
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(container);
     resize(_width, scaledPixels(InitialHeight));
-
-    _view->setSource(PreviewSceneUrl);
-    if (!_view->errors().isEmpty())
-        qCDebug(lcWidgets) << "AIAttachmentsPreview:" << _view->errors().constFirst().toString();
+    loadScene(PreviewSceneUrl);
 }
 
 AIAttachmentsPreview::~AIAttachmentsPreview()
 {
     deleteTempFiles();
     qDeleteAll(_attachments);
-}
-
-void AIAttachmentsPreview::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ActivationChange)
-        _view->rootContext()->setContextProperty(QStringLiteral("qtWindowGotFocus"), focusFlag(isActiveWindow()));
-    QWidget::changeEvent(event);
-}
-
-// The scene's request for the keyboard can lose against the window manager
-// handing it to the frame, which keeps it then. Its window not having the
-// keyboard, no item of the scene has it either: keys the frame gets go to
-// the scene's top item, where the scene handles its keys.
-void AIAttachmentsPreview::keyPressEvent(QKeyEvent *event)
-{
-    passKeyToScene(event);
-}
-
-void AIAttachmentsPreview::keyReleaseEvent(QKeyEvent *event)
-{
-    passKeyToScene(event);
-}
-
-void AIAttachmentsPreview::passKeyToScene(QKeyEvent *event)
-{
-    if (QQuickItem *root = _view->rootObject())
-        QCoreApplication::sendEvent(root, event);
-    else
-        event->ignore();
 }
 
 void AIAttachmentsPreview::setModel(ActionModel *model)
@@ -130,7 +63,7 @@ void AIAttachmentsPreview::show()
 
 void AIAttachmentsPreview::hide()
 {
-    if (QQuickItem *root = _view->rootObject())
+    if (QQuickItem *root = sceneRoot())
         QMetaObject::invokeMethod(root, "resetBrowserOnHide");
     QWidget::hide();
 }
@@ -155,7 +88,7 @@ void AIAttachmentsPreview::displayItemFromUID(const QString &uid)
 
 void AIAttachmentsPreview::setURLFromString(const QString &url, const QString &title)
 {
-    QQmlContext *context = _view->rootContext();
+    QQmlContext *context = sceneContext();
     context->setContextProperty(QStringLiteral("qtInputURL"), url);
     // Through a blank, so that the scene sees a change for the same title.
     context->setContextProperty(QStringLiteral("qtInputTitle"), QStringLiteral(" "));
@@ -176,7 +109,7 @@ void AIAttachmentsPreview::setAttachmentModel(const QList<QObject *> &list)
             old->deleteLater();
         _attachments = list;
     }
-    QQmlContext *context = _view->rootContext();
+    QQmlContext *context = sceneContext();
     context->setContextProperty(QStringLiteral("qtItemReadOnly"), taskIsReadOnly(_currentTaskUID));
     context->setContextProperty(QStringLiteral("attachmentModel"), QVariant::fromValue(_attachments));
     deleteTempFiles();
@@ -266,26 +199,14 @@ QVariant AIAttachmentsPreview::attachmentWeblocURLForUID(const QString &uid)
     return result;
 }
 
-void AIAttachmentsPreview::startMoveTrigger(int x, int y)
-{
-    _dragStart = QPoint(x, y);
-}
-
-void AIAttachmentsPreview::moveTrigger(int x, int y)
-{
-    const QPoint delta = QPoint(x, y) - _dragStart;
-    if (!delta.isNull())
-        move(pos() + delta);
-}
-
 void AIAttachmentsPreview::startResizeTrigger(int x, int y)
 {
-    _dragStart = QPoint(x, y);
+    startMoveTrigger(x, y);
 }
 
 void AIAttachmentsPreview::resizeTrigger(int x, int y)
 {
-    const QPoint delta = QPoint(x, y) - _dragStart;
+    const QPoint delta = QPoint(x, y) - dragStart();
     if (delta.isNull())
         return;
     resize(_width, qMax(height() + delta.y(), _minimumHeight));

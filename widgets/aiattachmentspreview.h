@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QPoint>
+#include "scenetoolwindow.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
-#include <QWidget>
 
 class ActionModel;
-class QQuickView;
 
 // A tool window listing one task's attachments in a scene, to preview, open,
 // remove and save them. The scene moves and resizes the frameless window
 // through the triggers below; the window keeps its width.
-class AIAttachmentsPreview : public QWidget
+class AIAttachmentsPreview : public SceneToolWindow
 {
     Q_OBJECT
 
@@ -23,7 +22,6 @@ public:
 
     void setCurrentTaskUID(const QString &uid) { _currentTaskUID = uid; }
     void displayItemFromUID(const QString &uid);
-    QQuickView *view() const { return _view; }
 
 signals:
     void openViewerForAttachment(const QString &uid);
@@ -41,30 +39,20 @@ public slots:
     QVariant attachmentTempFileForUID(const QString &uid);
     QVariant attachmentHTMLPreviewForUID(const QString &uid);
     QVariant attachmentWeblocURLForUID(const QString &uid);
-    void startMoveTrigger(int x, int y);
-    void moveTrigger(int x, int y);
     void startResizeTrigger(int x, int y);
     void resizeTrigger(int x, int y);
     void Resize(const QSize &newSize);
     void reviewDataChanged();
 
-protected:
-    void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-
 private:
     void setURLFromString(const QString &url, const QString &title);
     void setAttachmentModel(const QList<QObject *> &list);
     void deleteTempFiles();
-    void passKeyToScene(QKeyEvent *event);
     bool taskIsReadOnly(const QString &taskUID) const;
     // A temporary copy of the attachment, kept for deletion when temporary.
     QString temporaryCopy(const QString &uid, bool keep);
 
-    QQuickView *_view; // owned by its window container, a child of this window
     QString _currentTaskUID;
-    QPoint _dragStart;
     int _width = 0;
     int _minimumHeight = 0;
     QPointer<ActionModel> _model;

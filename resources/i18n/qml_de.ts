@@ -428,6 +428,189 @@
     </message>
 </context>
 <context>
+    <name>AICollectionDetailsInspector</name>
+    <message>
+        <source>Type and Status:</source>
+        <translation>Typ und Status:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>Due Date:</source>
+        <translation>Fälligkeitsdatum:</translation>
+    </message>
+    <message>
+        <source>Item Settings:</source>
+        <translation>Vorgaben:</translation>
+    </message>
+    <message>
+        <source>Context:</source>
+        <translation>Kontext:</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Rechenschaftspflichtig:</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Konsultiert:</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informiert:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation>Organisation:</translation>
+    </message>
+    <message>
+        <source>Division:</source>
+        <translation>Abteilung:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Straße:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Stadt:</translation>
+    </message>
+    <message>
+        <source>ZIP:</source>
+        <translation>PLZ:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>Zurückgestellt</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Flagged </source>
+        <translation>Markiert </translation>
+    </message>
+    <message>
+        <source>Normal Priority</source>
+        <translation>Normale Priorität</translation>
+    </message>
+    <message>
+        <source>Medium Priority</source>
+        <translation>Mittlere Priorität</translation>
+    </message>
+    <message>
+        <source>High Priority</source>
+        <translation>Hohe Priorität</translation>
+    </message>
+    <message>
+        <source>Low Priority</source>
+        <translation>Niedrige Priorität</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Open Map</source>
+        <translation>Karte öffnen</translation>
+    </message>
+    <message>
+        <source>Select &lt;b&gt;&apos;Open Map&apos;&lt;/b&gt; to open the Map in your Web Browser.</source>
+        <translation>Wählen Sie &lt;b&gt;„Karte öffnen“&lt;/b&gt;, um die Karte in Ihrem Webbrowser zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Shared Project</source>
+        <translation>Geteiltes Projekt</translation>
+    </message>
+    <message>
+        <source>Manage shared Projects</source>
+        <translation>Geteilte Projekte verwalten</translation>
+    </message>
+    <message>
+        <source>Internal Object</source>
+        <translation>Internes Objekt</translation>
+    </message>
+</context>
+<context>
     <name>AICommentInspector</name>
     <message>
         <source>Note</source>

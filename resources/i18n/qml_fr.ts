@@ -428,6 +428,189 @@
     </message>
 </context>
 <context>
+    <name>AICollectionDetailsInspector</name>
+    <message>
+        <source>Type and Status:</source>
+        <translation>Type et statut :</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Date de début :</translation>
+    </message>
+    <message>
+        <source>Due Date:</source>
+        <translation>Échéance :</translation>
+    </message>
+    <message>
+        <source>Item Settings:</source>
+        <translation>Valeurs par défaut :</translation>
+    </message>
+    <message>
+        <source>Context:</source>
+        <translation>Contexte :</translation>
+    </message>
+    <message>
+        <source>Responsible:</source>
+        <translation>Responsable :</translation>
+    </message>
+    <message>
+        <source>Accountable:</source>
+        <translation>Garant :</translation>
+    </message>
+    <message>
+        <source>Consulted:</source>
+        <translation>Consulté :</translation>
+    </message>
+    <message>
+        <source>Informed:</source>
+        <translation>Informé :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation>Organisation :</translation>
+    </message>
+    <message>
+        <source>Division:</source>
+        <translation>Service :</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lieu :</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Rue :</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>ZIP:</source>
+        <translation>Code postal :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>On Hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Flagged </source>
+        <translation>Marqué </translation>
+    </message>
+    <message>
+        <source>Normal Priority</source>
+        <translation>Priorité normale</translation>
+    </message>
+    <message>
+        <source>Medium Priority</source>
+        <translation>Priorité moyenne</translation>
+    </message>
+    <message>
+        <source>High Priority</source>
+        <translation>Priorité haute</translation>
+    </message>
+    <message>
+        <source>Low Priority</source>
+        <translation>Priorité basse</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Open Map</source>
+        <translation>Ouvrir la carte</translation>
+    </message>
+    <message>
+        <source>Select &lt;b&gt;&apos;Open Map&apos;&lt;/b&gt; to open the Map in your Web Browser.</source>
+        <translation>Choisissez &lt;b&gt;« Ouvrir la carte »&lt;/b&gt; pour ouvrir la carte dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Shared Project</source>
+        <translation>Projet partagé</translation>
+    </message>
+    <message>
+        <source>Manage shared Projects</source>
+        <translation>Gérer les projets partagés</translation>
+    </message>
+    <message>
+        <source>Internal Object</source>
+        <translation>Objet interne</translation>
+    </message>
+</context>
+<context>
     <name>AICommentInspector</name>
     <message>
         <source>Note</source>

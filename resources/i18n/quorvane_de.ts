@@ -1048,6 +1048,33 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     </message>
 </context>
 <context>
+    <name>AICollectionDetailsInspector</name>
+    <message>
+        <source>This is a Shared Project. The Project Owner has allowed you to read, but not to change it.</source>
+        <translation>Dies ist ein geteiltes Projekt. Der Projekteigentümer erlaubt Ihnen, es zu lesen, aber nicht, es zu ändern.</translation>
+    </message>
+    <message>
+        <source>This project is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Dieses Projekt ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort seiner Stufe an, um es zu ändern.</translation>
+    </message>
+    <message>
+        <source>This value cannot be stored.</source>
+        <translation>Dieser Wert kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Not Stored</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>AICommentInspectorHandler</name>
     <message>
         <source>Default</source>

@@ -1048,6 +1048,33 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
 </context>
 <context>
+    <name>AICollectionDetailsInspector</name>
+    <message>
+        <source>This is a Shared Project. The Project Owner has allowed you to read, but not to change it.</source>
+        <translation>Ceci est un projet partagé. Son propriétaire vous permet de le lire, mais pas de le modifier.</translation>
+    </message>
+    <message>
+        <source>This project is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Ce projet est protégé au-dessus du niveau pour lequel vous êtes autorisé. Authentifiez-vous avec le mot de passe de son niveau pour le modifier.</translation>
+    </message>
+    <message>
+        <source>This value cannot be stored.</source>
+        <translation>Cette valeur ne peut pas être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The change could not be stored.</source>
+        <translation>La modification n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Not Stored</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>AICommentInspectorHandler</name>
     <message>
         <source>Default</source>

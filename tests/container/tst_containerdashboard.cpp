@@ -420,6 +420,28 @@ private slots:
             QVERIFY(row->isVisible() && shown->mapRectFromItem(row, QRectF(0, 0, 1, 1)).top() < 1.5 * shown->height());
     }
 
+    // The turn that opens the dashboard makes every panel's frame and asks
+    // for every list and count; the charts, the costliest scenes, come in
+    // later turns, with the rows.
+    void theDashboardOpensWithEveryFrameAndItsChartsAfter()
+    {
+        DashboardTiles::store({Daily, Today, Weekly, Garden});
+        askForDashboard();
+        QCOMPARE(panelUIDs(), (QStringList{Daily, Today, Weekly, Garden}));
+        QVERIFY(!chartIn(Daily));
+        QVERIFY(!chartIn(Weekly));
+        QVERIFY(m_controller->rowsPending());
+
+        QTRY_VERIFY(!m_controller->rowsPending());
+        for (const QString &uid : {Daily, Weekly}) {
+            QQuickItem *chart = chartIn(uid);
+            QVERIFY2(chart, qPrintable(uid));
+            QCOMPARE(chart->property("openTasks").toInt(), 1);
+            QVERIFY(!chart->property("wLabel6").toString().isEmpty());
+        }
+        QVERIFY(!m_controller->nodeList().isEmpty());
+    }
+
     void tileChanges_data()
     {
         QTest::addColumn<QString>("operation");
@@ -661,7 +683,8 @@ private:
 
     static QQuickItem *chartPart(QQuickItem *chart, const char *name) { return childNamed(chart, name); }
 
-    void showDashboard()
+    // The dashboard as the view's model asks for it, in this turn.
+    void askForDashboard()
     {
         m_controller->setCurrentProjectUID(ReservedUID::ProjectDashboard, 0);
         ViewCase view;
@@ -670,6 +693,11 @@ private:
         m_model = view.build(TestDatabase::master());
         m_controller->setReadOnly(false);
         m_controller->setModel(m_model.get());
+    }
+
+    void showDashboard()
+    {
+        askForDashboard();
         // The panels' lists are read in the background.
         QTRY_VERIFY(!m_controller->rowsPending());
     }

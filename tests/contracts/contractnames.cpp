@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 #include "aialertviewer.h"
 #include "aiattachmentspreview.h"
+#include "aicollectiondetailsinspector.h"
 #include "aicloudinspectorhandlers.h"
 #include "aicloudsharingpopovers.h"
 #include "aicommentinspector.h"
@@ -126,6 +127,12 @@ const QList<SceneRole> &sceneRoles()
         {QRegularExpression(QStringLiteral(
              R"(^QMLUI/(AIAttachmentsPreview|AIAttachmentsBrowserDelegate|imports/XAComponents/XAWindowTitleBarWhite)\.qml$)")),
          {{QStringLiteral("QtHandler"), &AIAttachmentsPreview::staticMetaObject}, Globals}},
+        // The collection details window, whose scene's controller is the
+        // window, with the people list it gives the scene's picker.
+        {QRegularExpression(QStringLiteral(R"(^QMLUI/AICollectionDetailsInspector\.qml$)")),
+         {{QStringLiteral("QtHandler"), &AICollectionDetailsInspector::staticMetaObject},
+          {QStringLiteral("contextModel"), &ContextModel::staticMetaObject},
+          Globals}},
         // The alert window, whose scene's controller is the window.
         {QRegularExpression(QStringLiteral(R"(^QMLUI/AlertViewer\.qml$)")),
          {{QStringLiteral("QtHandler"), &AIAlertViewer::staticMetaObject}, Globals}},

@@ -112,6 +112,9 @@ private slots:
         for (const char *name : {"memberModel", "invitationModel"})
             context->setContextProperty(QString::fromLatin1(name), static_cast<QObject *>(nullptr));
         context->setContextProperty(QStringLiteral("qtSupportPageAddress"), QString());
+        // The collection details window's outside pages.
+        for (const char *name : {"qtMapSearchAddress", "qtManageSharedProjectsAddress"})
+            context->setContextProperty(QString::fromLatin1(name), QString());
         for (const char *name : {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
             context->setContextProperty(QString::fromLatin1(name), static_cast<QObject *>(nullptr));
         // What the library grid's cell loader hands the row it loads, and the

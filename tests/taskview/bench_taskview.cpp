@@ -62,6 +62,8 @@ constexpr qint64 SettleLimitMs = 120000;
 // The other list the reopen comes back from, and the Inbox the program starts on.
 constexpr int OtherListTasks = 20;
 constexpr int InboxTasks = 4;
+// The program's last step after its start comes this long after it.
+constexpr int ProgramStartStepsMs = 3500;
 // The probe of the event loop's turns fires this often.
 constexpr int TurnProbeMs = 5;
 // Tasks added to the list on show in each round, for the memory per task;
@@ -389,14 +391,6 @@ Figures measure(int tasks)
         std::fprintf(stderr, "could not build %d tasks\n", tasks);
         return figures;
     }
-    // The list's model alone, as the task view's list asks for it.
-    {
-        QElapsedTimer clock;
-        clock.start();
-        const std::unique_ptr<ActionModel> model = ViewCase{project}.build(TestDatabase::master());
-        figures.modelLoadMs = double(clock.nsecsElapsed()) / 1e6;
-    }
-
     PreferenceStore::setValue(QStringLiteral("reviewPreSelection"), UpcomingSegment);
     Program program;
     if (!program.running.start() || !program.running.showAtDesktopSize()) {
@@ -430,8 +424,11 @@ Figures measure(int tasks)
         });
     };
 
-    // The program is idle on its first list before the list is asked for, as after its start.
-    waitFor(program, [] {});
+    // The program is idle on its first list before the list is asked for,
+    // as after its start: past the steps it takes seconds after it (the drop
+    // target's window, the inspectors built ahead), which the memory of
+    // every size then holds alike.
+    waitFor(program, [] { QTest::qWait(ProgramStartStepsMs); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QRectF viewport = program.view().visibleMapRect();
     figures.viewport = QSize(int(viewport.width()), int(viewport.height()));
@@ -439,6 +436,14 @@ Figures measure(int tasks)
     figures.firstOpen = show(project);
     figures.residentKB = statusKB("VmRSS:");
     figures.peakKB = statusKB("VmHWM:");
+    // The list's model alone, as the task view's list asks for it; after the
+    // memory figures, which would otherwise count what it leaves in the heap.
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const std::unique_ptr<ActionModel> model = ViewCase{project}.build(TestDatabase::master());
+        figures.modelLoadMs = double(clock.nsecsElapsed()) / 1e6;
+    }
 
     show(other);
     figures.reopen = show(project);

@@ -60,6 +60,7 @@ Item {
         MouseArea {
             id: titlebarDragArea
 
+            objectName: "titlebarDragArea"
             x: 0
             y: 0
             width: parent.width
@@ -93,6 +94,8 @@ Item {
         id: titlebarCloseFrame
 
         property bool isHovering: false
+
+        objectName: "titlebarCloseFrame"
 
         x: maincomponent.isMacLook ? 5 * maincomponent.pixelScaleFactor
                                    : maincomponent.width - 40 * maincomponent.pixelScaleFactor
