@@ -44,6 +44,7 @@ class XAWinSupport;
 class ModelTreeItem;
 using CalendarItem = ModelTreeItem;
 class AIActionMapWidget;
+class LibraryCounter;
 class AIQuickAddInspector;
 class ActionModel;
 class PreferencesHandler;
@@ -204,7 +205,7 @@ signals:
     void requestUpdateAppBadgeOnUIThread();
     void propagateChangesToAllProjects();
     void propagateChangesToProject(QString modifiedProjectUID);
-    // The task view shows its first list: it takes handed-over links.
+    // The task view has asked for its first list: it takes handed-over links.
     void startupFinished();
 
 public slots:
@@ -660,6 +661,9 @@ private:
     std::unique_ptr<AIAboutDialog> _aboutDialog;
 
     void startTimedServices();
+    // The window goes on show with the first list's rows (or after a while without them).
+    void showMainWindowWithTheFirstList();
+    void showMainWindow();
     // Runs step once the window has shown its first frame, each step in its
     // own turn of the event loop so that input is handled between them; at
     // once when no shown window is there to wait for.
@@ -670,6 +674,9 @@ private:
     XALoadRemindersFromDatabase *_reminderScheduler = nullptr;
     QTimer _dayBreakTimer;
     WindowsTaskBar *_taskBar = nullptr;
+    // Counts the badge's tasks on a connection of its own.
+    LibraryCounter *_badgeCounter = nullptr;
+    quint64 _badgeTicket = 0;
     QPointer<XAMyDayHandler> _myDayHandler;
 
 public:

@@ -111,10 +111,24 @@ void MainWindowQMLIntegrated::updateAppBadge()
     if (!_taskBar)
         return;
     AIActionMapWidget *taskView = mapWidget();
-    const int level = taskView ? taskView->libraryAuthenticationLevel() : 0;
-    _taskBar->setBadge(LibraryCountQueries::badgeCount(DBHandler::masterDatabase(),
-                                                       PreferenceStore::intValue(QStringLiteral("appIconBadge"), 1),
-                                                       level));
+    LibraryCountRequest request;
+    request.authenticationLevel = taskView ? taskView->libraryAuthenticationLevel() : 0;
+    request.badgeChoice = PreferenceStore::intValue(QStringLiteral("appIconBadge"), 1);
+    if (request.badgeChoice == 0) {
+        _badgeTicket = 0;
+        _taskBar->setBadge(0);
+        return;
+    }
+    // The count comes from a worker; the badge on show stays until it is in.
+    if (!_badgeCounter) {
+        _badgeCounter = new LibraryCounter(QString::fromLatin1(DBHandler::MasterConnectionName), this);
+        connect(_badgeCounter, &LibraryCounter::counted, this, [this](const LibraryCounts &counts) {
+            LibraryCounts answer = counts;
+            if (_taskBar && _badgeCounter->takeLatest(&answer, &_badgeTicket, DBHandler::masterDatabase()))
+                _taskBar->setBadge(answer.badge);
+        });
+    }
+    _badgeTicket = _badgeCounter->count(request);
 }
 
 void MainWindowQMLIntegrated::itemCountInCurrentListChanged(const QString &updatedActionItemUID,

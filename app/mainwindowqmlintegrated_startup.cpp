@@ -43,12 +43,16 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <memory>
+
 namespace {
 const QString FirstRunKey = QStringLiteral("firstRunDialog2Disabled");
 constexpr int FinalizeDelayMs = 1;
 constexpr int PreloadDelayMs = 200;
 constexpr int PreloadPhase2DelayMs = 3000;
 constexpr int PreloadStepMs = 100;
+// The longest the main window waits for the first list's rows.
+constexpr int FirstListWaitMs = 2000;
 
 // "show on startup" settings: 0 hides, 1 shows, anything else keeps the stored state.
 void applyStartupVisibility(int choice, const QString &stateKey)
@@ -362,6 +366,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     taskView->holdLibraryCounts();
     taskView->initSceneView(_engine, _rootObject);
 
+    // Each setting applied here asks for the list again: the Inbox is read
+    // once, after them all.
+    _dock->holdListReads();
     readSidebarSettings();
     loadLibrarySettings();
     displaySettingsChanged();
@@ -371,7 +378,40 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     taskView->selectLibraryTab(0);
     goToUID(ReservedUID::Inbox, QString());
+    _dock->releaseListReads();
+    showMainWindowWithTheFirstList();
+    QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
+    QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
+    // Handed-over links are added from now on, with the Inbox asked for.
+    _startingUp = false;
+    emit startupFinished();
+}
 
+void MainWindowQMLIntegrated::showMainWindowWithTheFirstList()
+{
+    // The Inbox is read on a worker while the window waits, so that its
+    // first frame shows the Inbox's rows and not an empty list before them;
+    // a read that takes too long leaves the rows to come after the window.
+    if (!_dock->isAwaitingList()) {
+        showMainWindow();
+        return;
+    }
+    auto waiting = std::make_shared<QMetaObject::Connection>();
+    const auto showOnce = [this, waiting] {
+        if (!*waiting)
+            return;
+        disconnect(*waiting);
+        *waiting = QMetaObject::Connection();
+        showMainWindow();
+    };
+    // In a turn of its own, after the one that put the rows in.
+    *waiting = connect(_dock, &AIActionDockWidget::actionModelChanged, this, showOnce, Qt::QueuedConnection);
+    QTimer::singleShot(FirstListWaitMs, this, showOnce);
+}
+
+void MainWindowQMLIntegrated::showMainWindow()
+{
+    AIActionMapWidget *taskView = _dock->mapWidget();
     if (_rootObject) {
         if (QObject *loader = _rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))
             loader->setProperty("visible", true);
@@ -389,12 +429,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         });
     }
     startTimedServices();
-
-    QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
-    QTimer::singleShot(PreloadPhase2DelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
     globalEndLoadAnimation();
-    _startingUp = false;
-    emit startupFinished();
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()

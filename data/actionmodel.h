@@ -560,6 +560,9 @@ private:
     static void placeRepeatRowsAfter(const RepeatPlacement &placement, ActionItem *parent);
     static RowValues occurrenceRowValues(const RowValues &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    bool showsRecentlyCompleted(const ActionModelQuery::Level &level) const;
+    // The rows of the recently completed section, on any thread; none when the statement fails.
+    static std::optional<QVector<RowValues>> readRecentlyCompleted(QSqlDatabase db, const SqlStatement &statement);
     static ActionItem *appendNode(ActionItem *parent, RowValues values);
     static ActionItem *insertNode(ActionItem *parent, int row, const RowValues &values);
     static ActionItem *appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
@@ -656,6 +659,8 @@ private:
     // the rows still to add after them, and whether the first rows were announced.
     int m_firstRows = 0;
     std::shared_ptr<ActionItem> m_rowsToAdd;
+    // The recently completed rows read on the worker with the list's rows.
+    std::optional<QVector<RowValues>> m_recentlyCompletedRead;
     bool m_firstRowsAnnounced = false;
     // The whole read waits for the turn after its first rows went on show,
     // so that whoever shows them has taken them before the rest comes,

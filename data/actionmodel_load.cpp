@@ -27,6 +27,8 @@ const int RecentlyCompletedLimit = 14;
 RowValues taskRowValues(RowValues values)
 {
     const int read = values.size();
+    // Grown to the row's size only, as the reader makes it (see SqlTextRow).
+    values.reserve(ActionModel::ColumnCount);
     values.resize(ActionModel::ColumnCount);
     for (int column = read; column < ActionModel::ColumnCount; ++column)
         values[column] = SqlTextRow::textOf(QVariant());
@@ -46,6 +48,10 @@ struct ActionModel::LoadRun
 {
     QSqlDatabase db;
     QSet<QString> visitedFolders;
+    // The recently completed rows of the list of that uid, read already on
+    // a worker with its rows.
+    std::optional<QVector<RowValues>> recentlyCompleted;
+    QString recentlyCompletedOf;
 };
 
 // The statement of a level's own task rows, as a worker thread runs it.
@@ -155,6 +161,7 @@ struct ActionModel::ReadRows
     // A first part: so many of its rows come first in the whole read too
     // (every row when negative).
     int leadingRows = -1;
+    std::optional<QVector<RowValues>> recentlyCompleted;
 };
 
 ActionModel::ReadRows ActionModel::readTaskRows(QSqlDatabase db, const SqlStatement &statement, const TaskRowsAsk &ask,
@@ -233,6 +240,7 @@ void ActionModel::dropBackgroundLoad()
     m_loading = false;
     m_firstRows = 0;
     m_rowsToAdd.reset();
+    m_recentlyCompletedRead.reset();
     m_firstRowsTaken = true;
     m_wholeReadAfterFirstRows = {};
 }
@@ -242,6 +250,12 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
     const ActionModelQuery::Level level = levelToRead(topLevel());
     const TaskRowsAsk ask = taskRowsAsk(level);
     const RepeatAsk repeats = occurrencesPlacedAsRead(level) ? repeatAsk(level) : RepeatAsk();
+    // The recently completed rows after the list's come with them, read on the worker too.
+    const SqlStatement recentlyCompleted =
+        showsRecentlyCompleted(level) ? queryComposer().recentlyCompletedSQL(level.selectedProjectUID,
+                                                                             level.searchstring,
+                                                                             level.authenticationLevel)
+                                      : SqlStatement();
     m_readStamp = DataStamp::of(db);
     const quint64 askedAtGeneration = SqlRunner::writeGeneration();
     const auto dropped = std::make_shared<std::atomic_bool>(false);
@@ -255,8 +269,10 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
     if (reads == 1)
         readFirstRowsInBackground(reader, ask, repeats, placement, level, askedAtGeneration, dropped);
     reader.read<ReadRows>(
-        [ask, repeats, placement, dropped](QSqlDatabase db) {
+        [ask, repeats, placement, recentlyCompleted, dropped](QSqlDatabase db) {
             ReadRows read = readTaskRows(db, ask.statement, ask, *dropped);
+            if (read.root && !recentlyCompleted.text.isEmpty())
+                read.recentlyCompleted = readRecentlyCompleted(db, recentlyCompleted);
             if (read.root && repeats.wanted) {
                 if (!*placement || !(*placement)->complete) {
                     const QSet<QString> ownRows = uidsBelow(read.root.get());
@@ -305,6 +321,7 @@ void ActionModel::takeWholeRead(BackgroundReader &reader, int reads, const ReadR
         }
         return;
     }
+    m_recentlyCompletedRead = read.recentlyCompleted;
     if (addRowsAfterFirst(reader, reads, read.root, level, askedAtGeneration, dropped)
         || showWholeReadInParts(reader, reads, read.root, firstRows, level, askedAtGeneration, dropped))
         return;
@@ -453,6 +470,8 @@ void ActionModel::addNextRows(const QPointer<BackgroundReader> &reader, int read
     // Sections and recently completed tasks follow the task rows, as in a whole read.
     ActionItem extras((RowValues()));
     LoadRun run{loadDb, {level.selectedProjectUID}};
+    run.recentlyCompleted = std::exchange(m_recentlyCompletedRead, std::nullopt);
+    run.recentlyCompletedOf = level.selectedProjectUID;
     appendLevelExtras(run, &extras, level, occurrencesPlacedAsRead(level));
     appendTopLevelRowsOf(&extras, extras.childCount());
     m_loadDropped.reset();
@@ -500,6 +519,8 @@ void ActionModel::takeAllRows(ActionItem *readRoot, const ActionModelQuery::Leve
     retireRows();
     moveTopLevelRows(readRoot, readRoot->childCount());
     LoadRun run{loadDb, {level.selectedProjectUID}};
+    run.recentlyCompleted = std::exchange(m_recentlyCompletedRead, std::nullopt);
+    run.recentlyCompletedOf = level.selectedProjectUID;
     appendLevelExtras(run, rootItem, level, occurrencesPlacedAsRead(level));
     _isFlatModelCheck();
     endResetModel();
@@ -576,8 +597,13 @@ void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const Acti
         appendSubfolderSections(run, parent, level);
     if (!occurrencesPlaced)
         placeRepeatOccurrences(run.db, repeatAsk(level), rootItem, parent, m_detachedNodes);
-    if (showRecentlyCompleted && level.loadflag != LoadDashboardList && level.superUID.isEmpty())
+    if (showsRecentlyCompleted(level))
         appendRecentlyCompletedSection(run, parent, level);
+}
+
+bool ActionModel::showsRecentlyCompleted(const ActionModelQuery::Level &level) const
+{
+    return showRecentlyCompleted && level.loadflag != LoadDashboardList && level.superUID.isEmpty();
 }
 
 void ActionModel::appendTaskTree(ActionItem *parent, RowsBySuperUID &rowsBySuperUID, const QString &superUID)
@@ -846,15 +872,27 @@ void ActionModel::appendRecentlyCompletedSection(LoadRun &run, ActionItem *paren
 {
     ActionItem *section =
         appendSectionRow(parent, tr("Recently Completed"), ReservedUID::RecentlyCompleted, level.selectedProjectUID);
-    SqlRows query;
-    const SqlStatement sql = queryComposer().recentlyCompletedSQL(level.selectedProjectUID, level.searchstring,
-                                                                  level.authenticationLevel);
-    if (SqlRunner::exec(run.db, sql, &query)) {
-        while (section->childCount() < RecentlyCompletedLimit && query.next())
-            appendNode(section, itemDataFromQuery(query, QString()));
-    }
+    const bool readAlready = run.recentlyCompleted && run.recentlyCompletedOf == level.selectedProjectUID;
+    const std::optional<QVector<RowValues>> rows =
+        readAlready ? run.recentlyCompleted
+                    : readRecentlyCompleted(run.db, queryComposer().recentlyCompletedSQL(level.selectedProjectUID,
+                                                                                         level.searchstring,
+                                                                                         level.authenticationLevel));
+    for (const RowValues &values : rows.value_or(QVector<RowValues>()))
+        appendNode(section, values);
     if (section->childCount() == 0)
         detachNode(section);
+}
+
+std::optional<QVector<RowValues>> ActionModel::readRecentlyCompleted(QSqlDatabase db, const SqlStatement &statement)
+{
+    SqlRows query;
+    if (!SqlRunner::exec(db, statement, &query))
+        return std::nullopt;
+    QVector<RowValues> rows;
+    while (rows.size() < RecentlyCompletedLimit && query.next())
+        rows << itemDataFromQuery(query, QString());
+    return rows;
 }
 
 // An occurrence shows what its task will hold once stored (see

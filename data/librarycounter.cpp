@@ -32,6 +32,24 @@ void LibraryCounter::countOn(QSqlDatabase db, LibraryCounts *answer)
         answer->completed = firstValue(db, LibraryCountQueries::projectCount(ReservedUID::Completed, level));
         answer->deleted = firstValue(db, LibraryCountQueries::projectCount(ReservedUID::Deleted, level));
     }
+    if (request.inbox)
+        answer->inbox = firstValue(db, LibraryCountQueries::projectCount(ReservedUID::Inbox, level));
+    if (request.badgeChoice != 0)
+        answer->badge = LibraryCountQueries::badgeCount(db, request.badgeChoice, level);
+}
+
+bool LibraryCounter::takeLatest(LibraryCounts *answer, quint64 *latestTicket, QSqlDatabase db)
+{
+    if (answer->ticket != *latestTicket)
+        return false;
+    if (answer->connected && answer->askedAtGeneration != SqlRunner::writeGeneration()) {
+        *latestTicket = count(answer->request);
+        return false;
+    }
+    *latestTicket = 0;
+    if (!answer->connected)
+        countOn(db, answer);
+    return true;
 }
 
 QString LibraryCountQueries::protectionClause()

@@ -47,6 +47,10 @@ struct LibraryCountRequest
     bool contexts = false;
     // The built-in Completed and Trash lists.
     bool builtInLists = false;
+    // The open tasks of the Inbox.
+    bool inbox = false;
+    // The application badge's count of this choice (badgeCount); 0 asks none.
+    int badgeChoice = 0;
 };
 
 // The answer to one request, with the ticket the counter gave it and the
@@ -62,6 +66,8 @@ struct LibraryCounts
     LibraryCountTable contexts;
     QString completed;
     QString deleted;
+    QString inbox;
+    int badge = 0;
 };
 Q_DECLARE_METATYPE(LibraryCounts)
 
@@ -81,6 +87,11 @@ public:
     quint64 count(const LibraryCountRequest &request);
     // The same counts read at once on a connection of the caller's thread.
     static void countOn(QSqlDatabase db, LibraryCounts *answer);
+    // Whether an answer is the one to show for the asker's latest ticket:
+    // not when it answers another ticket, nor when the database changed
+    // while it was read (then the same counts are asked for again, under a
+    // new ticket). An answer the worker could not read is read here, on db.
+    bool takeLatest(LibraryCounts *answer, quint64 *latestTicket, QSqlDatabase db);
 
 signals:
     void counted(const LibraryCounts &counts);

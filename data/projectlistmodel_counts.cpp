@@ -138,19 +138,10 @@ void ProjectListModel::askForCounts()
 void ProjectListModel::takeCounts(const LibraryCounts &answer)
 {
     // An answer for rows built since, or asked for again, is not for the rows on show.
-    if (answer.ticket != countTicket || !countsHeld)
-        return;
-    // The database changed while the counts were read: they may be out of date.
-    if (answer.connected && answer.askedAtGeneration != SqlRunner::writeGeneration()) {
-        askForCounts();
-        return;
-    }
-    countsHeld = false;
-    countTicket = 0;
     LibraryCounts counts = answer;
-    // Without a connection of their own the counts are read here.
-    if (!answer.connected)
-        LibraryCounter::countOn(countDatabase(), &counts);
+    if (!countsHeld || !libraryCounter->takeLatest(&counts, &countTicket, countDatabase()))
+        return;
+    countsHeld = false;
     recountRows(rootItem, counts.projects, counts.contexts, [&counts](const QString &uid) {
         return uid == ReservedUID::Completed ? counts.completed : counts.deleted;
     });

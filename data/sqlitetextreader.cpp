@@ -101,9 +101,12 @@ struct ColumnText
 
 void readRow(sqlite3_stmt *statement, QVector<ColumnText> &columns, const QVariant &none, QVector<QVariant> &texts)
 {
-    // The texts of the row before may have been taken.
-    if (texts.size() != columns.size())
+    // The texts of the row before may have been taken. A block of the row's
+    // size, not one grown ahead: a long list keeps every row's block.
+    if (texts.size() != columns.size()) {
+        texts.reserve(columns.size());
         texts.resize(columns.size());
+    }
     for (int column = 0; column < columns.size(); ++column) {
         ColumnText &last = columns[column];
         switch (sqlite3_column_type(statement, column)) {

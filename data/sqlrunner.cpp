@@ -8,10 +8,13 @@
 #include "writekeeper.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <atomic>
 
@@ -27,8 +30,30 @@ QHash<QString, int> &raisedBarriers()
 // Statements run and prepared so far, on every connection and thread.
 std::atomic<quint64> s_statementsRun{0};
 std::atomic<quint64> s_statementsPrepared{0};
+std::atomic<quint64> s_applicationThreadNs{0};
 // Writes and commits so far, on every connection of the process.
 QAtomicInteger<quint64> writesSoFar;
+
+// Adds the time until it goes to the application thread's total, when it
+// is made on that thread.
+class ApplicationThreadTime
+{
+public:
+    ApplicationThreadTime()
+    {
+        const QCoreApplication *application = QCoreApplication::instance();
+        if (application && QThread::currentThread() == application->thread())
+            m_timer.start();
+    }
+    ~ApplicationThreadTime()
+    {
+        if (m_timer.isValid())
+            s_applicationThreadNs += quint64(m_timer.nsecsElapsed());
+    }
+
+private:
+    QElapsedTimer m_timer;
+};
 
 bool isReadOnlyStatement(const QString &text)
 {
@@ -127,6 +152,7 @@ bool SqlRunner::readEach(QSqlDatabase db, const SqlStatement &statement, const R
 SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result,
                                   const RowReader *eachRow)
 {
+    const ApplicationThreadTime time;
     const bool write = !isReadOnlyStatement(statement.text);
     if (ForeignWriteBarrier::isRaised(db) && write) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
@@ -222,7 +248,9 @@ bool SqlRunner::readTexts(QSqlDatabase db, const SqlStatement &statement, const 
     SqlTextRow row;
     const int columns = query.record().count();
     while (query.next()) {
-        // The texts of the row before may have been taken.
+        // The texts of the row before may have been taken; the block is of
+        // the row's size (see SQLiteTextReader).
+        row.m_texts.reserve(columns);
         row.m_texts.resize(columns);
         for (int column = 0; column < columns; ++column)
             row.m_texts[column] = SqlTextRow::textOf(query.value(column));
@@ -260,7 +288,7 @@ void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
 
 SqlRunner::Totals SqlRunner::totals()
 {
-    return {s_statementsRun.load(), s_statementsPrepared.load()};
+    return {s_statementsRun.load(), s_statementsPrepared.load(), s_applicationThreadNs.load()};
 }
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)

@@ -54,11 +54,14 @@ public:
     // knows none of the statements prepared on the old one.
     static void forgetPreparedStatements(const QSqlDatabase &db);
 
-    // Statements run and statements prepared so far, on every connection.
+    // Statements run and statements prepared so far, on every connection,
+    // and the time the statements took on the application's thread (the
+    // one that draws the windows and takes the input).
     struct Totals
     {
         quint64 statements = 0;
         quint64 prepares = 0;
+        quint64 applicationThreadNs = 0;
     };
     static Totals totals();
 

@@ -35,6 +35,7 @@ class BackgroundReader;
 class CalendarBarList;
 class CalendarBarObject;
 class LibraryCounter;
+struct LibraryCounts;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
@@ -1023,6 +1024,8 @@ private slots:
     void processLastDropEvent();
 
 private:
+    void takeInboxCount(const LibraryCounts &counts);
+    void showInboxCount(const QString &count);
     // Window commands: the signal, after closing the pickers where asked.
     void relayWindowCommand(void (AIActionMapWidget::*signal)(), bool closePickers);
     void showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont);
@@ -1324,8 +1327,9 @@ private:
     ProjectListModel *_projectModel = nullptr;
     ProjectListModel *_contextModel = nullptr;
     bool _libraryCountsHeld = false;
-    // Counts the held models' tasks on a connection of its own.
+    // Counts the held models' tasks, and the Inbox's, on a connection of its own.
     LibraryCounter *_libraryCounter = nullptr;
+    quint64 _inboxCountTicket = 0;
     XACalendarModel *_calendarModel = nullptr;
     // The cloud account, sharing and invitation faces of the scenes.
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
@@ -1626,15 +1630,17 @@ private:
         std::optional<DashboardCounts> counts;
     };
     std::vector<std::unique_ptr<DashboardChart>> _dashboardCharts;
-    // The charts still to be made: one a turn, after the panels' frames.
-    QTimer _dashboardPanelTimer;
-    void makeNextDashboardChart();
-    void showChartCounts(const DashboardChart &chart);
-    // The panels whose lists came in show their rows one panel a turn: lists
-    // that come in together would otherwise hold the turn for all of them.
-    QTimer _dashboardPanelRowsTimer;
+    // After the panels' frames, one step a turn: the rows of a panel whose
+    // list came in (lists that come in together would otherwise hold the
+    // turn for all of them), or else a chart still to be made.
+    QTimer _dashboardStepTimer;
+    void takeDashboardStep();
     void panelRowsDue(DashboardPanel &panel);
-    void showDuePanelRows();
+    bool showDuePanelRows();
+    void makeNextDashboardChart();
+    // The charts' scene is still being compiled (off this thread).
+    bool chartSceneLoading();
+    void showChartCounts(const DashboardChart &chart);
     RowsOnShow::Owner panelRowOwner(DashboardPanel &panel);
     RowMetrics panelRowMetrics() const;
     // Records for the panel's rows from its model, and scenes for those it shows.

@@ -32,7 +32,7 @@ namespace {
 // header button asking for it is not destroyed while its handler runs.
 constexpr int DashboardReloadDelayMs = 50;
 
-// While the charts' scene is compiled, the next chart looks again this often.
+// While the charts' scene is compiled, the next step looks again this often.
 constexpr int ChartSceneLoadingPollMs = 10;
 
 // Panel geometry, in unscaled pixels.
@@ -265,17 +265,32 @@ void AIActionMapWidget::reloadDashboard()
     }
 }
 
-void AIActionMapWidget::makeNextDashboardChart()
+void AIActionMapWidget::takeDashboardStep()
 {
     const auto unmade = [](const auto &chart) { return !chart->made; };
-    const auto next = std::find_if(_dashboardCharts.begin(), _dashboardCharts.end(), unmade);
-    if (next == _dashboardCharts.end())
+    const auto due = [](const auto &panel) { return panel->rowsDue; };
+    // A panel's rows come before a chart: a list is what the user reads first.
+    if (!showDuePanelRows())
+        makeNextDashboardChart();
+    if (std::any_of(_dashboardPanels.cbegin(), _dashboardPanels.cend(), due))
+        _dashboardStepTimer.start(0);
+    else if (std::any_of(_dashboardCharts.cbegin(), _dashboardCharts.cend(), unmade))
+        _dashboardStepTimer.start(chartSceneLoading() ? ChartSceneLoadingPollMs : 0);
+}
+
+bool AIActionMapWidget::chartSceneLoading()
+{
+    QQmlComponent *component = componentForPath(_dashboardGraphCompletionPath);
+    return component && component->isLoading();
+}
+
+void AIActionMapWidget::makeNextDashboardChart()
+{
+    const auto next = std::find_if(_dashboardCharts.begin(), _dashboardCharts.end(),
+                                   [](const auto &chart) { return !chart->made; });
+    if (next == _dashboardCharts.end() || chartSceneLoading())
         return;
     QQmlComponent *component = componentForPath(_dashboardGraphCompletionPath);
-    if (component && component->isLoading()) {
-        _dashboardPanelTimer.start(ChartSceneLoadingPollMs);
-        return;
-    }
     DashboardChart &panel = **next;
     // A chart that cannot be made is not tried again.
     panel.made = true;
@@ -306,8 +321,6 @@ void AIActionMapWidget::makeNextDashboardChart()
         _sceneRoot->update();
         _sceneRoot->polish();
     }
-    if (std::any_of(_dashboardCharts.cbegin(), _dashboardCharts.cend(), unmade))
-        _dashboardPanelTimer.start(0);
 }
 
 void AIActionMapWidget::showChartCounts(const DashboardChart &panel)
@@ -397,8 +410,7 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
         _componentCache.insert(_dashboardGraphCompletionPath,
                                new QQmlComponent(_engine, QUrl(_dashboardGraphCompletionPath),
                                                  QQmlComponent::Asynchronous, this));
-    if (!_dashboardPanelTimer.isActive())
-        _dashboardPanelTimer.start(0);
+    _dashboardStepTimer.start(0);
     ++_dashboardReadsPending;
     const int generation = _dashboardGeneration;
     dashboardCountsReader().read<DashboardCounts>(
@@ -486,19 +498,18 @@ AIActionMapWidget::DashboardPanel::~DashboardPanel()
 void AIActionMapWidget::panelRowsDue(DashboardPanel &panel)
 {
     panel.rowsDue = true;
-    _dashboardPanelRowsTimer.start();
+    _dashboardStepTimer.start(0);
 }
 
-void AIActionMapWidget::showDuePanelRows()
+bool AIActionMapWidget::showDuePanelRows()
 {
-    const auto due = [](const auto &panel) { return panel->rowsDue; };
-    const auto next = std::find_if(_dashboardPanels.begin(), _dashboardPanels.end(), due);
+    const auto next = std::find_if(_dashboardPanels.begin(), _dashboardPanels.end(),
+                                   [](const auto &panel) { return panel->rowsDue; });
     if (next == _dashboardPanels.end())
-        return;
+        return false;
     (*next)->rowsDue = false;
     showPanelRows(**next);
-    if (std::any_of(next, _dashboardPanels.end(), due))
-        _dashboardPanelRowsTimer.start();
+    return true;
 }
 
 void AIActionMapWidget::showPanelRows(DashboardPanel &panel)

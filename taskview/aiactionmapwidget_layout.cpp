@@ -189,8 +189,7 @@ void AIActionMapWidget::retireDashboardPanels()
     // Each panel's scenes go with it; its list, the panel's child, too.
     _dashboardPanels.clear();
     _dashboardCharts.clear();
-    _dashboardPanelTimer.stop();
-    _dashboardPanelRowsTimer.stop();
+    _dashboardStepTimer.stop();
     _dashboardReadsPending = 0;
     ++_dashboardGeneration;
     for (QQuickItem *panel : qAsConst(_dashboardPanelList))

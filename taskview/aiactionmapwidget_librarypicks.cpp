@@ -3,6 +3,8 @@
 #include "aiactionmapwidget.h"
 
 #include "aiactionmapwidget_values.h"
+#include "dbhandler.h"
+#include "librarycounter.h"
 #include "librarylists.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
@@ -109,11 +111,31 @@ void AIActionMapWidget::updateInboxCounter()
 {
     if (!_projectModel || !_sceneRoot)
         return;
-    _sceneRoot->setProperty("itemInboxCount",
-                            _projectModel->countItemsForProject(ReservedUID::Inbox, _libraryAuthenticationLevel).toInt());
+    // With a counter the count comes from its worker; the number on show
+    // stays until it is in.
+    if (_libraryCounter) {
+        LibraryCountRequest request;
+        request.authenticationLevel = _libraryAuthenticationLevel;
+        request.inbox = true;
+        _inboxCountTicket = _libraryCounter->count(request);
+    } else {
+        showInboxCount(_projectModel->countItemsForProject(ReservedUID::Inbox, _libraryAuthenticationLevel));
+    }
     if (QObject *library = libraryScene())
         library->setProperty("itemInboxPublishedByMe",
                              _projectModel->sharingStateForProjectUID(ReservedUID::Inbox) == PublishedByMe);
+}
+
+void AIActionMapWidget::takeInboxCount(const LibraryCounts &counts)
+{
+    LibraryCounts answer = counts;
+    if (_sceneRoot && _libraryCounter->takeLatest(&answer, &_inboxCountTicket, DBHandler::masterDatabase()))
+        showInboxCount(answer.inbox);
+}
+
+void AIActionMapWidget::showInboxCount(const QString &count)
+{
+    _sceneRoot->setProperty("itemInboxCount", count.toInt());
 }
 
 void AIActionMapWidget::setItemCountInListChanged(const QString &itemUID, const QString &listUID)

@@ -103,8 +103,10 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
                                                                 : ProjectListModel::Counting::WithRows);
         library->setCloudSyncController(_privateCloudSyncController);
         if (_libraryCountsHeld) {
-            if (!_libraryCounter)
+            if (!_libraryCounter) {
                 _libraryCounter = new LibraryCounter(QString::fromLatin1(DBHandler::MasterConnectionName), this);
+                connect(_libraryCounter, &LibraryCounter::counted, this, &AIActionMapWidget::takeInboxCount);
+            }
             library->setLibraryCounter(_libraryCounter);
         }
         return library;

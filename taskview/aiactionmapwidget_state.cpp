@@ -46,12 +46,8 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
     _rows = std::make_unique<RowsOnShow>(rowOwner());
-    _dashboardPanelTimer.setSingleShot(true);
-    _dashboardPanelTimer.setInterval(0);
-    connect(&_dashboardPanelTimer, &QTimer::timeout, this, &AIActionMapWidget::makeNextDashboardChart);
-    _dashboardPanelRowsTimer.setSingleShot(true);
-    _dashboardPanelRowsTimer.setInterval(0);
-    connect(&_dashboardPanelRowsTimer, &QTimer::timeout, this, &AIActionMapWidget::showDuePanelRows);
+    _dashboardStepTimer.setSingleShot(true);
+    connect(&_dashboardStepTimer, &QTimer::timeout, this, &AIActionMapWidget::takeDashboardStep);
     // Rows inserted, removed or moved: the records follow before the next turn.
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);

@@ -159,6 +159,13 @@ public slots:
     // A list asked for is still being read, or its rows after the first ones
     // are still coming.
     bool isLoadingList() const;
+    // The list asked for last is being read and not yet on show.
+    bool isAwaitingList() const;
+    // While held, a list asked for is not read; the one asked for last is
+    // read when they are released. The settings applied at start each ask
+    // for the list again: held, the first list is read once.
+    void holdListReads();
+    void releaseListReads();
     void reload();
     void reloadWithFilterApplied(bool rebuildDynamicFilter = false, bool savePosition = false);
     void reloadAndRebuildFilter();
@@ -350,6 +357,10 @@ private:
     QPointer<ActionModel> _model;
     // The list asked for while it is read; null once it is shown.
     QPointer<ActionModel> _pendingModel;
+    bool _listReadsHeld = false;
+    // A list was asked for while the reads were held, and how.
+    bool _listAskedWhileHeld = false;
+    bool _heldListInBackground = false;
     std::unique_ptr<BackgroundReader> _listReader;
     // The lists shown before the one on show, for a return to them.
     KeptLists _keptLists{KeptListCount};

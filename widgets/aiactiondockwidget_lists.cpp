@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int MaxHistoryEntries = 11;
@@ -247,6 +248,11 @@ void AIActionDockWidget::showCurrentList(bool inBackground)
 {
     // This reload reads the segment picked last: one still due is done.
     _segmentReload.stop();
+    if (_listReadsHeld) {
+        _listAskedWhileHeld = true;
+        _heldListInBackground = inBackground;
+        return;
+    }
     dropPendingList();
     // Next Steps without any date range shows the tasks without a review date.
     const bool someday = _currentListUID == ReservedUID::ReviewNextSteps && _reviewStart.isNull() && _reviewEnd.isNull();
@@ -286,7 +292,24 @@ void AIActionDockWidget::showCurrentList(bool inBackground)
 
 bool AIActionDockWidget::isLoadingList() const
 {
-    return !_pendingModel.isNull() || (_model && _model->isLoading());
+    return isAwaitingList() || (_model && _model->isLoading());
+}
+
+bool AIActionDockWidget::isAwaitingList() const
+{
+    return !_pendingModel.isNull();
+}
+
+void AIActionDockWidget::holdListReads()
+{
+    _listReadsHeld = true;
+}
+
+void AIActionDockWidget::releaseListReads()
+{
+    _listReadsHeld = false;
+    if (std::exchange(_listAskedWhileHeld, false))
+        showCurrentList(_heldListInBackground);
 }
 
 void AIActionDockWidget::dropPendingList()

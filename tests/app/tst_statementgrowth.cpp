@@ -17,6 +17,7 @@ constexpr int Contexts = 40;
 // The start's last steps come a few seconds after the first frame.
 constexpr int StartSettleMs = 4000;
 constexpr int QuietMs = 1000;
+constexpr int SettleLimitMs = 30000;
 
 struct Counts
 {
@@ -25,24 +26,6 @@ struct Counts
     int project = -1;
 };
 
-// Waits until no statement has run for a while, and at least minimumMs.
-void settle(const StatementCounter &counter, int minimumMs)
-{
-    QElapsedTimer since;
-    since.start();
-    int last = -1;
-    QElapsedTimer quiet;
-    quiet.start();
-    while (since.elapsed() < 30000) {
-        QTest::qWait(50);
-        if (counter.count() != last) {
-            last = counter.count();
-            quiet.restart();
-        } else if (quiet.elapsed() >= QuietMs && since.elapsed() >= minimumMs) {
-            return;
-        }
-    }
-}
 } // namespace
 
 class TestStatementGrowth : public QObject
@@ -67,17 +50,17 @@ Counts TestStatementGrowth::countsFor(int projects)
         RunningController program;
         if (!program.start())
             return counts;
-        settle(counter, StartSettleMs);
+        StatementCounter::waitUntilQuiet(QuietMs, StartSettleMs, SettleLimitMs);
         counts.start = counter.count();
 
         counter.reset();
         program.showList(QString(ReservedUID::ReviewNextSteps));
-        settle(counter, 0);
+        StatementCounter::waitUntilQuiet(QuietMs, 0, SettleLimitMs);
         counts.nextSteps = counter.count();
 
         counter.reset();
         program.showList(LongTimeUser::projectUID(0));
-        settle(counter, 0);
+        StatementCounter::waitUntilQuiet(QuietMs, 0, SettleLimitMs);
         counts.project = counter.count();
     }
     TestDatabase::closeMaster();

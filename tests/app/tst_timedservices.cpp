@@ -80,22 +80,26 @@ private slots:
     // one list.
     void badgeShowsTheChosenCount()
     {
-        auto shownCount = [this](int choice) {
+        // The count is read on a worker: the badge shows it once it is in.
+        auto choose = [this](int choice) {
             PreferenceStore::setValue(QStringLiteral("appIconBadge"), choice);
             controller()->updateAppBadge();
-            return controller()->taskBar()->overlay().toImage();
         };
+        auto shown = [this] { return controller()->taskBar()->overlay().toImage(); };
         const QSqlDatabase db = TestDatabase::master();
         const int overdue = LibraryCountQueries::badgeCount(db, 2, 0);
         QVERIFY(!addReviewTask(QStringLiteral("Late reply"),
                                QDateTime(QDate::currentDate().addDays(-3), QTime(9, 0))).isEmpty());
         QCOMPARE(LibraryCountQueries::badgeCount(db, 2, 0), overdue + 1);
-        QCOMPARE(shownCount(2), WindowsTaskBar::createBadge(overdue + 1).toImage());
+        choose(2);
+        QTRY_COMPARE(shown(), WindowsTaskBar::createBadge(overdue + 1).toImage());
 
         const int inbox = LibraryCountQueries::badgeCount(db, 3, 0);
         QVERIFY(inbox >= 2);
-        QCOMPARE(shownCount(3), WindowsTaskBar::createBadge(inbox).toImage());
-        QVERIFY(shownCount(0).isNull());
+        choose(3);
+        QTRY_COMPARE(shown(), WindowsTaskBar::createBadge(inbox).toImage());
+        choose(0);
+        QVERIFY(shown().isNull());
         PreferenceStore::remove(QStringLiteral("appIconBadge"));
     }
 

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -132,11 +133,20 @@ bool Journey::launch()
         return false;
     }
     m_loopWatch.start();
-    // The edition's window shows no list until its task map has one.
+    // The edition's window shows no list until its task map has one. The
+    // window is taken to the front after what its first frame brings: the
+    // My Day window comes in front of it then.
     const bool edition = m_program->editionController() != nullptr;
-    const auto shown = [this, edition] {
+    const auto drawn = std::make_shared<bool>(false);
+    if (QQuickWindow *main = window()) {
+        QObject::connect(main, &QQuickWindow::frameSwapped, main, [main, drawn] {
+            QTimer::singleShot(0, main, [drawn] { *drawn = true; });
+        });
+    }
+    const auto shown = [this, edition, drawn] {
         QQuickWindow *main = window();
-        return main && main->isVisible() && main->isExposed() && (edition || !screen().list().uid.isEmpty());
+        return main && main->isVisible() && main->isExposed() && *drawn
+               && (edition || !screen().list().uid.isEmpty());
     };
     if (!QTest::qWaitFor(shown, StartTimeoutMs)) {
         m_problems << QStringLiteral("the main window did not show a list");

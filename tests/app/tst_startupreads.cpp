@@ -1,0 +1,187 @@
+// The start of the real main controller over an Inbox of 100,000 tasks. The
+// reads the window's first frame does not need run on workers: the Inbox's
+// rows, its count, the badge's count, the recently completed tasks after the
+// rows. So the window's thread spends little time in statements however long
+// the Inbox is; the window goes on show with the Inbox's own first rows, not
+// with an empty list before them; and once everything is in, the library,
+// the Inbox, its count and the badge show what is stored.
+#include "../taskmodel/taskfixture.h"
+#include "projectlistmodel.h"
+#include "preferencestore.h"
+#include "reserveduids.h"
+#include "runningcontroller.h"
+#include "statementcounter.h"
+#include "testenvironment.h"
+#include "windowstaskbar.h"
+
+#include <QSqlRecord>
+#include <QtTest>
+#include <cstdio>
+
+namespace {
+constexpr int InboxTasks = 100000;
+// Every tenth task after the first is done: the Inbox counts the others.
+constexpr int DoneEvery = 10;
+constexpr int OpenInboxTasks = InboxTasks - (InboxTasks - 1) / DoneEvery;
+const QStringList ProjectNames{QStringLiteral("Garden"), QStringLiteral("Taxes"), QStringLiteral("Trip to Lyon")};
+// What the window's thread may spend in statements from the start until
+// everything is in: less than any one read of the Inbox there takes (its
+// count, the badge's, its recently completed tasks: 20 to 40 ms each).
+constexpr double ApplicationThreadStatementsMs = 20;
+// Start-up is done when no statement ran for this long.
+constexpr int QuietMs = 400;
+constexpr int StartTimeoutMs = 30000;
+
+QString taskUID(int i)
+{
+    return QStringLiteral("T%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+// The Inbox's tasks in one statement: a first task as the program stores
+// one, then copies of it under their own uid and name (and row id), every
+// tenth one done.
+bool fillInbox(QSqlDatabase db)
+{
+    TaskFixture::Task first;
+    first.uid = taskUID(0);
+    first.name = QStringLiteral("Inbox task 000000");
+    first.project = QString(ReservedUID::Inbox);
+    if (!TaskFixture::insertTask(db, first))
+        return false;
+    QStringList copied;
+    const QSqlRecord columns = db.record(QStringLiteral("aiitems"));
+    for (int column = 0; column < columns.count(); ++column) {
+        const QString name = columns.fieldName(column);
+        if (name != QLatin1String("id") && name != QLatin1String("uid") && name != QLatin1String("name")
+            && name != QLatin1String("completed_dt"))
+            copied << name;
+    }
+    const QString list = copied.join(QLatin1Char(','));
+    return TaskFixture::exec(
+        db,
+        QStringLiteral("insert into aiitems (uid, name, completed_dt, %1) "
+                       "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
+                       "select printf('T%06d', i), printf('Inbox task %06d', i), "
+                       "case when i % ? = 0 then ? end, %1 from n, aiitems where aiitems.uid = ?")
+            .arg(list),
+        {InboxTasks - 1, DoneEvery, TaskFixture::dateValue(TaskFixture::at(-2, 9)), first.uid});
+}
+
+bool fillLibrary(QSqlDatabase db)
+{
+    for (int p = 0; p < ProjectNames.size(); ++p) {
+        if (!TaskFixture::insertProject(db, QStringLiteral("P%1").arg(p), ProjectNames.at(p)))
+            return false;
+    }
+    return true;
+}
+
+QStringList namesIn(const QAbstractItemModel *model, int column, const QModelIndex &parent = QModelIndex())
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(parent); ++row)
+        names << model->index(row, column, parent).data(Qt::EditRole).toString();
+    return names;
+}
+
+// What the window showed as it went on show.
+struct FirstShow
+{
+    bool seen = false;
+    QString listUID;
+    int rows = -1;
+    QStringList libraryProjects;
+};
+} // namespace
+
+class TestStartupReads : public QObject
+{
+    Q_OBJECT
+
+private:
+    RunningController m_running;
+    FirstShow m_firstShow;
+    double m_applicationThreadMs = -1;
+
+    AIActionMapWidget *taskView() const { return m_running.taskView(); }
+    ActionModel *shownList() const { return m_running.controller->dock()->actionModel(); }
+
+    void watchFirstShow(QObject *scene)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(scene);
+        QVERIFY(window);
+        QObject::connect(window, &QWindow::visibleChanged, window, [this](bool visible) {
+            if (!visible || m_firstShow.seen)
+                return;
+            m_firstShow.seen = true;
+            const ActionModel *list = shownList();
+            m_firstShow.listUID = list ? list->selectedProjectUID() : QString();
+            m_firstShow.rows = list ? list->rowCount(QModelIndex()) : -1;
+            if (const ProjectListModel *projects = taskView()->projectModel())
+                m_firstShow.libraryProjects = namesIn(projects, ProjectListModel::ProjectColumn);
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(fillInbox(TestDatabase::master()));
+        QVERIFY(fillLibrary(TestDatabase::master()));
+        // The badge counts the Inbox's open tasks.
+        PreferenceStore::setValue(QStringLiteral("appIconBadge"), 3);
+
+        m_running.sceneCreated = [this](QObject *scene) { watchFirstShow(scene); };
+        const quint64 before = SqlRunner::totals().applicationThreadNs;
+        QVERIFY(m_running.start(StartTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(taskView()->sceneRoot()->property("itemInboxCount").toInt(), OpenInboxTasks,
+                                  StartTimeoutMs);
+        QVERIFY(StatementCounter::waitUntilQuiet(QuietMs, 0, StartTimeoutMs));
+        m_applicationThreadMs = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
+        std::printf("statements on the window's thread from the start until all is in: %.1f ms\n",
+                    m_applicationThreadMs);
+    }
+
+    void theWindowsThreadReadsLittleAtStart()
+    {
+        QVERIFY2(m_applicationThreadMs <= ApplicationThreadStatementsMs,
+                 qPrintable(QStringLiteral("%1 ms").arg(m_applicationThreadMs)));
+    }
+
+    void theWindowGoesOnShowWithTheInboxsRows()
+    {
+        QVERIFY(m_firstShow.seen);
+        QCOMPARE(m_firstShow.listUID, QString(ReservedUID::Inbox));
+        QVERIFY(m_firstShow.rows > 0);
+        for (const QString &project : ProjectNames)
+            QVERIFY2(m_firstShow.libraryProjects.contains(project), qPrintable(project));
+    }
+
+    void theLibraryAndTheInboxShowWhatIsStored()
+    {
+        const ActionModel *inbox = shownList();
+        QCOMPARE(inbox->selectedProjectUID(), QString(ReservedUID::Inbox));
+        QVERIFY(!m_running.controller->dock()->isLoadingList());
+        const QStringList uids = namesIn(inbox, ActionModel::UIDColumn);
+        // Every open task once, then the recently completed ones in their section.
+        QCOMPARE(uids.size(), OpenInboxTasks + 1);
+        QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()).size(), uids.size());
+        QCOMPARE(uids.constLast(), QString(ReservedUID::RecentlyCompleted));
+        for (int i = 0; i < InboxTasks; i += 997)
+            QCOMPARE(uids.contains(taskUID(i)), i == 0 || i % DoneEvery != 0);
+        const QModelIndex section = inbox->index(uids.size() - 1, 0);
+        const QStringList done = namesIn(inbox, ActionModel::UIDColumn, section);
+        QVERIFY(!done.isEmpty());
+        for (const QString &uid : done)
+            QVERIFY2(uid.midRef(1).toInt() % DoneEvery == 0 && uid != taskUID(0), qPrintable(uid));
+
+        const QStringList projects = namesIn(taskView()->projectModel(), ProjectListModel::ProjectColumn);
+        for (const QString &project : ProjectNames)
+            QVERIFY2(projects.contains(project), qPrintable(project));
+        QCOMPARE(m_running.controller->taskBar()->overlay().toImage(),
+                 WindowsTaskBar::createBadge(OpenInboxTasks).toImage());
+    }
+};
+
+QUORVANE_TEST_MAIN(TestStartupReads)
+#include "tst_startupreads.moc"
