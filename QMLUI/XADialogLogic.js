@@ -33,13 +33,6 @@ function loadFonts(dialog, handler) {
     dialog.buttonFont = handler.regularFont(dialog.buttonFontSize)
 }
 
-function zeroPad(num, places) {
-    var text = String(num)
-    while (text.length < places)
-        text = "0" + text
-    return text
-}
-
 // A rating the dialogs show and report: 0 to 5 stars.
 function clampedRating(rating) {
     return Math.max(0, Math.min(5, rating))

@@ -1,5 +1,6 @@
 import QtQml 2.12
 import QtQuick 2.7
+import "imports/XAComponents/DateCalendar.js" as DateCalendar
 import "XAMyDayPlatform.js" as MyDayPlatform
 
 // The My Day clock: today's weekday and the local time on the 24-hour clock.
@@ -24,10 +25,7 @@ Item {
     property int _globalFontRenderType: Text.NativeRendering
 
     function zeroPad(num, count) {
-        var text = "" + num
-        while (text.length < count)
-            text = "0" + text
-        return text
+        return DateCalendar.zeroPad(num, count)
     }
 
     function timeChanged() {

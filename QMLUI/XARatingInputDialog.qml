@@ -6,6 +6,7 @@ import QtQuick.Controls.Styles 1.4
 import QtQuick.Layouts 1.1
 import "imports/XAComponents"
 import "Map/DeckViews"
+import "imports/XAComponents/DateCalendar.js" as DateCalendar
 import "XADialogLogic.js" as Logic
 
 // The modal rating dialog: one to five stars, a review and a reply address,
@@ -60,7 +61,7 @@ Dialog {
     }
 
     function zeroPad(num, places) {
-        return Logic.zeroPad(num, places)
+        return DateCalendar.zeroPad(num, places)
     }
 
     // Every opening starts from the host's rating, not from a click of an

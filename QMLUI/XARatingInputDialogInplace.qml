@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import "Map/DeckViews"
+import "imports/XAComponents/DateCalendar.js" as DateCalendar
 import "XADialogLogic.js" as Logic
 import "XAInplaceDialogStyle.js" as Style
 
@@ -70,7 +71,7 @@ XAInplaceDialog {
     }
 
     function zeroPad(num, places) {
-        return Logic.zeroPad(num, places)
+        return DateCalendar.zeroPad(num, places)
     }
 
     function starColorAt(index) {

@@ -5,6 +5,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Layouts 1.1
 import "imports/XAComponents"
+import "imports/XAComponents/DateCalendar.js" as DateCalendar
 import "XADialogLogic.js" as Logic
 
 // The modal dialog that asks for one line of text; reports its buttons by
@@ -44,7 +45,7 @@ Dialog {
     }
 
     function zeroPad(num, places) {
-        return Logic.zeroPad(num, places)
+        return DateCalendar.zeroPad(num, places)
     }
 
     visible: false

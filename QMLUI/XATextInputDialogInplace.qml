@@ -1,4 +1,5 @@
 import QtQuick 2.7
+import "imports/XAComponents/DateCalendar.js" as DateCalendar
 import "XADialogLogic.js" as Logic
 import "XAInplaceDialogStyle.js" as Style
 
@@ -21,7 +22,7 @@ XAInplaceDialog {
     signal infoButtonClicked()
 
     function zeroPad(num, places) {
-        return Logic.zeroPad(num, places)
+        return DateCalendar.zeroPad(num, places)
     }
 
     infoButtonLabel: ""

@@ -6,7 +6,6 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "editionlogging.h"
-#include "reserveduids.h"
 #include "xahelper.h"
 
 void EditionController::dateChanged(const QString &field, const QString &dts)
@@ -33,10 +32,8 @@ void EditionController::moveToProject(const QString &projectUID)
     if (!model || task.isEmpty())
         return;
     const QString oldProject = model->getProjectUIDForUID(task);
-    // The library lists the built-in lists too: of them only the Inbox holds
-    // tasks by their project; the trash and the completed list do not.
-    const bool builtIn = ReservedUID::isReserved(projectUID) && projectUID != ReservedUID::Inbox;
-    if (builtIn || !AIActionMapWidget::moveTaskToProject(model, task, projectUID)) {
+    // The library lists the built-in lists too; the move refuses all of them but the Inbox.
+    if (!AIActionMapWidget::moveTaskToProject(model, task, projectUID)) {
         qCInfo(lcEdition) << "The move of" << task << "to" << projectUID << "was refused";
         return;
     }

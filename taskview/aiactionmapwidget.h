@@ -256,7 +256,7 @@ public:
     static bool taskAllowsChanges(ActionModel *model, const QString &uid);
     // A task that may move: it exists, is not deleted and allows changes.
     static bool taskMayMove(ActionModel *model, const QString &uid);
-    // A project that may receive tasks: a real, writable project within the model's access level.
+    // A project that may receive tasks: the Inbox or a real, writable project within the model's access level.
     static bool projectAcceptsTasks(ActionModel *model, const QString &projectUID);
     // Moves the task to the top level of a project after both checks above;
     // false when a check refuses or nothing was stored. Its subtasks are the caller's.

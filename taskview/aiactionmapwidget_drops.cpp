@@ -60,7 +60,11 @@ bool AIActionMapWidget::projectAcceptsDrops(const QString &projectUID) const
 
 bool AIActionMapWidget::projectAcceptsTasks(ActionModel *model, const QString &projectUID)
 {
-    if (!model || projectUID.isEmpty() || projectUID.startsWith(ReservedUID::InternalPrefix)
+    // Of the built-in lists only the Inbox holds tasks by their project: a
+    // task whose project named the trash or the completed list would show in
+    // no list, and emptying the trash would purge it unseen.
+    const bool builtIn = ReservedUID::isReserved(projectUID) && projectUID != ReservedUID::Inbox;
+    if (!model || projectUID.isEmpty() || builtIn
         || !model->projectExists(projectUID) || XAHelper::isProjectReadOnly(model, false, projectUID))
         return false;
     return model->getProjectProtectionLevelForProjectUID(projectUID).toInt() <= model->topLevel().authenticationLevel;

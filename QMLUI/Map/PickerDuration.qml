@@ -1,4 +1,5 @@
 import QtQuick 2.7
+import "../imports/XAComponents/DateCalendar.js" as DateCalendar
 import "PickerValues.js" as PickerValues
 
 // The inspector's in-place duration picker of the desktop: days, hours and
@@ -57,7 +58,7 @@ Rectangle {
     }
 
     function zeroPad(num, count) {
-        return PickerValues.zeroPad(num, count)
+        return DateCalendar.zeroPad(num, count)
     }
 
     function showList_(model, type, listWidth, topx, topy) {

@@ -1,4 +1,5 @@
 import QtQuick 2.7
+import "../imports/XAComponents/DateCalendar.js" as DateCalendar
 import "PickerValues.js" as PickerValues
 
 // The inspector's in-place review date and time picker of the desktop. Each
@@ -100,7 +101,7 @@ Rectangle {
     }
 
     function zeroPad(num, count) {
-        return PickerValues.zeroPad(num, count)
+        return DateCalendar.zeroPad(num, count)
     }
 
     // A day the month lacks becomes the month's last day.

@@ -8,14 +8,6 @@ var minuteStep = 5
 var hoursOnClockFace = 12
 var noonHour = 12
 
-// num as text, with "0" put in front until it is count characters long.
-function zeroPad(num, count) {
-    var text = "" + num
-    while (text.length < count)
-        text = "0" + text
-    return text
-}
-
 // The days of a month counted from 0.
 function daysInMonth(year, month) {
     return new Date(year, month + 1, 0).getDate()

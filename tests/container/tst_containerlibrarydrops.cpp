@@ -206,6 +206,8 @@ private slots:
         QTest::newRow("project row") << "PROJECT" << "Beta" << true << "pb";
         QTest::newRow("a row of its own project") << "PROJECT" << "Alpha" << true << "pa";
         QTest::newRow("built-in heading") << "PROJECT" << "ARCHIVES" << false << "pa";
+        QTest::newRow("trash") << "PROJECT" << "TRASH" << false << "pa";
+        QTest::newRow("completed list") << "PROJECT" << "COMPLETED" << false << "pa";
         QTest::newRow("context row") << "CONTEXT" << "Home" << false << "pa";
         QTest::newRow("project joined as a team member") << "FOCUS" << "Joined" << false << "pa";
     }
@@ -255,6 +257,8 @@ private slots:
         QTest::newRow("into the joined project") << "t1" << "pj";
         QTest::newRow("out of the joined project") << "tj" << "pb";
         QTest::newRow("into a built-in list that names no project") << "t1" << "INTERNAL ARCHIVES";
+        QTest::newRow("into the trash") << "t1" << "GLOBAL DELETED";
+        QTest::newRow("into the completed list") << "t1" << "GLOBAL COMPLETED";
     }
 
     void taskMovesOfJoinedProjectsAreRefused()
@@ -281,6 +285,8 @@ private slots:
         QTest::newRow("project row") << "PROJECT" << "Beta" << true << "pb";
         QTest::newRow("context row") << "CONTEXT" << "Work" << true << "GLOBAL INBOX";
         QTest::newRow("built-in heading") << "PROJECT" << "ARCHIVES" << false << "";
+        QTest::newRow("trash") << "PROJECT" << "TRASH" << false << "";
+        QTest::newRow("completed list") << "PROJECT" << "COMPLETED" << false << "";
         QTest::newRow("project joined as a team member") << "FOCUS" << "Joined" << false << "";
     }
 

@@ -18,6 +18,8 @@ const QPoint DragSourceOffset(-200, -160);
 const QPoint DragSourceMiddle(60, 60);
 // A window wide enough for a map of two levels beside the inspector.
 const QSize MapRoom(1500, 900);
+// Well past the moment a move the library asked for is carried out.
+constexpr int MoveSettleMs = 600;
 
 // Another window of the program, such as a drag's card, shown over that span of the screen.
 bool windowOver(const QRect &span)
@@ -90,12 +92,30 @@ private slots:
     // project of the library, as one dragged out of the list does.
     void taskDraggedFromTheMindMapOntoAProjectRowMovesThere()
     {
-        THEN(dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::ActionTaskMap, ViewStyle::Map));
+        THEN(dragTaskOutOfTheMapOntoAProject(ViewStyle::Map));
     }
 
     void taskDraggedFromTheWorkBreakdownOntoAProjectRowMovesThere()
     {
-        THEN(dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::ActionTaskWBS, ViewStyle::WorkBreakdown));
+        THEN(dragTaskOutOfTheMapOntoAProject(ViewStyle::WorkBreakdown));
+    }
+
+    // The trash and the completed list hold no task by its project: a task
+    // dragged onto either stays in its project and in view, from the list,
+    // the mind map and the work breakdown alike.
+    void taskDraggedFromTheListOntoTheTrashStaysInItsProject()
+    {
+        THEN(dragTaskOntoABuiltInList(QStringLiteral("TRASH"), ViewStyle::List));
+    }
+
+    void taskDraggedFromTheMindMapOntoTheCompletedListStaysInItsProject()
+    {
+        THEN(dragTaskOntoABuiltInList(QStringLiteral("COMPLETED"), ViewStyle::Map));
+    }
+
+    void taskDraggedFromTheWorkBreakdownOntoTheTrashStaysInItsProject()
+    {
+        THEN(dragTaskOntoABuiltInList(QStringLiteral("TRASH"), ViewStyle::WorkBreakdown));
     }
 
     void projectDroppedOnAnothersBottomStripNests()
@@ -189,23 +209,31 @@ private:
         SEEN(m_journey->screen().list().uid == uid);
     }
 
+    // Garden shown in that style, with room for a map beside the inspector,
+    // and the task added to it with the button.
+    void showGardenWithTask(const QString &garden, const QString &task, ViewStyle style)
+    {
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), MapRoom));
+        SEEN(m_journey->window()->width() == MapRoom.width());
+        THEN(showProject(QStringLiteral("Garden"), garden));
+        THEN(addTaskWithButton(task));
+        if (style != ViewStyle::List)
+            STEP(m_journey->runCommand(style == ViewStyle::Map ? MainWindowQMLIntegrated::ActionTaskMap
+                                                               : MainWindowQMLIntegrated::ActionTaskWBS));
+        SEEN(m_journey->screen().viewStyle() == style);
+        SEEN(m_journey->screen().task(task).isShown());
+    }
+
     // The map shown in that style, its task's card is seen over the library
     // all the way to the project row; Ctrl+Z brings the task back.
-    void dragTaskOutOfTheMapOntoAProject(MainWindowQMLIntegrated::MenuAction command, ViewStyle style)
+    void dragTaskOutOfTheMapOntoAProject(ViewStyle style)
     {
         const QString seeds = QStringLiteral("Buy seeds");
         STEP(m_journey->start());
         const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
         const QString house = keptProject(m_journey->controller(), QStringLiteral("House"));
-        // Room for the map beside the inspector.
-        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), MapRoom));
-        SEEN(m_journey->window()->width() == MapRoom.width());
-        THEN(showProject(QStringLiteral("Garden"), garden));
-        THEN(addTaskWithButton(seeds));
+        THEN(showGardenWithTask(garden, seeds, style));
         const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
-        STEP(m_journey->runCommand(command));
-        SEEN(m_journey->screen().viewStyle() == style);
-        SEEN(m_journey->screen().task(seeds).isShown());
 
         QQuickItem *houseRow = libraryRow(m_journey->window(), QStringLiteral("House"));
         const QRect librarySpan(library(m_journey->window())->mapToGlobal(QPointF(0, 0)).toPoint(),
@@ -229,6 +257,34 @@ private:
         SEEN(m_journey->screen().task(seeds).isShown());
         SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))) == 1);
     }
+
+    // A task of Garden, shown in that style, dragged onto the row of a built-in list.
+    void dragTaskOntoABuiltInList(const QString &row, ViewStyle style)
+    {
+        const QString seeds = QStringLiteral("Buy seeds");
+        STEP(m_journey->start());
+        const QString garden = keptProject(m_journey->controller(), QStringLiteral("Garden"));
+        THEN(showGardenWithTask(garden, seeds, style));
+        const QString uid = m_journey->rows().tasksNamed(seeds).value(0).uid;
+        const int changes = m_journey->rows().changesLoggedOn(QStringLiteral("aiitems"));
+
+        QQuickItem *target = libraryRow(m_journey->window(), row);
+        QVERIFY(target);
+        const int shownBefore = shownCount(target);
+        QQuickItem *dragged = style == ViewStyle::List ? m_journey->screen().task(seeds).titleItem
+                                                       : m_journey->screen().task(seeds).node;
+        STEP(m_journey->drag(dragged, target, QPointF(target->width() / 2, target->height() / 2)));
+        // Longer than the controller takes to carry out a move.
+        QTest::qWait(MoveSettleMs);
+        const StoredTask stored = m_journey->rows().task(uid);
+        QCOMPARE(stored.projectUID, garden);
+        QVERIFY(stored.deleted.toInt() == 0 && stored.completed.isEmpty());
+        QCOMPARE(m_journey->rows().changesLoggedOn(QStringLiteral("aiitems")), changes);
+        SEEN(m_journey->screen().task(seeds).isShown());
+        QCOMPARE(shownCount(libraryRow(m_journey->window(), row)), shownBefore);
+        QCOMPARE(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))), 1);
+    }
+
 
     // Another program shows a window that drags a link; the user presses in
     // it and lets go over a row of the library.

@@ -263,6 +263,8 @@ private slots:
         QTest::newRow("protected target") << "W2" << "P-SECRET";
         QTest::newRow("missing target") << "W2" << "P-GONE";
         QTest::newRow("list as target") << "W2" << "INTERNAL REVIEW TODAY";
+        QTest::newRow("trash as target") << "W2" << "GLOBAL DELETED";
+        QTest::newRow("completed list as target") << "W2" << "GLOBAL COMPLETED";
     }
 
     void unusableDropsAreRefused()
@@ -378,6 +380,16 @@ private slots:
                                                    "8 W3 super_uid [] [] [P-WORK,P-MISC]"}));
         QCOMPARE(stored(QStringLiteral("W1a1"), "aiprojects_uid"), QStringLiteral("P-OTHER"));
         QCOMPARE(stored(QStringLiteral("W3"), "aiprojects_uid"), QStringLiteral("P-MISC"));
+    }
+
+    // Of the built-in lists the Inbox alone holds tasks by their project.
+    void inboxRowTakesTheBranch()
+    {
+        showList(*m_scene, work(4));
+        m_scene->controller.moveAIItemToAIProject(QStringLiteral("W1"), QStringLiteral("GLOBAL INBOX"));
+        QTRY_COMPARE(m_records->size(), 1);
+        QCOMPARE(stored(QStringLiteral("W1"), "aiprojects_uid"), QStringLiteral("GLOBAL INBOX"));
+        QCOMPARE(stored(QStringLiteral("W1a1"), "aiprojects_uid"), QStringLiteral("GLOBAL INBOX"));
     }
 
     void readOnlyViewTakesNoDrops()

@@ -697,10 +697,11 @@ MenuGridFrame {
 
                 property alias currentGridItemCell_: actionCell
                 readonly property real bottomStripHeight_: 15 * root.pixelScaleFactor
-                // Built-in review and section rows name no stored list, and a
-                // project joined as a team member is its owner's: neither
-                // takes tasks or links.
-                readonly property bool takesContent_: uid.substring(0, 8) !== "INTERNAL"
+                // Built-in review and section rows name no stored list, the
+                // trash and the completed list hold no task by its project, and
+                // a project joined as a team member is its owner's: none of
+                // them takes tasks or links.
+                readonly property bool takesContent_: RowDrops.filesUnderRow(uid)
                                                       && (actionCell.sharedProjectOwner === ""
                                                           || actionCell.joinedProjectMemberType !== "0")
 

@@ -36,6 +36,12 @@ var ContextRowKey = "aicontexts_uid"
 var ArchivesUID = "INTERNAL ARCHIVES"
 var OutsideScopeUIDs = [ArchivesUID, "GLOBAL DELETED", "GLOBAL COMPLETED"]
 
+// A row that files tasks and links under its entry: a project, a context or
+// the Inbox. The trash and the completed list hold no task by its project.
+function filesUnderRow(uid) {
+    return uid.substring(0, 8) !== "INTERNAL" && OutsideScopeUIDs.indexOf(uid) < 0
+}
+
 var acceptedKeys = [TaskFormat, CalendarEntryFormat, OutlookFormats[0], UidCountFormat, UrlNameListFormat,
                     UriListFormat, PromisedUrlsFormat, PromisedContentTypeFormat, PromisedUrlListFormat]
 
