@@ -297,7 +297,7 @@ Item {
         anchors.topMargin: 90
         anchors.bottom: parent.bottom
 
-        Item {
+        DateNavBar {
             id: dateNavBox
 
             anchors.left: parent.left
@@ -305,55 +305,11 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.top: parent.top
-            height: 24
+            text: xaqmlDatePicker1.currentMonth + " " + xaqmlDatePicker1.currentYear
 
-            DateNavButton {
-                id: dateNavLeft
-
-                objectName: "dateNavLeft"
-                x: 0
-                source: "pics/CalendarBackButton12px.png"
-
-                onClicked: shown.pageMonth(-1)
-            }
-
-            DateNavButton {
-                id: dateNavToday
-
-                objectName: "dateNavToday"
-                x: 14
-                source: "pics/CalendarTodayButton12px.png"
-
-                onClicked: xaqmlDatePicker1.loadNow()
-            }
-
-            DateNavButton {
-                id: dateNavRight
-
-                objectName: "dateNavRight"
-                x: 28
-                source: "pics/CalendarNextButton12px.png"
-
-                onClicked: shown.pageMonth(1)
-            }
-
-            Text {
-                id: dateNavLabel
-
-                objectName: "dateNavLabel"
-                anchors.left: parent.left
-                anchors.leftMargin: 40
-                anchors.right: parent.right
-                anchors.top: parent.top
-                height: 20
-                color: "white"
-                font.family: "Open Sans"
-                font.pixelSize: 11
-                font.bold: true
-                horizontalAlignment: Text.AlignRight
-                verticalAlignment: Text.AlignVCenter
-                text: xaqmlDatePicker1.currentMonth + " " + xaqmlDatePicker1.currentYear
-            }
+            onBack: shown.pageMonth(-1)
+            onToday: xaqmlDatePicker1.loadNow()
+            onNext: shown.pageMonth(1)
         }
 
         // A light stripe behind each of the six week rows.
