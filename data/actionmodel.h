@@ -549,7 +549,7 @@ private:
     static RepeatPlacement repeatPlacement(QSqlDatabase db, const RepeatAsk &ask, const RepeatReach &reach);
     // What a placement over a whole list's rows needs to look at.
     static RepeatReach wholeListReach(const RepeatAsk &ask, const QSet<QString> &ownRowsRead);
-    static QSet<QString> uidsBelow(const ActionItem *root);
+    static QSet<QString> repeatingUIDsBelow(const ActionItem *root);
     // The contexts linked to the rows' tasks, read now.
     QStringList contextUIDsOfRows(bool includeRoles);
     // The rows before the others: the tasks' own rows read below root go

@@ -107,7 +107,7 @@ struct ActionModel::RepeatPlacement
 
 // How far a placement looks: once so many rows are on top (0: no limit),
 // only the tasks whose own rows were read (every task when null) are looked
-// at, for their own rows.
+// at, for their own rows, and once each of those was seen the read stops.
 struct ActionModel::RepeatReach
 {
     int onTopRows = 0;
@@ -275,7 +275,7 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
                 read.recentlyCompleted = readRecentlyCompleted(db, recentlyCompleted);
             if (read.root && repeats.wanted) {
                 if (!*placement || !(*placement)->complete) {
-                    const QSet<QString> ownRows = uidsBelow(read.root.get());
+                    const QSet<QString> ownRows = repeatingUIDsBelow(read.root.get());
                     *placement = repeatPlacement(db, repeats, wholeListReach(repeats, ownRows));
                 }
                 // No view knows the rows of this tree: those taken out go now.
@@ -701,7 +701,7 @@ void ActionModel::placeRepeatOccurrences(QSqlDatabase db, const RepeatAsk &ask, 
 {
     if (!ask.wanted)
         return;
-    const QSet<QString> ownRows = uidsBelow(root);
+    const QSet<QString> ownRows = repeatingUIDsBelow(root);
     const RepeatPlacement placement = repeatPlacement(db, ask, wholeListReach(ask, ownRows));
     placeRepeatRowsFirst(placement, root, detached);
     placeRepeatRowsAfter(placement, parent);
@@ -716,10 +716,14 @@ ActionModel::RepeatReach ActionModel::wholeListReach(const RepeatAsk &ask, const
     return RepeatReach{ask.rowLimit, &ownRowsRead};
 }
 
-QSet<QString> ActionModel::uidsBelow(const ActionItem *root)
+QSet<QString> ActionModel::repeatingUIDsBelow(const ActionItem *root)
 {
+    // Only a task that repeats has occurrences that stand for its own row.
     QSet<QString> uids;
-    forEachNode(root, [&uids](ActionItem *node, int) { uids.insert(node->data(UIDColumn).toString()); });
+    forEachNode(root, [&uids](ActionItem *node, int) {
+        if (!node->data(RepeatColumn).toString().isEmpty())
+            uids.insert(node->data(UIDColumn).toString());
+    });
     return uids;
 }
 
@@ -751,14 +755,22 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
     const auto onTopFull = [&] { return onTopWanted > 0 && placement.onTop.size() >= onTopWanted; };
     QVector<RowValues> afterLastFirst;
     QVector<RowValues> templatesLastFirst;
+    int ownRowsUnseen = reach.ownRowsRead ? reach.ownRowsRead->size() : 0;
     SqlRunner::readEach(db, ask.repeating, [&](SqlTextRow &row) {
         // Past the rows wanted, a task matters only for its own row read
-        // (the statement reads the uid first).
+        // (the statement reads the uid first); with each of those seen, no
+        // other task is read.
+        const bool ownRowRead = reach.ownRowsRead && reach.ownRowsRead->contains(row.text(0).toString());
+        if (ownRowRead)
+            --ownRowsUnseen;
         const bool full = onTopFull();
         if (full) {
             placement.complete = false;
-            if (reach.ownRowsRead && !reach.ownRowsRead->contains(row.text(0).toString()))
+            if (reach.ownRowsRead && !ownRowRead) {
+                if (ownRowsUnseen <= 0)
+                    row.stopReading();
                 return;
+            }
         }
         const RowValues values = taskRowValues(row);
         const QString taskUID = values.at(UIDColumn).toString();

@@ -217,6 +217,8 @@ bool SQLiteTextReader::read(const QSqlDatabase &db, const SqlStatement &statemen
     while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
         readRow(prepared, columns, none, row.m_texts);
         eachRow(row);
+        if (row.m_stopped)
+            return true;
     }
     if (result != SQLITE_DONE) {
         // The specific error of a step comes with the reset.

@@ -247,7 +247,7 @@ bool SqlRunner::readTexts(QSqlDatabase db, const SqlStatement &statement, const 
     qCDebug(lcData).noquote() << "SQL:" << statement.text;
     SqlTextRow row;
     const int columns = query.record().count();
-    while (query.next()) {
+    while (!row.m_stopped && query.next()) {
         // The texts of the row before may have been taken; the block is of
         // the row's size (see SQLiteTextReader).
         row.m_texts.reserve(columns);

@@ -30,8 +30,9 @@ public:
     // Runs a read and hands each row to eachRow as it comes, its values as
     // texts (see SqlTextRow), none kept: for long reads that keep the rows
     // in a shape of their own. eachRow must run no statement on the
-    // connection. An SQLite connection's rows are read past the driver's
-    // value objects (see SQLiteTextReader).
+    // connection; it may end the read early (SqlTextRow::stopReading). An
+    // SQLite connection's rows are read past the driver's value objects (see
+    // SQLiteTextReader).
     using RowReader = std::function<void(SqlTextRow &row)>;
     static bool readEach(QSqlDatabase db, const SqlStatement &statement, const RowReader &eachRow);
     // First column of the first row; an invalid QVariant when there is none.

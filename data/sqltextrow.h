@@ -14,6 +14,9 @@ public:
     const QVariant &text(int column) const { return m_texts.at(column); }
     // The row's texts, taken over whole: the row is empty then.
     QVector<QVariant> takeTexts() { return std::move(m_texts); }
+    // A reader that has every row it wants asks for no other: the statement
+    // ends after this row.
+    void stopReading() { m_stopped = true; }
 
     // The text of a value as a driver gives it.
     static QVariant textOf(const QVariant &value);
@@ -22,4 +25,5 @@ private:
     friend class SqlRunner;
     friend class SQLiteTextReader;
     QVector<QVariant> m_texts;
+    bool m_stopped = false;
 };

@@ -48,6 +48,8 @@ private slots:
     void rowsStayWholeWhileOtherStatementsRun();
     void rowsHandedOnAsTheyComeAreEveryRowInOrder_data() { TestDatabase::addBackendRows(); }
     void rowsHandedOnAsTheyComeAreEveryRowInOrder();
+    void aReadStoppedByItsReaderEndsThereAndFreesTheConnection_data() { TestDatabase::addBackendRows(); }
+    void aReadStoppedByItsReaderEndsThereAndFreesTheConnection();
     void rowsHandedOnAsTextsAreTheDriversValuesAsTexts_data() { TestDatabase::addBackendRows(); }
     void rowsHandedOnAsTextsAreTheDriversValuesAsTexts();
     void keptStatementsWorkAfterTheConnectionOpensAgain_data();
@@ -142,6 +144,34 @@ void TestSqlRunner::rowsHandedOnAsTheyComeAreEveryRowInOrder()
                                  [&handed](SqlTextRow &) { ++handed; }));
     QCOMPARE(handed, 0);
     QVERIFY(SqlRunner::lastFailure(db).isValid());
+}
+
+// A reader with the rows it wants gets no other, and the connection writes
+// and reads at once after it: the statement ended with the read.
+void TestSqlRunner::aReadStoppedByItsReaderEndsThereAndFreesTheConnection()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 50));
+
+    const SqlStatement all(QStringLiteral("select uid from aiitems order by id desc"));
+    for (int run = 0; run < 2; ++run) {
+        QStringList uids;
+        QVERIFY(SqlRunner::readEach(db, all, [&uids](SqlTextRow &row) {
+            uids << row.text(0).toString();
+            if (uids.size() == 3)
+                row.stopReading();
+        }));
+        QCOMPARE(uids, QStringList({QStringLiteral("T49"), QStringLiteral("T48"), QStringLiteral("T47")}));
+    }
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("update aiitems set name=? where uid=?"),
+                                             {QStringLiteral("Renamed"), QStringLiteral("T7")})));
+    QCOMPARE(nameOf(db, 7), QStringLiteral("Renamed"));
+    int read = 0;
+    QVERIFY(SqlRunner::readEach(db, all, [&read](SqlTextRow &) { ++read; }));
+    QCOMPARE(read, 50);
 }
 
 // Values of every kind a column can hold, stored and bound: a row handed on
