@@ -83,9 +83,9 @@ QString ActionModel::projectForNewTask(const QString &addToProject, const QStrin
     if (!addToProject.isEmpty())
         return addToProject;
     // A task without a project would show in no project list: the Inbox
-    // takes it, as it takes every task added to a context or review list (a
-    // review list's id names no project).
-    const bool noProject = firstProject.isEmpty() || firstProject.startsWith(ReservedUID::InternalPrefix);
+    // takes it, as it takes every task added to a context, review, trash or
+    // completed list.
+    const bool noProject = firstProject.isEmpty() || ReservedUID::takesNoNewTasks(firstProject);
     return noProject ? QString(ReservedUID::Inbox) : firstProject;
 }
 

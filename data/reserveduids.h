@@ -64,6 +64,15 @@ inline bool isReserved(const QString &uid)
     return uid.startsWith(InternalPrefix) || uid.startsWith(GlobalPrefix);
 }
 
+// A list that is no home for a new task: a made-up list names no project,
+// and a task filed under the trash's or the completed list's id would show in
+// no list yet go with the next emptying of the trash. What is added while
+// such a list is shown goes into the Inbox.
+inline bool takesNoNewTasks(const QString &listUID)
+{
+    return listUID.startsWith(InternalPrefix) || listUID == Deleted || listUID == Completed;
+}
+
 // A row that a task list makes up rather than loads.
 inline bool isMadeUpRow(const QString &uid)
 {

@@ -9,7 +9,6 @@
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +16,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <ctime>
 
 namespace {
 // A connection is used by the thread that opened it only, so the state kept
@@ -34,25 +34,36 @@ std::atomic<quint64> s_applicationThreadNs{0};
 // Writes and commits so far, on every connection of the process.
 QAtomicInteger<quint64> writesSoFar;
 
-// Adds the time until it goes to the application thread's total, when it
-// is made on that thread.
+// The application thread's own CPU time from construction to destruction,
+// added to its total when made on that thread. CPU time, not the clock's: the
+// figure says how much work the statements gave that thread, whatever else
+// the machine is doing.
 class ApplicationThreadTime
 {
 public:
     ApplicationThreadTime()
     {
         const QCoreApplication *application = QCoreApplication::instance();
-        if (application && QThread::currentThread() == application->thread())
-            m_timer.start();
+        m_counting = application && QThread::currentThread() == application->thread();
+        if (m_counting)
+            m_startNs = threadCpuNs();
     }
     ~ApplicationThreadTime()
     {
-        if (m_timer.isValid())
-            s_applicationThreadNs += quint64(m_timer.nsecsElapsed());
+        if (m_counting)
+            s_applicationThreadNs += threadCpuNs() - m_startNs;
     }
 
 private:
-    QElapsedTimer m_timer;
+    static quint64 threadCpuNs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return quint64(now.tv_sec) * 1000000000u + quint64(now.tv_nsec);
+    }
+
+    bool m_counting = false;
+    quint64 m_startNs = 0;
 };
 
 bool isReadOnlyStatement(const QString &text)

@@ -56,7 +56,7 @@ public:
     static void forgetPreparedStatements(const QSqlDatabase &db);
 
     // Statements run and statements prepared so far, on every connection,
-    // and the time the statements took on the application's thread (the
+    // and the CPU time the statements took on the application's thread (the
     // one that draws the windows and takes the input).
     struct Totals
     {

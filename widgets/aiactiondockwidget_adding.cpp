@@ -129,8 +129,9 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
             return QString();
         const QModelIndex reference =
             model->loadflag() == ActionModel::LoadByContextUID ? model->sectionHeaderForIndex(current) : QModelIndex();
-        // A review list is no project: what is added there goes into the Inbox.
-        const QString project = list.startsWith(ReservedUID::InternalPrefix) ? QString(ReservedUID::Inbox) : QString();
+        // A review list, the trash or the completed list is no project: what
+        // is added there goes into the Inbox.
+        const QString project = ReservedUID::takesNoNewTasks(list) ? QString(ReservedUID::Inbox) : QString();
         uid = model->appendRowAsSibling(-1, reference, aidType, QString(), QString(), QString(), project, true);
         if (!uid.isEmpty() && list == ReservedUID::ReviewFlagged)
             model->setFlagForUID(uid, true);

@@ -48,9 +48,9 @@ ListDefault defaultOfList(const QString &listUID, const QString &duration)
     return {};
 }
 
-// Where a task added to a list is stored: a project keeps it; a review list
-// or a context is no project, so the Inbox takes the task, and a context
-// list links it to its context.
+// Where a task added to a list is stored: a project keeps it; a review list,
+// the trash, the completed list or a context is no home for it, so the Inbox
+// takes the task, and a context list links it to its context.
 struct ListTarget
 {
     QString project;
@@ -59,7 +59,7 @@ struct ListTarget
 
 ListTarget targetOfList(const ActionModel *model, const QString &listUID)
 {
-    if (listUID.startsWith(ReservedUID::InternalPrefix))
+    if (ReservedUID::takesNoNewTasks(listUID))
         return {ReservedUID::Inbox, QString()};
     if (model->loadflag() == ActionModel::LoadByContextUID && listUID == model->selectedProjectUID())
         return {ReservedUID::Inbox, listUID};

@@ -117,6 +117,9 @@ void setOutlookFormats(QMimeData *data)
         data->setData(QString::fromLatin1(format), QByteArrayLiteral("Outlook"));
 }
 
+// The ways a user adds a task to the shown list.
+enum class AddWay { AddTask, AddTaskBesideARow, PasteAsTask, QuickTask, QuickList };
+
 class MailLinks : public QObject
 {
     Q_OBJECT
@@ -347,6 +350,69 @@ private slots:
         dock()->addNewQuickList(list, QStringLiteral("Quick line"));
         QCOMPARE(storedRow(QStringLiteral("name"), QStringLiteral("Quick line")).project, project);
         QCOMPARE(contextRole(uidNamed(QStringLiteral("Quick line")), Context), linked);
+    }
+
+    // The trash and the completed list show no task stored under their id,
+    // yet emptying the trash would take it: every way of adding a task while
+    // one of them is shown files the task into the Inbox.
+    void addsWhileTrashOrCompletedIsShownGoToTheInbox_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("way");
+        const QList<QPair<const char *, QString>> lists{{"trash", QString(ReservedUID::Deleted)},
+                                                        {"completed", QString(ReservedUID::Completed)}};
+        const QList<QPair<const char *, AddWay>> ways{{"add task", AddWay::AddTask},
+                                                      {"add task with a row selected", AddWay::AddTaskBesideARow},
+                                                      {"paste as task", AddWay::PasteAsTask},
+                                                      {"quick add", AddWay::QuickTask},
+                                                      {"quick list", AddWay::QuickList}};
+        for (const auto &list : lists) {
+            for (const auto &way : ways)
+                QTest::addRow("%s, %s", list.first, way.first) << list.second << int(way.second);
+        }
+    }
+
+    void addsWhileTrashOrCompletedIsShownGoToTheInbox()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, way);
+        QSqlDatabase db = TestDatabase::master();
+        // A row for the list to show: a deleted or a completed task.
+        const QString shownRow = list == ReservedUID::Deleted
+            ? QStringLiteral("update aiitems set deleted_flag = 1 where uid = 'T2'")
+            : QStringLiteral("update aiitems set completed_dt = '2026-03-10 09:00:00 +0000' where uid = 'T2'");
+        QVERIFY(TaskFixture::exec(db, shownRow));
+        m_app.showList(list);
+        QVERIFY(nodeFor(QStringLiteral("T2")));
+        const int before = taskCount();
+        const QString title = QStringLiteral("Added there");
+        switch (AddWay(way)) {
+        case AddWay::AddTask:
+            QVERIFY(!dock()->addNewItem(-1, -1, false).isEmpty());
+            break;
+        case AddWay::AddTaskBesideARow:
+            m_app.select({QStringLiteral("T2")});
+            QVERIFY(!dock()->addNewItem(-1, 1, false).isEmpty());
+            break;
+        case AddWay::PasteAsTask:
+            QApplication::clipboard()->setText(title);
+            m_app.controller->pasteAsTask();
+            break;
+        case AddWay::QuickTask:
+            QVERIFY(!dock()->addNewQuickTask(list, title, QString(), QString(), QString(), QString()).isEmpty());
+            break;
+        case AddWay::QuickList:
+            dock()->addNewQuickList(list, title);
+            break;
+        }
+        QCOMPARE(taskCount(), before + 1);
+        QSqlQuery added(db);
+        QVERIFY(added.exec(QStringLiteral("select aiprojects_uid, coalesce(super_uid, ''), coalesce(deleted_flag, 0) "
+                                          "from aiitems where uid not in ('T1', 'T1a', 'T2')")));
+        QVERIFY(added.next());
+        QCOMPARE(added.value(0).toString(), QString(ReservedUID::Inbox));
+        QCOMPARE(added.value(1).toString(), QString());
+        QCOMPARE(added.value(2).toInt(), 0);
     }
 
     void contextDrop_data()

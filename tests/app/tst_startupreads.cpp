@@ -24,9 +24,9 @@ constexpr int InboxTasks = 100000;
 constexpr int DoneEvery = 10;
 constexpr int OpenInboxTasks = InboxTasks - (InboxTasks - 1) / DoneEvery;
 const QStringList ProjectNames{QStringLiteral("Garden"), QStringLiteral("Taxes"), QStringLiteral("Trip to Lyon")};
-// What the window's thread may spend in statements from the start until
-// everything is in: less than any one read of the Inbox there takes (its
-// count, the badge's, its recently completed tasks: 20 to 40 ms each).
+// The CPU time the window's thread may spend in statements from the start
+// until everything is in: less than any one read of the Inbox there takes
+// (its count, the badge's, its recently completed tasks: 20 to 40 ms each).
 constexpr double ApplicationThreadStatementsMs = 20;
 // Start-up is done when no statement ran for this long.
 constexpr int QuietMs = 400;
@@ -138,7 +138,7 @@ private slots:
                                   StartTimeoutMs);
         QVERIFY(StatementCounter::waitUntilQuiet(QuietMs, 0, StartTimeoutMs));
         m_applicationThreadMs = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
-        std::printf("statements on the window's thread from the start until all is in: %.1f ms\n",
+        std::printf("statements on the window's thread from the start until all is in: %.1f ms of its CPU\n",
                     m_applicationThreadMs);
     }
 

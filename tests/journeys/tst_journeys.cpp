@@ -113,6 +113,28 @@ private slots:
         SEEN(m_journey->screen().task(receipt).isShown());
     }
 
+    // A task added while the trash is shown is no deleted task: it is stored
+    // in the Inbox and shown there.
+    void taskAddedInTheTrashGoesToTheInbox()
+    {
+        const QString title = QStringLiteral("Added in the trash");
+        STEP(m_journey->start());
+        STEP(m_journey->press(QStringLiteral("ctrl+8")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Deleted);
+
+        STEP(m_journey->press(QStringLiteral("ctrl+n")));
+        SEEN(m_journey->screen().focusedTextField());
+        STEP(m_journey->type(title));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        QCOMPARE(storedTask(title).projectUID, QString(ReservedUID::Inbox));
+        QVERIFY(!storedTask(title).isDeleted());
+
+        STEP(m_journey->press(QStringLiteral("ctrl+1")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox);
+        SEEN(m_journey->screen().task(title).isShown());
+    }
+
     void addSubtaskAndDragUnderAnotherTask()
     {
         const QString trip = QStringLiteral("Plan trip");
