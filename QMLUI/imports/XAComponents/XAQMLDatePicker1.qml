@@ -193,36 +193,15 @@ Item {
         }
     }
 
-    OnOffRow {
+    PanelSwitchRow {
         id: onOffBox
 
-        function loadSettings() {
-            if (xaqmlDatePicker1.enabled) {
-                setOn()
-                xaTimePicker.enabled = true
-            } else {
-                setOff()
-                xaTimePicker.enabled = false
-            }
-            xaqmlDatePicker1.loadSelectedMonth()
-        }
-
-        objectName: "onOffBox"
-        labelText: qsTr("Enabled:")
+        panel: xaqmlDatePicker1
+        wheels: xaTimePicker
         captionShadow: true
-        onText: qsTr("ON")
-        offText: qsTr("OFF")
 
-        onOffChosen: {
-            setOff()
-            xaqmlDatePicker1.enabled = false
-            xaqmlDatePicker1.dateSelected()
-        }
-        onOnChosen: {
-            setOn()
-            xaqmlDatePicker1.enabled = true
-            xaqmlDatePicker1.dateSelected()
-        }
+        onLoaded: xaqmlDatePicker1.loadSelectedMonth()
+        onSwitched: xaqmlDatePicker1.dateSelected()
     }
 
     Item {
