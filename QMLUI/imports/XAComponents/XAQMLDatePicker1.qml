@@ -49,7 +49,7 @@ Item {
         var selectionMark = enabled ? DateCalendar.dayInMonth(DateCalendar.normalised(theDay, theMonth, theYear), m, y) : 0
         currentMonth = DateCalendar.monthNames()[m - 1]
         currentYear = y
-        DateCalendar.fillMonth(weekdayHeaders, dayCells, m, y, DateCalendar.dayInMonth(now(), m, y), selectionMark)
+        grid.fill(m, y, DateCalendar.dayInMonth(now(), m, y), selectionMark)
         shown.month = m
         shown.year = y
     }
@@ -326,42 +326,12 @@ Item {
 
                 spacing: 2
 
-                Grid {
+                DateMonthGrid {
                     id: grid
 
-                    property real w: box.width / columns - spacing * (columns - 1) / columns
-
-                    rows: 7
-                    columns: 7
+                    availableWidth: box.width
+                    cellHeight: column.h
                     spacing: 1
-
-                    Repeater {
-                        id: weekdayHeaders
-
-                        model: 7
-
-                        XAQMLDatePickerButton {
-                            objectName: "xlwd" + (index + 1)
-                            width: grid.w
-                            height: column.h
-                            font.bold: true
-                            enabled: false
-                            textColor: "white"
-                        }
-                    }
-
-                    // Six week rows; xld<row><weekday>, Sunday 1.
-                    Repeater {
-                        id: dayCells
-
-                        model: 42
-
-                        XAQMLDatePickerButton {
-                            objectName: "xld" + Math.floor(index / 7) + (index % 7 + 1)
-                            width: grid.w
-                            height: column.h
-                        }
-                    }
                 }
             }
         }
