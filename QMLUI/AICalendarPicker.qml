@@ -3,6 +3,7 @@ import com.zanderwick.XAPopOverItem 1.0
 import "imports/XAComponents"
 import "qrc:/riruzaz/QMLUI/imports/riruzaz/"
 import "AICalendarPickerJS.js" as XACalJS
+import "imports/XAComponents/DateCalendar.js" as DateCalendar
 
 // The date pop-over's form: three tabs for the next review, start and due
 // dates, a month calendar and a clock. Every pick goes to QtHandler at once;
@@ -82,24 +83,20 @@ Rectangle {
         return minutes.itemAt((position % 2) * 6 + Math.floor(position / 2))
     }
 
-    function showPreviousMonth() {
-        if (displayMonth > 1) {
-            displayMonth -= 1
-        } else {
-            displayYear -= 1
-            displayMonth = 12
-        }
+    // Shows the month step months (1 or -1) after the one on show.
+    function showMonthAfter(step) {
+        var next = DateCalendar.monthStep(displayMonth, displayYear, step)
+        displayMonth = next.month
+        displayYear = next.year
         XACalJS.loadMonth(aiCalendarPicker, displayMonth, displayYear)
     }
 
+    function showPreviousMonth() {
+        showMonthAfter(-1)
+    }
+
     function showNextMonth() {
-        if (displayMonth < 12) {
-            displayMonth += 1
-        } else {
-            displayYear += 1
-            displayMonth = 1
-        }
-        XACalJS.loadMonth(aiCalendarPicker, displayMonth, displayYear)
+        showMonthAfter(1)
     }
 
     color: "transparent"

@@ -1,24 +1,31 @@
 import QtQuick 2.7
 
 // A date picker's month navigation: back, today and next, with the month
-// on show at the right.
+// on show at the right. Its sizes and offsets grow with pixelScaleFactor;
+// imageSuffix ("@2x") picks the buttons' images of double size.
 Item {
     id: dateNavBar
 
     property alias text: dateNavLabel.text
+    property real pixelScaleFactor: 1
+    property string imageSuffix: ""
+    property alias textColor: dateNavLabel.color
+    property alias font: dateNavLabel.font
+    property alias renderType: dateNavLabel.renderType
 
     signal back()
     signal today()
     signal next()
 
-    height: 24
+    height: 24 * pixelScaleFactor
 
     DateNavButton {
         id: dateNavLeft
 
         objectName: "dateNavLeft"
         x: 0
-        source: "pics/CalendarBackButton12px.png"
+        pixelScaleFactor: dateNavBar.pixelScaleFactor
+        source: "pics/CalendarBackButton12px" + dateNavBar.imageSuffix + ".png"
 
         onClicked: dateNavBar.back()
     }
@@ -27,8 +34,9 @@ Item {
         id: dateNavToday
 
         objectName: "dateNavToday"
-        x: 14
-        source: "pics/CalendarTodayButton12px.png"
+        x: 14 * dateNavBar.pixelScaleFactor
+        pixelScaleFactor: dateNavBar.pixelScaleFactor
+        source: "pics/CalendarTodayButton12px" + dateNavBar.imageSuffix + ".png"
 
         onClicked: dateNavBar.today()
     }
@@ -37,8 +45,9 @@ Item {
         id: dateNavRight
 
         objectName: "dateNavRight"
-        x: 28
-        source: "pics/CalendarNextButton12px.png"
+        x: 28 * dateNavBar.pixelScaleFactor
+        pixelScaleFactor: dateNavBar.pixelScaleFactor
+        source: "pics/CalendarNextButton12px" + dateNavBar.imageSuffix + ".png"
 
         onClicked: dateNavBar.next()
     }
@@ -48,10 +57,10 @@ Item {
 
         objectName: "dateNavLabel"
         anchors.left: parent.left
-        anchors.leftMargin: 40
+        anchors.leftMargin: 40 * dateNavBar.pixelScaleFactor
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 20
+        height: 20 * dateNavBar.pixelScaleFactor
         color: "white"
         font.family: "Open Sans"
         font.pixelSize: 11
