@@ -242,7 +242,7 @@ Rectangle {
                     width: 180 * contentArea.s
                     height: 170 * contentArea.s
 
-                    Item {
+                    DateNavBar {
                         id: dateNavBox
 
                         anchors.left: parent.left
@@ -250,56 +250,15 @@ Rectangle {
                         anchors.top: parent.top
                         anchors.leftMargin: 10 * contentArea.s
                         anchors.rightMargin: 10 * contentArea.s
-                        height: 24 * contentArea.s
+                        pixelScaleFactor: contentArea.s
+                        glyphs: true
+                        buttonTop: 4 * contentArea.s
+                        text: aiCalendarPicker.currentMonth + " " + aiCalendarPicker.currentYear
+                        font: Qt.font({family: "Open Sans", bold: true, pixelSize: 11 * contentArea.s})
 
-                        CalendarNavButton {
-                            id: dateNavLeft
-
-                            objectName: "dateNavLeft"
-                            x: 0
-                            y: 4 * contentArea.s
-                            pixelScaleFactor: contentArea.s
-                            glyph: "\u2039"
-                            onClicked: aiCalendarPicker.showPreviousMonth()
-                        }
-
-                        CalendarNavButton {
-                            id: dateNavToday
-
-                            objectName: "dateNavToday"
-                            x: 14 * contentArea.s
-                            y: 4 * contentArea.s
-                            pixelScaleFactor: contentArea.s
-                            glyph: "\u2022"
-                            onClicked: XACalJS.loadNow(aiCalendarPicker)
-                        }
-
-                        CalendarNavButton {
-                            id: dateNavRight
-
-                            objectName: "dateNavRight"
-                            x: 28 * contentArea.s
-                            y: 4 * contentArea.s
-                            pixelScaleFactor: contentArea.s
-                            glyph: "\u203a"
-                            onClicked: aiCalendarPicker.showNextMonth()
-                        }
-
-                        Text {
-                            id: dateNavLabel
-
-                            objectName: "dateNavLabel"
-                            x: 40 * contentArea.s
-                            width: parent.width - x
-                            height: 20 * contentArea.s
-                            text: aiCalendarPicker.currentMonth + " " + aiCalendarPicker.currentYear
-                            color: "white"
-                            font.family: "Open Sans"
-                            font.bold: true
-                            font.pixelSize: 11 * contentArea.s
-                            horizontalAlignment: Text.AlignRight
-                            verticalAlignment: Text.AlignVCenter
-                        }
+                        onBack: aiCalendarPicker.showPreviousMonth()
+                        onToday: XACalJS.loadNow(aiCalendarPicker)
+                        onNext: aiCalendarPicker.showNextMonth()
                     }
 
                     Column {
@@ -488,7 +447,7 @@ Rectangle {
                 anchors.bottomMargin: 23 * contentArea.s
             }
 
-            CalendarNavButton {
+            DateNavButton {
                 id: titlebarCloseImage
 
                 objectName: "titlebarCloseImage"

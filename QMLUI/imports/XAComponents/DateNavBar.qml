@@ -2,13 +2,17 @@ import QtQuick 2.7
 
 // A date picker's month navigation: back, today and next, with the month
 // on show at the right. Its sizes and offsets grow with pixelScaleFactor;
-// imageSuffix ("@2x") picks the buttons' images of double size.
+// imageSuffix ("@2x") picks the buttons' images of double size, and with
+// glyphs the buttons show white arrows and a dot instead.
 Item {
     id: dateNavBar
 
     property alias text: dateNavLabel.text
     property real pixelScaleFactor: 1
     property string imageSuffix: ""
+    property bool glyphs: false
+    // The buttons' offset from the bar's top.
+    property real buttonTop: 4
     property alias textColor: dateNavLabel.color
     property alias font: dateNavLabel.font
     property alias renderType: dateNavLabel.renderType
@@ -25,7 +29,9 @@ Item {
         objectName: "dateNavLeft"
         x: 0
         pixelScaleFactor: dateNavBar.pixelScaleFactor
-        source: "pics/CalendarBackButton12px" + dateNavBar.imageSuffix + ".png"
+        y: dateNavBar.buttonTop
+        source: dateNavBar.glyphs ? "" : "pics/CalendarBackButton12px" + dateNavBar.imageSuffix + ".png"
+        glyph: dateNavBar.glyphs ? "\u2039" : ""
 
         onClicked: dateNavBar.back()
     }
@@ -36,7 +42,9 @@ Item {
         objectName: "dateNavToday"
         x: 14 * dateNavBar.pixelScaleFactor
         pixelScaleFactor: dateNavBar.pixelScaleFactor
-        source: "pics/CalendarTodayButton12px" + dateNavBar.imageSuffix + ".png"
+        y: dateNavBar.buttonTop
+        source: dateNavBar.glyphs ? "" : "pics/CalendarTodayButton12px" + dateNavBar.imageSuffix + ".png"
+        glyph: dateNavBar.glyphs ? "\u2022" : ""
 
         onClicked: dateNavBar.today()
     }
@@ -47,7 +55,9 @@ Item {
         objectName: "dateNavRight"
         x: 28 * dateNavBar.pixelScaleFactor
         pixelScaleFactor: dateNavBar.pixelScaleFactor
-        source: "pics/CalendarNextButton12px" + dateNavBar.imageSuffix + ".png"
+        y: dateNavBar.buttonTop
+        source: dateNavBar.glyphs ? "" : "pics/CalendarNextButton12px" + dateNavBar.imageSuffix + ".png"
+        glyph: dateNavBar.glyphs ? "\u203a" : ""
 
         onClicked: dateNavBar.next()
     }

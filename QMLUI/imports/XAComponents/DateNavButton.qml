@@ -1,12 +1,14 @@
 import QtQuick 2.7
 
-// One 12-pixel image button of a date picker's month navigation; the row's
-// offset is not scaled, the size is.
+// One small button of a date picker: a 12-pixel image of its month
+// navigation, or a white glyph (the calendar pop-over's arrows, today mark
+// and close mark). The size is scaled, the offset in its row is not.
 Item {
     id: dateNavButton
 
     property real pixelScaleFactor: 1
     property alias source: image.source
+    property string glyph: ""
 
     signal clicked()
 
@@ -19,6 +21,15 @@ Item {
 
         anchors.fill: parent
         smooth: true
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: dateNavButton.glyph
+        color: "white"
+        font.family: "Open Sans"
+        font.bold: true
+        font.pixelSize: 14 * dateNavButton.pixelScaleFactor
     }
 
     MouseArea {
