@@ -105,14 +105,28 @@ int startOnce(const QString &backend, const QString &database)
     return 0;
 }
 
+// "generated N" only once the library is stored; a backend this program
+// does not know, or a library that could not be written, is said so.
 int generateDatabase(const QString &backend, const QString &database, int tasks)
 {
-    if (backend == QLatin1String(TestDatabase::SQLite))
-        QFile(database).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
-    if (!TestDatabase::openMaster(backend, database)
-        || !LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary))
+    const bool file = backend == QLatin1String(TestDatabase::SQLite);
+    if (!file && backend != QLatin1String(TestDatabase::PostgreSQL)) {
+        std::fprintf(stderr, "unknown backend \"%s\": use %s or %s\n", qPrintable(backend), TestDatabase::SQLite,
+                     TestDatabase::PostgreSQL);
+        return 2;
+    }
+    if (file && !QFile(database).open(QIODevice::WriteOnly)) { // an empty file is a new SQLite database
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(database));
         return 1;
+    }
+    const bool generated = TestDatabase::openMaster(backend, database)
+                           && LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary);
     TestDatabase::closeMaster();
+    if (!generated) {
+        std::fprintf(stderr, "could not generate %d tasks on %s %s\n", tasks, qPrintable(backend),
+                     qPrintable(database));
+        return 1;
+    }
     std::printf("generated %d\n", tasks);
     return 0;
 }
