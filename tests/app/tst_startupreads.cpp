@@ -1,10 +1,13 @@
-// The start of the real main controller over an Inbox of 100,000 tasks. The
-// reads the window's first frame does not need run on workers: the Inbox's
+// The start of the real main controller over an Inbox of 100,000 tasks and a
+// library of a long-time user's size. The reads run on workers: the Inbox's
 // rows, its count, the badge's count, the recently completed tasks after the
-// rows. So the window's thread spends little time in statements however long
-// the Inbox is; the window goes on show with the Inbox's own first rows, not
-// with an empty list before them; and once everything is in, the library,
-// the Inbox, its count and the badge show what is stored.
+// rows, the library's project and context trees (each read once). So the
+// window's thread spends little time in statements however long the Inbox
+// and the library are; the window goes on show with the Inbox's own first
+// rows and the library, not with empty lists before them; and once
+// everything is in, the library, the Inbox, its count and the badge show
+// what is stored.
+#include "../taskmodel/longtimeuser.h"
 #include "../taskmodel/taskfixture.h"
 #include "projectlistmodel.h"
 #include "preferencestore.h"
@@ -24,6 +27,8 @@ constexpr int InboxTasks = 100000;
 constexpr int DoneEvery = 10;
 constexpr int OpenInboxTasks = InboxTasks - (InboxTasks - 1) / DoneEvery;
 const QStringList ProjectNames{QStringLiteral("Garden"), QStringLiteral("Taxes"), QStringLiteral("Trip to Lyon")};
+// Beside them, nested projects and contexts as many as a long-time user keeps.
+const LongTimeUser::Library LongTimeLibrary{1000, 200};
 // The CPU time the window's thread may spend in statements from the start
 // until everything is in: less than any one read of the Inbox there takes
 // (its count, the badge's, its recently completed tasks: 20 to 40 ms each).
@@ -70,10 +75,23 @@ bool fillInbox(QSqlDatabase db)
 bool fillLibrary(QSqlDatabase db)
 {
     for (int p = 0; p < ProjectNames.size(); ++p) {
-        if (!TaskFixture::insertProject(db, QStringLiteral("P%1").arg(p), ProjectNames.at(p)))
+        if (!TaskFixture::insertProject(db, QStringLiteral("NAMED%1").arg(p), ProjectNames.at(p)))
             return false;
     }
-    return true;
+    return LongTimeUser::insertLibrary(db, LongTimeLibrary);
+}
+
+// Every row of a library model with every value it holds, in row order.
+QStringList libraryRows(const QAbstractItemModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList values;
+        for (int column = 0; column < ProjectListModel::ColumnCount; ++column)
+            values << model->index(row, column).data(Qt::EditRole).toString();
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 QStringList namesIn(const QAbstractItemModel *model, int column, const QModelIndex &parent = QModelIndex())
@@ -155,6 +173,30 @@ private slots:
         QVERIFY(m_firstShow.rows > 0);
         for (const QString &project : ProjectNames)
             QVERIFY2(m_firstShow.libraryProjects.contains(project), qPrintable(project));
+    }
+
+    // Read once on the window's thread as the start reads them (their
+    // counts after), the library's trees take longer in statements there
+    // than the whole start did: its reads at the start ran on the worker.
+    // And they made the rows the window's thread makes.
+    void theLibraryWasReadOnTheWorker()
+    {
+        const quint64 before = SqlRunner::totals().applicationThreadNs;
+        for (int tree : {ProjectListModel::ProjectModelType, ProjectListModel::ContextModelType})
+            ProjectListModel(TestDatabase::master(), QString(), QString(), 1, 0, tree, nullptr,
+                             ProjectListModel::Counting::OnRelease);
+        const double libraryReadMs = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
+        std::printf("one read of the library's trees on the window's thread: %.1f ms of its CPU\n", libraryReadMs);
+        QVERIFY2(m_applicationThreadMs < libraryReadMs,
+                 qPrintable(QStringLiteral("start %1 ms, library %2 ms").arg(m_applicationThreadMs).arg(libraryReadMs)));
+
+        const QStringList projects = libraryRows(taskView()->projectModel());
+        const QStringList contexts = libraryRows(taskView()->contextModel());
+        QCOMPARE(projects.size(), ProjectNames.size() + LongTimeLibrary.projects + 3);
+        QCOMPARE(contexts.size(), LongTimeLibrary.contexts);
+        taskView()->reloadLibrary();
+        QTRY_COMPARE(libraryRows(taskView()->projectModel()), projects);
+        QTRY_COMPARE(libraryRows(taskView()->contextModel()), contexts);
     }
 
     void theLibraryAndTheInboxShowWhatIsStored()
