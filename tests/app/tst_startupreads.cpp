@@ -17,6 +17,7 @@
 #include "testenvironment.h"
 #include "windowstaskbar.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
 #include <cstdio>
@@ -72,6 +73,39 @@ bool fillInbox(QSqlDatabase db)
         {InboxTasks - 1, DoneEvery, TaskFixture::dateValue(TaskFixture::at(-2, 9)), first.uid});
 }
 
+// Tasks in two top projects of the library and in every project below
+// them, copies of the Inbox's first task.
+constexpr int TasksPerProject = 60;
+const QStringList ProjectsWithSubprojects{QStringLiteral("P0"), QStringLiteral("P1")};
+
+bool fillProjectTrees(QSqlDatabase db)
+{
+    QStringList copied;
+    const QSqlRecord columns = db.record(QStringLiteral("aiitems"));
+    for (int column = 0; column < columns.count(); ++column) {
+        const QString name = columns.fieldName(column);
+        if (name != QLatin1String("id") && name != QLatin1String("uid") && name != QLatin1String("name")
+            && name != QLatin1String("aiprojects_uid"))
+            copied << name;
+    }
+    const QString list = copied.join(QLatin1Char(','));
+    for (const QString &top : ProjectsWithSubprojects) {
+        const QStringList projects = QStringList(top) + ProjectListModel::subprojectUIDsOnDatabase(top, db);
+        for (const QString &project : qAsConst(projects)) {
+            if (!TaskFixture::exec(
+                    db,
+                    QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, %1) "
+                                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
+                                   "select ? || '-' || i, ? || ' task ' || i, ?, %1 from n, aiitems "
+                                   "where aiitems.uid = ?")
+                        .arg(list),
+                    {TasksPerProject, project, project, project, taskUID(0)}))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool fillLibrary(QSqlDatabase db)
 {
     for (int p = 0; p < ProjectNames.size(); ++p) {
@@ -79,6 +113,20 @@ bool fillLibrary(QSqlDatabase db)
             return false;
     }
     return LongTimeUser::insertLibrary(db, LongTimeLibrary);
+}
+
+// The subprojects right below a project, in the order their sections show.
+QStringList directSubprojects(const QString &project)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select uid from aiprojects where super_uid = ? order by colorder, name, id"));
+    query.addBindValue(project);
+    QStringList uids;
+    if (query.exec()) {
+        while (query.next())
+            uids << query.value(0).toString();
+    }
+    return uids;
 }
 
 // Every row of a library model with every value it holds, in row order.
@@ -146,6 +194,7 @@ private slots:
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         QVERIFY(fillInbox(TestDatabase::master()));
         QVERIFY(fillLibrary(TestDatabase::master()));
+        QVERIFY(fillProjectTrees(TestDatabase::master()));
         // The badge counts the Inbox's open tasks.
         PreferenceStore::setValue(QStringLiteral("appIconBadge"), 3);
 
@@ -222,6 +271,53 @@ private slots:
             QVERIFY2(projects.contains(project), qPrintable(project));
         QCOMPARE(m_running.controller->taskBar()->overlay().toImage(),
                  WindowsTaskBar::createBadge(OpenInboxTasks).toImage());
+    }
+
+    // A project with its subprojects in place (the setting's default) runs
+    // no more statements on the window's thread than one shown without
+    // them: the sections' folders, titles, rows and recently completed
+    // tasks are read on the list's worker. The sections come in the order
+    // of the subprojects, each with its own tasks.
+    void aProjectsSubfolderSectionsAreReadOnTheWorker()
+    {
+        AIActionDockWidget *dock = m_running.controller->dock();
+        const auto openHere = [&](const QString &project, double *ms) {
+            const StatementCounter counter;
+            const quint64 before = SqlRunner::totals().applicationThreadNs;
+            m_running.controller->goToUID(project);
+            if (!QTest::qWaitFor([&] { return shownList()->selectedProjectUID() == project && !dock->isLoadingList(); },
+                                 StartTimeoutMs))
+                return -1;
+            *ms = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
+            return counter.onApplicationThread();
+        };
+        double withoutMs = 0;
+        double withMs = 0;
+        dock->updateInPlaceSubfoldersByMenuSelection(false, false);
+        const int without = openHere(ProjectsWithSubprojects.at(1), &withoutMs);
+        QVERIFY(without >= 0);
+        QVERIFY(!shownList()->indexForUID(ReservedUID::SectionHeader, QString()).isValid());
+        dock->updateInPlaceSubfoldersByMenuSelection(true, true);
+        QVERIFY(StatementCounter::waitUntilQuiet(QuietMs, 0, StartTimeoutMs));
+        const QString project = ProjectsWithSubprojects.at(0);
+        const int with = openHere(project, &withMs);
+        std::printf("a project opened on the window's thread: %d statements, %.1f ms of its CPU; with its %d "
+                    "subprojects in place: %d statements, %.1f ms\n",
+                    without, withoutMs, int(ProjectListModel::subprojectUIDsOnDatabase(project, TestDatabase::master()).size()),
+                    with, withMs);
+
+        QStringList sections;
+        const ActionModel *list = shownList();
+        for (int row = 0; row < list->rowCount(QModelIndex()); ++row) {
+            const QModelIndex index = list->index(row, 0);
+            if (index.sibling(row, ActionModel::UIDColumn).data(Qt::EditRole).toString() != ReservedUID::SectionHeader)
+                continue;
+            sections << index.sibling(row, ActionModel::ProjectUIDColumn).data(Qt::EditRole).toString();
+            QVERIFY(list->rowCount(index) >= TasksPerProject);
+        }
+        QVERIFY(!sections.isEmpty());
+        QCOMPARE(sections, directSubprojects(project));
+        QCOMPARE(with, without);
     }
 };
 
