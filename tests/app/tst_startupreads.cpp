@@ -43,6 +43,21 @@ QString taskUID(int i)
     return QStringLiteral("T%1").arg(i, 6, 10, QLatin1Char('0'));
 }
 
+// The columns of a task the copies of the first task take from it: all but
+// the row id, the uid and the name, and those the copies set themselves.
+QString copiedColumns(QSqlDatabase db, const QStringList &setByTheCopies)
+{
+    QStringList copied;
+    const QSqlRecord columns = db.record(QStringLiteral("aiitems"));
+    for (int column = 0; column < columns.count(); ++column) {
+        const QString name = columns.fieldName(column);
+        if (!(QStringList{QStringLiteral("id"), QStringLiteral("uid"), QStringLiteral("name")} + setByTheCopies)
+                 .contains(name))
+            copied << name;
+    }
+    return copied.join(QLatin1Char(','));
+}
+
 // The Inbox's tasks in one statement: a first task as the program stores
 // one, then copies of it under their own uid and name (and row id), every
 // tenth one done.
@@ -54,15 +69,7 @@ bool fillInbox(QSqlDatabase db)
     first.project = QString(ReservedUID::Inbox);
     if (!TaskFixture::insertTask(db, first))
         return false;
-    QStringList copied;
-    const QSqlRecord columns = db.record(QStringLiteral("aiitems"));
-    for (int column = 0; column < columns.count(); ++column) {
-        const QString name = columns.fieldName(column);
-        if (name != QLatin1String("id") && name != QLatin1String("uid") && name != QLatin1String("name")
-            && name != QLatin1String("completed_dt"))
-            copied << name;
-    }
-    const QString list = copied.join(QLatin1Char(','));
+    const QString list = copiedColumns(db, {QStringLiteral("completed_dt")});
     return TaskFixture::exec(
         db,
         QStringLiteral("insert into aiitems (uid, name, completed_dt, %1) "
@@ -80,15 +87,7 @@ const QStringList ProjectsWithSubprojects{QStringLiteral("P0"), QStringLiteral("
 
 bool fillProjectTrees(QSqlDatabase db)
 {
-    QStringList copied;
-    const QSqlRecord columns = db.record(QStringLiteral("aiitems"));
-    for (int column = 0; column < columns.count(); ++column) {
-        const QString name = columns.fieldName(column);
-        if (name != QLatin1String("id") && name != QLatin1String("uid") && name != QLatin1String("name")
-            && name != QLatin1String("aiprojects_uid"))
-            copied << name;
-    }
-    const QString list = copied.join(QLatin1Char(','));
+    const QString list = copiedColumns(db, {QStringLiteral("aiprojects_uid")});
     for (const QString &top : ProjectsWithSubprojects) {
         const QStringList projects = QStringList(top) + ProjectListModel::subprojectUIDsOnDatabase(top, db);
         for (const QString &project : qAsConst(projects)) {
