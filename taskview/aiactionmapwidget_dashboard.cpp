@@ -555,7 +555,7 @@ RowsOnShow::Owner AIActionMapWidget::panelRowOwner(DashboardPanel &panel)
         shown.hasChildren = false;
         shown.collapsed = false;
         bindRowScene(scene, shown, fresh);
-        scene->setVisible(record.parent >= 0);
+        scene->setVisible(true);
     };
     owner.placeRow = [this](QQuickItem *scene, const RowRecord &record) {
         const double psf = pixelScaleFactor();
@@ -563,10 +563,14 @@ RowsOnShow::Owner AIActionMapWidget::panelRowOwner(DashboardPanel &panel)
         scene->setY(record.place.y());
         scene->setWidth(_dashboardPanelWidth - psf * PanelRowInset);
     };
-    // The rows a panel shows lie inside it: the panel does not scroll.
+    // The rows a panel shows lie inside it: the panel does not scroll, and
+    // the rows below its edge are cut off.
     owner.viewport = [content] {
         return content ? QRectF(0, 0, content->width(), content->height()) : QRectF();
     };
+    owner.scrolls = false;
+    // The panel's own row has no scene to show.
+    owner.showsRoot = false;
     owner.createLine = nullptr;
     owner.placeLine = nullptr;
     owner.scrollToTop = nullptr;

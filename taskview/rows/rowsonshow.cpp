@@ -224,6 +224,8 @@ QRectF RowsOnShow::view() const
 
 QRectF RowsOnShow::reach(const QRectF &view) const
 {
+    if (!m_owner.scrolls)
+        return view;
     return view.adjusted(-view.width() / 2, -view.height() / 2, view.width() / 2, view.height() / 2);
 }
 
@@ -305,7 +307,9 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
 {
     for (;;) {
         const QRectF shown = view();
-        QVector<int> wanted{0};
+        QVector<int> wanted;
+        if (m_owner.showsRoot)
+            wanted << 0;
         wanted << recordsWithin(withMargin ? reach(shown) : shown);
         bool relayout = false;
         bool allBound = true;
