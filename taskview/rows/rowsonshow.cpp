@@ -62,6 +62,13 @@ void RowsOnShow::letSparesGo()
     m_rows.trimSpares(0);
 }
 
+void RowsOnShow::letSparesGo(int count)
+{
+    const int rows = qMin(count, m_rows.spareCount());
+    m_rows.trimSpares(m_rows.spareCount() - rows);
+    m_lines.trimSpares(qMax(0, m_lines.spareCount() - (count - rows)));
+}
+
 void RowsOnShow::setLayout(Layout layout, Arrangement arrangement, const RowMetrics &metrics)
 {
     m_layout = layout;

@@ -91,6 +91,9 @@ public:
     void letScenesGo();
     // The spare scenes go (deleted in the event loop): they are of no use any more.
     void letSparesGo();
+    // So many of them go, rows before lines.
+    void letSparesGo(int count);
+    int spareScenes() const { return m_rows.spareCount() + m_lines.spareCount(); }
     // Takes the rows below `record` out of the list and places the rest.
     void collapse(int record);
     // Puts the model's rows below `record` into the list and places them.
