@@ -329,6 +329,47 @@ private slots:
         QCOMPARE(weekly->property("wCompletedTasks5").toInt(), 0);
     }
 
+    // The list shown before leaves the screen as the dashboard opens; its
+    // scenes go over the turns after, not in the one the panels wait for.
+    void theListBeforeGoesAfterTheDashboardOpens()
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(db.transaction());
+        for (int i = 0; i < 30; ++i) {
+            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
+            task.uid = PeriodTaskPrefix + QStringLiteral("-LIST-%1").arg(i);
+            task.name = QStringLiteral("Garden task %1").arg(i);
+            QVERIFY(TaskFixture::insertTask(db, task));
+        }
+        QVERIFY(db.commit());
+        m_controller->setCurrentProjectUID(Garden, 0);
+        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+        ViewCase garden;
+        garden.uid = Garden;
+        const std::unique_ptr<ActionModel> list = garden.build(db);
+        m_controller->setModel(list.get());
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QList<QPointer<QQuickItem>> scenes;
+        for (int record = 1; record < m_controller->rowRecords().size(); ++record) {
+            if (QQuickItem *scene = m_controller->nodeForUID(m_controller->rowRecords().at(record).uid))
+                scenes << scene;
+        }
+        QVERIFY2(scenes.size() > 10, qPrintable(QString::number(scenes.size())));
+
+        DashboardTiles::store({Today});
+        askForDashboard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QQuickItem> &scene : qAsConst(scenes))
+            QVERIFY(scene && !scene->isVisible());
+
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QTRY_COMPARE(m_controller->rowScenesAlive(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QQuickItem> &scene : qAsConst(scenes))
+            QVERIFY(!scene);
+        QVERIFY(m_controller->nodeForUID(TodayTask));
+    }
+
     // The header's actions, clicked with the pointer over the header, on the
     // tiles (A, B, C).
     void headerActions_data()
