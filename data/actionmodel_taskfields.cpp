@@ -56,6 +56,11 @@ AttachmentLook attachmentLook(const QString &type, const QString &link)
 
 QString ActionModel::lastText(const SqlStatement &sql)
 {
+    return lastTextOn(db, sql);
+}
+
+QString ActionModel::lastTextOn(QSqlDatabase db, const SqlStatement &sql)
+{
     SqlRows query;
     QString value = QStringLiteral("");
     if (SqlRunner::exec(db, sql, &query)) {

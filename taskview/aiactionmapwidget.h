@@ -117,6 +117,13 @@ public:
     // never waits for the counts.
     void holdLibraryCounts();
     void releaseLibraryCounts(int tab);
+    // The library models initSceneView() creates after this read no rows
+    // until releaseLibraryReads(): then each reads them once, the project
+    // and context trees on a reader of their own, and libraryRowsIn() tells
+    // when all are in.
+    void holdLibraryReads();
+    void releaseLibraryReads();
+    bool isAwaitingLibraryRows() const;
     void setScaleFactor(double scale, bool reload);
     Q_INVOKABLE int itemSpacingX() const;
     Q_INVOKABLE int itemSpacingY() const;
@@ -915,6 +922,7 @@ public slots:
     // End of the library.
 
 signals:
+    void libraryRowsIn();
     // Items and lists.
     void itemDateChanged();
     void itemNeedsReload(QString uid);
@@ -1327,6 +1335,9 @@ private:
     ProjectListModel *_projectModel = nullptr;
     ProjectListModel *_contextModel = nullptr;
     bool _libraryCountsHeld = false;
+    bool _libraryReadsHeld = false;
+    bool _libraryRowsAwaited = false;
+    std::unique_ptr<BackgroundReader> _libraryReader;
     // Counts the held models' tasks, and the Inbox's, on a connection of its own.
     LibraryCounter *_libraryCounter = nullptr;
     quint64 _inboxCountTicket = 0;
