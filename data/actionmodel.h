@@ -534,7 +534,7 @@ private:
     // rows go into the items.
     struct RowsBelow
     {
-        QVector<RowValues> rows;
+        QVector<PackedRow> rows;
         bool expanded = false;
     };
     using RowsBySuperUID = QHash<QString, RowsBelow>;
@@ -563,7 +563,7 @@ private:
     bool showsRecentlyCompleted(const ActionModelQuery::Level &level) const;
     // The rows of the recently completed section, on any thread; none when the statement fails.
     static std::optional<QVector<RowValues>> readRecentlyCompleted(QSqlDatabase db, const SqlStatement &statement);
-    static ActionItem *appendNode(ActionItem *parent, RowValues values);
+    static ActionItem *appendNode(ActionItem *parent, PackedRow values);
     static ActionItem *insertNode(ActionItem *parent, int row, const RowValues &values);
     static ActionItem *appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
                                         const QString &ownerUID);

@@ -21,24 +21,38 @@
 namespace {
 const int RecentlyCompletedLimit = 14;
 
-// A task's row values from the texts of a row of the task statement (see
-// SqlTextRow): the statement reads uid, name and type first; columns it
-// reads beyond the task's (a manual position) go.
-RowValues taskRowValues(RowValues values)
+// A task's column value from the texts of a row of the task statement (see
+// SqlTextRow): the statement reads uid, name and type first; a column it
+// does not read is empty, and those it reads beyond the task's (a manual
+// position) go.
+const QVariant &taskColumnText(const RowValues &texts, int column)
 {
-    const int read = values.size();
-    // Grown to the row's size only, as the reader makes it (see SqlTextRow).
+    static const QVariant none = SqlTextRow::textOf(QVariant());
+    const int firstThree = ActionModel::UIDColumn + 1;
+    const int read = column < firstThree ? (column + 1) % firstThree : column;
+    return read < texts.size() ? texts.at(read) : none;
+}
+
+RowValues taskRowValues(const RowValues &texts)
+{
+    RowValues values;
     values.reserve(ActionModel::ColumnCount);
-    values.resize(ActionModel::ColumnCount);
-    for (int column = read; column < ActionModel::ColumnCount; ++column)
-        values[column] = SqlTextRow::textOf(QVariant());
-    std::rotate(values.begin(), values.begin() + 1, values.begin() + 3);
+    for (int column = 0; column < ActionModel::ColumnCount; ++column)
+        values << taskColumnText(texts, column);
     return values;
 }
 
-RowValues taskRowValues(SqlTextRow &row)
+RowValues taskRowValues(const SqlTextRow &row)
 {
-    return taskRowValues(row.takeTexts());
+    return taskRowValues(row.texts());
+}
+
+// As taskRowValues, packed straight from the row: a long list keeps it.
+PackedRow taskRow(const SqlTextRow &row)
+{
+    const RowValues &texts = row.texts();
+    return PackedRow(ActionModel::ColumnCount,
+                     [&texts](int column) -> const QVariant & { return taskColumnText(texts, column); });
 }
 } // namespace
 
@@ -136,7 +150,7 @@ int rowsBelow(const ActionItem *item)
 
 bool sameRows(const ActionItem *one, const ActionItem *other)
 {
-    if (one->itemData != other->itemData || one->childCount() != other->childCount())
+    if (one->values() != other->values() || one->childCount() != other->childCount())
         return false;
     for (int row = 0; row < one->childCount(); ++row) {
         if (!sameRows(one->childItems.at(row), other->childItems.at(row)))
@@ -566,7 +580,7 @@ void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, Acti
 {
     if (!ask.tree) {
         SqlRunner::readEach(db, ask.statement, [parent](SqlTextRow &row) {
-            RowValues values = taskRowValues(row);
+            PackedRow values = taskRow(row);
             qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
             appendNode(parent, std::move(values));
         });
@@ -575,7 +589,7 @@ void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, Acti
     const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
     RowsBySuperUID rowsBySuperUID;
     if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](SqlTextRow &row) {
-            RowValues values = taskRowValues(row);
+            PackedRow values = taskRow(row);
             rowsBySuperUID[values.at(superColumn).toString()].rows.append(std::move(values));
         }))
         appendTaskTree(parent, rowsBySuperUID, ask.superUID);
@@ -614,11 +628,11 @@ void ActionModel::appendTaskTree(ActionItem *parent, RowsBySuperUID &rowsBySuper
     if (top == rowsBySuperUID.end())
         return;
     top->expanded = true;
-    QStack<QPair<ActionItem *, QVector<RowValues> *>> pending;
+    QStack<QPair<ActionItem *, QVector<PackedRow> *>> pending;
     pending.push({parent, &top->rows});
     while (!pending.isEmpty()) {
         const auto next = pending.pop();
-        for (RowValues &values : *next.second) {
+        for (PackedRow &values : *next.second) {
             const QString uid = values.at(UIDColumn).toString();
             qCDebug(lcData) << "FOUND: " << uid << values.at(NameColumn);
             ActionItem *node = appendNode(next.first, std::move(values));
@@ -926,13 +940,13 @@ RowValues ActionModel::itemDataFromQuery(const SqlRows &query, const QString &re
     texts.reserve(query.columnNames().size());
     for (int column = 0; column < query.columnNames().size(); ++column)
         texts << SqlTextRow::textOf(query.value(column));
-    RowValues values = taskRowValues(std::move(texts));
+    RowValues values = taskRowValues(texts);
     if (!repeatDate.isEmpty())
         values[RepeatDateColumn] = repeatDate;
     return values;
 }
 
-ActionItem *ActionModel::appendNode(ActionItem *parent, RowValues values)
+ActionItem *ActionModel::appendNode(ActionItem *parent, PackedRow values)
 {
     auto *node = new ActionItem(std::move(values), parent);
     parent->appendChild(node);

@@ -1,6 +1,8 @@
 #include "testenvironment.h"
 #include "treeitemmodel.h"
 
+#include <QDateTime>
+
 namespace {
 // A three-column tree: A (with children A1, A2) and B.
 class SampleModel : public TreeItemModel
@@ -36,7 +38,133 @@ private slots:
     void sharedModelOperations();
     void headerDataOnlyForHorizontalDisplay_data();
     void headerDataOnlyForHorizontalDisplay();
+    void valuesReadBackAsGiven_data();
+    void valuesReadBackAsGiven();
+    void setValueOfAnotherKindKeepsTheOthers_data();
+    void setValueOfAnotherKindKeepsTheOthers();
+    void copiesAndSwapsKeepTheValues();
+    void rowsCompareAsTheirValues_data();
+    void rowsCompareAsTheirValues();
 };
+
+namespace {
+// A value of every kind a row holds, each between texts.
+RowValues sampleValues(const QVariant &value)
+{
+    return {QStringLiteral("before"), value, QStringLiteral("after")};
+}
+
+void addValueRows()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("no value") << QVariant();
+    QTest::newRow("null text") << QVariant(QString());
+    QTest::newRow("null text by type") << QVariant(QVariant::String);
+    QTest::newRow("empty text") << QVariant(QString(QLatin1String("")));
+    QTest::newRow("zero text") << QVariant(QStringLiteral("0"));
+    QTest::newRow("text") << QVariant(QStringLiteral("Zürich ✓ <p>note</p>"));
+    QTest::newRow("integer") << QVariant(42);
+    QTest::newRow("zero integer") << QVariant(0);
+    QTest::newRow("null integer") << QVariant(QVariant::Int);
+    QTest::newRow("long long") << QVariant(qlonglong(1) << 40);
+    QTest::newRow("double") << QVariant(1.5);
+    QTest::newRow("bool") << QVariant(true);
+    QTest::newRow("date-time") << QVariant(QDateTime(QDate(2026, 3, 29), QTime(2, 30)));
+    QTest::newRow("text list") << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    QTest::newRow("bytes") << QVariant(QByteArray("0"));
+}
+
+// The same value, type and nullness included.
+bool same(const QVariant &one, const QVariant &other)
+{
+    return one.userType() == other.userType() && one.isValid() == other.isValid() && one.isNull() == other.isNull()
+        && one == other;
+}
+} // namespace
+
+void TestModelTreeItem::valuesReadBackAsGiven_data()
+{
+    addValueRows();
+}
+
+void TestModelTreeItem::valuesReadBackAsGiven()
+{
+    QFETCH(QVariant, value);
+    const ModelTreeItem item(sampleValues(value));
+    QCOMPARE(item.columnCount(), 3);
+    QVERIFY2(same(item.data(1), value), qPrintable(item.data(1).typeName() + QStringLiteral(" ") + item.data(1).toString()));
+    QVERIFY(same(item.data(0), QStringLiteral("before")));
+    QVERIFY(same(item.data(2), QStringLiteral("after")));
+    const RowValues back = item.values().values();
+    QCOMPARE(back.size(), 3);
+    QVERIFY(same(back.at(1), value));
+}
+
+void TestModelTreeItem::setValueOfAnotherKindKeepsTheOthers_data()
+{
+    addValueRows();
+}
+
+void TestModelTreeItem::setValueOfAnotherKindKeepsTheOthers()
+{
+    // From and to a value that takes room in the row and one that does not.
+    QFETCH(QVariant, value);
+    for (const QVariant &before : {QVariant(QStringLiteral("a text")), QVariant(), QVariant(7)}) {
+        ModelTreeItem item(RowValues{QStringLiteral("first"), before, QVariant(3), QStringLiteral("last")});
+        item.setData(1, value);
+        QVERIFY(same(item.data(0), QStringLiteral("first")));
+        QVERIFY2(same(item.data(1), value), qPrintable(before.toString()));
+        QVERIFY(same(item.data(2), 3));
+        QVERIFY(same(item.data(3), QStringLiteral("last")));
+        item.setData(1, before);
+        QVERIFY(same(item.data(1), before));
+        QVERIFY(same(item.data(3), QStringLiteral("last")));
+    }
+}
+
+void TestModelTreeItem::copiesAndSwapsKeepTheValues()
+{
+    const RowValues values = {QStringLiteral("name"), QVariant(), 5, QString(), QStringLiteral("0"), 2.5};
+    const PackedRow row(values);
+    PackedRow copy(row);
+    copy.set(0, QStringLiteral("changed"));
+    QCOMPARE(row.values(), values);
+    QVERIFY(same(row.at(2), 5));
+    QCOMPARE(copy.at(0).toString(), QStringLiteral("changed"));
+    QVERIFY(same(copy.at(5), 2.5));
+
+    ModelTreeItem one(values);
+    ModelTreeItem other({QStringLiteral("other")});
+    one.swapValues(other);
+    QCOMPARE(one.columnCount(), 1);
+    QCOMPARE(other.values().values(), values);
+    QCOMPARE(PackedRow().size(), 0);
+    QCOMPARE(PackedRow(RowValues()).values(), RowValues());
+}
+
+void TestModelTreeItem::rowsCompareAsTheirValues_data()
+{
+    QTest::addColumn<RowValues>("one");
+    QTest::addColumn<RowValues>("other");
+    const QString text = QStringLiteral("x");
+    QTest::newRow("same texts") << RowValues{text, QString()} << RowValues{QStringLiteral("x"), QString()};
+    QTest::newRow("other text") << RowValues{text, QString()} << RowValues{QStringLiteral("y"), QString()};
+    QTest::newRow("null and empty text") << RowValues{QString()} << RowValues{QString(QLatin1String(""))};
+    QTest::newRow("text and number") << RowValues{QStringLiteral("1")} << RowValues{1};
+    QTest::newRow("zero text and number") << RowValues{QStringLiteral("0")} << RowValues{0};
+    QTest::newRow("numbers") << RowValues{1, 2.5} << RowValues{1, 2.5};
+    QTest::newRow("other number") << RowValues{1, 2.5} << RowValues{1, 3.5};
+    QTest::newRow("no value and null text") << RowValues{QVariant()} << RowValues{QString()};
+    QTest::newRow("fewer columns") << RowValues{text} << RowValues{text, text};
+}
+
+void TestModelTreeItem::rowsCompareAsTheirValues()
+{
+    QFETCH(RowValues, one);
+    QFETCH(RowValues, other);
+    QCOMPARE(PackedRow(one) == PackedRow(other), one == other);
+    QCOMPARE(PackedRow(one) != PackedRow(other), one != other);
+}
 
 void TestModelTreeItem::childAndDataOutsideTheirRange()
 {
