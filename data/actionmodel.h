@@ -530,15 +530,6 @@ private:
     void appendTopLevelRowsOf(ActionItem *from, int count);
     void moveTopLevelRows(ActionItem *from, int count);
     void announceLoaded();
-    // All levels from one statement, nested by their super_uid links; the
-    // rows go into the items.
-    struct RowsBelow
-    {
-        QVector<PackedRow> rows;
-        bool expanded = false;
-    };
-    using RowsBySuperUID = QHash<QString, RowsBelow>;
-    static void appendTaskTree(ActionItem *parent, RowsBySuperUID &rowsBySuperUID, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     // Not wanted unless the level is a review window.
     RepeatAsk repeatAsk(const ActionModelQuery::Level &level) const;

@@ -6,12 +6,12 @@
 #include "repeatwindow.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
+#include "tasktreerows.h"
 #include "writekeeper.h"
 #include "xahelper.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QStack>
 #include <QTimer>
 
 #include <algorithm>
@@ -586,13 +586,9 @@ void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, Acti
         });
         return;
     }
-    const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
-    RowsBySuperUID rowsBySuperUID;
-    if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](SqlTextRow &row) {
-            PackedRow values = taskRow(row);
-            rowsBySuperUID[values.at(superColumn).toString()].rows.append(std::move(values));
-        }))
-        appendTaskTree(parent, rowsBySuperUID, ask.superUID);
+    TaskTreeRows rows(UIDColumn, columnForFieldName(QStringLiteral("super_uid")));
+    if (SqlRunner::readEach(db, ask.statement, [&rows](SqlTextRow &row) { rows.append(taskRow(row)); }))
+        rows.appendTo(parent, ask.superUID);
 }
 
 void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &requested)
@@ -618,33 +614,6 @@ void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const Acti
 bool ActionModel::showsRecentlyCompleted(const ActionModelQuery::Level &level) const
 {
     return showRecentlyCompleted && level.loadflag != LoadDashboardList && level.superUID.isEmpty();
-}
-
-void ActionModel::appendTaskTree(ActionItem *parent, RowsBySuperUID &rowsBySuperUID, const QString &superUID)
-{
-    // Each uid is expanded once: a super_uid cycle cannot repeat a subtree,
-    // and each row goes into one item.
-    const auto top = rowsBySuperUID.find(superUID);
-    if (top == rowsBySuperUID.end())
-        return;
-    top->expanded = true;
-    QStack<QPair<ActionItem *, QVector<PackedRow> *>> pending;
-    pending.push({parent, &top->rows});
-    while (!pending.isEmpty()) {
-        const auto next = pending.pop();
-        for (PackedRow &values : *next.second) {
-            const QString uid = values.at(UIDColumn).toString();
-            qCDebug(lcData) << "FOUND: " << uid << values.at(NameColumn);
-            ActionItem *node = appendNode(next.first, std::move(values));
-            if (uid.isEmpty())
-                continue;
-            const auto below = rowsBySuperUID.find(uid);
-            if (below != rowsBySuperUID.end() && !below->expanded) {
-                below->expanded = true;
-                pending.push({node, &below->rows});
-            }
-        }
-    }
 }
 
 void ActionModel::appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level)

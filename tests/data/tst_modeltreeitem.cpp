@@ -1,3 +1,4 @@
+#include "tasktreerows.h"
 #include "testenvironment.h"
 #include "treeitemmodel.h"
 
@@ -45,6 +46,9 @@ private slots:
     void copiesAndSwapsKeepTheValues();
     void rowsCompareAsTheirValues_data();
     void rowsCompareAsTheirValues();
+    void treeRowsGoUnderTheirParents_data();
+    void treeRowsGoUnderTheirParents();
+    void treeOfManyParentsKeepsEachOnesChildren();
 };
 
 namespace {
@@ -261,6 +265,74 @@ void TestModelTreeItem::headerDataOnlyForHorizontalDisplay()
     QFETCH(QVariant, expected);
     SampleModel model;
     QCOMPARE(model.headerData(1, Qt::Orientation(orientation), role), expected);
+}
+
+namespace {
+// The items below parent as "uid(children) uid ..."; "!" marks an item
+// that names another parent.
+QString outline(const ModelTreeItem &parent)
+{
+    QStringList rows;
+    for (const ModelTreeItem *child : parent.childItems) {
+        rows << (child->parentItem() == &parent ? QString() : QStringLiteral("!")) + child->data(0).toString()
+                    + (child->childCount() ? QLatin1Char('(') + outline(*child) + QLatin1Char(')') : QString());
+    }
+    return rows.join(QLatin1Char(' '));
+}
+} // namespace
+
+void TestModelTreeItem::treeRowsGoUnderTheirParents_data()
+{
+    // Rows as "uid:super uid", in the order read.
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("levels in the order read") << QStringList{"A:", "B:", "A1:A", "A2:A", "A11:A1", "B1:B"}
+                                              << QString() << "A(A1(A11) A2) B(B1)";
+    QTest::newRow("children read before their parent")
+        << QStringList{"A11:A1", "A1:A", "A2:A", "A:"} << QString() << "A(A1(A11) A2)";
+    QTest::newRow("below a task") << QStringList{"A:", "A1:A", "A11:A1", "A2:A"} << "A" << "A1(A11) A2";
+    QTest::newRow("rows no path reaches") << QStringList{"A:", "X:Y", "Y:X", "O:gone"} << QString() << "A";
+    QTest::newRow("a uid again below itself") << QStringList{"A:", "B:A", "A:B", "C:A"} << QString() << "A(B(A) C)";
+    QTest::newRow("rows without uid") << QStringList{":", "A:", ":A"} << QString() << " A()";
+    QTest::newRow("nothing below the top") << QStringList{"A:B"} << QString() << QString();
+    QTest::newRow("no rows") << QStringList() << QString() << QString();
+}
+
+void TestModelTreeItem::treeRowsGoUnderTheirParents()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, top);
+    QFETCH(QString, expected);
+    ModelTreeItem root({QStringLiteral("root")});
+    {
+        TaskTreeRows tree(0, 1);
+        for (const QString &row : rows)
+            tree.append(RowValues{row.section(QLatin1Char(':'), 0, 0), row.section(QLatin1Char(':'), 1)});
+        tree.appendTo(&root, top);
+    }
+    QCOMPARE(outline(root), expected);
+}
+
+void TestModelTreeItem::treeOfManyParentsKeepsEachOnesChildren()
+{
+    // Children read interleaved, before and after their parents.
+    const int parents = 3000;
+    TaskTreeRows tree(0, 1);
+    for (int i = 0; i < parents; ++i) {
+        tree.append(RowValues{QStringLiteral("C%1-a").arg(i), QStringLiteral("P%1").arg(i)});
+        tree.append(RowValues{QStringLiteral("P%1").arg(i), QString()});
+    }
+    for (int i = parents - 1; i >= 0; --i)
+        tree.append(RowValues{QStringLiteral("C%1-b").arg(i), QStringLiteral("P%1").arg(i)});
+    ModelTreeItem root({QStringLiteral("root")});
+    tree.appendTo(&root, QString());
+    QCOMPARE(root.childCount(), parents);
+    for (int i = 0; i < parents; ++i) {
+        const ModelTreeItem *parent = root.child(i);
+        QCOMPARE(parent->data(0).toString(), QStringLiteral("P%1").arg(i));
+        QCOMPARE(outline(*parent), QStringLiteral("C%1-a C%1-b").arg(i));
+    }
 }
 
 QUORVANE_TEST_MAIN(TestModelTreeItem)
