@@ -530,9 +530,6 @@ public slots:
     void _shareCurrentListOnCloud();
 
 private:
-    // How often the private cloud is asked for changes.
-    static constexpr int CloudUpdateIntervalMs = 10000;
-
     void connectPreferenceSignals();
 
     // The settings-change signals shared by the preferences handler and dialog.
@@ -637,6 +634,8 @@ public:
     SyncServer *syncServer() const;
     AIBonjourRegistrar *bonjourRegistrar() const;
     AIBonjourBrowser *bonjourBrowser() const;
+    // The program's one cloud client, also the edition's.
+    XAPrivateCloudSyncController *privateCloudSyncController() const { return _privateCloudSyncController; }
     XAPrintManager *printManager() const;
     AICommentInspector *commentInspectorForUID(const QString &uid) const;
     static AIBonjourRecord bonjourServiceRecord();

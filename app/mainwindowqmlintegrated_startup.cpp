@@ -249,7 +249,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     createManagers();
     createSyncServer();
 
-    _privateCloudSyncController->enableAutoUpdate(CloudUpdateIntervalMs);
+    _privateCloudSyncController->enableAutoUpdate(XAPrivateCloudSyncController::UpdateIntervalMs);
     privateCloudSyncConnectionChanged();
 
     sizeWindowAtStart();

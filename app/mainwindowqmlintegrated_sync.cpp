@@ -265,24 +265,12 @@ void MainWindowQMLIntegrated::privatecloudSyncCompleted(int errorCode)
 
 void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType)
 {
-    XAPrivateCloudSyncController *cloud = _privateCloudSyncController;
-    if (!cloud)
+    if (!_privateCloudSyncController)
         return;
-    cloud->disableAutoUpdate();
-    if (cloud->reloadSyncConnection()) {
-        if (mergeType == 0) {
-            cloud->enableAutoUpdate(CloudUpdateIntervalMs);
-            cloud->checkCloudForUpdates();
-        } else if (mergeType == 1) {
-            cloud->processCloudMergeList();
-        }
+    if (_privateCloudSyncController->reloadForAccountChange(mergeType))
         setCloudStatus(CloudStatusConnected);
-    } else if (mergeType == -1) {
-        cloud->clearSyncBacklog();
-        cloud->resetSyncMember();
-        cloud->removeSharedProjects();
+    else if (mergeType == -1)
         setCloudStatus(CloudStatusNoConnection);
-    }
 }
 
 void MainWindowQMLIntegrated::resetAllTablesRequested()

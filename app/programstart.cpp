@@ -363,6 +363,7 @@ void ProgramStart::loadEditionScene(qreal scale)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_edition = std::make_unique<EditionController>();
+    m_edition->setCloudSyncController(m_controller->privateCloudSyncController());
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("XAGlobalsHandler"), m_globals.get());
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);

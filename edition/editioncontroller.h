@@ -14,6 +14,7 @@
 class AICloudLoginInspectorHandler;
 class ProjectListModel;
 class QQmlContext;
+class XAPrivateCloudSyncController;
 
 // The controller of the edition's window scene (Zan/Zanwick/main), its
 // "QtHandler". The scene calls it by name and never reads an answer; the
@@ -29,8 +30,9 @@ class QQmlContext;
 // library's way (LibraryEntryEdits). The settings menu opens the panels;
 // the cloud login panel logs in and out through the program's one cloud
 // login handler, and sees the account as the handler shows it (a token is
-// only ever a marker). The calls whose work comes with the panels are traced
-// and change nothing yet.
+// only ever a marker); a login or logout reloads the program's cloud
+// connection as the main window's does. The calls whose work comes with the
+// panels are traced and change nothing yet.
 class EditionController : public QObject
 {
     Q_OBJECT
@@ -59,6 +61,10 @@ public:
     void attachWindow(QQuickWindow *window, double scale);
     // The task nodes and what makes them go before their engine does.
     void releaseTaskMap();
+    // The program's cloud client: the login panel's logins and logouts
+    // reload its connection, as the main window's do, and the end of its
+    // sync (a logout's clean-up among them) reads the deck again.
+    void setCloudSyncController(XAPrivateCloudSyncController *client);
     QQuickWindow *window() const { return m_window; }
     EditionTaskMap &taskMap() { return m_taskMap; }
     EditionTaskList &taskList() { return m_taskList; }
@@ -180,6 +186,10 @@ private:
     // The cloud login handler's answers into the window and its login panel.
     void connectCloudLogin();
     void replaceLocalData();
+    // The deck's libraries read again; the Inbox shows when the list on
+    // show went with its project.
+    void reloadAfterSync();
+    void reloadLibraries();
     void callLoginPanel(const char *function, const QVariantList &arguments = {});
     void callWindow(const char *function, const QVariantList &arguments = {});
     // Opens a sheet of the window's dialog layer for a task; one still open
@@ -218,4 +228,5 @@ private:
     std::unique_ptr<ProjectListModel> m_projectModel;
     std::unique_ptr<ProjectListModel> m_contextModel;
     std::unique_ptr<AICloudLoginInspectorHandler> m_cloudLogin;
+    QPointer<XAPrivateCloudSyncController> m_cloudClient;
 };

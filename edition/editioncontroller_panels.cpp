@@ -12,6 +12,7 @@
 #include "productidentity.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "xaprivatecloudsynccontroller.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -45,6 +46,16 @@ QString EditionController::getFullVersionString() const
     return ProductIdentity::fullVersionString();
 }
 
+void EditionController::setCloudSyncController(XAPrivateCloudSyncController *client)
+{
+    if (m_cloudClient)
+        disconnect(m_cloudClient, nullptr, this, nullptr);
+    m_cloudClient = client;
+    if (client)
+        connect(client, &XAPrivateCloudSyncController::reloadAfterSyncCompleted, this,
+                &EditionController::reloadAfterSync);
+}
+
 void EditionController::connectCloudLogin()
 {
     if (m_cloudLogin)
@@ -67,6 +78,10 @@ void EditionController::connectCloudLogin()
     connect(login, &AICloudLoginInspectorHandler::pickerResetLogin, this, [this] { callLoginPanel("resetLogin"); });
     connect(login, &AICloudLoginInspectorHandler::resetAllTablesRequested, this,
             &EditionController::replaceLocalData);
+    connect(login, &CloudPopOverHandler::reloadPrivateSyncConnectionRequested, this, [this](int mergeType) {
+        if (m_cloudClient)
+            m_cloudClient->reloadForAccountChange(mergeType);
+    });
     connect(login, &CloudPopOverHandler::pickerShowPage, this,
             [this](const QString &page) { callLoginPanel("showPage", {page}); });
     connect(login, &AICloudLoginInspectorHandler::pickerResetLoginWithEmail, this,
@@ -84,14 +99,26 @@ void EditionController::replaceLocalData()
                                                 tr("Close"));
         return;
     }
+    reloadLibraries();
+    m_taskList.showList(ReservedUID::Inbox);
+    showListTitle();
+}
+
+void EditionController::reloadAfterSync()
+{
+    reloadLibraries();
+    if (m_taskList.model())
+        showInboxInstead(QString());
+}
+
+void EditionController::reloadLibraries()
+{
     for (ProjectListModel *library : {m_focusModel.get(), m_projectModel.get()}) {
         if (library)
             library->reloadProjects();
     }
     if (m_contextModel)
         m_contextModel->reloadContexts();
-    m_taskList.showList(ReservedUID::Inbox);
-    showListTitle();
 }
 
 void EditionController::callLoginPanel(const char *function, const QVariantList &arguments)
@@ -124,8 +151,8 @@ void EditionController::signupButtonPressed(const QString &email, const QString 
     m_cloudLogin->signupButtonPressed(email, password);
 }
 
-// The edition has no sync of its own: the account's next sync, in the main
-// window, reads the whole account again.
+// The edition starts no sync pass of its own: the account's next sync reads
+// the whole account again.
 void EditionController::resyncButtonPressed()
 {
     qCDebug(lcEdition) << "resyncButtonPressed";

@@ -49,6 +49,9 @@ class XAPrivateCloudSyncController : public QObject, public SyncDispatcher
     Q_OBJECT
 
 public:
+    // How often a connected client looks for changes in the cloud.
+    static constexpr int UpdateIntervalMs = 10000;
+
     explicit XAPrivateCloudSyncController(QObject *parent = nullptr);
     ~XAPrivateCloudSyncController() override;
 
@@ -60,6 +63,12 @@ public:
     bool verifySyncConnection(bool autoOpenConnection = false);
     bool hasValidConnection();
     bool reloadSyncConnection();
+    // The account changed: a login that replaced (0) or merges (1) the local
+    // data, or a logout (-1). The connection is read again; a login's starts
+    // syncing, a merge by sending every local record; a logout clears the
+    // backlog, the sync members and the projects shared with the account.
+    // True when the client is connected.
+    bool reloadForAccountChange(int mergeType);
     bool accessCloud(const QString &restScript, const QString &json);
 
     // Push of the backlog.

@@ -140,6 +140,26 @@ bool XAPrivateCloudSyncController::reloadSyncConnection()
     return configured;
 }
 
+bool XAPrivateCloudSyncController::reloadForAccountChange(int mergeType)
+{
+    disableAutoUpdate();
+    if (reloadSyncConnection()) {
+        if (mergeType == 0) {
+            enableAutoUpdate(UpdateIntervalMs);
+            checkCloudForUpdates();
+        } else if (mergeType == 1) {
+            processCloudMergeList();
+        }
+        return true;
+    }
+    if (mergeType == -1) {
+        clearSyncBacklog();
+        resetSyncMember();
+        removeSharedProjects();
+    }
+    return false;
+}
+
 QUrl XAPrivateCloudSyncController::scriptUrl(const QString &scriptPath, const QueryItems &items) const
 {
     QString query = QStringLiteral("TOKEN=") + QString::fromLatin1(QUrl::toPercentEncoding(_token, TokenQueryCharacters))

@@ -219,7 +219,7 @@ void XAPrivateCloudSyncController::restartAutoUpdateAfterPush()
     if (_autoUpdateTimer->isActive())
         return;
     if (_restoreAutoUpdateInterval == 0)
-        enableAutoUpdate(10000);
+        enableAutoUpdate(UpdateIntervalMs);
     else if (_restoreAutoUpdateInterval > 0)
         enableAutoUpdate(_restoreAutoUpdateInterval);
 }

@@ -2741,6 +2741,21 @@
     </message>
 </context>
 <context>
+    <name>PanelSwitchRow</name>
+    <message>
+        <source>Enabled:</source>
+        <translation>Aktiviert:</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+</context>
+<context>
     <name>PickerAttachments</name>
     <message>
         <source>Save all</source>
@@ -4969,15 +4984,15 @@
     <name>XAQMLDatePicker1</name>
     <message>
         <source>Enabled:</source>
-        <translation>Aktiviert:</translation>
+        <translation type="vanished">Aktiviert:</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>EIN</translation>
+        <translation type="vanished">EIN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>AUS</translation>
+        <translation type="vanished">AUS</translation>
     </message>
     <message>
         <source>Today</source>
@@ -5019,15 +5034,15 @@
     <name>XAQMLDurationPicker</name>
     <message>
         <source>Enabled:</source>
-        <translation>Aktiviert:</translation>
+        <translation type="vanished">Aktiviert:</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>EIN</translation>
+        <translation type="vanished">EIN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>AUS</translation>
+        <translation type="vanished">AUS</translation>
     </message>
     <message>
         <source>Days</source>

@@ -2741,6 +2741,21 @@
     </message>
 </context>
 <context>
+    <name>PanelSwitchRow</name>
+    <message>
+        <source>Enabled:</source>
+        <translation>Activé :</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>NON</translation>
+    </message>
+</context>
+<context>
     <name>PickerAttachments</name>
     <message>
         <source>Save all</source>
@@ -4969,15 +4984,15 @@
     <name>XAQMLDatePicker1</name>
     <message>
         <source>Enabled:</source>
-        <translation>Activé :</translation>
+        <translation type="vanished">Activé :</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>OUI</translation>
+        <translation type="vanished">OUI</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>NON</translation>
+        <translation type="vanished">NON</translation>
     </message>
     <message>
         <source>Today</source>
@@ -5019,15 +5034,15 @@
     <name>XAQMLDurationPicker</name>
     <message>
         <source>Enabled:</source>
-        <translation>Activé :</translation>
+        <translation type="vanished">Activé :</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>OUI</translation>
+        <translation type="vanished">OUI</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>NON</translation>
+        <translation type="vanished">NON</translation>
     </message>
     <message>
         <source>Days</source>

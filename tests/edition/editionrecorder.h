@@ -3,6 +3,7 @@
 #include "scenecalllog.h"
 
 #include <QObject>
+#include <QQmlContext>
 
 // The calls the edition's scenes made ("editionCalls").
 using EditionCallLog = SceneCallLog;
@@ -133,4 +134,20 @@ public slots:
 
 private:
     EditionCallLog *m_log;
+};
+
+// What every edition scene test hands its scenes: the recording controller
+// as "QtHandler" and its log as "editionCalls".
+class RecordedEdition
+{
+public:
+    void shareWith(QQmlContext *context)
+    {
+        context->setContextProperty(QStringLiteral("QtHandler"), &m_controller);
+        context->setContextProperty(QStringLiteral("editionCalls"), &m_calls);
+    }
+
+private:
+    EditionCallLog m_calls;
+    RecordingEditionController m_controller{&m_calls};
 };

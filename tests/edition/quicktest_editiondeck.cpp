@@ -130,8 +130,7 @@ public slots:
         if (!m_fixture.reset())
             qFatal("the deck's fixture was not written");
         QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("QtHandler"), &m_controller);
-        context->setContextProperty(QStringLiteral("editionCalls"), &m_calls);
+        m_edition.shareWith(context);
         context->setContextProperty(QStringLiteral("deckFixture"), &m_fixture);
         context->setContextProperty(QStringLiteral("focusSelectionModel"), m_focus.get());
         context->setContextProperty(QStringLiteral("projectSelectionModel"), m_projects.get());
@@ -152,8 +151,7 @@ public slots:
     }
 
 private:
-    EditionCallLog m_calls;
-    RecordingEditionController m_controller{&m_calls};
+    RecordedEdition m_edition;
     DeckFixture m_fixture;
     std::unique_ptr<ProjectListModel> m_focus;
     std::unique_ptr<ProjectListModel> m_projects;

@@ -85,15 +85,13 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("QtHandler"), &m_controller);
-        context->setContextProperty(QStringLiteral("editionCalls"), &m_calls);
+        m_edition.shareWith(context);
         context->setContextProperty(QStringLiteral("editionTraces"), &m_traces);
         context->setContextProperty(QStringLiteral("openedUrls"), &m_browser);
     }
 
 private:
-    EditionCallLog m_calls;
-    RecordingEditionController m_controller{&m_calls};
+    RecordedEdition m_edition;
     EditionTraceRecorder m_traces;
     BrowserRecorder m_browser;
 };

@@ -30,8 +30,7 @@ public slots:
         m_projects = std::make_unique<ProjectListModel>(db, QString(), QString(), 0, 0,
                                                         ProjectListModel::ProjectModelType);
         QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("QtHandler"), &m_controller);
-        context->setContextProperty(QStringLiteral("editionCalls"), &m_calls);
+        m_edition.shareWith(context);
         context->setContextProperty(QStringLiteral("projectSelectionModel"), m_projects.get());
     }
 
@@ -42,8 +41,7 @@ public slots:
     }
 
 private:
-    EditionCallLog m_calls;
-    RecordingEditionController m_controller{&m_calls};
+    RecordedEdition m_edition;
     std::unique_ptr<ProjectListModel> m_projects;
 };
 

@@ -31,8 +31,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("QtHandler"), &m_controller);
-        context->setContextProperty(QStringLiteral("editionCalls"), &m_calls);
+        m_edition.shareWith(context);
         context->setContextProperty(QStringLiteral("focusSelectionModel"), &m_focus);
         context->setContextProperty(QStringLiteral("projectSelectionModel"), &m_projects);
         context->setContextProperty(QStringLiteral("contextSelectionModel"), &m_contexts);
@@ -42,8 +41,7 @@ public slots:
     }
 
 private:
-    EditionCallLog m_calls;
-    RecordingEditionController m_controller{&m_calls};
+    RecordedEdition m_edition;
     LibraryList m_focus{{QStringLiteral("Inbox"), QStringLiteral("Next Actions")}};
     LibraryList m_projects{{QStringLiteral("House"), QStringLiteral("Garden"), QStringLiteral("Taxes")}};
     LibraryList m_contexts{{QStringLiteral("Phone"), QStringLiteral("Errands")}};

@@ -1,16 +1,21 @@
+#include "../taskmodel/taskfixture.h"
 #include "cloudaccountsettings.h"
+#include "cloudtestsupport.h"
 #include "editioncontroller.h"
 #include "editionrecorder.h"
 #include "editionwindow.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "quorvanemain.h"
+#include "reserveduids.h"
 #include "rows/rowlayouts.h"
 #include "sceneitems.h"
 #include "scenewarnings.h"
+#include "testcloudserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "xaglobalshandler.h"
+#include "xaprivatecloudsynccontroller.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -24,6 +29,12 @@
 #include <memory>
 
 namespace {
+const QString Email = QStringLiteral("ann@example.org");
+const QString Password = QStringLiteral("garden-path");
+const QString Token = QStringLiteral("token-ann");
+const QString OwnProject = QStringLiteral("P-OWN");
+const QString JoinedProject = QStringLiteral("P-JOINED");
+constexpr int ReplyWaitMs = 5000;
 const QUrl MapContainerScene(QStringLiteral("qrc:///Zan/Zanwick/Container/Map/MapContainer.qml"));
 constexpr int RowHeight = 40;
 
@@ -55,6 +66,7 @@ class TestEditionController : public QObject
 private slots:
     void initTestCase()
     {
+        TestCloudServer::trustCertificate(true);
         registerSceneTypes();
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         SceneWarnings::install();
@@ -66,6 +78,8 @@ private slots:
     {
         m_edition.reset();
         m_engine.reset();
+        m_server.reset();
+        forgetAccount();
         SceneWarnings::verifyNone();
     }
 
@@ -298,14 +312,126 @@ private slots:
         QCOMPARE(m_calls.take(), expected);
     }
 
+    // A login from the edition's panel reloads the program's cloud
+    // connection, as one from the main window does: the account's first
+    // sync starts at once, by a merge sending the local records, or, after
+    // the local data were replaced, by asking the cloud for its changes.
+    void loginFromThePanelReloadsTheCloudConnection_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("firstScript");
+        QTest::addColumn<bool>("ownProjectSent");
+        QTest::newRow("merge") << int(DialogPresenter::Confirm) << "/list/create.php" << true;
+        QTest::newRow("replace") << int(DialogPresenter::Info) << "/updatecheck.php" << false;
+    }
+    void loginFromThePanelReloadsTheCloudConnection()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, firstScript);
+        QFETCH(bool, ownProjectSent);
+        QVERIFY(startCloud());
+        XAPrivateCloudSyncController client;
+        QVERIFY(!client.hasValidConnection());
+        openEdition();
+        m_edition->setCloudSyncController(&client);
+        FakeDialogPresenter dialogs;
+        dialogs.answers.enqueue(answer);
+        m_edition->loginButtonPressed(Email, Password);
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_server->requestsTo(firstScript).isEmpty(),
+                                  qPrintable(m_server->requestPaths().join(QLatin1Char(' '))), ReplyWaitMs);
+        QCOMPARE(m_server->requestsTo(firstScript).constFirst().query.queryItemValue(QStringLiteral("TOKEN")), Token);
+        QVERIFY(client.hasValidConnection());
+        if (ownProjectSent)
+            QTRY_VERIFY_WITH_TIMEOUT(m_server->hasRecord(QStringLiteral("aiprojects"), OwnProject), ReplyWaitMs);
+        else
+            QCOMPARE(CloudTest::columnValue(QStringLiteral("aiprojects"), OwnProject, QStringLiteral("uid")), QVariant());
+    }
+
+    // A logout from the edition's panel clears what the main window's
+    // does: the changes waiting for the cloud, the sync members and the
+    // projects shared with the account, which leave the deck; the own
+    // project stays.
+    void logoutFromThePanelClearsTheAccountsSyncData()
+    {
+        QVERIFY(startCloud());
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(TaskFixture::insertProject(db, JoinedProject, QStringLiteral("Club rota")));
+        QVERIFY(TaskFixture::exec(db, QStringLiteral("update aiprojects set informonprogress = ? where uid = ?"),
+                                  {QStringLiteral("db-owner"), JoinedProject}));
+        QVERIFY(TaskFixture::insertTask(db, TaskFixture::task("T-JOINED", "P-JOINED")));
+        QVERIFY(CloudTest::insertRow(QStringLiteral("aisyncdispatch"), {{QStringLiteral("action"), QStringLiteral("UPDATE")},
+                                                                       {QStringLiteral("tablename"), QStringLiteral("aiprojects")},
+                                                                       {QStringLiteral("uid"), OwnProject}}));
+        QVERIFY(CloudTest::insertRow(QStringLiteral("aisyncmembers"), {{QStringLiteral("uid"), QStringLiteral("M-1")},
+                                                                      {QStringLiteral("accessuid"), JoinedProject},
+                                                                      {QStringLiteral("status"), QStringLiteral("ACCEPTED")}}));
+        CloudTest::configureClient(*m_server, Token, QStringLiteral("DESKTOP/ann"));
+        PreferenceStore::setValue(CloudAccountSettings::EmailKey, Email);
+        XAPrivateCloudSyncController client;
+        QVERIFY(client.hasValidConnection());
+        openEdition();
+        m_edition->setCloudSyncController(&client);
+        QVERIFY(deckShows(JoinedProject));
+
+        FakeDialogPresenter dialogs;
+        dialogs.answers.enqueue(DialogPresenter::Confirm);
+        m_edition->logoutButtonPressed();
+        QCOMPARE(dialogs.askedTitles, QStringList{QStringLiteral("Logout from Cloud")});
+        QVERIFY(!client.hasValidConnection());
+        QCOMPARE(CloudTest::rowCount(QStringLiteral("aisyncdispatch")), 0);
+        QCOMPARE(CloudTest::rowCount(QStringLiteral("aisyncmembers")), 0);
+        QCOMPARE(CloudTest::columnValue(QStringLiteral("aiprojects"), JoinedProject, QStringLiteral("uid")), QVariant());
+        QCOMPARE(CloudTest::columnValue(QStringLiteral("aiitems"), QStringLiteral("T-JOINED"), QStringLiteral("uid")),
+                 QVariant());
+        QCOMPARE(CloudTest::columnValue(QStringLiteral("aiprojects"), OwnProject, QStringLiteral("uid")).toString(),
+                 OwnProject);
+        QTRY_VERIFY_WITH_TIMEOUT(!deckShows(JoinedProject), ReplyWaitMs);
+        QVERIFY(deckShows(OwnProject));
+    }
+
 private:
     QQuickWindow *openEdition() { return openEditionWindow(m_engine, m_edition, &m_globals); }
+    // A fresh database with an own project, and the test cloud on
+    // 127.0.0.1 that knows the account; nobody logged in.
+    bool startCloud()
+    {
+        QSettings().clear();
+        forgetAccount();
+        if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite))
+            || !TaskFixture::insertProject(TestDatabase::master(), OwnProject, QStringLiteral("Garden")))
+            return false;
+        m_server = std::make_unique<TestCloudServer>(true);
+        if (!m_server->start())
+            return false;
+        m_server->addUser(Email, Password, Token);
+        m_server->addAccount(Token, QString());
+        PreferenceStore::setValue(QStringLiteral("cloudAccountHost"), m_server->address());
+        return true;
+    }
+    // The token lives in the secret store, not in the settings.
+    static void forgetAccount()
+    {
+        for (const QString &key : {CloudAccountSettings::TokenKey, CloudAccountSettings::EmailKey})
+            CloudAccountSettings::storeOrRemove(key, QString());
+    }
+    // One of the deck's libraries lists the project.
+    bool deckShows(const QString &uid) const
+    {
+        for (const char *name : {"focusSelectionModel", "projectSelectionModel"}) {
+            auto *library = qobject_cast<ProjectListModel *>(
+                m_engine->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>());
+            if (library && library->indexForUID(uid).isValid())
+                return true;
+        }
+        return false;
+    }
 
     XAGlobalsHandler m_globals;
     EditionCallLog m_calls;
     RecordingEditionController m_recorder{&m_calls};
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<EditionController> m_edition;
+    std::unique_ptr<TestCloudServer> m_server;
 };
 
 QUORVANE_TEST_MAIN(TestEditionController)

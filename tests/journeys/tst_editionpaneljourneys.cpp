@@ -9,12 +9,29 @@
 #include "testcloudserver.h"
 
 #include <QQuickItem>
+#include <QSqlQuery>
 
 namespace {
 const QString EditionScene = QStringLiteral("edition");
 const QString Email = QStringLiteral("ann@example.org");
 const QString Password = QStringLiteral("garden-path");
 const QString Token = QStringLiteral("token-ann");
+const QString JoinedProject = QStringLiteral("P-CLUB");
+const QString JoinedTitle = QStringLiteral("Club rota");
+const QString AccountProject = QStringLiteral("P-ALLOTMENT");
+const QString AccountTitle = QStringLiteral("Allotment");
+
+QSqlDatabase masterDatabase()
+{
+    return QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
+}
+
+// The changes waiting to go to the cloud.
+int backlogRows()
+{
+    QSqlQuery count(masterDatabase());
+    return count.exec(QStringLiteral("select count(*) from aisyncdispatch")) && count.next() ? count.value(0).toInt() : -1;
+}
 } // namespace
 
 // A developer opens the edition's panels (--main-scene edition) from its
@@ -69,6 +86,8 @@ private slots:
         QCOMPARE(m_secrets.readSecret(QStringLiteral("prefPrivateCloudToken")), Token);
         QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefPrivateCloudEmail")), Email);
         m_journey->picture(QStringLiteral("edition-logged-in"));
+        // The connection is reloaded for the account: the merge sends the local lists.
+        SEEN(m_server->hasRecord(QStringLiteral("aiprojects"), QString(ReservedUID::Inbox)));
 
         QQuickItem *login = part("skarnel2LoginOverlay_");
         STEP(m_journey->click(shownPart(login, "overlayClose_")));
@@ -80,10 +99,32 @@ private slots:
         m_journey->picture(QStringLiteral("edition-deck-logged-in"));
         QVERIFY(m_journey->allWell());
 
-        // Still logged in at the next start.
+        // Still logged in at the next start, with a project another account
+        // shares with this one and a change waiting for the cloud.
+        QVERIFY(TaskFixture::insertProject(masterDatabase(), JoinedProject, JoinedTitle));
+        QVERIFY(TaskFixture::exec(masterDatabase(), QStringLiteral("update aiprojects set informonprogress = ? where uid = ?"),
+                                  {QStringLiteral("db-owner"), JoinedProject}));
         STEP(m_journey->restart());
+        QVERIFY(TaskFixture::exec(masterDatabase(),
+                                  QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
+                                  {QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), JoinedProject}));
         STEP(m_journey->click(part("menu_button_")));
         SEEN(m_journey->screen().text(QStringLiteral("Logged in")));
+        STEP(m_journey->click(part("menu_button_")));
+
+        // The logout clears what the main window's does: the shared project
+        // and the waiting change go.
+        THEN(chooseSetting("SKARNEL2LOGIN"));
+        answerDialog(m_dialogAnswer, QStringLiteral("Logout from Cloud"), QStringLiteral("Logout"), &m_answered);
+        STEP(m_journey->click(shownPart(part("skarnel2LoginOverlay_"), "loginButtonRect")));
+        SEEN(m_answered.size() == 2);
+        SEEN(m_journey->screen().text(QStringLiteral("LOG IN")));
+        SEEN(m_journey->rows().projectName(JoinedProject).isEmpty());
+        QCOMPARE(backlogRows(), 0);
+        STEP(m_journey->click(shownPart(part("skarnel2LoginOverlay_"), "overlayClose_")));
+        STEP(m_journey->click(part("menu_button_")));
+        SEEN(m_journey->screen().text(QStringLiteral("Not logged in")));
+        QVERIFY(m_journey->allWell());
     }
 
     // A wrong password: the panel says why and is ready again, twice over,
@@ -120,11 +161,24 @@ private slots:
         STEP(m_journey->restart());
         SEEN(editionNode(task.name));
 
+        // A project of the account, from another device.
+        m_server->addChange(QStringLiteral("aiprojects"), AccountProject, QStringLiteral("INSERT"),
+                            QStringLiteral("DESKTOP/other"),
+                            {{QStringLiteral("uid"), AccountProject},
+                             {QStringLiteral("name"), AccountTitle},
+                             {QStringLiteral("type"), QStringLiteral("P")}});
+
         THEN(logIn(QString()));
         THEN(submitPassword(QStringLiteral("Replace")));
         SEEN(!editionNode(task.name));
         SEEN(!m_journey->rows().task(task.uid).exists());
         QCOMPARE(m_secrets.readSecret(QStringLiteral("prefPrivateCloudToken")), Token);
+        // The connection is reloaded for the account: its lists come at once
+        // and show in the deck.
+        SEEN(m_journey->rows().projectName(AccountProject) == AccountTitle);
+        STEP(m_journey->click(shownPart(part("skarnel2LoginOverlay_"), "overlayClose_")));
+        STEP(m_journey->click(part("menu_button_")));
+        SEEN(m_journey->screen().text(AccountTitle));
         QVERIFY(m_journey->allWell());
     }
 

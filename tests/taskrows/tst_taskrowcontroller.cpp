@@ -194,18 +194,18 @@ private slots:
 
         const struct
         {
-            const char *pill;
+            const char *slot;
             const char *column;
             const char *overdueColor;
-        } dates[] = {{"reviewDatePill", "review_dt", "#30b52d30"},
-                     {"startDatePill", "start_dt", "#306fc666"},
-                     {"dueDatePill", "end_dt", "#30b52d30"}};
+        } dates[] = {{"reviewDatePillRect", "review_dt", "#30b52d30"},
+                     {"startDatePillRect", "start_dt", "#306fc666"},
+                     {"dueDatePillRect", "end_dt", "#30b52d30"}};
         for (const auto &date : dates) {
             const QVariant value = stored(uid, date.column);
             // A pill is made only where its date is.
-            QQuickItem *pill = part(node, date.pill);
-            QCOMPARE(part(node, qPrintable(QLatin1String(date.pill) + QLatin1String("Rect")))->isVisible(),
-                     !value.isNull());
+            QQuickItem *slot = part(node, date.slot);
+            auto *pill = slot->property("pill").value<QQuickItem *>();
+            QCOMPARE(slot->isVisible(), !value.isNull());
             QCOMPARE(pill != nullptr, !value.isNull());
             if (value.isNull())
                 continue;
@@ -384,7 +384,7 @@ private slots:
         QSignalSpy reviews(&m_scene->controller, &AIActionMapWidget::goToReviewNextStepsForDateRequested);
         QSignalSpy contexts(&m_scene->controller, &AIActionMapWidget::goToContextRequested);
         QSignalSpy projects(&m_scene->controller, &AIActionMapWidget::goToProjectRequested);
-        clickPart(node, "dueDatePill");
+        clickPart(node, "dueDatePillRect");
         QTRY_COMPARE(reviews.size(), 1);
         QCOMPARE(reviews.first().first().toString(), stored(QStringLiteral("R2"), "end_dt").toString());
         QQuickItem *home = part(node, "contextPillRect")->findChild<QQuickItem *>(QStringLiteral("C-HOME"));

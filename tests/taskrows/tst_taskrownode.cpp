@@ -550,23 +550,23 @@ private slots:
 
     void datePills_data()
     {
-        QTest::addColumn<QString>("pillId");
+        QTest::addColumn<QString>("slotId");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<bool>("overdue");
         QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("hover");
 
-        QTest::newRow("review due") << "reviewDatePill" << "itemReview" << true << "#30b52d30" << "#b52d30";
-        QTest::newRow("review ahead") << "reviewDatePill" << "itemReview" << false << "#d0e3e3e6" << "#474b52";
-        QTest::newRow("start reached") << "startDatePill" << "itemStart" << true << "#306fc666" << "#1d5c22";
-        QTest::newRow("start ahead") << "startDatePill" << "itemStart" << false << "#d0e3e3e6" << "#474b52";
-        QTest::newRow("due passed") << "dueDatePill" << "itemEnd" << true << "#30b52d30" << "#b52d30";
-        QTest::newRow("due ahead") << "dueDatePill" << "itemEnd" << false << "#d0e3e3e6" << "#474b52";
+        QTest::newRow("review due") << "reviewDatePillRect" << "itemReview" << true << "#30b52d30" << "#b52d30";
+        QTest::newRow("review ahead") << "reviewDatePillRect" << "itemReview" << false << "#d0e3e3e6" << "#474b52";
+        QTest::newRow("start reached") << "startDatePillRect" << "itemStart" << true << "#306fc666" << "#1d5c22";
+        QTest::newRow("start ahead") << "startDatePillRect" << "itemStart" << false << "#d0e3e3e6" << "#474b52";
+        QTest::newRow("due passed") << "dueDatePillRect" << "itemEnd" << true << "#30b52d30" << "#b52d30";
+        QTest::newRow("due ahead") << "dueDatePillRect" << "itemEnd" << false << "#d0e3e3e6" << "#474b52";
     }
     void datePills()
     {
         QFETCH(bool, overdue);
-        QFETCH(QString, pillId);
+        QFETCH(QString, slotId);
         QFETCH(QString, color);
         QFETCH(QString, hover);
         QFETCH(QString, prefix);
@@ -574,10 +574,12 @@ private slots:
         row->setProperty(qPrintable(prefix + QStringLiteral("DTS")), QStringLiteral("1/2/25"));
         row->setProperty(qPrintable(prefix + QStringLiteral("SQLDTS")), QStringLiteral("2025-01-02 09:30:00 +0100"));
         row->setProperty(qPrintable(prefix + QStringLiteral("DTSIsOverdue")), overdue);
-        QQuickItem *pill = TaskRowHost::part(row, qPrintable(pillId));
-        QVERIFY(pill->parentItem()->isVisible());
+        QQuickItem *slot = TaskRowHost::part(row, qPrintable(slotId));
+        QVERIFY(slot->isVisible());
         // The only date shown stands first in the line.
-        QCOMPARE(pill->parentItem()->x(), 0.0);
+        QCOMPARE(slot->x(), 0.0);
+        auto *pill = slot->property("pill").value<QQuickItem *>();
+        QVERIFY(pill);
         QCOMPARE(colorOf(pill), QColor(color));
         m_host->settle();
         m_host->hover(pill);

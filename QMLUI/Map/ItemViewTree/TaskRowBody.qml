@@ -240,133 +240,38 @@ Item {
             }
         }
 
-        Rectangle {
+        TaskRowDatePill {
             id: reviewDatePillRect
 
-            // The pill follows this, not the visibility: hiding a retired row keeps it.
-            readonly property bool shown_: row.itemReviewDTS !== ""
-
             objectName: "reviewDatePillRect"
-            color: "transparent"
-            height: 13 * row.pixelScaleFactor
-            width: reviewDatePillLoader_.width
-            visible: shown_
-
-            Loader {
-                id: reviewDatePillLoader_
-
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                active: parent.shown_
-
-                sourceComponent: ItemContextPill {
-                    id: reviewDatePill
-
-                    property color pillColor: row.itemReviewDTSIsOverdue
-                                              ? RowParts.rowColors.overdueReviewPill
-                                              : RowParts.rowColors.lockedPill
-                    property color pillHoverColor: row.itemReviewDTSIsOverdue
-                                                   ? RowParts.rowColors.overdueReviewPillHover
-                                                   : RowParts.rowColors.lockedPillHover
-
-                    pixelScaleFactor: row.pixelScaleFactor
-                    pillLocked: true
-                    pillActionLabel: qsTranslate("ItemViewTree", ">>>")
-                    pillActionEnabled: true
-                    pillSubject: row.itemReviewDTS
-                    pillColorLocked: pillColor
-                    pillColorLockedHover: pillHoverColor
-
-                    onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(row.itemReviewSQLDTS)
-                }
-            }
+            pixelScaleFactor: row.pixelScaleFactor
+            dateText: row.itemReviewDTS
+            sqlDTS: row.itemReviewSQLDTS
+            overdue: row.itemReviewDTSIsOverdue
         }
 
-        Rectangle {
+        TaskRowDatePill {
             id: startDatePillRect
 
-            // The pill follows this, not the visibility: hiding a retired row keeps it.
-            readonly property bool shown_: row.itemStartDTS.length > 0
-
             objectName: "startDatePillRect"
-            color: "transparent"
-            height: 13 * row.pixelScaleFactor
-            width: startDatePillLoader_.width
-            visible: shown_
-
-            Loader {
-                id: startDatePillLoader_
-
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                active: parent.shown_
-
-                sourceComponent: ItemContextPill {
-                    id: startDatePill
-
-                    property color pillColor: row.itemStartDTSIsOverdue
-                                              ? RowParts.rowColors.overdueStartPill
-                                              : RowParts.rowColors.lockedPill
-                    property color pillHoverColor: row.itemStartDTSIsOverdue
-                                                   ? RowParts.rowColors.overdueStartPillHover
-                                                   : RowParts.rowColors.lockedPillHover
-
-                    pixelScaleFactor: row.pixelScaleFactor
-                    pillLocked: true
-                    pillActionLabel: qsTranslate("ItemViewTree", ">>>")
-                    pillActionEnabled: true
-                    pillSubject: qsTranslate("ItemViewTree", "Start ") + row.itemStartDTS
-                    pillColorLocked: pillColor
-                    pillColorLockedHover: pillHoverColor
-
-                    onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(row.itemStartSQLDTS)
-                }
-            }
+            pixelScaleFactor: row.pixelScaleFactor
+            dateText: row.itemStartDTS
+            label: qsTranslate("ItemViewTree", "Start ")
+            sqlDTS: row.itemStartSQLDTS
+            overdue: row.itemStartDTSIsOverdue
+            overdueColor: RowParts.rowColors.overdueStartPill
+            overdueHoverColor: RowParts.rowColors.overdueStartPillHover
         }
 
-        Rectangle {
+        TaskRowDatePill {
             id: dueDatePillRect
 
-            // The pill follows this, not the visibility: hiding a retired row keeps it.
-            readonly property bool shown_: row.itemEndDTS.length > 0
-
             objectName: "dueDatePillRect"
-            color: "transparent"
-            height: 13 * row.pixelScaleFactor
-            width: dueDatePillLoader_.width
-            visible: shown_
-
-            Loader {
-                id: dueDatePillLoader_
-
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                active: parent.shown_
-
-                sourceComponent: ItemContextPill {
-                    id: dueDatePill
-
-                    property color pillColor: row.itemEndDTSIsOverdue
-                                              ? RowParts.rowColors.overdueReviewPill
-                                              : RowParts.rowColors.lockedPill
-                    property color pillHoverColor: row.itemEndDTSIsOverdue
-                                                   ? RowParts.rowColors.overdueReviewPillHover
-                                                   : RowParts.rowColors.lockedPillHover
-
-                    pixelScaleFactor: row.pixelScaleFactor
-                    pillLocked: true
-                    pillActionLabel: qsTranslate("ItemViewTree", ">>>")
-                    pillActionEnabled: true
-                    pillSubject: qsTranslate("ItemViewTree", "Due ") + row.itemEndDTS
-                    pillColorLocked: pillColor
-                    pillColorLockedHover: pillHoverColor
-
-                    onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(row.itemEndSQLDTS)
-                }
-            }
+            pixelScaleFactor: row.pixelScaleFactor
+            dateText: row.itemEndDTS
+            label: qsTranslate("ItemViewTree", "Due ")
+            sqlDTS: row.itemEndSQLDTS
+            overdue: row.itemEndDTSIsOverdue
         }
     }
 

@@ -49,7 +49,7 @@ Item {
         var selectionMark = enabled ? DateCalendar.dayInMonth(DateCalendar.normalised(theDay, theMonth, theYear), m, y) : 0
         currentMonth = DateCalendar.monthNames()[m - 1]
         currentYear = y
-        DateCalendar.fillMonth(weekdayHeaders, dayCells, m, y, DateCalendar.dayInMonth(now(), m, y), selectionMark)
+        grid.fill(m, y, DateCalendar.dayInMonth(now(), m, y), selectionMark)
         shown.month = m
         shown.year = y
     }
@@ -193,36 +193,15 @@ Item {
         }
     }
 
-    OnOffRow {
+    PanelSwitchRow {
         id: onOffBox
 
-        function loadSettings() {
-            if (xaqmlDatePicker1.enabled) {
-                setOn()
-                xaTimePicker.enabled = true
-            } else {
-                setOff()
-                xaTimePicker.enabled = false
-            }
-            xaqmlDatePicker1.loadSelectedMonth()
-        }
-
-        objectName: "onOffBox"
-        labelText: qsTr("Enabled:")
+        panel: xaqmlDatePicker1
+        wheels: xaTimePicker
         captionShadow: true
-        onText: qsTr("ON")
-        offText: qsTr("OFF")
 
-        onOffChosen: {
-            setOff()
-            xaqmlDatePicker1.enabled = false
-            xaqmlDatePicker1.dateSelected()
-        }
-        onOnChosen: {
-            setOn()
-            xaqmlDatePicker1.enabled = true
-            xaqmlDatePicker1.dateSelected()
-        }
+        onLoaded: xaqmlDatePicker1.loadSelectedMonth()
+        onSwitched: xaqmlDatePicker1.dateSelected()
     }
 
     Item {
@@ -347,42 +326,12 @@ Item {
 
                 spacing: 2
 
-                Grid {
+                DateMonthGrid {
                     id: grid
 
-                    property real w: box.width / columns - spacing * (columns - 1) / columns
-
-                    rows: 7
-                    columns: 7
+                    availableWidth: box.width
+                    cellHeight: column.h
                     spacing: 1
-
-                    Repeater {
-                        id: weekdayHeaders
-
-                        model: 7
-
-                        XAQMLDatePickerButton {
-                            objectName: "xlwd" + (index + 1)
-                            width: grid.w
-                            height: column.h
-                            font.bold: true
-                            enabled: false
-                            textColor: "white"
-                        }
-                    }
-
-                    // Six week rows; xld<row><weekday>, Sunday 1.
-                    Repeater {
-                        id: dayCells
-
-                        model: 42
-
-                        XAQMLDatePickerButton {
-                            objectName: "xld" + Math.floor(index / 7) + (index % 7 + 1)
-                            width: grid.w
-                            height: column.h
-                        }
-                    }
                 }
             }
         }

@@ -48,7 +48,7 @@ Rectangle {
         }
         currentMonth = DateCalendar.monthNames()[m - 1]
         currentYear = y
-        DateCalendar.fillMonth(weekdayHeaders, dayCells, m, y, DateCalendar.dayInMonth(now(), m, y), selectionMark)
+        grid.fill(m, y, DateCalendar.dayInMonth(now(), m, y), selectionMark)
         shown.month = m
         shown.year = y
     }
@@ -143,8 +143,7 @@ Rectangle {
             if (month > 0) {
                 xaqmlDatePicker1.buildCal(month, year)
             } else {
-                for (var i = 0; i < 42; ++i)
-                    dayCells.itemAt(i).selected = false
+                grid.clearSelection()
             }
             xaqmlDatePicker1.buildClock()
         }
@@ -264,42 +263,13 @@ Rectangle {
 
                 spacing: 2
 
-                Grid {
+                DateMonthGrid {
                     id: grid
 
-                    property real w: box.width / columns - spacing * (columns - 1) / columns
-
-                    rows: 7
-                    columns: 7
+                    availableWidth: box.width
+                    cellHeight: column.h
                     spacing: 0
-
-                    Repeater {
-                        id: weekdayHeaders
-
-                        model: 7
-
-                        XAQMLDatePickerButton {
-                            objectName: "xlwd" + (index + 1)
-                            width: grid.w
-                            height: column.h
-                            font.bold: true
-                            enabled: false
-                            buttonMode: false
-                        }
-                    }
-
-                    // Six week rows; xld<row><weekday>, Sunday 1.
-                    Repeater {
-                        id: dayCells
-
-                        model: 42
-
-                        XAQMLDatePickerButton {
-                            objectName: "xld" + Math.floor(index / 7) + (index % 7 + 1)
-                            width: grid.w
-                            height: column.h
-                        }
-                    }
+                    headerButtonMode: false
                 }
             }
         }
@@ -338,7 +308,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.topMargin: 0
-                height: grid.w * 2
+                height: grid.cellWidth * 2
                 rows: 2
                 columns: 6
                 spacing: 0
@@ -350,7 +320,7 @@ Rectangle {
 
                     XAQMLDatePickerButton {
                         objectName: "xlt" + Math.floor(index / 6) + (index % 6 + 1)
-                        width: grid.w
+                        width: grid.cellWidth
                         height: column.h
                         operation: index === 0 ? 12 : index
                         opcode: "a"
@@ -371,7 +341,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.topMargin: 50
-                height: grid.w * 2
+                height: grid.cellWidth * 2
                 rows: 2
                 columns: 6
                 spacing: 0
@@ -383,7 +353,7 @@ Rectangle {
 
                     XAQMLDatePickerButton {
                         objectName: "xlt" + (Math.floor(index / 6) + 2) + (index % 6 + 1)
-                        width: grid.w
+                        width: grid.cellWidth
                         height: column.h
                         operation: index === 0 ? 12 : index
                         opcode: "p"
@@ -405,7 +375,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.topMargin: 100
-                height: grid.w * 2
+                height: grid.cellWidth * 2
                 rows: 2
                 columns: 6
                 spacing: 0
@@ -419,7 +389,7 @@ Rectangle {
                         readonly property int slot: (index % 6) * 2 + Math.floor(index / 6)
 
                         objectName: "xlm" + Math.floor(index / 6) + (index % 6 + 1)
-                        width: grid.w
+                        width: grid.cellWidth
                         height: column.h
                         operation: slot * 5
                         opcode: "m"

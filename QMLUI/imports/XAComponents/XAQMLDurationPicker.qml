@@ -85,35 +85,14 @@ Item {
         }
     }
 
-    OnOffRow {
+    PanelSwitchRow {
         id: onOffBox
 
-        function loadSettings() {
-            if (xaqmlDurationPicker.enabled) {
-                setOn()
-                xaTimePicker.enabled = true
-            } else {
-                setOff()
-                xaTimePicker.enabled = false
-            }
-            xaqmlDurationPicker.loadSelectedDuration()
-        }
+        panel: xaqmlDurationPicker
+        wheels: xaTimePicker
 
-        objectName: "onOffBox"
-        labelText: qsTr("Enabled:")
-        onText: qsTr("ON")
-        offText: qsTr("OFF")
-
-        onOffChosen: {
-            setOff()
-            xaqmlDurationPicker.enabled = false
-            xaqmlDurationPicker.durationSelected()
-        }
-        onOnChosen: {
-            setOn()
-            xaqmlDurationPicker.enabled = true
-            xaqmlDurationPicker.durationSelected()
-        }
+        onLoaded: xaqmlDurationPicker.loadSelectedDuration()
+        onSwitched: xaqmlDurationPicker.durationSelected()
         Component.onCompleted: loadSettings()
     }
 

@@ -44,6 +44,13 @@ TestCase {
         }
         return marked
     }
+    // Whether a weekday header is drawn as the day cells are, on a shade
+    // (its first layer), or as bare text on a clear one.
+    function headerShaded(picker) {
+        var shade = cell(picker, "xlwd1").children[0]
+        verify(Qt.colorEqual(shade.color, cell(picker, "xld01").children[0].color) || shade.color.a === 0)
+        return shade.color.a > 0
+    }
     function shownMonth(picker) {
         return cell(picker, "dateNavLabel").text
     }

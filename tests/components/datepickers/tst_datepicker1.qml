@@ -147,6 +147,11 @@ Item {
             fuzzyCompare(cell(picker, "gridLine6").mapToItem(picker, 0, 0).y, last.mapToItem(picker, 0, 0).y, 0.01)
         }
 
+        // The weekday headers are shaded and framed as the day cells are.
+        function test_headers_look_like_the_days() {
+            verify(headerShaded(make()))
+        }
+
         function test_calendar_table_data() {
             return calendarCases()
         }

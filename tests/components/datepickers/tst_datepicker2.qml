@@ -136,6 +136,11 @@ Item {
             compare(cell(picker, "xld11").operation, "")
         }
 
+        // The weekday headers are bare text over the panel.
+        function test_headers_are_bare_text() {
+            verify(!headerShaded(make()))
+        }
+
         function test_calendar_table_data() {
             return calendarCases()
         }

@@ -2,7 +2,7 @@ import QtQuick 2.7
 import QtTest 1.2
 
 // The edition's note editor over its real document handler: the size and
-// outdent choices, the toolbar's states, the placeholder, links, the
+// outdent choices, the alignments, the toolbar's states, the placeholder, links, the
 // hidden toolbar, and a note naming an image on a web server.
 Item {
     id: host
@@ -21,6 +21,14 @@ Item {
             var found = findChild(view, name)
             verify(found, name)
             return found
+        }
+
+        // The alignment actions belong to their buttons.
+        function alignmentAction(name) {
+            var action = part(name + "Button").action
+            verify(action, name)
+            compare(action.objectName, name + "Action")
+            return action
         }
 
         function load(html) {
@@ -98,6 +106,7 @@ Item {
         function test_outdentStopsAtZero(data) {
             load("<p>one paragraph</p>")
             textArea.cursorPosition = 3
+            console.log("ALIGN", handler.alignment, Qt.AlignLeft, Qt.AlignRight)
             for (var i = 0; i < data.indents; ++i)
                 mouseClick(part("indentButton"))
             compare(handler.indent, data.indents)
@@ -139,6 +148,38 @@ Item {
             verify(/font-weight:600;">Bob</.test(view.text), view.text)
             textArea.cursorPosition = 12
             verify(!part("boldAction").checked)
+        }
+
+        // Each alignment button gives the paragraph at the cursor its
+        // alignment, and the buttons show the alignment of the paragraph the
+        // cursor is in.
+        function test_alignmentButtons_data() {
+            return [
+                {tag: "left", name: "alignLeft", first: "alignRight", alignment: Qt.AlignLeft},
+                {tag: "center", name: "alignCenter", first: "alignJustify", alignment: Qt.AlignHCenter},
+                {tag: "right", name: "alignRight", first: "alignJustify", alignment: Qt.AlignRight},
+                {tag: "justify", name: "alignJustify", first: "alignCenter", alignment: Qt.AlignJustify}
+            ]
+        }
+
+        function test_alignmentButtons(data) {
+            var names = ["alignLeft", "alignCenter", "alignRight", "alignJustify"]
+            load("<p>first paragraph</p><p>second paragraph</p>")
+            textArea.cursorPosition = 3
+            var steps = [data.first, data.name]
+            for (var step = 0; step < steps.length; ++step) {
+                mouseClick(part(steps[step] + "Button"))
+                for (var i = 0; i < names.length; ++i)
+                    compare(alignmentAction(names[i]).checked, names[i] === steps[step], names[i])
+            }
+            compare(handler.alignment, data.alignment)
+            // The second paragraph keeps its own alignment.
+            textArea.cursorPosition = 22
+            compare(handler.alignment, Qt.AlignLeft)
+            for (var j = 0; j < names.length; ++j)
+                compare(alignmentAction(names[j]).checked, names[j] === "alignLeft", names[j])
+            textArea.cursorPosition = 3
+            verify(alignmentAction(data.name).checked)
         }
 
         function test_placeholder_data() {
@@ -189,13 +230,15 @@ Item {
             verify(!part("ribbonBar").visible)
             compare(part("borderFrame").y, 0)
             var always = ["boldAction", "italicAction", "underlineAction"]
-            var others = ["cutAction", "copyAction", "pasteAction", "alignLeftAction", "alignCenterAction",
-                          "alignRightAction", "alignJustifyAction", "bulletlistAction", "numberedlistAction",
+            var others = ["cutAction", "copyAction", "pasteAction", "bulletlistAction", "numberedlistAction",
                           "indentAction", "outdentAction", "dateAction", "linkAction"]
+            var alignments = ["alignLeft", "alignCenter", "alignRight", "alignJustify"]
             for (var i = 0; i < always.length; ++i)
                 verify(part(always[i]).enabled, always[i])
             for (var j = 0; j < others.length; ++j)
                 verify(!part(others[j]).enabled, others[j])
+            for (var k = 0; k < alignments.length; ++k)
+                verify(!alignmentAction(alignments[k]).enabled, alignments[k])
         }
 
         // The icons of every button are among the program's images.

@@ -19,6 +19,17 @@ Rectangle {
     property bool showBorderFrame: false
     // Set while the shell loads a note into it: the load is no edit.
     property bool _isLoading: false
+    // The paragraph alignments of the toolbar, in its order.
+    readonly property var _alignments: [
+        { "name": "alignLeft", "text": qsTr("&Left"), "icon": "FontAlignLeft",
+          "iconName": "format-justify-left", "alignment": Qt.AlignLeft },
+        { "name": "alignCenter", "text": qsTr("C&enter"), "icon": "FontAlignCenter",
+          "iconName": "format-justify-center", "alignment": Qt.AlignHCenter },
+        { "name": "alignRight", "text": qsTr("&Right"), "icon": "FontAlignRight",
+          "iconName": "format-justify-right", "alignment": Qt.AlignRight },
+        { "name": "alignJustify", "text": qsTr("&Justify"), "icon": "FontAlignJustified",
+          "iconName": "format-justify-fill", "alignment": Qt.AlignJustify }
+    ]
 
     signal editorTextChanged()
     signal editorDeactivated()
@@ -69,58 +80,6 @@ Rectangle {
         iconName: "edit-paste"
         enabled: xaHTMLEditorRectangle.toolbarVisible
         onTriggered: textArea.paste()
-    }
-
-    Action {
-        id: alignLeftAction
-
-        objectName: "alignLeftAction"
-        text: qsTr("&Left")
-        iconSource: "qrc:/IC/icons/Formatting2/FontAlignLeft.png"
-        iconName: "format-justify-left"
-        checkable: true
-        checked: document.alignment == Qt.AlignLeft
-        enabled: xaHTMLEditorRectangle.toolbarVisible
-        onTriggered: document.alignment = Qt.AlignLeft
-    }
-
-    Action {
-        id: alignCenterAction
-
-        objectName: "alignCenterAction"
-        text: qsTr("C&enter")
-        iconSource: "qrc:/IC/icons/Formatting2/FontAlignCenter.png"
-        iconName: "format-justify-center"
-        checkable: true
-        checked: document.alignment == Qt.AlignHCenter
-        enabled: xaHTMLEditorRectangle.toolbarVisible
-        onTriggered: document.alignment = Qt.AlignHCenter
-    }
-
-    Action {
-        id: alignRightAction
-
-        objectName: "alignRightAction"
-        text: qsTr("&Right")
-        iconSource: "qrc:/IC/icons/Formatting2/FontAlignRight.png"
-        iconName: "format-justify-right"
-        checkable: true
-        checked: document.alignment == Qt.AlignRight
-        enabled: xaHTMLEditorRectangle.toolbarVisible
-        onTriggered: document.alignment = Qt.AlignRight
-    }
-
-    Action {
-        id: alignJustifyAction
-
-        objectName: "alignJustifyAction"
-        text: qsTr("&Justify")
-        iconSource: "qrc:/IC/icons/Formatting2/FontAlignJustified.png"
-        iconName: "format-justify-fill"
-        checkable: true
-        checked: document.alignment == Qt.AlignJustify
-        enabled: xaHTMLEditorRectangle.toolbarVisible
-        onTriggered: document.alignment = Qt.AlignJustify
     }
 
     Action {
@@ -320,10 +279,30 @@ Rectangle {
                 ToolButton { objectName: "italicButton"; action: italicAction; style: XAToolbarButtonStyle {} }
                 ToolButton { objectName: "underlineButton"; action: underlineAction; style: XAToolbarButtonStyle {} }
                 XAToolbarSeparator {}
-                ToolButton { objectName: "alignLeftButton"; action: alignLeftAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "alignCenterButton"; action: alignCenterAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "alignRightButton"; action: alignRightAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "alignJustifyButton"; action: alignJustifyAction; style: XAToolbarButtonStyle {} }
+                // A button for each paragraph alignment, checked while the
+                // paragraph at the cursor has it.
+                Repeater {
+                    model: xaHTMLEditorRectangle._alignments
+
+                    ToolButton {
+                        objectName: modelData.name + "Button"
+                        action: alignmentAction
+                        style: XAToolbarButtonStyle {}
+
+                        Action {
+                            id: alignmentAction
+
+                            objectName: modelData.name + "Action"
+                            text: modelData.text
+                            iconSource: "qrc:/IC/icons/Formatting2/" + modelData.icon + ".png"
+                            iconName: modelData.iconName
+                            checkable: true
+                            checked: document.alignment == modelData.alignment
+                            enabled: xaHTMLEditorRectangle.toolbarVisible
+                            onTriggered: document.alignment = modelData.alignment
+                        }
+                    }
+                }
                 XAToolbarSeparator {}
                 ToolButton { objectName: "bulletlistButton"; action: bulletlistAction; style: XAToolbarButtonStyle {} }
                 ToolButton { objectName: "numberedlistButton"; action: numberedlistAction; style: XAToolbarButtonStyle {} }
